@@ -1,0 +1,44 @@
+# A thin front for the CMake presets. `make run ARGS="--size 1024x768"` passes options to the game.
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
+
+.PHONY: all run test sanitize bench format check-format content packages clean
+
+all: build/build.ninja
+	@cmake --build --preset default
+
+run: build/build.ninja
+	@cmake --build --preset default --target tormelix
+	@build/bin/tormelix $(ARGS)
+
+test: all
+	@ctest --preset default -j $(JOBS)
+
+sanitize: build/sanitize/build.ninja
+	@cmake --build --preset sanitize
+	@ctest --preset sanitize -j $(JOBS)
+
+bench: build/build.ninja
+	@cmake --build --preset default --target tormelix-bench
+	@build/bin/tormelix-bench $(ARGS)
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+check-format: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+content: packages
+	@set -e; for generator in $(sort $(wildcard tools/content/[!_]*.py)); do python3 -B $$generator; done
+
+packages:
+	@tools/install_packages.sh
+
+clean:
+	rm -rf build
+
+build/build.ninja: | packages
+	@cmake --preset default
+
+build/sanitize/build.ninja: | packages
+	@cmake --preset sanitize
