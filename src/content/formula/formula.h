@@ -1,0 +1,48 @@
+// A compiled expression of the formula language (docs/formulas.md). The `Evaluator` runs it.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tormelix {
+
+namespace formula {
+struct Node;
+}
+
+// What a formula may use. The names must outlive every formula that is compiled against them.
+struct FormulaSignature {
+  std::span<const std::string_view> locals;
+  bool allowsVerbs = false;
+};
+
+// Where a formula was written, for errors, backtraces and breakpoints.
+struct FormulaPlace {
+  std::string_view file = "formula";  // A constant of the program.
+  int line = 0;
+  std::string name{};  // Sheet, row and column, such as "Skill.11011.CostMp".
+};
+
+class Formula {
+ public:
+  // An empty formula: the column that a row leaves out. It gives absent.
+  Formula() = default;
+  // Throws an error that says what is wrong with the text, and where in it.
+  Formula(std::string_view source, const FormulaSignature& signature, FormulaPlace place = {});
+  Formula(double constant, const FormulaSignature& signature, FormulaPlace place = {});
+
+  explicit operator bool() const { return root_ != nullptr; }
+
+  const formula::Node& Root() const { return *root_; }
+  std::span<const std::string_view> LocalNames() const { return localNames_; }
+  const FormulaPlace& Place() const { return place_; }
+
+ private:
+  std::shared_ptr<const formula::Node> root_;
+  std::span<const std::string_view> localNames_;
+  FormulaPlace place_;
+};
+
+}  // namespace tormelix
