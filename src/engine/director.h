@@ -1,0 +1,117 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input.h"
+#include "engine/node.h"
+#include "engine/platform.h"
+#include "engine/resources.h"
+#include "engine/stage.h"
+
+namespace tormelix::engine {
+
+class Label;
+class LayoutReader;
+
+inline constexpr double kStepSeconds = 1.0 / 60;
+
+// Which side of the design size is kept; the other follows the shape of the screen.
+enum class ResolutionPolicy { kFixedWidth, kFixedHeight };
+
+// One run of the engine: its scenes, input, caches and clock. Nodes may be destroyed after it, but not used.
+class Director {
+ public:
+  explicit Director(Platform platform);
+  ~Director();
+
+  template <typename T = Node, typename... Args>
+  std::shared_ptr<T> Make(Args&&... args) {
+    return std::make_shared<T>(*this, std::forward<Args>(args)...);
+  }
+  // Builds the tree of a layout file (docs/layouts.md). Throws, naming the file and the place, if it is broken.
+  NodePtr LoadLayout(std::string_view path);
+
+  const Platform& GetPlatform() const { return platform_; }
+  Audio& GetAudio() const { return platform_.audio; }
+  Resources& GetResources() { return resources_; }
+  Stage& GetStage() { return stage_; }
+  Input& GetInput() { return input_; }
+
+  // Until this is called the width is fixed at 1280.
+  void SetDesignResolution(Size design, ResolutionPolicy policy);
+  Size GetScreenSize() const { return platform_.screenSize; }
+  // The world that the screen shows, from the origin.
+  Size GetVisibleSize() const { return visibleSize_; }
+
+  // Advances by kStepSeconds: actions and node updates, then the frame callbacks, then changes of scene.
+  void Step();
+  // Callbacks run in the order in which they were added.
+  int AddFrameCallback(std::function<void(double seconds)> callback);
+  void RemoveFrameCallback(int id);
+  // While paused, Step does nothing; drawing and input go on.
+  bool IsPaused() const { return paused_; }
+  void SetPaused(bool paused) { paused_ = paused; }
+
+  // Only reads the scene graph.
+  void Draw(Renderer& renderer);
+
+  void SetStatsVisible(bool visible);
+  // The main loop tells the statistics overlay what each drawn frame took.
+  void ReportFrame(double realSeconds, int drawCalls);
+  long CountNodes() const { return census_.use_count() - 1; }
+
+  // Receives what a touch, key, action, notice or frame callback throws; the loop then goes on. It is called inside
+  // the catch block. Without one, the error goes to the log.
+  void SetErrorHandler(std::function<void(const std::exception&)> handler) { errorHandler_ = std::move(handler); }
+  // Receives missing and broken assets. Without one, they are printed.
+  void SetErrorLog(std::function<void(const std::string&)> log) { errorLog_ = std::move(log); }
+  void LogError(const std::string& message);
+
+  template <typename Function>
+  void Protected(Function&& function) {
+    try {
+      function();
+    } catch (const std::exception& error) {
+      handleError(error);
+    }
+  }
+
+ private:
+  friend class Node;
+
+  struct FrameCallback {
+    int id;
+    std::shared_ptr<std::function<void(double)>> function;
+  };
+  struct Stats {
+    std::shared_ptr<Label> label;
+    double seconds = 0;
+    int frames = 0;
+  };
+
+  void stepNodes();
+  void runFrameCallbacks();
+  void handleError(const std::exception& error);
+
+  Platform platform_;
+  std::shared_ptr<const void> census_;
+  std::function<void(const std::exception&)> errorHandler_;
+  std::function<void(const std::string&)> errorLog_;
+  Resources resources_;
+  std::unique_ptr<LayoutReader> layouts_;
+  Stage stage_;
+  Input input_;
+  Size visibleSize_;
+  std::vector<FrameCallback> frameCallbacks_;
+  int lastFrameCallbackId_ = 0;
+  // Kept between steps for its capacity.
+  std::vector<NodePtr> active_;
+  Stats stats_;
+  bool paused_ = false;
+};
+
+}  // namespace tormelix::engine
