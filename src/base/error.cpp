@@ -26,6 +26,10 @@ Error::Error(const std::string& message, std::source_location place)
   returnAddresses_.resize(backtrace(returnAddresses_.data(), kMaxCapturedFrames));
 }
 
+void Error::AddContext(std::string_view context) {
+  std::runtime_error::operator=(std::runtime_error(std::string(context) + ": " + what()));
+}
+
 std::string Error::Place() const { return fmt::format("{}:{}", GGetSrcRelaPath(place_.file_name()), place_.line()); }
 
 std::vector<std::string> Error::NativeFrames() const {

@@ -34,6 +34,9 @@ class Error : public std::runtime_error {
   // The names of the functions that were running, innermost first.
   std::vector<std::string> NativeFrames() const;
 
+  // Puts "context: " before the message, and keeps the place and the frames.
+  void AddContext(std::string_view context);
+
   // The evaluator adds its frames, innermost first, as the error passes through them.
   void AddFormulaFrame(FormulaTrace frame) { formulaFrames_.push_back(std::move(frame)); }
   const std::vector<FormulaTrace>& FormulaFrames() const { return formulaFrames_; }

@@ -1,7 +1,7 @@
 // autocode/buff.json: every buff, the ways in which buffs change a value, and the rules by which they meet.
 #pragma once
 
-#include <map>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -11,12 +11,21 @@
 #include "content/buff_tag.h"
 #include "content/formula/datum.h"
 #include "content/formula/formula.h"
+#include "content/tables.h"
 #include "content/verb_words.h"
 
 namespace tormelix {
 
 class Evaluator;
 class FormulaHost;
+
+inline constexpr std::string_view kBuffLocals[] = {"A", "B", "C", "S"};
+inline constexpr std::string_view kModifierLocals[] = {"D", "current", "origin"};
+inline constexpr FormulaSignature kBuffSignature{kBuffLocals};
+inline constexpr FormulaSignature kCallbackSignature{.locals = kBuffLocals, .allowsVerbs = true};
+inline constexpr FormulaSignature kModifierSignature{kModifierLocals};
+using BuffFormula = FormulaColumn<kBuffSignature>;
+using BuffCallback = FormulaColumn<kCallbackSignature>;
 
 // What a buff's formulas see as A, B, C and S.
 struct BuffScope {
@@ -28,7 +37,7 @@ struct BuffScope {
   SharedRecord skillData{};  // Null counts as an empty record.
 
   // Runs a callback of the row, if the row has it.
-  void Run(const Formula& callback) const;
+  void Run(const BuffCallback& callback) const;
 };
 
 // The result of `TypeData`.
@@ -44,7 +53,10 @@ TORMELIX_ENUM_NAMES(BuffMode, "data", "trigger")
 
 struct BuffTypeRow {
   BuffMode Mode = BuffMode::Data;
-  Formula Modifier;
+  FormulaColumn<kModifierSignature> Modifier;
+
+  TORMELIX_FIELDS(Mode, Modifier)
+  bool DecodeFrom(const Value& value, Decoder& decoder);
 
   // The attribute's value after a buff of this type. `origin` is its unbuffed value.
   double Modify(Evaluator& evaluator, const BuffValue& buff, std::optional<double> current,
@@ -60,24 +72,28 @@ struct BuffRow {
   bool PlaySmitten = false;
   std::optional<PlacedEffect> LoopArmature;
 
-  Formula Count;
-  Formula Duration;
-  Formula Interval;
-  Formula Enabled;
-  Formula TypeData;  // There exactly when `Attribute` is.
+  BuffFormula Count;
+  BuffFormula Duration;
+  BuffFormula Interval;
+  BuffFormula Enabled;
+  BuffFormula TypeData;  // There exactly when `Attribute` is.
 
-  Formula OnAttach;
-  Formula OnTrigger;
-  Formula OnRemove;
-  Formula OnRelease;
+  BuffCallback OnAttach;
+  BuffCallback OnTrigger;
+  BuffCallback OnRemove;
+  BuffCallback OnRelease;
+
+  TORMELIX_FIELDS(Type, Attribute, Tag, ClearAfterStage, PlaySmitten, LoopArmature, Count, Duration, Interval, Enabled, TypeData, OnAttach, OnTrigger, OnRemove, OnRelease)
+  bool DecodeFrom(const Value& value, Decoder& decoder);
+  void Validate() const;
 
   // Worked out at load.
   const BuffTypeRow* typeRow = nullptr;
   std::string key;   // The mode, "#" and the attribute or else the type, such as "data#Attack".
   int keyOrder = 0;  // The place of `key` in text order among all rows: a bearer's buffs are visited by it.
   // A bit for each rule, in order, that the buff fits as the incoming and as the existing one.
-  unsigned incomeRules = 0;
-  unsigned originRules = 0;
+  uint64_t incomeRules = 0;
+  uint64_t originRules = 0;
 
   bool CheckTag(BuffTag tag) const;
 
@@ -102,15 +118,22 @@ struct BuffRuleRow {
   BuffTest Income;
   BuffTest Origin;
   RuleAction Action = RuleAction::Prevent;
+
+  TORMELIX_FIELDS(Income, Origin, Action)
+  bool DecodeFrom(const Value& value, Decoder& decoder);
 };
 
 struct BuffTable {
-  std::map<int, BuffRow> Detail;
-  std::map<std::string, BuffTypeRow> Type;
-  std::map<int, BuffRuleRow> Rule;
+  static constexpr std::string_view kPath = "autocode/buff";
+  static BuffTable Load(const TableFile& file);
+
+  Sheet<int, BuffRow> Detail;
+  Sheet<std::string, BuffTypeRow> Type;
+  Sheet<int, BuffRuleRow> Rule;
+  TORMELIX_FIELDS(Detail, Type, Rule)
 
   // Null for an id without a row.
-  const BuffRow* Find(int buffId) const;
+  const BuffRow* Find(int buffId) const { return Detail.Find(buffId); }
   // The action of the first rule that fits the pair.
   std::optional<RuleAction> FindAction(const BuffRow& incoming, const BuffRow& existing) const;
 };

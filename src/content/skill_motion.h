@@ -7,6 +7,9 @@
 
 namespace tormelix {
 
+class Decoder;
+class Value;
+
 enum class CurveType { Line, Parabola, Rotate, Point, Blink, Forback };
 TORMELIX_ENUM_NAMES(CurveType, "line", "parabola", "rotate", "point", "blink", "forback")
 
@@ -25,12 +28,16 @@ enum class CurveAnchor {
 TORMELIX_ENUM_NAMES(CurveAnchor, "self", "target", "caster", "screencenter", "ownteamfront", "ownteamcenter",
                     "ownteamback", "oppoteamfront", "oppoteamcenter", "oppoteamback")
 
-// A named position and an offset from it, whose x is mirrored for the defending side.
+// A named position and an offset from it, whose x is mirrored for the defending side. Without an offset, tables
+// write the name alone.
 struct CurveEnd {
   CurveAnchor at = CurveAnchor::Self;
   double x = 0;
   double y = 0;
   double z = 0;
+
+  TORMELIX_FIELDS(at, x, y, z)
+  bool DecodeFrom(const Value& value, Decoder& decoder);
 };
 
 struct CurveParams {
@@ -48,6 +55,8 @@ struct CurveParams {
 struct HitParams {
   int maxHits = 0;
   double refreshSeconds = 0;  // After this long it may hit the same unit again.
+
+  bool DecodeFrom(const Value& value, Decoder& decoder);
 };
 
 // One bullet for each picked target, or one for each region, which picks its targets when the bullet lands.

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "content/requirement.h"
 #include "content/skill_motion.h"
 #include "content/skill_targeting.h"
+#include "content/tables.h"
 #include "content/verb_words.h"
 
 namespace tormelix {
@@ -38,6 +38,12 @@ enum class SkillKind {
   AttackDamage = 403,
 };
 
+inline constexpr std::string_view kSkillLocals[] = {"grade", "A", "C"};
+inline constexpr std::string_view kTriggerLocals[] = {"grade", "A", "C", "B", "param"};
+inline constexpr FormulaSignature kSkillSignature{kSkillLocals};
+inline constexpr FormulaSignature kTriggerSignature{kTriggerLocals};
+using SkillFormula = FormulaColumn<kSkillSignature>;
+
 // What a skill's formulas see. A screen leaves out the host, and gives the hero, if it has one, as the caster.
 struct SkillScope {
   Evaluator& evaluator;
@@ -55,9 +61,9 @@ struct SkillRow {
   std::string IconPath;
 
   SkillKind SkillType = SkillKind::Sub;
-  Formula CooldownTime;
-  Formula CostMp;
-  Formula TriggerType;
+  SkillFormula CooldownTime;
+  SkillFormula CostMp;
+  FormulaColumn<kTriggerSignature> TriggerType;
   int Count = 1;                // Firings a cast.
   double Duration = 0;          // Seconds after each firing of a cast without animation.
   double PreSkillTime = 0;      // Seconds before the first of them.
@@ -68,7 +74,7 @@ struct SkillRow {
 
   TargetCamp Camp = TargetCamp::Oppo;
   TargetFloor LandAir = TargetFloor::Both;
-  std::vector<Race> RaceTarget;
+  RaceSet RaceTarget;
   HeroFilter IncludeHero = HeroFilter::Any;
   bool IncludeMe = false;
   bool IncludeDelegator = false;
@@ -77,7 +83,7 @@ struct SkillRow {
   TargetSpec Target;
 
   std::vector<int> BuffTypeList;
-  Formula BuffParam;
+  SkillFormula BuffParam;
 
   std::optional<BulletAim> BulletTarget;  // Without it the buffs attach at once.
   std::string BulletArmature;
@@ -100,13 +106,17 @@ struct SkillRow {
   std::string SpecialArmature;
   double SpecialArmatureLevel = 0;  // Negative draws it behind the battle.
 
-  bool Reaches(Race race) const;
+  TORMELIX_FIELDS(Name, Desc, IconPath, SkillType, CooldownTime, CostMp, TriggerType, Count, Duration, PreSkillTime, RedoAfterStage, Repeatable, SmittenPreReset, SmittenPostReset, Camp, LandAir, RaceTarget, IncludeHero, IncludeMe, IncludeDelegator, Region, Point, Target, BuffTypeList, BuffParam, BulletTarget, BulletArmature, BulletCurveType, BulletCurveParams, BulletScale, BulletLineArmature, BulletHitParams, ForwardCurve, ForCurveParams, CastCurve, CastCurveParams, CastHitParams, BackwardCurve, BackCurveParams, SmittenArmature, RegionArmature, SpecialArmature, SpecialArmatureLevel)
+  bool DecodeFrom(const Value& value, Decoder& decoder);
+  void Validate() const;
+
+  bool Reaches(Race race) const { return RaceTarget.Contains(race); }
 
   double EvaluateCooldownTime(const SkillScope& scope) const;
   // 0 for a skill without a cost.
   double EvaluateCostMp(const SkillScope& scope) const;
   // The result of `BuffParam`, with `grade` added.
-  Record EvaluateBuffParam(const SkillScope& scope) const;
+  FormulaRecord EvaluateBuffParam(const SkillScope& scope) const;
   // Whether the skill may be cast at that picked target; true without a `TriggerType`.
   bool EvaluateTriggerType(const SkillScope& scope, FormulaSubject* target, SharedRecord param) const;
   // `Desc` with its placeholders filled. Those without a value stay, as do those that need a hero when there is none.
@@ -143,20 +153,32 @@ struct VirtualSkillRow {
 
   TORMELIX_FIELDS(Attack, BlackTime, CharRace, CriticalRate, CriticalCoef, RaceAttAddRoraved, RaceAttAddRuradu,
                   RaceAttAddVira, effectArmature)
+  void Validate() const;
 };
 
 struct SkillTable {
-  std::map<std::string, BulletRow, std::less<>> Bullet;
-  std::map<int, SkillRow> Skill;
-  std::map<int, StarSkillRow> StarSkill;
-  std::map<int, VirtualSkillRow> VirtualSkill;
+  static constexpr std::string_view kPath = "autocode/skill";
+  static SkillTable Load(const TableFile& file);
+
+  // A sheet that the file carries, and that has no columns.
+  struct EmptyRow {
+    TORMELIX_FIELDS()
+  };
+
+  Sheet<std::string, BulletRow> Bullet;
+  Sheet<int, SkillRow> Skill;
+  Sheet<int, StarSkillRow> StarSkill;
+  Sheet<int, VirtualSkillRow> VirtualSkill;
+  Sheet<int, EmptyRow> SPSet, SkillParticle, ZhenlieSkill;
+  TORMELIX_FIELDS(Bullet, SPSet, Skill, SkillParticle, StarSkill, VirtualSkill, ZhenlieSkill)
+  void Validate() const;
 
   // These two give null for a key without a row.
-  const SkillRow* GetInfoByType(int skillId) const;
-  const BulletRow* GetBulletInfo(std::string_view armatureName) const;
+  const SkillRow* GetInfoByType(int skillId) const { return Skill.Find(skillId); }
+  const BulletRow* GetBulletInfo(std::string_view armatureName) const { return Bullet.Find(armatureName); }
   // Row 0 serves every skill without a row of its own.
   const VirtualSkillRow& GetVirtualSkillInfoByType(int skillId) const;
-  const std::map<int, StarSkillRow>& GetStarSkillInfo() const { return StarSkill; }
+  const Sheet<int, StarSkillRow>& GetStarSkillInfo() const { return StarSkill; }
 };
 
 }  // namespace tormelix

@@ -5,18 +5,36 @@
 
 #include "base/fields.h"
 #include "content/attribute.h"
+#include "content/char_kind.h"
 
 namespace tormelix {
+
+class Decoder;
+class Value;
 
 // Seen from the caster; a bewitched caster has the two sides swapped.
 enum class TargetCamp { Self = 0, Oppo = 1, Both = 2 };
 enum class TargetFloor { Ground = 0, Air = 1, Both = 2 };
 enum class HeroFilter { NoHeroes = 0, HeroesOnly = 1, Any = 2 };
 
+// Tables write it as a list of race names.
+class RaceSet {
+ public:
+  bool Contains(Race race) const { return (bits_ & bitOf(race)) != 0; }
+  bool DecodeFrom(const Value& value, Decoder& decoder);
+
+ private:
+  static unsigned bitOf(Race race) { return 1U << static_cast<int>(race); }
+
+  unsigned bits_ = 0;
+};
+
 // Tables write it as [min, max].
 struct DistanceRange {
   double min = 0;
   double max = 0;
+
+  bool DecodeFrom(const Value& value, Decoder& decoder);
 };
 
 enum class RegionType { All, Circular, Sector, Pointing };
@@ -27,6 +45,8 @@ struct RegionParam {
   double min = 0;
   double max = 0;
   double angle = 0;  // Degrees to either side of the sector's axis.
+
+  bool DecodeFrom(const Value& value, Decoder& decoder);
 };
 
 struct RegionSpec {
@@ -71,6 +91,7 @@ struct TargetSpec {
   PickParam StrategyParam;
 
   TORMELIX_FIELDS(Strategy, Amount, StrategyParam)
+  void Validate() const;
 };
 
 // The first unit that the strategy gives, or the average position of all that it gives.
@@ -98,6 +119,7 @@ struct PointSpec {
   std::optional<PointOffset> Offset;
 
   TORMELIX_FIELDS(Type, Strategy, Amount, Distance, StrategyParam, Offset)
+  void Validate() const;
 };
 
 }  // namespace tormelix

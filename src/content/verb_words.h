@@ -7,6 +7,9 @@
 
 namespace tormelix {
 
+class Decoder;
+class Value;
+
 // Where on a warrior an effect plays. One that plays `Nowhere` is not seen.
 enum class EffectPlace { Head, Center, Background, Foreground, Nowhere };
 TORMELIX_ENUM_NAMES(EffectPlace, "head", "center", "background", "foreground", "c")
@@ -15,6 +18,8 @@ TORMELIX_ENUM_NAMES(EffectPlace, "head", "center", "background", "foreground", "
 struct PlacedEffect {
   std::string name;
   EffectPlace place = EffectPlace::Center;
+
+  bool DecodeFrom(const Value& value, Decoder& decoder);
 };
 
 enum class StunType { Default, Stone, Ice, Quake };

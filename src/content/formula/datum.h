@@ -11,10 +11,10 @@
 namespace tormelix {
 
 class FormulaSubject;
-class Record;
+class FormulaRecord;
 
 // Records are never changed once they are shared, so a chain of buffs can pass one along.
-using SharedRecord = std::shared_ptr<const Record>;
+using SharedRecord = std::shared_ptr<const FormulaRecord>;
 
 // Absent, a truth, a number, a text, a record or a unit.
 class Datum {
@@ -25,7 +25,7 @@ class Datum {
   Datum(int number) : value_(static_cast<double>(number)) {}
   Datum(std::string text) : value_(std::move(text)) {}
   Datum(const char* text) : value_(std::string(text)) {}
-  Datum(Record record);
+  Datum(FormulaRecord record);
   // These three are absent when they are given nothing.
   Datum(std::optional<double> number) {
     if (number) value_ = *number;
@@ -65,15 +65,15 @@ class Datum {
 };
 
 // A handful of named and positional values, such as the parameters that a skill hands to its buffs.
-class Record {
+class FormulaRecord {
  public:
   struct Field {
     std::string name;
     Datum value;
   };
 
-  Record() = default;
-  Record(std::initializer_list<Field> fields) : fields_(fields) {}
+  FormulaRecord() = default;
+  FormulaRecord(std::initializer_list<Field> fields) : fields_(fields) {}
 
   // Both give an absent datum for what the record lacks. Positions count from 1.
   const Datum& Get(std::string_view name) const;
@@ -82,7 +82,7 @@ class Record {
   void Set(std::string_view name, Datum value);
   void Append(Datum value) { positional_.push_back(std::move(value)); }
   // Takes over every entry of `other`, replacing those of the same name or position.
-  void Merge(const Record& other);
+  void Merge(const FormulaRecord& other);
   void Reserve(size_t fields) { fields_.reserve(fields); }
 
   const std::vector<Field>& Fields() const { return fields_; }

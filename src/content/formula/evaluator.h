@@ -3,9 +3,10 @@
 
 #include <functional>
 #include <span>
-#include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/error.h"
 #include "content/formula/datum.h"
 #include "content/formula/formula.h"
 
@@ -18,8 +19,8 @@ struct FormulaFrame {
   const Formula* formula = nullptr;
   std::span<Datum> locals;
 
-  // Its place, then a line for each local that has a value.
-  std::string ToString() const;
+  // Its place and the locals that have a value, as a backtrace shows them.
+  FormulaTrace Trace() const;
 };
 
 class Evaluator {

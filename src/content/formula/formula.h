@@ -8,6 +8,9 @@
 
 namespace tormelix {
 
+class Decoder;
+class Value;
+
 namespace formula {
 struct Node;
 }
@@ -20,9 +23,12 @@ struct FormulaSignature {
 
 // Where a formula was written, for errors, backtraces and breakpoints.
 struct FormulaPlace {
-  std::string_view file = "formula";  // A constant of the program.
+  std::string file = "formula";
   int line = 0;
   std::string name{};  // Sheet, row and column, such as "Skill.11011.CostMp".
+
+  // "autocode/skill.json:48: Skill.11011.CostMp"
+  std::string ToString() const;
 };
 
 class Formula {
@@ -39,10 +45,20 @@ class Formula {
   std::span<const std::string_view> LocalNames() const { return localNames_; }
   const FormulaPlace& Place() const { return place_; }
 
+ protected:
+  bool decodeCell(const Value& value, Decoder& decoder, const FormulaSignature& signature);
+
  private:
   std::shared_ptr<const formula::Node> root_;
   std::span<const std::string_view> localNames_;
   FormulaPlace place_;
+};
+
+// A formula as a member of a row: its cell, a text or a number, is compiled as the row is read.
+template <const FormulaSignature& Signature>
+class FormulaColumn : public Formula {
+ public:
+  bool DecodeFrom(const Value& value, Decoder& decoder) { return decodeCell(value, decoder, Signature); }
 };
 
 }  // namespace tormelix
