@@ -1,0 +1,120 @@
+#include "engine/skeleton.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "base/error.h"
+#include "engine/director.h"
+
+namespace tormelix::engine {
+namespace {
+
+BonePose Between(const BonePose& from, const BonePose& to, double share) {
+  return {.position = from.position + (to.position - from.position) * share,
+          .rotation = from.rotation + std::remainder(to.rotation - from.rotation, 360) * share,
+          .scale = from.scale + (to.scale - from.scale) * share,
+          .opacity = std::lerp(from.opacity, to.opacity, share),
+          .image = to.image};
+}
+
+}  // namespace
+
+Skeleton::Skeleton(Director& director, std::shared_ptr<const SkeletonData> data)
+    : Node(director), data_(std::move(data)) {
+  Node::SetSize({GetBox().width, GetBox().height});
+}
+
+void Skeleton::Play(std::string_view name, const PlayOptions& options) {
+  const SkeletonData::Animation* animation = data_->FindAnimation(name);
+  if (!animation) Fail(fmt::format("{} has no animation \"{}\"", data_->GetPath(), name));
+  blendFrom_ = std::exchange(now_, {animation, 0});
+  blendFrames_ = options.blendFrames;
+  loops_ = options.loop.value_or(animation->loops);
+  begun_ = false;
+  SetUpdating(true);
+}
+
+void Skeleton::GoToFrame(double frame) {
+  StopPlaying();
+  blendFrames_ = 0;
+  now_.frame = frame;
+}
+
+void Skeleton::Update(double seconds) {
+  const SkeletonData::Animation& animation = *now_.animation;
+  if (!begun_) {
+    // The first frame shows for a step, like any other.
+    begun_ = true;
+    return announce(Event::kBegan);
+  }
+  now_.frame += animation.speed * (seconds / kStepSeconds);
+  if (loops_ && now_.frame >= animation.duration) {
+    now_.frame = std::fmod(now_.frame, animation.duration);
+    blendFrames_ = 0;
+    announce(Event::kLooped);
+  } else if (!loops_ && now_.frame >= animation.duration - 1) {
+    GoToFrame(animation.duration - 1);
+    announce(Event::kCompleted);
+  }
+}
+
+void Skeleton::announce(Event event) {
+  // The handler may replace itself.
+  if (const EventHandler handler = eventHandler_) handler(event);
+}
+
+std::optional<Vec2> Skeleton::GetBonePosition(std::string_view name) const {
+  const std::optional<size_t> bone = data_->FindBone(name);
+  if (!bone) return std::nullopt;
+  return transformOf(*bone).Apply({});
+}
+
+void Skeleton::SetBoneImage(std::string_view name, std::string_view image) {
+  const std::optional<size_t> bone = data_->FindBone(name);
+  if (!bone) Fail(fmt::format("{} has no bone \"{}\"", data_->GetPath(), name));
+  replacements_.resize(data_->GetBones().size());
+  replacements_[*bone] = SkeletonData::Image::Anchored(GetDirector().GetResources().GetFrame(image), {0.5, 0.5});
+}
+
+Vec2 Skeleton::GetPivot() const {
+  const Rect& box = GetBox();
+  return box.width > 0 && box.height > 0 ? Vec2{-box.x / box.width, -box.y / box.height} : Vec2{};
+}
+
+BonePose Skeleton::poseOf(size_t bone) const {
+  const BonePose pose = data_->Sample(bone, now_.animation, now_.frame);
+  if (now_.frame >= blendFrames_) return pose;
+  return Between(data_->Sample(bone, blendFrom_.animation, blendFrom_.frame), pose, now_.frame / blendFrames_);
+}
+
+Transform Skeleton::transformOf(size_t bone) const {
+  const std::optional<size_t> parent = data_->GetBones()[bone].parent;
+  return parent ? transformOf(*parent) * poseOf(bone).ToParent() : poseOf(bone).ToParent();
+}
+
+void Skeleton::Draw(Renderer& renderer, const DrawContext& context) const {
+  const std::vector<SkeletonData::Bone>& bones = data_->GetBones();
+  placed_.resize(bones.size());
+  for (size_t i = 0; i < bones.size(); ++i) {
+    const PlacedBone parent = bones[i].parent ? placed_[*bones[i].parent] : PlacedBone{context.transform};
+    const BonePose pose = poseOf(i);
+    placed_[i] = {parent.transform * pose.ToParent(), parent.opacity * pose.opacity, pose.image};
+  }
+
+  for (const size_t i : data_->GetDrawOrder()) {
+    const auto& [transform, opacity, shown] = placed_[i];
+    const bool replaced = !replacements_.empty() && replacements_[i].frame;
+    if (shown < 0 || opacity == 0 || (!replaced && bones[i].images.empty())) continue;
+    Paint paint = PaintFor(context);
+    paint.color = paint.color * bones[i].color;
+    paint.color.a = static_cast<std::uint8_t>(paint.color.a * opacity + 0.5);
+    if (bones[i].additive) paint.blend = Blend::kAdd;
+    const SkeletonData::Image& image = replaced ? replacements_[i] : bones[i].images[shown];
+    image.frame.Draw(renderer, image.box, transform, paint);
+  }
+}
+
+}  // namespace tormelix::engine

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/skeleton_data.h"
+
+namespace tormelix::engine {
+
+// A figure of bones that plays the animations of an armature file. Bones are posed only when it is drawn or asked, so
+// one that nobody looks at costs next to nothing.
+//
+// Its own space has the armature's origin, such as a unit's feet, at (0, 0). Its size is that of GetBox.
+class Skeleton : public Node {
+ public:
+  enum class Event { kBegan, kCompleted, kLooped };
+  using EventHandler = std::function<void(Event)>;
+
+  struct PlayOptions {
+    // The file decides when this is absent.
+    std::optional<bool> loop = {};
+    // Over how many frames the pose that is showing gives way to the new animation.
+    double blendFrames = 0;
+  };
+
+  Skeleton(Director& director, std::shared_ptr<const SkeletonData> data);
+
+  const std::shared_ptr<const SkeletonData>& GetData() const { return data_; }
+
+  // Plays from the first frame, advancing with the director's steps while the node is on stage and not paused. Throws,
+  // naming the file, if there is no such animation.
+  void Play(std::string_view animation, const PlayOptions& options);
+  void Play(std::string_view animation) { Play(animation, {}); }
+  // Holds the pose that is showing.
+  void StopPlaying() { SetUpdating(false); }
+  // Holds a frame of the current animation, for owners that keep the time themselves. Fractions lie between frames.
+  void GoToFrame(double frame);
+  double GetFrame() const { return now_.frame; }
+  // Hears kBegan on the first step of a play. It may play another animation, or remove the node.
+  void SetEventHandler(EventHandler handler) { eventHandler_ = std::move(handler); }
+
+  // Where a bone is just now in the skeleton's own space, if there is such a bone.
+  std::optional<Vec2> GetBonePosition(std::string_view bone) const;
+  // Shows a picture, centred on the bone, wherever the animations show one of the bone's own. Throws if there is no
+  // such bone.
+  void SetBoneImage(std::string_view bone, std::string_view image);
+  void ResetBoneImages() { replacements_.clear(); }
+
+  // The box around the rest pose, and where the origin lies in it as fractions of its size.
+  const Rect& GetBox() const { return data_->GetBox(); }
+  Vec2 GetPivot() const;
+
+ protected:
+  NodePtr CloneSelf() const override { return std::make_shared<Skeleton>(*this); }
+  void Draw(Renderer& renderer, const DrawContext& context) const override;
+  void Update(double seconds) override;
+  void OnDropCallbacks() override { eventHandler_ = nullptr; }
+  Rect GetTouchBox() const override { return GetBox(); }
+
+ private:
+  // A moment of an animation; with none, the rest pose.
+  struct Moment {
+    const SkeletonData::Animation* animation = nullptr;
+    double frame = 0;
+  };
+  struct PlacedBone {
+    Transform transform;
+    double opacity = 1;
+    int image = 0;
+  };
+
+  BonePose poseOf(size_t bone) const;
+  Transform transformOf(size_t bone) const;
+  void announce(Event event);
+
+  std::shared_ptr<const SkeletonData> data_;
+  Moment now_;
+  Moment blendFrom_;
+  double blendFrames_ = 0;
+  bool loops_ = false;
+  bool begun_ = false;
+  // By bone; empty until a picture is replaced.
+  std::vector<SkeletonData::Image> replacements_;
+  Uncloned<EventHandler> eventHandler_;
+  // Kept between draws for its capacity.
+  mutable std::vector<PlacedBone> placed_;
+};
+
+}  // namespace tormelix::engine
