@@ -40,7 +40,7 @@ bool Decoder::DecodeFields(const Value& value, std::span<const std::string_view>
     const Scope scope(*this, key);
     const auto name = key.IsString() ? std::ranges::find(names, std::string_view(key.AsString())) : names.end();
     if (name == names.end()) {
-      Reject(key, "unknown field");
+      if (!ignoresUnknownFields_) Reject(key, "unknown field");
     } else if (!entry.IsNil()) {
       const Field& field = fields[name - names.begin()];
       field.decode(entry, field.member, *this);

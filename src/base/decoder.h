@@ -36,6 +36,9 @@ class Decoder {
 
   explicit Decoder(std::string file, Mode mode = Mode::Strict) : file_(std::move(file)), mode_(mode) {}
 
+  // A peer may know fields that this program does not.
+  void IgnoreUnknownFields() { ignoresUnknownFields_ = true; }
+
   const std::string& File() const { return file_; }
 
   // The keys that lead here: "Skill.13011.Region".
@@ -52,6 +55,7 @@ class Decoder {
  private:
   std::string file_;
   Mode mode_;
+  bool ignoresUnknownFields_ = false;
   std::vector<const Value*> path_;
   std::vector<std::string> problems_;
 };

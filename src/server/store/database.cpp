@@ -1,0 +1,85 @@
+#include "server/store/database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include "base/error.h"
+
+namespace tormelix::server {
+namespace {
+
+constexpr int kBusyTimeoutMilliseconds = 5000;
+
+struct Binder {
+  sqlite3_stmt* statement;
+  int index;
+
+  // SQLite reads a null pointer as NULL, which an empty view may well hold.
+  static const char* start(std::string_view bytes) { return bytes.empty() ? "" : bytes.data(); }
+
+  int operator()(int64_t number) const { return sqlite3_bind_int64(statement, index, number); }
+  int operator()(std::string_view text) const {
+    return sqlite3_bind_text64(statement, index, start(text), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  }
+  int operator()(Database::Blob blob) const {
+    return sqlite3_bind_blob64(statement, index, start(blob.bytes), blob.bytes.size(), SQLITE_TRANSIENT);
+  }
+};
+
+}  // namespace
+
+Database::Row::Row(sqlite3_stmt* statement) : statement_(statement, sqlite3_finalize) {}
+
+int64_t Database::Row::Integer(int column) const { return sqlite3_column_int64(statement_.get(), column); }
+
+std::string Database::Row::Bytes(int column) const {
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_.get(), column));
+  return {bytes, bytes + sqlite3_column_bytes(statement_.get(), column)};
+}
+
+Database::Transaction::Transaction(Database& database) : database_(database) { database_.RunScript("BEGIN IMMEDIATE"); }
+
+Database::Transaction::~Transaction() {
+  if (!isCommitted_) sqlite3_exec(database_.connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::Transaction::Commit() {
+  database_.RunScript("COMMIT");
+  isCommitted_ = true;
+}
+
+Database::Database(const std::string& path) : connection_(nullptr, sqlite3_close_v2) {
+  sqlite3* connection = nullptr;
+  const int result = sqlite3_open(path.empty() ? ":memory:" : path.c_str(), &connection);
+  connection_.reset(connection);
+  if (result != SQLITE_OK) throw Error(fmt::format("cannot open the database {}: {}", path, sqlite3_errstr(result)));
+  sqlite3_busy_timeout(connection, kBusyTimeoutMilliseconds);
+  RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+}
+
+void Database::RunScript(const char* statements) {
+  check(sqlite3_exec(connection_.get(), statements, nullptr, nullptr, nullptr) == SQLITE_OK);
+}
+
+void Database::Run(const char* statement, Parameters parameters) { Find(statement, parameters); }
+
+std::optional<Database::Row> Database::Find(const char* query, Parameters parameters) {
+  sqlite3_stmt* statement = nullptr;
+  check(sqlite3_prepare_v2(connection_.get(), query, -1, &statement, nullptr) == SQLITE_OK);
+  Row row(statement);
+  int index = 0;
+  for (const Parameter& parameter : parameters) check(std::visit(Binder{statement, ++index}, parameter) == SQLITE_OK);
+
+  const int result = sqlite3_step(statement);
+  if (result == SQLITE_DONE) return std::nullopt;
+  check(result == SQLITE_ROW);
+  return row;
+}
+
+int64_t Database::LastInsertedId() const { return sqlite3_last_insert_rowid(connection_.get()); }
+
+void Database::check(bool succeeded) const {
+  if (!succeeded) throw Error(fmt::format("database: {}", sqlite3_errmsg(connection_.get())));
+}
+
+}  // namespace tormelix::server
