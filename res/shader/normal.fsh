@@ -1,0 +1,4 @@
+// The picture as it is.
+vec4 look(vec4 texel) {
+  return texel;
+}
