@@ -3,7 +3,7 @@
 namespace tormelix {
 
 std::string PackageDir() { return PACKAGE_DIR; }
-std::string BakedResDir() { return BAKED_DIR; }
+std::vector<std::string> PackageRoots() { return {PACKAGE_DIR, BAKED_ROOT}; }
 std::string PackageVersion() { return VERSION; }
 
 }  // namespace tormelix

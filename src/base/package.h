@@ -2,14 +2,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tormelix {
 
 // The folder that holds autocode/ and the hand-written res/.
 std::string PackageDir();
 
-// The folder into which the build bakes art/. It is searched as a second res/.
-std::string BakedResDir();
+// The folders that hold a res/: the package's own, then the one into which the build bakes art/.
+std::vector<std::string> PackageRoots();
 
 std::string PackageVersion();
 

@@ -1,0 +1,94 @@
+#include "core/event.h"
+
+#include <map>
+
+#include "core/timer.h"
+#include "core/traceback.h"
+
+namespace tormelix::EVENT {
+namespace {
+
+constexpr double kSweepSeconds = 1;
+
+struct Audience {
+  std::shared_ptr<clsObject> target;
+  std::vector<ListenerRef> listeners;  // Of every type, in the order of registration.
+};
+
+struct State {
+  std::map<ObjectId, Audience> audiences;
+  std::shared_ptr<clsObject> globalTarget;
+};
+
+State& state() { return ModuleState<State>(); }
+
+}  // namespace
+
+void clsListener::Handle(const void* event) const {
+  if (enabled_ && oci_.Callback) ProtectedCall([&] { oci_.Callback(event); });
+}
+
+void clsListener::OnRelease() {
+  auto& audiences = state().audiences;
+  if (const auto audience = audiences.find(oci_.Target); audience != audiences.end()) {
+    std::erase(audience->second.listeners, Ref(this));
+    if (audience->second.listeners.empty()) {
+      Runtime::Current().HoldToEndOfFrame(std::move(audience->second.target));
+      audiences.erase(audience);
+    }
+  }
+  if (oci_.ListenerObj) std::erase(ObjectModel::Listeners(*oci_.ListenerObj), GetOId());
+
+  // A dispatch under way may still run the callback, but an owner that keeps this listener must not form a cycle.
+  Runtime::Current().AtEndOfFrame([self = Ref(this)] {
+    self->oci_.Callback = nullptr;
+    self->oci_.ListenerObj.reset();
+  });
+}
+
+ListenerRef Subscribe(clsObject* owner, clsObject& target, Topic topic, std::function<void(const void*)> callback) {
+  const auto listener = New<clsListener>({.ListenerObj = owner ? Ref(owner) : nullptr,
+                                          .Target = target.GetOId(),
+                                          .Type = topic,
+                                          .Callback = std::move(callback)});
+  Audience& audience = state().audiences[target.GetOId()];
+  audience.target = Ref(&target);
+  audience.listeners.push_back(listener);
+  if (owner) ObjectModel::Listeners(*owner).push_back(listener->GetOId());
+  return listener;
+}
+
+void Publish(clsObject& target, Topic topic, const void* event) {
+  const auto& audiences = state().audiences;
+  const auto audience = audiences.find(target.GetOId());
+  if (audience == audiences.end() || Runtime::Current().IsShuttingDown()) return;
+
+  std::vector<ListenerRef> snapshot;
+  for (const ListenerRef& listener : audience->second.listeners) {
+    if (listener->GetType() == topic) snapshot.push_back(listener);
+  }
+  for (const ListenerRef& listener : snapshot) listener->Handle(event);
+}
+
+void RemoveEventListener(const ListenerRef& listener) {
+  if (listener) listener->Remove();
+}
+
+clsObject& GetGlobalTarget() {
+  std::shared_ptr<clsObject>& target = state().globalTarget;
+  if (!target) target = New<clsObject>();
+  return *target;
+}
+
+void CheckRelease() {
+  std::vector<ListenerRef> orphans;
+  for (const auto& [id, audience] : state().audiences) {
+    if (audience.target->IsReleased())
+      orphans.insert(orphans.end(), audience.listeners.begin(), audience.listeners.end());
+  }
+  for (const ListenerRef& listener : orphans) listener->Remove();
+}
+
+void SystemStartup() { TIMER::CallFre(kSweepSeconds, CheckRelease); }
+
+}  // namespace tormelix::EVENT

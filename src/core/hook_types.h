@@ -1,0 +1,102 @@
+// The hook types that several modules share, with what a firing passes.
+#pragma once
+
+#include <string_view>
+
+namespace tormelix {
+class clsObject;
+}
+
+namespace tormelix::HOOK {
+
+template <class... Args>
+struct Hook {
+  std::string_view name;
+
+  constexpr operator std::string_view() const { return name; }
+};
+
+namespace HookType {
+
+// With the path of the table that was reloaded.
+inline constexpr Hook<std::string_view> ModuleUpdated{"ModuleUpdated"};
+
+inline constexpr Hook<> AppDidEnterBackground{"AppDidEnterBackground"};
+inline constexpr Hook<> AppWillEnterForeground{"AppWillEnterForeground"};
+
+// With the scene.
+inline constexpr Hook<clsObject&> CreateLoadScene{"CreateLoadScene"};
+inline constexpr Hook<clsObject&> DidLoadScene{"DidLoadScene"};
+inline constexpr Hook<clsObject&> ReleaseScene{"ReleaseScene"};
+inline constexpr Hook<clsObject&> ReplaceScene{"ReplaceScene"};
+inline constexpr Hook<clsObject&> PushScene{"PushScene"};
+inline constexpr Hook<clsObject&> RunScene{"RunScene"};
+
+// With the host's tag.
+inline constexpr Hook<std::string_view> NetworkConnect{"NetworkConnect"};
+inline constexpr Hook<std::string_view> NetworkDisconnect{"NetworkDisconnect"};
+
+inline constexpr Hook<> AuthSuccess{"AuthSuccess"};
+inline constexpr Hook<> AuthFail{"AuthFail"};
+inline constexpr Hook<> UserLogin{"UserLogin"};
+inline constexpr Hook<> UserLogout{"UserLogout"};
+inline constexpr Hook<> MailUpdated{"MailUpdated"};
+inline constexpr Hook<> ExitBattle{"ExitBattle"};
+
+// With the battle.
+inline constexpr Hook<clsObject&> EnterBattle{"EnterBattle"};
+inline constexpr Hook<clsObject&> NewbieEnterBattle{"NewbieEnterBattle"};
+inline constexpr Hook<clsObject&> NewbieEnterNotFirstBattle{"NewbieEnterNotFirstBattle"};
+
+// With the manual skill that has become charged.
+inline constexpr Hook<clsObject&> NewbieBaseSkillMax{"NewbieBaseSkillMax"};
+inline constexpr Hook<clsObject&> NewbieNotFirstBattleSkillMax{"NewbieNotFirstBattleSkillMax"};
+
+// The guide's events. Their steps are hooks too: the name, "_" and the step's number.
+inline constexpr Hook<> FirstBattle{"FirstBattle"};
+inline constexpr Hook<> Rename{"Rename"};
+inline constexpr Hook<> LotteryGold{"LotteryGold"};
+inline constexpr Hook<> LotteryMoney{"LotteryMoney"};
+inline constexpr Hook<> StartFB{"StartFB"};
+inline constexpr Hook<> SecondBattle{"SecondBattle"};
+inline constexpr Hook<> UseEquip{"UseEquip"};
+inline constexpr Hook<> ThirdBattle{"ThirdBattle"};
+inline constexpr Hook<> HeroUpGrade{"HeroUpGrade"};
+inline constexpr Hook<> HeroSkillUp{"HeroSkillUp"};
+inline constexpr Hook<> FourthBattle{"FourthBattle"};
+inline constexpr Hook<> NewJujishou{"NewJujishou"};
+inline constexpr Hook<> ArrangeJujishou{"ArrangeJujishou"};
+inline constexpr Hook<> FifthBattle{"FifthBattle"};
+inline constexpr Hook<> NewStarSkill{"NewStarSkill"};
+inline constexpr Hook<> SetStarSkill{"SetStarSkill"};
+inline constexpr Hook<> HeroUPStar{"HeroUPStar"};
+inline constexpr Hook<> GetSkillPoint{"GetSkillPoint"};
+inline constexpr Hook<> StarskillUpGrade{"StarskillUpGrade"};
+inline constexpr Hook<> GetReward{"GetReward"};
+inline constexpr Hook<> HeroEvolve{"HeroEvolve"};
+inline constexpr Hook<> ArrangeNewYiLiaoJi{"ArrangeNewYiLiaoJi"};
+inline constexpr Hook<> StartHeroic{"StartHeroic"};
+inline constexpr Hook<> ArrangeFuwen{"ArrangeFuwen"};
+inline constexpr Hook<> StartTianTi{"StartTianTi"};
+inline constexpr Hook<> OpenShop{"OpenShop"};
+inline constexpr Hook<> StartShiLian{"StartShiLian"};
+inline constexpr Hook<> OpenPaiMai{"OpenPaiMai"};
+inline constexpr Hook<> StartEnchantment{"StartEnchantment"};
+inline constexpr Hook<> StartZodiac{"StartZodiac"};
+inline constexpr Hook<> StartBeiDou{"StartBeiDou"};
+inline constexpr Hook<> StartColony{"StartColony"};
+
+// What moves the guide on.
+inline constexpr Hook<> OptionalGuideEventNext{"OptionalGuideEventNext"};
+inline constexpr Hook<> LevelGuideEventNext{"LevelGuideEventNext"};
+inline constexpr Hook<> BackToMainLayer{"BackToMainLayer"};
+inline constexpr Hook<> NewbieEventNext{"NewbieEventNext"};
+inline constexpr Hook<> NewbieBattleNext{"NewbieBattleNext"};
+inline constexpr Hook<> NewbieFightOneOver{"NewbieFightOneOver"};
+inline constexpr Hook<> NewbieFightOver{"NewbieFightOver"};
+inline constexpr Hook<> NewbieFightTwoOver{"NewbieFightTwoOver"};
+inline constexpr Hook<> NewbieNotFirstBattleClick{"NewbieNotFirstBattleClick"};
+inline constexpr Hook<> PlayStarSkill{"PlayStarSkill"};
+
+}  // namespace HookType
+}  // namespace tormelix::HOOK

@@ -1,0 +1,29 @@
+// Everything outside the client logic. It survives a restart, and a test replaces any part of it.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "base/clock.h"
+#include "core/settings.h"
+#include "engine/platform.h"
+
+namespace tormelix {
+
+class HttpTransport;
+class NativeLayer;
+
+struct Host {
+  Settings settings;
+  engine::Platform platform;
+  NativeLayer& native;
+  HttpTransport& http;
+  Clock clock = Clock::System();
+
+  // The console.
+  std::function<void(std::string_view line)> print = [](std::string_view) {};
+  // Hears every logged error, also while printing is off.
+  std::function<void(std::string_view line)> onError = [](std::string_view) {};
+};
+
+}  // namespace tormelix
