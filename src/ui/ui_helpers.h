@@ -1,0 +1,45 @@
+// What screens do to layout widgets: clicks and their locks, looks, and the sizes of lists.
+#pragma once
+
+#include <functional>
+
+#include "engine/touch.h"
+
+namespace tormelix::engine {
+class Node;
+class Panel;
+class ScrollView;
+class Widget;
+}  // namespace tormelix::engine
+
+namespace tormelix::UI_BASE {
+
+using ClickCb = std::function<void()>;
+using TouchCb = std::function<void(const engine::Touch&)>;
+
+// Runs when a touch ends on the widget: once a frame at most, and not under the global lock. The widget must be
+// touchable. Inside a screen prefer its methods of the same names, whose callbacks may capture `this`.
+void SetBtnClickedCB(engine::Widget& widget, ClickCb callback);
+// One callback for each phase. A widget that got one of these before any click callback ignores both locks.
+void SetTouchCb(engine::Widget& widget, engine::TouchPhase phase, TouchCb callback);
+// Refuses every click until the next frame.
+void SetGlobalLock();
+
+void SetCNodeGray(engine::Node& node, bool isGray);
+// Tints the widget's own picture, not its children.
+void SetCNodeColor(engine::Widget& widget, int r, int g, int b);
+
+// The product of the horizontal scales of the node and its ancestors.
+double GetWorldScale(const engine::Node& node);
+engine::Vec2 ConvertToNodeSpace(const engine::Node& node, engine::Vec2 world);
+engine::Vec2 ConvertToWorldSpace(const engine::Node& node, engine::Vec2 local);
+
+// Both make the container as long as its children together.
+void RefreshLayoutSize(engine::Panel& layout);
+void RefreshScrollViewSize(engine::ScrollView& view);
+// The percentage at which the content has scrolled by `distance`; 100 for content shorter than the view.
+double GetScrollPercentage(const engine::ScrollView& view, double distance);
+// Releases the wrapper of every child. The caller removes the children afterwards.
+void TryReleaseScrollViewChildren(engine::ScrollView& view);
+
+}  // namespace tormelix::UI_BASE
