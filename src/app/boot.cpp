@@ -1,0 +1,53 @@
+#include "app/boot.h"
+
+#include "app/module_table.h"
+#include "app/splash.h"
+#include "core/config.h"
+#include "core/display.h"
+#include "core/file.h"
+#include "core/global.h"
+#include "core/log.h"
+#include "core/native_layer.h"
+#include "core/settings.h"
+#include "core/traceback.h"
+#include "engine/director.h"
+
+namespace tormelix {
+namespace {
+
+constexpr double kLogoFadeSeconds = 0.3;
+constexpr double kLogoSeconds = 1.2;
+
+// Patched resources are found before the package's own.
+void addSearchPaths() {
+  std::vector<std::string> folders{"res", "res/publish"};
+  if (const std::string assets = GGetAssetsDirFullPath(); FILES::IsDir(assets)) {
+    folders.insert(folders.begin(), {assets + "/res", assets + "/res/publish"});
+    Printf("addSearchPath\t{}\t{}", folders[0], folders[1]);
+  }
+  GetDirector().GetResources().SetSearchPaths(std::move(folders));
+}
+
+void startModules() {
+  Print("load enet successfully!!!!");
+  InitModules();
+  if (!GetSettings().mIS_DEV) SilencePrinting();
+  GSystemStartup();
+  GetDirector().SetStatsVisible(CONFIG::GetResolutionInfo().EnableStats.Value || GetSettings().mIS_DEV);
+}
+
+}  // namespace
+
+void Boot(Opening opening) {
+  Printf("AssetFullPath:{}", CExternal::getStorageAssetFullPath());
+  Printf("Use {} as script full path", GGetScriptDirFullPath());
+  FILES::Init();
+  addSearchPaths();
+  ProtectedCall([opening] {
+    SetUpDisplay();
+    if (opening == Opening::EmptyScene) return startModules();
+    SPLASH::LoadSplash(kLogoFadeSeconds, kLogoSeconds, startModules);
+  });
+}
+
+}  // namespace tormelix

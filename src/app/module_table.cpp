@@ -1,0 +1,35 @@
+#include "app/module_table.h"
+
+#include "core/debug_dump.h"
+#include "core/event.h"
+#include "core/profiler.h"
+
+namespace tormelix {
+namespace {
+
+struct Module {
+  void (*Init)() = nullptr;
+  void (*SystemStartup)() = nullptr;
+};
+
+constexpr Module kModules[] = {
+    {.SystemStartup = PROFILER::SystemStartup},
+    {.SystemStartup = EVENT::SystemStartup},
+    {.Init = DEBUG_DUMP::Init},
+};
+
+}  // namespace
+
+void InitModules() {
+  for (const Module& entry : kModules) {
+    if (entry.Init) entry.Init();
+  }
+}
+
+void GSystemStartup() {
+  for (const Module& entry : kModules) {
+    if (entry.SystemStartup) entry.SystemStartup();
+  }
+}
+
+}  // namespace tormelix
