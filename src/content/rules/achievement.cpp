@@ -1,0 +1,127 @@
+#include "content/rules/achievement.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+
+namespace tormelix {
+namespace {
+
+constexpr int kFullStars = 3;
+constexpr int kGoldZodiacScore = 9;
+constexpr int kDipperPlanets = 7;
+constexpr int kTrialZones = 5;
+
+int ValueAt(const std::map<int, int>& values, int key) {
+  const auto entry = values.find(key);
+  return entry == values.end() ? 0 : entry->second;
+}
+
+bool AllAtLeast(const std::map<int, int>& values, int least) {
+  return std::ranges::all_of(values, [&](const auto& entry) { return entry.second >= least; });
+}
+
+// A counter's judge is named after it.
+int64_t CounterOf(const UserSaveData& user, Judge judge) {
+  const auto counter = user.AccumulationNumbericalArray.find(NameOf(judge).substr(std::string_view("check").size()));
+  return counter == user.AccumulationNumbericalArray.end() ? 0 : counter->second;
+}
+
+bool HasPassedNebula(const ChartTagData& track, int position) {
+  return position >= 1 && NebularIdMap(position) < track.Progress / 100;
+}
+
+bool HasPassedWithFullStars(const ChartTagData& track, int position) {
+  return HasPassedNebula(track, position) && AllAtLeast(track.AssessMap, kFullStars);
+}
+
+bool HasClearedZodiac(const StarRecords& records, const ZodiacStarNumbers& zodiac, int constellation, int score) {
+  const auto results = records.zodiac.find(constellation);
+  return zodiac.contains(constellation) && results != records.zodiac.end() &&
+         std::ssize(results->second) >= zodiac.at(constellation) && AllAtLeast(results->second, score);
+}
+
+// The goals are the first planet, every planet, and every planet with full stars.
+bool HasReachedDipperGoal(const StarRecords& records, int goal) {
+  if (goal < 1 || goal > 3) return false;
+  for (int planet = 1; planet <= (goal == 1 ? 1 : kDipperPlanets); ++planet) {
+    if (ValueAt(records.dipper, planet) < (goal == 3 ? kFullStars : 1)) return false;
+  }
+  return true;
+}
+
+bool HasMasteredTrial(const StarRecords& records, int difficulty) {
+  for (int zone = 1; zone <= kTrialZones; ++zone) {
+    const auto* stars =
+        records.trial.contains(zone) ? std::get_if<StarRecords::Stars>(&records.trial.at(zone)) : nullptr;
+    if (!stars || ValueAt(*stars, difficulty) < kFullStars) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool RunJudge(const Tables& tables, Judge judge, const UserSaveData& user, int n, const ZodiacStarNumbers& zodiac) {
+  using enum Judge;
+  const int little = LittleClassOf(n);
+  const int heroes = ValueAt(user.ArmyQualityArray, little);
+  switch (judge) {
+    case checkOneArmyQuality: return heroes >= 1;
+    case checkFiveArmyQuality: return heroes >= 5;
+    case checkTenArmyQuality: return heroes >= 10;
+    case checkTwentyArmyQuality: return heroes >= 20;
+    case checkFiftyArmyQuality: return heroes >= 50;
+    case checkAdvancePlanetCommon: return HasPassedNebula(user.Chart().Normal, little);
+    case checkAdvancePlanetElit: return HasPassedNebula(user.Chart().Ace, little);
+    case checkThreeStarCommon: return HasPassedWithFullStars(user.Chart().Normal, little);
+    case checkThreeStarElit: return HasPassedWithFullStars(user.Chart().Ace, little);
+    case checkBloodZodiac: return HasClearedZodiac(user.PlanetArray, zodiac, little, 1);
+    case checkGoldZodiac: return HasClearedZodiac(user.PlanetArray, zodiac, little, kGoldZodiacScore);
+    case checkDiperMars: return HasReachedDipperGoal(user.PlanetArray, little);
+    case checkStarRefine: return HasMasteredTrial(user.PlanetArray, tables.Get<ActivityTable>().Honor.At(n).Param);
+    // A lower rank is better, but 0 is no rank at all.
+    case checkGetTiantiRank: return CounterOf(user, judge) >= 1 && CounterOf(user, judge) <= n;
+    default: return CounterOf(user, judge) >= n;
+  }
+}
+
+bool IsAchievementComplete(const Tables& tables, const UserSaveData& user, int achievementId,
+                           const ZodiacStarNumbers& zodiac) {
+  const ActivityTable& table = tables.Get<ActivityTable>();
+  const HonorRow* honor = table.Honor.Find(achievementId);
+  const HonorTypeRow* type = table.HonorType.Find(BigClassOf(achievementId));
+  if (!honor || honor->LevelRequirement > user.Level || !type || !type->JudgeFunc) return false;
+  const int n = type->StorageType == HonorStorage::Counter ? honor->Param : achievementId;
+  return RunJudge(tables, *type->JudgeFunc, user, n, zodiac);
+}
+
+bool IsAchievementCanReceive(const Tables& tables, const UserSaveData& user, const ZodiacStarNumbers& zodiac) {
+  return std::ranges::any_of(user.AchievementList, [&](const auto& current) {
+    return IsAchievementComplete(tables, user, current.second, zodiac);
+  });
+}
+
+bool isInAchievementList(const UserSaveData& user, int achievementId) {
+  return std::ranges::any_of(user.AchievementList,
+                             [&](const auto& current) { return current.second == achievementId; });
+}
+
+void replaceAchievementId(UserSaveData& user, int achievementId) {
+  const auto current = user.AchievementList.find(BigClassOf(achievementId));
+  if (current != user.AchievementList.end()) current->second = achievementId;
+}
+
+void getNextAchievement(const Tables& tables, UserSaveData& user, int achievementId) {
+  if (!isInAchievementList(user, achievementId)) return;
+  const HonorRow* honor = tables.Get<ActivityTable>().Honor.Find(achievementId);
+  const std::optional<double> next = honor && honor->Next ? ParseNumber(*honor->Next) : std::nullopt;
+  replaceAchievementId(user, next ? static_cast<int>(*next) : achievementId + 1);
+}
+
+std::map<int, int> FirstAchievements(const Tables& tables) {
+  std::map<int, int> first;
+  for (const auto& [id, honor] : tables.Get<ActivityTable>().Honor) first.try_emplace(BigClassOf(id), id);
+  return first;
+}
+
+}  // namespace tormelix

@@ -1,0 +1,75 @@
+#include "content/rules/daily.h"
+
+#include <algorithm>
+
+#include "content/vip_table.h"
+
+namespace tormelix {
+namespace {
+
+template <class Map>
+typename Map::mapped_type EntryOf(const Map& entries, const std::string& name) {
+  const auto entry = entries.find(name);
+  return entry == entries.end() ? typename Map::mapped_type() : entry->second;
+}
+
+DailyTaskState StateOfWindow(const DailyTaskRow& task, int minuteOfDay) {
+  const auto window = task.Window();
+  if (!window) return DailyTaskState::Unavailable;
+  if (minuteOfDay < window->first) return DailyTaskState::NotYet;
+  return minuteOfDay <= window->second ? DailyTaskState::Claimable : DailyTaskState::Hidden;
+}
+
+bool HasReachedDay(const UserSaveData& user, int day) {
+  return day >= 1 && day <= std::ssize(user.ContinueLoginTimeRecord);
+}
+
+}  // namespace
+
+DailyTaskState StateOfDailyTask(const DailyTaskRow& task, const UserSaveData& user, int minuteOfDay) {
+  using enum DailyTaskState;
+  if (task.LevelRequirement > user.Level || EntryOf(user.DailyTaskRewardReceive, task.StorageName)) return Hidden;
+  switch (task.TaskType) {
+    case DailyTaskType::Counter:
+      return EntryOf(user.DailyTaskOfType1Num, task.StorageName) >= task.Target() ? Claimable : InProgress;
+    case DailyTaskType::TimeWindow: return StateOfWindow(task, minuteOfDay);
+    case DailyTaskType::Vip: return user.VipLevel > 0 ? Claimable : Hidden;
+  }
+  return Hidden;
+}
+
+bool IsDailyTaskCanReceive(const Tables& tables, const UserSaveData& user, int minuteOfDay) {
+  return std::ranges::any_of(tables.Get<ActivityTable>().DailyTask, [&](const auto& entry) {
+    return StateOfDailyTask(entry.second, user, minuteOfDay) == DailyTaskState::Claimable;
+  });
+}
+
+std::string DailyTaskRewardId(const Tables& tables, const DailyTaskRow& task, int vipLevel) {
+  if (task.TaskType != DailyTaskType::Vip) return task.RewardId;
+  const VipRow* vip = tables.Get<VipTable>().GetVipInfo(vipLevel);
+  return vip ? vip->SweepVoucher : "";
+}
+
+bool IsTodaySignIn(const UserSaveData& user) {
+  return !user.SignInRecord.empty() && user.SignInRecord.back() >= user.YearMonthDay.Day;
+}
+
+void SetTodaySignInInfo(UserSaveData& user) {
+  if (!IsTodaySignIn(user)) user.SignInRecord.push_back(user.YearMonthDay.Day);
+}
+
+const LoginRow* SignInPrize(const Tables& tables, const CalendarDay& today, int cell) {
+  if (cell < 1 || cell > 31 || today.Year > 9999) return nullptr;
+  return tables.Get<ActivityTable>().getLoginInfo(today.Year * 10000 + today.Month * 100 + cell);
+}
+
+bool IsContinueLoginAllRewardReceive(const UserSaveData& user) {
+  return std::ranges::none_of(user.ContinueLoginRewardReceive,
+                              [&](const auto& day) { return day.second && HasReachedDay(user, day.first); });
+}
+
+void SetContinueLoginRewardHasReceived(UserSaveData& user, int continueDays) {
+  if (HasReachedDay(user, continueDays)) user.ContinueLoginRewardReceive[continueDays] = false;
+}
+
+}  // namespace tormelix
