@@ -21,6 +21,9 @@ namespace tormelix {
 
 using ObjectId = int64_t;
 
+// What every Singleton<T> derives from.
+struct SingletonMark {};
+
 class clsObject : public std::enable_shared_from_this<clsObject> {
  public:
   clsObject();
@@ -38,6 +41,7 @@ class clsObject : public std::enable_shared_from_this<clsObject> {
   // Does nothing once the object is released, or is being released.
   void Release();
   bool IsReleased() const { return released_; }
+  bool IsSingleton() const { return dynamic_cast<const SingletonMark*>(this) != nullptr; }
 
   // Listens on behalf of this object: its release removes the listener. The callback takes the event's data, the
   // whole clsEvent, or nothing.
@@ -129,7 +133,7 @@ void ReleaseAndReset(std::shared_ptr<T>& member) {
 
 // The base of a class with at most one live instance: `class clsPanel : public clsUIBase, public Singleton<clsPanel>`.
 template <class T>
-class Singleton {
+class Singleton : public SingletonMark {
  public:
   // The arguments matter only when there is no live instance. Its Init can already find it.
   template <class... Arguments>

@@ -60,6 +60,8 @@ struct ArmaturePlayParams {
   Callback onEnd = {};
   // Frame-driven only: "hit", "mainA", "forwardB" and so on.
   CallbackMap onEvent = {};
+  // Engine-driven only: over how many frames the showing pose gives way; -1 for none.
+  int durationTo = -1;
 };
 
 // GetCProto() is the figure, which comes from a pool with the scale, rotation and position that its last user left.
@@ -72,6 +74,7 @@ class clsArmature : public PROTO::clsProto {
   const std::string& GetName() const { return name_; }
   // Throws after the release.
   const engine::NodePtr& GetNode() const;
+  engine::Node& GetPlacedNode() const override { return *GetNode(); }
   bool IsCProtoRetain() const override { return true; }
 
   void Play(ArmaturePlayParams params);
@@ -106,6 +109,8 @@ class clsArmature : public PROTO::clsProto {
 
   // Where a bone stands now, from the figure's origin, scaled and mirrored as the figure and its container are.
   std::optional<engine::Vec2> GetBoneOffset(std::string_view boneName) const;
+  // The figure, for its bones and its box. Throws after the release.
+  engine::Skeleton& GetSkeleton() const;
   void SetShader(std::string_view shaderType);
 
  private:
@@ -115,15 +120,18 @@ class clsArmature : public PROTO::clsProto {
   void OnRelease() override;
 
   void onStop();
-  void playByEngine(bool loop);
+  void playByEngine(bool loop, double blendFrames);
   void playByFrame(const ArmaturePlayParams& params, int loopCount);
   void update();
-  void frameEvent(FramePlay& play, const CallbackMap& callbacks);
+  void frameEvent(FramePlay& play, const CallbackMap* callbacks);
+  // Fires the events from `start` up to, but not including, `end`. Answers the start, which a loop moves back.
+  double fireEvents(FramePlay& play, const CallbackMap* callbacks, double start, double end);
+  const ArmatureInfo& currentInfo() const;
   void playSoundEffect(std::string_view animationName, std::string_view eventName) const;
 
   std::string name_;
   const ArmatureAnimations* animations_ = nullptr;
-  engine::Skeleton* skeleton_ = nullptr;
+  std::shared_ptr<engine::Skeleton> skeleton_;
   engine::NodePtr container_;
   std::string animationName_;
   std::string timerTag_;

@@ -20,7 +20,7 @@ void FreeCProtoByKey(std::string_view prefix, std::string_view key, engine::Node
 // The sweep: drops the free nodes, and then whatever only they held.
 void TryReleaseFreedCProto();
 
-// Purges the textures and armature data that no node holds.
+// Purges the textures that no node holds.
 void ReleaseResource();
 
 void SystemStartup();

@@ -35,21 +35,27 @@ class clsProto : public clsObject {
   // The wrapper releases itself when its node has been cleaned up.
   void SetAutoRelease(bool autoRelease) { autoRelease_ = autoRelease; }
 
+  // The node that goes into a parent: the bound one, unless the class puts a container around that.
+  virtual engine::Node& GetPlacedNode() const { return GetCProto(); }
+
   // The commonest operations of the node; GetCProto() has the rest.
-  void AddTo(engine::Node& parent, int zOrder = 0) { parent.AddChild(engine::Share(GetCProto()), zOrder); }
+  void AddTo(engine::Node& parent, int zOrder = 0) { parent.AddChild(engine::Share(GetPlacedNode()), zOrder); }
   void AddChild(engine::NodePtr child, int zOrder = 0) { GetCProto().AddChild(std::move(child), zOrder); }
   // Does nothing when the node is gone.
   void RemoveFromParent(engine::Cleanup cleanup = engine::Cleanup::kYes);
   bool IsVisible() const { return GetCProto().IsVisible(); }
   void SetVisible(bool visible) { GetCProto().SetVisible(visible); }
-  engine::Vec2 GetPosition() const { return GetCProto().GetPosition(); }
-  void SetPosition(engine::Vec2 position) { GetCProto().SetPosition(position); }
+  engine::Vec2 GetPosition() const { return GetPlacedNode().GetPosition(); }
+  void SetPosition(engine::Vec2 position) { GetPlacedNode().SetPosition(position); }
   engine::Size GetSize() const { return GetCProto().GetSize(); }
   void SetScale(double scale) { GetCProto().SetScale(scale); }
   engine::ActionId Run(const engine::Action& action) { return GetCProto().Run(action); }
 
  protected:
   void OnRelease() override;
+
+  // For a node that goes on to another wrapper.
+  void Unbind();
 
   // Each runs the hooks of its kind, in the order of their keys.
   virtual void OnEnter();

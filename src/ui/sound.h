@@ -36,11 +36,9 @@ void ResumeBg();
 void PlayEffect(std::string_view soundName);
 void StopAllEffects();
 
-// For entering and leaving a battle.
+// For entering and leaving a battle. On desktops and Apple devices only three priority classes sound at once.
 void PreloadBattleEffectHeap();
 void UnloadBattleEffectHeap();
-// Admits a battle effect if its priority class is among the three most important that are sounding.
-bool ManageBattleEffectHeapWin32(std::string_view soundName);
 
 void Init();
 

@@ -21,8 +21,8 @@ def frame(colors, cut=12):
 
 
 def fragment_frame(colors):
-    """It loses the two corners that the item shader clips from a fragment's icon."""
-    return frame(colors, 23).path("M2 2H17L2 17ZM94 94H79L94 79Z", colors[0], INK, 1.2)
+    """It loses the corners that the item shader clips from a fragment's icon."""
+    return frame(colors, (17, 17, 17, 17)).path("M2 2H13L2 13ZM94 2V13L83 2ZM94 94H83L94 83ZM2 94V83L13 94Z", colors[0], INK, 1.2)
 
 
 def hero_frame(colors, step):

@@ -46,7 +46,7 @@ struct Delegator {
 
 class clsTab : public clsObject {
  public:
-  clsTab(clsTabController& controller, engine::Widget& button, engine::NodePtr page, std::string name);
+  clsTab(clsTabController& controller, std::shared_ptr<clsTabButton> button, engine::NodePtr page, std::string name);
 
   const std::string& GetName() const { return name_; }
   clsTabController& GetController() const { return *controller_; }

@@ -98,12 +98,13 @@ class clsWindowBase : public UI_BASE::clsUIBase {
   bool maskTouchEnabled_ = false;
   bool queued_ = false;
   bool hasOpened_ = false;
+  bool closing_ = false;
   bool hasClosed_ = false;
 };
 
-// The two halves of making a window; see Create.
+// What CreateOn does before and after it makes the window.
 void RemoveInstance(clsWindowBase& window);
-void Adopt(clsWindowBase& window, SCENE::clsScene* scene = nullptr);
+void Adopt(clsWindowBase& window, SCENE::clsScene* scene);
 
 // Makes a window for a scene (null: the running one), not yet open. The live instance of a singleton is released
 // first, without hooks or events.

@@ -47,8 +47,11 @@ class clsWindowManager : public clsObject {
   BucketStack& stackOf(std::string_view canvas);
   void adopt(clsWindowBase& window);
   void forget(clsWindowBase& window);
-  void leave(clsWindowBase& window);
+  // Takes the window out of its bucket, shows what that uncovers, and answers whether it was in one.
+  bool leave(clsWindowBase& window);
   void showTopBucket(BucketStack& stack);
+  // A scene that was replaced or popped has none, though its windows may still close.
+  bool hasCanvases() const;
   void updateMask();
 
   std::shared_ptr<SCENE::clsScene> scene_;
