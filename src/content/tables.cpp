@@ -18,7 +18,7 @@ bool Tables::Reload(std::string_view path, std::optional<std::string_view> text)
   if (entry == loaded_.end()) return false;
   Loaded& current = entry->second;
   Loaded fresh = load(path, current.form, text);
-  current.form.swap(current.table.get(), fresh.table.get());
+  current.form.replace(current.table.get(), fresh.table.get());
   current.fileTime = fresh.fileTime;
   // Live objects may still point at rows of the old version.
   replaced_.push_back(std::move(fresh.table));
@@ -40,7 +40,16 @@ const void* Tables::import(std::string_view path, const Form& form) const {
 }
 
 const Tables::Names& Tables::list(std::string_view folder) const {
-  if (const auto known = folders_.find(folder); known != folders_.end()) return known->second;
+  const auto known = folders_.find(folder);
+  return known != folders_.end() ? known->second : scan(folder);
+}
+
+// A member may have been written since the folder was listed.
+bool Tables::hasMember(std::string_view folder, std::string_view name) const {
+  return list(folder).contains(name) || scan(folder).contains(name);
+}
+
+const Tables::Names& Tables::scan(std::string_view folder) const {
   Names& names = folders_[std::string(folder)];
   std::error_code noSuchFolder;
   for (const auto& file :

@@ -2,7 +2,8 @@
 //
 // A table is a struct of sheets with `static constexpr std::string_view kPath` (without ".json") and
 // `static T Load(const TableFile&)`; content/config_table.h is a small one. A family of files of one form, such as the
-// teams, has `kFolder` in place of `kPath`.
+// teams, has `kFolder` in place of `kPath`. A table that keeps something across a reload has
+// `void Succeed(const T& previous)`.
 #pragma once
 
 #include <functional>
@@ -49,7 +50,7 @@ class Tables {
   // The member `name` of a family; null when there is none. The name is looked up, so it may come from anywhere.
   template <class T>
   const T* Find(std::string_view name) const {
-    if (!List<T>().contains(name)) return nullptr;
+    if (!hasMember(T::kFolder, name)) return nullptr;
     return static_cast<const T*>(import(std::string(T::kFolder).append("/").append(name), kForm<T>));
   }
 
@@ -69,13 +70,19 @@ class Tables {
   // How to load and exchange tables of one type, so that nothing else here needs to know the type.
   struct Form {
     std::shared_ptr<void> (*load)(const TableFile&);
-    void (*swap)(void*, void*);
+    void (*replace)(void* current, void* fresh);
   };
+
+  template <class T>
+  static void replace(T& current, T& fresh) {
+    if constexpr (requires { fresh.Succeed(current); }) fresh.Succeed(current);
+    std::swap(current, fresh);
+  }
 
   template <class T>
   static constexpr Form kForm{
       [](const TableFile& file) -> std::shared_ptr<void> { return std::make_shared<T>(T::Load(file)); },
-      [](void* a, void* b) { std::swap(*static_cast<T*>(a), *static_cast<T*>(b)); }};
+      [](void* current, void* fresh) { replace(*static_cast<T*>(current), *static_cast<T*>(fresh)); }};
 
   struct Loaded {
     std::shared_ptr<void> table;
@@ -85,6 +92,8 @@ class Tables {
 
   const void* import(std::string_view path, const Form& form) const;
   const Names& list(std::string_view folder) const;
+  const Names& scan(std::string_view folder) const;
+  bool hasMember(std::string_view folder, std::string_view name) const;
   Loaded load(std::string_view path, const Form& form, std::optional<std::string_view> text) const;
   std::string fullPath(std::string_view path) const;
   int64_t fileTime(std::string_view path) const;

@@ -11,7 +11,7 @@ namespace tormelix {
 // Cells 1 to 25 are the ground and 26 to 50 the air, five to a column from the front.
 inline constexpr int kTeamCellCount = 50;
 
-// A number is a row of the sheet `Team`, a text names a team file: 1001 and "1001" are different teams.
+// A text names a team file. A number is first looked up in the sheet `Team`, so 1001 and "1001" are different teams.
 using TeamId = std::variant<int, std::string>;
 
 // A number is a row of the sheet `NPC`, a text the path of a team file's record, such as "101.3".
@@ -29,6 +29,8 @@ struct TeamModule {
   std::optional<std::map<int, std::pair<int, int>>> StarSkillMap;  // Slot to skill and level. No battle reads it.
   TORMELIX_FIELDS(NpcDataMap, TroopMap, StarSkillMap)
 
+  void Validate() const;
+
   // Records that a reload took out. Units built before it still know them by their paths.
   Sheet<int, NpcData> dropped;
   void Succeed(const TeamModule& previous);
@@ -37,6 +39,8 @@ struct TeamModule {
 struct TeamRow {
   Formation TeamData;
   TORMELIX_FIELDS(TeamData)
+
+  void Validate() const;
 };
 
 struct TeamTable {
