@@ -13,7 +13,7 @@ void SetUpDisplay() {
   Printf("policyType\t{}", fixedHeight ? "FIXED_HEIGHT" : "FIXED_WIDTH");
   GetDirector().SetDesignResolution(
       {CONST::SCREEN_WIDTH(), CONST::SCREEN_HEIGHT()},
-      fixedHeight ? engine::ResolutionPolicy::kFixedHeight : engine::ResolutionPolicy::kFixedWidth);
+      fixedHeight ? engine::ResolutionPolicy::FixedHeight : engine::ResolutionPolicy::FixedWidth);
 }
 
 }  // namespace tormelix

@@ -1,7 +1,6 @@
-#pragma once
-
 // Things that a node does over time:
 //   node->Run(act::Sequence({act::ScaleTo(0.05, 1.2), act::ScaleTo(0.05, 1), act::Call(done)}));
+#pragma once
 
 #include <functional>
 #include <memory>

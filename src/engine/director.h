@@ -1,3 +1,4 @@
+// The entry to the engine: it makes nodes, steps them and draws them.
 #pragma once
 
 #include <exception>
@@ -20,7 +21,7 @@ class LayoutReader;
 inline constexpr double kStepSeconds = 1.0 / 60;
 
 // Which side of the design size is kept; the other follows the shape of the screen.
-enum class ResolutionPolicy { kFixedWidth, kFixedHeight };
+enum class ResolutionPolicy { FixedWidth, FixedHeight };
 
 // One run of the engine: its scenes, input, caches and clock. Nodes may be destroyed after it, but not used.
 class Director {
@@ -28,7 +29,7 @@ class Director {
   explicit Director(Platform platform);
   ~Director();
 
-  template <typename T = Node, typename... Args>
+  template <class T = Node, class... Args>
   std::shared_ptr<T> Make(Args&&... args) {
     return std::make_shared<T>(*this, std::forward<Args>(args)...);
   }
@@ -71,7 +72,7 @@ class Director {
   void SetErrorLog(std::function<void(const std::string&)> log) { errorLog_ = std::move(log); }
   void LogError(const std::string& message);
 
-  template <typename Function>
+  template <class Function>
   void Protected(Function&& function) {
     try {
       function();

@@ -1,6 +1,5 @@
-#pragma once
-
 // Points, boxes, transforms and colours. The origin is at the bottom left and y grows upward.
+#pragma once
 
 #include <cstdint>
 
@@ -35,6 +34,9 @@ struct Rect {
   double height = 0;
 
   static constexpr Rect Of(Size size) { return {0, 0, size.width, size.height}; }
+  static constexpr Rect Around(Vec2 center, Size size) {
+    return {center.x - size.width / 2, center.y - size.height / 2, size.width, size.height};
+  }
   constexpr double Right() const { return x + width; }
   constexpr double Top() const { return y + height; }
   constexpr Vec2 Center() const { return {x + width / 2, y + height / 2}; }
@@ -52,6 +54,7 @@ struct Insets {
   double bottom = 0;
 
   static constexpr Insets All(double width) { return {width, width, width, width}; }
+  constexpr Size Shrink(Size size) const { return {size.width - left - right, size.height - top - bottom}; }
   bool operator==(const Insets&) const = default;
 };
 
@@ -82,15 +85,17 @@ constexpr Transform operator*(const Transform& outer, const Transform& inner) {
 
 // Not premultiplied; white by default.
 struct Color {
-  std::uint8_t r = 255, g = 255, b = 255, a = 255;
+  uint8_t r = 255, g = 255, b = 255, a = 255;
 
   // Takes any integers and clamps them to 0..255.
   static Color Of(int r, int g, int b, int a = 255);
+  // The grey of a dimmed thing of this colour.
+  Color Greyed() const;
   bool operator==(const Color&) const = default;
 };
 
 constexpr Color operator*(Color x, Color y) {
-  constexpr auto times = [](unsigned p, unsigned q) { return static_cast<std::uint8_t>((p * q + 127) / 255); };
+  constexpr auto times = [](unsigned p, unsigned q) { return static_cast<uint8_t>((p * q + 127) / 255); };
   return {times(x.r, y.r), times(x.g, y.g), times(x.b, y.b), times(x.a, y.a)};
 }
 

@@ -1,3 +1,4 @@
+// The platform interfaces without any device behind them.
 #pragma once
 
 #include <string>

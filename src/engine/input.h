@@ -1,3 +1,4 @@
+// The dispatch of touches, keys and typed text.
 #pragma once
 
 #include <functional>
@@ -60,13 +61,21 @@ class Input {
  private:
   friend class TextField;
 
+  // A listener of a node or, without one, the node itself as a widget.
   struct Hearer {
     NodePtr node;
     std::shared_ptr<TouchListener> listener;
+
+    bool Covers(Vec2 position) const;
+    bool Swallows() const { return !listener || listener->swallows; }
+    bool Claims(Touch& touch) const;
+    void Hear(Touch& touch) const;
+    Widget& AsWidget() const;
   };
 
   static void collectHearers(Node& node, bool hidden, std::vector<Hearer>& hearers);
   std::vector<Hearer> hearers() const;
+  std::vector<Hearer> hearersAt(Vec2 position) const;
   void deliver(TouchPhase phase, Vec2 position);
 
   Director& director_;

@@ -1,3 +1,4 @@
+// The element of the scene graph, from which everything on the screen derives.
 #pragma once
 
 #include <functional>
@@ -18,27 +19,32 @@ class Director;
 class Node;
 using NodePtr = std::shared_ptr<Node>;
 
-enum class Notice { kEnter, kTransitionFinished, kExit, kCleanup };
+enum class Notice { Enter, TransitionFinished, Exit, Cleanup };
 
-// Cleaning up stops the actions of a removed node and its descendants and sends them Notice::kCleanup. Without it the
+// Cleaning up stops the actions of a removed node and its descendants and sends them Notice::Cleanup. Without it the
 // actions only wait until the node is on stage again.
-enum class Cleanup { kYes, kNo };
+enum class Cleanup { Yes, No };
 
 // Names one run of an action on one node; never 0.
 using ActionId = int;
 
 // A member that a clone does not take over: callbacks, and the state of a gesture.
-template <typename T>
+template <class T>
 struct Uncloned : T {
   Uncloned() = default;
   Uncloned(const Uncloned&) : T() {}
   using T::operator=;
 };
 
-// What a node inherits from its ancestors when it is drawn.
+// How a node is drawn, its ancestors taken into account.
 struct DrawContext {
   Transform transform;
   Color color;
+  // What the ancestors alone contribute to `color`.
+  Color inherited;
+
+  // With the node's opacity, but without its colour.
+  Color Untinted() const { return {inherited.r, inherited.g, inherited.b, color.a}; }
 };
 
 // An element of the scene graph; also, by itself, a scene or a plain layer. Make one with `director.Make<Node>()`.
@@ -76,10 +82,10 @@ class Node : public std::enable_shared_from_this<Node> {
   void AddChild(NodePtr child, int zOrder);
   void AddChild(NodePtr child, int zOrder, int tag);
   // These do nothing when there is no such child or parent.
-  void RemoveChild(Node& child, Cleanup cleanup = Cleanup::kYes);
-  void RemoveChildByTag(int tag, Cleanup cleanup = Cleanup::kYes);
-  void RemoveAllChildren(Cleanup cleanup = Cleanup::kYes);
-  void RemoveFromParent(Cleanup cleanup = Cleanup::kYes);
+  void RemoveChild(Node& child, Cleanup cleanup = Cleanup::Yes);
+  void RemoveChildByTag(int tag, Cleanup cleanup = Cleanup::Yes);
+  void RemoveAllChildren(Cleanup cleanup = Cleanup::Yes);
+  void RemoveFromParent(Cleanup cleanup = Cleanup::Yes);
   int GetZOrder() const { return props_.zOrder; }
   void SetZOrder(int zOrder);
 
@@ -88,7 +94,7 @@ class Node : public std::enable_shared_from_this<Node> {
   Node* FindChildByTag(int tag) const;
   Node* Find(std::string_view dottedPath);
   // Throws, naming the layout and the path, when the node is missing or of another kind.
-  template <typename T = Node>
+  template <class T = Node>
   T& Get(std::string_view dottedPath) {
     T* found = dynamic_cast<T*>(Find(dottedPath));
     if (!found) throwNotFound(dottedPath);
@@ -161,13 +167,13 @@ class Node : public std::enable_shared_from_this<Node> {
   void DropCallbacks();
 
   // Data that higher layers keep on a node: at most one of each type, made on first use.
-  template <typename T>
+  template <class T>
   T& Attached() {
     if (T* found = FindAttached<T>()) return *found;
     attachments_.push_back({&typeid(T), std::make_shared<T>()});
     return *static_cast<T*>(attachments_.back().data.get());
   }
-  template <typename T>
+  template <class T>
   T* FindAttached() const {
     return static_cast<T*>(findAttachment(typeid(T)));
   }
@@ -184,7 +190,7 @@ class Node : public std::enable_shared_from_this<Node> {
   // Draws the node itself. The context already holds its own transform, colour and opacity.
   virtual void Draw(Renderer&, const DrawContext&) const {}
   // Draws the node among its children; for subclasses that wrap all of that in some state of the renderer.
-  virtual void DrawWithChildren(Renderer& renderer, const DrawContext& own, const DrawContext& forChildren) const;
+  virtual void DrawWithChildren(Renderer& renderer, const DrawContext& context) const;
   // Called each step, after the actions, while SetUpdating is on and the node is on stage and not paused.
   virtual void Update(double /*seconds*/) {}
   virtual void OnNotice(Notice) {}
@@ -217,7 +223,7 @@ class Node : public std::enable_shared_from_this<Node> {
     bool clipping = false;
     bool tintsChildren = true;
     bool updating = false;
-    Blend blend = Blend::kNormal;
+    Blend blend = Blend::Normal;
     int zOrder = 0;
     std::shared_ptr<const Shader> shader;
     Vec2 scale{1, 1};
@@ -237,6 +243,7 @@ class Node : public std::enable_shared_from_this<Node> {
   NodePtr extractChild(Node& child);
   void reshape();
   void notify(Notice notice);
+  void notifyChildren(void (Node::*notice)());
   void enter();
   void finishTransition();
   void exit();
@@ -264,7 +271,7 @@ class Node : public std::enable_shared_from_this<Node> {
 };
 
 // Shares ownership of a node that is at hand by reference, keeping its type.
-template <typename T>
+template <class T>
 std::shared_ptr<T> Share(T& node) {
   return std::static_pointer_cast<T>(node.shared_from_this());
 }

@@ -1,7 +1,6 @@
-#pragma once
-
 // What the engine needs of the machine, apart from drawing (renderer.h). The backend implements these interfaces, and
 // headless.h has versions that need no device. They outlive every Director.
+#pragma once
 
 #include <string>
 #include <string_view>

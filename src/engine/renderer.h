@@ -1,7 +1,6 @@
-#pragma once
-
 // Where the scene graph sends what it draws, back to front, in design units. Batching, atlases, culling and the
 // beginning and end of a frame are the implementation's business.
+#pragma once
 
 #include <array>
 #include <map>
@@ -22,12 +21,12 @@ struct Shader {
   std::map<std::string, std::array<float, 4>> uniforms;
 };
 
-enum class Blend : std::uint8_t { kNormal, kAdd, kOpaque };
+enum class Blend : uint8_t { Normal, Add, Opaque };
 
 // How a picture is drawn.
 struct Paint {
   Color color;
-  Blend blend = Blend::kNormal;
+  Blend blend = Blend::Normal;
   // The look of a dimmed widget; a shader wins over it.
   bool grey = false;
   const Shader* shader = nullptr;

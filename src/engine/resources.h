@@ -1,3 +1,4 @@
+// Where the game's files are found and its images cached.
 #pragma once
 
 #include <functional>
@@ -48,6 +49,8 @@ class Resources {
 
   // Lets go of the textures and fonts that no node holds. They are loaded again when next asked for.
   void PurgeUnused();
+  // Logs the images that turned out to be broken when they were drawn.
+  void ReportDrawingProblems();
   // One line for each cached texture, and a total.
   std::string DescribeTextures() const;
 
@@ -56,7 +59,7 @@ class Resources {
     std::string image;
     Rect box;
   };
-  template <typename T>
+  template <class T>
   using Cache = std::map<std::string, T, std::less<>>;
 
   std::optional<std::string> search(std::string_view key) const;
@@ -67,6 +70,7 @@ class Resources {
   std::vector<std::string> searchPaths_{"res", "res/publish"};
   ErrorLog log_;
   std::set<std::string> reported_;
+  std::shared_ptr<Texture::Problems> drawingProblems_ = std::make_shared<Texture::Problems>();
   Cache<std::string> located_;
   Cache<std::shared_ptr<const Texture>> textures_;
   Cache<std::string> sheetImages_;

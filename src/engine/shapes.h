@@ -1,3 +1,4 @@
+// Nodes of plain colour, and clipping to a shape.
 #pragma once
 
 #include <vector>
@@ -6,7 +7,8 @@
 
 namespace tormelix::engine {
 
-// A box of one colour, at first as large as the screen. The colour's alpha becomes the node's opacity.
+// A box of one colour, at first as large as the screen. The colour's alpha becomes the node's opacity,
+// which passes on to any children: put what stands on a mask beside it, not in it.
 class ColorLayer : public Node {
  public:
   ColorLayer(Director& director, Color color);
@@ -33,12 +35,11 @@ class Polygon : public Node {
 // any tree without a parent; it is placed in this node's space, and never shows.
 class StencilClip : public Node {
  public:
-  StencilClip(Director& director, NodePtr stencil, bool inverted = false)
-      : Node(director), stencil_(std::move(stencil)), inverted_(inverted) {}
+  StencilClip(Director& director, NodePtr stencil, bool inverted = false);
 
  protected:
   NodePtr CloneSelf() const override;
-  void DrawWithChildren(Renderer& renderer, const DrawContext& own, const DrawContext& forChildren) const override;
+  void DrawWithChildren(Renderer& renderer, const DrawContext& context) const override;
 
  private:
   NodePtr stencil_;

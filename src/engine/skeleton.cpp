@@ -111,7 +111,7 @@ void Skeleton::Draw(Renderer& renderer, const DrawContext& context) const {
     Paint paint = PaintFor(context);
     paint.color = paint.color * bones[i].color;
     paint.color.a = static_cast<std::uint8_t>(paint.color.a * opacity + 0.5);
-    if (bones[i].additive) paint.blend = Blend::kAdd;
+    if (bones[i].additive) paint.blend = Blend::Add;
     const SkeletonData::Image& image = replaced ? replacements_[i] : bones[i].images[shown];
     image.frame.Draw(renderer, image.box, transform, paint);
   }

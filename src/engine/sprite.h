@@ -1,3 +1,4 @@
+// The lightest way to show a picture.
 #pragma once
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// Which scene shows, and the change from one to the next.
 #pragma once
 
 #include <vector>

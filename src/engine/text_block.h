@@ -1,3 +1,4 @@
+// Typesetting, shared by every widget that shows text.
 #pragma once
 
 #include <string>
@@ -10,14 +11,17 @@
 namespace tormelix::engine {
 
 // Left or top, middle, right or bottom.
-enum class Align { kStart, kCenter, kEnd };
+enum class Align { Start, Center, End };
+
+// How much of the room to spare lies before what is aligned.
+constexpr double ShareOf(Align align) { return align == Align::Start ? 0 : align == Align::Center ? 0.5 : 1; }
 
 struct TextStyle {
   Font font = {};
   double outlineWidth = 0;
   Color outlineColor = kBlack;
-  Align align = Align::kStart;
-  Align verticalAlign = Align::kCenter;
+  Align align = Align::Start;
+  Align verticalAlign = Align::Center;
   // Whether lines break at the width of the box.
   bool wrap = true;
   // Whether text that does not fit its box is made smaller until it does.
@@ -35,8 +39,7 @@ class TextBlock {
   // The bottom right corner of the last line, in the box.
   Vec2 GetEnd() const { return end_; }
 
-  // `tint` is what the ancestors and the opacity contribute; it applies to the outline too.
-  void Draw(Renderer& renderer, const Transform& transform, Color color, Color tint) const;
+  void Draw(Renderer& renderer, const Transform& transform, Color color, Color outlineTint) const;
 
  private:
   std::vector<PlacedGlyph> glyphs_;

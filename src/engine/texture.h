@@ -1,8 +1,10 @@
+// Images, the parts of them that nodes show, and bitmap fonts.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/renderer.h"
@@ -12,25 +14,29 @@ namespace tormelix::engine {
 // An image file. Its size is known at once; its pixels are loaded only if it is ever drawn.
 class Texture {
  public:
-  Texture(std::string file, Size size) : file_(std::move(file)), size_(size) {}
+  // Drawing must neither throw nor call out, so errors wait in such a list until the frame is over.
+  using Problems = std::vector<std::string>;
+
+  Texture(std::string file, Size size, std::shared_ptr<Problems> problems)
+      : file_(std::move(file)), size_(size), problems_(std::move(problems)) {}
 
   const std::string& GetFile() const { return file_; }
   Size GetSize() const { return size_; }
 
-  // Throws the first time for a broken file, and gives null from then on.
+  // Null for a broken file.
   const LoadedImage* Load(Renderer& renderer) const {
-    if (!asked_) {
-      asked_ = true;
-      loaded_ = renderer.LoadImage(file_);
-    }
+    if (!asked_) load(renderer);
     return loaded_.get();
   }
 
  private:
+  void load(Renderer& renderer) const;
+
   mutable std::shared_ptr<const LoadedImage> loaded_;
   mutable bool asked_ = false;
   std::string file_;
   Size size_;
+  std::shared_ptr<Problems> problems_;
 };
 
 // A whole image, or one picture of a sheet. An empty frame has no size and draws nothing.

@@ -1,3 +1,4 @@
+// Touches, and the listeners through which any node can hear them.
 #pragma once
 
 #include <functional>
@@ -6,11 +7,11 @@
 
 namespace tormelix::engine {
 
-enum class TouchPhase { kBegan, kMoved, kEnded, kCancelled };
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 // One event of the one pointer, in world space.
 struct Touch {
-  TouchPhase phase = TouchPhase::kBegan;
+  TouchPhase phase = TouchPhase::Began;
   Vec2 position;
   Vec2 previous;
   Vec2 start;

@@ -85,19 +85,19 @@ void clsProto::OnCleanup() { runHooks(bindingOf(*this).onCleanup); }
 
 void clsProto::onNodeEvent(engine::Notice notice) {
   switch (notice) {
-    case engine::Notice::kEnter:
+    case engine::Notice::Enter:
       if (!IsReleased()) kept_ = node_.lock();
       if (nodeEvents_) OnEnter();
       break;
-    case engine::Notice::kExit:
+    case engine::Notice::Exit:
       if (nodeEvents_) OnExit();
       break;
-    case engine::Notice::kCleanup:
+    case engine::Notice::Cleanup:
       if (!IsCProtoRetain()) letGoOfNode();
       if (nodeEvents_) OnCleanup();
       if (nodeEvents_ && autoRelease_) Release();
       break;
-    case engine::Notice::kTransitionFinished: break;
+    case engine::Notice::TransitionFinished: break;
   }
 }
 

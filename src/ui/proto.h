@@ -42,7 +42,7 @@ class clsProto : public clsObject {
   void AddTo(engine::Node& parent, int zOrder = 0) { parent.AddChild(engine::Share(GetPlacedNode()), zOrder); }
   void AddChild(engine::NodePtr child, int zOrder = 0) { GetCProto().AddChild(std::move(child), zOrder); }
   // Does nothing when the node is gone.
-  void RemoveFromParent(engine::Cleanup cleanup = engine::Cleanup::kYes);
+  void RemoveFromParent(engine::Cleanup cleanup = engine::Cleanup::Yes);
   bool IsVisible() const { return GetCProto().IsVisible(); }
   void SetVisible(bool visible) { GetCProto().SetVisible(visible); }
   engine::Vec2 GetPosition() const { return GetPlacedNode().GetPosition(); }

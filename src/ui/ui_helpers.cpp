@@ -33,7 +33,7 @@ bool takeClick(TouchState& widget) {
 
 void onTouch(engine::Widget& widget, const engine::Touch& touch) {
   TouchState& state = widget.Attached<TouchState>();
-  if (touch.phase == engine::TouchPhase::kEnded && state.obeysLocks && !takeClick(state)) return;
+  if (touch.phase == engine::TouchPhase::Ended && state.obeysLocks && !takeClick(state)) return;
   // A copy, since the callback may replace itself.
   if (const TouchCb callback = state.callbacks[touch.phase]) callback(touch);
 }
@@ -50,7 +50,7 @@ void listen(engine::Widget& widget, engine::TouchPhase phase, TouchCb callback, 
 void SetBtnClickedCB(engine::Widget& widget, ClickCb callback) {
   TouchCb onEnded;
   if (callback) onEnded = [callback = std::move(callback)](const engine::Touch&) { callback(); };
-  listen(widget, engine::TouchPhase::kEnded, std::move(onEnded), true);
+  listen(widget, engine::TouchPhase::Ended, std::move(onEnded), true);
 }
 
 void SetTouchCb(engine::Widget& widget, engine::TouchPhase phase, TouchCb callback) {
@@ -76,9 +76,9 @@ void RefreshLayoutSize(engine::Panel& layout) { layout.FitToChildren(); }
 void RefreshScrollViewSize(engine::ScrollView& view) { view.FitContent(); }
 
 double GetScrollPercentage(const engine::ScrollView& view, double distance) {
-  if (view.GetDirection() == engine::ScrollDirection::kBoth) return 0;
+  if (view.GetDirection() == engine::ScrollDirection::Both) return 0;
   const auto length =
-      view.GetDirection() == engine::ScrollDirection::kHorizontal ? &engine::Size::width : &engine::Size::height;
+      view.GetDirection() == engine::ScrollDirection::Horizontal ? &engine::Size::width : &engine::Size::height;
   const double range = view.GetContentSize().*length - view.GetSize().*length;
   return range < 0 ? 100 : range == 0 ? 0 : distance / range * 100;
 }

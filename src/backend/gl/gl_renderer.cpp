@@ -19,7 +19,7 @@ constexpr size_t kStencilBits = 8;
 
 Color Premultiplied(Color color, Blend blend) {
   if (color.a != 255) color = color * Color{color.a, color.a, color.a};
-  if (blend == Blend::kAdd) color.a = 0;
+  if (blend == Blend::Add) color.a = 0;
   return color;
 }
 
@@ -94,8 +94,8 @@ void GlRenderer::DrawImage(const engine::LoadedImage& loaded, const engine::Imag
 
   const auto& image = static_cast<const AtlasImage&>(loaded);
   const Look look = lookOf(paint);
-  const bool hidesAll = image.solidBackdrop && paint.color.a == 255 && paint.blend == Blend::kNormal && !look.program;
-  prepareBatch(image.texture, !hidesAll && paint.blend != Blend::kOpaque, look, extent);
+  const bool hidesAll = image.solidBackdrop && paint.color.a == 255 && paint.blend == Blend::Normal && !look.program;
+  prepareBatch(image.texture, !hidesAll && paint.blend != Blend::Opaque, look, extent);
 
   const float left = image.left + image.width * region.left;
   const float right = image.left + image.width * region.right;

@@ -1,3 +1,4 @@
+// Widgets that show a percentage.
 #pragma once
 
 #include <functional>

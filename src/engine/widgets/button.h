@@ -1,3 +1,4 @@
+// Buttons and check boxes.
 #pragma once
 
 #include <functional>
@@ -24,7 +25,7 @@ class Button : public Widget {
  protected:
   NodePtr CloneSelf() const override { return std::make_shared<Button>(*this); }
   void Draw(Renderer& renderer, const DrawContext& context) const override;
-  void DrawWithChildren(Renderer& renderer, const DrawContext& own, const DrawContext& forChildren) const override;
+  void DrawWithChildren(Renderer& renderer, const DrawContext& context) const override;
   void OnResized() override { typeset(); }
   const Frame* GetStateFrame() const override;
 

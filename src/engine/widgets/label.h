@@ -1,3 +1,4 @@
+// Widgets that show a text.
 #pragma once
 
 #include <string>
@@ -31,6 +32,8 @@ class Label : public Widget {
   void Draw(Renderer& renderer, const DrawContext& context) const override;
 
   virtual std::string GetShownText() const { return text_; }
+  // The colour of the letters, given that of the node.
+  virtual Color GetInk(Color color) const;
   void Typeset();
   const TextBlock& GetBlock() const { return block_; }
 

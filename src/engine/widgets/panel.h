@@ -1,3 +1,4 @@
+// The container widget, and how it lines up its children.
 #pragma once
 
 #include "engine/text_block.h"
@@ -5,15 +6,15 @@
 
 namespace tormelix::engine {
 
-enum class Flow { kAbsolute, kHorizontal, kVertical };
+enum class Flow { Absolute, Horizontal, Vertical };
 
 // How a panel lines up its children: left to right or top to bottom, by their unscaled sizes, hidden ones included.
 struct Arrangement {
-  Flow flow = Flow::kAbsolute;
+  Flow flow = Flow::Absolute;
   double gap = 0;
   // Where the children stand across the flow, and where the whole run stands along it.
-  Align align = Align::kStart;
-  Align justify = Align::kStart;
+  Align align = Align::Start;
+  Align justify = Align::Start;
   // Starts a new line after so many children; 0 for never.
   int perLine = 0;
   Insets padding = {};

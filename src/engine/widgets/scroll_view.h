@@ -1,3 +1,4 @@
+// Widgets that scroll.
 #pragma once
 
 #include <functional>
@@ -7,15 +8,15 @@
 
 namespace tormelix::engine {
 
-enum class ScrollDirection { kVertical, kHorizontal, kBoth };
+enum class ScrollDirection { Vertical, Horizontal, Both };
 
 enum class ScrollEvent {
   // The content moved, for whatever reason.
-  kScrolling,
+  Scrolling,
   // The content came up against one of its ends.
-  kReachedEnd,
+  ReachedEnd,
   // The content is at rest after a drag, the wheel or ScrollToPercent.
-  kStopped,
+  Stopped,
 };
 
 // A window onto a larger content panel, anchored at its bottom left. AddChild, GetChildren, Find and their kin work on
@@ -24,7 +25,7 @@ class ScrollView : public Widget {
  public:
   using ScrollHandler = std::function<void(ScrollView&, ScrollEvent)>;
 
-  explicit ScrollView(Director& director, ScrollDirection direction = ScrollDirection::kVertical);
+  explicit ScrollView(Director& director, ScrollDirection direction = ScrollDirection::Vertical);
   ScrollView(const ScrollView& other);
 
   ScrollDirection GetDirection() const { return settings_.direction; }
@@ -58,7 +59,6 @@ class ScrollView : public Widget {
   NodePtr CloneSelf() const override { return std::make_shared<ScrollView>(*this); }
   void Update(double seconds) override;
   void OnResized() override;
-  void OnNotice(Notice notice) override;
   void OnDropCallbacks() override;
 
   virtual void OnContentChanged() {}
@@ -80,29 +80,37 @@ class ScrollView : public Widget {
     double seconds;
     double elapsed = 0;
   };
-  enum class Motion { kResting, kHeld, kDragged, kCoasting };
+  enum class Motion { Resting, Held, Coasting };
 
-  void makeContent();
+  void adopt(std::shared_ptr<Panel> content);
   Vec2 alongDirection(Vec2 offset) const;
+  // How far the content can travel on each axis.
+  Vec2 range() const;
   Vec2 clamped(Vec2 position) const;
   Vec2 positionAt(double percent) const;
+
+  // The player's part. `hold` and `wheel` answer whether the view responds at all.
+  bool hold();
   bool wantsDrag(Vec2 offset) const;
-  void hold();
-  void drag(Vec2 delta);
+  void drag(Vec2 from, Vec2 to);
   void letGo();
   bool wheel(double notches);
+
+  void glideTo(Vec2 position, double seconds);
   void glide(double seconds);
   void coast(double seconds);
+  void halt();
+  void stopAt(Vec2 position);
   void moveTo(Vec2 position);
-  void stop();
   void announce(ScrollEvent event);
 
   Settings settings_;
   Panel* content_ = nullptr;
   Size viewSize_;
   Size wantedContentSize_;
-  Motion motion_ = Motion::kResting;
-  bool interrupted_ = false;
+  Motion motion_ = Motion::Resting;
+  // Whether the touch that holds the content has dragged it, or caught it moving.
+  bool moved_ = false;
   Vec2 velocity_;
   Vec2 draggedThisStep_;
   std::optional<Glide> glide_;
@@ -112,7 +120,7 @@ class ScrollView : public Widget {
 // A scroll view that lines its children up along its direction, and keeps its content as long as they are.
 class ListView : public ScrollView {
  public:
-  explicit ListView(Director& director, ScrollDirection direction = ScrollDirection::kVertical);
+  explicit ListView(Director& director, ScrollDirection direction = ScrollDirection::Vertical);
 
  protected:
   NodePtr CloneSelf() const override { return std::make_shared<ListView>(*this); }

@@ -1,3 +1,4 @@
+// The widget into which the player types.
 #pragma once
 
 #include <functional>
@@ -8,9 +9,9 @@
 namespace tormelix::engine {
 
 struct TextFieldEvent {
-  enum class Kind { kAttached, kDetached, kInserted, kDeleted, kSubmitted };
+  enum class Kind { Attached, Detached, Inserted, Deleted, Submitted };
   Kind kind;
-  // For kSubmitted, the key that ended the entry: Enter, Up or Down.
+  // For Submitted, the key that ended the entry: Enter, Up or Down.
   int key = 0;
 };
 
@@ -22,7 +23,7 @@ class TextField : public Label {
 
   explicit TextField(Director& director);
 
-  // Shown, faintly, while the field is empty.
+  // Shown, faintly, while the field is empty and does not have the keyboard.
   void SetPlaceholder(std::string text);
   bool IsPassword() const { return password_; }
   void SetPassword(bool password);
@@ -43,6 +44,7 @@ class TextField : public Label {
   void OnNotice(Notice notice) override;
   void OnDropCallbacks() override;
   std::string GetShownText() const override;
+  Color GetInk(Color color) const override;
 
  private:
   friend class Input;

@@ -1,3 +1,4 @@
+// The widget that stands for a web page.
 #pragma once
 
 #include <string>

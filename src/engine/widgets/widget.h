@@ -1,3 +1,4 @@
+// The base of all widgets, and the plain image.
 #pragma once
 
 #include <functional>
@@ -34,7 +35,7 @@ class Widget : public Node {
   // Whether it would take a touch at this world point, were nothing above it.
   bool Accepts(Vec2 world) const;
 
-  // A widget has one handler. The phase is kEnded for a release on the widget, and kCancelled for one elsewhere, or
+  // A widget has one handler. The phase is Ended for a release on the widget, and Cancelled for one elsewhere, or
   // at the moment when a scroll view around the widget takes the touch over.
   void SetTouchHandler(TouchHandler handler) { touchHandler_ = std::move(handler); }
   // A widget that keeps its touches never loses one to a scroll view.
@@ -71,8 +72,9 @@ class Widget : public Node {
   // A picture to show in place of the usual one, if any.
   virtual const Frame* GetStateFrame() const { return nullptr; }
 
-  // Changes the size without fixing it.
-  void Resize(Size size);
+  Frame LoadFrame(std::string_view image) const;
+  // Takes the size, unless one was set.
+  void SuggestSize(Size size);
   // The paint for the widget's own pictures: grey when it is dimmed.
   Paint WidgetPaint(const DrawContext& context) const;
 
@@ -80,16 +82,22 @@ class Widget : public Node {
   friend class Input;
 
   struct Gesture {
+    // Whether the widget still reports the touch, which it does until a scroll view around it takes over.
     bool active = false;
     bool pressed = false;
+    // Whether the touch has gone far enough to show if it scrolls.
+    bool decided = false;
     // The scroll views that watch the touch, innermost first, and the one that has taken it over.
     std::vector<std::weak_ptr<ScrollView>> watchers;
     std::weak_ptr<ScrollView> scroller;
   };
 
+  void resize(Size size);
   void handleTouch(const Touch& touch);
   void beginGesture(const Touch& touch);
+  void continueGesture(const Touch& touch);
   void offerToScrollViews(const Touch& touch);
+  void endGesture();
   void report(Touch touch, TouchPhase phase);
 
   Picture picture_;

@@ -13,7 +13,7 @@
 namespace tormelix::TAB {
 
 void clsTabButton::Init() {
-  UI_BASE::SetTouchCb(*GetWidget(), engine::TouchPhase::kEnded,
+  UI_BASE::SetTouchCb(*GetWidget(), engine::TouchPhase::Ended,
                       IfAlive(this, [this](const engine::Touch&) { DispatchEvent(EVENT_BUTTON_CLICK); }));
 }
 

@@ -91,14 +91,14 @@ void clsModalMsgBox::wireScrolling() {
   ReleaseAndReset(slider_);
   auto& view = Child<engine::ScrollView>("bg.scrollview");
   view.SetScrollHandler({});
-  SetTouchCb("bg.scrollview", engine::TouchPhase::kBegan, {});
+  SetTouchCb("bg.scrollview", engine::TouchPhase::Began, {});
   if (textHeightExtend_ <= 0) return;
 
   slider_ = SLIDER::Create(Child("bg.slider"));
-  SetTouchCb("bg.scrollview", engine::TouchPhase::kBegan,
+  SetTouchCb("bg.scrollview", engine::TouchPhase::Began,
              [this](const engine::Touch&) { slider_->RunAction(SLIDER::EVENT_SLIDER_FADEIN); });
   view.SetScrollHandler(IfAlive(this, [this](engine::ScrollView& scrolled, engine::ScrollEvent event) {
-    if (event == engine::ScrollEvent::kScrolling) {
+    if (event == engine::ScrollEvent::Scrolling) {
       slider_->SetPercent(scrolled.GetPercent());
     } else {
       slider_->RunAction(SLIDER::EVENT_SLIDER_FADEOUT);

@@ -162,7 +162,7 @@ void clsWindowManager::Show(clsWindowBase& window) {
 }
 
 void clsWindowManager::Hide(clsWindowBase& window) {
-  if (window.root_) window.root_->RemoveFromParent(engine::Cleanup::kNo);
+  if (window.root_) window.root_->RemoveFromParent(engine::Cleanup::No);
 }
 
 bool clsWindowManager::hasCanvases() const { return !scene_->IsReleased() && scene_->IsValid(); }

@@ -1,0 +1,253 @@
+#include "engine/action.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/node.h"
+
+namespace tormelix::engine::act {
+namespace {
+
+using Playback = Action::Playback;
+using Leftover = std::optional<double>;
+
+// Sums of 1/60 s fall a hair short of round durations, which must not cost another step.
+constexpr double kTimeTolerance = 1e-9;
+
+// `Apply` is given the node and the share of the way. Each playback has its own copy, so it may keep state.
+template <class Apply>
+class TweenPlayback : public Playback {
+ public:
+  TweenPlayback(double duration, Apply apply, Ease ease)
+      : duration_(duration), apply_(std::move(apply)), ease_(std::move(ease)) {}
+
+  Leftover Advance(Node& node, double seconds, const bool&) override {
+    elapsed_ += seconds;
+    if (elapsed_ + kTimeTolerance >= duration_) {
+      apply_(node, 1.0);
+      return std::clamp(elapsed_ - duration_, 0.0, seconds);
+    }
+    const double share = elapsed_ / duration_;
+    apply_(node, ease_ ? ease_(share) : share);
+    return {};
+  }
+
+ private:
+  double duration_;
+  double elapsed_ = 0;
+  Apply apply_;
+  Ease ease_;
+};
+
+class SequencePlayback : public Playback {
+ public:
+  explicit SequencePlayback(std::vector<Action> steps) : steps_(std::move(steps)) {}
+
+  Leftover Advance(Node& node, double seconds, const bool& stopped) override {
+    for (; index_ < steps_.size() && !stopped; ++index_) {
+      if (!current_) current_ = steps_[index_].Start();
+      const Leftover leftover = current_->Advance(node, seconds, stopped);
+      if (!leftover) return {};
+      seconds = *leftover;
+      current_.reset();
+    }
+    return seconds;
+  }
+
+ private:
+  std::vector<Action> steps_;
+  size_t index_ = 0;
+  std::unique_ptr<Playback> current_;
+};
+
+class ParallelPlayback : public Playback {
+ public:
+  explicit ParallelPlayback(const std::vector<Action>& parts) {
+    for (const Action& part : parts) parts_.push_back(part.Start());
+  }
+
+  Leftover Advance(Node& node, double seconds, const bool& stopped) override {
+    double leastLeftover = seconds;
+    for (std::unique_ptr<Playback>& part : parts_) {
+      if (stopped) break;
+      if (const Leftover leftover = part->Advance(node, seconds, stopped)) {
+        leastLeftover = std::min(leastLeftover, *leftover);
+        part.reset();
+      }
+    }
+    std::erase(parts_, nullptr);
+    return parts_.empty() ? Leftover(leastLeftover) : std::nullopt;
+  }
+
+ private:
+  std::vector<std::unique_ptr<Playback>> parts_;
+};
+
+class RepeatPlayback : public Playback {
+ public:
+  // Without a count it never ends.
+  RepeatPlayback(Action action, std::optional<int> times) : action_(std::move(action)), times_(times) {}
+
+  Leftover Advance(Node& node, double seconds, const bool& stopped) override {
+    while (!stopped && (!times_ || *times_ > 0)) {
+      const bool fresh = !current_;
+      if (fresh) current_ = action_.Start();
+      const Leftover leftover = current_->Advance(node, seconds, stopped);
+      if (!leftover) return {};
+      current_.reset();
+      if (times_) --*times_;
+      // An endless action that takes no time gets one turn a step.
+      if (!times_ && fresh && *leftover >= seconds) return {};
+      seconds = *leftover;
+    }
+    return seconds;
+  }
+
+ private:
+  Action action_;
+  std::optional<int> times_;
+  std::unique_ptr<Playback> current_;
+};
+
+template <class Kind, class... Args>
+Action Make(Args... args) {
+  return Action([... args = std::move(args)] { return std::make_unique<Kind>(args...); });
+}
+
+template <class Apply>
+Action MakeTween(double seconds, Apply apply, Ease ease = {}) {
+  return Make<TweenPlayback<Apply>>(seconds, std::move(apply), std::move(ease));
+}
+
+// Reads a property when the action starts; `write` is given that first value and the share of the way.
+template <class Value, class Write>
+Action TweenFrom(double seconds, Value (Node::*read)() const, Write write, Ease ease) {
+  const auto apply = [read, write, from = std::optional<Value>()](Node& node, double share) mutable {
+    if (!from) from = (node.*read)();
+    write(node, *from, share);
+  };
+  return MakeTween(seconds, apply, std::move(ease));
+}
+
+// `path` gives the position from the start and the share of the way. What others move the node by is carried along.
+template <class Path>
+Action Travel(double seconds, Path path, Ease ease) {
+  const auto apply = [path, start = std::optional<Vec2>(), last = Vec2()](Node& node, double share) mutable {
+    if (!start) start = last = node.GetPosition();
+    const Vec2 drift = node.GetPosition() - last;
+    last = path(*start, share);
+    node.SetPosition(last + drift);
+  };
+  return MakeTween(seconds, apply, std::move(ease));
+}
+
+Vec2 Lerp(Vec2 from, Vec2 to, double share) { return {std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share)}; }
+int Lerp(int from, int to, double share) { return static_cast<int>(std::lround(std::lerp(from, to, share))); }
+void SetScale(Node& node, Vec2 scale) { node.SetScale(scale.x, scale.y); }
+
+}  // namespace
+
+Ease EaseIn(double rate) {
+  return [rate](double t) { return std::pow(t, rate); };
+}
+
+Ease EaseOut(double rate) {
+  return [rate](double t) { return 1 - std::pow(1 - t, rate); };
+}
+
+Ease EaseInOut(double rate) {
+  return [rate](double t) { return t < 0.5 ? std::pow(2 * t, rate) / 2 : 1 - std::pow(2 - 2 * t, rate) / 2; };
+}
+
+Ease SineIn() {
+  return [](double t) { return 1 - std::cos(t * std::numbers::pi / 2); };
+}
+
+Action Tween(double seconds, std::function<void(Node&, double)> apply, Ease ease) {
+  return MakeTween(seconds, std::move(apply), std::move(ease));
+}
+
+Action MoveTo(double seconds, Vec2 position, Ease ease) {
+  return Travel(
+      seconds, [=](Vec2 start, double share) { return Lerp(start, position, share); }, std::move(ease));
+}
+
+Action MoveBy(double seconds, Vec2 offset, Ease ease) {
+  return Travel(
+      seconds, [=](Vec2 start, double share) { return start + offset * share; }, std::move(ease));
+}
+
+Action JumpTo(double seconds, Vec2 position, double height, int jumps) {
+  const auto path = [=](Vec2 start, double share) {
+    const double ofJump = std::fmod(share * jumps, 1);
+    return Lerp(start, position, share) + Vec2{0, height * 4 * ofJump * (1 - ofJump)};
+  };
+  return Travel(seconds, path, {});
+}
+
+Action ScaleTo(double seconds, double scale, Ease ease) {
+  return ScaleTo(seconds, Vec2{scale, scale}, std::move(ease));
+}
+
+Action ScaleTo(double seconds, Vec2 scale, Ease ease) {
+  const auto write = [=](Node& node, Vec2 from, double share) { SetScale(node, Lerp(from, scale, share)); };
+  return TweenFrom(seconds, &Node::GetScale, write, std::move(ease));
+}
+
+Action ScaleBy(double seconds, double factor, Ease ease) {
+  const auto write = [=](Node& node, Vec2 from, double share) { SetScale(node, Lerp(from, from * factor, share)); };
+  return TweenFrom(seconds, &Node::GetScale, write, std::move(ease));
+}
+
+Action RotateTo(double seconds, double degrees, Ease ease) {
+  const auto write = [=](Node& node, double from, double share) {
+    node.SetRotation(degrees - std::remainder(degrees - from, 360) * (1 - share));
+  };
+  return TweenFrom(seconds, &Node::GetRotation, write, std::move(ease));
+}
+
+Action RotateBy(double seconds, double degrees, Ease ease) {
+  const auto write = [=](Node& node, double from, double share) { node.SetRotation(from + degrees * share); };
+  return TweenFrom(seconds, &Node::GetRotation, write, std::move(ease));
+}
+
+Action FadeTo(double seconds, int opacity, Ease ease) {
+  const auto write = [=](Node& node, int from, double share) { node.SetOpacity(Lerp(from, opacity, share)); };
+  return TweenFrom(seconds, &Node::GetOpacity, write, std::move(ease));
+}
+
+Action FadeIn(double seconds) { return FadeTo(seconds, 255); }
+
+Action FadeOut(double seconds) { return FadeTo(seconds, 0); }
+
+Action TintTo(double seconds, Color color, Ease ease) {
+  const auto write = [=](Node& node, Color from, double share) {
+    node.SetColor(Color::Of(Lerp(from.r, color.r, share), Lerp(from.g, color.g, share), Lerp(from.b, color.b, share)));
+  };
+  return TweenFrom(seconds, &Node::GetColor, write, std::move(ease));
+}
+
+Action Delay(double seconds) {
+  return MakeTween(seconds, [](Node&, double) {});
+}
+
+Action Call(std::function<void()> function) {
+  return MakeTween(0, [function = std::move(function)](Node&, double) {
+    if (function) function();
+  });
+}
+
+Action RemoveSelf() {
+  return MakeTween(0, [](Node& node, double) { node.RemoveFromParent(); });
+}
+
+Action Sequence(std::vector<Action> steps) { return Make<SequencePlayback>(std::move(steps)); }
+
+Action Parallel(std::vector<Action> parts) { return Make<ParallelPlayback>(std::move(parts)); }
+
+Action Repeat(Action action, int times) { return Make<RepeatPlayback>(std::move(action), std::optional(times)); }
+
+Action Forever(Action action) { return Make<RepeatPlayback>(std::move(action), std::optional<int>()); }
+
+}  // namespace tormelix::engine::act

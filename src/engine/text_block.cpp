@@ -1,0 +1,99 @@
+#include "engine/text_block.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/utf8.h"
+
+namespace tormelix::engine {
+namespace {
+
+constexpr double kSmallestFontSize = 10;
+// A box that was measured from a text must hold that text, whatever the rounding.
+constexpr double kSlack = 0.01;
+
+struct Line {
+  std::u32string_view characters;
+  double width = 0;
+};
+
+bool IsWordCharacter(char32_t character) { return character > U' ' && character < 0x2000; }
+
+// Words and numbers stay whole, and closing punctuation stays with what it closes.
+bool CanBreakBetween(char32_t before, char32_t after) {
+  constexpr std::u32string_view kNeverFirst = U" ，。、！？：；）》」』】”’…,.!?:;)%";
+  constexpr std::u32string_view kNeverLast = U"（《「『【“‘(";
+  if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
+  return !IsWordCharacter(before) || !IsWordCharacter(after);
+}
+
+// As much of a text without line breaks as fits the width, and at least one character.
+Line TakeLine(FontMetrics& metrics, const Font& font, std::u32string_view text, double maxWidth) {
+  Line upToBreak;
+  double width = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (i > 0 && CanBreakBetween(text[i - 1], text[i])) upToBreak = {text.substr(0, i), width};
+    const double advance = metrics.Advance(font, text[i]);
+    if (i > 0 && width + advance > maxWidth + kSlack) {
+      return upToBreak.characters.empty() ? Line{text.substr(0, i), width} : upToBreak;
+    }
+    width += advance;
+  }
+  return {text, width};
+}
+
+std::vector<Line> BreakLines(FontMetrics& metrics, const Font& font, std::u32string_view text, double maxWidth) {
+  std::vector<Line> lines;
+  for (size_t start = 0; start <= text.size();) {
+    const size_t end = std::min(text.find(U'\n', start), text.size());
+    do {
+      lines.push_back(TakeLine(metrics, font, text.substr(start, end - start), maxWidth));
+      start += lines.back().characters.size();
+    } while (start < end);
+    ++start;
+  }
+  return lines;
+}
+
+}  // namespace
+
+void TextBlock::Set(FontMetrics& metrics, std::string_view text, const TextStyle& style, Size box) {
+  const std::u32string characters = DecodeUtf8(text);
+  const double maxWidth = style.wrap && box.width > 0 ? box.width : HUGE_VAL;
+  const auto overflows = [](double length, double room) { return room > 0 && length > room + kSlack; };
+
+  Font font = style.font;
+  std::vector<Line> lines;
+  for (;; font.size -= 1) {
+    lines = BreakLines(metrics, font, characters, maxWidth);
+    textSize_ = {std::ranges::max(lines, {}, &Line::width).width, metrics.LineHeight(font) * lines.size()};
+    // The leading above and below the text may stick out of the box.
+    const double inkHeight = textSize_.height - metrics.LineHeight(font) + font.size;
+    const bool fits = !overflows(textSize_.width, box.width) && !overflows(inkHeight, box.height);
+    if (fits || !style.shrink || font.size <= kSmallestFontSize) break;
+  }
+  box_ = {box.width > 0 ? box.width : textSize_.width, box.height > 0 ? box.height : textSize_.height};
+  paint_ = {.font = font, .outlineWidth = style.outlineWidth, .outlineColor = style.outlineColor};
+
+  glyphs_.clear();
+  double top = box_.height - (box_.height - textSize_.height) * ShareOf(style.verticalAlign);
+  for (const Line& line : lines) {
+    Vec2 pen{(box_.width - line.width) * ShareOf(style.align), top - metrics.Ascent(font)};
+    for (const char32_t character : line.characters) {
+      if (character > U' ') glyphs_.push_back({character, static_cast<float>(pen.x), static_cast<float>(pen.y)});
+      pen.x += metrics.Advance(font, character);
+    }
+    top -= metrics.LineHeight(font);
+    end_ = {pen.x, top};
+  }
+}
+
+void TextBlock::Draw(Renderer& renderer, const Transform& transform, Color color, Color outlineTint) const {
+  if (glyphs_.empty()) return;
+  TextPaint paint = paint_;
+  paint.color = color;
+  paint.outlineColor = paint.outlineColor * outlineTint;
+  renderer.DrawText(glyphs_, transform, paint);
+}
+
+}  // namespace tormelix::engine
