@@ -1,9 +1,6 @@
 #include "content/role_table.h"
 
-#include <algorithm>
-#include <tuple>
-
-#include "base/codec.h"
+#include "content/row_decoding.h"
 
 namespace tormelix {
 namespace {
@@ -105,10 +102,7 @@ void ReadLinkedSheet(const TableFile& file, const Value& name, const RoleTable& 
 }  // namespace
 
 bool Footprint::DecodeFrom(const Value& value, Decoder& decoder) {
-  std::tuple<int, int, double> numbers;
-  if (!Decode(value, numbers, decoder)) return false;
-  std::tie(columns, rows, height) = numbers;
-  return true;
+  return DecodePositional(value, decoder, columns, rows, height);
 }
 
 void RoleRow::Validate() const {

@@ -11,6 +11,8 @@
 
 namespace tormelix {
 
+class Decoder;
+
 // Skill type id to grade. A skill without an entry counts as grade 1.
 using SkillGradeMap = std::map<int, int>;
 
@@ -20,7 +22,7 @@ struct Footprint {
   int rows = 1;
   double height = 1;
 
-  bool DecodeFrom(const Value& value, class Decoder& decoder);
+  bool DecodeFrom(const Value& value, Decoder& decoder);
 };
 
 // In the file, a row with the column `Like` starts as a copy of that earlier row and gives only what differs.

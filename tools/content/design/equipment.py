@@ -159,7 +159,8 @@ def first_chapters(campaign):
     def chapter(item):
         if item in campaign:
             return drops.first_chapter(campaign[item])
-        return max(chapter(part) for part in ingredients(KINDS[item]))
+        # Whatever has to be crafted waits until the first chapter has taught plain equipping.
+        return max(2, *(chapter(part) for part in ingredients(KINDS[item])))
 
     return {item: chapter(item) for item in KINDS}
 
@@ -176,7 +177,7 @@ def loadouts(chapters):
     """Role id to its seven pieces at each quality.
 
     Four slots ask for the newest goods and three for older ones, so that a new quality starts half within reach.
-    Among the kinds that suit a slot the least used wins, which spreads the roster's needs over the whole chart.
+    A kind that suits the slot is favoured until it is much in demand, which spreads the roster's needs over the chart.
     """
     used = Counter()
 
@@ -184,7 +185,12 @@ def loadouts(chapters):
         reachable = [kind for kind in KINDS.values() if chapters[kind.id] <= last_chapter]
         top = max(kind.tier for kind in reachable)
         choices = [kind for kind in reachable if kind.tier >= top - 1 and kind.id not in worn]
-        best = min(choices, key=lambda kind: (not suits(kind, want), used[kind.id] + 12 * (top - kind.tier)))
+
+        def reluctance(kind):
+            demand = used[kind.id] or -20  # No kind should go unworn.
+            return demand + 12 * (top - kind.tier) - 30 * suits(kind, want)
+
+        best = min(choices, key=reluctance)
         used[best.id] += 1
         return best.id
 
