@@ -119,6 +119,10 @@ nlohmann::ordered_json toJson(const Value& value) {
   return json;
 }
 
+std::string toText(const Value& value, int indent) {
+  return toJson(value).dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 }  // namespace
 
 Value Decode(std::string_view text, std::string_view file) {
@@ -129,8 +133,8 @@ Value Decode(std::string_view text, std::string_view file) {
   return builder.TakeRoot();
 }
 
-std::string Encode(const Value& value) {
-  return toJson(value).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
+std::string Encode(const Value& value) { return toText(value, -1); }
+
+std::string EncodeIndented(const Value& value) { return toText(value, 2); }
 
 }  // namespace tormelix::JSON

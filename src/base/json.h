@@ -13,5 +13,7 @@ Value Decode(std::string_view text, std::string_view file = "json");
 
 // On one line. Number keys are written as texts.
 std::string Encode(const Value& value);
+// The same with a line for each entry, for a file that people may read.
+std::string EncodeIndented(const Value& value);
 
 }  // namespace tormelix::JSON

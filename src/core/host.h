@@ -10,6 +10,7 @@
 
 namespace tormelix {
 
+class Bridge;
 class HttpTransport;
 class NativeLayer;
 
@@ -19,6 +20,7 @@ struct Host {
   NativeLayer& native;
   HttpTransport& http;
   Clock clock = Clock::System();
+  Bridge* bridge = nullptr;  // To a phone's native classes; null on a desktop.
 
   // The console.
   std::function<void(std::string_view line)> print = [](std::string_view) {};

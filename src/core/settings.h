@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/fields.h"
+#include "core/publisher_settings.h"
 
 namespace tormelix {
 
@@ -25,11 +26,14 @@ struct Settings {
   int mPORT = 7777;
   std::string server;  // The base of every HTTP endpoint; empty for the local server.
 
+  PublisherSettings publisher;
+
   // The window, in pixels; the configuration table's size when absent.
   std::optional<int> width;
   std::optional<int> height;
 
-  TORMELIX_FIELDS(mIS_DEV, developmentRun, pauseOnError, platform, mCHANNEL_NAME, mHOST, mPORT, server, width, height)
+  TORMELIX_FIELDS(mIS_DEV, developmentRun, pauseOnError, platform, mCHANNEL_NAME, mHOST, mPORT, server, publisher,
+                  width, height)
 
   std::string home;  // The writable folder, which also holds the settings file.
 

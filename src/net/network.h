@@ -9,6 +9,9 @@
 
 namespace tormelix::NETWORK {
 
+// Opens the calls by which the server replies, kicks and restarts.
+void Init();
+
 using ReplyCallback = std::function<void(const Value& reply)>;
 using FailureCallback = std::function<void()>;
 

@@ -1,0 +1,140 @@
+#include "account/account.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+#include "account/account_file.h"
+#include "core/file.h"
+#include "core/global.h"
+#include "core/runtime.h"
+#include "net/network.h"
+#include "ui/sound.h"
+
+namespace tormelix::ACCOUNT {
+namespace {
+
+// A game user id, or none for the global file.
+using FileKey = std::optional<int64_t>;
+constexpr FileKey GLOBAL_CONFIG_PATH;
+
+struct State {
+  ConfigData data{
+      .Version = VERSION, .PlatformId = ForeignId{""}, .PlatformKey = "", .Account = "", .Passwd = "", .Volume = 100};
+  std::set<FileKey> isDataLoaded;
+};
+
+State& state() { return ModuleState<State>(); }
+
+std::string folder() { return GGetLocalDataDirFullPath() + "/account"; }
+
+std::string pathOf(FileKey key) {
+  if (!key) return folder() + "/global.json";
+  return fmt::format("{}/{}#{}.json", folder(), state().data.LastServerId.value_or(0), *key);
+}
+
+FileKey currentKey() {
+  const std::optional<Session>& session = NETWORK::GetSession();
+  return session ? FileKey(session->userId) : GLOBAL_CONFIG_PATH;
+}
+
+ConfigData& load(FileKey key) {
+  if (state().isDataLoaded.insert(key).second) {
+    if (std::optional<ConfigData> stored = ReadAccountFile(pathOf(key))) state().data = std::move(*stored);
+  }
+  return state().data;
+}
+
+// Loads first, so that no file is overwritten before it has been read.
+void change(FileKey key, const std::function<void(ConfigData&)>& edit) {
+  edit(load(key));
+  WriteAccountFile(pathOf(key), state().data);
+}
+
+template <class Field>
+void set(Field ConfigData::*field, Field value) {
+  change(currentKey(), [&](ConfigData& data) { data.*field = std::move(value); });
+}
+
+class SoundSwitches : public SOUND::Switches {
+  bool IsLoggedIn() const override { return currentKey().has_value(); }
+  std::optional<bool> Get(SOUND::Switch which) const override { return GetSystemConfMap().*fieldOf(which); }
+
+  void Set(SOUND::Switch which, bool on) override {
+    SystemConf change;
+    change.*fieldOf(which) = on;
+    SetSystemConfMap(change);
+  }
+
+  static std::optional<bool> SystemConf::*fieldOf(SOUND::Switch which) {
+    return which == SOUND::Switch::GameSound ? &SystemConf::GameSound : &SystemConf::BackGroundMusic;
+  }
+};
+
+}  // namespace
+
+void SystemStartup() {
+  FILES::MkDir(folder());
+  Service<SOUND::Switches>() = std::make_shared<SoundSwitches>();
+}
+
+void UpdateAccountData() { load(currentKey()); }
+
+const ConfigData& GetConfigData() { return load(currentKey()); }
+
+OwnAccount GetAccount() {
+  const ConfigData& data = load(GLOBAL_CONFIG_PATH);
+  return {data.Account.value_or(""), data.Passwd.value_or("")};
+}
+
+void SetAccount(const std::string& account, const std::string& passwd) {
+  change(GLOBAL_CONFIG_PATH, [&](ConfigData& data) {
+    data.Account = account;
+    data.Passwd = passwd;
+  });
+}
+
+std::optional<ForeignId> GetPlatformId() { return GetConfigData().PlatformId; }
+void SetPlatformId(std::optional<ForeignId> platformId) { set(&ConfigData::PlatformId, std::move(platformId)); }
+
+std::optional<std::string> GetPlatformKey() { return GetConfigData().PlatformKey; }
+void SetPlatformKey(std::optional<std::string> platformKey) { set(&ConfigData::PlatformKey, std::move(platformKey)); }
+
+std::optional<std::string> GetLastPlatformName() { return GetConfigData().LastPlatformName; }
+void SetLastPlatformName(std::optional<std::string> platformName) {
+  set(&ConfigData::LastPlatformName, std::move(platformName));
+}
+
+std::optional<int> GetLastServerId() { return GetConfigData().LastServerId; }
+void SetLastServerId(std::optional<int> serverId) { set(&ConfigData::LastServerId, serverId); }
+
+BattleArrayMap GetBattleArrayMap(std::string_view tagName) {
+  BattleArrayMap plans = GetConfigData().BattleArrayMap.value_or(BattleArrayMap());
+  const BattleArrayByTag firstPlans = GetBATagMap();
+  if (const auto own = firstPlans.find(tagName); own != firstPlans.end()) plans[1] = own->second;
+  return plans;
+}
+
+void SetBattleArrayMap(BattleArrayMap battleArrayMap, std::string_view tagName) {
+  BattleArrayByTag firstPlans = GetBATagMap();
+  firstPlans.erase(std::string(tagName));
+  if (auto own = battleArrayMap.extract(1)) firstPlans.emplace(tagName, std::move(own.mapped()));
+  change(currentKey(), [&](ConfigData& data) {
+    data.BATagMap = std::move(firstPlans);
+    data.BattleArrayMap = std::move(battleArrayMap);
+  });
+}
+
+BattleArrayByTag GetBATagMap() { return GetConfigData().BATagMap.value_or(BattleArrayByTag()); }
+
+SystemConf GetSystemConfMap() { return GetConfigData().SystemConfMap.value_or(SystemConf()); }
+
+void SetSystemConfMap(const SystemConf& systemConfMap) {
+  // Decoding sets the fields that are present, and leaves the others.
+  SystemConf merged = GetSystemConfMap();
+  Decoder decoder("settings");
+  Decode(Encode(systemConfMap), merged, decoder);
+  set(&ConfigData::SystemConfMap, std::optional(merged));
+}
+
+}  // namespace tormelix::ACCOUNT

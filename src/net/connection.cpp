@@ -1,0 +1,177 @@
+#include "net/connection.h"
+
+#include "core/const.h"
+#include "core/event.h"
+#include "core/log.h"
+#include "net/completions.h"
+#include "net/network.h"
+
+namespace tormelix::NETWORK {
+namespace {
+
+constexpr double kPollPeriod = 0.1;
+
+}  // namespace
+
+// Told at once, the server does not keep the peer of a restarted client until it times out.
+clsConn::~clsConn() { manualDisconnect(); }
+
+std::string clsConn::GetAddress() const { return fmt::format("{}:{}", oci_.HostName, oci_.Port); }
+
+int64_t clsConn::Send(std::string_view moduleName, std::string_view actionName, int, Completion callbackFunc,
+                      Value::Array arguments) {
+  const int64_t msgId = genMsgId();
+  AwaitReply(msgId,
+             [self = Ref(this), msgId, callbackFunc = std::move(callbackFunc)](bool success, const Value& reply) {
+               self->msgPendingMap_.erase(msgId);
+               if (callbackFunc) callbackFunc(success, reply);
+             });
+
+  RequestMessage request{msgId, GetSession(), std::string(moduleName), std::string(actionName), std::move(arguments)};
+  if (state_ == STATE_CONNECTED) {
+    sendMsg(msgPendingMap_[msgId] = std::move(request));
+  } else {
+    msgToSendList_.push_back(std::move(request));
+  }
+  return msgId;
+}
+
+void clsConn::RetrySend() {
+  // Whatever is queued was handed over after whatever is pending, so the ids give the order of both.
+  for (RequestMessage& request : std::exchange(msgToSendList_, {}))
+    msgPendingMap_.emplace(request.id, std::move(request));
+  for (const auto& [msgId, request] : msgPendingMap_) sendMsg(request);
+}
+
+void clsConn::Disconnect() {
+  manualDisconnect();
+  onDisconnect();
+}
+
+void clsConn::StartEventLoop() {
+  if (eventLoopTimerId_) {
+    GPWarnf("eventLoopTimerId existed, stop it first,hosttag={},address={}", oci_.HostTag, GetAddress());
+    return;
+  }
+  eventLoopTimerId_ = TIMER::ObjCallFre(this, kPollPeriod, [this] { eventLoopOnce(); });
+}
+
+void clsConn::StopEventLoop() {
+  if (!eventLoopTimerId_) {
+    GPWarnf("eventLoopTimerId not found, hosttag={},address={}", oci_.HostTag, GetAddress());
+    return;
+  }
+  TIMER::ObjRemoveTimer(this, eventLoopTimerId_);
+}
+
+void clsConn::FollowApplication() {
+  AddEventListener(EVENT::GetGlobalTarget(), CONST::EVENT_APP_DID_ENTER_BACKGROUND, [this] {
+    // A second notice in a row must not save the "off" that the first one set.
+    if (!autoDialBeforeBackground_) autoDialBeforeBackground_ = isAutoDial_;
+    isAutoDial_ = false;
+    Disconnect();
+  });
+  AddEventListener(EVENT::GetGlobalTarget(), CONST::EVENT_APP_WILL_ENTER_FOREGROUND, [this] {
+    isAutoDial_ = std::exchange(autoDialBeforeBackground_, std::nullopt).value_or(isAutoDial_);
+  });
+}
+
+void clsConn::eventLoopOnce() {
+  if (state_ == STATE_UNINITED) {
+    initHost();
+  } else if (isAutoDial_ && state_ != STATE_CONNECTING && state_ != STATE_CONNECTED) {
+    connect();
+  } else {
+    drainEvents();
+  }
+}
+
+void clsConn::initHost() {
+  host_ = Transport::CreateClient();
+  if (host_) {
+    state_ = STATE_INITED;
+  } else {
+    GPWarn("create host error!");
+  }
+}
+
+void clsConn::connect() {
+  state_ = STATE_CONNECTING;
+  GPrintf("try to connect hosttag={},address={}", oci_.HostTag, GetAddress());
+  peer_ = host_->Connect(oci_.HostName, oci_.Port, {oci_.PingInterval, TIME_OUT_LIMIT, MIN_TIMEOUT, MAX_TIMEOUT});
+  if (peer_) {
+    host_->Flush();
+  } else {
+    onConnectFailed();
+  }
+}
+
+void clsConn::drainEvents() {
+  if (!host_) Fail(fmt::format("enet_host not found in {} while state={}", oci_.HostTag, static_cast<int>(state_)));
+  // A loss ends the loop by dropping the host, also when a handler closes the link.
+  while (host_) {
+    const std::optional<Transport::Event> event = host_->Service();
+    if (!event) return;
+    switch (event->kind) {
+      case Transport::Event::Kind::Connect: onConnect(std::exchange(isHungup_, false)); break;
+      case Transport::Event::Kind::Receive: onReceive(event->bytes); break;
+      case Transport::Event::Kind::Disconnect:
+      case Transport::Event::Kind::Error: onDisconnect(); break;
+    }
+  }
+}
+
+void clsConn::sendMsg(const RequestMessage& request) {
+  if (state_ != STATE_CONNECTED) return;
+  host_->Send(*peer_, request.Pack());
+  // Left to the next poll, every request would wait up to a tenth of a second before it even set out.
+  host_->Flush();
+}
+
+void clsConn::sendResume() {
+  using msg::network::Resume;
+  sendMsg({genMsgId(), GetSession(), std::string(Resume::kModule), std::string(Resume::kAction)});
+}
+
+void clsConn::onConnectFailed() {
+  state_ = STATE_INITED;
+  GPWarnf("connect failed! hosttag={},address={}", oci_.HostTag, GetAddress());
+  DispatchEvent(EVENT_ON_HOST_CONNECT_FAILED, {this});
+}
+
+void clsConn::onConnect(bool isResume) {
+  state_ = STATE_CONNECTED;
+  GPrintf("connected,tag={},address={}", oci_.HostTag, GetAddress());
+  if (!msgPendingMap_.empty()) GPWarnf("msg found retry in msgPendingMap on reConnected! hosttag={}", oci_.HostTag);
+  if (!msgToSendList_.empty()) GPWarnf("msg found retry in msgToSendList on reConnected! hosttag={}", oci_.HostTag);
+  if (isResume) sendResume();
+  RetrySend();
+  DispatchEvent(EVENT_ON_HOST_CONNECTED, {this});
+}
+
+void clsConn::onReceive(std::string_view packet) {
+  GPrintf("onReceive,tag={}", oci_.HostTag);
+  GDoProtocol(packet);
+  DispatchEvent(EVENT_ON_HOST_RECEIVE, {this, packet});
+}
+
+void clsConn::onDisconnect() {
+  state_ = STATE_DISCONNECTED;
+  GPrintf("onDisconnect,tag={}", oci_.HostTag);
+  if (!msgPendingMap_.empty())
+    GPWarnf("there is msg in msgPendingMap still while onDisconnect,hosttag={}", oci_.HostTag);
+  if (!msgToSendList_.empty())
+    GPWarnf("there is msg in msgToSendList still while onDisconnect,hosttag={}", oci_.HostTag);
+  DispatchEvent(EVENT_ON_HOST_DISCONNECTED, {this});
+  isHungup_ = true;
+  peer_.reset();
+  host_.reset();
+  state_ = STATE_UNINITED;
+}
+
+void clsConn::manualDisconnect() {
+  if (peer_) host_->DisconnectNow(*peer_);
+  if (host_) host_->Flush();
+}
+
+}  // namespace tormelix::NETWORK

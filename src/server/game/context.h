@@ -1,0 +1,55 @@
+// What a handler works with while it serves one request of one player.
+#pragma once
+
+#include <vector>
+
+#include "base/clock.h"
+#include "content/messages/arguments.h"
+#include "content/save_data.h"
+#include "content/tables.h"
+#include "server/game/random.h"
+
+namespace tormelix::server {
+
+struct Context {
+  // Change it freely: it is stored, and the client told what differs, once the handler has returned.
+  UserSaveData save;
+  const Tables& tables;
+  const Clock& clock;
+  const int64_t now = clock.Seconds();  // One instant for the whole request.
+  Random& random;
+
+  Value ledgers;
+  std::vector<PushMessage> pushes;
+
+  // A ledger is what a module keeps about the player and the client never sees: a record with a `kName`.
+  template <Record Ledger>
+  Ledger Load() const {
+    const Value* stored = ledgers.Find(Ledger::kName);
+    return stored ? DecodeAs<Ledger>(*stored, std::string(Ledger::kName)) : Ledger{};
+  }
+
+  template <Record Ledger>
+  void Keep(const Ledger& ledger) {
+    ledgers.Set(Ledger::kName, Encode(ledger));
+  }
+
+  // Calls a function of the client, after the reply.
+  template <Push Message>
+  void PushAfterReply(const Message& message) {
+    pushes.push_back(EnvelopeOf(message));
+  }
+};
+
+// An ordinary "no", such as a price that the player cannot pay. Whatever the handler has changed is undone; the client
+// gets `ok` false, the text as `msg`, and its true amounts.
+struct Refusal {
+  std::string text;
+};
+
+template <class Condition>
+void Require(const Condition& holds, std::string_view refusalText) {
+  if (!holds) throw Refusal{std::string(refusalText)};
+}
+
+}  // namespace tormelix::server

@@ -1,0 +1,72 @@
+#include "server/game/game_server.h"
+
+#include <fmt/format.h>
+
+namespace tormelix::server {
+namespace {
+
+constexpr int kMaxPeers = 64;
+// A packet ends the wait at once; this only bounds the delay of a push or of stopping.
+constexpr unsigned kWaitMilliseconds = 10;
+
+}  // namespace
+
+GameServer::GameServer(GameService& service, std::mutex& mutex, const Options& options)
+    : service_(service),
+      mutex_(mutex),
+      options_(options),
+      transport_(Transport::CreateServer(options.gamePort, kMaxPeers)) {
+  Assert(transport_, fmt::format("the game server cannot listen on port {}", options.gamePort));
+  port_ = transport_->Port();
+  thread_ = std::jthread([this](const std::stop_token& stop) { run(stop); });
+}
+
+void GameServer::PushTo(int64_t userId, const PushMessage& push) {
+  const std::scoped_lock lock(mutex_);
+  waitingPushes_.emplace_back(userId, push.Pack());
+}
+
+void GameServer::run(const std::stop_token& stop) {
+  while (!stop.stop_requested()) {
+    const std::optional<Transport::Event> event = transport_->Service(kWaitMilliseconds);
+    const std::scoped_lock lock(mutex_);
+    if (event && event->kind == Transport::Event::Kind::Receive) {
+      onPacket(event->peer, event->bytes);
+    } else if (event && event->kind != Transport::Event::Kind::Error) {
+      // Whether the peer comes or goes, its id no longer stands for the player that it stood for.
+      std::erase_if(peerOfUser_, [&](const auto& entry) { return entry.second == event->peer; });
+    }
+    sendWaitingPushes();
+    transport_->Flush();
+  }
+  // Told at once, the clients start redialling without waiting for a timeout.
+  for (const auto& [userId, peer] : peerOfUser_) transport_->DisconnectNow(peer);
+}
+
+void GameServer::onPacket(Transport::PeerId peer, std::string_view packet) {
+  RequestMessage request;
+  try {
+    request = RequestMessage::Unpack(packet);
+  } catch (const Error& error) {
+    options_.log(fmt::format("dropped a packet: {}", error.what()));
+    return;
+  }
+
+  const GameService::Answer answer = service_.Serve(request);
+  for (const PushMessage& push : answer.packets) transport_->Send(peer, push.Pack());
+  if (!answer.userId) return;
+
+  const auto earlier = peerOfUser_.find(*answer.userId);
+  if (answer.isLogin && earlier != peerOfUser_.end() && earlier->second != peer) {
+    transport_->Send(earlier->second, EnvelopeOf(msg::network::KickByServer{"您的账号已经在别处登录。"}).Pack());
+  }
+  peerOfUser_[*answer.userId] = peer;
+}
+
+void GameServer::sendWaitingPushes() {
+  for (const auto& [userId, packet] : std::exchange(waitingPushes_, {})) {
+    if (const auto peer = peerOfUser_.find(userId); peer != peerOfUser_.end()) transport_->Send(peer->second, packet);
+  }
+}
+
+}  // namespace tormelix::server

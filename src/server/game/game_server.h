@@ -1,0 +1,38 @@
+// The game server's socket and thread: it hands requests to the service, and knows which peer is which player.
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "base/transport.h"
+#include "server/game/game_service.h"
+
+namespace tormelix::server {
+
+class GameServer {
+ public:
+  // `mutex` guards the service and its store. Throws an Error when the port cannot be had.
+  GameServer(GameService& service, std::mutex& mutex, const Options& options);
+
+  int Port() const { return port_; }
+
+  // From any thread. Nothing happens when the player is not connected.
+  void PushTo(int64_t userId, const PushMessage& push);
+
+ private:
+  void run(const std::stop_token& stop);
+  void onPacket(Transport::PeerId peer, std::string_view packet);
+  void sendWaitingPushes();
+
+  GameService& service_;
+  std::mutex& mutex_;
+  const Options& options_;
+  std::unique_ptr<Transport> transport_;
+  int port_ = 0;
+  std::map<int64_t, Transport::PeerId> peerOfUser_;
+  std::vector<std::pair<int64_t, std::string>> waitingPushes_;
+  std::jthread thread_;  // Last, so that it ends before anything that it uses.
+};
+
+}  // namespace tormelix::server

@@ -1,0 +1,167 @@
+#include "server/game/game_service.h"
+
+#include <fmt/format.h>
+
+#include <random>
+
+#include "content/messages/auth.h"
+#include "server/game/global_update.h"
+#include "server/modules/modules.h"
+#include "server/player/lifecycle.h"
+
+namespace tormelix::server {
+namespace {
+
+template <class Message>
+bool isA(const RequestMessage& request) {
+  return request.module == Message::kModule && request.action == Message::kAction;
+}
+
+Value withCode(KX_NETWORK_CODE code, Value reply = {}) {
+  reply.Set("code", Encode(code));
+  return reply;
+}
+
+// With `error_info` the client shows the text and carries on, where a bare code would make it restart.
+Value failure(KX_NETWORK_CODE code, const RequestMessage& request, std::string_view why) {
+  return withCode(code, Value::Map{{"error_info", fmt::format("{}.{}: {}", request.module, request.action, why)}});
+}
+
+}  // namespace
+
+GameService::GameService(Store& store, const Tables& tables, Handlers handlers, const Options& options)
+    : store_(store),
+      tables_(tables),
+      handlers_(std::move(handlers)),
+      options_(options),
+      random_(options.seed ? *options.seed : std::random_device()()) {}
+
+GameService::Answer GameService::Serve(const RequestMessage& request) {
+  Outcome outcome;
+  try {
+    auto transaction = store_.Begin();
+    outcome = route(request);
+    transaction.Commit();
+  } catch (const std::exception& error) {
+    options_.log(fmt::format("{}.{} failed: {}", Escape(request.module), Escape(request.action), error.what()));
+    outcome = {.reply = failure(KX_NETWORK_CODE::SERVER_ERROR, request, error.what())};
+  }
+
+  outcome.reply.Set("server_time", options_.clock.Seconds());
+  outcome.pushes.insert(outcome.pushes.begin(),
+                        EnvelopeOf(msg::network::DoCallback{.msgId = request.id, .ret = std::move(outcome.reply)}));
+  return {
+      .packets = std::move(outcome.pushes), .userId = outcome.userId, .isLogin = isA<msg::auth::UserLogin>(request)};
+}
+
+int64_t GameService::Edit(const std::string& platformName, const std::string& openId,
+                          const std::function<void(Context&)>& edit) {
+  auto transaction = store_.Begin();
+  const std::optional<int64_t> knownId = store_.FindPlayer(platformName, openId);
+  const int64_t userId = knownId ? *knownId : createPlayer(platformName, openId);
+  Context context = open(store_.LoadPlayer(userId));
+  edit(context);
+  store_.SavePlayer(userId, {Encode(context.save), context.ledgers});
+  transaction.Commit();
+  return userId;
+}
+
+GameService::Outcome GameService::route(const RequestMessage& request) {
+  if (isA<msg::auth::UserLogin>(request)) return logIn(request);
+  const bool isResume = isA<msg::network::Resume>(request);
+  // A client whose first dial failed resumes before it has logged in.
+  if (!request.session) return {.reply = withCode(isResume ? KX_NETWORK_CODE::SUCCESS : KX_NETWORK_CODE::SESSION_NULL)};
+
+  const auto& [userId, key] = *request.session;
+  switch (store_.CheckSession(userId, key)) {
+    case Store::SessionState::Unknown: return {.reply = withCode(KX_NETWORK_CODE::SESSION_NULL)};
+    case Store::SessionState::Replaced: return {.reply = withCode(KX_NETWORK_CODE::SESSION_ERROR)};
+    case Store::SessionState::Current: break;
+  }
+  Outcome outcome = isResume ? Outcome{.reply = withCode(KX_NETWORK_CODE::SUCCESS)} : serveOnce(request, userId);
+  outcome.userId = userId;
+  return outcome;
+}
+
+// The login carries no proof that this server could check, which is why it listens on loopback only.
+GameService::Outcome GameService::logIn(const RequestMessage& request) {
+  const auto login = FromArguments<msg::auth::UserLogin>(request.arguments);
+  const std::string openId = login.platformId ? login.platformId->Text() : "";
+  if (!login.platformName || openId.empty()) return {.reply = withCode(KX_NETWORK_CODE::AUTH_ERROR)};
+
+  const std::optional<int64_t> knownId = store_.FindPlayer(*login.platformName, openId);
+  const int64_t userId = knownId ? *knownId : createPlayer(*login.platformName, openId);
+  Context context = open(store_.LoadPlayer(userId));
+  OnLogin(context);
+  const msg::auth::UserLogin::Reply reply{.data = context.save,
+                                          .sessionKey = secrets::NewKey(),
+                                          .payEnabled = true,
+                                          .billMap = UnfinishedBills(context),
+                                          .newUser = !knownId};
+  store_.SavePlayer(userId, {Encode(context.save), context.ledgers});
+  store_.OpenSession(userId, reply.sessionKey);
+  return {withCode(KX_NETWORK_CODE::SUCCESS, Encode(reply)), std::move(context.pushes), userId};
+}
+
+// A stored answer is a list: the reply record, then the packet of each push.
+GameService::Outcome GameService::serveOnce(const RequestMessage& request, int64_t userId) {
+  if (const std::optional<Value> stored = store_.FindAnswer(userId, request.id)) {
+    Outcome outcome{.reply = stored->AsArray().at(0)};
+    for (const Value& packet : std::span(stored->AsArray()).subspan(1)) {
+      outcome.pushes.push_back(PushMessage::Unpack(packet.AsString()));
+    }
+    return outcome;
+  }
+
+  const Handlers::Handler* handler = handlers_.Find(request.module, request.action);
+  if (!handler) return {.reply = failure(KX_NETWORK_CODE::BAD_REQUEST, request, "no such action")};
+  Outcome outcome = runHandler(*handler, request, userId);
+  Value::Array answer{outcome.reply};
+  for (const PushMessage& push : outcome.pushes) answer.emplace_back(push.Pack());
+  store_.AddAnswer(userId, request.id, answer);
+  return outcome;
+}
+
+GameService::Outcome GameService::runHandler(const Handlers::Handler& handler, const RequestMessage& request,
+                                             int64_t userId) {
+  const Store::Player stored = store_.LoadPlayer(userId);
+  const Context untouched = open(stored);
+  const auto finish = [&](const Context& context, Value reply, bool isRefused) {
+    const Value save = Encode(context.save);
+    store_.SavePlayer(userId, {save, context.ledgers});
+    Value globalUpdate = DescribeChanges(stored.save, save, context.now);
+    if (isRefused) AddTrueAmounts(globalUpdate, save);
+    if (!globalUpdate.IsNil()) reply.Set("globalUpdate", std::move(globalUpdate));
+    return Outcome{.reply = withCode(KX_NETWORK_CODE::SUCCESS, std::move(reply)), .pushes = context.pushes};
+  };
+
+  try {
+    Context context = untouched;
+    Value reply = handler(request.arguments, context);
+    return finish(context, std::move(reply), false);
+  } catch (const Refusal& refusal) {
+    return finish(untouched, Value::Map{{"ok", false}, {"msg", refusal.text}}, true);
+  }
+}
+
+int64_t GameService::createPlayer(const std::string& platformName, const std::string& openId) {
+  const int64_t userId = store_.AddPlayer(platformName, openId);
+  Context context{.tables = tables_, .clock = options_.clock, .random = random_, .ledgers = Value::Map()};
+  context.save.Id = userId;
+  context.save.OpenId = openId;
+  StartNewPlayer(context);
+  store_.SavePlayer(userId, {Encode(context.save), context.ledgers});
+  return userId;
+}
+
+Context GameService::open(const Store::Player& player) {
+  Context context{.save = DecodeAs<UserSaveData>(player.save, "save"),
+                  .tables = tables_,
+                  .clock = options_.clock,
+                  .random = random_,
+                  .ledgers = player.ledgers};
+  CatchUp(context);
+  return context;
+}
+
+}  // namespace tormelix::server

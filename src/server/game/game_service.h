@@ -1,0 +1,47 @@
+// The game server without its sockets: a request goes in, and its answer comes out once it is safely stored.
+#pragma once
+
+#include "server/game/handlers.h"
+#include "server/options.h"
+#include "server/store/store.h"
+
+namespace tormelix::server {
+
+class GameService {
+ public:
+  struct Answer {
+    std::vector<PushMessage> packets;  // The reply, then the handler's pushes.
+    std::optional<int64_t> userId;     // Whom the request has been shown to come from.
+    bool isLogin = false;
+  };
+
+  GameService(Store& store, const Tables& tables, Handlers handlers, const Options& options);
+
+  // One transaction. A request that its session has sent before gets the answer that it got then.
+  Answer Serve(const RequestMessage& request);
+
+  // Changes a player outside any request, creating it when it is new. Answers its user id.
+  int64_t Edit(const std::string& platformName, const std::string& openId, const std::function<void(Context&)>& edit);
+
+ private:
+  struct Outcome {
+    Value reply;
+    std::vector<PushMessage> pushes;
+    std::optional<int64_t> userId;
+  };
+
+  Outcome route(const RequestMessage& request);
+  Outcome logIn(const RequestMessage& request);
+  Outcome serveOnce(const RequestMessage& request, int64_t userId);
+  Outcome runHandler(const Handlers::Handler& handler, const RequestMessage& request, int64_t userId);
+  Context open(const Store::Player& player);
+  int64_t createPlayer(const std::string& platformName, const std::string& openId);
+
+  Store& store_;
+  const Tables& tables_;
+  Handlers handlers_;
+  const Options& options_;
+  Random random_;
+};
+
+}  // namespace tormelix::server

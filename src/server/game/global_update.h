@@ -1,0 +1,17 @@
+// Derives a reply's `globalUpdate` from the player's save record, so that no handler has to say what it changed.
+#pragma once
+
+#include <cstdint>
+
+#include "base/value.h"
+
+namespace tormelix::server {
+
+// What takes a client from one encoded UserSaveData to the other; nil when nothing does. `Task` and `Shop` are left
+// out, since the replies that change them carry them, and so is a field that has become absent.
+Value DescribeChanges(const Value& before, const Value& after, int64_t now);
+
+// Adds every amount that a client spends before it has the server's answer.
+void AddTrueAmounts(Value& globalUpdate, const Value& save);
+
+}  // namespace tormelix::server

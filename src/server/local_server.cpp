@@ -1,0 +1,76 @@
+#include "server/local_server.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "base/package.h"
+#include "content/channel.h"
+#include "server/game/game_server.h"
+#include "server/modules/modules.h"
+#include "server/web/web_server.h"
+
+namespace tormelix::server {
+namespace {
+
+std::string prepareDatabasePath(const std::string& dataDir) {
+  if (dataDir.empty()) return "";
+  std::error_code error;
+  std::filesystem::create_directories(dataDir, error);
+  Assert(!error, fmt::format("cannot create {}: {}", dataDir, error.message()));
+  return dataDir + "/server.db";
+}
+
+}  // namespace
+
+struct LocalServer::Parts {
+  explicit Parts(Options givenOptions) : options(std::move(givenOptions)) {}
+
+  int64_t EditPlayer(const std::string& accountName, const std::function<void(Context&)>& edit) {
+    const std::scoped_lock lock(mutex);
+    const std::optional<Store::Account> account = store.FindAccount(accountName);
+    Assert(account, "no account named " + accountName);
+    return service.Edit(std::string(mPLATFORM_SOLBRIN), std::to_string(account->id), edit);
+  }
+
+  const Options options;
+  std::mutex mutex;
+  Store store{prepareDatabasePath(options.dataDir)};
+  Tables tables{options.scriptDir.empty() ? PackageDir() : options.scriptDir};
+  GameService service{store, tables, AllHandlers(), options};
+  GameServer game{service, mutex, options};
+  Listing listing{.gamePort = game.Port()};
+  WebServer web{store, listing, mutex, options};
+};
+
+LocalServer::LocalServer(Options options) : parts_(std::make_unique<Parts>(std::move(options))) {}
+
+LocalServer::~LocalServer() = default;
+
+std::string LocalServer::Url() const { return fmt::format("http://127.0.0.1:{}", WebPort()); }
+
+int LocalServer::WebPort() const { return parts_->web.Port(); }
+
+int LocalServer::GamePort() const { return parts_->game.Port(); }
+
+int64_t LocalServer::CreateAccount(const std::string& name, const std::string& password) {
+  const std::scoped_lock lock(parts_->mutex);
+  if (const std::optional<Store::Account> account = parts_->store.FindAccount(name)) return account->id;
+  return parts_->store.AddAccount(name, secrets::HashPassword(password, parts_->options.passwordCost));
+}
+
+void LocalServer::EditPlayer(const std::string& accountName, const std::function<void(Context&)>& edit) {
+  parts_->EditPlayer(accountName, edit);
+}
+
+void LocalServer::PushTo(const std::string& accountName, const PushMessage& push) {
+  parts_->game.PushTo(parts_->EditPlayer(accountName, [](Context&) {}), push);
+}
+
+void LocalServer::SetState(int state, std::string notice) {
+  const std::scoped_lock lock(parts_->mutex);
+  parts_->listing.state = state;
+  parts_->listing.notice = std::move(notice);
+}
+
+}  // namespace tormelix::server

@@ -1,0 +1,39 @@
+// tormelix-server: the local servers as a program of their own.
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+
+#include "server/local_server.h"
+
+int main(int argc, char** argv) {
+  using namespace tormelix::server;
+
+  Options options{.dataDir = "tormelix-server-data", .webPort = 8640, .gamePort = 8641};
+  CLI::App app("The game, account, operation and patch servers of Tormelix, on loopback.");
+  app.option_defaults()->always_capture_default();
+  app.add_option("--data", options.dataDir, "The folder of accounts and saves");
+  app.add_option("--patches", options.patchDir, "The folder to serve under /patch")->check(CLI::ExistingDirectory);
+  app.add_option("--port", options.webPort, "The HTTP port; 0 picks a free one")->check(CLI::Range(0, 65535));
+  app.add_option("--game-port", options.gamePort, "The game's UDP port; 0 picks a free one")
+      ->check(CLI::Range(0, 65535));
+  CLI11_PARSE(app, argc, argv);
+
+  // Blocked before the servers' threads start, so that only the wait below takes them.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  try {
+    const LocalServer server(options);
+    fmt::print("Game port {}. To play: tormelix --server {}\n", server.GamePort(), server.Url());
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stopSignals, &received);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "tormelix-server: {}\n", error.what());
+    return 1;
+  }
+}

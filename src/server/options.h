@@ -1,0 +1,32 @@
+// How the local servers are set up.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "base/clock.h"
+#include "base/secrets.h"
+#include "content/messages/web.h"
+
+namespace tormelix::server {
+
+void LogToStandardError(std::string_view line);
+
+struct Options {
+  std::string dataDir;    // Where accounts and saves are kept; with none they end with the server.
+  std::string scriptDir;  // The folder that holds autocode/; the package's when empty.
+  std::string patchDir;   // Served under /patch; with none there is never a patch.
+  int webPort = 0;        // 0 picks a free port.
+  int gamePort = 0;
+  web::SigningKeys keys;
+  secrets::HashCost passwordCost = secrets::HashCost::Interactive;
+  std::optional<uint64_t> seed;  // Of the random source; unpredictable when absent.
+
+  // Both are called from the servers' threads.
+  Clock clock = Clock::System();
+  std::function<void(std::string_view line)> log = LogToStandardError;
+};
+
+}  // namespace tormelix::server

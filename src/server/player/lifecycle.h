@@ -1,0 +1,19 @@
+// What happens to a player apart from any one action.
+#pragma once
+
+#include "server/game/context.h"
+
+namespace tormelix::server {
+
+// Fills the save of a player who so far has only an `Id` and an `OpenId`.
+void StartNewPlayer(Context& context);
+
+// Brings the save up to the present. Runs before everything else that is done to a player.
+void CatchUp(Context& context);
+
+void OnLogin(Context& context);
+
+// Credits a purchase in the recharge store.
+void OnRecharge(Context& context, int cash, int yuan);
+
+}  // namespace tormelix::server
