@@ -1,8 +1,10 @@
 #include "app/module_table.h"
 
+#include "account/account.h"
 #include "core/debug_dump.h"
 #include "core/event.h"
 #include "core/profiler.h"
+#include "net/network.h"
 
 namespace tormelix {
 namespace {
@@ -14,6 +16,8 @@ struct Module {
 
 constexpr Module kModules[] = {
     {.SystemStartup = PROFILER::SystemStartup},
+    {.SystemStartup = ACCOUNT::SystemStartup},
+    {.Init = NETWORK::Init},
     {.SystemStartup = EVENT::SystemStartup},
     {.Init = DEBUG_DUMP::Init},
 };
