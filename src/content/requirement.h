@@ -13,7 +13,7 @@ using ItemCounts = std::map<int, int>;
 
 struct Requirement {
   ItemCounts item;
-  std::int64_t gold = 0;
+  int64_t gold = 0;
 
   bool operator==(const Requirement&) const = default;
   TORMELIX_FIELDS(item, gold)
@@ -26,6 +26,6 @@ bool HasItems(const ItemCounts& bag, const ItemCounts& needed);
 
 // What keeps a player from paying. Items come first: gas can be bought on the spot, so it is only offered when it
 // is all that is missing.
-Shortage FindShortage(const Requirement& cost, const ItemCounts& bag, std::int64_t gold);
+Shortage FindShortage(const Requirement& cost, const ItemCounts& bag, int64_t gold);
 
 }  // namespace tormelix

@@ -85,8 +85,10 @@ def vip_sheets():
     levels = range(1, TOP_VIP + 1)
     rows = {vip: {"Cost": 10 * rmb, "RMB": rmb, "SweepVoucher": f"vip.{1000 + vip}", **privileges(vip)}
             for vip, rmb in zip(levels, VIP_DEPOSITS)}
-    first_levels = {name: next((vip for vip in [0, *levels] if value(vip)), 0) for name, (value, _) in PRIVILEGES.items()}
+    first_levels = {name: next((vip for vip in [0, *levels] if value(vip)), 0)
+                    for name, (value, _) in PRIVILEGES.items()}
     return {
-        "VIP": {"BaseValue": {"SweepVoucher": ""} | privileges(0), "WorkCondition": {"SweepVoucher": 1} | first_levels} | rows,
+        "VIP": {"BaseValue": {"SweepVoucher": ""} | privileges(0),
+                "WorkCondition": {"SweepVoucher": 1} | first_levels, **rows},
         "VIPdesc": {vip: {"VIPdesc": vip_desc(vip)} for vip in levels},
     }

@@ -35,7 +35,8 @@ def curve(points, multiplier=1, strength=(1, 1)):
     """A growth curve of straight lines through the points, each scaled by the strength at its level."""
     first, last = strength
     values = [(level, value * (first + (last - first) * (level - 1) / 99)) for level, value in points.items()]
-    lines = [[end, 0, 0, number((high - low) / (end - start), 2)] for (start, low), (end, high) in zip(values, values[1:])]
+    lines = [[end, 0, 0, number((high - low) / (end - start), 2)]
+             for (start, low), (end, high) in zip(values, values[1:])]
     return [number(values[0][1]), number(multiplier, 3), *lines]
 
 
@@ -139,7 +140,8 @@ def base_row(role, equipment):
 
 
 def showcase_row(role):
-    row = {"Like": role.id} | skill_columns(role, lambda skill: skill * 10 + 5 if skill in cast.SHOWCASE_SKILLS else skill)
+    skills = skill_columns(role, lambda skill: skill * 10 + 5 if skill in cast.SHOWCASE_SKILLS else skill)
+    row = {"Like": role.id} | skills
     if role.is_hero:
         return row | {"EnergyGrowByAtt": {"Const": SHOWCASE_ENERGY}}
     return row | might(role, hp=SHOWCASE_STRENGTH[0], attack=SHOWCASE_STRENGTH[1])
