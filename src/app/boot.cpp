@@ -11,12 +11,14 @@
 #include "core/settings.h"
 #include "core/traceback.h"
 #include "engine/director.h"
+#include "ui/scene.h"
 
 namespace tormelix {
 namespace {
 
 constexpr double kLogoFadeSeconds = 0.3;
 constexpr double kLogoSeconds = 1.2;
+constexpr double kFirstSceneFadeSeconds = 0.5;
 
 // Patched resources are found before the package's own.
 void addSearchPaths() {
@@ -36,6 +38,9 @@ void startModules() {
   GetDirector().SetStatsVisible(CONFIG::GetResolutionInfo().EnableStats.Value || GetSettings().mIS_DEV);
 }
 
+// The last step of the boot.
+void Main() { SCENE::ReplaceScene(*New<SCENE::clsScene>(), kFirstSceneFadeSeconds); }
+
 }  // namespace
 
 void Boot(Opening opening) {
@@ -45,8 +50,14 @@ void Boot(Opening opening) {
   addSearchPaths();
   ProtectedCall([opening] {
     SetUpDisplay();
-    if (opening == Opening::EmptyScene) return startModules();
-    SPLASH::LoadSplash(kLogoFadeSeconds, kLogoSeconds, startModules);
+    if (opening == Opening::EmptyScene) {
+      startModules();
+      return SCENE::RunWithScene(*New<SCENE::clsScene>());
+    }
+    SPLASH::LoadSplash(kLogoFadeSeconds, kLogoSeconds, [] {
+      startModules();
+      Main();
+    });
   });
 }
 

@@ -5,6 +5,11 @@
 #include "core/event.h"
 #include "core/profiler.h"
 #include "net/network.h"
+#include "ui/layout_cache.h"
+#include "ui/node_pool.h"
+#include "ui/shader.h"
+#include "ui/sound.h"
+#include "ui/window/window_manager.h"
 
 namespace tormelix {
 namespace {
@@ -18,7 +23,12 @@ constexpr Module kModules[] = {
     {.SystemStartup = PROFILER::SystemStartup},
     {.SystemStartup = ACCOUNT::SystemStartup},
     {.Init = NETWORK::Init},
+    {.Init = SHADER::Init},
     {.SystemStartup = EVENT::SystemStartup},
+    {.SystemStartup = PROTO::SystemStartup},
+    {.Init = UI_BASE::Init},
+    {.Init = WINDOW_BASE::Init},
+    {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
 };
 

@@ -14,6 +14,8 @@ FACES = {
     "dark": ("#1d3c66", "#142a4c", "#0d1c36", "#3390c8"),
 }
 DISABLED = ("#4a586e", "#374358", "#283246", "#6c7c94")
+# Light enough for the dark title of the main action.
+ORANGE_DISABLED = ("#a3adbc", "#8590a3", "#6a768c", "#c4ccd8")
 
 # Line drawings on a square of 56.
 GLYPHS = {
@@ -85,6 +87,7 @@ def bake(out):
         "warn": badge("M16 10.5v6M16 21.3v.1"),
         "warn2": badge("M16 21.5v-10M12 15l4 -4l4 4"),
         "btn_disabled": face(DISABLED),
+        "btn_orange_disabled": face(ORANGE_DISABLED),
     })
     for suffix, pressed in (("", False), ("_down", True)):
         save(out, {f"btn_{name}{suffix}": face(colors, pressed) for name, colors in FACES.items()})

@@ -86,6 +86,6 @@ def bake(out):
         "bar_green": bar("#c4ffb0", "#4fdc62", "#1e9440"),
         "bar_gold": bar("#fff2b0", "#ffc53d", "#e08512"),
         "bar_red": bar("#ffb9ad", "#ff5a52", "#b82232"),
-        "scroll_track": Svg(32, 8).path("M4 4H28", None, "#16345a", 4),
-        "scroll_thumb": Svg(44, 8).path("M4 4H40", None, EDGE, 7),
+        "scroll_track": Svg(8, 32).path("M4 4V28", None, "#16345a", 4),
+        "scroll_thumb": Svg(8, 44).path("M4 4V40", None, EDGE, 7),
     })
