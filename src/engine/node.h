@@ -34,6 +34,9 @@ struct Uncloned : T {
   Uncloned() = default;
   Uncloned(const Uncloned&) : T() {}
   using T::operator=;
+
+  // For an ordinary copy: a std::function made from this object itself would wrap an emptied one.
+  const T& Get() const { return *this; }
 };
 
 // How a node is drawn, its ancestors taken into account.

@@ -58,7 +58,7 @@ void Slider::OnTouch(const Touch& touch) {
   const Vec2 point = ToLocal(touch.position);
   const double before = GetPercent();
   SetPercent(100 * (isUpright() ? 1 - point.y / GetSize().height : point.x / GetSize().width));
-  if (const ChangeHandler handler = changeHandler_; handler && GetPercent() != before) handler(GetPercent());
+  if (const ChangeHandler handler = changeHandler_.Get(); handler && GetPercent() != before) handler(GetPercent());
 }
 
 void Slider::OnDropCallbacks() {

@@ -81,7 +81,7 @@ void CheckBox::Draw(Renderer& renderer, const DrawContext& context) const {
 void CheckBox::OnTouch(const Touch& touch) {
   if (touch.phase != TouchPhase::Ended) return;
   selected_ = !selected_;
-  if (const ChangeHandler handler = changeHandler_) handler(selected_);
+  if (const ChangeHandler handler = changeHandler_.Get()) handler(selected_);
 }
 
 void CheckBox::OnDropCallbacks() {

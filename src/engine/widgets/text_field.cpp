@@ -80,7 +80,7 @@ void TextField::pressKey(int code) {
 }
 
 void TextField::announce(TextFieldEvent event) {
-  if (const EventHandler handler = eventHandler_) handler(*this, event);
+  if (const EventHandler handler = eventHandler_.Get()) handler(*this, event);
 }
 
 bool TextField::showsPlaceholder() const { return GetText().empty() && !HasKeyboard(); }

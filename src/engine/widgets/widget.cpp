@@ -134,7 +134,7 @@ void Widget::endGesture() {
 void Widget::report(Touch touch, TouchPhase phase) {
   touch.phase = phase;
   OnTouch(touch);
-  if (const TouchHandler handler = touchHandler_) handler(*this, touch);
+  if (const TouchHandler handler = touchHandler_.Get()) handler(*this, touch);
 }
 
 Image::Image(Director& director, std::string_view image) : Widget(director) {
