@@ -1,0 +1,122 @@
+#include "core/object.h"
+
+#include <gmock/gmock.h>
+
+#include "core/event.h"
+#include "core/hook.h"
+#include "core/timer.h"
+#include "support/test_runtime.h"
+
+namespace tormelix {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr EventType<int> EVENT_PING{"EVENT_PING"};
+
+class clsPanel : public clsObject, public Singleton<clsPanel> {
+ public:
+  int cleanUps = 0;
+
+ private:
+  void OnRelease() override {
+    ++cleanUps;
+    Release();
+  }
+  void AfterRelease() override { DispatchEvent(EVENT_PING); }
+};
+
+class Objects : public RuntimeTest {
+ protected:
+  auto Note(char mark) {
+    return [this, mark] { log += mark; };
+  }
+
+  std::string log;
+};
+
+TEST_F(Objects, TheLastReleaseDropsTimersAndListenersOnceAndThenAnnounces) {
+  const auto panel = clsPanel::GetInstance();
+  EXPECT_EQ(panel->ToString(), "objectid:10001,class name:clsPanel");
+  TIMER::ObjCallFre(panel.get(), 0, Note('t'));
+  panel->AddEventListener(*panel, EVENT_PING, Note('o'));
+  EVENT::AddEventListener(nullptr, *panel, EVENT_PING, Note('a'));
+
+  panel->Retain();
+  panel->Release();
+  EXPECT_EQ(clsPanel::GetInstance(), panel);
+  panel->Release();
+  panel->Release();
+  Frames(2);
+  EXPECT_EQ(log, "a");
+  EXPECT_EQ(panel->cleanUps, 1);
+  EXPECT_EQ(GetObjectById(10001), nullptr);
+  EXPECT_NE(clsPanel::GetInstance(), panel);
+
+  EXPECT_FALSE(TIMER::ObjCallOnce(panel.get(), 0, Note('t')));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ObjCallOnce: trying add timer to released object 10001")));
+}
+
+TEST_F(Objects, MemoryLastsWhileATimerOwnsItAndToTheEndOfTheFrameOfTheRelease) {
+  New<clsObject>();
+  EXPECT_EQ(CountObjects(), 0);
+
+  auto object = New<clsObject>();
+  const std::weak_ptr<clsObject> weak = object;
+  TIMER::ObjCallOnce(object.get(), 10, Note('t'));
+  object.reset();
+  weak.lock()->Release();
+  EXPECT_FALSE(weak.expired());
+  Frames(1);
+  EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(Objects, ADispatchRunsTheListenersThatItBeganWith) {
+  const auto target = New<clsObject>();
+  EVENT::ListenerRef second;
+  target->AddEventListener(*target, EVENT_PING, [&](int round) {
+    log += 'a';
+    second->Remove();
+    if (round == 1) target->AddEventListener(*target, EVENT_PING, Note('n'));
+    throw Error("broken listener");
+  });
+  second = target->AddEventListener(*target, EVENT_PING, Note('b'));
+  target->DispatchEvent(EVENT_PING, 1);
+  target->DispatchEvent(EVENT_PING, 2);
+  EXPECT_EQ(log, "aban");
+  EXPECT_EQ(TakeErrors().size(), 2);
+}
+
+TEST_F(Objects, TheSweepDropsTheListenersOfAReleasedTarget) {
+  EVENT::SystemStartup();
+  const auto target = New<clsObject>();
+  EVENT::AddEventListener(nullptr, *target, EVENT_PING, Note('a'));
+  target->Release();
+  target->DispatchEvent(EVENT_PING);
+  Seconds(1);
+  target->DispatchEvent(EVENT_PING);
+  EXPECT_EQ(log, "a");
+  EXPECT_EQ(CountObjects(), 0);
+}
+
+TEST_F(Objects, AFiringSeesTheLiveHooksAndTellsWhetherNoneRan) {
+  EXPECT_TRUE(HOOK::DoHook("Step_1"));
+  HOOK::AddHook("Step_1", "b", Note('b'));
+  HOOK::AddOnceHook("Step_1", "c", Note('x'));
+  HOOK::AddOnceHook("Step_1", "a", [&] {
+    EXPECT_FALSE(HOOK::HasHook("Step_1", "a"));
+    HOOK::DelHook("Step_1", "b");
+    HOOK::AddOnceHook("Step_1", "c", Note('c'));
+    HOOK::AddOnceHook("Step_1", "a", Note('a'));
+    throw Error("broken hook");
+  });
+  EXPECT_FALSE(HOOK::DoHook("Step_1"));
+  EXPECT_FALSE(HOOK::DoHook("Step_1"));
+  EXPECT_TRUE(HOOK::DoHook("Step_1"));
+  EXPECT_EQ(log, "ca");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken hook")));
+}
+
+}  // namespace
+}  // namespace tormelix
