@@ -5,6 +5,7 @@
 #include "core/event.h"
 #include "core/profiler.h"
 #include "net/network.h"
+#include "screens/common/guide_report.h"
 #include "ui/layout_cache.h"
 #include "ui/node_pool.h"
 #include "ui/shader.h"
@@ -28,6 +29,7 @@ constexpr Module kModules[] = {
     {.SystemStartup = PROTO::SystemStartup},
     {.Init = UI_BASE::Init},
     {.Init = WINDOW_BASE::Init},
+    {.Init = GUIDE_REPORT::Init},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
 };

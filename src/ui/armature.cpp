@@ -98,7 +98,9 @@ engine::Skeleton& clsArmature::GetSkeleton() const {
 
 void clsArmature::Play(ArmaturePlayParams params) {
   if (IsReleased() || (!params.restart && params.name == animationName_)) return;
+  // Either may look into this armature's own texts, which are about to change.
   std::string name(params.name);
+  std::string timerTag(params.timerTag);
   Stop();
   animationName_ = name;
   playSoundEffect(name, "sound_0");
@@ -115,7 +117,7 @@ void clsArmature::Play(ArmaturePlayParams params) {
   callbacks_ = callbacks.empty() ? nullptr : std::make_shared<const CallbackMap>(std::move(callbacks));
 
   if (params.typeFrame) {
-    playByFrame(params, loopCount);
+    playByFrame(params.clip, loopCount, std::move(timerTag));
   } else {
     playByEngine(loopCount != 1, std::max(params.durationTo, 0));
   }
@@ -130,12 +132,12 @@ void clsArmature::playByEngine(bool loop, double blendFrames) {
   skeleton_->Play(animationName_, {.loop = loop, .blendFrames = blendFrames});
 }
 
-void clsArmature::playByFrame(const ArmaturePlayParams& params, int loopCount) {
+void clsArmature::playByFrame(std::string_view clip, int loopCount, std::string timerTag) {
   const ArmatureInfo& info = currentInfo();
   skeleton_->Play(animationName_, {.loop = false});
   skeleton_->GoToFrame(0);
-  timerTag_ = params.timerTag;
-  framePlay_ = std::make_shared<FramePlay>(FramePlay{info, animationName_, std::string(params.clip), loopCount});
+  timerTag_ = std::move(timerTag);
+  framePlay_ = std::make_shared<FramePlay>(FramePlay{info, animationName_, std::string(clip), loopCount});
   framePlay_->timer = TIMER::ObjCallFre(
       this, 0, [this] { update(); }, timerTag_, TIMER::TYPE_FRAME);
 }

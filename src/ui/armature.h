@@ -121,7 +121,7 @@ class clsArmature : public PROTO::clsProto {
 
   void onStop();
   void playByEngine(bool loop, double blendFrames);
-  void playByFrame(const ArmaturePlayParams& params, int loopCount);
+  void playByFrame(std::string_view clip, int loopCount, std::string timerTag);
   void update();
   void frameEvent(FramePlay& play, const CallbackMap* callbacks);
   // Fires the events from `start` up to, but not including, `end`. Answers the start, which a loop moves back.

@@ -106,7 +106,8 @@ TEST_F(UiBaseTest, ChildObjectsGoWithTheirOwnerUnlessRetained) {
 
   const auto plain = panel->AddChildByPath("panel.center", LAYER::Create());
   const auto retained = panel->AddChildByPath("panel.center", LAYER::Create());
-  EXPECT_THAT([&] { panel->AddChildByPath("panel.center", plain); }, ThrowsMessage<Error>(HasSubstr("can't add twice")));
+  EXPECT_THAT([&] { panel->AddChildByPath("panel.center", plain); },
+              ThrowsMessage<Error>(HasSubstr("can't add twice")));
   retained->Retain();
   panel->RemoveChildByPath("panel.center", retained.get());
   EXPECT_FALSE(retained->IsReleased() || plain->IsReleased());
@@ -138,11 +139,19 @@ TEST_F(UiBaseTest, ClicksAreLockedForAFrameAndStopWithTheRelease) {
   EXPECT_THAT(log, ElementsAre("click", "touch", "click"));
 }
 
+TEST_F(UiBaseTest, ShaderProgramsAreSharedByKeyUntilTheAppReturns) {
+  const SHADER::Program gray = SHADER::GetShaderByType(SHADER::TYPE_GRAY);
+  EXPECT_THAT(gray->vertexFile, testing::EndsWith("normal.vsh"));
+  EXPECT_EQ(SHADER::SetShaderProgram(canvas, SHADER::TYPE_GRAY), gray);
+  EXPECT_NE(SHADER::GetShaderByType(SHADER::TYPE_GRAY, "other"), gray);
+  HOOK::DoHook(HOOK::HookType::AppWillEnterForeground);
+  EXPECT_NE(SHADER::GetShaderByType(SHADER::TYPE_GRAY), gray);
+}
+
 TEST_F(UiBaseTest, RedDotAncestorsHearOnlyOfTheirOwnChanges) {
   for (const char* key : {"Hero_list", "SSkill_list", "hero", "mainBall", "main_panel_root"}) {
-    REDDOT::RegisterUpdateFunc(key, [&](std::string_view changed, bool on) {
-      log.push_back(fmt::format("{}{}", on ? '+' : '-', changed));
-    });
+    REDDOT::RegisterUpdateFunc(
+        key, [&](std::string_view changed, bool on) { log.push_back(fmt::format("{}{}", on ? '+' : '-', changed)); });
   }
   const auto set = [&](std::string_view key, bool on) {
     REDDOT::SetActive(key, on);
@@ -152,7 +161,8 @@ TEST_F(UiBaseTest, RedDotAncestorsHearOnlyOfTheirOwnChanges) {
   EXPECT_THAT(set("Hero_list", true), IsEmpty());
   EXPECT_THAT(set("SSkill_list", true), ElementsAre("+SSkill_list"));
   EXPECT_THAT(set("Hero_list", false), ElementsAre("-Hero_list"));
-  EXPECT_THAT(set("SSkill_list", false), UnorderedElementsAre("-SSkill_list", "-hero", "-mainBall", "-main_panel_root"));
+  EXPECT_THAT(set("SSkill_list", false),
+              UnorderedElementsAre("-SSkill_list", "-hero", "-mainBall", "-main_panel_root"));
   EXPECT_THAT([&] { set("hero", true); }, ThrowsMessage<Error>("invalid key=hero"));
   EXPECT_THAT([&] { set("summon_role", true); }, ThrowsMessage<Error>("key=summon_role not found"));
 }

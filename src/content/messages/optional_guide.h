@@ -1,0 +1,22 @@
+// Server module OPTIONAL_GUIDE: the lessons that the player may follow or leave.
+#pragma once
+
+#include <string>
+
+#include "base/fields.h"
+
+namespace tormelix::msg::optional_guide {
+
+// The lesson has ended, whether it was done or left.
+struct FinishedOptionalGuide {
+  static constexpr std::string_view kModule = "OPTIONAL_GUIDE", kAction = "GS01FinishedOptionalGuide";
+  std::string eventMainName;
+  TORMELIX_FIELDS(eventMainName)
+
+  struct Reply {
+    bool ok = false;
+    TORMELIX_FIELDS(ok)
+  };
+};
+
+}  // namespace tormelix::msg::optional_guide
