@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Makes the campaign from chart/: its nebulae and planets, and a battle with its teams for each planet and track.
+
+The planets are those of the Ace rewards, and chart/difficulty.py says how hard they are. The chapters, the story's
+lines, the teams in `teams.HAND_MADE` with their battles, and every battle outside the campaign are written by hand
+and stay as they are.
+"""
+
+from chart import names, planets, teams
+from design import cast, table_file
+
+TRACKS = ["Normal", "Ace"]  # A battle's id is its planet's, followed by the place of its track here.
+NEBULA_TRACKS = {"Normal": {"Energy": 6, "Reward": 5}, "Ace": {"Energy": 12, "Reward": 10}}
+BACKGROUNDS = [1001, 1002, 1003, 1004, 1005, 1006, 1021, 1022, 1023]
+
+# The Normal rewards of nebula 1101 are not numbered by planet, and there are only four.
+NORMAL_REWARD_EXCEPTIONS = {110100 + n: f"normal_11_1.{70500 + n}" for n in range(1, 5)} | {
+    planet: f"ace_11_1.{planet}" for planet in (110105, 110106)}
+
+
+def nebula_sheet():
+    return {
+        nebula: {
+            "ChapterId": nebula // 100,
+            "Name": name,
+            "JsonPath": f"publish/ui_paotu_{stem}.json",
+            "UIName": f"map.btn_{stem}",
+            **NEBULA_TRACKS,
+            "NPCEXPCo": 8 + 4 * place,
+            "TeamEXPCo": 1,
+        }
+        for place, (nebula, (name, stem)) in enumerate(names.NEBULAE.items())
+    }
+
+
+def battle_id(planet, track):
+    return planet.id * 10 + TRACKS.index(track)
+
+
+def planet_row(planet, name, hint):
+    tracks = {track: {"BattleId": battle_id(planet, track),
+                      "Reward": f"{planets.reward_family(track, planet.nebula)}.{planet.id}"} for track in TRACKS}
+    tracks["Normal"] |= {"Reward": NORMAL_REWARD_EXCEPTIONS.get(planet.id, tracks["Normal"]["Reward"]), "Hint": hint}
+    return {
+        "Nebular": planet.nebula,
+        "Name": name,
+        "UIName": f"galaxy_panel.btn_fight_{planet.number}",
+        **({} if planet.ends_nebula else {"LineTo": [planet.id + 1]}),
+        **tracks,
+    }
+
+
+def battle_row(planet, team_names):
+    # Each nebula moves on to the next background, and so does each further stage.
+    first = list(names.NEBULAE).index(planet.nebula) + (planet.number - 1) // 4 * 2
+    backgrounds = [BACKGROUNDS[(first + stage) % len(BACKGROUNDS)] for stage in range(len(team_names))]
+    return {"FightBg": backgrounds, "FightCount": len(team_names), "NPCTeam": team_names}
+
+
+def stage_teams(planet):
+    """Track to {team name: team}, in stage order. The last stage's team, which the planet shows, has the plain name."""
+    normal_name, ace_name = (f"pt_{battle_id(planet, track)}" for track in TRACKS)
+    normal = [teams.read(normal_name)] if normal_name in teams.HAND_MADE else teams.normal_teams(planet)
+    ace = [teams.read(ace_name)] if ace_name in teams.HAND_MADE else [teams.ace_team(planet, team) for team in normal]
+
+    def named(name, stages):
+        return {name if stage == len(stages) else f"{name}_{stage}": team for stage, team in enumerate(stages, 1)}
+
+    return {"Normal": named(normal_name, normal), "Ace": named(ace_name, ace)}
+
+
+def portrait_sheet():
+    return {role.id: {"IconPath": f"publish/icons/photo/{role.id}.png"} for role in cast.ROLES}
+
+
+def main():
+    battles = table_file.read("battle")["Battle"]
+    gazetteer = names.Gazetteer()
+    planet_sheet = {}
+    all_teams = {}
+    for chapter in table_file.read("fight_nebular")["Chapter"]:
+        for planet in planets.planets_of(int(chapter)):
+            stages = stage_teams(planet)
+            planet_sheet[planet.id] = planet_row(planet, *gazetteer.describe(planet, list(stages["Normal"].values())))
+            for track, fought in stages.items():
+                all_teams |= fought
+                key = str(battle_id(planet, track))
+                if key not in battles or f"pt_{key}" not in teams.HAND_MADE:
+                    battles[key] = battle_row(planet, list(fought))
+
+    for name, team in all_teams.items():
+        if name not in teams.HAND_MADE:
+            teams.write(name, team)
+    # A battle that has lost a stage leaves that stage's team behind.
+    for path in teams.FOLDER.glob("pt_*_*.json"):
+        if path.stem not in all_teams:
+            path.unlink()
+    table_file.update("battle", {"Battle": battles})
+    table_file.update("fight_nebular", {"Nebular": nebula_sheet(), "Planet": planet_sheet})
+    table_file.update("nebular_conversation", {"IconPath": portrait_sheet()})
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,110 @@
+"""How hard the campaign is. Every figure that decides a fight is here; run `make content` after changing one."""
+
+from dataclasses import dataclass
+
+
+@dataclass(frozen=True)
+class Chapter:
+    """The Normal enemies of a chapter. A pair runs from its first planet to its last."""
+
+    levels: tuple
+    cells: tuple  # The room that a team takes on both floors together.
+    star: int
+    quality: int
+    heroes: int  # On an ordinary planet.
+    air_share: float  # Of the cells.
+
+
+CURVE = {
+    1: Chapter((2, 9), (6, 10), 1, 1, 0, 0.15),
+    2: Chapter((10, 13), (10, 13), 1, 2, 0, 0.2),
+    3: Chapter((14, 20), (13, 16), 1, 2, 0, 0.25),
+    4: Chapter((22, 26), (17, 20), 1, 3, 1, 0.25),
+    5: Chapter((28, 31), (20, 22), 1, 4, 1, 0.3),
+    6: Chapter((33, 37), (22, 24), 1, 4, 1, 0.3),
+    7: Chapter((39, 43), (24, 26), 2, 5, 1, 0.3),
+    8: Chapter((45, 49), (26, 28), 2, 6, 1, 0.35),
+    9: Chapter((51, 54), (28, 30), 2, 6, 1, 0.35),
+    10: Chapter((56, 59), (30, 31), 3, 7, 2, 0.35),
+    11: Chapter((61, 63), (31, 32), 3, 7, 2, 0.4),
+    12: Chapter((65, 67), (32, 34), 3, 8, 2, 0.4),
+    13: Chapter((69, 71), (34, 35), 3, 8, 2, 0.4),
+    14: Chapter((73, 74), (35, 36), 4, 9, 2, 0.4),
+    15: Chapter((76, 77), (36, 37), 4, 9, 2, 0.45),
+    16: Chapter((79, 80), (37, 38), 4, 10, 2, 0.45),
+    17: Chapter((82, 83), (38, 39), 4, 10, 2, 0.45),
+    18: Chapter((85, 88), (39, 40), 4, 11, 2, 0.45),
+}
+
+# The last planet of a nebula.
+FINALE_EXTRA_LEVELS = 1
+FINALE_CELLS = 1.15
+FINALE_HERO_CHAPTER = 2  # From here on it brings one more hero, up to one on each floor.
+
+# A battle of several stages is fought by the same survivors throughout, so each of its teams is smaller.
+STAGE_CELLS = {1: [1], 2: [0.5, 0.85], 3: [0.4, 0.5, 0.8]}
+TWO_STAGES_CHAPTER = 3  # From here on the last planet of a chapter has two stages.
+THREE_STAGES_CHAPTER = 8  # From here on it has three, and that of every other nebula has two.
+
+# The Ace team of a planet is its Normal team, stronger.
+ACE_EXTRA_LEVELS = 5
+ACE_LOWEST_LEVEL = 8
+ACE_EXTRA_STARS = 1
+ACE_EXTRA_QUALITY = 1
+ACE_FIRST_CHAPTER_QUALITY = 2
+
+# The chapter from which roles of each rarity are met.
+RARITY_CHAPTERS = {1: 1, 2: 3, 3: 6}
+# The player has nothing that flies before this planet.
+FIRST_AIR_PLANET = 10204
+# Before this chapter Normal enemies have only their normal attack.
+FIRST_SKILL_CHAPTER = 2
+
+
+@dataclass(frozen=True)
+class Strength:
+    """One Normal team."""
+
+    level: int
+    star: int
+    quality: int
+    ground_cells: int
+    air_cells: int
+    heroes: int
+    rarity: int
+    skilled: bool
+
+
+def stages(planet):
+    """The strength of each Normal team that the planet's battle is fought against."""
+    chapter = CURVE[planet.chapter]
+    level = round(_between(chapter.levels, planet.progress))
+    cells = _between(chapter.cells, planet.progress)
+    heroes = chapter.heroes
+    if planet.ends_nebula:
+        level += FINALE_EXTRA_LEVELS
+        cells *= FINALE_CELLS
+        heroes = min(heroes + (planet.chapter >= FINALE_HERO_CHAPTER), 2)
+    air_share = chapter.air_share if planet.id >= FIRST_AIR_PLANET else 0
+    rarity = max(rarity for rarity, first in RARITY_CHAPTERS.items() if first <= planet.chapter)
+
+    shares = STAGE_CELLS[_stage_count(planet)]
+    return [
+        Strength(level, chapter.star, chapter.quality,
+                 ground_cells=round(cells * share * (1 - air_share)),
+                 air_cells=round(cells * share * air_share),
+                 heroes=heroes if stage == len(shares) else 0,
+                 rarity=rarity,
+                 skilled=planet.chapter >= FIRST_SKILL_CHAPTER)
+        for stage, share in enumerate(shares, 1)
+    ]
+
+
+def _stage_count(planet):
+    return (1 + (planet.ends_chapter and planet.chapter >= TWO_STAGES_CHAPTER)
+            + (planet.ends_nebula and planet.chapter >= THREE_STAGES_CHAPTER))
+
+
+def _between(ends, progress):
+    first, last = ends
+    return first + (last - first) * progress
