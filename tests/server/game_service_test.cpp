@@ -1,0 +1,154 @@
+#include "server/game/game_service.h"
+
+#include <gtest/gtest.h>
+
+#include "content/messages/auth.h"
+#include "server/modules/modules.h"
+#include "support/mutator.h"
+
+namespace tormelix::server {
+namespace {
+
+using enum KX_NETWORK_CODE;
+
+// Spends first and checks afterwards, so that only a rollback can save the player's gas.
+struct Spend {
+  static constexpr std::string_view kModule = "TEST", kAction = "GS01Spend";
+  int gas = 0;
+  bool breaks = false;
+  TORMELIX_FIELDS(gas, breaks)
+  using Reply = msg::pay::Verdict;
+};
+
+Spend::Reply spend(const Spend& request, Context& context) {
+  const int64_t left = context.save.ResourceMap[ResourceType::Gas] -= request.gas;
+  Require(left >= 0, "too dear");
+  Assert(!request.breaks, "broken handler");
+  return {.ok = true};
+}
+
+class GameServiceTest : public testing::Test {
+ protected:
+  GameServiceTest() {
+    service.Edit("solbrin", "1", [](Context& context) { context.save.ResourceMap = {{ResourceType::Gas, 100}}; });
+    session = logIn();
+  }
+
+  static Handlers handlers() {
+    Handlers all = AllHandlers();
+    all.Add(spend);
+    return all;
+  }
+
+  template <class Message>
+  RequestMessage envelope(const Message& message) {
+    return {++lastId, session, std::string(Message::kModule), std::string(Message::kAction), ArgumentsOf(message)};
+  }
+
+  Value replyTo(const RequestMessage& request) { return service.Serve(request).packets.at(0).arguments.at(1); }
+  KX_NETWORK_CODE codeOf(const RequestMessage& request) {
+    return DecodeAs<KX_NETWORK_CODE>(*replyTo(request).Find("code"));
+  }
+
+  Session logIn() {
+    const Value reply = replyTo(envelope(msg::auth::UserLogin{.platformName = "solbrin", .platformId = ForeignId{1}}));
+    return {reply.Find("data")->Find("Id")->AsInt(), reply.Find("sessionKey")->AsString()};
+  }
+
+  int64_t amountOf(ResourceType resource) {
+    return DecodeAs<UserSaveData>(store.LoadPlayer(1).save).AmountOf(resource);
+  }
+
+  Options options{.clock = {[] { return 1.6e9; }, [](int64_t) { return 0; }}, .log = [](std::string_view) {}};
+  Store store{""};
+  Tables tables;
+  GameService service{store, tables, handlers(), options};
+  std::optional<Session> session;
+  int64_t lastId = 0;
+};
+
+TEST_F(GameServiceTest, ARepeatedRequestGetsItsFirstAnswerAndSpendsNothing) {
+  RequestMessage request = envelope(Spend{30});
+  const Value first = replyTo(request);
+  EXPECT_EQ(replyTo(request), first);
+  EXPECT_EQ(amountOf(ResourceType::Gas), 70);
+
+  // A new session counts its ids from the start again.
+  request.session = logIn();
+  replyTo(request);
+  EXPECT_EQ(amountOf(ResourceType::Gas), 40);
+}
+
+TEST_F(GameServiceTest, ARefusalOrAnErrorChangesNothing) {
+  const Value refusal = replyTo(envelope(Spend{101}));
+  EXPECT_EQ(*refusal.Find("code"), Encode(SUCCESS));
+  EXPECT_EQ(*refusal.Find("ok"), Value(false));
+  EXPECT_EQ(*refusal.Find("msg"), "too dear");
+  EXPECT_EQ(*refusal.Find("globalUpdate")->Find("resource")->Find(1), 100);
+
+  EXPECT_EQ(codeOf(envelope(Spend{1, true})), SERVER_ERROR);
+  EXPECT_EQ(codeOf({++lastId, session, "TEST", "GS01Spend", {"ten"}}), SERVER_ERROR);
+  EXPECT_EQ(codeOf({++lastId, session, "TEST", "GS01Nothing"}), BAD_REQUEST);
+  EXPECT_EQ(amountOf(ResourceType::Gas), 100);
+}
+
+TEST_F(GameServiceTest, OnlyTheCurrentSessionIsServed) {
+  const Session replaced = *session;
+  const Session current = logIn();
+  const std::tuple<std::optional<Session>, KX_NETWORK_CODE, KX_NETWORK_CODE> cases[] = {
+      {current, SUCCESS, SUCCESS},
+      {std::nullopt, SUCCESS, SESSION_NULL},
+      {replaced, SESSION_ERROR, SESSION_ERROR},
+      {Session{99, current.key}, SESSION_NULL, SESSION_NULL},
+  };
+  for (const auto& [claimed, resumeCode, actionCode] : cases) {
+    session = claimed;
+    EXPECT_EQ(codeOf({++lastId, session, "AUTH", "GS01Resume"}), resumeCode);
+    EXPECT_EQ(codeOf(envelope(Spend{1})), actionCode);
+  }
+  EXPECT_EQ(amountOf(ResourceType::Gas), 99);
+  EXPECT_EQ(codeOf(envelope(msg::auth::UserLogin{.platformName = "solbrin"})), AUTH_ERROR);
+}
+
+TEST_F(GameServiceTest, ABillIsPricedByTheServerAndCollectedOnceAfterPayment) {
+  using namespace msg::pay;
+  const MakeBill forged{.typeId = 7, .row = StoreRow{.Price = 1, .ItemId = "2007"}};
+  const Bill bill = DecodeAs<Bill>(*replyTo(envelope(forged)).Find("bill"));
+  EXPECT_EQ(bill.price, 6);
+
+  replyTo(envelope(CheckBill{bill.id}));
+  EXPECT_EQ(amountOf(ResourceType::Spar), 0);
+  replyTo(envelope(CheckPay{.billId = bill.id, .channelName = "common"}));
+  replyTo(envelope(CheckBill{bill.id}));
+  replyTo(envelope(CheckBill{bill.id}));
+  EXPECT_EQ(amountOf(ResourceType::Spar), 66);
+}
+
+TEST_F(GameServiceTest, SurvivesMutatedPackets) {
+  using namespace msg::pay;
+  const auto body = [&](const auto& message) { return MSGPACK::Decode(envelope(message).Pack().substr(4)); };
+  const BillId billId{"1-1"};
+  Mutator mutator({body(MakeBill{.typeId = 1, .row = StoreRow{}}), body(CheckPay{.billId = billId}), body(Spend{1}),
+                   body(CheckBill{billId}), body(CancelBill{billId}), body(msg::auth::UserLogin{.deviceId = "phone"})});
+  int served = 0;
+  for (int count = 0; count < 100000; ++count) {
+    const std::string bytes = mutator.Next();
+    const uint32_t length = count % 50 == 0 ? UINT32_MAX : static_cast<uint32_t>(bytes.size());
+    RequestMessage request;
+    try {
+      request = RequestMessage::Unpack(
+          std::string{char(length), char(length >> 8), char(length >> 16), char(length >> 24)} + bytes);
+    } catch (const Error&) {
+      continue;
+    }
+    // Most keep an id that has been answered, which is quick; the others reach their handler.
+    if (count % 10 == 1) request.id = ++lastId;
+    ASSERT_EQ(service.Serve(request).packets.at(0).arguments.at(0), request.id);
+    ++served;
+  }
+  EXPECT_GT(served, 10000);
+  EXPECT_EQ(codeOf(envelope(Spend{0})), SUCCESS);
+}
+
+}  // namespace
+}  // namespace tormelix::server
