@@ -41,9 +41,11 @@ void Director::SetDesignResolution(Size design, ResolutionPolicy policy) {
 }
 
 void Director::Step() {
-  if (paused_) return;
-  stepNodes();
-  runFrameCallbacks();
+  if (!paused_) {
+    stepNodes();
+    runFrameCallbacks();
+  }
+  // A fade takes no touches, so one that a pause froze would lock out the button that ends the pause.
   stage_.advance(kStepSeconds);
 }
 

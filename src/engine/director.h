@@ -53,7 +53,7 @@ class Director {
   // Callbacks run in the order in which they were added.
   int AddFrameCallback(std::function<void(double seconds)> callback);
   void RemoveFrameCallback(int id);
-  // While paused, Step does nothing; drawing and input go on.
+  // While paused, Step only completes changes of scene; drawing and input go on.
   bool IsPaused() const { return paused_; }
   void SetPaused(bool paused) { paused_ = paused; }
 

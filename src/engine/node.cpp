@@ -49,8 +49,10 @@ void Node::AddChild(NodePtr child) {
   child->parent_ = host_;
   host_->insertChild(child);
   host_->OnChildrenChanged();
+  // A handler may destroy this node, so it is not read again.
+  const bool transitionFinished = transitionFinished_;
   if (onStage_) child->enter();
-  if (transitionFinished_) child->finishTransition();
+  if (transitionFinished) child->finishTransition();
 }
 
 void Node::AddChild(NodePtr child, int zOrder) {
