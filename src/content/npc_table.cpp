@@ -4,6 +4,13 @@
 
 namespace tormelix {
 
+void NpcData::Validate() const {
+  Assert(RoleId > 0, "lacks the column RoleId");
+  Assert(Level >= 1 && Level <= ROLE_LEVEL_MAX, "Level is out of range");
+  Assert(Star >= 1 && Star <= ROLE_STAR_MAX, "Star is out of range");
+  Assert(Quality >= 1 && Quality <= ROLE_QUALITY_MAX, "Quality is out of range");
+}
+
 std::optional<double> NpcData::Override(Attribute attribute) const {
   if (!AttrMap) return std::nullopt;
   const auto entry = AttrMap->find(attribute);

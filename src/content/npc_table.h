@@ -21,6 +21,8 @@ struct NpcData {
   std::optional<std::map<Attribute, double>> AttrMap;
   TORMELIX_FIELDS(RoleId, Level, Star, Quality, SkillGrades, Color, Hue, Scale, AttrMap)
 
+  void Validate() const;
+
   RoleRank Rank() const { return {Level, Star, Quality}; }
 
   // The value that replaces the role's own, if there is one.

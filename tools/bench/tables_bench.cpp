@@ -7,9 +7,12 @@
 #include "base/json.h"
 #include "base/package.h"
 #include "content/buff_table.h"
+#include "content/chart_table.h"
 #include "content/formula/evaluator.h"
 #include "content/formula/host.h"
+#include "content/reward_table.h"
 #include "content/skill_table.h"
+#include "content/team_table.h"
 
 namespace tormelix {
 namespace {
@@ -27,13 +30,32 @@ void parseFile(std::string_view path) {
   benchmark::DoNotOptimize(root);
 }
 
+template <class Table>
+void parse() {
+  if constexpr (requires { Table::kFolder; }) {
+    const Tables tables;
+    for (const std::string& name : tables.List<Table>()) parseFile(fmt::format("{}/{}", Table::kFolder, name));
+  } else {
+    parseFile(Table::kPath);
+  }
+}
+
+template <class Table>
+void load(const Tables& tables) {
+  if constexpr (requires { Table::kFolder; }) {
+    for (const std::string& name : tables.List<Table>()) tables.Find<Table>(name);
+  } else {
+    tables.Get<Table>();
+  }
+}
+
 template <class... Table>
 struct TableList {
-  static void Parse() { (parseFile(Table::kPath), ...); }
-  static void Load(const Tables& tables) { (tables.Get<Table>(), ...); }
+  static void Parse() { (parse<Table>(), ...); }
+  static void Load(const Tables& tables) { (load<Table>(tables), ...); }
 };
 
-using MeasuredTables = TableList<SkillTable, BuffTable>;
+using MeasuredTables = TableList<SkillTable, BuffTable, TeamTable, TeamModule, RewardFamily, ChartTable>;
 
 // Loading into typed rows with compiled formulas, against only parsing the same files. The aim is a ratio of at most 2.
 void load_vs_parse(benchmark::State& state) {
