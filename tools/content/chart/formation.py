@@ -1,4 +1,4 @@
-"""Draws up a team as a commander would: mirrored ranks, armour in front, guns and healers behind, no unit on another."""
+"""Draws up a team: mirrored ranks, armour in front, guns and healers behind, no unit on another."""
 
 from collections import defaultdict
 
@@ -62,7 +62,7 @@ class Floor:
 
 
 def draw_up(race, strength, champion, dice):
-    """The squads of a team as (role, cells), and the cell of its champion, who stands out from a squad of its role."""
+    """The squads of a team as (role, cells), and the cell of its champion, if it has one."""
     floors = [Floor(False, strength.ground_cells), Floor(True, strength.air_cells)]
     roles = [role for role in cast.ROLES if role.race == race]
     champion_cell = None
@@ -75,9 +75,9 @@ def draw_up(race, strength, champion, dice):
         column = 0 if hero.build is cast.TANK else 1
         floor.cells[hero] = floor.place(hero, [MIDDLE_ROW], column) or floor.place(hero, [MIDDLE_ROW])
 
+    units = [role for role in roles if not role.is_hero and role.star <= strength.rarity]
     for floor in floors:
-        units = [role for role in roles if not role.is_hero and role.flies == floor.flies and role.star <= strength.rarity]
-        _fill(floor, units, champion, dice)
+        _fill(floor, [role for role in units if role.flies == floor.flies], champion, dice)
     return [(role, sorted(cells)) for floor in floors for role, cells in floor.cells.items()], champion_cell
 
 

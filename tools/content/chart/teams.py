@@ -19,7 +19,7 @@ HAND_MADE = {f"pt_{planet}0" for planet in _BOTH_TRACKS + _NORMAL_ONLY} | {f"pt_
 NORMAL_VARIANT = 1  # The last digit of a Normal unit's role id; the Ace unit's is one more.
 TOP_LEVEL, TOP_STAR, TOP_QUALITY = 100, 5, 12
 CHAMPION_HUES = [100, 280]
-CHAMPION_SCALE = 1.5
+SMALL_CHAMPION_SCALE, LARGE_CHAMPION_SCALE = 1.5, 1.2
 HOME_RACE_SHARE = 0.6
 
 
@@ -38,9 +38,9 @@ def base_role(record):
 
 
 def normal_teams(planet):
-    """A team for each stage. Where the Ace track drops a unit's pieces, a champion of that unit leads the last one."""
+    """A team for each stage."""
     stages = difficulty.stages(planet)
-    return [_normal_team(planet, stage, strength, planet.prize if stage == len(stages) else None)
+    return [_normal_team(planet, stage, strength, _champion(planet, strength) if stage == len(stages) else None)
             for stage, strength in enumerate(stages, 1)]
 
 
@@ -64,19 +64,28 @@ def ace_team(planet, normal):
             "Hue": record.get("Hue", 0),
         }
 
-    return {"NpcDataMap": {index: promoted(record) for index, record in records.items()}, "TroopMap": normal["TroopMap"]}
+    return normal | {"NpcDataMap": {index: promoted(record) for index, record in records.items()}}
 
 
 def _normal_team(planet, stage, strength, champion):
     squads, champion_cell = formation.draw_up(_race(planet), strength, champion, planet.dice(f"formation {stage}"))
     units = [(_record(role, strength), cells) for role, cells in squads]
     if champion:
-        looks = {"Hue": planet.dice("hue").choice(CHAMPION_HUES), "Scale": CHAMPION_SCALE if champion.cells <= 2 else 1.2}
+        scale = SMALL_CHAMPION_SCALE if champion.cells <= 2 else LARGE_CHAMPION_SCALE
+        looks = {"Hue": planet.dice("hue").choice(CHAMPION_HUES), "Scale": scale}
         units.append((_record(champion, strength) | looks, [champion_cell]))
     return {
         "NpcDataMap": {str(index): record for index, (record, _) in enumerate(units, 1)},
         "TroopMap": dict(sorted((cell, index) for index, (_, cells) in enumerate(units, 1) for cell in cells)),
     }
+
+
+def _champion(planet, strength):
+    """The outsized unit of a planet's last team: the one whose pieces it drops, or at a nebula's end a rare one."""
+    if planet.prize or not planet.ends_nebula or strength.rarity == 1:
+        return planet.prize
+    units = [role for role in cast.ROLES if not role.is_hero and role.race == _race(planet)]
+    return planet.dice("champion").choice([role for role in units if role.star == strength.rarity])
 
 
 def _race(planet):
