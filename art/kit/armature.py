@@ -27,9 +27,12 @@ class Armature:
         self._bones.append(bone)
         return self
 
-    def animation(self, name, duration, loop=False, scale=0.5):
-        """`duration` is in frames, and `scale` frames pass in a tick of 1/60 s."""
-        self.animations[name] = Animation(duration, loop, scale)
+    def animation(self, name, duration, loop=False, scale=0.5, events=None):
+        """`duration` is in frames, and `scale` frames pass in a tick of 1/60 s.
+
+        `events` is {name: [frame numbers, from 1]}; tools/content/skeletons.py carries them into the animation table.
+        """
+        self.animations[name] = Animation(duration, loop, scale, events or {})
         return self.animations[name]
 
     def describe(self):
@@ -49,8 +52,8 @@ class Armature:
 
 
 class Animation:
-    def __init__(self, duration, loop, scale):
-        self.duration, self.loop, self.scale = duration, loop, scale
+    def __init__(self, duration, loop, scale, events):
+        self.duration, self.loop, self.scale, self.event = duration, loop, scale, events
         self.bones = {}
 
     def key(self, bone, ease="linear", **channels):

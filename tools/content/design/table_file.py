@@ -13,7 +13,10 @@ def read(name):
 
 def update(name, sheets):
     """Replaces the given sheets of a table. Its other sheets are written by hand, and stay as they are."""
-    table = read(name) | sheets
+    write(name, read(name) | sheets)
+
+
+def write(name, table):
     blocks = [f'"{sheet}": {{{_lines(rows)}}}' for sheet, rows in table.items()]
     (AUTOCODE / f"{name}.json").write_text("{\n" + ",\n".join(blocks) + "\n}\n", encoding="utf-8")
 
