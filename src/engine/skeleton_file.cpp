@@ -45,7 +45,9 @@ struct AnimationRecord {
   double scale = 0.5;
   bool loop = false;
   std::map<std::string, TrackRecord> bones;
-  TORMELIX_FIELDS(duration, scale, loop, bones)
+  // The player has no use for these: the game fires them from its animation table.
+  std::map<std::string, std::vector<int>> event;
+  TORMELIX_FIELDS(duration, scale, loop, bones, event)
 
   void Validate() const { Assert(duration > 0 && scale > 0, "duration and scale must be above 0"); }
 };

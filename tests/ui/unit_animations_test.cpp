@@ -4,6 +4,7 @@
 #include "content/armature_table.h"
 #include "content/role_table.h"
 #include "content/skill_table.h"
+#include "core/import.h"
 #include "engine/director.h"
 #include "engine/resources.h"
 #include "engine/skeleton_data.h"
@@ -64,7 +65,8 @@ TEST_F(UnitAnimationsTest, EveryRoleHasItsPicturesBonesAndEverydayAnimations) {
     EXPECT_TRUE(resources.Exists(role.IconPath) && resources.Exists(role.ThumbnailPath));
     auto& skeleton = skeletons[role.ArmatureKey];
     if (skeleton) continue;
-    skeleton = engine::SkeletonData::Load(resources, GetTables().Get<ArmatureTable>().Armature.At(role.ArmatureKey).Path);
+    skeleton =
+        engine::SkeletonData::Load(resources, GetTables().Get<ArmatureTable>().Armature.At(role.ArmatureKey).Path);
     EXPECT_TRUE(skeleton->FindBone("attack") && skeleton->FindBone("hp"));
     for (const char* name : {"idle", "run", "smitten", "death", "revive", "win"}) {
       EXPECT_TRUE(AnimationsOf(role.ArmatureKey).contains(name)) << name;
