@@ -23,7 +23,9 @@ constexpr double kFirstSceneFadeSeconds = 0.5;
 // Patched resources are found before the package's own.
 void addSearchPaths() {
   std::vector<std::string> folders{"res", "res/publish"};
-  if (const std::string assets = GGetAssetsDirFullPath(); FILES::IsDir(assets)) {
+  const std::string assets = GGetAssetsDirFullPath();
+  // The pictures of a half-merged patch may not fit the package's tables.
+  if (FILES::IsDir(assets) && !FILES::IsExits(assets + "/" + CExternal::LOCKFILE_NAME)) {
     folders.insert(folders.begin(), {assets + "/res", assets + "/res/publish"});
     Printf("addSearchPath\t{}\t{}", folders[0], folders[1]);
   }
