@@ -1,3 +1,4 @@
+// Places on a texture or on the screen.
 #pragma once
 
 #include <algorithm>

@@ -41,7 +41,7 @@ GlyphBitmap CopyOf(const FT_BitmapGlyphRec& glyph) {
   GlyphBitmap copy{Bitmap(glyph.bitmap.width, glyph.bitmap.rows), glyph.left, glyph.top};
   for (int y = 0; y < copy.bitmap.height; ++y) {
     for (int x = 0; x < copy.bitmap.width; ++x) {
-      const std::uint8_t coverage = glyph.bitmap.buffer[y * glyph.bitmap.pitch + x];
+      const uint8_t coverage = glyph.bitmap.buffer[y * glyph.bitmap.pitch + x];
       copy.bitmap.At(x, y) = {coverage, coverage, coverage, coverage};
     }
   }

@@ -27,7 +27,7 @@ void SetHints(Window::Kind kind) {
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (kind == Window::Kind::kOnScreen) return;
+  if (kind == Window::Kind::OnScreen) return;
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // Nobody reads events off screen, so an interrupt must not be turned into one.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -99,6 +99,10 @@ std::optional<bool> GoesToBackground(const SDL_Event& event) {
 }  // namespace
 
 bool HasDisplay() {
+#ifdef __linux__
+  // Probing for a display server that nothing names only makes its library complain.
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) return false;
+#endif
   const Video video;
   const std::string_view driver = video.started ? SDL_GetCurrentVideoDriver() : "dummy";
   return driver != "dummy" && driver != "evdev" && driver != "offscreen";
@@ -128,7 +132,7 @@ Window::Window(engine::Size size, Kind kind) : shape_(size), visible_(size) {
   if (!native_->context) {
     Fail(fmt::format("no OpenGL ES 2 ({}): install libgles2, libegl-mesa0 and libgl1-mesa-dri", SDL_GetError()));
   }
-  SDL_GL_SetSwapInterval(kind == Kind::kOnScreen ? 1 : 0);
+  SDL_GL_SetSwapInterval(kind == Kind::OnScreen ? 1 : 0);
   SDL_StopTextInput();
 }
 
@@ -138,12 +142,12 @@ std::optional<Window::Signal> Window::PumpEvents(engine::Director& director) {
   visible_ = director.GetVisibleSize();
   engine::Input& input = director.GetInput();
   for (SDL_Event event; SDL_PollEvent(&event);) {
-    if (event.type == SDL_QUIT) return Signal::kQuit;
-    if (event.type == SDL_APP_LOWMEMORY) return Signal::kLowMemory;
+    if (event.type == SDL_QUIT) return Signal::Quit;
+    if (event.type == SDL_APP_LOWMEMORY) return Signal::LowMemory;
     if (const auto background = GoesToBackground(event); background && *background != inBackground_) {
       inBackground_ = *background;
       input.TouchCancelled();
-      return inBackground_ ? Signal::kBackground : Signal::kForeground;
+      return inBackground_ ? Signal::Background : Signal::Foreground;
     }
     SendPointerEvent(event, windowToWorld(), input);
     SendKeyboardEvent(event, input);

@@ -18,9 +18,9 @@ bool HasDisplay();
 
 class Window : public engine::TextInput {
  public:
-  enum class Kind { kOnScreen, kOffScreen };
+  enum class Kind { OnScreen, OffScreen };
   // What the system tells the application as a whole.
-  enum class Signal { kQuit, kBackground, kForeground, kLowMemory };
+  enum class Signal { Quit, Background, Foreground, LowMemory };
 
   // Makes its GL ES 2 context current. Throws one line that says what to install if there is none to be had.
   Window(engine::Size size, Kind kind);

@@ -48,16 +48,16 @@ void Skeleton::Update(double seconds) {
   if (!begun_) {
     // The first frame shows for a step, like any other.
     begun_ = true;
-    return announce(Event::kBegan);
+    return announce(Event::Began);
   }
   now_.frame += animation.speed * (seconds / kStepSeconds);
   if (loops_ && now_.frame >= animation.duration) {
     now_.frame = std::fmod(now_.frame, animation.duration);
     blendFrames_ = 0;
-    announce(Event::kLooped);
+    announce(Event::Looped);
   } else if (!loops_ && now_.frame >= animation.duration - 1) {
     GoToFrame(animation.duration - 1);
-    announce(Event::kCompleted);
+    announce(Event::Completed);
   }
 }
 
@@ -110,7 +110,7 @@ void Skeleton::Draw(Renderer& renderer, const DrawContext& context) const {
     if (shown < 0 || opacity == 0 || (!replaced && bones[i].images.empty())) continue;
     Paint paint = PaintFor(context);
     paint.color = paint.color * bones[i].color;
-    paint.color.a = static_cast<std::uint8_t>(paint.color.a * opacity + 0.5);
+    paint.color.a = static_cast<uint8_t>(paint.color.a * opacity + 0.5);
     if (bones[i].additive) paint.blend = Blend::Add;
     const SkeletonData::Image& image = replaced ? replacements_[i] : bones[i].images[shown];
     image.frame.Draw(renderer, image.box, transform, paint);

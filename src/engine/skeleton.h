@@ -1,3 +1,4 @@
+// The skeletal player.
 #pragma once
 
 #include <functional>
@@ -17,7 +18,7 @@ namespace tormelix::engine {
 // Its own space has the armature's origin, such as a unit's feet, at (0, 0). Its size is that of GetBox.
 class Skeleton : public Node {
  public:
-  enum class Event { kBegan, kCompleted, kLooped };
+  enum class Event { Began, Completed, Looped };
   using EventHandler = std::function<void(Event)>;
 
   struct PlayOptions {
@@ -40,7 +41,7 @@ class Skeleton : public Node {
   // Holds a frame of the current animation, for owners that keep the time themselves. Fractions lie between frames.
   void GoToFrame(double frame);
   double GetFrame() const { return now_.frame; }
-  // Hears kBegan on the first step of a play. It may play another animation, or remove the node.
+  // Hears Began on the first step of a play. It may play another animation, or remove the node.
   void SetEventHandler(EventHandler handler) { eventHandler_ = std::move(handler); }
 
   // Where a bone is just now in the skeleton's own space, if there is such a bone.

@@ -10,12 +10,12 @@ double Eased(SkeletonData::Ease ease, double t) {
   using enum SkeletonData::Ease;
   constexpr double kOvershoot = 1.7;
   switch (ease) {
-    case kLinear: return t;
-    case kIn: return t * t;
-    case kOut: return t * (2 - t);
-    case kInOut: return t * t * (3 - 2 * t);
-    case kBack: return 1 + (t - 1) * (t - 1) * ((kOvershoot + 1) * (t - 1) + kOvershoot);
-    case kStep: break;
+    case Linear: return t;
+    case In: return t * t;
+    case Out: return t * (2 - t);
+    case InOut: return t * t * (3 - 2 * t);
+    case Back: return 1 + (t - 1) * (t - 1) * ((kOvershoot + 1) * (t - 1) + kOvershoot);
+    case Step: break;
   }
   return 0;
 }

@@ -1,3 +1,4 @@
+// Bones, their pictures and their keyframes.
 #pragma once
 
 #include <map>
@@ -27,13 +28,13 @@ struct BonePose {
 // The content of one armature file (docs/art.md), shared by all the skeletons that are made from it.
 class SkeletonData {
  public:
-  enum class Ease { kLinear, kIn, kOut, kInOut, kBack, kStep };
+  enum class Ease { Linear, In, Out, InOut, Back, Step };
 
   struct Key {
     double frame = 0;
     double value = 0;
     // Shapes the way to the next key.
-    Ease ease = Ease::kLinear;
+    Ease ease = Ease::Linear;
   };
   using Channel = std::vector<Key>;
 

@@ -135,7 +135,7 @@ class FileReader {
     for (auto& [boneName, track] : record.bones) {
       const size_t bone = indexOf(boneName, "animations." + name);
       for (SkeletonData::Key& key : track.image.keys) {
-        key.ease = SkeletonData::Ease::kStep;
+        key.ease = SkeletonData::Ease::Step;
         if (key.value < -1 || key.value >= static_cast<double>(bones_[bone].images.size())) {
           Fail(fmt::format("{}: animations.{}: bone \"{}\" has no image {}", path_, name, boneName, key.value));
         }

@@ -126,8 +126,8 @@ void clsArmature::Play(ArmaturePlayParams params) {
 void clsArmature::playByEngine(bool loop, double blendFrames) {
   skeleton_->SetEventHandler(IfAlive(this, [this](engine::Skeleton::Event event) {
     const auto callbacks = callbacks_;
-    if (event == engine::Skeleton::Event::kBegan) call(callbacks.get(), CB_TYPE_BEGIN);
-    if (event == engine::Skeleton::Event::kCompleted) call(callbacks.get(), CB_TYPE_END);
+    if (event == engine::Skeleton::Event::Began) call(callbacks.get(), CB_TYPE_BEGIN);
+    if (event == engine::Skeleton::Event::Completed) call(callbacks.get(), CB_TYPE_END);
   }));
   skeleton_->Play(animationName_, {.loop = loop, .blendFrames = blendFrames});
 }

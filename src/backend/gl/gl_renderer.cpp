@@ -102,7 +102,7 @@ void GlRenderer::DrawImage(const engine::LoadedImage& loaded, const engine::Imag
   const float top = image.top + image.height * region.top;
   const float bottom = image.top + image.height * region.bottom;
   const Color color = Premultiplied(paint.color, paint.blend);
-  const std::uint8_t hasLook = look.program ? 255 : 0;
+  const uint8_t hasLook = look.program ? 255 : 0;
   const std::span<Vertex, 4> corners = batch_.Add();
   corners[0] = {quad.corners[0], left, bottom, color, 0, 0, hasLook, 0, look.param};
   corners[1] = {quad.corners[1], right, bottom, color, 255, 0, hasLook, 0, look.param};

@@ -10,7 +10,7 @@ namespace {
 constexpr size_t kLargestArea = 2048 * 2048;
 constexpr double kLargestSize = 1024;
 
-std::uint64_t InQuarters(double pixels) { return std::lround(std::clamp(pixels, 0.0, kLargestSize) * 4); }
+uint64_t InQuarters(double pixels) { return std::lround(std::clamp(pixels, 0.0, kLargestSize) * 4); }
 
 // Without a clear margin, the atlas would smear the outermost pixels when the text is scaled.
 Bitmap WithMargin(const Bitmap& bitmap) {
@@ -22,9 +22,9 @@ Bitmap WithMargin(const Bitmap& bitmap) {
 }  // namespace
 
 const GlyphCache::Glyph& GlyphCache::Get(const engine::Font& font, char32_t character, double outline) {
-  const std::uint64_t size = InQuarters(font.size);
-  const std::uint64_t edge = InQuarters(outline);
-  const auto [entry, isNew] = glyphs_.try_emplace(size << 48 | edge << 33 | std::uint64_t{font.bold} << 32 | character);
+  const uint64_t size = InQuarters(font.size);
+  const uint64_t edge = InQuarters(outline);
+  const auto [entry, isNew] = glyphs_.try_emplace(size << 48 | edge << 33 | uint64_t{font.bold} << 32 | character);
   Glyph& glyph = entry->second;
   if (!isNew) return glyph;
 

@@ -29,7 +29,7 @@ class GlyphCache {
  private:
   Typeface& typeface_;
   Atlas& atlas_;
-  std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  std::unordered_map<uint64_t, Glyph> glyphs_;
   size_t area_ = 0;
 };
 

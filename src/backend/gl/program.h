@@ -16,7 +16,7 @@ struct Vertex {
   // Premultiplied; with an alpha of 0 the picture is added to what is behind it.
   engine::Color color;
   // Where the corner is on its picture, and whether the batch's look applies; each 0 or 255.
-  std::uint8_t localX, localY, hasLook, unused;
+  uint8_t localX, localY, hasLook, unused;
   std::array<float, 4> param;
 
   // Describes this layout to GL, for the buffer that is bound.

@@ -1,0 +1,150 @@
+// tormelix: the game in a window, with its local server.
+#include <fmt/format.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/client.h"
+#include "app/frame_pacer.h"
+#include "app/window_size.h"
+#include "backend/curl_transport.h"
+#include "backend/desktop.h"
+#include "backend/mixer_audio.h"
+#include "backend/screen.h"
+#include "backend/typeface.h"
+#include "base/disk.h"
+#include "base/error.h"
+#include "base/package.h"
+#include "drive/driver.h"
+#include "drive/preview.h"
+#include "drive/script.h"
+#include "drive/settings_options.h"
+#include "drive/target.h"
+#include "server/local_server.h"
+
+namespace tormelix {
+namespace {
+
+using backend::Window;
+using Seconds = std::chrono::duration<double>;
+
+void PrintLine(std::string_view line) { fmt::print("{}\n", line); }
+void PrintError(std::string_view line) { fmt::print(stderr, "{}\n", line); }
+
+// Answers whether the game goes on.
+bool HandleEvents(Window& window, Client& client) {
+  while (const auto signal = window.PumpEvents(GetDirector())) {
+    switch (*signal) {
+      case Window::Signal::Quit: return false;
+      case Window::Signal::Background: client.EApplicationDidEnterBackground(); break;
+      case Window::Signal::Foreground: client.EApplicationWillEnterForeground(); break;
+      case Window::Signal::LowMemory: client.EApplicationDidReceiveMemoryWarning(); break;
+    }
+  }
+  return true;
+}
+
+// Runs the steps that real time owes, and draws once. A minimised game stands still, as it does on a phone.
+void RunMainLoop(
+    backend::Screen& screen, Client& client, const std::function<void()>& afterFrame = [] {}) {
+  Window& window = screen.GetWindow();
+  FramePacer pacer;
+  auto lastTurn = std::chrono::steady_clock::now();
+  auto lastDraw = lastTurn;
+  while (HandleEvents(window, client)) {
+    const auto now = std::chrono::steady_clock::now();
+    const int steps = pacer.StepsFor(Seconds(now - std::exchange(lastTurn, now)).count());
+    if (steps == 0 || window.IsInBackground()) {
+      std::this_thread::sleep_for(Seconds(pacer.SecondsToNextStep()));
+      continue;
+    }
+    for (int step = 0; step < steps; ++step) client.Step();
+    screen.Draw(GetDirector());
+    window.Present();
+    GetDirector().ReportFrame(Seconds(now - std::exchange(lastDraw, now)).count(), screen.GetRenderer().GetDrawCalls());
+    afterFrame();
+  }
+}
+
+// Lets a layout be tried by hand, and prints its targets whenever they change.
+void Preview(backend::Screen& screen, Host& host, const std::string& layout) {
+  Client client(host, Opening::EmptyScene);
+  drive::ShowLayout(layout);
+  std::string printed;
+  RunMainLoop(screen, client, [&] {
+    if (std::string targets = drive::DescribeTargets(GetDirector()); targets != printed) {
+      printed = std::move(targets);
+      PrintLine(printed);
+    }
+  });
+}
+
+void PlayInWindow(Settings settings, const std::string& layout) {
+  std::optional<server::LocalServer> server;
+  if (settings.server.empty()) settings.server = server.emplace(server::Options{drive::LocalServerDir(settings)}).Url();
+
+  const engine::Size size = WindowSize(settings);
+  backend::Typeface typeface;
+  PrintLine(fmt::format("create glView,width={},height={}", size.width, size.height));
+  backend::Screen screen(size, Window::Kind::OnScreen, typeface);
+  backend::MixerAudio audio(PrintError);
+  backend::Desktop desktop(backend::OpenInSystemBrowser, PrintError);
+  backend::CurlTransport http;
+  Host host{.settings = settings,
+            .platform = {typeface, audio, desktop, screen.GetWindow(), PackageRoots(), size},
+            .native = desktop,
+            .http = http,
+            .print = PrintLine};
+  // A development run prints its errors with everything else.
+  if (!settings.mIS_DEV) host.onError = PrintError;
+
+  if (!layout.empty()) return Preview(screen, host, layout);
+  Client client(host);
+  RunMainLoop(screen, client);
+}
+
+// In a fresh home, so that the player's own saves are left alone.
+void PlayOffScreen(Settings settings) {
+  const std::string scenario = PackageDir() + "/tests/scenarios/main_road.drive";
+  const std::string shotDir = PackageDir() + "/build/shots/main_road";
+  PrintLine("There is no display, so Tormelix plays the first campaign battle off screen.");
+  const std::optional<std::string> text = ReadFile(scenario);
+  Assert(text, scenario + ": cannot be read");
+  settings.home.clear();
+  settings.server.clear();
+  drive::Driver driver({.settings = settings, .shotDir = shotDir});
+  drive::RunScript(driver, *text, scenario);
+  PrintLine("The screenshots are in " + shotDir);
+}
+
+int Run(int argc, char** argv) {
+  CLI::App app("Tormelix, a strategy and role-playing game in space.");
+  drive::SettingsOptions options;
+  options.AddTo(app);
+  std::string layout;
+  app.add_option("--layout", layout, "Show a layout file in place of the game")->type_name("FILE");
+  CLI11_PARSE(app, argc, argv);
+
+  if (options.home.empty()) options.home = DefaultHome();
+  const Settings settings = options.Load();
+  if (backend::HasDisplay()) {
+    PlayInWindow(settings, layout);
+  } else {
+    Assert(layout.empty(), "--layout needs a display; without one, use the layout command of tormelix-drive");
+    PlayOffScreen(settings);
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace tormelix
+
+int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  try {
+    return tormelix::Run(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "tormelix: {}\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include "app/frame_pacer.h"
+
+#include "drive/target.h"
+#include "engine/action.h"
+#include "engine/sprite.h"
+#include "engine/widgets/bars.h"
+#include "engine/widgets/button.h"
+#include "support/screen_test.h"
+
+namespace tormelix {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class DriverTest : public ScreenTest {
+ protected:
+  DriverTest() { Play("layout tests/scenarios/every_widget.json"); }
+
+  template <class T>
+  T& Get(std::string_view path) {
+    return drive::Target("every_widget:panel").Find(GetDirector())->Get<T>(path);
+  }
+};
+
+TEST_F(DriverTest, ATapWaitsForWhatCoversItsTarget) {
+  const auto cover = GetDirector().Make();
+  cover->AddTouchListener({.swallows = true});
+  cover->Run(engine::act::Sequence({engine::act::Delay(5), engine::act::RemoveSelf()}));
+  GetDirector().GetStage().GetTop()->AddChild(cover);
+
+  Tap("every_widget:panel.sound");
+  EXPECT_TRUE(Get<engine::CheckBox>("sound").IsSelected());
+  Drag("every_widget:panel.slider", "every_widget:panel.list");
+  EXPECT_EQ(Get<engine::Slider>("slider").GetPercent(), 100);
+  EXPECT_THAT(Tree(), HasSubstr("every_widget:panel.btn_ok [884,92 220x64] \"出击\" tap\n"));
+}
+
+TEST_F(DriverTest, AFailureNamesItsLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"jump", "no such command"},
+      {"drag every_widget:panel", "it takes TARGET TARGET"},
+      {"frames soon", "not a whole number"},
+      {"tap panel", "is no target"},
+      {"type every_widget:panel.btn_ok x", "did not take the keyboard"},
+      {"expect every_widget:panel.title 舰队", "timed out: every_widget:panel.title: it shows \"舰队控制台\""},
+  };
+  for (const auto& failing : cases) {
+    EXPECT_THAT([&] { Play(std::string("# A comment.\nframes 1\n") + failing.first); },
+                ThrowsMessage<Error>(AllOf(HasSubstr("script:3:"), HasSubstr(failing.second))));
+  }
+}
+
+TEST_F(DriverTest, ALoggedErrorOrAMissingAssetEndsTheRun) {
+  Get<engine::Button>("btn_ok").SetTouchHandler([](auto&...) { Fail("the handler broke"); });
+  EXPECT_THAT([&] { Tap("every_widget:panel.btn_ok"); }, ThrowsMessage<Error>(HasSubstr("the handler broke")));
+  GetDirector().Make<engine::Sprite>("ui/nowhere.png");
+  EXPECT_THAT([&] { Frames(1); }, ThrowsMessage<Error>(HasSubstr("ui/nowhere.png")));
+}
+
+TEST(FramePacerTest, OwesSixtyStepsASecondAtAnyRefreshRate) {
+  for (const int rate : {24, 30, 60, 75, 144}) {
+    FramePacer pacer;
+    int steps = 0;
+    for (int frame = 0; frame < 10 * rate; ++frame) steps += pacer.StepsFor(1.0 / rate);
+    EXPECT_NEAR(steps, 600, 1) << rate;
+  }
+  FramePacer pacer;
+  for (int frame = 0; frame < 100; ++frame) EXPECT_EQ(pacer.StepsFor(frame % 2 ? 0.0195 : 0.0138), 1) << "jitter";
+  EXPECT_LT(pacer.StepsFor(3600), 30) << "a stall";
+}
+
+}  // namespace
+}  // namespace tormelix

@@ -1,0 +1,158 @@
+#include "engine/skeleton.h"
+
+#include <gmock/gmock.h>
+
+#include "base/package.h"
+#include "engine/director.h"
+#include "engine/headless.h"
+#include "support/temp_dir.h"
+
+namespace tormelix::engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Event = Skeleton::Event;
+
+constexpr std::string_view kFigure = R"({
+  "bones": [
+    {"name": "body", "y": 10, "z": 1, "images": [{"file": "ui/common/star_on.png", "anchorY": 0}]},
+    {"name": "hand", "parent": "body", "x": 20},
+    {"name": "flash", "parent": "hand", "x": 500, "opacity": 0, "additive": true,
+     "images": [{"file": "ui/common/lock.png"}]}],
+  "animations": {
+    "swing": {"duration": 11, "bones": {"body": {"rotation": [[0, 0], [10, 90]]},
+                                        "flash": {"opacity": [[0, 1]], "image": [[0, -1], [10, 0]]}}},
+    "idle": {"duration": 4, "scale": 1, "loop": true, "bones": {"hand": {"x": [[0, 0, "in"], [4, 16]]}}}}})";
+
+struct PictureLog : Renderer {
+  struct File : LoadedImage {
+    std::string name;
+  };
+
+  std::shared_ptr<const LoadedImage> LoadImage(const std::string& path) override {
+    const auto file = std::make_shared<File>();
+    file->name = path.substr(path.rfind('/') + 1);
+    return file;
+  }
+  void DrawImage(const LoadedImage& image, const ImageRegion&, const Quad&, const Paint& paint) override {
+    drawn.push_back((paint.blend == Blend::Add ? "+" : "") + static_cast<const File&>(image).name);
+  }
+  void DrawSolid(const Quad&, Color) override {}
+  void DrawText(std::span<const PlacedGlyph>, const Transform&, const TextPaint&) override {}
+  void PushClip(const Rect&) override {}
+  void PopClip() override {}
+  void BeginStencil(bool) override {}
+  void EndStencil() override {}
+  void PopStencil() override {}
+
+  std::vector<std::string> drawn;
+};
+
+class SkeletonTest : public testing::Test {
+ protected:
+  SkeletonTest() {
+    director.GetStage().Replace(figure);
+    director.Step();
+    figure->SetEventHandler([this](Event event) { events.push_back(event); });
+  }
+
+  std::shared_ptr<const SkeletonData> Load(std::string_view text) {
+    package.Write("res/figure.json", text);
+    return SkeletonData::Load(director.GetResources(), "figure.json");
+  }
+
+  void Steps(int count) {
+    while (count-- > 0) director.Step();
+  }
+
+  void ExpectHandAt(double x, double y) {
+    EXPECT_NEAR(figure->GetBonePosition("hand")->x, x, 1e-9);
+    EXPECT_NEAR(figure->GetBonePosition("hand")->y, y, 1e-9);
+  }
+
+  std::vector<std::string> Drawn() {
+    director.Draw(log);
+    return std::exchange(log.drawn, {});
+  }
+
+  TempDir package;
+  Headless devices;
+  PictureLog log;
+  Director director{devices.AsPlatform({package.Path(), PackageRoots().back()})};
+  std::shared_ptr<Skeleton> figure = director.Make<Skeleton>(Load(kFigure));
+  std::vector<Event> events;
+};
+
+TEST_F(SkeletonTest, APlayEndsOnceOnItsLastFrameAndWaitsWhilePaused) {
+  figure->Play("swing");
+  Steps(20);
+  figure->SetPaused(true);
+  Steps(5);
+  EXPECT_THAT(events, ElementsAre(Event::Began));
+  figure->SetPaused(false);
+  Steps(1);
+  EXPECT_THAT(events, ElementsAre(Event::Began, Event::Completed));
+  Steps(30);
+  EXPECT_EQ(events.size(), 2u);
+  ExpectHandAt(0, -10);
+  EXPECT_FALSE(figure->GetBonePosition("tail"));
+}
+
+TEST_F(SkeletonTest, LoopsEaseBlendAndHold) {
+  figure->Play("idle");
+  Steps(7);
+  EXPECT_THAT(events, ElementsAre(Event::Began, Event::Looped));
+  ExpectHandAt(24, 10);
+
+  figure->Play("idle", {.blendFrames = 2});
+  Steps(2);
+  ExpectHandAt((24 + 21) / 2.0, 10);
+
+  figure->GoToFrame(3);
+  Steps(10);
+  ExpectHandAt(29, 10);
+}
+
+TEST_F(SkeletonTest, AHandlerMayStartTheNextPlay) {
+  figure->SetEventHandler([this](Event event) {
+    if (event != Event::Completed) return;
+    figure->SetEventHandler(nullptr);
+    figure->Play("idle");
+  });
+  figure->Play("swing");
+  Steps(24);
+  EXPECT_EQ(figure->GetFrame(), 2);
+}
+
+TEST_F(SkeletonTest, ShowsTheKeyedAndReplacedPicturesInOrder) {
+  const Size star = director.GetResources().GetFrame("ui/common/star_on.png").size;
+  EXPECT_EQ(figure->GetBox(), (Rect{-star.width / 2, 10, star.width, star.height})) << "the hidden flash is left out";
+  figure->Play("swing");
+  figure->GoToFrame(9.5);
+  EXPECT_THAT(Drawn(), ElementsAre("star_on.png"));
+  figure->GoToFrame(10);
+  figure->SetBoneImage("body", "ui/common/tick.png");
+  EXPECT_THAT(Drawn(), ElementsAre("+lock.png", "tick.png"));
+}
+
+TEST_F(SkeletonTest, ABrokenFileIsNamedWithThePlace) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"{\n\"bones\": [", "figure.json:2"},
+      {R"({"bones": [{"name": "a", "parent": "a"}]})", "figure.json: bones.a.parent"},
+      {R"({"bones": [{"name": "a"}, {"name": "a"}]})", "two bones"},
+      {R"({"bones": [{"name": "a", "color": "red"}]})", "bones.1.color"},
+      {R"({"animations": {"run": {}}})", "animations.run: duration"},
+      {R"({"animations": {"run": {"duration": 1, "bones": {"leg": {}}}}})", "no bone \"leg\""},
+      {R"({"animations": {"run": {"duration": 1, "bones": {"a": {"x": [[2, 0], [1, 0]]}}}}})", "a.x: keys are out"},
+      {R"({"bones": [{"name": "a"}], "animations": {"run": {"duration": 1, "bones": {"a": {"image": [[0, 0]]}}}}})",
+       "has no image 0"},
+  };
+  for (const auto& broken : cases) {
+    EXPECT_THAT([&] { Load(broken.first); }, testing::ThrowsMessage<Error>(HasSubstr(broken.second)));
+  }
+  EXPECT_THAT([&] { figure->Play("fly"); }, testing::ThrowsMessage<Error>(HasSubstr("figure.json has no animation")));
+}
+
+}  // namespace
+}  // namespace tormelix::engine

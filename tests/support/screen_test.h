@@ -1,0 +1,38 @@
+// The real client under the driver, for the tests of screens. Every module has started and an empty scene is running:
+//
+//   TEST_F(NoticeTest, Closes) {
+//     NOTICE_WINDOW::Open(notices);
+//     Expect("ui_notice:panel.title", "公告");
+//     Shot("notice.png");
+//     Tap("ui_notice:panel.btn_close");
+//     WaitGone("ui_notice:");
+//   }
+//
+// Relaunch() boots the whole game instead, and GetServer() sets the scene on its local server. A wait that times out,
+// or an error that the client logs, throws and so fails the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "base/error.h"
+#include "base/package.h"
+#include "drive/driver.h"
+#include "drive/script.h"
+
+namespace tormelix {
+
+class ScreenTest : public testing::Test, public drive::Driver {
+ protected:
+  // Screenshots go to build/shots.
+  explicit ScreenTest(Settings settings = {})
+      : Driver({.settings = std::move(settings),
+                .opening = Opening::EmptyScene,
+                .shotDir = PackageDir() + "/build/shots"}) {}
+
+  void TearDown() override { ThrowLoggedError(); }
+
+  // Lines as in a scenario file.
+  void Play(std::string_view script) { drive::RunScript(*this, script, "script"); }
+};
+
+}  // namespace tormelix

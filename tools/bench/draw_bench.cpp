@@ -1,0 +1,152 @@
+// What drawing through the scene graph costs.
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "backend/screen.h"
+#include "backend/typeface.h"
+#include "base/package.h"
+#include "bench/allocations.h"
+#include "engine/director.h"
+#include "engine/headless.h"
+#include "engine/sprite.h"
+#include "support/temp_dir.h"
+
+namespace tormelix {
+namespace {
+
+using namespace backend;
+
+constexpr engine::Size kScreen{1280, 720};
+constexpr int kSprites = 2000;
+constexpr int kFiles = 200;
+constexpr int kSide = 32;
+constexpr int kFloorColumns = 15;
+
+struct Rig {
+  explicit Rig(std::vector<std::string> roots)
+      : director({typeface, devices.audio, devices.browser, devices.textInput, std::move(roots), kScreen}) {}
+
+  Typeface typeface;
+  Screen screen{kScreen, Window::Kind::OffScreen, typeface};
+  engine::Headless devices;
+  engine::Director director;
+};
+
+engine::Vec2 PlaceOf(int sprite, int frame) {
+  return {std::fmod(sprite * 37.3 + frame * 1.7, kScreen.width - kSide),
+          std::fmod(sprite * 91.7 + frame * 0.9, kScreen.height - kSide)};
+}
+
+engine::Color ColorOf(int file) { return engine::Color::Of(file, 255 - file, 128); }
+
+// The least that can be done: the same quads, from one texture that holds every picture, in one call.
+class Floor {
+ public:
+  Floor() : program_(source("normal.vsh"), source("normal.fsh")) {
+    Bitmap all(kFloorColumns * kSide, kFloorColumns * kSide);
+    for (int y = 0; y < all.height; ++y) {
+      for (int x = 0; x < all.width; ++x) all.At(x, y) = ColorOf(y / kSide * kFloorColumns + x / kSide);
+    }
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, all.width, all.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, all.pixels.data());
+  }
+
+  // Through the vertex and index buffers that the renderer leaves bound.
+  void Draw(int frame) {
+    constexpr float kCell = 1.0f / kFloorColumns;
+    for (int sprite = 0; sprite < kSprites; ++sprite) {
+      const engine::Vec2 place = PlaceOf(sprite, frame);
+      const float x = place.x, y = place.y;
+      const float u = sprite % kFiles % kFloorColumns * kCell, v = sprite % kFiles / kFloorColumns * kCell;
+      vertices_[4 * sprite] = {{x, y}, u, v + kCell};
+      vertices_[4 * sprite + 1] = {{x + kSide, y}, u + kCell, v + kCell};
+      vertices_[4 * sprite + 2] = {{x + kSide, y + kSide}, u + kCell, v};
+      vertices_[4 * sprite + 3] = {{x, y + kSide}, u, v};
+    }
+    glClear(GL_COLOR_BUFFER_BIT);
+    program_.Use(kScreen);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glBufferData(GL_ARRAY_BUFFER, std::span(vertices_).size_bytes(), vertices_.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, 6 * kSprites, GL_UNSIGNED_SHORT, nullptr);
+  }
+
+ private:
+  static Program::Source source(const std::string& name) {
+    return Program::Source::Read(PackageDir() + "/res/shader/" + name);
+  }
+
+  Program program_;
+  GLuint texture_ = 0;
+  std::vector<Vertex> vertices_ = std::vector<Vertex>(4 * kSprites);
+};
+
+double MillisecondsOf(auto drawFrame) {
+  const auto start = std::chrono::steady_clock::now();
+  drawFrame();
+  glFinish();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double MedianOf(std::vector<double> samples) {
+  std::ranges::sort(samples);
+  return samples[samples.size() / 2];
+}
+
+// Moving sprites from many image files, against the floor. The aim is a ratio of at most 1.15.
+void draw_vs_floor(benchmark::State& state) {
+  const TempDir package;
+  for (int file = 0; file < kFiles; ++file) {
+    SavePng(Bitmap(kSide, kSide, ColorOf(file)), package / fmt::format("res/{}.png", file));
+  }
+  Rig rig({package.Path()});
+  const auto scene = rig.director.Make();
+  for (int i = 0; i < kSprites; ++i) {
+    const auto sprite = rig.director.Make<engine::Sprite>(fmt::format("{}.png", i % kFiles));
+    sprite->SetAnchor({0, 0});
+    scene->AddChild(sprite);
+  }
+  rig.director.GetStage().Replace(scene);
+  Floor floor;
+
+  // Frames alternate, so that whatever else the machine is doing weighs on both alike.
+  std::vector<double> graphTimes, floorTimes;
+  for (int frame = 0; auto _ : state) {
+    graphTimes.push_back(MillisecondsOf([&] {
+      for (int i = 0; const engine::NodePtr& sprite : scene->GetChildren()) sprite->SetPosition(PlaceOf(i++, frame));
+      rig.director.Step();
+      rig.screen.Draw(rig.director);
+    }));
+    floorTimes.push_back(MillisecondsOf([&] { floor.Draw(frame++); }));
+  }
+  state.counters["ratio"] = MedianOf(graphTimes) / MedianOf(floorTimes);
+  state.counters["frame_ms"] = MedianOf(graphTimes);
+  state.counters["draw_calls"] = rig.screen.GetRenderer().GetDrawCalls();
+}
+BENCHMARK(draw_vs_floor)->Iterations(400);
+
+// Stepping and drawing a screen with every kind of widget, on which nothing changes. The aim is 0.
+void still_frame_allocations(benchmark::State& state) {
+  Rig rig(PackageRoots());
+  rig.director.GetStage().Replace(rig.director.LoadLayout(PackageDir() + "/tests/scenarios/every_widget.json"));
+  const auto frame = [&] {
+    rig.director.Step();
+    rig.screen.Draw(rig.director);
+    glFinish();
+  };
+  // The first frames load the pictures and glyphs.
+  for (int warmUp = 0; warmUp < 3; ++warmUp) frame();
+  const long before = CountAllocations();
+  for (auto _ : state) frame();
+  const long made = CountAllocations() - before;
+  state.counters["value"] = {static_cast<double>(made), benchmark::Counter::kAvgIterations};
+}
+BENCHMARK(still_frame_allocations)->Iterations(60);
+
+}  // namespace
+}  // namespace tormelix

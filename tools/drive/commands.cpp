@@ -1,0 +1,67 @@
+// The commands of scenario files. One that needs more than a line or two has a file of its own.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "base/error.h"
+#include "drive/driver.h"
+#include "drive/preview.h"
+#include "drive/script.h"
+#include "engine/input.h"
+
+namespace tormelix::drive {
+namespace {
+
+using Args = const Arguments&;
+
+int KeyCodeOf(const std::string& name) {
+  constexpr std::pair<std::string_view, int> kKeys[] = {
+      {"escape", engine::kKeyEscape}, {"enter", engine::kKeyEnter}, {"backspace", engine::kKeyBackspace},
+      {"up", engine::kKeyUp},         {"down", engine::kKeyDown},   {"control", engine::kKeyControl}};
+  for (const auto& [known, code] : kKeys) {
+    if (name == known) return code;
+  }
+  Assert(name.size() == 1, "no such key");
+  return std::toupper(static_cast<unsigned char>(name[0]));
+}
+
+void Preview(Driver& driver, Args args) {
+  driver.Relaunch(Opening::EmptyScene);
+  ShowLayout(args[0]);
+  driver.Frames(1);
+}
+
+constexpr Command kCommands[] = {
+    {"wait", "TARGET", [](Driver& driver, Args args) { driver.Wait(args[0]); }},
+    {"gone", "TARGET", [](Driver& driver, Args args) { driver.WaitGone(args[0]); }},
+    {"expect", "TARGET TEXT", [](Driver& driver, Args args) { driver.Expect(args[0], args[1]); }},
+    {"tap", "TARGET", [](Driver& driver, Args args) { driver.Tap(args[0]); }},
+    {"hold", "TARGET FRAMES", [](Driver& driver, Args args) { driver.Hold(args[0], args.Int(1)); }},
+    {"drag", "TARGET TARGET", [](Driver& driver, Args args) { driver.Drag(args[0], args[1]); }},
+    {"wheel", "TARGET NOTCHES", [](Driver& driver, Args args) { driver.Wheel(args[0], args.Int(1)); }},
+    {"type", "TARGET TEXT", [](Driver& driver, Args args) { driver.Type(args[0], args[1]); }},
+    {"key", "KEY", [](Driver& driver, Args args) { driver.Key(KeyCodeOf(args[0])); }},
+    {"monkey", "N SEED", [](Driver& driver, Args args) { driver.Monkey(args.Int(0), args.Int(1)); }},
+    {"frames", "N", [](Driver& driver, Args args) { driver.Frames(args.Int(0)); }},
+    {"background", "", [](Driver& driver, Args) { driver.Background(); }},
+    {"foreground", "", [](Driver& driver, Args) { driver.Foreground(); }},
+    {"relaunch", "", [](Driver& driver, Args) { driver.Relaunch(); }},
+    {"layout", "FILE", Preview},
+    {"shot", "FILE", [](Driver& driver, Args args) { fmt::print("{}\n", driver.Shot(args[0])); }},
+    {"tree", "", [](Driver& driver, Args) { fmt::print("{}", driver.Tree()); }},
+    {"draws", "MOST",
+     [](Driver& driver, Args args) {
+       const int calls = driver.Draw();
+       fmt::print("draw_calls={}\n", calls);
+       Assert(calls <= args.Int(0), fmt::format("the frame took {} draw calls", calls));
+     }},
+};
+
+}  // namespace
+
+const Command* FindCommand(std::string_view name) {
+  const auto found = std::ranges::find(kCommands, name, &Command::name);
+  return found == std::end(kCommands) ? nullptr : found;
+}
+
+}  // namespace tormelix::drive

@@ -1,0 +1,56 @@
+// tormelix-drive: plays a scenario file on the real client, off screen. See docs/driver.md.
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <iterator>
+
+#include "base/disk.h"
+#include "base/error.h"
+#include "drive/driver.h"
+#include "drive/script.h"
+#include "drive/settings_options.h"
+
+namespace tormelix::drive {
+namespace {
+
+std::string ReadScenario(const std::string& file) {
+  if (file == "-") return {std::istreambuf_iterator<char>(std::cin), {}};
+  const std::optional<std::string> text = ReadFile(file);
+  Assert(text, file + ": cannot be read");
+  return *text;
+}
+
+int Run(int argc, char** argv) {
+  CLI::App app("Plays a scenario on the real client, off screen.");
+  SettingsOptions settings;
+  settings.AddTo(app);
+  Options options;
+  std::string file;
+  bool log = false;
+  app.add_flag("--draw", options.drawEveryFrame, "Draw every frame, not only screenshots");
+  app.add_option("--shots", options.shotDir, "The folder for screenshots");
+  app.add_flag("--log", log, "Print the client's console");
+  app.add_option("FILE", file, "The scenario, or - for the standard input")->required();
+  CLI11_PARSE(app, argc, argv);
+
+  const std::string scenario = ReadScenario(file);
+  options.settings = settings.Load();
+  if (log) options.print = [](std::string_view line) { fmt::print(stderr, "{}\n", line); };
+  Driver driver(options);
+  RunScript(driver, scenario, file);
+  return 0;
+}
+
+}  // namespace
+}  // namespace tormelix::drive
+
+int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  try {
+    return tormelix::drive::Run(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,178 @@
+#include "drive/target.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+
+#include "base/error.h"
+#include "base/text.h"
+#include "engine/director.h"
+#include "engine/widgets/button.h"
+
+namespace tormelix::drive {
+namespace {
+
+using engine::Director;
+using engine::Node;
+using engine::Vec2;
+using engine::Widget;
+
+// Where to try touching a node, as fractions of its box, when something may lie over a part of it.
+constexpr Vec2 kTouchSpots[] = {{0.5, 0.5},   {0.5, 0.85},  {0.5, 0.15},  {0.15, 0.5}, {0.85, 0.5},
+                                {0.05, 0.95}, {0.95, 0.95}, {0.05, 0.05}, {0.95, 0.05}};
+
+void CollectVisible(Node& node, std::vector<Node*>& nodes) {
+  if (!node.IsVisible()) return;
+  const auto& children = node.GetChildren();
+  auto child = children.begin();
+  for (; child != children.end() && (*child)->GetZOrder() < 0; ++child) CollectVisible(**child, nodes);
+  nodes.push_back(&node);
+  for (; child != children.end(); ++child) CollectVisible(**child, nodes);
+}
+
+// Back to front.
+std::vector<Node*> VisibleNodes(Node* root) {
+  std::vector<Node*> nodes;
+  if (root) CollectVisible(*root, nodes);
+  return nodes;
+}
+
+std::vector<Node*> VisibleNodes(Director& director) { return VisibleNodes(director.GetStage().GetShown()); }
+
+bool IsWithin(const Node* node, const Node& ancestor) {
+  while (node && node != &ancestor) node = node->GetParent();
+  return node != nullptr;
+}
+
+bool IsControl(const Node& node) {
+  const auto* widget = dynamic_cast<const Widget*>(&node);
+  return widget && (widget->IsTouchable() || dynamic_cast<const engine::Button*>(widget));
+}
+
+std::string TextOf(const Node& node) {
+  const auto* widget = dynamic_cast<const Widget*>(&node);
+  return widget ? widget->GetText() : "";
+}
+
+bool WouldReach(Director& director, const Node& node, Vec2 point) {
+  if (!engine::Rect::Of(director.GetVisibleSize()).Contains(point)) return false;
+  const std::vector<Node*> hearers = director.GetInput().NodesAt(point);
+  if (std::ranges::any_of(hearers, [&](const Node* hearer) { return IsWithin(hearer, node); })) return true;
+  if (hearers.empty() || IsControl(node)) return false;
+  // A mere picture or label is reached when the touch goes on to whatever lies beneath it.
+  const std::vector<Node*> nodes = VisibleNodes(director);
+  const bool clippedAway = node.GetSize() != engine::Size{} && !node.HitTest(point);
+  return !clippedAway && std::ranges::find(nodes, hearers.back()) < std::ranges::find(nodes, &node);
+}
+
+std::optional<Vec2> ReachOf(Director& director, const Node& node) {
+  if (director.GetStage().IsInTransition()) return std::nullopt;
+  for (const Vec2 spot : kTouchSpots) {
+    const Vec2 point = node.ToWorld(node.GetSize().At(spot));
+    if (WouldReach(director, node, point)) return point;
+  }
+  return std::nullopt;
+}
+
+void DescribeTree(Director& director, Node& node, const std::string& name, std::string& lines) {
+  const engine::Rect box = node.GetWorldBounds();
+  const std::string text = TextOf(node);
+  if (!name.empty() || !text.empty()) {
+    lines += fmt::format("{} [{:.0f},{:.0f} {:.0f}x{:.0f}]{}{}\n", name.empty() ? "  (unnamed)" : name, box.x, box.y,
+                         box.width, box.height, text.empty() ? "" : " \"" + ReplaceAll(text, "\n", "\\n") + '"',
+                         IsControl(node) && ReachOf(director, node) ? " tap" : "");
+  }
+  for (const engine::NodePtr& child : node.GetChildren()) {
+    if (!child->IsVisible() || !child->GetLayoutName().empty()) continue;
+    const bool named = !name.empty() && !child->GetName().empty();
+    DescribeTree(director, *child, named ? name + (name.ends_with(':') ? "" : ".") + child->GetName() : "", lines);
+  }
+}
+
+}  // namespace
+
+Target::Target(std::string_view text) {
+  if (const auto halves = Split(text, ":"); halves.size() == 2) {
+    const auto layout = Split(halves[0], "@", 1);
+    if (layout.size() == 2) copy_ = ParseInt(layout[1]);
+    if (layout.size() == 1 || copy_ > 0) layout_ = layout[0];
+    path_ = halves[1];
+  } else if (const auto numbers = Split(text, ","); numbers.size() == 2) {
+    const auto x = ParseNumber(numbers[0]), y = ParseNumber(numbers[1]);
+    if (x && y) point_ = {*x, *y};
+  }
+  if (layout_.empty() && !point_) Fail(fmt::format("\"{}\" is no target: write layout:dotted.path or x,y", text));
+}
+
+Node* Target::Find(Director& director) const {
+  if (point_) return nullptr;
+  Node* topmost = nullptr;
+  for (int copy = 0; Node * root : VisibleNodes(director)) {
+    if (root->GetLayoutName() != layout_ || (copy_ && ++copy != copy_)) continue;
+    if (Node* node = root->Find(path_); node && node->IsShown()) topmost = node;
+  }
+  return topmost;
+}
+
+std::optional<Vec2> Target::Place(Director& director) const {
+  const Node* node = Find(director);
+  return node ? node->GetWorldBounds().Center() : point_;
+}
+
+std::optional<Vec2> Target::Reach(Director& director) const {
+  if (point_) return director.GetStage().IsInTransition() ? std::nullopt : point_;
+  const Node* node = Find(director);
+  return node ? ReachOf(director, *node) : std::nullopt;
+}
+
+std::string Target::DescribeState(Director& director) const {
+  Node* node = Find(director);
+  if (!node) {
+    std::vector<std::string> layouts;
+    for (const Node* root : VisibleNodes(director)) {
+      const std::string& name = root->GetLayoutName();
+      if (!name.empty() && std::ranges::count(layouts, name) == 0) layouts.push_back(name);
+    }
+    return fmt::format("it is not showing; the layouts on screen are [{}]", fmt::join(layouts, ", "));
+  }
+  const std::vector<Node*> hearers = director.GetInput().NodesAt(node->GetWorldBounds().Center());
+  return fmt::format("it shows \"{}\", and a touch on it goes to {}", fmt::join(TextsOf(*node), "\", \""),
+                     hearers.empty() ? "nothing" : hearers.back()->Describe());
+}
+
+std::vector<std::string> TextsOf(Node& node) {
+  std::vector<std::string> texts;
+  for (const Node* each : VisibleNodes(&node)) {
+    if (std::string text = TextOf(*each); !text.empty()) texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+std::vector<Vec2> PressablePoints(Director& director) {
+  std::vector<Vec2> points;
+  for (const Node* node : VisibleNodes(director)) {
+    if (const auto point = IsControl(*node) ? ReachOf(director, *node) : std::nullopt) points.push_back(*point);
+  }
+  return points;
+}
+
+std::string DescribeTargets(Director& director) {
+  const std::vector<Node*> nodes = VisibleNodes(director);
+  std::map<std::string, int> copies, seen;
+  for (const Node* node : nodes) ++copies[node->GetLayoutName()];
+
+  std::string lines;
+  for (Node* node : nodes) {
+    const std::string& layout = node->GetLayoutName();
+    if (!layout.empty()) {
+      const std::string copy = copies[layout] > 1 ? fmt::format("@{}", ++seen[layout]) : "";
+      DescribeTree(director, *node, layout + copy + ":", lines);
+    } else if (!node->GetParent()) {
+      DescribeTree(director, *node, "", lines);
+    }
+  }
+  return lines;
+}
+
+}  // namespace tormelix::drive
