@@ -84,6 +84,7 @@ void clsModalMsgBox::SetMsg(std::string_view text) {
   view.JumpToPercent(0);
   label.SetSize({width, height});
   label.SetPosition(label.GetSize().At(label.GetAnchor()));
+  label.SetAlign(textHeightExtend_ > 0 ? engine::Align::Start : engine::Align::Center, engine::Align::Center);
   wireScrolling();
 }
 
