@@ -1,0 +1,46 @@
+// A speech bubble that points at a place on a map. It stays on the screen, and goes with the next touch anywhere.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ui/proto.h"
+
+namespace tormelix::DIALOG {
+
+class clsDialog : public PROTO::clsProto {
+ public:
+  struct OCI {
+    engine::Node* Parent = nullptr;
+    engine::Vec2 Point;
+    // It is put at the centre of the frame, so anchor it at its own.
+    engine::NodePtr Content;
+    // Inside the frame; the content's when absent.
+    std::optional<double> Width = {};
+    std::optional<double> Height = {};
+    double Border = 5;
+    std::string Image = "res/publish/ui/colonize/dialog.png";
+    std::string Arrows = "res/publish/ui/colonize/arrows.png";
+  };
+
+  explicit clsDialog(OCI oci) : oci_(std::move(oci)) {}
+
+  // Pops in; or pops out and releases the bubble, once however often it is asked.
+  void Show(bool show);
+
+ private:
+  void Init() override;
+  void OnRelease() override;
+
+  void addTouchLayer();
+  void addFrame();
+  void keepOnScreen(engine::Node& frame, engine::Node& arrow) const;
+
+  OCI oci_;
+  bool closing_ = false;
+};
+
+std::shared_ptr<clsDialog> OpenDialog(engine::Node& parent, engine::Vec2 point, engine::NodePtr content,
+                                      std::optional<double> width = {}, std::optional<double> height = {});
+
+}  // namespace tormelix::DIALOG
