@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Writes autocode/armature.json and armature_info.json from the armatures themselves.
 
-Every armature that a recipe makes, or that lies in res/, gets its rows: add one there, then run this.
+Every armature that a recipe makes, or that lies in res/, gets its rows: add one there, then run this. A recipe's sound
+that is named after a frame event, sound/armature/<armature>/<armature>_<animation>_sound_<n>.mp3, gets its row in
+autocode/sound.json.
 """
 
 import json
+import re
 import sys
 from multiprocessing import Pool
 from pathlib import Path, PurePosixPath
@@ -16,37 +19,49 @@ sys.path.insert(0, str(PROJECT / "tools"))
 from bake.baker import run_recipe  # noqa: E402
 from design import table_file  # noqa: E402
 
-ENDING = ".ExportJson"
+ARMATURE_ENDING = ".ExportJson"
+EVENT_SOUND = re.compile(r"sound/armature/\w+/(\w+_sound_\d+)\.mp3")
+NORMAL_ATTACK_PRIORITY, SKILL_PRIORITY = 140, 121
 
 
-def armatures_of(recipe):
+def files_of(recipe):
     _, _, files = run_recipe(PROJECT, recipe.relative_to(PROJECT).as_posix())
-    return {path: json.loads(data) for path, data in files.items() if path.endswith(ENDING)}
+    return {path: data for path, data in files.items() if path.endswith(ARMATURE_ENDING) or EVENT_SOUND.fullmatch(path)}
 
 
-def all_armatures():
-    """By resource path."""
-    armatures = {}
+def all_files():
+    """The armatures and their sounds, by resource path."""
+    files = {}
     with Pool() as pool:
-        for made in pool.map(armatures_of, sorted(PROJECT.glob("art/recipes/**/*.py")), chunksize=1):
-            armatures |= made
-    for file in (PROJECT / "res").rglob(f"*{ENDING}"):
-        armatures[file.relative_to(PROJECT / "res").as_posix()] = json.loads(file.read_text(encoding="utf-8"))
-    return armatures
+        for made in pool.map(files_of, sorted(PROJECT.glob("art/recipes/**/*.py")), chunksize=1):
+            files |= made
+    for file in (PROJECT / "res").rglob(f"*{ARMATURE_ENDING}"):
+        files[file.relative_to(PROJECT / "res").as_posix()] = file.read_bytes()
+    return files
 
 
-def info(animation):
-    return {"duration": animation["duration"], "event": dict(sorted(animation.get("event", {}).items())),
-            "scale": animation.get("scale", 0.5)}
+def infos(armature):
+    return {name: {"duration": animation["duration"], "event": dict(sorted(animation.get("event", {}).items())),
+                   "scale": animation.get("scale", 0.5)}
+            for name, animation in sorted(json.loads(armature)["animations"].items())}
+
+
+def sound_rows(files):
+    """Rows that name any other kind of file are written by hand, and stay."""
+    rows = {name: row for name, row in table_file.read("sound")["Armature"].items()
+            if not EVENT_SOUND.fullmatch(row.get("Path", ""))}
+    for sound in filter(None, map(EVENT_SOUND.fullmatch, sorted(files))):
+        priority = NORMAL_ATTACK_PRIORITY if "_skill_1_" in sound[1] else SKILL_PRIORITY
+        rows.setdefault(sound[1], {"Battle": 1, "Path": sound[0], "Priority": priority})
+    return rows
 
 
 def main():
-    armatures = all_armatures()
-    paths = dict(sorted((PurePosixPath(path).stem, path) for path in armatures))
+    files = all_files()
+    paths = dict(sorted((PurePosixPath(path).stem, path) for path in files if path.endswith(ARMATURE_ENDING)))
     table_file.write("armature", {"Armature": {name: {"Path": path} for name, path in paths.items()}})
-    table_file.write("armature_info", {
-        name: {title: info(animation) for title, animation in sorted(armatures[path]["animations"].items())}
-        for name, path in paths.items()})
+    table_file.write("armature_info", {name: infos(files[path]) for name, path in paths.items()})
+    table_file.update("sound", {"Armature": sound_rows(files)})
 
 
 if __name__ == "__main__":

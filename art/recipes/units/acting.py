@@ -150,7 +150,7 @@ class Actor:
         """Keys {frame: pose}. The poses of `exact` are made for this rig, so they are not toned down for it."""
         suppleness = poses.SUPPLENESS[self._figure.rig]
         for part in self._figure.parts:
-            share = suppleness if part.motion in (Motion.FRAME, Motion.BODY) else 1
+            share = suppleness if part.motion in (Motion.FRAME, Motion.BODY, Motion.HEAD) else 1
             for index, (channel, still) in enumerate(zip(POSE_CHANNELS, poses.STILL)):
                 def offsets(frames):
                     return {frame: pose.get(part.motion, poses.STILL)[index] - still for frame, pose in frames.items()}

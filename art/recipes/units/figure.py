@@ -10,7 +10,8 @@ Attack = Enum("Attack", "SHOOT SWING LUNGE CONJURE")
 # FRAME is the whole figure. The motions from WING on never rest; the others are posed.
 Motion = Enum("Motion", "FRAME BODY HEAD JAW GUN ARM LEG SHIN CLAW WHEEL WING SWAY SPIN JET HOVER PULSE")
 
-BEHIND, FAR_SIDE = -1, -2  # Depths; parts of one depth are drawn in the order in which they are made.
+# Depths. Parts of one depth are drawn in the order in which they are made, and a far side FAR_SIDE below its near side.
+BEHIND, FAR_SIDE, REAR, BACKDROP, FLOOR = -1, -2, -4, -7, -8
 
 
 @dataclass
@@ -57,8 +58,8 @@ class Figure:
     def pair(self, drawing, dx, dy=0, lag=0.5):
         """Repeats a part, with all that hangs on it, in the shade of the unit's far side."""
         def repeat(part, parent):
-            twin = Part(f"{part.name}_far", part.motion, (part.pivot[0] + dx, part.pivot[1] + dy), parent, FAR_SIDE,
-                        part.drawing, part.phase + lag, part)
+            twin = Part(f"{part.name}_far", part.motion, (part.pivot[0] + dx, part.pivot[1] + dy), parent,
+                        part.depth + FAR_SIDE, part.drawing, part.phase + lag, part)
             children = [child for child in self.parts if child.parent is part and not child.original]
             self.parts.append(twin)
             for child in children:
@@ -71,7 +72,9 @@ class Figure:
         self.muzzle = self._part_of(drawing), drawing.place(x, y)
 
     def bounds(self):
-        return bounds([(x + part.shift[0], y + part.shift[1]) for part in self.parts for x, y in part.drawing.extent])
+        """Left, bottom, right and top at rest; exhaust flames do not count."""
+        solid = [part for part in self.parts if part.motion is not Motion.JET]
+        return bounds([(x + part.shift[0], y + part.shift[1]) for part in solid for x, y in part.drawing.extent])
 
     def _part_of(self, drawing):
         return next(part for part in self.parts if part.drawing is drawing)

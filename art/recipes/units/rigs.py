@@ -1,10 +1,10 @@
 """The limbs and fittings that several designs share."""
 
-from kit.palette import INK, WHITE, darken
+from kit.palette import INK, WHITE, alpha, darken
 from kit.shapes import ngon
 
-from recipes.units.figure import BEHIND, FAR_SIDE, Figure, Motion, Rig
-from recipes.units.materials import ALLOY, BONE, CRYSTAL, GOLD, IRON, IVORY, MAW, RUBBER, SKIN
+from recipes.units.figure import BEHIND, REAR, Figure, Motion, Rig
+from recipes.units.materials import ALLOY, BONE, CRYSTAL, FLESH, GOLD, IRON, IVORY, MAW, RUBBER, SKIN
 
 NECK = (2, 68)
 SHOULDER = (-8, 61)
@@ -30,7 +30,7 @@ class Soldier(Figure):
 
     def back(self, motion=Motion.PULSE, x=-8, y=62, **options):
         """A part worn behind the trunk."""
-        return self.part(motion, x, y, depth=BEHIND, **options)
+        return self.part(motion, x, y, depth=REAR, **options)
 
     def cape(self, color, hem):
         cape = self.back(Motion.SWAY).blob(color, "0,68! -16,62 -30,38 -44,16! -30,19 -24,9! -14,16 -4,12! 2,40")
@@ -83,7 +83,7 @@ def face(head, hair, iris, skin=SKIN):
     for x, width in ((4, 2.5), (11.5, 1.7)):
         head.spot(WHITE, x, 9, width, 3).spot(iris, x + 0.4, 8.8, width * 0.75, 2.8).spot(INK, x + 0.5, 9, 0.8, 1.5)
         head.spot(WHITE, x + 1, 10.2, 0.7).stripe(INK, f"{x - width},11 {x},12.2 {x + width},11.4", 1)
-    head.stripe("#b0485c", "6.5,3 8.2,2.4 9.6,3.1", 0.8)
+    head.stripe("#b0485c", "6,3.4 8,2.2 9.8,3.4", 0.8).spot(alpha(FLESH, 0.4), 1, 4.6, 2.4, 1.3)
     return head.blob(hair, "-9,20 2,27 13,23 16,13! 10,17 7,14! 3,17 -2,12 -3,1! -9,8")
 
 
@@ -194,6 +194,6 @@ def feathers(wing, x, y, length, turns, color=IVORY):
 
 def nimbus(figure, x, y, radius):
     """A slowly turning ring of rays."""
-    ring = figure.part(Motion.SPIN, x, y, depth=FAR_SIDE).halo(x, y, radius, radius, 1.2)
+    ring = figure.part(Motion.SPIN, x, y, depth=REAR).halo(x, y, radius, radius, 1.2)
     for turn in range(0, 360, 60):
         ring.at(x, y, radius / 20, turn).plate(GOLD, "16,0 20,3 29,0 20,-3")

@@ -50,12 +50,13 @@ def niepan():
     for index, turn in enumerate((-8, 10, 28)):
         plume = f.part(Motion.SWAY, -16, -4, depth=BEHIND, phase=index / 4).at(-16, -4, turn=turn)
         plume.energy("0,0! -22,4 -38,0 -54,6! -40,-7 -22,-2").horn(m.GOLD, "0,0 -26,1", 5)
-    wing = feathers(f.part(Motion.WING, 2, 4, depth=BEHIND), 2, 4, 60, (100, 118, 136, 154), m.GOLD)
+    wing = feathers(f.part(Motion.WING, 2, 4, depth=BEHIND), 2, 4, 76, (104, 120, 136, 152, 168), m.GOLD)
     f.pair(wing, 16, 0, lag=0.06)
     f.body.blob(m.GOLD, "-26,-5! -4,8 16,10 26,20 30,6 14,-11").blob(m.IVORY, "0,-6! 18,0 28,10! 24,-3 12,-11")
     f.body.lamp(6, 0, 3.6)
     head = f.part(Motion.HEAD, 26, 14).energy("28,23! 18,36 4,38! 14,30 8,25! 22,18")
-    f.fires(head.horn(m.BRONZE, "34,19 44,17 48,10", 7).orb(m.IVORY, 29, 19, 9, 7).lamp(32, 20, 1.8, m.AETHER), 47, 13)
+    head.blob(m.IVORY, "34,23! 46,20 50,10! 43,15 33,14!").blob(m.GOLD, "14,28! 30,26 41,22! 35,13 22,11 23,20")
+    f.fires(head.plate(m.ONYX, "26,23 39,21 35,17 29,18").energy("28,22! 37,20.5! 33,18.5!", m.AETHER), 49, 13)
     return f
 
 

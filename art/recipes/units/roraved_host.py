@@ -49,10 +49,10 @@ def shenzuzhongjia():
 
 def nvwushen():
     """The valkyrie, with wings of light and a lance."""
-    f = Soldier(Attack.SHOOT, m.AETHER, 1.3, m.GOLD, m.IVORY, m.ROYAL, bulk=0.8, flies=True)
-    f.pair(feathers(f.back(Motion.WING), -8, 62, 66, (112, 132, 152, 172, 192)), 20, 4, lag=0.05)
+    f = Soldier(Attack.SHOOT, m.AETHER, 1.4, m.GOLD, m.IVORY, m.ROYAL, bulk=0.8, flies=True)
+    f.pair(feathers(f.back(Motion.WING), -8, 62, 80, (112, 132, 152, 172, 192)), 20, 4, lag=0.05)
     f.body.blob(m.ROYAL, "-8,42! 8,42! 12,28! -4,26 -24,16!").horn("#ffe27a", "-6,82 -16,66 -24,46", 13)
-    face(f.head, "#ffe27a", "#1c6ad8").blob(m.GOLD, "-12,15! -8,25 3,29 13,24 15,18! 3,20").lamp(9, 22, 1.8)
+    face(f.head.at(2, 67, 1.15), "#ffe27a", "#1c6ad8").blob(m.GOLD, "-12,15! -8,25 3,29 13,24 15,18! 3,20").lamp(9, 22, 1.8)
     feathers(f.head, -4, 86, 22, (115, 145))
     lance = f.hand(Motion.GUN).limb(m.GOLD, "-34,-4 28,3", 3).energy("28,3! 36,9 66,7! 37,-1")
     f.fires(lance.plate(m.GOLD, "22,2 26,12 32,3 28,-7"), 62, 7)
@@ -62,10 +62,10 @@ def nvwushen():
 
 def fuwenshengnv():
     """The rune saint, before her wheel of signs."""
-    f = Soldier(Attack.CONJURE, m.VOID, 1.3, m.GOLD, m.IVORY, m.GOLD, bulk=0.75, robe=m.IVORY, flies=True)
-    nimbus(f, 0, 80, 26)
+    f = Soldier(Attack.CONJURE, m.VOID, 1.4, m.GOLD, m.IVORY, m.GOLD, bulk=0.75, robe=m.IVORY, flies=True)
+    nimbus(f, 0, 82, 28)
     f.back(Motion.SWAY, -2, 84).blob("#c8b4f8", "0,92! -16,84 -22,60 -36,36! -14,48 -2,66")
-    gem(face(f.head, "#c8b4f8", "#8a2cd0").stripe(m.GOLD, "-11,17 2,21 14,19", 2.2), 7, 24, 6, m.VOID)
+    gem(face(f.head.at(2, 67, 1.15), "#c8b4f8", "#8a2cd0").stripe(m.GOLD, "-11,17 2,21 14,19", 2.2), 7, 24, 6, m.VOID)
     for x, y in ((-42, 62), (40, 78), (34, 22)):
         rune = f.part(Motion.HOVER, x, y, phase=x / 50).at(x, y)
         rune.plate(m.ONYX, "0,10 6,5 6,-5 0,-10 -6,-5 -6,5").neon("-2,-5 -2,5 3,2 -2,0 3,-4", 0.9)
@@ -134,7 +134,7 @@ def jieejianke():
 
 def chuancizhe():
     """A four-legged engine with a lance in front and a mortar behind."""
-    f = Figure(Rig.WALKER, Attack.LUNGE, m.AETHER, 1.2, waist=(0, 36))
+    f = Figure(Rig.WALKER, Attack.LUNGE, m.AETHER, 1.3, waist=(0, 36))
     mortar = f.part(Motion.HEAD, -8, 56, depth=BEHIND).at(-10, 56, turn=62).box(m.BRONZE, 0, -7, 34, 14)
     mortar.box(m.GOLD, 28, -9, 9, 18).neon("10,0 25,0", 2)
     f.body.orb(m.ONYX, 0, 35, 16, 9).blob(m.GOLD, "-28,42! -18,62 6,68 24,56 30,42! 2,36")

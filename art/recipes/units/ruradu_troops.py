@@ -1,7 +1,7 @@
 """The Ruradu who fight on foot."""
 
 from recipes.units import materials as m
-from recipes.units.figure import Attack, Motion
+from recipes.units.figure import BEHIND, Attack, Motion
 from recipes.units.rigs import Soldier, face, gatling, jet, masked, visored
 from recipes.units.studio import publish
 
@@ -10,7 +10,7 @@ def zhongjiezhe():
     """The captain: a scarred veteran in heavy armour, with a rotary gun and a shoulder cannon."""
     f = Soldier(Attack.SHOOT, m.AMBER, 1.5, m.STEEL, m.RUBBER, m.GOLD, bulk=1.35)
     f.cape(m.SIGNAL, m.GOLD)
-    cannon = f.back(Motion.GUN, -16, 70).box(m.NAVY, -28, 48, 16, 36).at(-20, 90, turn=14)
+    cannon = f.back(Motion.GUN, -16, 70).box(m.NAVY, -32, 48, 14, 46).at(-24, 98, 0.9, turn=24)
     cannon.box(m.IRON, 4, -3, 26, 8).box(m.STEEL, -14, -7, 26, 16).box(m.GOLD, 27, -5, 6, 12).neon("-8,2 6,2", 2)
     f.head.blob(m.SKIN, "-8,10 -4,21 10,21 14,12 13,0 2,-2").blob(m.ALLOY, "-7,9! 2,4 9,6 15,5! 13,-3 6,-6 -4,-1")
     f.head.seam("7,2.5 13,2.5").stripe(m.RUBBER, "-7,16 14,11", 1.4).spot(m.RUBBER, 11.5, 11, 1.2, 1.6).lamp(4, 12, 2.4)
@@ -30,8 +30,8 @@ def xiaoxiaohushi():
     wing.veil(m.MERCY, "-22,62! -44,72 -62,66! -44,58")
     f.back().box(m.ALLOY, -34, 40, 26, 27).neon("-22,48 -22,60", 3).neon("-28,54 -16,54", 3)
     jet(f, -22, 40, 1, turn=70)
-    f.part(Motion.SWAY, -10, 90, on=f.head, depth=-1).blob(m.FLESH, "-8,92! -20,97 -29,86 -30,68! -20,78")
-    face(f.head.at(2, 66, 1.25), m.FLESH, "#1c9c78").plate(m.IVORY, "-8,23 -10,33 3,36 13,32 11,23 2,25")
+    f.part(Motion.SWAY, -10, 90, on=f.head, depth=BEHIND).blob(m.FLESH, "-8,92! -20,97 -29,86 -30,68! -20,78")
+    face(f.head.at(2, 66, 1.3), m.FLESH, "#1c9c78").plate(m.IVORY, "-8,23 -10,33 3,36 13,32 11,23 2,25")
     f.head.neon("2,27.5 2,33", 1.6).neon("-1,30.2 5,30.2", 1.6)
     gun = f.hand(Motion.GUN).box(m.ALLOY, -20, 2, 18, 3).box(m.FLESH, -23, -3, 4, 13).horn(m.ALLOY, "28,4 50,4", 3)
     f.fires(gun.box(m.ALLOY, -6, -3, 36, 14).energy("0,0! 26,0! 26,8! 0,8!").seam("8,8 8,4").seam("17,8 17,4"), 50, 4)

@@ -1,12 +1,12 @@
-"""Makes a design into the armature and the portraits that the role table names."""
+"""Makes a design into the armature, the sounds and the portraits of the roles that wear it."""
 
 from kit.armature import Armature
 from kit.palette import lighten
-from recipes.units import lights
+from recipes.units import lights, voices
 from recipes.units.acting import Actor
-from recipes.units.figure import Rig
+from recipes.units.figure import BACKDROP, FLOOR, Rig
 from recipes.units.portrait import portrait
-from recipes.units.timing import EVERYDAY, TIMED_BY_HAND, Timing, skill_timing
+from recipes.units.timing import EVERYDAY, TIMED_BY_HAND, WALKER_RUN, skill_timing
 
 DENSITY = 1.5  # Pixels of picture to a unit of the screen, so that a model shown large stays sharp.
 FAR_SIDE_TINT = "#9e9eb8"
@@ -20,16 +20,21 @@ def publish(out, *designs):
     for design in designs:
         name, figure = design.__name__, design()
         wearers = [role for role in roles if role["ArmatureKey"] == name]
-        zoom = figure.size * DENSITY
-        pictures = {part.drawing: part.drawing.picture(part.pivot, zoom)
-                    for part in figure.parts if part.drawing.extent and not part.original}
-        armature = _assemble(name, figure, pictures, zoom)
-        _animate(Actor(figure, armature, zoom), name, figure, wearers, skills)
-        out.armature(f"armature/{name}/{name}.ExportJson", armature)
+        if not wearers:
+            raise ValueError(f"no role has the ArmatureKey {name}")
+        race, is_hero = wearers[0]["CharRace"], wearers[0]["CharType"] == HERO
+        # Where several skills share an animation, the first role's decides.
+        casts = {f"skill_{number}": (int(skill), skills[skill])
+                 for role in reversed(wearers) for skill, number in role["SkillArmature"].items()}
 
-        # A summon that has an armature of its own still shows the portrait of its summoner.
+        model = Model(name, figure, is_hero)
+        model.animate(casts)
+        out.armature(f"armature/{name}/{name}.ExportJson", model.armature)
         for path in _own_portraits(roles, name):
-            out.picture(path, portrait(figure, pictures, wearers[0]["CharRace"], wearers[0]["CharType"] == HERO))
+            out.picture(path, portrait(figure, model.pictures, race, is_hero))
+        if name not in voices.VOICED_BY_HAND:
+            for animation, (_, skill) in casts.items():
+                out.sound(f"sound/armature/{name}/{name}_{animation}_sound_1.mp3", voices.of(figure, race, skill))
 
 
 def _roles(out):
@@ -41,55 +46,69 @@ def _roles(out):
 
 
 def _own_portraits(roles, name):
-    sitters = {role[column]: role["ArmatureKey"] for role in reversed(roles) for column in ("IconPath", "ThumbnailPath")}
-    return [path for path, sitter in sitters.items() if sitter == name]
+    """A portrait shows the first role that names it: a summon borrows its summoner's."""
+    sitters = {role[column]: role for role in reversed(roles) for column in ("IconPath", "ThumbnailPath")}
+    return [path for path, sitter in sitters.items() if sitter["ArmatureKey"] == name]
 
 
-def _assemble(name, figure, pictures, zoom):
-    left, bottom, right, top = figure.bounds()
-    lift = -bottom if figure.flies else 0
-    span = zoom / lights.SPAN
+class Model:
+    """The armature of a figure. Below its root bone, distances are pixels of its pictures."""
 
-    def offset(point, origin=(0, 0)):
-        return round((point[0] - origin[0]) * zoom, 2), round((point[1] - origin[1]) * zoom, 2)
+    def __init__(self, name, figure, is_hero):
+        self._figure, self._zoom = figure, figure.size * DENSITY
+        self.pictures = {part.drawing: part.drawing.picture(part.pivot, self._zoom)
+                         for part in figure.parts if part.drawing.extent and not part.original}
+        self.armature = Armature(name)
 
-    def flare(bone, parent, at, width, z):
-        armature.bone(bone, lights.path(bone), parent=parent, at=at, scale=round(width * span, 3), z=z, opacity=0,
-                      additive=True, color=lighten(figure.glow, 0.3))
+        _, bottom, _, top = figure.bounds()
+        # A flyer's origin is its lowest point, so that it comes to rest on the ground when it falls.
+        lift = -bottom * figure.size if figure.flies else 0
+        self.armature.bone("root", at=(0, round(lift, 2)), scale=round(1 / DENSITY, 4))
+        for part in figure.parts:
+            self._add_part(part)
+        self._add_lights(is_hero)
+        # The battle fires from "attack", so it stays put whatever the pose: redrawing a clip changes no battle.
+        self.armature.bone("attack", parent="root", at=self._pixels(figure.muzzle[1]))
+        self.armature.bone("hp", parent="root", at=self._pixels((0, top + 3)))
 
-    armature = Armature(name)
-    armature.bone("root", at=(0, round(lift * figure.size, 2)), scale=round(1 / DENSITY, 4))
-    if not figure.flies:
-        width = 75 if figure.rig is Rig.SOLDIER else (right - left) * 0.95
-        armature.bone("shadow", lights.path("shadow"), parent="root", at=offset((0, 2)), scale=round(width * span, 3),
-                      z=-4)
-    for part in figure.parts:
-        images = [pictures[part.drawing]] if part.drawing in pictures else []
-        parent = part.parent.name if part.parent else "root"
-        at = offset(part.pivot, (part.parent or part).pivot)
-        armature.bone(part.name, *images, parent=parent, at=at, z=part.depth,
-                      **({"color": FAR_SIDE_TINT} if part.original else {}))
+    def animate(self, casts):
+        """`casts` is {animation: (skill id, skill row)}."""
+        actor = Actor(self._figure, self.armature, self._zoom)
+        gait = {"run": WALKER_RUN} if self._figure.rig is Rig.WALKER else {}
+        timings = EVERYDAY | gait | TIMED_BY_HAND.get(self.armature.name, {})
+        for animation in EVERYDAY:
+            getattr(actor, animation)(timings[animation])
+        for animation, (skill_id, skill) in sorted(casts.items()):
+            actor.skill(animation, timings.get(animation) or skill_timing(skill_id, skill), skill)
 
-    # The battle fires from "attack" whether it is drawn or not, so that bone never moves; the flash follows the weapon.
-    weapon, muzzle = figure.muzzle
-    middle = (bottom + top) / 2
-    armature.bone("attack", parent="root", at=offset(muzzle))
-    armature.bone("hp", parent="root", at=offset((0, top + 3)))
-    flare("flash", weapon.name, offset(muzzle, weapon.pivot), 58, 1)
-    flare("slash", "frame", offset((right * 0.6, middle)), 105, 1)
-    flare("aura", "frame", offset((0, middle)), max(right - left, top - bottom) * 1.2, -3)
-    flare("ring", "root", offset((0, middle if figure.flies else 2)), (right - left) * 1.1, -3)
-    return armature
+    def _add_part(self, part):
+        images = [self.pictures[part.drawing]] if part.drawing in self.pictures else []
+        tint = {"color": FAR_SIDE_TINT} if part.original else {}
+        self.armature.bone(part.name, *images, parent=part.parent.name if part.parent else "root", z=part.depth,
+                           at=self._pixels(part.pivot, (part.parent or part).pivot), **tint)
 
+    def _add_lights(self, is_hero):
+        figure = self._figure
+        left, bottom, right, top = figure.bounds()
+        middle = (bottom + top) / 2
+        footing = 80 if figure.rig is Rig.SOLDIER else (right - left) * 0.9
+        weapon, muzzle = figure.muzzle
 
-def _animate(actor, name, figure, wearers, skills):
-    by_hand = TIMED_BY_HAND.get(name, {})
-    timings = EVERYDAY | ({"run": Timing(24)} if figure.rig is Rig.WALKER else {}) | by_hand
-    for animation in EVERYDAY:
-        getattr(actor, animation)(timings[animation])
+        def light(bone, parent, at, width, z, picture=None, **look):
+            look = {"opacity": 0, "additive": True, "color": lighten(figure.glow, 0.3)} | look
+            self.armature.bone(bone, lights.path(picture or bone), parent=parent, at=at, z=z,
+                               scale=round(width * self._zoom / lights.SPAN, 3), **look)
 
-    # Where several skills share an animation, the first role's decides.
-    casts = {number: skill for role in reversed(wearers) for skill, number in role["SkillArmature"].items()}
-    for number, skill in sorted(casts.items()):
-        animation = f"skill_{number}"
-        actor.skill(animation, by_hand.get(animation) or skill_timing(int(skill), skills[skill]), skills[skill])
+        if not figure.flies:
+            light("shadow", "root", self._pixels((0, 2)), footing, FLOOR, opacity=1, additive=False)
+        if is_hero and figure.flies:
+            light("glory", "frame", self._pixels((0, middle)), top - bottom, FLOOR, "aura", opacity=0.4)
+        elif is_hero:
+            light("glory", "root", self._pixels((0, 2)), footing, FLOOR, "ring", opacity=0.45)
+        light("ring", "root", self._pixels((0, middle if figure.flies else 2)), footing * 1.2, BACKDROP)
+        light("aura", "frame", self._pixels((0, middle)), max(right - left, top - bottom) * 1.2, BACKDROP)
+        light("slash", "frame", self._pixels((right * 0.6, middle)), 105, 1)
+        light("flash", weapon.name, self._pixels(muzzle, weapon.pivot), 58, 1)
+
+    def _pixels(self, point, origin=(0, 0)):
+        return round((point[0] - origin[0]) * self._zoom, 2), round((point[1] - origin[1]) * self._zoom, 2)

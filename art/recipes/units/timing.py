@@ -15,6 +15,7 @@ class Timing:
 
 EVERYDAY = {"idle": Timing(37), "run": Timing(16), "smitten": Timing(12), "death": Timing(35), "revive": Timing(35),
             "win": Timing(31)}
+WALKER_RUN = Timing(24)
 
 # Every "hit" is one firing, so these skills strike as often as their descriptions say.
 VOLLEYS = {21042: 4, 21072: 6, 21082: 6, 21092: 2}
@@ -37,8 +38,7 @@ VOLLEY_GAP = 6
 def skill_timing(skill_id, skill):
     """Wind-up, the way there, the main clip with its hits, the way back and recovery, one after another."""
     wind_up, aim, recovery = {NORMAL_ATTACK: (3, 5, 4), MANUAL: (20, 6, 10)}.get(skill["SkillType"], (10, 5, 7))
-    events = {} if skill["SkillType"] == NORMAL_ATTACK else {"sound_1": [wind_up]}
-    frame = wind_up
+    events, frame = {}, wind_up
     if "ForwardCurve" in skill:
         events |= {"forwardA": [frame], "forwardB": [frame + TRAVEL]}
         frame += TRAVEL + 1
@@ -47,6 +47,7 @@ def skill_timing(skill_id, skill):
     if "CastCurve" not in skill:
         events["hit"] = [frame + aim + VOLLEY_GAP * shot for shot in range(VOLLEYS.get(skill_id, 1))]
         frame = events["hit"][-1]
+    events["sound_1"] = events.get("hit", [frame + 1])
     frame += 6
     events["post"] = [frame]
     if "BackwardCurve" in skill:

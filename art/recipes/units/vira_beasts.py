@@ -30,14 +30,14 @@ def nvwang():
     f.body.limb(m.FLESH, "6,34 8,48 8,60", 11, 14).blob(m.SHELL, "-2,64 10,66 19,58 11,46! 1,52")
     f.body.blob(m.SHELL, "-6,40 8,42 19,38 12,20! -2,26").lamp(12, 57, 2.2)
     legs(f, m.SHELL, m.NIGHT, ((-24, 26, -24), (-6, 24, -8), (10, 26, 22)), 8)
-    head = f.part(Motion.HEAD, 8, 67).at(8, 67).horn(m.NIGHT, "-6,16 -16,4 -14,-12", 13)
+    head = f.part(Motion.HEAD, 8, 67).at(8, 66, 1.15).horn(m.NIGHT, "-6,16 -16,4 -14,-12", 13)
     face(head, m.NIGHT, "#4cae10", "#ecc8f4")
     for tip in ("-14,30 -20,40", "14,30 19,38", "-5,33 -7,45", "6,33 8,46"):
         head.horn(m.GOLD, f"1,22 {tip}", 6)
     head.lamp(3, 24, 2.8)
     arm = f.part(Motion.ARM, 2, 60).limb(m.FLESH, "2,60 6,47 22,49", 6).blob(m.GOLD, "-10,68! 4,66 8,58 -2,55")
     f.fires(arm.blob(m.BONE, "18,46! 22,58 42,62 58,40! 40,52").neon("26,55 41,58 51,47", 0.9), 50, 50)
-    f.face = (10, 80, 35)
+    f.face = (10, 85, 35)
     return f
 
 
@@ -64,7 +64,7 @@ def muchao():
 
 def ruchong():
     """A fat grub that rears up to bite."""
-    f = Figure(Rig.CRAWLER, Attack.LUNGE, m.ACID, 1, waist=(0, 8))
+    f = Figure(Rig.CRAWLER, Attack.LUNGE, m.ACID, 1.15, waist=(0, 8))
     segments(f.part(Motion.SWAY, -12, 12, depth=BEHIND), m.FLESH, ((-38, 9, 7), (-28, 11, 10)))
     spines(f.body, ((-15, 22), (-3, 30), (4, 44)), 12, 6)
     segments(f.body, m.FLESH, ((-15, 13, 13), (0, 17, 16), (10, 32, 15)))
@@ -75,7 +75,7 @@ def ruchong():
 
 def longshi():
     """A round beetle with one great horn."""
-    f = Figure(Rig.CRAWLER, Attack.LUNGE, m.ACID, 1, waist=(0, 16))
+    f = Figure(Rig.CRAWLER, Attack.LUNGE, m.ACID, 1.15, waist=(0, 16))
     f.body.orb(m.WINE, -4, 20, 26, 11).blob(m.NIGHT, "-36,14! -32,40 -8,54 16,44 22,20! -6,17")
     f.body.blob(m.SHELL, "-20,17! -19,42 -6,54 16,44 22,20!").blob(m.SHELL, "-2,18! -2,40 6,51 19,41 23,20!")
     f.body.lamp(-26, 28, 2).lamp(-11, 33, 2.6).lamp(9, 34, 2.6)

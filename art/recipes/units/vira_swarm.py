@@ -30,12 +30,12 @@ def tendrils(figure, roots, length, width, color):
 
 def shuangshennvyao():
     """The siren of ice and fire, with a wing of each."""
-    f = Soldier(Attack.CONJURE, m.FROST, 1.3, m.SHELL, m.NIGHT, m.FLESH, bulk=0.75, robe=m.WINE, flies=True)
+    f = Soldier(Attack.CONJURE, m.FROST, 1.4, m.SHELL, m.NIGHT, m.FLESH, bulk=0.75, robe=m.WINE, flies=True)
     leather_wing(f, -6, 58, 1, m.FROST, turn=14)
     fiery = f.back(Motion.WING, 6, 58).blob(m.FIRE, "6,58! 12,92! 34,104 60,100! 48,91 52,76! 37,76 34,62! 20,66")
     fiery.horn(m.NIGHT, "12,92 36,103 61,100", 3).horn(m.NIGHT, "12,92 34,88 52,76", 3)
     f.body.blob(m.FROST, "-4,84! -16,76 -22,46! -8,60").blob(m.FIRE, "10,84! 20,74 20,52! 12,64")
-    face(f.head, m.FROST, "#d8401c", "#ecc8f4").blob(m.FIRE, "3,27! 13,23 17,11! 10,17 6,15!")
+    face(f.head.at(2, 67, 1.15), m.FROST, "#d8401c", "#ecc8f4").blob(m.FIRE, "3,27! 13,23 17,11! 10,17 6,15!")
     f.head.horn(m.BONE, "-5,22 -12,29 -9,39", 5).horn(m.BONE, "9,24 14,30 11,38", 4.5)
     f.fires(f.hand(Motion.ARM).energy("8,2 14,-3 20,3 15,18!", m.FIRE).lamp(14, 3, 3), 15, 4)
     f.close_hand()
