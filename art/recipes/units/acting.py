@@ -73,6 +73,7 @@ class Actor:
         self._pass_through({0: REST, 3: poses.FLINCH, 9: poses.FLINCH}, {18: fallen})
         self._flare("aura", 4, 12, 1.1)
         self._flare("ring", 17, 12, 1.2)
+        self._clip.key("glory", opacity=0)
         for part in self._parts(Motion.JET):
             self._clip.key(part.name, opacity={0: 1, 10: 0})
         for part in self._parts(Motion.WING, Motion.SWAY):

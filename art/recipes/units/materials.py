@@ -32,6 +32,7 @@ ONYX = "#34305a"
 CRYSTAL = "#48c8f0"
 AETHER = RORAVED_LIGHT
 
+SINGULARITY = "#05030c"
 FIRE = "#ff6a2a"
 FROST = "#7ad8ff"
 MERCY = "#5cf5a8"

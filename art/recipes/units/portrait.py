@@ -26,7 +26,7 @@ def portrait(figure, pictures, race, is_hero):
     width, height = right - left, top - bottom
     x, y, radius = figure.face or (left + width * 0.54, bottom + height / 2, max(width, height) * 0.48)
     # A long ship fills more of the square when it climbs.
-    climb = 24 if figure.rig is Rig.SHIP and width > height * 1.25 else 0
+    climb = 24 if figure.rig is Rig.SHIP and not figure.face and width > height * 1.25 else 0
     sky = HERO_SKY if is_hero else SKIES[race]
     half = SIZE / 2
     svg = Svg.centred(SIZE)

@@ -36,7 +36,7 @@ FLINCH = pose(frame=(-6, 0, 0), body=(-3, -1, -13, 0.94, 1.04), head=-16, jaw=24
 
 _WRECKED = pose(frame=(-4, -3, -5, 1, 0.9), body=(0, -6, 9), head=(4, -2, 9), gun=(0, -1, 12), arm=50)
 FALLEN = {
-    Rig.SOLDIER: pose(frame=(30, 16, -84), body=-4, head=-16, arm=40, gun=62, leg=-14, shin=30),
+    Rig.SOLDIER: pose(frame=(30, 16, -84), body=-4, head=-16, arm=75, gun=62, leg=-14, shin=30),
     Rig.WALKER: pose(frame=(0, -9, 0), body=(6, -7, 24), head=24, gun=20, arm=14, leg=-62, shin=112, claw=-30),
     Rig.VEHICLE: _WRECKED,
     Rig.CRAWLER: pose(frame=(0, -2, 0, 1.08, 0.72), body=(0, -9, 5), head=24, jaw=30, arm=48, gun=25, claw=-38),
@@ -44,5 +44,5 @@ FALLEN = {
     Rig.SHIP: pose(frame=(8, -8, 19), gun=20, head=10),
 }
 
-# How much of a pose's turn and stretch the frame, the body and the head take: a battleship does not lean like a soldier.
+# How much of a pose's turn and stretch the frame, the body and the head take: a ship leans less than a soldier.
 SUPPLENESS = {Rig.SOLDIER: 1, Rig.WALKER: 0.7, Rig.VEHICLE: 0.35, Rig.CRAWLER: 0.8, Rig.FLYER: 0.9, Rig.SHIP: 0.4}

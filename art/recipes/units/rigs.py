@@ -2,7 +2,6 @@
 
 from kit.palette import INK, WHITE, alpha, darken
 from kit.shapes import ngon
-
 from recipes.units.figure import BEHIND, REAR, Figure, Motion, Rig
 from recipes.units.materials import ALLOY, BONE, CRYSTAL, FLESH, GOLD, IRON, IVORY, MAW, RUBBER, SKIN
 

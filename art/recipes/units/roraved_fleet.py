@@ -13,8 +13,7 @@ def tansuozhe():
     gem(f.part(Motion.PULSE, 0, 0), 0, 0, 30)
     for side in (1, -1):
         cap = f.part(Motion.HOVER, 0, 0, phase=side / 4)
-        cap.blob(m.GOLD, f"-22,{14 * side}! -14,{32 * side} 0,{46 * side}! 14,{32 * side} 22,{14 * side}! 0,{27 * side}")
-        cap.lamp(0, 34 * side, 2.2)
+        cap.at(0, 0, turn=90 - 90 * side).blob(m.GOLD, "-22,14! -14,32 0,46! 14,32 22,14! 0,27").lamp(0, 34, 2.2)
     f.fires(f.part(Motion.GUN, 30, 0).orb(m.IVORY, 34, 0, 8).lamp(36, 0, 4), 42, 0)
     f.body.orb(m.IVORY, -34, 0, 5)
     return f
@@ -65,7 +64,8 @@ def tujihuweijian():
     f = Figure(Rig.SHIP, Attack.SHOOT, m.AETHER, 1.55)
     for y in (19, -19):
         jet(f, -40, y, 0.9)
-        f.body.limb(m.ONYX, f"-10,0 -20,{y}", 7).blob(m.GOLD, f"-42,{y + 4}! -18,{y + 8} 10,{y}! -18,{y - 7} -42,{y - 4}!")
+        f.body.limb(m.ONYX, f"-10,0 -20,{y}", 7)
+        f.body.blob(m.GOLD, f"-42,{y + 4}! -18,{y + 8} 10,{y}! -18,{y - 7} -42,{y - 4}!")
         portholes(f.body, -30, y, 4, 6)
     f.body.blob(m.IVORY, "-48,0! -14,12 26,9 36,0 26,-9 -14,-11").blob(m.ROYAL, "-14,6! 2,15 20,7! 2,3").lamp(3, 9, 2.4)
     bow = f.part(Motion.GUN, 30, 0).blob(m.GOLD, "14,38! 38,24 48,0 38,-24 14,-38! 28,-16 30,0 28,16")
@@ -78,14 +78,16 @@ def leitingzhanjian():
     f = Figure(Rig.SHIP, Attack.SHOOT, m.AETHER, 1.95)
     for y in (8, -8):
         jet(f, -50, y)
-    f.body.plate(m.ROYAL, "-22,14 -52,40 -42,10").plate(m.ROYAL, "-22,-14 -48,-34 -42,-10").box(m.ONYX, -52, -13, 70, 26)
+    f.body.plate(m.ROYAL, "-22,14 -52,40 -42,10").plate(m.ROYAL, "-22,-14 -48,-34 -42,-10")
+    f.body.box(m.ONYX, -52, -13, 70, 26)
     for side in (-1, 1):
         f.body.blob(m.GOLD, f"-46,{7 * side}! -30,{22 * side} 16,{26 * side} 46,{20 * side} 66,{7 * side}! "
                             f"36,{14 * side} 10,{8 * side}")
         f.body.stripe(m.IVORY, f"-28,{18 * side} 14,{22 * side} 44,{18 * side}", 2.2)
         portholes(f.body, -22, 13 * side, 5, 6)
     f.body.blob(m.IVORY, "-40,0! -14,8 18,0! -14,-8").lamp(-12, 0, 3.4)
-    ball = f.part(Motion.PULSE, 36, 0).neon("30,13 34,8 31,4").neon("43,-13 39,-8 43,-4").neon("18,0 23,3 26,-2 30,0", 1)
+    ball = f.part(Motion.PULSE, 36, 0).neon("30,13 34,8 31,4").neon("43,-13 39,-8 43,-4")
+    ball.neon("18,0 23,3 26,-2 30,0", 1)
     f.fires(ball.lamp(37, 0, 7.5), 50, 0)
     return f
 
@@ -96,10 +98,12 @@ def shenshengmujian():
     nimbus(f, 0, 22, 23)
     gem(f.part(Motion.HOVER, 0, -26, depth=BEHIND), 0, -30, 16)
     for x, top in ((-38, 20), (38, 20), (-24, 32), (24, 32)):
-        f.body.plate(m.IVORY, f"{x - 4},0 {x - 4},{top - 9} {x},{top} {x + 4},{top - 9} {x + 4},0").lamp(x, top - 12, 1.2)
+        f.body.plate(m.IVORY, f"{x - 4},0 {x - 4},{top - 9} {x},{top} {x + 4},{top - 9} {x + 4},0")
+        f.body.lamp(x, top - 12, 1.2)
     f.body.blob(m.ROYAL, "-38,-4! 38,-4! 20,-20 0,-24 -20,-20").blob(m.GOLD, "-19,2! -16,22 0,42! 16,22 19,2!")
     f.body.energy("-6,5! -6,18 0,26! 6,18 6,5!").blob(m.GOLD, "-62,6! -30,4 30,4 62,6! 36,-9 0,-12 -36,-9")
     f.fires(portholes(f.body, -36, -3, 11, 7).lamp(0, -16, 2.6), 56, 2)
+    f.face = (0, 8, 48)
     return f
 
 
@@ -121,7 +125,8 @@ def heidong_shenzu():
     gem(f.foot(Motion.HOVER, 0, 20, depth=BEHIND).halo(0, 10, 26, 6), 0, 22, 17)
     f.body.blob(m.IVORY, "-16,52! -22,24! -8,36 0,30! 8,36 22,24! 16,52!")
     f.body.blob(m.GOLD, "-34,92! -14,86 14,86 34,92! 24,62 0,40! -24,62").orb(m.ONYX, 0, 68, 16)
-    f.fires(f.part(Motion.PULSE, 0, 68).spot("#05030c", 0, 68, 10).halo(0, 68, 10, 10, 2).halo(0, 68, 19, 3, 0.8), 8, 68)
+    heart = f.part(Motion.PULSE, 0, 68).spot(m.SINGULARITY, 0, 68, 10)
+    f.fires(heart.halo(0, 68, 10, 10, 2).halo(0, 68, 19, 3, 0.8), 8, 68)
     head = f.part(Motion.HEAD, 0, 88).blob(m.IVORY, "-10,102 0,112 11,102 2,85!").energy("-6,101! 9,101! 2,96!")
     head.plate(m.GOLD, "-11,103 -14,118 -5,111 0,126 6,111 15,118 12,103 1,106")
     for x in (-40, 42):

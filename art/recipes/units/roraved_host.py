@@ -52,7 +52,8 @@ def nvwushen():
     f = Soldier(Attack.SHOOT, m.AETHER, 1.4, m.GOLD, m.IVORY, m.ROYAL, bulk=0.8, flies=True)
     f.pair(feathers(f.back(Motion.WING), -8, 62, 80, (112, 132, 152, 172, 192)), 20, 4, lag=0.05)
     f.body.blob(m.ROYAL, "-8,42! 8,42! 12,28! -4,26 -24,16!").horn("#ffe27a", "-6,82 -16,66 -24,46", 13)
-    face(f.head.at(2, 67, 1.15), "#ffe27a", "#1c6ad8").blob(m.GOLD, "-12,15! -8,25 3,29 13,24 15,18! 3,20").lamp(9, 22, 1.8)
+    face(f.head.at(2, 67, 1.15), "#ffe27a", "#1c6ad8").blob(m.GOLD, "-12,15! -8,25 3,29 13,24 15,18! 3,20")
+    f.head.lamp(9, 22, 1.8)
     feathers(f.head, -4, 86, 22, (115, 145))
     lance = f.hand(Motion.GUN).limb(m.GOLD, "-34,-4 28,3", 3).energy("28,3! 36,9 66,7! 37,-1")
     f.fires(lance.plate(m.GOLD, "22,2 26,12 32,3 28,-7"), 62, 7)
@@ -140,7 +141,8 @@ def chuancizhe():
     f.body.orb(m.ONYX, 0, 35, 16, 9).blob(m.GOLD, "-28,42! -18,62 6,68 24,56 30,42! 2,36")
     f.body.blob(m.IVORY, "-6,66! 12,66 26,52! 8,54").lamp(15, 48, 4).neon("-20,47 2,45", 1)
     legs(f, m.GOLD, m.ONYX, ((-10, 32, -24), (6, 32, 18)), 11, arch=4)
-    lance = f.part(Motion.GUN, 0, 40).horn(m.IVORY, "18,39 62,39", 10).box(m.ROYAL, 12, 32, 8, 14).neon("24,39 48,39", 1)
+    lance = f.part(Motion.GUN, 0, 40).horn(m.IVORY, "18,39 62,39", 10).box(m.ROYAL, 12, 32, 8, 14)
+    lance.neon("24,39 48,39", 1)
     f.fires(lance, 60, 39)
     return f
 

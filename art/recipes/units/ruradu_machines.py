@@ -117,13 +117,14 @@ def heidong_renzu():
     for x, top in ((-34, 104), (-20, 118), (14, 108)):
         f.body.stripe(m.IRON, f"{x + 5},{top} {x + 5},{top + 10}", 1).box(m.NAVY, x, 70, 12, top - 70)
         portholes(f.body, x + 3, top - 6, 2, 4).lamp(x + 5, top + 10, 1.2, m.SIGNAL)
-    f.body.plate(m.IRON, "-30,26 -40,44 40,44 28,26").plate(m.STEEL, "-48,46 -44,82 -22,96 22,96 42,80 46,46 22,36 -24,36")
+    f.body.plate(m.IRON, "-30,26 -40,44 40,44 28,26")
+    f.body.plate(m.STEEL, "-48,46 -44,82 -22,96 22,96 42,80 46,46 22,36 -24,36")
     portholes(f.body.plate(m.ALLOY, "-44,82 -22,96 22,96 42,80 20,88 -20,88"), -41, 56, 3)
     f.body.orb(m.RUBBER, 2, 64, 23).seam("-44,70 -22,70").seam("-45,48 -20,48")
     ring = f.part(Motion.SPIN, 2, 64)
     for turn in range(0, 360, 60):
         ring.at(2, 64, turn=turn).energy("8,6! 16,4 18,-9! 13,-1").box(m.HAZARD, 19, -4, 7, 8)
-    f.part(Motion.PULSE, 2, 64).spot("#05030c", 2, 64, 11).halo(2, 64, 11, 11)
+    f.part(Motion.PULSE, 2, 64).spot(m.SINGULARITY, 2, 64, 11).halo(2, 64, 11, 11)
     for x, y in ((32, 84), (36, 52)):
         gun = f.part(Motion.GUN, x, y, phase=y / 60).at(x + 4, y, 0.75)
         f.fires(gatling(gun, m.NAVY, 40), 42, 0)

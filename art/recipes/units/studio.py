@@ -101,10 +101,12 @@ class Model:
 
         if not figure.flies:
             light("shadow", "root", self._pixels((0, 2)), footing, FLOOR, opacity=1, additive=False)
-        if is_hero and figure.flies:
-            light("glory", "frame", self._pixels((0, middle)), top - bottom, FLOOR, "aura", opacity=0.4)
-        elif is_hero:
-            light("glory", "root", self._pixels((0, 2)), footing, FLOOR, "ring", opacity=0.45)
+        # A glory lets the player find the heroes in a crowd.
+        glory = 0.45 if is_hero else 0
+        if figure.flies:
+            light("glory", "frame", self._pixels((0, middle)), top - bottom, FLOOR, "aura", opacity=glory)
+        else:
+            light("glory", "root", self._pixels((0, 2)), footing, FLOOR, "ring", opacity=glory)
         light("ring", "root", self._pixels((0, middle if figure.flies else 2)), footing * 1.2, BACKDROP)
         light("aura", "frame", self._pixels((0, middle)), max(right - left, top - bottom) * 1.2, BACKDROP)
         light("slash", "frame", self._pixels((right * 0.6, middle)), 105, 1)

@@ -26,7 +26,8 @@ def nvwang():
     blades = f.part(Motion.SWAY, 2, 64, depth=BEHIND).veil(m.FLESH, "2,62! -14,104! -22,88 -40,92! -34,76 -48,68!")
     for tip in ("-10,84 -14,110", "-20,80 -44,96", "-24,68 -52,68"):
         blades.horn(m.NIGHT, f"2,62 {tip}", 5)
-    segments(spines(f.body, ((-40, 42), (-26, 46)), 14, 6, m.GOLD), m.WINE, ((-44, 32, 13), (-28, 33, 17), (-8, 31, 15)))
+    spines(f.body, ((-40, 42), (-26, 46)), 14, 6, m.GOLD)
+    segments(f.body, m.WINE, ((-44, 32, 13), (-28, 33, 17), (-8, 31, 15)))
     f.body.limb(m.FLESH, "6,34 8,48 8,60", 11, 14).blob(m.SHELL, "-2,64 10,66 19,58 11,46! 1,52")
     f.body.blob(m.SHELL, "-6,40 8,42 19,38 12,20! -2,26").lamp(12, 57, 2.2)
     legs(f, m.SHELL, m.NIGHT, ((-24, 26, -24), (-6, 24, -8), (10, 26, 22)), 8)
@@ -115,7 +116,8 @@ def fuchong():
     """A hunched crab that carries two axes."""
     f = Figure(Rig.CRAWLER, Attack.SWING, m.ACID, 1.55, waist=(0, 24))
     spines(f.body, ((-30, 50), (-16, 62), (2, 64)), 16, 9).orb(m.WINE, -4, 32, 28, 16)
-    f.body.blob(m.NIGHT, "-42,26! -34,52 -6,68 20,60 28,44! -6,36").blob(m.SHELL, "-24,40! -16,62 4,69 22,60 30,46! 2,44")
+    f.body.blob(m.NIGHT, "-42,26! -34,52 -6,68 20,60 28,44! -6,36")
+    f.body.blob(m.SHELL, "-24,40! -16,62 4,69 22,60 30,46! 2,44")
     f.body.lamp(-28, 38, 2).neon("-12,52 -2,58 8,55 16,57", 1)
     legs(f, m.NIGHT, m.WINE, ((-22, 22, -20), (-6, 20, -6), (10, 21, 12)), 10, arch=4)
     snout(f, 20, 42, 0.8, m.SHELL, m.NIGHT)
@@ -146,7 +148,8 @@ def cidao():
     tail = f.part(Motion.SWAY, -14, 36, depth=BEHIND).horn(m.SHELL, "-12,36 -38,32 -54,46 -52,62", 17)
     tail.blob(m.BONE, "-55,56! -58,70 -44,86! -47,68")
     spines(f.body, ((-18, 42), (-10, 46), (-2, 50), (6, 56), (12, 62)), 30, 5.5)
-    f.body.limb(m.SHELL, "-12,36 8,42 18,60", 24, 14).stripe(m.FLESH, "-4,28 14,38 23,56", 4).neon("-12,42 2,46 10,55", 1)
+    f.body.limb(m.SHELL, "-12,36 8,42 18,60", 24, 14).stripe(m.FLESH, "-4,28 14,38 23,56", 4)
+    f.body.neon("-12,42 2,46 10,55", 1)
     stumps(f, m.NIGHT, (-6,), 32, 12)
     f.part(Motion.ARM, 14, 44).limb(m.WINE, "14,44 22,35 30,38", 5).horn(m.BONE, "30,38 38,35 40,26", 4.5)
     snout(f, 20, 66, 1, m.SHELL, m.WINE).horn(m.BONE, "20,4 46,8", 6)
@@ -158,7 +161,8 @@ def xijiaobaojun():
     """The horned tyrant."""
     f = Figure(Rig.CRAWLER, Attack.LUNGE, m.ACID, 2, waist=(0, 30))
     f.part(Motion.SWAY, -38, 36, depth=BEHIND).horn(m.WINE, "-36,38 -52,30 -64,36", 14).orb(m.BONE, -62, 35, 5)
-    spines(f.body, ((-32, 54), (-18, 64), (-2, 72), (12, 70)), 15, 9).blob(m.WINE, "-44,34 -24,56 14,62 32,40 12,20 -26,20")
+    spines(f.body, ((-32, 54), (-18, 64), (-2, 72), (12, 70)), 15, 9)
+    f.body.blob(m.WINE, "-44,34 -24,56 14,62 32,40 12,20 -26,20")
     for x, y, scale in ((-28, 44, 0.8), (-12, 50, 1), (8, 54, 1.15)):
         f.body.at(x, y, scale).blob(m.SHELL, "-17,-10! -14,10 2,18 15,10 15,-12! 0,-7").neon("-8,0 -2,7 6,5", 1)
     stumps(f, m.NIGHT, (-28, 10), 30, 16)
@@ -178,7 +182,7 @@ def heidong_chongzu():
     for index, (x, y) in enumerate(((-18, 44), (-18, 60), (-8, 74))):
         claw = f.part(Motion.SWAY, x, y, phase=index / 3).at(x, y)
         claw.limb(m.WINE, "0,0 10,3", 6).horn(m.BONE, "10,3 17,0 19,-9", 5)
-    f.part(Motion.HOVER, 24, 50).halo(24, 50, 21, 5, 1, m.ACID).spot("#05030c", 24, 51, 12).halo(24, 51, 12, 12, 2)
+    f.part(Motion.HOVER, 24, 50).halo(24, 50, 21, 5, 1, m.ACID).spot(m.SINGULARITY, 24, 51, 12).halo(24, 51, 12, 12, 2)
     head = snout(f, 8, 92, 1.7, m.WINE, m.NIGHT).horn(m.BONE, "2,12 -2,22 8,30", 6).horn(m.BONE, "11,10 14,18 24,21", 5)
     head.lamp(3, 3, 1.3).lamp(-1, 1, 1)
     f.face = (18, 96, 44)
