@@ -1,0 +1,47 @@
+// The buffs on one entity, and the values that they were last found to give its attributes.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "battle/fwd.h"
+#include "content/attribute.h"
+
+namespace tormelix::BUFF {
+
+using BuffRef = std::shared_ptr<clsBuff>;
+
+class Bearer {
+ public:
+  // By index key, then in the order of attachment.
+  const std::vector<BuffRef>& GetBuffs() const { return buffs_; }
+  void Add(BuffRef buff);
+  void Erase(const clsBuff& buff);
+
+  // Whether a buff on the attribute is here, enabled or not.
+  bool IsModified(Attribute attribute) const { return modified_[slot(attribute)]; }
+
+  // Only a change of the buffs drops a cached value, a change of the entity's own values never: skills are balanced
+  // around that.
+  std::optional<double> FindCached(Attribute attribute) const {
+    return cached_[slot(attribute)] ? std::optional(values_[slot(attribute)]) : std::nullopt;
+  }
+  void SetCached(Attribute attribute, std::optional<double> value) {
+    cached_[slot(attribute)] = value.has_value();
+    if (value) values_[slot(attribute)] = *value;
+  }
+
+ private:
+  static size_t slot(Attribute attribute) { return static_cast<size_t>(attribute); }
+  void onChanged();
+
+  std::vector<BuffRef> buffs_;
+  std::bitset<kAttributeCount> modified_;
+  std::bitset<kAttributeCount> cached_;
+  std::array<double, kAttributeCount> values_;
+};
+
+}  // namespace tormelix::BUFF

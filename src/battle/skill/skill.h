@@ -1,0 +1,63 @@
+// The door to the skill table, for the battle and for the screens, and the maker of skills.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "battle/fwd.h"
+#include "content/skill_table.h"
+
+namespace tormelix::SKILL {
+
+inline constexpr SkillKind TYPE_MANUAL = SkillKind::Manual;
+inline constexpr SkillKind TYPE_NORMAL = SkillKind::Normal;
+inline constexpr SkillKind TYPE_AUTO = SkillKind::Auto;
+inline constexpr SkillKind TYPE_ENTER = SkillKind::Enter;
+inline constexpr SkillKind TYPE_STAND = SkillKind::Stand;
+inline constexpr SkillKind TYPE_DEATH = SkillKind::Death;
+inline constexpr SkillKind TYPE_DAMAGE = SkillKind::Damage;
+inline constexpr SkillKind TYPE_HELP = SkillKind::Help;
+inline constexpr SkillKind TYPE_ENEMY_AMOUNT = SkillKind::EnemyAmount;
+inline constexpr SkillKind TYPE_SELF_AMOUNT = SkillKind::SelfAmount;
+inline constexpr SkillKind TYPE_ATTACK_PRE = SkillKind::AttackPre;
+inline constexpr SkillKind TYPE_ATTACK_POST = SkillKind::AttackPost;
+inline constexpr SkillKind TYPE_ATTACK_DAMAGE = SkillKind::AttackDamage;
+
+using SkillList = std::vector<SkillRef>;
+
+// The skills of a warrior or a troop by type, each type in the order in which they were added.
+class SkillBook {
+ public:
+  void Add(SkillRef skill);
+  const SkillList& GetByType(SkillKind type) const;
+  const std::map<SkillKind, SkillList>& GetAll() const { return byType_; }
+
+  // These take the skills out of the book.
+  SkillList Take(SkillKind type);
+  SkillList TakeAll();
+
+ private:
+  std::map<SkillKind, SkillList> byType_;
+};
+
+// Both are null for a key without a row.
+const SkillRow* GetInfoByType(int skillId);
+const BulletRow* GetBulletInfo(std::string_view armatureName);
+const std::map<int, StarSkillRow>& GetStarSkillInfo();
+const VirtualSkillRow& GetVirtualSkillInfoByType(int skillId);
+
+// For screens, with the hero that has the skill if there is one.
+FormulaRecord GetSkillParam(int skillId, int grade, FormulaSubject* role = nullptr);
+std::string GetDesc(int skillId, int grade, FormulaSubject* role = nullptr);
+
+// Unless they are given, the grade is that of the caster's role, and the skill acts on behalf of the caster itself.
+SkillRef Create(Entity& caster, int skillId, std::optional<int> grade = {}, Entity* delegator = nullptr);
+// A skill for a troop, on an invisible caster of its own.
+SkillRef CreateVirtualSkill(int skillId, int grade);
+
+// Every skill is kept from its making to its release. This releases those that are left.
+void ClearCache();
+void Unregister(const clsBaseSkill& skill);
+
+}  // namespace tormelix::SKILL

@@ -1,0 +1,150 @@
+#include "battle/skill/skill_targets.h"
+
+#include <algorithm>
+
+#include "battle/buff/buff.h"
+#include "battle/buff/buffed_attr.h"
+#include "battle/fight/team.h"
+#include "battle/skill/base_skill.h"
+#include "battle/skill/pick_strategy.h"
+#include "battle/skill/region.h"
+#include "battle/warrior/warrior.h"
+#include "core/event.h"
+
+namespace tormelix::SKILL {
+namespace {
+
+void sortById(EntityList& entities) {
+  std::ranges::sort(entities, {}, &Entity::GetOId);
+  entities.erase(std::ranges::unique(entities).begin(), entities.end());
+}
+
+EntityList listOf(Entity* entity) { return entity ? EntityList{entity} : EntityList(); }
+
+}  // namespace
+
+bool CampView::Holds(const Entity& entity) const { return &entity.GetTroop() == own ? reachesOwn : reachesEnemy; }
+
+bool SkillTargets::CheckAvailable(const WARRIOR::clsWarrior& warrior) const {
+  const SkillRow& row = skill_.GetRow();
+  const TargetFloor floor = warrior.GetGrid().GetFloor() > 0 ? TargetFloor::Air : TargetFloor::Ground;
+  const HeroFilter kind = warrior.IsHero() ? HeroFilter::HeroesOnly : HeroFilter::NoHeroes;
+  return (row.LandAir == TargetFloor::Both || row.LandAir == floor) && row.Reaches(warrior.GetRace()) &&
+         (row.IncludeHero == HeroFilter::Any || row.IncludeHero == kind) &&
+         (row.IncludeMe || &warrior != &skill_.GetCaster()) &&
+         (row.IncludeDelegator || &warrior != &skill_.GetDelegator());
+}
+
+const EntityList& SkillTargets::GetAvailable() {
+  if (available_) return *available_;
+  available_.emplace();
+  const auto admit = [this](WARRIOR::clsWarrior* warrior) {
+    if (CheckAvailable(*warrior)) available_->push_back(warrior);
+  };
+  TEAM::clsTeam& own = skill_.GetCaster().GetTeam();
+  for (size_t side = 0; TEAM::clsTeam * team : {&own, own.GetEnemyTeam()}) {
+    std::ranges::for_each(team->GetAlives(), admit);
+    // A summon is younger than all the others, so it goes to the end.
+    summonListeners_[side++] = skill_.AddEventListener(*team, TEAM::EVENT_WARRIOR_ADD, admit);
+  }
+  sortById(*available_);
+  return *available_;
+}
+
+CampView SkillTargets::GetCampView() const {
+  const TargetCamp camp = skill_.GetRow().Camp;
+  CampView view{&skill_.GetCaster().GetTroop(), camp != CONST::CAMP_OPPO, camp != CONST::CAMP_SELF};
+  if (BUFF::HasStatus(skill_.GetCaster(), BUFF::STATUS::BEWITCH)) std::swap(view.reachesOwn, view.reachesEnemy);
+  return view;
+}
+
+EntityList SkillTargets::GetAvailableTargetList() {
+  EntityList inView = GetAvailable();
+  std::erase_if(inView, [view = GetCampView()](const Entity* each) { return !view.Holds(*each); });
+  return inView;
+}
+
+const RegionList& SkillTargets::GetRegionList(bool update) {
+  if (regions_ && !update) return *regions_;
+  releaseRegions();
+  const SkillRow& row = skill_.GetRow();
+  // The list is fixed by a skill's first cast, even when only an anchor rule needs it here.
+  GetAvailable();
+  const EntityList candidates = row.Point ? GetAvailableTargetList() : EntityList();
+
+  RegionList regions;
+  for (int i = 0; i < row.Region.Amount; ++i) {
+    auto region =
+        New<REGION::clsBase>(row.Region, skill_.GetCaster(), skill_.GetDelegator(), skill_.GetPoint(), row.Point);
+    if (region->FindPoint(candidates)) {
+      regions.push_back(std::move(region));
+    } else {
+      region->Release();
+    }
+  }
+  return regions_.emplace(std::move(regions));
+}
+
+const EntityList& SkillTargets::GetPickedTargetList(bool update) {
+  if (picked_ && !update) return *picked_;
+  EntityList picked;
+  for (const auto& region : GetRegionList(update)) {
+    if (skill_.GetRow().BulletTarget == BulletAim::Region) {
+      picked.push_back(region.get());
+    } else {
+      std::ranges::copy(PickInRegion(*region), std::back_inserter(picked));
+    }
+  }
+  sortById(picked);
+  return picked_.emplace(std::move(picked));
+}
+
+Entity* SkillTargets::GetFirstPicked() {
+  const EntityList& picked = GetPickedTargetList();
+  return picked.empty() ? nullptr : picked.front();
+}
+
+EntityList SkillTargets::PickInRegion(REGION::clsBase& region) {
+  const TargetSpec& target = skill_.GetRow().Target;
+  const auto pick = [&](PickStrategy strategy, EntityList candidates) {
+    return PICK_STRATEGY::GenPickedTargetList(strategy, target.StrategyParam, target.Amount, region,
+                                              std::move(candidates));
+  };
+  const WARRIOR::clsWarrior* warrior = skill_.GetCaster().AsWarrior();
+  switch (target.Strategy) {
+    case PickStrategy::Region: return {&region};
+    case PickStrategy::Point: return listOf(region.GetPoint().GetIsTarget() ? &region.GetPoint() : nullptr);
+    case PickStrategy::Caster: return {&skill_.GetCaster()};
+    case PickStrategy::Self: return {&skill_.GetDelegator()};
+    case PickStrategy::Master: return listOf(warrior ? warrior->GetMaster() : nullptr);
+    case PickStrategy::Servent: return pick(PickStrategy::Random, findServents());
+    default: return pick(target.Strategy, region.GetRangedTargetList(GetAvailableTargetList()));
+  }
+}
+
+EntityList SkillTargets::findServents() const {
+  EntityList servents;
+  for (WARRIOR::clsWarrior* warrior : skill_.GetCaster().GetTeam().GetAlives()) {
+    if (warrior->GetMaster() == &skill_.GetCaster()) servents.push_back(warrior);
+  }
+  return servents;
+}
+
+void SkillTargets::releaseRegions() {
+  if (!regions_) return;
+  const RegionList regions = *std::exchange(regions_, std::nullopt);
+  for (const auto& region : regions) region->Release();
+}
+
+void SkillTargets::DropPicks() {
+  picked_.reset();
+  releaseRegions();
+}
+
+void SkillTargets::Forget() {
+  DropPicks();
+  available_.reset();
+  for (EVENT::ListenerRef& listener : summonListeners_) EVENT::RemoveEventListener(std::exchange(listener, nullptr));
+}
+
+}  // namespace tormelix::SKILL
