@@ -28,11 +28,12 @@ void sweepBuffs(Entity& target, Sweep sweep, void (clsBuff::*end)()) {
 }  // namespace
 
 clsBuff::clsBuff(const BuffRow& row, Entity& caster, Entity& delegator, Entity& target, SharedRecord skillData)
-    : row_(row),
-      caster_(caster),
-      target_(target),
-      delegator_(Ref(&delegator)),
-      scope_{ModuleState<Evaluator>(), &GetFormulaHost(), &caster, &target, &delegator, std::move(skillData)} {}
+    : row_(row), caster_(caster), target_(target), delegator_(Ref(&delegator)), scope_{ModuleState<Evaluator>(),
+                                                                                       &GetFormulaHost(),
+                                                                                       &caster,
+                                                                                       &target,
+                                                                                       &delegator,
+                                                                                       std::move(skillData)} {}
 
 void clsBuff::Init() {
   clsObject::Init();
@@ -136,7 +137,7 @@ void clsBuff::changeMp(double difference) {
   for (const SkillRef& skill : target_.GetTroop().GetSkillByType(SKILL::TYPE_MANUAL)) skill->AddMp(difference);
 }
 
-void clsBuff::runCallback(const Formula& callback) {
+void clsBuff::runCallback(const BuffCallback& callback) {
   // When the battle itself goes, there is nothing left for a verb to act on.
   if (callback && BATTLE::GetCurrent()) scope_.Run(callback);
 }

@@ -59,7 +59,7 @@ class clsBuff : public clsObject {
   void trigger();
   void changeLiveValue(Attribute attribute);
   void changeMp(double difference);
-  void runCallback(const Formula& callback);
+  void runCallback(const BuffCallback& callback);
   void finish();
 
   const BuffRow& row_;

@@ -50,7 +50,7 @@ const BulletRow* GetBulletInfo(std::string_view armatureName) {
   return GImport<SkillTable>().GetBulletInfo(armatureName);
 }
 
-const std::map<int, StarSkillRow>& GetStarSkillInfo() { return GImport<SkillTable>().GetStarSkillInfo(); }
+const Sheet<int, StarSkillRow>& GetStarSkillInfo() { return GImport<SkillTable>().GetStarSkillInfo(); }
 
 const VirtualSkillRow& GetVirtualSkillInfoByType(int skillId) {
   return GImport<SkillTable>().GetVirtualSkillInfoByType(skillId);

@@ -44,7 +44,7 @@ class SkillBook {
 // Both are null for a key without a row.
 const SkillRow* GetInfoByType(int skillId);
 const BulletRow* GetBulletInfo(std::string_view armatureName);
-const std::map<int, StarSkillRow>& GetStarSkillInfo();
+const Sheet<int, StarSkillRow>& GetStarSkillInfo();
 const VirtualSkillRow& GetVirtualSkillInfoByType(int skillId);
 
 // For screens, with the hero that has the skill if there is one.
