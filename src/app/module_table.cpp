@@ -5,6 +5,11 @@
 #include "core/event.h"
 #include "core/profiler.h"
 #include "net/network.h"
+#include "player/chart_task.h"
+#include "player/mail.h"
+#include "player/shop.h"
+#include "player/user.h"
+#include "screens/common/purchase_links.h"
 #include "screens/common/guide_report.h"
 #include "ui/layout_cache.h"
 #include "ui/node_pool.h"
@@ -26,10 +31,15 @@ constexpr Module kModules[] = {
     {.Init = NETWORK::Init},
     {.Init = SHADER::Init},
     {.SystemStartup = EVENT::SystemStartup},
+    {.Init = USER::Init},
+    {.SystemStartup = CHART_TASK::SystemStartup},
+    {.Init = SHOP::Init},
+    {.Init = MAIL::Init},
     {.SystemStartup = PROTO::SystemStartup},
     {.Init = UI_BASE::Init},
     {.Init = WINDOW_BASE::Init},
     {.Init = GUIDE_REPORT::Init},
+    {.Init = PURCHASE_LINKS::Init},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
 };

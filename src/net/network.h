@@ -45,10 +45,10 @@ void LogProblems(const Decoder& decoder);
 void LogRefusedPush(std::string_view functionName, const Error& error);
 }  // namespace detail
 
+// Lets a callback take the message's own form of the reply.
 template <Request Message>
-void Send(const Message& message, std::function<void(const typename Message::Reply&)> onReply = {},
-          FailureCallback onFailure = {}) {
-  ReplyCallback decodeReply = [onReply](const Value& record) {
+ReplyCallback Decoding(std::function<void(const typename Message::Reply&)> onReply) {
+  return [onReply = std::move(onReply)](const Value& record) {
     // The action has happened, so a field that does not fit must not cost the player the rest of the answer.
     Decoder decoder = detail::ReplyDecoder(Message::kAction);
     typename Message::Reply reply{};
@@ -56,7 +56,12 @@ void Send(const Message& message, std::function<void(const typename Message::Rep
     detail::LogProblems(decoder);
     onReply(reply);
   };
-  Send(Message::kModule, Message::kAction, 0, onReply ? std::move(decodeReply) : nullptr, ArgumentsOf(message),
+}
+
+template <Request Message>
+void Send(const Message& message, std::function<void(const typename Message::Reply&)> onReply = {},
+          FailureCallback onFailure = {}) {
+  Send(Message::kModule, Message::kAction, 0, onReply ? Decoding<Message>(std::move(onReply)) : nullptr, ArgumentsOf(message),
        std::move(onFailure));
 }
 

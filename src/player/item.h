@@ -51,6 +51,8 @@ class clsItem : public CHAR::clsChar {
  private:
   void AfterRelease() override;
 
+  bool take(int count);
+
   std::shared_ptr<ItemSaveData> record_;
 };
 

@@ -133,8 +133,8 @@ class clsRole : public CHAR::clsChar, public AUTOBIND::Bound {
   void OnRelease() override;
 
  private:
-  template <class Field>
-  void setAndAnnounce(std::string_view key, Field& field, int64_t value);
+  template <class Field, class Number>
+  void setAndAnnounce(std::string_view key, Field& field, Number value);
 
   std::shared_ptr<RoleSaveData> record_;
   EquipmentList equipmentList_;

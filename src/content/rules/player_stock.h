@@ -1,10 +1,14 @@
 // The player's own quantities: energy and skill points that come back with time, day counters, and experience.
 #pragma once
 
+#include <limits>
+
 #include "content/save_data.h"
 #include "content/user_table.h"
 
 namespace tormelix {
+
+inline constexpr int kNoLimit = std::numeric_limits<int>::max();
 
 // Stops at the limit, but keeps what purchases and rewards have put above it.
 int CappedAdd(int value, int64_t delta, int limit);

@@ -23,6 +23,12 @@ int GetRefreshCount(const ShopSaveData& shop, int64_t dayBegin) {
   return CountToday(shop.RefreshCount, shop.RefreshTime, dayBegin);
 }
 
+void CountManualRefresh(ShopSaveData& shop, int64_t now, int64_t dayBegin) {
+  shop.RefreshCount = GetRefreshCount(shop, dayBegin) + 1;
+  // A count lapses with the day of its time.
+  if (shop.RefreshTime < dayBegin) shop.RefreshTime = now;
+}
+
 int GetRefreshMoney(const ShopRuleRow& rule, int refreshesToday) {
   const auto dearer = rule.RefreshPrice.upper_bound(refreshesToday + 1);
   return dearer == rule.RefreshPrice.begin() ? 0 : std::prev(dearer)->second;

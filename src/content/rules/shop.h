@@ -8,6 +8,9 @@ namespace tormelix {
 // The manual refreshes made today.
 int GetRefreshCount(const ShopSaveData& shop, int64_t dayBegin);
 
+// Notes a manual refresh in the record.
+void CountManualRefresh(ShopSaveData& shop, int64_t now, int64_t dayBegin);
+
 // The price of the next manual refresh, after `refreshesToday`.
 int GetRefreshMoney(const ShopRuleRow& rule, int refreshesToday);
 

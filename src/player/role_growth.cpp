@@ -1,0 +1,106 @@
+// Spending on heroes: summoning, experience, stars and qualities.
+#include <fmt/format.h>
+
+#include "content/equipment_table.h"
+#include "content/messages/role.h"
+#include "content/rules/role_upgrade.h"
+#include "core/import.h"
+#include "net/network.h"
+#include "player/item.h"
+#include "player/role.h"
+#include "player/user.h"
+#include "ui/window/msg_box.h"
+
+namespace tormelix::ROLE {
+namespace {
+
+bool pay(const Requirement& cost, const std::function<void()>& onItemShort = {}) {
+  USER::clsUser& user = USER::GetPlayer();
+  if (!CheckRequirement(user, cost, onItemShort)) return false;
+  ConsumeRequirement(user, cost);
+  return true;
+}
+
+bool checkAgainstBag(int roleTypeId, bool (*check)(const Tables&, const RoleSaveData&, const ItemCounts& bag)) {
+  const USER::clsUser& user = USER::GetPlayer();
+  const auto role = user.FindRole(roleTypeId);
+  return role && check(GetTables(), role->Snapshot(), user.GetSaveData().Bag());
+}
+
+}  // namespace
+
+void clsRole::AddExp(int64_t exp) {
+  const LevelProgress reached = AddRoleExp(GetConfig(), {GetLevel(), GetExp()}, exp, USER::GetPlayer().GetLevel());
+  SetLevel(reached.level);
+  SetExp(reached.exp);
+}
+
+bool clsRole::Expup(const ItemCounts& items) {
+  if (!pay({.item = items})) return false;
+  NETWORK::Send(msg::role::Expup{.roleTypeId = GetTypeId(), .items = items});
+  return true;
+}
+
+bool clsRole::Starup(const std::function<void()>& onItemShort, std::function<void()> onSuccess) {
+  const Requirement* cost = GetConfig().StarupRequirement.Find(GetStar());
+  if (!cost || !CheckRequirement(USER::GetPlayer(), *cost, onItemShort)) return false;
+
+  // A reply may change the stock while the box is open, so paying checks again.
+  const auto starUp = [this, cost, onSuccess = std::move(onSuccess)] {
+    if (!pay(*cost)) return;
+    AddStar(1);
+    NETWORK::Send(msg::role::Starup{GetTypeId()});
+    if (onSuccess) onSuccess();
+  };
+  MSG_BOX::CreateModalMsgBox(
+      {.btn = MSG_BOX::BTN_OK + MSG_BOX::BTN_CANCEL, .msg = fmt::format("您确定要花费{}燃气进行蜕变吗？", cost->gold)},
+      MSG_BOX::OnOk(IfAlive(this, starUp)))
+      ->Show();
+  return true;
+}
+
+bool clsRole::CheckQualityup() const {
+  const Requirement* cost = GetConfig().QualityupRequirement.Find(GetQuality());
+  return cost && CheckRequirement(USER::GetPlayer(), *cost) && IsFullyEquipped(GetTables(), Snapshot());
+}
+
+bool clsRole::Qualityup() {
+  if (!CheckQualityup()) return false;
+  ConsumeRequirement(USER::GetPlayer(), GetConfig().QualityupRequirement.At(GetQuality()));
+  while (!equipmentList_.empty()) TakeOff(equipmentList_.begin()->first);
+  AddQuality(1);
+  NETWORK::Send(msg::role::Qualityup{GetTypeId()});
+  return true;
+}
+
+std::optional<int64_t> clsRole::GetSkillGradeupRequirement(int skillTypeId) const {
+  return tormelix::GetSkillGradeupRequirement(GetTables(), *record_, skillTypeId);
+}
+
+bool CheckRequirement(USER::clsUser& user, const Requirement& cost, const std::function<void()>& onItemShort) {
+  if (HasItems(user.GetSaveData().Bag(), cost.item)) return cost.gold == 0 || user.CheckGold(cost.gold);
+  if (onItemShort) onItemShort();
+  return false;
+}
+
+void ConsumeRequirement(USER::clsUser& user, const Requirement& cost) {
+  for (const auto& [typeId, count] : cost.item) {
+    if (const auto item = user.FindItem(typeId)) item->SubAmount(count);
+  }
+  if (cost.gold != 0) user.SubGold(cost.gold);
+}
+
+void Summon(int roleTypeId) {
+  if (pay(GetRoles().At(roleTypeId).SummonRequirement)) NETWORK::Send(msg::role::Summon{roleTypeId});
+}
+
+bool CheckStarUp(int roleTypeId) { return checkAgainstBag(roleTypeId, tormelix::CheckStarUp); }
+
+bool CheckQualityUp(int roleTypeId) {
+  const auto role = USER::GetPlayer().FindRole(roleTypeId);
+  return role && std::ssize(role->GetEquipmentList()) == EQUIPMENT_NUM;
+}
+
+bool CheckEquip(int roleTypeId) { return checkAgainstBag(roleTypeId, tormelix::CheckEquip); }
+
+}  // namespace tormelix::ROLE
