@@ -11,7 +11,7 @@
 namespace tormelix::PAY {
 namespace {
 
-using msg::pay::Verdict;
+using msg::Verdict;
 
 // In seconds; the last one repeats.
 constexpr std::array kDelayMap{1, 4, 5, 10, 40, 60, 180, 300, 600, 3600};

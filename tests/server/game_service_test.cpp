@@ -17,7 +17,7 @@ struct Spend {
   int gas = 0;
   bool breaks = false;
   TORMELIX_FIELDS(gas, breaks)
-  using Reply = msg::pay::Verdict;
+  using Reply = msg::Verdict;
 };
 
 Spend::Reply spend(const Spend& request, Context& context) {

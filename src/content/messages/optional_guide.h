@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "base/fields.h"
+#include "content/messages/replies.h"
 
 namespace tormelix::msg::optional_guide {
 
@@ -13,10 +13,7 @@ struct FinishedOptionalGuide {
   std::string eventMainName;
   TORMELIX_FIELDS(eventMainName)
 
-  struct Reply {
-    bool ok = false;
-    TORMELIX_FIELDS(ok)
-  };
+  using Reply = Verdict;
 };
 
 }  // namespace tormelix::msg::optional_guide

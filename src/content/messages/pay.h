@@ -4,6 +4,7 @@
 #include <map>
 
 #include "content/messages/foreign_id.h"
+#include "content/messages/replies.h"
 #include "content/store_table.h"
 
 namespace tormelix {
@@ -24,11 +25,6 @@ struct Bill {
 using BillMap = std::map<BillId, Bill>;
 
 namespace msg::pay {
-
-struct Verdict {
-  bool ok = false;
-  TORMELIX_FIELDS(ok)
-};
 
 struct MakeBill {
   static constexpr std::string_view kModule = "PAY", kAction = "GS01MakeBill";

@@ -10,4 +10,10 @@ struct Done {
   TORMELIX_FIELDS()
 };
 
+// Of an action that the server agrees to, or not.
+struct Verdict {
+  bool ok = false;
+  TORMELIX_FIELDS(ok)
+};
+
 }  // namespace tormelix::msg

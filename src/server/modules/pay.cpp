@@ -9,6 +9,7 @@ namespace tormelix::server {
 namespace {
 
 using namespace msg::pay;
+using msg::Verdict;
 
 struct BillLedger {
   static constexpr std::string_view kName = "bills";
