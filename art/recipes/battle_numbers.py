@@ -1,0 +1,15 @@
+"""The bitmap fonts of the numbers that rise from units in a battle."""
+
+from kit.palette import CYAN, GOLD, GREEN, ORANGE, RED, WHITE, lighten
+
+FONTS = {
+    "fight_sub": (30, (WHITE, lighten(RED, 0.15))),
+    "fight_crit": (44, (lighten(GOLD, 0.6), GOLD, ORANGE)),
+    "fight_add": (30, (lighten(GREEN, 0.7), GREEN)),
+    "fight_energy": (28, (WHITE, CYAN)),
+}
+
+
+def bake(out):
+    for name, (size, colors) in FONTS.items():
+        out.font(f"publish/font/{name}.fnt", "+-0123456789", size, colors)
