@@ -14,7 +14,7 @@ namespace {
 using msg::Verdict;
 
 // In seconds; the last one repeats.
-constexpr std::array kDelayMap{1, 4, 5, 10, 40, 60, 180, 300, 600, 3600};
+constexpr std::array delayMap{1, 4, 5, 10, 40, 60, 180, 300, 600, 3600};
 
 struct State {
   bool isEnabled = true;
@@ -118,7 +118,7 @@ void RestoreLoop(const BillId& billId, bool showMsg) {
   if (!GetBillById(billId)) return;
   const size_t attempt = ++state().checkPayTime[billId];
   if (attempt == 2 && showMsg) MSG_BOX::CreateTips("充值成功，到帐时间可能较长，请耐心等待");
-  TIMER::CallOnce(kDelayMap[std::min(attempt, kDelayMap.size()) - 1], [=] { CheckPay(billId, showMsg); });
+  TIMER::CallOnce(delayMap[std::min(attempt, delayMap.size()) - 1], [=] { CheckPay(billId, showMsg); });
 }
 
 void OnPaySuccess(const BillId& billId) { CheckBill(billId); }

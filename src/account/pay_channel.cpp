@@ -4,8 +4,8 @@
 #include "account/platform.h"
 #include "base/codec.h"
 #include "base/json.h"
-#include "content/save_data.h"
 #include "core/import.h"
+#include "player/user.h"
 #include "ui/window/loading_mask.h"
 #include "ui/window/msg_box.h"
 
@@ -24,11 +24,10 @@ Value namePayInfo(const BillId& billId, std::initializer_list<const char*> names
   return record;
 }
 
-const UserSaveData& buyer() { Fail("no player is logged in"); }
-
 Value::Array describeBuyer(const Bill& bill) {
-  const UserSaveData& user = buyer();
-  return {user.Id, user.NickName, std::to_string(user.Level), NumberText(bill.price), bill.id.ToValue()};
+  const auto user = USER::GetInstance();
+  return {user->GetId(), user->GetNickName(), std::to_string(user->GetLevel()), NumberText(bill.price),
+          bill.id.ToValue()};
 }
 
 class clsCommon : public clsBase {
@@ -69,7 +68,7 @@ class clsPushed : public clsBase {
 
 class clsHalvino : public clsPushed {
   std::optional<Value::Array> GenNativePayParams(const Bill& bill) override {
-    return Value::Array{buyer().Id, NumberText(bill.price), bill.id.ToValue(), bill.item.Text(),
+    return Value::Array{USER::GetInstance()->GetId(), NumberText(bill.price), bill.id.ToValue(), bill.item.Text(),
                         GImport<StoreTable>().Store.At(bill.type).Title};
   }
 };
@@ -84,10 +83,10 @@ class clsUC : public clsPushed {
 
 class clsXiaomi : public clsPushed {
   std::optional<Value::Array> GenNativePayParams(const Bill& bill) override {
-    const UserSaveData& user = buyer();
+    const auto user = USER::GetInstance();
     Value::Array params = describeBuyer(bill);
-    params.insert(params.end(), {std::to_string(user.VipLevel), std::to_string(PLATFORM::GetServerId()),
-                                 std::to_string(user.AmountOf(ResourceType::Spar))});
+    params.insert(params.end(), {std::to_string(user->GetVipLevel()), std::to_string(PLATFORM::GetServerId()),
+                                 std::to_string(user->GetCash())});
     return params;
   }
 

@@ -1,6 +1,8 @@
 #include "app/module_table.h"
 
 #include "account/account.h"
+#include "account/error_report.h"
+#include "account/pay.h"
 #include "core/debug_dump.h"
 #include "core/event.h"
 #include "core/profiler.h"
@@ -9,8 +11,8 @@
 #include "player/mail.h"
 #include "player/shop.h"
 #include "player/user.h"
-#include "screens/common/purchase_links.h"
 #include "screens/common/guide_report.h"
+#include "screens/common/purchase_links.h"
 #include "ui/layout_cache.h"
 #include "ui/node_pool.h"
 #include "ui/shader.h"
@@ -31,6 +33,7 @@ constexpr Module kModules[] = {
     {.Init = NETWORK::Init},
     {.Init = SHADER::Init},
     {.SystemStartup = EVENT::SystemStartup},
+    {.Init = PAY::Init},
     {.Init = USER::Init},
     {.SystemStartup = CHART_TASK::SystemStartup},
     {.Init = SHOP::Init},
@@ -42,6 +45,7 @@ constexpr Module kModules[] = {
     {.Init = PURCHASE_LINKS::Init},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
+    {.Init = ERROR_REPORT::Init},
 };
 
 }  // namespace

@@ -1,0 +1,88 @@
+#include <sys/stat.h>
+
+#include "account/account.h"
+#include "account/account_test.h"
+#include "account/version.h"
+
+namespace tormelix {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class AccountFilesTest : public AccountTest {
+ protected:
+  void restart() { StartAs(TargetPlatform::Windows, mCHANNEL_COMMON); }
+  std::string fileText(const std::string& name) { return ReadFile(home / "local/account/" + name).value_or(""); }
+};
+
+TEST_F(AccountFilesTest, SecretsInClearAreReadOnceAndSealedFromThenOn) {
+  home.Write("local/account/global.json",
+             R"({"Version":2,"Account":"captain","Passwd":"hunter2","PlatformKey":"token9","LastServerId":false})");
+  restart();
+  EXPECT_FALSE(ACCOUNT::GetPlatformId()) << "a file replaces the defaults";
+  ACCOUNT::SetLastServerId(3);
+  EXPECT_THAT(fileText("global.json"),
+              AllOf(HasSubstr("captain"), Not(HasSubstr("hunter2")), Not(HasSubstr("token9"))));
+  struct stat key {};
+  stat((home / "account.key").c_str(), &key);
+  EXPECT_EQ(key.st_mode & 0777, 0600u);
+
+  restart();
+  EXPECT_EQ(ACCOUNT::GetAccount().passwd, "hunter2");
+  EXPECT_EQ(ACCOUNT::GetPlatformKey(), "token9");
+
+  FILES::Remove(home / "account.key");
+  restart();
+  EXPECT_EQ(ACCOUNT::GetAccount().passwd, "");
+  EXPECT_EQ(ACCOUNT::GetAccount().account, "captain");
+}
+
+TEST_F(AccountFilesTest, AnUnusableFileCountsAsMissing) {
+  for (const char* text : {R"({"Version":1,"Account":"old"})", R"({"Version":2,"Account":"cut)", "[2]", ""}) {
+    home.Write("local/account/global.json", text);
+    restart();
+    EXPECT_EQ(ACCOUNT::GetAccount().account, "") << text;
+  }
+}
+
+TEST_F(AccountFilesTest, PlansAndSettingsGoIntoThePlayersOwnFile) {
+  const BattleArray a{.RoleIdMap = {{3, 1101}}, .StarSkillMap = {{1, {11, 2}}}}, b{.RoleIdMap = {{4, 2101}}};
+  ACCOUNT::SetLastServerId(3);
+  LogIn();
+  ACCOUNT::SetBattleArrayMap({{1, a}, {2, b}, {3, b}}, "zodiac");
+  ACCOUNT::SetBattleArrayMap({{1, b}, {2, a}}, "trial");
+  ACCOUNT::SetSystemConfMap({.BattleLayout = 2, .IsGridFirstUnlockMap = {{true, false}}});
+  ACCOUNT::SetSystemConfMap({.GameSound = false});
+  EXPECT_THAT(JSON::Encode(JSON::Decode(fileText("3#7.json"))), HasSubstr(R"("StarSkillMap":{"1":{"1":11,"2":2}})"));
+  EXPECT_THAT(fileText("global.json"), HasSubstr(R"("BATagMap": false)"));
+
+  restart();
+  ACCOUNT::GetAccount();
+  LogIn();
+  EXPECT_EQ(ACCOUNT::GetBattleArrayMap("zodiac"), (BattleArrayMap{{1, a}, {2, a}}));
+  EXPECT_EQ(ACCOUNT::GetBattleArrayMap(), (BattleArrayMap{{2, a}}));
+  EXPECT_EQ(JSON::Encode(Encode(ACCOUNT::GetSystemConfMap())),
+            R"({"GameSound":false,"BattleLayout":2,"IsGridFirstUnlockMap":[true,false]})");
+}
+
+TEST_F(AccountFilesTest, TheCipherHidesTheWholeFile) {
+  host.settings.publisher.encryptAccountFiles = true;
+  ACCOUNT::SetAccount("captain", "hunter2");
+  EXPECT_THAT(fileText("global.json"), Not(HasSubstr("captain")));
+  restart();
+  EXPECT_EQ(ACCOUNT::GetAccount().account, "captain");
+}
+
+TEST_F(AccountFilesTest, VersionsAreTheLeadingDigitsOfAKeysLastLine) {
+  EXPECT_EQ(VERSION::GetSvnVersion(false), "0");
+  home.Write("assets/version.txt",
+             "SvnVersion = 1\r\n\nnonsense\nSvnVersion=57\r\n# EngineVersion = 1.2.3\nResVersion = x\n");
+  EXPECT_EQ(VERSION::GetSvnVersion(false), "57");
+  EXPECT_EQ(VERSION::GetEngineVersion(false), "1");
+  EXPECT_FALSE(VERSION::GetResVersion(false));
+  EXPECT_TRUE(VERSION::GetPackageVersion(true));
+}
+
+}  // namespace
+}  // namespace tormelix
