@@ -45,8 +45,8 @@ struct SendFightResult {
     std::optional<TaskSaveData> taskSaveData;
     bool win = false;
     int star = 0;
-    int fightLost = 0;  // How many warriors fell.
-    int grade = 0;      // The battle's score.
+    double fightLost = 0;  // The share of the warriors that fell, from 0 to 1.
+    int grade = 0;         // The player's level.
     TypedRewardMap rewardMap;
     std::optional<int> userExp;
     std::optional<int> roleExp;
