@@ -1,0 +1,74 @@
+// The pop-up that tells what a reward has just given. It changes nothing; on closing it reveals a hero among the
+// prizes.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+
+#include "content/resource.h"
+#include "screens/common/item_float_desc_widget.h"
+#include "ui/window/window_base.h"
+
+namespace tormelix::COMMON_REWARD_WINDOW {
+
+enum class RewardKind { Item = 0, Resource = 1, Other = 2 };
+inline constexpr RewardKind ITEM_REWARD_TYPE = RewardKind::Item;
+inline constexpr RewardKind RESOURCE_REWARD_TYPE = RewardKind::Resource;
+inline constexpr RewardKind NOT_RESOURCE_NOT_ITEM_REWARD_TYPE = RewardKind::Other;  // Player experience or energy.
+
+using ResourcePairList = std::vector<std::pair<ResourceType, int64_t>>;
+
+// Make it in the reply's callback, which runs before the reply's update: the heroes that the player has at that moment
+// decide whether a hero among the prizes is new.
+class clsCommonRewardMsgWindow : public WINDOW_BASE::clsWindowBase {
+ public:
+  struct OCI {
+    ItemPairList ItemAmountArray = {};
+    ResourceAmounts ResourceAmountMap = {};
+    std::optional<int> ExpAmount = {};
+    std::optional<int> EnergyAmount = {};
+    std::optional<std::string> Title = {};
+  };
+
+  explicit clsCommonRewardMsgWindow(OCI oci);
+
+  void SetRewardTitle(const std::optional<std::string>& title);
+  // With false, the role type ids given to SetCurrentRoleMap decide instead; without any, no hero is revealed.
+  void SetIsNpcShow(bool flag) { isNpcShow_ = flag; }
+  void SetCurrentRoleMap(std::optional<std::set<int>> roleTypeIds) { currentRoleMap_ = std::move(roleTypeIds); }
+
+  // More rows, whose items are from now on the ones in which a hero is looked for.
+  void AddItems(ItemPairList items);
+  // These add an icon and "+n" to the line below the rows. `id` is a key of the sheet `RewardIcon`.
+  void AddSingleResource(RewardKind kind, int id, int64_t amount);
+  void AddResources(const ResourcePairList& resources);
+  void AddGasResource(int64_t amount) { AddResources({{mRESOURCE_TYPE_GAS, amount}}); }
+  void AddSparResource(int64_t amount) { AddResources({{mRESOURCE_TYPE_SPAR, amount}}); }
+  void AddExpReward(int amount);
+  void AddEnergyReward(int amount);
+
+ private:
+  void Init() override;
+  void afterClose() override;
+
+  ItemPairList listCells() const;
+  void addRows(const ItemPairList& cells);
+  void fitRows();
+  void revealHero() const;
+
+  OCI reward_;
+  bool isNpcShow_ = true;
+  std::set<int> rolesAtCreation_;
+  std::optional<std::set<int>> currentRoleMap_;
+};
+
+// Create({.ItemAmountArray = ChangeRewardFormat(map.item), .Title = "..."}) is not yet open.
+std::shared_ptr<clsCommonRewardMsgWindow> Create(clsCommonRewardMsgWindow::OCI reward);
+std::shared_ptr<clsCommonRewardMsgWindow> Open(clsCommonRewardMsgWindow::OCI reward);
+
+ItemPairList ChangeRewardFormat(const ItemCounts& items);
+// Of two pairs of one type, the later counts.
+ResourceAmounts ChangeResourceFormat(const ResourcePairList& resources);
+
+}  // namespace tormelix::COMMON_REWARD_WINDOW
