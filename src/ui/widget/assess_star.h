@@ -20,6 +20,12 @@ class clsWidget : public UI_BASE::clsUIBase {
   int star_;
 };
 
+// The colours of the zodiac's scores.
+inline constexpr struct {
+  engine::Color toDo{111, 111, 111};
+  engine::Color done{0, 251, 255};
+} ScoreColor;
+
 // 132 by 40.
 class clsStarScore : public UI_BASE::clsUIBase {
  public:

@@ -38,6 +38,7 @@ class clsAutoScrollBg : public PROTO::clsProto {
 
  private:
   void Init() override;
+  void OnRelease() override;
 
   engine::Node& moveNode() const;
   void drift();

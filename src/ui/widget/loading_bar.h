@@ -32,7 +32,16 @@ class clsLoadingBar : public PROTO::clsProto {
   void SetVisible(bool visible);
 
  private:
+  struct Fill {
+    double from = 0;
+    double to = 0;
+    double duration = 0;
+    double elapsed = 0;
+  };
+
   void OnRelease() override;
+
+  void advanceFill();
 
   std::shared_ptr<engine::ProgressBar> bar_;
   std::shared_ptr<engine::Widget> text_;
@@ -41,6 +50,7 @@ class clsLoadingBar : public PROTO::clsProto {
   double divider_ = 0;
   std::optional<double> lastPercent_;
   std::optional<std::string> lastText_;
+  Fill fill_;
   TIMER::TimerKey timer_;
 };
 

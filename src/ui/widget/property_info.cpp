@@ -1,0 +1,17 @@
+#include "ui/widget/property_info.h"
+
+namespace tormelix::PROPERTY_INFO {
+
+std::shared_ptr<clsPropBar> CreatePropertyInfo(std::string_view name, double base, double change,
+                                               std::optional<double> frameWidth, int precision, bool isPercent) {
+  const std::string_view unit = isPercent ? "%" : "";
+  const auto row = New<clsPropBar>();
+  row->SetLabelText("info_panel.name", "{}:", name);
+  row->SetLabelText("info_panel.value", "{:.{}f}{}", base, precision, unit);
+  row->SetLabelText("info_panel.new_value", "{:+.{}f}{}", change, precision, unit);
+  row->SetVisible("info_panel.new_value", change != 0);
+  if (frameWidth) row->SetScale(*frameWidth / row->GetSize().width);
+  return row;
+}
+
+}  // namespace tormelix::PROPERTY_INFO
