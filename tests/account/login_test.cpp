@@ -67,7 +67,7 @@ TEST_F(GameLoginTest, TheClientSurvivesMutatedPackets) {
   });
   host.settings.developmentRun = true;
   host.onError = host.print = [](std::string_view) {};
-  for (int run = 0; run < 100; ++run) {
+  for (int run = 0; run < 250; ++run) {
     StartAs(TargetPlatform::Windows, mCHANNEL_COMMON);
     FetchServers();
     AUTH::UserLogin(3);
@@ -75,8 +75,8 @@ TEST_F(GameLoginTest, TheClientSurvivesMutatedPackets) {
     PAY::MakeBill(7);
     // Every other run leaves its login to a mutant.
     if (run % 2 == 0) NETWORK::GDoProtocol(PushMessage{"NETWORK", "GDoCallback", {1, login}}.Pack());
-    for (int count = 0; count < 1000; ++count) ProtectedCall([&] { NETWORK::GDoProtocol(mutator.Next()); });
-    Frames(1);
+    for (int count = 0; count < 400; ++count) ProtectedCall([&] { NETWORK::GDoProtocol(mutator.Next()); });
+    Seconds(1.1);  // The player's timers work on whatever has been applied.
     ASSERT_TRUE(run % 2 != 0 || USER::GetInstance());
   }
 }
