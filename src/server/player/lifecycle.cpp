@@ -1,16 +1,109 @@
 #include "server/player/lifecycle.h"
 
+#include <fmt/format.h>
+
+#include "content/chart_table.h"
+#include "content/item_table.h"
+#include "content/rules/achievement.h"
+#include "content/rules/player_stock.h"
+#include "content/vip_table.h"
+#include "server/player/rewards.h"
+#include "server/player/tally.h"
+
 namespace tormelix::server {
+namespace {
 
-void StartNewPlayer(Context& context) { context.save.CurrentNewbieEvent = ""; }
+// A hero, a rifleman to stand behind him, and a flame bike.
+constexpr int kFirstFleet[] = {1101, 2101, 2106};
+constexpr int kFirstGas = 20000;
+constexpr int kFirstCrystal = 300;
+constexpr int kFirstSweepCards = 20;
+constexpr int kTrialZones = 5;
 
-void CatchUp(Context&) {}
+// A link ends without a word, so a visit is taken to have lasted until its last request.
+struct Presence {
+  static constexpr std::string_view kName = "presence";
+  int64_t thisRequest = 0;
+  int64_t lastRequest = 0;
+  TORMELIX_FIELDS(thisRequest, lastRequest)
+};
 
-void OnLogin(Context& context) { context.save.LoginTime = context.now; }
+// Nothing starts a guide yet, so none may be waiting.
+void finishGuides(UserSaveData& save) {
+  save.CurrentNewbieEvent = "";
+  save.LevelOneToLevelTwoGuideIsFinished = save.AllThreeStarIsFinished = save.RoleEvolveIsFinished = 1;
+}
+
+void extendLoginRun(Context& context) {
+  auto& days = context.save.ContinueLoginTimeRecord;
+  const int64_t yesterday = context.clock.DayBegin(context.clock.DayBegin(context.now) - 1);
+  const bool isComplete = days.size() >= context.tables.Get<ActivityTable>().ContinueLogin.size();
+  if (isComplete || (!days.empty() && days.back() < yesterday)) {
+    days.clear();
+    context.save.ContinueLoginRewardReceive.clear();
+  }
+  days.push_back(context.now);
+  context.save.ContinueLoginRewardReceive[static_cast<int>(days.size())] = true;
+}
+
+void turnCalendar(Context& context) {
+  const DateTime now = context.clock.ToLocal(context.now);
+  const CalendarDay today{now.year, now.month, now.day};
+  const CalendarDay before = std::exchange(context.save.YearMonthDay, today);
+  if (before == today) return;
+  if (before.Year != today.Year || before.Month != today.Month) context.save.SignInRecord.clear();
+  ResetDailyTasks(context);
+  extendLoginRun(context);
+}
+
+void regenerateEnergy(Context& context) {
+  UserSaveData& save = context.save;
+  const UserTable& table = context.tables.Get<UserTable>();
+  const Regeneration regained = Regenerate(table.EnergyRate(), save.EnergyTime, context.now);
+  save.Energy = CappedAdd(save.Energy, regained.amount, table.GetEnergyLimit(save.Level));
+  save.EnergyTime = regained.time;
+}
+
+}  // namespace
+
+void StartNewPlayer(Context& context) {
+  UserSaveData& save = context.save;
+  const Tables& tables = context.tables;
+  save.NickName = fmt::format("舰队{:04}", save.Id);
+  save.Energy = tables.Get<UserTable>().GetEnergyLimit(save.Level);
+  save.SkillPoint = tables.Get<VipTable>().Allowance(save.VipLevel, VIPFunc::SkillPointUpperLimit);
+  save.EnergyTime = save.SkillPointTime = save.LoginTime = context.now;
+  save.OnlineData = OnlineRecord();
+  save.AchievementList = FirstAchievements(tables);
+  for (int zone = 1; zone <= kTrialZones; ++zone) save.PlanetArray.trial[zone] = 0;
+  const int firstPlanet = tables.Get<ChartTable>().Planet.begin()->first;
+  save.Task[std::string(kChartTaskKey)].UserData = Encode(ChartTracks{.Normal = {.Progress = firstPlanet}});
+  finishGuides(save);
+
+  for (const int roleTypeId : kFirstFleet) GrantRole(context, roleTypeId);
+  Grant(context, {.item = {{kSweepCardItemId, kFirstSweepCards}},
+                  .resource = {{ResourceType::Gas, kFirstGas}, {ResourceType::Spar, kFirstCrystal}}});
+}
+
+void CatchUp(Context& context) {
+  context.Keep(Presence{.thisRequest = context.now, .lastRequest = context.Load<Presence>().thisRequest});
+  turnCalendar(context);
+  regenerateEnergy(context);
+}
+
+void OnLogin(Context& context) {
+  UserSaveData& save = context.save;
+  save.OnlineTime += std::max<int64_t>(context.Load<Presence>().lastRequest - save.LoginTime, 0);
+  save.LoginTime = context.now;
+  TallyStanding(context);
+}
 
 void OnRecharge(Context& context, int cash, int yuan) {
-  context.save.ResourceMap[ResourceType::Spar] += cash;
-  context.save.VipDeposit += yuan;
+  UserSaveData& save = context.save;
+  Grant(context, {.resource = {{ResourceType::Spar, cash}}});
+  save.VipDeposit += yuan;
+  save.VipLevel = std::max(save.VipLevel, context.tables.Get<VipTable>().LevelForDeposit(save.VipDeposit));
+  TallyStanding(context);
 }
 
 }  // namespace tormelix::server

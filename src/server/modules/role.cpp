@@ -1,0 +1,81 @@
+// Server module ROLE.
+#include "content/messages/role.h"
+
+#include "content/item_table.h"
+#include "content/rules/enchant.h"
+#include "content/rules/role_upgrade.h"
+#include "server/modules/modules.h"
+#include "server/player/rewards.h"
+#include "server/player/stock.h"
+#include "server/player/tally.h"
+
+namespace tormelix::server {
+namespace {
+
+using namespace msg::role;
+
+const RoleRow& rowOf(const Context& context, const RoleSaveData& role) {
+  return context.tables.Get<RoleTable>().Role.At(role.TypeId);
+}
+
+Summon::Reply summon(const Summon& request, Context& context) {
+  const RoleRow* row = context.tables.Get<RoleTable>().Role.Find(request.roleTypeId);
+  // Enemy variants and summoned units share their model's cost, but the pieces are not theirs.
+  Require(row && row->SummonRequirement.item.contains(kRolePieceBase + request.roleTypeId), "不能召唤这个兵种");
+  Require(!context.save.Role.contains(request.roleTypeId), "已经拥有这个兵种");
+  Pay(context, row->SummonRequirement);
+  GrantRole(context, request.roleTypeId);
+  return {};
+}
+
+Expup::Reply expup(const Expup& request, Context& context) {
+  RoleSaveData& role = OwnRole(context, request.roleTypeId);
+  Pay(context, {.item = request.items});
+  int64_t exp = 0;
+  for (const auto& [typeId, count] : request.items) {
+    const ItemRow* item = context.tables.Get<ItemTable>().Item.Find(typeId);
+    Require(item && item->Type == ItemType::TYPE_ROLE_EXP, "这个物品不能提供经验");
+    exp += int64_t{item->Effect.value_or(0)} * count;
+  }
+  const LevelProgress reached = AddRoleExp(rowOf(context, role), {role.Level, role.Exp}, exp, context.save.Level);
+  role.Level = reached.level;
+  role.Exp = reached.exp;
+  return {};
+}
+
+Starup::Reply starup(const Starup& request, Context& context) {
+  RoleSaveData& role = OwnRole(context, request.roleTypeId);
+  const Requirement* cost = rowOf(context, role).StarupRequirement.Find(role.Star);
+  Require(cost, "已经达到最高星级");
+  Pay(context, *cost);
+  ++role.Star;
+  TallyStanding(context);
+  return {};
+}
+
+Qualityup::Reply qualityup(const Qualityup& request, Context& context) {
+  RoleSaveData& role = OwnRole(context, request.roleTypeId);
+  const Requirement* cost = rowOf(context, role).QualityupRequirement.Find(role.Quality);
+  Require(cost, "已经达到最高品质");
+  Require(IsFullyEquipped(context.tables, role), "装备还没有穿齐");
+  Pay(context, *cost);
+
+  int enchantPoints = 0;
+  for (const auto& [slot, piece] : role.Equipment) enchantPoints += GetFumoPointTotal(context.tables, piece);
+  Grant(context, {.item = GetFumoReturn(context.tables, enchantPoints)});
+  role.Equipment.clear();
+  ++role.Quality;
+  TallyStanding(context);
+  return {};
+}
+
+}  // namespace
+
+void AddRoleHandlers(Handlers& handlers) {
+  handlers.Add(summon);
+  handlers.Add(expup);
+  handlers.Add(starup);
+  handlers.Add(qualityup);
+}
+
+}  // namespace tormelix::server

@@ -1,0 +1,85 @@
+// Server modules USER, USER_SKILLPOINT and SKILL: what the player buys and regains for itself.
+#include "content/messages/user.h"
+
+#include "content/messages/skill.h"
+#include "content/messages/user_skillpoint.h"
+#include "content/rules/player_stock.h"
+#include "content/skill_table.h"
+#include "content/vip_table.h"
+#include "server/modules/modules.h"
+#include "server/player/rewards.h"
+#include "server/player/stock.h"
+#include "server/player/tally.h"
+
+namespace tormelix::server {
+namespace {
+
+using namespace msg::user;
+using msg::skill::GainStarSkill;
+using msg::user_skillpoint::SkillPointAdd;
+
+int allowance(const Context& context, VIPFunc privilege) {
+  return context.tables.Get<VipTable>().Allowance(context.save.VipLevel, privilege);
+}
+
+// Counts and charges the day's next step of a price ladder.
+const PurchaseRow& climb(Context& context, const Sheet<int, PurchaseRow>& ladder, VIPFunc limit, int& count,
+                         std::optional<int64_t>& time) {
+  count = CountToday(count, time, context.clock.DayBegin(context.now)) + 1;
+  time = context.now;
+  Require(count <= allowance(context, limit), "今日次数已用完！");
+  const PurchaseRow& row = ladder.At(count);
+  Pay(context, ResourceType::Spar, row.Cash);
+  return row;
+}
+
+int drawMultiple(Random& random) {
+  const double draw = random.Fraction();
+  if (draw < 0.02) return 10;
+  return draw < 0.2 ? 2 : 1;
+}
+
+BuyGold::Reply buyGold(const BuyGold&, Context& context) {
+  const PurchaseRow& row = climb(context, context.tables.Get<UserTable>().BuyGold, VIPFunc::MoneyToGas,
+                                 context.save.GoldBuyCnt, context.save.GoldBuyTime);
+  const int multiple = drawMultiple(context.random);
+  Grant(context, {.resource = {{ResourceType::Gas, int64_t{row.Gold} * multiple}}});
+  Tally(context, Deed::BuyGas);
+  return {.multiple = multiple};
+}
+
+BuyEnergy::Reply buyEnergy(const BuyEnergy&, Context& context) {
+  const PurchaseRow& row = climb(context, context.tables.Get<UserTable>().BuyEnergy, VIPFunc::EnergyReload,
+                                 context.save.EnergyBuyCnt, context.save.EnergyBuyTime);
+  Grant(context, {.energy = row.Energy});
+  return {.addEnergy = row.Energy};
+}
+
+// The points and the time that the client has worked out are not believed.
+SkillPointAdd::Reply addSkillPoints(const SkillPointAdd&, Context& context) {
+  UserSaveData& save = context.save;
+  const Regeneration regained =
+      Regenerate(context.tables.Get<UserTable>().SkillPointRate(), save.SkillPointTime, context.now);
+  save.SkillPoint = CappedAdd(save.SkillPoint, regained.amount, allowance(context, VIPFunc::SkillPointUpperLimit));
+  save.SkillPointTime = regained.time;
+  return {.changed = regained.amount > 0};
+}
+
+GainStarSkill::Reply gainStarSkill(const GainStarSkill& request, Context& context) {
+  const StarSkillRow* row = context.tables.Get<SkillTable>().StarSkill.Find(request.skillId);
+  Require(row && !context.save.StarSkillGrades.contains(request.skillId), "不能激活这个星球技能");
+  Pay(context, row->SummonRequirement);
+  context.save.StarSkillGrades[request.skillId] = 1;
+  return {.starSkillGrade = 1};
+}
+
+}  // namespace
+
+void AddUserHandlers(Handlers& handlers) {
+  handlers.Add(buyGold);
+  handlers.Add(buyEnergy);
+  handlers.Add(addSkillPoints);
+  handlers.Add(gainStarSkill);
+}
+
+}  // namespace tormelix::server

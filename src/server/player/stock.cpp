@@ -1,0 +1,38 @@
+#include "server/player/stock.h"
+
+#include "content/sell_table.h"
+#include "server/player/tally.h"
+
+namespace tormelix::server {
+
+RoleSaveData& OwnRole(Context& context, int roleTypeId) {
+  Require(context.save.Role.contains(roleTypeId), "还没有这个兵种");
+  return context.save.Role.at(roleTypeId);
+}
+
+void Pay(Context& context, const Requirement& cost) {
+  auto& bag = context.save.Item;
+  for (const auto& [typeId, count] : cost.item) {
+    if (count == 0) continue;
+    const auto held = bag.find(typeId);
+    Require(count > 0 && held != bag.end() && held->second.Amount >= count, "物品不足");
+    held->second.Amount -= count;
+    if (held->second.Amount == 0) bag.erase(held);
+  }
+  Pay(context, ResourceType::Gas, cost.gold);
+}
+
+void Pay(Context& context, ResourceType resource, int64_t amount) {
+  if (amount == 0) return;
+  const std::string& name = context.tables.Get<SellTable>().CoinType.At(resource).Name;
+  Require(amount > 0 && context.save.AmountOf(resource) >= amount, name + "不足");
+  context.save.ResourceMap[resource] -= amount;
+  if (resource == ResourceType::Spar) Tally(context, Deed::SpendCrystal, amount);
+}
+
+void PayEnergy(Context& context, int amount) {
+  Require(amount >= 0 && context.save.Energy >= amount, "动力不足");
+  context.save.Energy -= amount;
+}
+
+}  // namespace tormelix::server
