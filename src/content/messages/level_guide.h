@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "base/fields.h"
+#include "content/messages/replies.h"
 
 namespace tormelix::msg::level_guide {
 
@@ -13,10 +13,7 @@ struct FinishedLevelGuide {
   std::string eventMainName;
   TORMELIX_FIELDS(eventMainName)
 
-  struct Reply {
-    bool ok = false;
-    TORMELIX_FIELDS(ok)
-  };
+  using Reply = Verdict;
 };
 
 }  // namespace tormelix::msg::level_guide

@@ -4,8 +4,16 @@ namespace tormelix::server {
 
 Handlers AllHandlers() {
   Handlers handlers;
+  AddEquipmentHandlers(handlers);
+  AddGuideHandlers(handlers);
+  AddItemHandlers(handlers);
+  AddMailHandlers(handlers);
+  AddOnlineHandlers(handlers);
   AddPayHandlers(handlers);
+  AddRoleHandlers(handlers);
+  AddShopHandlers(handlers);
   AddTencentMarketHandlers(handlers);
+  AddUserHandlers(handlers);
   return handlers;
 }
 

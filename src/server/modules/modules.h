@@ -8,8 +8,16 @@ namespace tormelix::server {
 
 Handlers AllHandlers();
 
+void AddEquipmentHandlers(Handlers& handlers);
+void AddGuideHandlers(Handlers& handlers);
+void AddItemHandlers(Handlers& handlers);
+void AddMailHandlers(Handlers& handlers);
+void AddOnlineHandlers(Handlers& handlers);
 void AddPayHandlers(Handlers& handlers);
+void AddRoleHandlers(Handlers& handlers);
+void AddShopHandlers(Handlers& handlers);
 void AddTencentMarketHandlers(Handlers& handlers);
+void AddUserHandlers(Handlers& handlers);
 
 BillMap UnfinishedBills(const Context& context);
 
