@@ -249,6 +249,9 @@ class clsUser : public CHAR::clsChar, public AUTOBIND::Bound {
   int64_t GetAccumulationNumbericalNumber(std::string_view name) const;
   int GetArmyNumberFromIndex(int quality) const;
   const StarRecords& GetPlanetArray() const { return save_->PlanetArray; }
+  // One entry of a mode's results: the stars of a dipper planet, or a map of stars. None when there is no such entry.
+  std::optional<std::variant<int, StarRecords::Stars>> GetStarRateFromIndex(const std::string& taskName,
+                                                                            int index) const;
   void SetAchievementAccumulationNumber(const std::string& name, int64_t value);
   void SetAchievementArmyQuality(int quality, int count);
   void SetAchievementPlanetStar(std::string_view taskName, const StarRecord& record);

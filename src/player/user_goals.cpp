@@ -50,6 +50,16 @@ int64_t clsUser::GetAccumulationNumbericalNumber(std::string_view name) const {
 
 int clsUser::GetArmyNumberFromIndex(int quality) const { return Lookup(save_->ArmyQualityArray, quality).value_or(0); }
 
+std::optional<std::variant<int, StarRecords::Stars>> clsUser::GetStarRateFromIndex(const std::string& taskName,
+                                                                                   int index) const {
+  const StarRecords& records = GetPlanetArray();
+  if (taskName == "dipper") return Lookup(records.dipper, index);
+  if (taskName == "zodiac") return Lookup(records.zodiac, index);
+  if (taskName == "trial") return Lookup(records.trial, index);
+  if (!records.others.contains(taskName)) return std::nullopt;
+  return Lookup(records.others.at(taskName), std::to_string(index));
+}
+
 void clsUser::SetAchievementAccumulationNumber(const std::string& name, int64_t value) {
   save_->AccumulationNumbericalArray[name] = value;
   RefreshAchievementSignals();
