@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "content/messages/auth.h"
+#include "content/messages/chart_task.h"
+#include "content/messages/equipment.h"
+#include "content/messages/item.h"
+#include "content/messages/role.h"
+#include "content/messages/shop.h"
 #include "server/modules/modules.h"
 #include "support/mutator.h"
 
@@ -127,9 +132,28 @@ TEST_F(GameServiceTest, ABillIsPricedByTheServerAndCollectedOnceAfterPayment) {
 TEST_F(GameServiceTest, SurvivesMutatedPackets) {
   using namespace msg::pay;
   const auto body = [&](const auto& message) { return MSGPACK::Decode(envelope(message).Pack().substr(4)); };
+  static constexpr int kPieces = 601101;
   const BillId billId{"1-1"};
-  Mutator mutator({body(MakeBill{.typeId = 1, .row = StoreRow{}}), body(CheckPay{.billId = billId}), body(Spend{1}),
-                   body(CheckBill{billId}), body(CancelBill{billId}), body(msg::auth::UserLogin{.deviceId = "phone"})});
+  const ItemCounts items{{kPieces, 2}};
+  service.Edit("solbrin", "1", [](Context& context) {
+    context.save.ResourceMap = {{ResourceType::Gas, 1000000}, {ResourceType::Spar, 1000000}};
+    context.save.Item[kPieces] = {.TypeId = kPieces, .Amount = 900};
+  });
+  Mutator mutator({
+      body(msg::auth::UserLogin{.deviceId = "phone"}),
+      body(MakeBill{.typeId = 1, .row = StoreRow{}}),
+      body(CheckPay{.billId = billId}),
+      body(CheckBill{billId}),
+      body(msg::item::Use{kPieces, 1}),
+      body(msg::item::Sell{kPieces, 1}),
+      body(msg::role::Expup{1101, items}),
+      body(msg::role::Starup{1101}),
+      body(msg::equipment::Equip{1101, 1, 1}),
+      body(msg::shop::Buy{ShopType::Normal, 1}),
+      body(msg::chart_task::SendFightStart{.planetId = 10101}),
+      body(msg::chart_task::SendFightResult{.planetId = 10101, .win = true, .aliveList = {1101}}),
+      body(msg::chart_task::SendMopUp{.planetId = 10101}),
+  });
   int served = 0;
   for (int count = 0; count < 100000; ++count) {
     const std::string bytes = mutator.Next();
@@ -141,8 +165,8 @@ TEST_F(GameServiceTest, SurvivesMutatedPackets) {
     } catch (const Error&) {
       continue;
     }
-    // Most keep an id that has been answered, which is quick; the others reach their handler.
-    if (count % 10 == 1) request.id = ++lastId;
+    // Some keep an id that has been answered; the others reach their handler.
+    if (count % 3 == 1) request.id = ++lastId;
     ASSERT_EQ(service.Serve(request).packets.at(0).arguments.at(0), request.id);
     ++served;
   }
