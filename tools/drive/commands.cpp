@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "base/error.h"
+#include "battle/fight/troop.h"
+#include "battle/simulation.h"
 #include "drive/driver.h"
 #include "drive/preview.h"
 #include "drive/script.h"
@@ -31,6 +33,16 @@ void Preview(Driver& driver, Args args) {
   driver.Frames(1);
 }
 
+std::shared_ptr<BATTLE::clsBattle> CreateBattle(Args args) {
+  const TroopRef attackers = TROOP::CreateByTeamIds({args[0]});
+  attackers->SetAutoFight(true);
+  return BATTLE::CreateSkirmish(attackers, TROOP::CreateByTeamIds({args[1]}), args.Int(2));
+}
+
+void Battle(Driver& driver, Args args) {
+  fmt::print("{}\n", BATTLE::PlayOut(*CreateBattle(args), [&] { driver.Frames(1); }).ToString());
+}
+
 constexpr Command kCommands[] = {
     {"wait", "TARGET", [](Driver& driver, Args args) { driver.Wait(args[0]); }},
     {"gone", "TARGET", [](Driver& driver, Args args) { driver.WaitGone(args[0]); }},
@@ -46,6 +58,8 @@ constexpr Command kCommands[] = {
     {"background", "", [](Driver& driver, Args) { driver.Background(); }},
     {"foreground", "", [](Driver& driver, Args) { driver.Foreground(); }},
     {"relaunch", "", [](Driver& driver, Args) { driver.Relaunch(); }},
+    {"battle", "TEAM TEAM SEED", Battle},
+    {"start_battle", "TEAM TEAM SEED", [](Driver&, Args args) { CreateBattle(args)->Start(); }},
     {"layout", "FILE", Preview},
     {"shot", "FILE", [](Driver& driver, Args args) { fmt::print("{}\n", driver.Shot(args[0])); }},
     {"tree", "", [](Driver& driver, Args) { fmt::print("{}", driver.Tree()); }},

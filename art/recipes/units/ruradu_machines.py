@@ -92,6 +92,18 @@ def zhongjizhuangjiache():
     return f
 
 
+def zhongjizhuangjiache_1():
+    """The tank dug in: braced on outriggers, with a howitzer raised above its gun."""
+    f = zhongjizhuangjiache()
+    for side in (-1, 1):
+        brace = f.part(Motion.BODY, 44 * side, 26, on=f.frame.drawing)
+        brace.limb(m.IRON, f"{44 * side},26 {64 * side},20 {70 * side},5", 7).box(m.HAZARD, 70 * side - 9, 0, 18, 5)
+    howitzer = f.part(Motion.GUN, -14, 62, on=f.frame.drawing, depth=BEHIND).at(-14, 62, turn=24)
+    howitzer.box(m.IRON, 0, -5, 74, 10).box(m.NAVY, -10, -9, 44, 18).stripe(m.HAZARD, "4,0 28,0", 3)
+    f.fires(howitzer.box(m.ALLOY, 64, -8, 15, 16).lamp(-2, 0, 3), 81, 0)
+    return f
+
+
 def baofengjijia():
     """The storm mech: rotary guns for arms and a rack of missiles on its back."""
     f = Figure(Rig.WALKER, Attack.SHOOT, m.AMBER, 1.85, waist=(0, 46))
@@ -135,3 +147,4 @@ def heidong_renzu():
 
 def bake(out):
     publish(out, yejinqishou, suxingzhe, zhongchui, luxingmotuo, zhongjizhuangjiache, baofengjijia, heidong_renzu)
+    publish(out, zhongjizhuangjiache_1, second_look_of="zhongjizhuangjiache")

@@ -13,13 +13,13 @@ FAR_SIDE_TINT = "#9e9eb8"
 HERO = 1
 
 
-def publish(out, *designs):
-    """A design is a function that gives a Figure, and is named as the roles' ArmatureKey."""
+def publish(out, *designs, second_look_of=None):
+    """A design is a function that gives a Figure. It is named as the roles' ArmatureKey, unless a buff puts it on."""
     roles = _roles(out)
     skills = out.table("skill")["Skill"]
     for design in designs:
         name, figure = design.__name__, design()
-        wearers = [role for role in roles if role["ArmatureKey"] == name]
+        wearers = [role for role in roles if role["ArmatureKey"] == (second_look_of or name)]
         if not wearers:
             raise ValueError(f"no role has the ArmatureKey {name}")
         race, is_hero = wearers[0]["CharRace"], wearers[0]["CharType"] == HERO

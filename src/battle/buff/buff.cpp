@@ -13,6 +13,7 @@
 #include "battle/warrior/warrior.h"
 #include "content/formula/evaluator.h"
 #include "core/import.h"
+#include "core/log.h"
 #include "ui/armature.h"
 
 namespace tormelix::BUFF {
@@ -162,7 +163,10 @@ void clsBuff::finish() {
 
 BuffRef Attach(Entity& caster, Entity* delegator, Entity& target, int buffId, SharedRecord skillData) {
   const BuffRow* row = GImport<BuffTable>().Find(buffId);
-  if (!row) Fail(fmt::format("buff {} has no row", buffId));
+  if (!row) {
+    GPWarnf("buff {} has no row", buffId);
+    return nullptr;
+  }
   return New<clsBuff>(*row, caster, delegator ? *delegator : caster, target, std::move(skillData));
 }
 

@@ -77,7 +77,8 @@ class clsBuff : public clsObject {
   bool ending_ = false;
 };
 
-// A buff that does not take hold comes back released. The delegator is the caster unless one is given.
+// A buff that does not take hold comes back released; an id without a row only logs a warning, and gives null. The
+// delegator is the caster unless one is given.
 BuffRef Attach(Entity& caster, Entity* delegator, Entity& target, int buffId, SharedRecord skillData = {});
 
 // Which of an entity's buffs a sweep ends: all, or those that do not outlast a stage.

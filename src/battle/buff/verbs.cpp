@@ -12,6 +12,7 @@
 #include "battle/skill/base_skill.h"
 #include "battle/warrior/warrior.h"
 #include "core/import.h"
+#include "core/log.h"
 #include "ui/armature.h"
 
 namespace tormelix::BUFF {
@@ -61,6 +62,7 @@ class BattleHost : public FormulaHost {
 
   void CastSkill(Unit& caster, Unit* delegator, Unit* point, int skillId, std::optional<int> grade,
                  SharedRecord param) override {
+    if (!SKILL::GetInfoByType(skillId)) return GPWarnf("skill {} has no row", skillId);
     const SkillRef skill = SKILL::Create(entity(caster), skillId, grade, entity(delegator));
     skill->SetPoint(entity(point));
     if (param) skill->GetParam() = *param;
@@ -78,7 +80,8 @@ class BattleHost : public FormulaHost {
     TEAM::clsTeam& team = master.GetTeam();
     const WarriorRef warrior = WARRIOR::Create(MakeBattleRole(GetTables(), roleId, level));
     warrior->SetMaster(master);
-    warrior->SetGrid(GRID::CreateByPosition(entity(region).GetPosition(), warrior->GetInitCapacity(), master.GetCamp()));
+    warrior->SetGrid(
+        GRID::CreateByPosition(entity(region).GetPosition(), warrior->GetInitCapacity(), master.GetCamp()));
     warrior->GetGrid().FixRow();
     warrior->SetTroop(master.GetTroop());
     warrior->InitArmature();

@@ -32,7 +32,8 @@ void clsBaseSkill::fireBullet(Entity& target, std::optional<int> triggerCount) {
   const auto bullet = BULLET_ENTITY::Create(*this, *delegator_, target);
   CURVE::clsBase& curve = bullet->GetCurve();
   if (row_.BulletHitParams) {
-    hitAlong(curve, *bullet, *row_.BulletHitParams, [this, triggerCount](Entity& hit) { attachBuffs(hit, triggerCount); });
+    hitAlong(curve, *bullet, *row_.BulletHitParams,
+             [this, triggerCount](Entity& hit) { attachBuffs(hit, triggerCount); });
   } else {
     curve.AddEventListener(curve, CURVE::EVENT_HIT, [this, &target, triggerCount] {
       auto* region = row_.BulletTarget == BulletAim::Region ? dynamic_cast<REGION::clsBase*>(&target) : nullptr;
@@ -61,13 +62,14 @@ void clsBaseSkill::attachBuffs(Entity& target, std::optional<int> triggerCount) 
     auto skillData = std::make_shared<FormulaRecord>(GetBuffParam());
     if (triggerCount) skillData->Set("triggerCount", *triggerCount);
     const BUFF::BuffRef buff = BUFF::Attach(*caster_, delegator_.get(), target, buffId, std::move(skillData));
-    harmed |= !buff->GetPrevented() && buff->CheckTag(BuffTag::Harm);
+    harmed |= buff && !buff->GetPrevented() && buff->CheckTag(BuffTag::Harm);
   }
 
   if (harmed) castRiders(TYPE_ATTACK_DAMAGE, &target);
   castRiders(TYPE_ATTACK_POST, &target);
   if (const std::optional<PlacedEffect>& effect = row_.SmittenArmature) {
-    target.SetSmittenArmature(BUFF::PlayArmature(target, effect->name, ARMATURE::ANIMATION_MAP::SMITTEN, effect->place));
+    target.SetSmittenArmature(
+        BUFF::PlayArmature(target, effect->name, ARMATURE::ANIMATION_MAP::SMITTEN, effect->place));
   }
 }
 
@@ -75,7 +77,8 @@ void clsBaseSkill::attachBuffs(Entity& target, std::optional<int> triggerCount) 
 void clsBaseSkill::castRiders(SkillKind type, Entity* target) {
   const WARRIOR::clsWarrior* warrior = row_.SkillType == TYPE_NORMAL ? caster_->AsWarrior() : nullptr;
   if (!warrior) return;
-  for (const SkillRef& rider : warrior->GetSkillByType(type)) rider->CastAt(target ? target : targets_.GetFirstPicked());
+  for (const SkillRef& rider : warrior->GetSkillByType(type))
+    rider->CastAt(target ? target : targets_.GetFirstPicked());
 }
 
 void clsBaseSkill::hitAlong(CURVE::clsBase& curve, Entity& mover, const HitParams& params,

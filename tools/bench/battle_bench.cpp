@@ -1,0 +1,104 @@
+// What a battle of real roles with all their skills costs to run and to draw.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+
+#include "battle/fight/fight.h"
+#include "battle/fight/troop.h"
+#include "battle/simulation.h"
+#include "core/const.h"
+#include "core/import.h"
+#include "drive/driver.h"
+
+namespace tormelix {
+namespace {
+
+constexpr int kFullGrid = 2 * GRID::kFloorCells;
+
+// A warrior on every `spacing`-th cell, however large it is: the units of the strongest teams, each on its own floor.
+TroopRef Army(int spacing, int firstTeam) {
+  std::map<Floor, std::vector<BattleRoleRef>> recruits;
+  for (int team = firstTeam; team < firstTeam + 5; ++team) {
+    for (const auto& [cell, role] : TEAM::CreateRolesById(std::to_string(team))) {
+      recruits[role->row->AirGround].push_back(role);
+    }
+  }
+  RoleMap roles;
+  for (int cell = 1; cell <= kFullGrid; cell += spacing) {
+    const std::vector<BattleRoleRef>& pool = recruits[cell <= GRID::kFloorCells ? Floor::Ground : Floor::Air];
+    roles[cell] = pool[cell % pool.size()];
+  }
+  return TROOP::Create({TEAM::Create(roles)}, {SKILL::CreateVirtualSkill(51002, 50)});
+}
+
+std::shared_ptr<BATTLE::clsBattle> CreateBattle(int spacing, int seed) {
+  const TroopRef attackers = Army(spacing, 1101);
+  return BATTLE::CreateSkirmish(attackers, Army(spacing, 1106), seed);
+}
+
+double ProcessorSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+// Only the frames of fighting count: those of loading, of pauses and of the celebration would flatter the figure.
+struct FrameCost {
+  double seconds = 0;
+  int frames = 0;
+
+  void Measure(int spacing, int seed) {
+    const auto battle = CreateBattle(spacing, seed);
+    BATTLE::PlayOut(*battle, [&] {
+      const bool fighting = battle->HasLoaded() && !battle->GetFight().GetEnd() && battle->GetPauseCount() == 0;
+      const double start = ProcessorSeconds();
+      Runtime::Current().Step();
+      if (!fighting) return;
+      seconds += ProcessorSeconds() - start;
+      ++frames;
+    });
+  }
+
+  double PerFrame() const { return seconds / frames; }
+};
+
+// Both grids full. The aim is at least 100.
+void battle_x_realtime(benchmark::State& state) {
+  drive::Driver driver({.opening = Opening::EmptyScene});
+  FrameCost cost;
+  for (int seed = 0; auto _ : state) cost.Measure(1, ++seed);
+  driver.ThrowLoggedError();
+  state.counters["value"] = 1 / (cost.PerFrame() * CONST::FRAME_RATE);
+}
+BENCHMARK(battle_x_realtime)->Iterations(10);
+
+// The cost of a frame with full grids, against that with a fifth of the units. The aim is at most 8.
+void battle_growth(benchmark::State& state) {
+  drive::Driver driver({.opening = Opening::EmptyScene});
+  FrameCost full, fifth;
+  for (int seed = 0; auto _ : state) {
+    full.Measure(1, ++seed);
+    fifth.Measure(5, seed);
+  }
+  driver.ThrowLoggedError();
+  state.counters["ratio"] = full.PerFrame() / fifth.PerFrame();
+}
+BENCHMARK(battle_growth)->Iterations(10);
+
+// The busiest frame of a battle with full grids. The aim is at most 40.
+void battle_draw_calls(benchmark::State& state) {
+  drive::Driver driver({.opening = Opening::EmptyScene});
+  int most = 0;
+  for (auto _ : state) {
+    BATTLE::PlayOut(*CreateBattle(1, 1), [&] {
+      driver.Frames(1);
+      most = std::max(most, driver.Draw());
+    });
+  }
+  state.counters["value"] = most;
+}
+BENCHMARK(battle_draw_calls)->Iterations(1);
+
+}  // namespace
+}  // namespace tormelix
