@@ -53,7 +53,7 @@ struct Driver::Machine {
     server.emplace(server::Options{.dataDir = freshHome ? "" : LocalServerDir(host.settings),
                                    .passwordCost = secrets::HashCost::Minimal,
                                    .seed = 1,
-                                   .clock = [this] { return static_cast<int64_t>(now.load()); }});
+                                   .clock = host.clock});
     host.settings.server = server->Url();
   }
 
