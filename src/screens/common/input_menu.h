@@ -20,7 +20,6 @@ class clsWindow : public MENU::ListWindow {
   void Append(std::string key, std::string label, std::string defaultText = {});
   // Runs after the window has closed.
   void SetConfirmCb(std::function<void(const Values&)> callback) { confirmCb_ = std::move(callback); }
-  // Of an open window.
   Values GetValues() const;
 
  private:

@@ -24,6 +24,8 @@ inline constexpr EventType<ItemTouch> EVENT_TOUCH_ENDED{"EVENT_TOUCH_ENDED"};
 inline constexpr int DEFAULT_COL_CNT = 5;
 inline constexpr double MOVE_DISTANCE = 25;
 inline constexpr int TAG_FLOAT_DESC = 9999987;
+// Only the tip shows it; no rule holds a count to it.
+inline constexpr int ITEM_MAX_COUNT = 999;
 
 // An item of the table with its amount, 96 square. It dispatches the two events.
 class clsItemGrid : public ItemFace {

@@ -3,23 +3,18 @@
 
 #include <map>
 
+#include "content/camp.h"
 #include "content/char_kind.h"
+#include "content/rules/battle_role.h"
 #include "ui/ui_base.h"
 
-namespace tormelix::ROLE {
-class clsRole;
-}
 namespace tormelix::ARMATURE {
 class clsArmature;
-}
-namespace tormelix {
-enum class Camp;
 }
 
 namespace tormelix::ROLE_GRID_TABLE {
 
 // By cell: 1 to 25 on the ground, 26 to 50 in the air.
-using RoleMap = std::map<int, std::shared_ptr<ROLE::clsRole>>;
 using RoleTypeIdMap = std::map<int, int>;
 
 // 300 square, anchored at its bottom left. The attackers' front is on the right, anyone else's on the left.
@@ -30,7 +25,7 @@ class clsRoleGridTable : public UI_BASE::clsUIBase {
   // Heads, or bare icons. Both skip the other floor's cells, and replace what the table showed.
   void LoadDataByRoleMap(const RoleMap& roleMap);
   void LoadDataByRoleIdMap(const RoleTypeIdMap& roleTypeIdMap);
-  // `index` is 1 to 25 on either floor, and must hold a unit.
+  // `index` is 1 to 25 on either floor. An empty cell is left as it is.
   void HighlightIndex(int index, bool on);
 
  private:

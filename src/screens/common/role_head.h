@@ -8,6 +8,9 @@
 
 #include "ui/ui_base.h"
 
+namespace tormelix {
+struct RoleRank;
+}
 namespace tormelix::ROLE {
 class clsRole;
 }
@@ -58,11 +61,11 @@ class clsRoleHead : public UI_BASE::clsUIBase {
   void Init() override;
   void OnRelease() override;
 
-  void fillInFromOwnHero();
   void listenForTaps();
   void playEffect(std::string_view armatureName);
 
   OCI oci_;
+  bool tapCancelled_ = false;
 };
 
 // Up to six heads, 696 by 112.
@@ -76,6 +79,7 @@ class clsRoleHeadTable : public UI_BASE::clsUIBase {
 std::shared_ptr<clsRoleHead> Create(clsRoleHead::OCI oci);
 // With its icon.
 std::shared_ptr<clsRoleHead> CreateByRole(const ROLE::clsRole& role);
+std::shared_ptr<clsRoleHead> CreateByRole(int typeId, const RoleRank& rank);
 std::shared_ptr<clsRoleHeadTable> CreateRoleHeadTable(const std::vector<std::shared_ptr<ROLE::clsRole>>& heroList,
                                                       const TapCb& callback);
 

@@ -14,6 +14,7 @@ Handlers AllHandlers() {
   AddShopHandlers(handlers);
   AddTencentMarketHandlers(handlers);
   AddUserHandlers(handlers);
+  AddUserSettingHandlers(handlers);
   return handlers;
 }
 

@@ -18,6 +18,7 @@ void AddRoleHandlers(Handlers& handlers);
 void AddShopHandlers(Handlers& handlers);
 void AddTencentMarketHandlers(Handlers& handlers);
 void AddUserHandlers(Handlers& handlers);
+void AddUserSettingHandlers(Handlers& handlers);
 
 BillMap UnfinishedBills(const Context& context);
 

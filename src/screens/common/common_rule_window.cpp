@@ -1,0 +1,76 @@
+#include "screens/common/common_rule_window.h"
+
+#include <cmath>
+
+#include "content/common_rules_table.h"
+#include "core/import.h"
+#include "engine/widgets/scroll_view.h"
+#include "ui/widget/multi_line_text.h"
+
+namespace tormelix::COMMON_RULE_WINDOW {
+namespace {
+
+engine::Color colorOf(const std::array<int, 3>& rgb) { return engine::Color::Of(rgb[0], rgb[1], rgb[2]); }
+
+// One block of text, as high as its lines.
+std::shared_ptr<UI_BASE::clsUIBase> CreateContentWidget(const std::string& text, engine::Color color) {
+  const auto block = New<UI_BASE::clsUIBase>({.jsonPath = "publish/ui_common_rule_desc.json"});
+  auto lines = MULTI_LINE_TEXT::Create(text, {.Color = color});
+  lines->SetWidthMaxLength(std::floor(block->GetSize().width / (lines->GetFontSize() - 1)));
+  const auto label = lines->CreateTextCObj();
+  lines->Release();
+  block->Child("desc").AddChild(label);
+  block->Child("desc").SetSize(label->GetSize());
+  block->GetCProto().SetSize(label->GetSize());
+  return block;
+}
+
+}  // namespace
+
+clsCommonRuleWindow::clsCommonRuleWindow(std::string title)
+    : clsWindowBase({.jsonPath = "publish/ui_common_rule_panel.json",
+                     .OpenType = WINDOW_BASE::OPEN_SCALE,
+                     .IsBucketBottom = false,
+                     .AutoClose = true}),
+      title_(std::move(title)) {}
+
+void clsCommonRuleWindow::Init() {
+  clsWindowBase::Init();
+  SetTitle(title_);
+  SetCloseBtnPath("panel.btn_close");
+}
+
+void clsCommonRuleWindow::updateContent() {
+  RemoveChildByPath("panel.scrollview");
+  for (const Block& block : subContentList_) {
+    AddChildByPath("panel.scrollview", CreateContentWidget(block.Content, block.ContentColor));
+  }
+  const auto& view = Child<engine::ScrollView>("panel.scrollview");
+  SetVisible("panel.more", view.GetContentSize().height > view.GetSize().height);
+}
+
+const RulesRow* GetRulesInfo(std::string_view tag) { return GImport<CommonRulesTable>().Rules.Find(tag); }
+
+std::shared_ptr<clsCommonRuleWindow> Create(std::string title) {
+  return WINDOW_BASE::Create<clsCommonRuleWindow>(std::move(title));
+}
+
+std::shared_ptr<clsCommonRuleWindow> CreateByTagName(std::string_view tag) {
+  const RulesRow* rules = GetRulesInfo(tag);
+  if (!rules) return nullptr;
+  const auto window = Create(rules->Title);
+  for (const RulesSection& section : rules->Node) {
+    window->AppendContent(section.SubTitle, colorOf(section.SubTitleColor));
+    window->AppendContent(section.Content, colorOf(section.ContentColor));
+  }
+  return window;
+}
+
+void OpenByTagName(std::string_view tag) {
+  const auto window = CreateByTagName(tag);
+  if (!window) return;
+  window->updateContent();
+  window->Open();
+}
+
+}  // namespace tormelix::COMMON_RULE_WINDOW

@@ -1,0 +1,51 @@
+#include "screens/common/menu.h"
+
+namespace tormelix::MENU {
+
+ListWindow::ListWindow(std::string title)
+    : clsWindowBase({.jsonPath = "res/publish/ui_prompt_select_panel.json",
+                     .OpenType = WINDOW_BASE::OPEN_SCALE,
+                     .CloseType = WINDOW_BASE::CLOSE_SCALE,
+                     .AutoClose = true}),
+      title_(std::move(title)) {}
+
+void ListWindow::Init() {
+  clsWindowBase::Init();
+  SetTitle(title_);
+  SetCloseBtnPath("panel.btn_close");
+}
+
+void ListWindow::beforeOpen() {
+  clsWindowBase::beforeOpen();
+  RemoveChildByPath("panel.scrollview");
+  AddRows();
+}
+
+engine::Node& ListWindow::AddRow(std::shared_ptr<UI_BASE::clsUIBase> row) {
+  return AddChildByPath("panel.scrollview", std::move(row))->GetCProto();
+}
+
+void ListWindow::AddOption(std::string_view text, std::function<void()> func) {
+  const auto option = New<clsButton>();
+  option->SetText(text);
+  option->SetFunc(std::move(func));
+  AddRow(option);
+}
+
+void clsWindow::AddRows() {
+  for (const Option& option : options_) {
+    AddOption(option.text, [this, func = option.func] {
+      if (func) func();
+      Close();
+    });
+  }
+}
+
+void clsWindow::OnRelease() {
+  options_.clear();
+  clsWindowBase::OnRelease();
+}
+
+std::shared_ptr<clsWindow> Create(std::string title) { return WINDOW_BASE::Create<clsWindow>(std::move(title)); }
+
+}  // namespace tormelix::MENU
