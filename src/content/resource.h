@@ -39,6 +39,8 @@ struct TypedRewardMap {
   std::optional<int> teamExp;
   std::optional<int> energy;
 
+  int64_t AmountOf(ResourceType type) const { return resource.contains(type) ? resource.at(type) : 0; }
+
   bool operator==(const TypedRewardMap&) const = default;
   TORMELIX_FIELDS(item, resource, teamExp, energy)
 };
