@@ -35,6 +35,7 @@ class clsTroop : public clsObject {
   // Takes a skill of SKILL::CreateVirtualSkill, with its caster. The star skills are those of TYPE_MANUAL.
   void AddSkill(SkillRef skill);
   const SKILL::SkillList& GetSkillByType(SkillKind type) const { return skills_.GetByType(type); }
+  const SKILL::SkillBook& GetSkillList() const { return skills_; }
   void RemoveStarSkill();
   // Fills every star skill and every hero's manual skill to this share of its cost.
   void InitMp(double fraction);
@@ -59,8 +60,8 @@ class clsTroop : public clsObject {
 
 // A troop that another player has set up.
 struct TroopData {
-  std::map<int, RoleSaveData> role{};    // By role type id.
-  std::vector<TEAM::RoleIdMap> teams{};  // A cell whose role is missing stays empty.
+  std::map<int, RoleSaveData> role{};      // By role type id.
+  std::vector<TEAM::RoleIdMap> teams{};    // A cell whose role is missing stays empty.
   std::map<int, GradedSkill> starskill{};  // By position.
   std::optional<double> initMp{};
 };

@@ -90,7 +90,9 @@ void clsBaseSkill::onManualMpChanged(double old) {
   if (!CheckMp() || !caster_->GetTroop().GetAutoFight() || std::exchange(autoCastPending_, true)) return;
   CallAfter(this, 0, timerTag_, [this] {
     autoCastPending_ = false;
-    if (!caster_->GetDead()) caster_->DoAutoCast(*this);
+    // A mode may fill the skill before there is a field to cast it on.
+    const BATTLE::clsBattle* battle = BATTLE::GetCurrent();
+    if (battle && battle->HasLoaded() && !caster_->GetDead()) caster_->DoAutoCast(*this);
   });
 }
 
@@ -167,7 +169,8 @@ void clsBaseSkill::castBody(bool manual) {
     if (row_.SkillType == TYPE_NORMAL) caster_->AddMp(caster_->GetAttr(Attribute::EnergyGrowByAtt).value_or(0));
     HasAnimation() ? playAnimation(manual) : beginTimedTriggers();
   } else if (caster_->GetEntityType() == BATTLE_ENTITY::TYPE_CASTER) {
-    if (manual) CallAfter(this, caster_->GetAttr(Attribute::BlackTime).value_or(0), timerTag_, [this] { endBulletTime(); });
+    if (manual)
+      CallAfter(this, caster_->GetAttr(Attribute::BlackTime).value_or(0), timerTag_, [this] { endBulletTime(); });
     beginTimedTriggers();
   }
 }
