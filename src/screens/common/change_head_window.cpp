@@ -11,6 +11,7 @@
 #include "engine/sprite.h"
 #include "net/network.h"
 #include "player/user.h"
+#include "ui/widget/scroll_hint.h"
 #include "ui/window/msg_box.h"
 
 namespace tormelix::USER_CHANGEHEAD_WINDOW {
@@ -97,6 +98,7 @@ void clsChangeHeadWindow::Init() {
   clsWindowBase::Init();
   SetCloseBtnPath("panel.btn_close");
   for (const auto& [headType, title] : GImport<HeadTable>().HeadTitle) addSection(headType);
+  UI_BASE::ShowWhileMoreBelow(Child<engine::ScrollView>("panel.scrollview"), Child("panel.more"));
   AddEventListener(USER::GetPlayer(), EVNET_CLOSE_CHANGEHEAD_WINDOW, [this] { Close(); });
 }
 

@@ -4,8 +4,8 @@
 
 #include "content/common_rules_table.h"
 #include "core/import.h"
-#include "engine/widgets/scroll_view.h"
 #include "ui/widget/multi_line_text.h"
+#include "ui/widget/scroll_hint.h"
 
 namespace tormelix::COMMON_RULE_WINDOW {
 namespace {
@@ -45,8 +45,7 @@ void clsCommonRuleWindow::updateContent() {
   for (const Block& block : subContentList_) {
     AddChildByPath("panel.scrollview", CreateContentWidget(block.Content, block.ContentColor));
   }
-  const auto& view = Child<engine::ScrollView>("panel.scrollview");
-  SetVisible("panel.more", view.GetContentSize().height > view.GetSize().height);
+  UI_BASE::ShowWhileMoreBelow(Child<engine::ScrollView>("panel.scrollview"), Child("panel.more"));
 }
 
 const RulesRow* GetRulesInfo(std::string_view tag) { return GImport<CommonRulesTable>().Rules.Find(tag); }

@@ -23,6 +23,12 @@ std::string headOf(const std::string& text, size_t bytes) {
   return text.substr(0, bytes);
 }
 
+void setShrinking(engine::Label& label, bool shrink) {
+  engine::TextStyle style = label.GetStyle();
+  style.shrink = shrink;
+  label.SetStyle(style);
+}
+
 }  // namespace
 
 clsEditorWithCursor::clsEditorWithCursor(engine::Widget& clipArea, engine::TextField& field, bool cutTailEnabled)
@@ -89,6 +95,7 @@ void clsEditorWithCursor::onFieldEvent(Kind kind) {
 void clsEditorWithCursor::beginEditing() {
   using namespace engine::act;
   field_.SetPassword(passwordEnabled_);
+  setShrinking(field_, false);
   if (recordString_ != "") field_.SetText(recordString_.value_or(""));
   cursor_ = GetDirector().Make<engine::Sprite>(kCursorImage);
   cursor_->Run(Forever(Sequence({FadeIn(kBlinkSeconds), FadeOut(kBlinkSeconds)})));
@@ -118,6 +125,8 @@ void clsEditorWithCursor::showIdleText() {
   const int budget = static_cast<int>(clipArea_.GetSize().width / (field_.GetFontSize() - 1)) * 2;
   const size_t shownBytes = std::max(budget - 2, 0);
   const bool cut = cutTailEnabled_ && text.size() > shownBytes;
+  // The budget counts every letter as half a wide character, and some are wider.
+  setShrinking(field_, cutTailEnabled_);
   // A cut password is masked here, since the field would mask the dots as well.
   field_.SetPassword(passwordEnabled_ && !cut);
   field_.SetText(!cut ? text : (passwordEnabled_ ? std::string(shownBytes, '*') : headOf(text, shownBytes)) + "...");

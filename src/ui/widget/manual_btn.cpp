@@ -38,7 +38,7 @@ void clsButton::Init() {
 
 void clsButton::OnRelease() {
   EnableNodeEvent(false);
-  listener_->enabled = false;
+  if (listener_) listener_->enabled = false;
   onClickCb_ = nullptr;
   eventCbMap_.clear();
   clsProto::OnRelease();

@@ -1,6 +1,11 @@
 #include "ui/widget/property_info.h"
 
 namespace tormelix::PROPERTY_INFO {
+namespace {
+
+constexpr engine::Color kLossColor{255, 95, 95};
+
+}  // namespace
 
 std::shared_ptr<clsPropBar> CreatePropertyInfo(std::string_view name, double base, double change,
                                                std::optional<double> frameWidth, int precision, bool isPercent) {
@@ -10,6 +15,7 @@ std::shared_ptr<clsPropBar> CreatePropertyInfo(std::string_view name, double bas
   row->SetLabelText("info_panel.value", "{:.{}f}{}", base, precision, unit);
   row->SetLabelText("info_panel.new_value", "{:+.{}f}{}", change, precision, unit);
   row->SetVisible("info_panel.new_value", change != 0);
+  if (change < 0) row->SetColor("info_panel.new_value", kLossColor);
   if (frameWidth) row->SetScale(*frameWidth / row->GetSize().width);
   return row;
 }
