@@ -5,7 +5,7 @@ from kit.palette import lighten
 from recipes.units import lights, voices
 from recipes.units.acting import Actor
 from recipes.units.figure import BACKDROP, FLOOR, Rig
-from recipes.units.portrait import portrait
+from recipes.units.portrait import card, portrait
 from recipes.units.timing import EVERYDAY, TIMED_BY_HAND, WALKER_RUN, skill_timing
 
 DENSITY = 1.5  # Pixels of picture to a unit of the screen, so that a model shown large stays sharp.
@@ -16,6 +16,7 @@ HERO = 1
 def publish(out, *designs, second_look_of=None):
     """A design is a function that gives a Figure. It is named as the roles' ArmatureKey, unless a buff puts it on."""
     roles = _roles(out)
+    collectable = {type_id: row for type_id, row in out.table("role")["Role"].items() if "Like" not in row}
     skills = out.table("skill")["Skill"]
     for design in designs:
         name, figure = design.__name__, design()
@@ -32,6 +33,10 @@ def publish(out, *designs, second_look_of=None):
         out.armature(f"armature/{name}/{name}.ExportJson", model.armature)
         for path in _own_portraits(roles, name):
             out.picture(path, portrait(figure, model.pictures, race, is_hero))
+        for type_id, row in collectable.items():
+            if row["ArmatureKey"] == name:
+                picture = card(figure, model.pictures, race, is_hero, *row["InitCapacity"][:2])
+                out.picture(f"publish/icons/image/{type_id}.png", picture)
         if name not in voices.VOICED_BY_HAND:
             for animation, (_, skill) in casts.items():
                 out.sound(f"sound/armature/{name}/{name}_{animation}_sound_1.mp3", voices.of(figure, race, skill))

@@ -137,6 +137,7 @@ bool ScrollView::wantsDrag(Vec2 offset) const {
 }
 
 void ScrollView::drag(Vec2 from, Vec2 to) {
+  if (!settings_.scrollable) return;
   Vec2 delta = alongDirection(ToLocal(to) - ToLocal(from));
   moved_ = true;
   glide_.reset();

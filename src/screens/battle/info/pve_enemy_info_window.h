@@ -56,8 +56,6 @@ class clsEnemyCampInfoWindow : public ZHENLIE_WINDOW::clsFormationWindow {
   void afterOpen() override;
 
   void config();
-  void watchTickets();
-  void watchTicketItem();
 
   RoleMap enemies_;
   StageInfo stage_;
@@ -65,8 +63,6 @@ class clsEnemyCampInfoWindow : public ZHENLIE_WINDOW::clsFormationWindow {
   AttackCb attackCb_;
   MopUpCb mopUpOnceCb_;
   MopUpCb mopUpRepCb_;
-  EVENT::ListenerRef ticketCreateListener_;
-  EVENT::ListenerRef ticketAmountListener_;
 };
 
 // Shows the battle's last team. The window is not yet open.

@@ -116,10 +116,12 @@ class clsTeamConfigPanel : public UI_BASE::clsUIBase {
   void SavePlans() const;
 
  private:
+  static std::string raceTabPath(RaceGroup race);
+
   void config();
   void configConfirmButton(std::string_view path);
   void configTabs();
-  void addTab(TAB::clsTabController& tabs, const std::string& path, std::string name, std::function<void()> onActive);
+  void addTab(TAB::clsTabController& tabs, std::string_view path, std::string name, std::function<void()> onActive);
   void registerChecks();
   void loadData();
 

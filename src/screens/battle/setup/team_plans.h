@@ -68,7 +68,7 @@ class TeamPlans {
 
   Plan& current() { return plans_.at(current_ - 1); }
   const Plan& current() const { return plans_.at(current_ - 1); }
-  void load(BattleArray record, int plan);
+  // Empty for a role that the player lacks, and for a place that is not wholly on the grid.
   std::vector<int> cellsOf(int baseIndex, int roleTypeId) const;
 
   std::map<int, const RoleRow*> roles_;

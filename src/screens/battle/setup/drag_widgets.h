@@ -1,0 +1,106 @@
+// What the player arranges a team with: the buttons of the role list, the units on the grid, and the picture that
+// follows the finger between them.
+#pragma once
+
+#include "content/role_table.h"
+#include "screens/battle/setup/held_tip.h"
+#include "ui/ui_base.h"
+
+namespace tormelix::TEAM_PANEL {
+
+class clsRoleTipPanel;
+class clsTeamConfigPanel;
+
+inline constexpr double GRID_SCALE = 0.96;
+
+// One of the player's roles with its level, stars and quality. Releasing it takes it off the screen.
+class clsRoleFace : public UI_BASE::clsUIBase {
+ public:
+  int GetRoleTypeId() const { return roleTypeId_; }
+  const RoleRow& GetRow() const;
+  const Footprint& GetCapacity() const { return GetRow().InitCapacity; }
+
+ protected:
+  // The screen releases all its widgets.
+  clsRoleFace(clsTeamConfigPanel& configPanel, int roleTypeId);
+
+  void Init() override;
+  void OnRelease() override;
+
+  clsTeamConfigPanel& GetConfigPanel() const { return configPanel_; }
+  // In place of the thumbnail, a card as large as the cells that the role takes, centred on the widget's position.
+  void ShowCard();
+  // From now on it hears the touches that begin on its picture.
+  void Listen(bool swallows);
+  virtual void OnTouch(const engine::Touch&) {}
+
+ private:
+  clsTeamConfigPanel& configPanel_;
+  int roleTypeId_;
+};
+
+// It lives for one touch, and starts hidden.
+class clsPointerImage : public clsRoleFace {
+ public:
+  clsPointerImage(clsTeamConfigPanel& configPanel, int roleTypeId) : clsRoleFace(configPanel, roleTypeId) {}
+
+  void MoveTo(engine::Vec2 world);
+  // Tests the place under it, whether it is shown or not.
+  void OnMove();
+  // What the last test answered; none before the first.
+  std::optional<int> GetGridIndex() const { return gridIndex_; }
+
+ private:
+  void Init() override;
+
+  std::optional<int> gridIndex_;
+};
+
+class clsSoldierInfoButton : public clsRoleFace {
+ public:
+  clsSoldierInfoButton(clsTeamConfigPanel& configPanel, int roleTypeId) : clsRoleFace(configPanel, roleTypeId) {}
+
+  // The touch goes on to the list, which scrolls until the finger leaves it sideways.
+  void AddButtonEvent() { Listen(false); }
+  // A disabled button is grey, and shows the tip while it is held.
+  void SetTouchEnabled(bool enabled, std::string tip = {});
+
+ private:
+  void OnRelease() override;
+  void OnTouch(const engine::Touch& touch) override;
+
+  void press();
+  void drag(engine::Vec2 finger);
+  void drop();
+  void endPress();
+
+  bool touchEnabled_ = true;
+  std::string disabledMessage_;
+  HeldTip disabledTip_;
+  std::shared_ptr<clsPointerImage> pointerImage_;
+  bool mayShowPointer_ = false;
+  std::shared_ptr<clsRoleTipPanel> roleTipPanel_;
+};
+
+// A unit on the grid.
+class clsMoveButton : public clsRoleFace {
+ public:
+  clsMoveButton(clsTeamConfigPanel& configPanel, int roleTypeId, int gridIndex)
+      : clsRoleFace(configPanel, roleTypeId), gridIndex_(gridIndex) {}
+
+  // Its base cell.
+  int GetGridIndex() const { return gridIndex_; }
+
+ private:
+  void Init() override;
+  void OnRelease() override;
+  void OnTouch(const engine::Touch& touch) override;
+
+  void lift(engine::Vec2 finger);
+  void putDown(std::optional<int> hover);
+
+  int gridIndex_;
+  std::shared_ptr<clsPointerImage> pointerImage_;
+};
+
+}  // namespace tormelix::TEAM_PANEL

@@ -1,0 +1,181 @@
+#include "screens/battle/setup/star_skill_panel.h"
+
+#include <utility>
+
+#include "battle/skill/skill.h"
+#include "core/hook.h"
+#include "engine/action.h"
+#include "engine/widgets/scroll_view.h"
+#include "player/user.h"
+#include "screens/battle/setup/team_panel.h"
+#include "screens/common/guide_anchors.h"
+#include "ui/scene.h"
+
+namespace tormelix::STARSKILL_PANEL {
+namespace {
+
+namespace act = engine::act;
+
+constexpr std::string_view kInfo = "set_bg.skill_info";
+constexpr std::string_view kMain = "set_bg.select_skills";
+constexpr std::string_view kList = "set_bg.select_skills.skill_ScrollView";
+constexpr std::string_view kEmptyBoxImage = "publish/GUI/image.png";
+
+constexpr engine::Size kRowSize{570, 200};
+constexpr double kSlideSeconds = 0.5;
+constexpr double kSlideRate = 5;
+constexpr engine::Color kBlackedOut{0, 0, 0};
+constexpr engine::Color kFullColor{255, 255, 255};
+
+std::string boxPath(int box) { return fmt::format("{}.selected_bg.btn_skill{}", kMain, box); }
+
+const SkillRow& rowOf(int skillId) { return *SKILL::GetInfoByType(skillId); }
+
+}  // namespace
+
+clsStarSkillPanel::clsStarSkillPanel(int skillId, int grade)
+    : clsUIBase({.jsonPath = "publish/wnd_star_skill.json"}), skillId_(skillId), skillGrade_(grade) {}
+
+void clsStarSkillPanel::Init() {
+  clsUIBase::Init();
+  SetImage("btn_set.skillbg.skill_icon", rowOf(skillId_).IconPath);
+  SetLabelText("btn_set.skill_name", rowOf(skillId_).Name);
+  SetLabelText("btn_set.skill_grade", "{}", skillGrade_);
+}
+
+void clsStarSkillGroupPanel::Add(std::shared_ptr<clsStarSkillPanel> entry) {
+  AddChildByPath(fmt::format("set_bg.btn_select_skills{}", ++count_), std::move(entry));
+}
+
+clsStarSkillConfigPanel::clsStarSkillConfigPanel(TEAM_PANEL::clsTeamConfigPanel& parent, Grades offered,
+                                                 TEAM_PANEL::StarSkillMap selected)
+    : clsUIBase({.jsonPath = "publish/star_skill.json"}), parentPanel_(Ref(&parent)), starSkillMap_(std::move(offered)) {
+  std::erase_if(starSkillMap_, [](const auto& entry) { return !SKILL::GetInfoByType(entry.first); });
+  for (const auto& [box, skill] : selected) {
+    if (const auto found = starSkillMap_.find(skill.first); found != starSkillMap_.end()) selectedMap_[box] = *found;
+  }
+}
+
+void clsStarSkillConfigPanel::Init() {
+  clsUIBase::Init();
+  GUIDE_ANCHORS::Register(*this);
+  // It goes with the scene when the set-up is closed under it.
+  EnableNodeEvent(true);
+  SetAutoRelease(true);
+  config();
+  listSkills();
+  updateBoxes();
+  SetVisible(kInfo, false);
+  AddTo(SCENE::GetRunningScene()->Canvas(SCENE::CANVAS_UI));
+}
+
+void clsStarSkillConfigPanel::OnRelease() {
+  clsUIBase::OnRelease();
+  starSkillObjMap_.clear();
+  parentPanel_.reset();
+}
+
+void clsStarSkillConfigPanel::config() {
+  SetBtnClickedCB(fmt::format("{}.selected_bg.btn_ok", kMain), [this] { onOk(); });
+  for (int box = 1; box <= SKILL_NUM; ++box) {
+    SetBtnClickedCB(boxPath(box), [this, box] { toggleBox(box, std::nullopt); });
+  }
+}
+
+void clsStarSkillConfigPanel::listSkills() {
+  std::shared_ptr<clsStarSkillGroupPanel> row;
+  for (const auto& [skillId, grade] : starSkillMap_) {
+    if (!row || row->IsFull()) row = AddChildByPath(kList, New<clsStarSkillGroupPanel>());
+    const auto entry = starSkillObjMap_[skillId] = New<clsStarSkillPanel>(skillId, grade);
+    entry->SetBtnClickedCB("btn_set", [this, skillId] { selectSkill(skillId); });
+    row->Add(entry);
+  }
+  auto& list = Child<engine::ScrollView>(kList);
+  const size_t rows = starSkillMap_.size() / GROUP_SIZE + 1;
+  list.SetContentSize({kRowSize.width, kRowSize.height * static_cast<double>(rows)});
+  list.JumpToPercent(0);
+  SetVisible(fmt::format("{}.none", kMain), starSkillMap_.empty());
+}
+
+void clsStarSkillConfigPanel::selectSkill(int skillId) {
+  if (accepted_) return;
+  showInfo(skillId);
+  if (const std::optional<int> box = boxFor(skillId)) toggleBox(*box, skillId);
+  if (!movedIn_) slideInfo(true);
+}
+
+void clsStarSkillConfigPanel::showInfo(int skillId) {
+  const int grade = starSkillMap_.at(skillId);
+  SetImage("set_bg.skill_info.skill_bg.skill_icon", rowOf(skillId).IconPath);
+  SetLabelText("set_bg.skill_info.skill_name", rowOf(skillId).Name);
+  SetLabelText("set_bg.skill_info.skill_grade", "{}", grade);
+  SetLabelText("set_bg.skill_info.skill_text", SKILL::GetDesc(skillId, grade));
+}
+
+void clsStarSkillConfigPanel::slideInfo(bool in, std::function<void()> then) {
+  movedIn_ = in;
+  engine::Widget& info = Child(kInfo);
+  const engine::Vec2 list = Child(kMain).GetPosition();
+  const engine::Vec2 outside{-info.GetSize().width, list.y};
+  const engine::Vec2 beside{list.x - info.GetSize().width, list.y};
+  if (in) info.SetPosition(outside);
+  info.SetVisible(true);
+  info.StopAllActions();
+  const engine::Action slide = act::MoveTo(kSlideSeconds, in ? beside : outside, act::EaseIn(kSlideRate));
+  info.Run(then ? act::Sequence({slide, act::Call(IfAlive(this, std::move(then)))}) : slide);
+  HOOK::DoHook("SetStarSkill_7");
+}
+
+// The box that holds the skill, or else the first empty one.
+std::optional<int> clsStarSkillConfigPanel::boxFor(int skillId) const {
+  for (const auto& [box, skill] : selectedMap_) {
+    if (skill.first == skillId) return box;
+  }
+  for (int box = 1; box <= SKILL_NUM; ++box) {
+    if (!selectedMap_.contains(box)) return box;
+  }
+  return std::nullopt;
+}
+
+void clsStarSkillConfigPanel::toggleBox(int box, std::optional<int> skillId) {
+  if (!selectedMap_.erase(box) && skillId) selectedMap_[box] = {*skillId, starSkillMap_.at(*skillId)};
+  updateBoxes();
+}
+
+void clsStarSkillConfigPanel::updateBoxes() {
+  for (const auto& [skillId, entry] : starSkillObjMap_) entry->SetChecked(false);
+  for (int box = 1; box <= SKILL_NUM; ++box) {
+    const auto held = selectedMap_.find(box);
+    const SkillRow* skill = held == selectedMap_.end() ? nullptr : &rowOf(held->second.first);
+    SetImage(boxPath(box) + ".skill_icon", skill ? skill->IconPath : kEmptyBoxImage);
+    SetColor(boxPath(box) + ".skill_icon", skill ? kFullColor : kBlackedOut);
+    SetLabelText(boxPath(box) + ".skill_name", skill ? skill->Name : "");
+    if (skill) starSkillObjMap_.at(held->second.first)->SetChecked(true);
+  }
+}
+
+void clsStarSkillConfigPanel::onOk() {
+  if (std::exchange(accepted_, true)) return;
+  if (movedIn_) {
+    slideInfo(false, [this] { confirm(); });
+  } else {
+    confirm();
+  }
+  HOOK::DoHook("SetStarSkill_8");
+}
+
+void clsStarSkillConfigPanel::confirm() {
+  if (IsAlive(parentPanel_)) parentPanel_->UpdateStarSkillMap(selectedMap_);
+  Release();
+  RemoveFromParent();
+}
+
+void OpenStarSkillConfigPanel(TEAM_PANEL::clsTeamConfigPanel& parent, std::optional<Grades> offered,
+                              TEAM_PANEL::StarSkillMap selected) {
+  clsStarSkillConfigPanel::GetInstance(parent, offered ? std::move(*offered) : USER::GetPlayer().GetStarSkillGrades(),
+                                       std::move(selected));
+}
+
+std::shared_ptr<clsStarSkillConfigPanel> GetInstance() { return clsStarSkillConfigPanel::FindInstance(); }
+
+}  // namespace tormelix::STARSKILL_PANEL

@@ -1,0 +1,244 @@
+// The controls of the set-up screen, and what it draws of its plans.
+#include <utility>
+
+#include "battle/fight/zhenlie.h"
+#include "battle/skill/skill.h"
+#include "core/timer.h"
+#include "engine/director.h"
+#include "engine/widgets/scroll_view.h"
+#include "screens/battle/info/zhenlie_window.h"
+#include "screens/battle/setup/drag_widgets.h"
+#include "screens/battle/setup/grid_view.h"
+#include "screens/battle/setup/guide_steps.h"
+#include "screens/battle/setup/star_skill_panel.h"
+#include "screens/battle/setup/team_panel.h"
+#include "ui/widget/tab.h"
+
+namespace tormelix::TEAM_PANEL {
+namespace {
+
+using engine::TouchPhase;
+
+constexpr std::string_view kRoleList = "set_bg.fighter_slider.slider_bg";
+constexpr std::string_view kGroundTab = "set_bg.grid_panel.btn_lu";
+constexpr std::string_view kAirTab = "set_bg.grid_panel.btn_kong";
+
+std::string slotPath(int slot) { return fmt::format("set_bg.skill_bg.sj_skill{}", slot); }
+
+}  // namespace
+
+std::string clsTeamConfigPanel::raceTabPath(RaceGroup race) {
+  const auto name = race == RaceGroup::Hero     ? "btn_hero"
+                    : race == RaceGroup::Ruradu ? "btn_ren"
+                    : race == RaceGroup::Vira   ? "btn_chong"
+                                                : "btn_shen";
+  return fmt::format("set_bg.fighter_slider.{}", name);
+}
+
+void clsTeamConfigPanel::config() {
+  gridView_ = New<clsGridView>(Child("set_bg.grid_panel.gridTable"), Child(kAirTab), plans_);
+  SetBtnClickedCB("btn_exit", [this] { Cancel(); });
+  configConfirmButton(kEnterButton);
+  configConfirmButton(kGuardButton);
+  configTabs();
+  for (int slot = 1; slot <= SKILL_CNT; ++slot) {
+    SetBtnClickedCB(slotPath(slot), [this] {
+      STARSKILL_PANEL::OpenStarSkillConfigPanel(*this, std::nullopt, GetStarSkillMap());
+      TIMER::ObjCallOnce(this, 0, GuideOnStarSkillSlot);
+    });
+  }
+  SetBtnClickedCB("set_bg.btn_add", [this] { ZHENLIE_WINDOW::Open(getRoleMapByRoleIdMap(GetRoleIdMap())); });
+}
+
+void clsTeamConfigPanel::configConfirmButton(std::string_view path) {
+  const engine::Widget& button = Child(path);
+  SetBtnClickedCB(path, [this, &button] {
+    disabledTip_.Close();
+    if (!button.IsDimmed()) checkAndConfirm();
+  });
+  SetTouchCb(path, TouchPhase::Began, [this, &button](const engine::Touch&) {
+    if (button.IsDimmed()) disabledTip_.Show(disabledMessage_);
+  });
+  SetTouchCb(path, TouchPhase::Cancelled, [this](const engine::Touch&) { disabledTip_.Close(); });
+}
+
+void clsTeamConfigPanel::configTabs() {
+  raceController_ = TAB::CreateController();
+  for (const RaceGroup race : {RaceGroup::Hero, RaceGroup::Ruradu, RaceGroup::Vira, RaceGroup::Roraved}) {
+    addTab(*raceController_, raceTabPath(race), raceTabPath(race), [this, race] { showRace(race); });
+  }
+
+  floorController_ = TAB::CreateController();
+  addTab(*floorController_, kGroundTab, "ground", [this] { showFloor(Floor::Ground); });
+  addTab(*floorController_, kAirTab, "air", [this] { showFloor(Floor::Air); });
+
+  indexController_ = TAB::CreateController();
+  for (int plan = 1; plan <= BATTLE_ARRAY_CNT; ++plan) {
+    addTab(*indexController_, fmt::format("set_bg.grid_panel.btn_page{}", plan), std::to_string(plan),
+           [this, plan] { showPlan(plan); });
+  }
+}
+
+// The first tab of a group starts selected, without its action.
+void clsTeamConfigPanel::addTab(TAB::clsTabController& tabs, std::string_view path, std::string name,
+                                std::function<void()> onActive) {
+  const auto tab = TAB::CreateTab(tabs, Child(path), nullptr, std::move(name));
+  if (!tabs.GetFocused()) tabs.SelectTab(*tab);
+  AddEventListener(*tab, TAB::EVENT_AFTER_ACTIVE, [onActive = std::move(onActive)] {
+    // A tab counts a frame after its tap. A unit that was picked up meanwhile must go back into the plan it came from.
+    GetDirector().GetInput().TouchCancelled();
+    onActive();
+  });
+}
+
+void clsTeamConfigPanel::loadData() {
+  updateStarSkillIcon();
+  updateInfoButtonStatus();
+  gridView_->ShowFloor(floor_);
+  refreshAllMoveButton();
+  onBattleArrayChanged();
+}
+
+void clsTeamConfigPanel::showRace(RaceGroup race) {
+  race_ = race;
+  if (race == RaceGroup::Ruradu) GuideOnRuraduTab(findFesibleGrid({1, 1}).has_value());
+  updateInfoButtonStatus();
+}
+
+void clsTeamConfigPanel::showFloor(Floor floor) {
+  floor_ = floor;
+  updateInfoButtonStatus();
+  gridView_->ShowFloor(floor);
+  refreshAllMoveButton();
+  if (floor == Floor::Air) GuideOnAirTab();
+}
+
+void clsTeamConfigPanel::showPlan(int plan) {
+  releaseMoveButtons();
+  plans_.SetCurrentPlan(plan);
+  updateStarSkillIcon();
+  refreshAllMoveButton();
+  onBattleArrayChanged();
+}
+
+void clsTeamConfigPanel::SelectPlanTab(int plan) { indexController_->SelectTabByName(std::to_string(plan)); }
+
+void clsTeamConfigPanel::UpdateBattleArray(const BattleArray& record, int plan) {
+  releaseMoveButtons();
+  plans_.SetBattleArray(record, plan);
+  loadData();
+}
+
+void clsTeamConfigPanel::SetStarSkillMap(StarSkillMap skills, std::optional<int> plan) {
+  plans_.SetStarSkillMap(std::move(skills), plan.value_or(plans_.GetCurrentPlan()));
+  updateStarSkillIcon();
+}
+
+void clsTeamConfigPanel::UpdateStarSkillMap(StarSkillMap skills) {
+  SetStarSkillMap(std::move(skills));
+  updateTopPanel();
+}
+
+void clsTeamConfigPanel::SetShowMode(ShowMode mode) {
+  showMode_ = mode;
+  SetVisible(kEnterButton, mode == SHOW_MODE_FIGHT);
+  SetVisible(kGuardButton, mode == SHOW_MODE_GUARD);
+}
+
+engine::Widget& clsTeamConfigPanel::GetConfirmButton() const {
+  return Child(showMode_ == SHOW_MODE_GUARD ? kGuardButton : kEnterButton);
+}
+
+void clsTeamConfigPanel::SetConfirmButtonEnabled(bool enabled, std::string message) {
+  GetConfirmButton().SetDimmed(!enabled);
+  disabledMessage_ = std::move(message);
+}
+
+void clsTeamConfigPanel::ForEachInfoButton(const std::function<void(clsSoldierInfoButton&)>& visit) {
+  for (const auto& button : infoButtons_) visit(*button);
+}
+
+void clsTeamConfigPanel::SetListScrollable(bool scrollable) {
+  Child<engine::ScrollView>(kRoleList).SetScrollable(scrollable);
+}
+
+void clsTeamConfigPanel::updateInfoButtonStatus() {
+  infoButtons_.clear();
+  RemoveChildByPath(kRoleList);
+  for (const int typeId : plans_.ListRoles(race_, floor_)) {
+    infoButtons_.push_back(AddChildByPath(kRoleList, New<clsSoldierInfoButton>(*this, typeId)));
+    infoButtons_.back()->AddButtonEvent();
+  }
+  Child<engine::ScrollView>(kRoleList).JumpToPercent(0);
+  SetVisible("set_bg.fighter_slider.none", infoButtons_.empty());
+  triggerFilter(FILTER_INFO_BUTTON);
+}
+
+int clsTeamConfigPanel::CheckHover(engine::Vec2 world, const Footprint& size) {
+  return gridView_->CheckHover(world, size);
+}
+
+clsMoveButton& clsTeamConfigPanel::CreateMoveButton(int baseIndex, int roleTypeId) {
+  const auto unit = New<clsMoveButton>(*this, roleTypeId, baseIndex);
+  if (const auto replaced = std::exchange(moveButtonMap_[baseIndex], unit)) replaced->Release();
+  gridView_->MarkSeen(baseIndex, unit->GetCapacity());
+  return *unit;
+}
+
+void clsTeamConfigPanel::OnMoveButtonVisible(clsMoveButton& button, bool visible) {
+  button.SetVisible(visible);
+  if (visible) {
+    plans_.Place(button.GetGridIndex(), button.GetRoleTypeId());
+  } else {
+    plans_.Remove(button.GetGridIndex());
+  }
+  onBattleArrayChanged();
+}
+
+void clsTeamConfigPanel::ForgetMoveButton(const clsMoveButton& button) {
+  std::erase_if(moveButtonMap_, [&button](const auto& entry) { return entry.second.get() == &button; });
+}
+
+void clsTeamConfigPanel::refreshAllMoveButton() {
+  for (const auto& [index, typeId] : GetRoleIdMap()) {
+    if (!moveButtonMap_.contains(index)) CreateMoveButton(index, typeId);
+    moveButtonMap_.at(index)->SetVisible(Cell::At(index).floor == floor_);
+  }
+}
+
+void clsTeamConfigPanel::releaseMoveButtons() {
+  for (const auto& [index, unit] : std::exchange(moveButtonMap_, {})) unit->Release();
+}
+
+void clsTeamConfigPanel::onBattleArrayChanged() {
+  gridView_->ClearTints();
+  updateZhenlieBadge();
+  updateTopPanel();
+  SetConfirmButtonEnabled(true);
+  ForEachInfoButton([](clsSoldierInfoButton& button) { button.SetTouchEnabled(true); });
+  triggerFilter(FILTER_GRID);
+}
+
+void clsTeamConfigPanel::updateTopPanel() {
+  SetLabelText("set_bg.combat_panel.combat", "{}", GetCombat(getRoleMapByRoleIdMap(GetRoleIdMap()), GetStarSkillMap()));
+  SetLabelText("set_bg.infobg.hero1_number", "{}/1", plans_.CountHeroes(Floor::Ground));
+  SetLabelText("set_bg.infobg.hero2_number", "{}/1", plans_.CountHeroes(Floor::Air));
+}
+
+void clsTeamConfigPanel::updateZhenlieBadge() {
+  const size_t active = ZHENLIE::GetActived(getRoleMapByRoleIdMap(GetRoleIdMap())).size();
+  SetVisible("set_bg.btn_add.zhenlie_sl", active > 0);
+  SetLabelText("set_bg.btn_add.zhenlie_sl.number", "{}", active);
+}
+
+void clsTeamConfigPanel::updateStarSkillIcon() {
+  for (int slot = 1; slot <= SKILL_CNT; ++slot) {
+    const auto entry = GetStarSkillMap().find(slot);
+    const SkillRow* skill = entry == GetStarSkillMap().end() ? nullptr : SKILL::GetInfoByType(entry->second.first);
+    engine::Widget& icon = Child(slotPath(slot) + ".icon");
+    icon.SetVisible(skill != nullptr);
+    if (skill) icon.SetImage(skill->IconPath);
+  }
+}
+
+}  // namespace tormelix::TEAM_PANEL
