@@ -12,11 +12,11 @@ GREY = "#8f9bb8"
 GOODS = {
     "101": ("rise", GREEN, 0.8), "102": ("rise", GOLD, 1), "1009": ("rise", CYAN, 1),
     "1001": ("core", GREY, 0.7), "1002": ("core", GREEN, 0.8), "1003": ("core", BLUE, 0.9), "1004": ("core", VIOLET, 1),
-    "1005": ("card", ORANGE, 1), "1007": ("drop", GREEN, 1), "1008": ("bolt", GOLD, 1),
+    "1005": ("card", ORANGE, 1), "1007": ("tank", GREEN, 1), "1008": ("bolt", GOLD, 1),
     "1010": ("coin", VIOLET, 1), "1011": ("coin", BLUE, 1), "1024": ("medal", GOLD, 1), "1026": ("vortex", VIOLET, 1),
     "1012": ("book", GREEN, 0.9), "1023": ("book", BLUE, 1), "1025": ("gear", CYAN, 1),
     "1013": ("burst", GREEN, 0.75), "1014": ("burst", BLUE, 0.9), "1015": ("burst", VIOLET, 1),
-    "1016": ("tank", GREY, 0.7), "1017": ("tank", GREEN, 0.8), "1018": ("tank", BLUE, 0.9), "1019": ("tank", VIOLET, 1),
+    "1016": ("tank", GREY, 0.7), "1017": ("tank", CYAN, 0.8), "1018": ("tank", BLUE, 0.9), "1019": ("tank", VIOLET, 1),
     "1020": ("battery", GOLD, 1), "1021": ("pouch", CYAN, 1), "debris": ("meteor", BLUE, 1), "salvage": ("gear", GREY, 0.9),
 }
 GEMS = {"1006": (CYAN, 6), "1022": ("#77706a", 7)}
