@@ -9,70 +9,44 @@
 #include "content/messages/skill.h"
 #include "content/messages/user_skillpoint.h"
 #include "content/rules/role_upgrade.h"
-#include "server/modules/modules.h"
 #include "server/player/lifecycle.h"
 #include "server/player/rewards.h"
+#include "support/handler_test.h"
 
 namespace tormelix::server {
 namespace {
 
-class PlayerHandlersTest : public testing::Test {
- protected:
-  PlayerHandlersTest() { StartNewPlayer(player); }
-
-  template <class Message>
-  Value serve(const Message& message, Context& context) {
-    const auto* handler = handlers.Find(std::string(Message::kModule), std::string(Message::kAction));
-    return (*handler)(ArgumentsOf(message), context);
-  }
-
-  template <class Message>
-  bool isRefused(const Message& message) {
-    try {
-      Context copy = player;
-      serve(message, copy);
-      return false;
-    } catch (const Refusal&) {
-      return true;
-    }
-  }
-
-  const Handlers handlers = AllHandlers();
-  const Tables tables;
-  const Clock clock{[] { return 1.6e9; }, [](int64_t) { return 0; }};
-  Random random{1};
-  Context player{.tables = tables, .clock = clock, .random = random};
-};
+using PlayerHandlersTest = HandlerTest;
 
 TEST_F(PlayerHandlersTest, NothingCanBeHadByAskingForIt) {
   Grant(player, {.item = {{1001, 5}, {1013, 5}, {51001, 1}, {421001, 2}, {601101, 10}, {602102, 10}}});
-  serve(msg::equipment::Equip{2101, 421001, 1}, player);
-  ASSERT_FALSE(isRefused(msg::role::Summon{2102}));
-  ASSERT_FALSE(isRefused(msg::equipment::Fumo{2101, 421001, 1, {{1013, 1}}}));
+  Serve(msg::equipment::Equip{2101, 421001, 1});
+  ASSERT_FALSE(IsRefused(msg::role::Summon{2102}));
+  ASSERT_FALSE(IsRefused(msg::equipment::Fumo{2101, 421001, 1, {{1013, 1}}}));
 
-  EXPECT_TRUE(isRefused(msg::role::Summon{21021})) << "an enemy's variant";
-  EXPECT_TRUE(isRefused(msg::role::Summon{1101})) << "owned";
-  EXPECT_TRUE(isRefused(msg::role::Expup{1101, {{1001, -5}}}));
-  EXPECT_TRUE(isRefused(msg::role::Expup{1101, {{51001, 1}}}));
-  EXPECT_TRUE(isRefused(msg::role::Starup{1101}));
-  EXPECT_TRUE(isRefused(msg::role::Qualityup{2101}));
-  EXPECT_TRUE(isRefused(msg::equipment::Equip{2101, 421001, 1})) << "worn";
-  EXPECT_TRUE(isRefused(msg::equipment::Equip{2101, 421001, 8}));
-  EXPECT_TRUE(isRefused(msg::equipment::Fumo{2101, 421001, 1, {{1001, 1}}}));
-  EXPECT_TRUE(isRefused(msg::equipment::FumoOneTouch{2101, 421001, 1})) << "no VIP";
-  EXPECT_TRUE(isRefused(msg::item::Sell{1001, 6}));
-  EXPECT_TRUE(isRefused(msg::item::Sell{1001, -1}));
-  EXPECT_TRUE(isRefused(msg::item::Use{1001, 1}));
-  EXPECT_TRUE(isRefused(msg::item::Use{51001, 1})) << "the star skill is not active";
-  EXPECT_TRUE(isRefused(msg::item::OneTouchManufacture{413001}));
-  EXPECT_TRUE(isRefused(msg::shop::Buy{ShopType::Normal, 1}));
-  EXPECT_TRUE(isRefused(msg::skill::GainStarSkill{51002}));
+  EXPECT_TRUE(IsRefused(msg::role::Summon{21021})) << "an enemy's variant";
+  EXPECT_TRUE(IsRefused(msg::role::Summon{1101})) << "owned";
+  EXPECT_TRUE(IsRefused(msg::role::Expup{1101, {{1001, -5}}}));
+  EXPECT_TRUE(IsRefused(msg::role::Expup{1101, {{51001, 1}}}));
+  EXPECT_TRUE(IsRefused(msg::role::Starup{1101}));
+  EXPECT_TRUE(IsRefused(msg::role::Qualityup{2101}));
+  EXPECT_TRUE(IsRefused(msg::equipment::Equip{2101, 421001, 1})) << "worn";
+  EXPECT_TRUE(IsRefused(msg::equipment::Equip{2101, 421001, 8}));
+  EXPECT_TRUE(IsRefused(msg::equipment::Fumo{2101, 421001, 1, {{1001, 1}}}));
+  EXPECT_TRUE(IsRefused(msg::equipment::FumoOneTouch{2101, 421001, 1})) << "no VIP";
+  EXPECT_TRUE(IsRefused(msg::item::Sell{1001, 6}));
+  EXPECT_TRUE(IsRefused(msg::item::Sell{1001, -1}));
+  EXPECT_TRUE(IsRefused(msg::item::Use{1001, 1}));
+  EXPECT_TRUE(IsRefused(msg::item::Use{51001, 1})) << "the star skill is not active";
+  EXPECT_TRUE(IsRefused(msg::item::OneTouchManufacture{413001}));
+  EXPECT_TRUE(IsRefused(msg::shop::Buy{ShopType::Normal, 1}));
+  EXPECT_TRUE(IsRefused(msg::skill::GainStarSkill{51002}));
 
   player.save.SkillPoint = 0;
-  serve(msg::user_skillpoint::SkillPointAdd{.points = 20, .time = 1}, player);
+  Serve(msg::user_skillpoint::SkillPointAdd{.points = 20, .time = 1});
   EXPECT_EQ(player.save.SkillPoint, 0);
-  const Value stocked = serve(msg::shop::GetShopData{}, player);
-  EXPECT_EQ(serve(msg::shop::AutoRefresh{}, player), stocked) << "no restock is due";
+  const auto stocked = Serve(msg::shop::GetShopData{}).data;
+  EXPECT_EQ(Serve(msg::shop::AutoRefresh{}).data, stocked) << "no restock is due";
 }
 
 TEST_F(PlayerHandlersTest, StandInsBecomeWhatTheyStandFor) {

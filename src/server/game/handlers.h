@@ -24,6 +24,14 @@ class Handlers {
   // Null for an unknown action.
   const Handler* Find(const std::string& module, const std::string& action) const;
 
+  // Serves a request that has come over no link. A refusal is thrown, and undoes nothing.
+  template <Request Message>
+  typename Message::Reply Serve(const Message& message, Context& context) const {
+    const std::string action(Message::kAction);
+    const Handler& handler = handlers_.at({std::string(Message::kModule), action});
+    return DecodeAs<typename Message::Reply>(handler(ArgumentsOf(message), context), action);
+  }
+
  private:
   void add(std::string_view module, std::string_view action, Handler handler);
 

@@ -4,6 +4,7 @@ namespace tormelix::server {
 
 Handlers AllHandlers() {
   Handlers handlers;
+  AddChartTaskHandlers(handlers);
   AddEquipmentHandlers(handlers);
   AddGuideHandlers(handlers);
   AddItemHandlers(handlers);

@@ -8,6 +8,7 @@ namespace tormelix::server {
 
 Handlers AllHandlers();
 
+void AddChartTaskHandlers(Handlers& handlers);
 void AddEquipmentHandlers(Handlers& handlers);
 void AddGuideHandlers(Handlers& handlers);
 void AddItemHandlers(Handlers& handlers);

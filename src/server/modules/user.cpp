@@ -5,7 +5,6 @@
 #include "content/messages/user_skillpoint.h"
 #include "content/rules/player_stock.h"
 #include "content/skill_table.h"
-#include "content/vip_table.h"
 #include "server/modules/modules.h"
 #include "server/player/rewards.h"
 #include "server/player/stock.h"
@@ -18,16 +17,12 @@ using namespace msg::user;
 using msg::skill::GainStarSkill;
 using msg::user_skillpoint::SkillPointAdd;
 
-int allowance(const Context& context, VIPFunc privilege) {
-  return context.tables.Get<VipTable>().Allowance(context.save.VipLevel, privilege);
-}
-
 // Counts and charges the day's next step of a price ladder.
 const PurchaseRow& climb(Context& context, const Sheet<int, PurchaseRow>& ladder, VIPFunc limit, int& count,
                          std::optional<int64_t>& time) {
   count = CountToday(count, time, context.clock.DayBegin(context.now)) + 1;
   time = context.now;
-  Require(count <= allowance(context, limit), "今日次数已用完！");
+  Require(count <= VipAllowance(context, limit), "今日次数已用完！");
   const PurchaseRow& row = ladder.At(count);
   Pay(context, ResourceType::Spar, row.Cash);
   return row;
@@ -60,7 +55,7 @@ SkillPointAdd::Reply addSkillPoints(const SkillPointAdd&, Context& context) {
   UserSaveData& save = context.save;
   const Regeneration regained =
       Regenerate(context.tables.Get<UserTable>().SkillPointRate(), save.SkillPointTime, context.now);
-  save.SkillPoint = CappedAdd(save.SkillPoint, regained.amount, allowance(context, VIPFunc::SkillPointUpperLimit));
+  save.SkillPoint = CappedAdd(save.SkillPoint, regained.amount, VipAllowance(context, VIPFunc::SkillPointUpperLimit));
   save.SkillPointTime = regained.time;
   return {.changed = regained.amount > 0};
 }

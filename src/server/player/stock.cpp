@@ -10,6 +10,10 @@ RoleSaveData& OwnRole(Context& context, int roleTypeId) {
   return context.save.Role.at(roleTypeId);
 }
 
+int VipAllowance(const Context& context, VIPFunc privilege) {
+  return context.tables.Get<VipTable>().Allowance(context.save.VipLevel, privilege);
+}
+
 void Pay(Context& context, const Requirement& cost) {
   auto& bag = context.save.Item;
   for (const auto& [typeId, count] : cost.item) {

@@ -1,11 +1,14 @@
-// What a request may take from the player. Each of these refuses the request when the player lacks it.
+// What a request may take from the player. Whatever it lacks refuses the request.
 #pragma once
 
+#include "content/vip_table.h"
 #include "server/game/context.h"
 
 namespace tormelix::server {
 
 RoleSaveData& OwnRole(Context& context, int roleTypeId);
+
+int VipAllowance(const Context& context, VIPFunc privilege);
 
 void Pay(Context& context, const Requirement& cost);
 void Pay(Context& context, ResourceType resource, int64_t amount);

@@ -1,0 +1,39 @@
+// A new player whose requests go straight to the server's handlers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "server/modules/modules.h"
+#include "server/player/lifecycle.h"
+
+namespace tormelix::server {
+
+class HandlerTest : public testing::Test {
+ protected:
+  HandlerTest() { StartNewPlayer(player); }
+
+  template <Request Message>
+  typename Message::Reply Serve(const Message& message) {
+    return handlers.Serve(message, player);
+  }
+
+  // Leaves the player as it is, whatever the answer.
+  template <Request Message>
+  bool IsRefused(const Message& message) {
+    try {
+      Context copy = player;
+      handlers.Serve(message, copy);
+      return false;
+    } catch (const Refusal&) {
+      return true;
+    }
+  }
+
+  const Handlers handlers = AllHandlers();
+  const Tables tables;
+  const Clock clock{[] { return 1.6e9; }, [](int64_t) { return 0; }};
+  Random random{1};
+  Context player{.tables = tables, .clock = clock, .random = random};
+};
+
+}  // namespace tormelix::server
