@@ -11,6 +11,7 @@
 #include "player/mail.h"
 #include "player/shop.h"
 #include "player/user.h"
+#include "screens/battle/hud/ui_battle.h"
 #include "screens/common/guide_report.h"
 #include "screens/common/purchase_links.h"
 #include "ui/layout_cache.h"
@@ -43,6 +44,7 @@ constexpr Module kModules[] = {
     {.Init = WINDOW_BASE::Init},
     {.Init = GUIDE_REPORT::Init},
     {.Init = PURCHASE_LINKS::Init},
+    {.Init = UI_BATTLE::Init},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
     {.Init = ERROR_REPORT::Init},

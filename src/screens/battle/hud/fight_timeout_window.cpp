@@ -3,6 +3,7 @@
 #include "account/account.h"
 #include "battle/fight/battle.h"
 #include "player/user.h"
+#include "screens/common/guide_anchors.h"
 #include "ui/sound.h"
 
 namespace tormelix::FIGHT_TIMEOUT_WINDOW {
@@ -12,6 +13,7 @@ clsFightTimeOutWindow::clsFightTimeOutWindow(BATTLE::clsBattle& battle)
 
 void clsFightTimeOutWindow::Init() {
   clsWindowBase::Init();
+  GUIDE_ANCHORS::Register(*this);
   SetBtnClickedCB("panel.btn_exit", [this] { onExit(); });
   SetBtnClickedCB("panel.btn_return", [this] { onReturn(); });
   SetBtnClickedCB("panel.btn_voice_open", [this] { switchSound(false); });

@@ -6,6 +6,7 @@
 
 #include "battle/frame_timer.h"
 #include "engine/widgets/bars.h"
+#include "screens/common/guide_anchors.h"
 #include "screens/common/role_head.h"
 
 namespace tormelix::BATTLE_DAMAGEINFO_WINDOW {
@@ -65,6 +66,7 @@ clsDamageInfoViewWindow::clsDamageInfoViewWindow(DamageInfoMap damageInfoMap)
 
 void clsDamageInfoViewWindow::Init() {
   clsWindowBase::Init();
+  GUIDE_ANCHORS::Register(*this);
   SetCloseBtnPath("panel.btn_close");
   for (const CampDamage& camp : damageInfoMap_ | std::views::values) {
     maxDamage_ = std::max({maxDamage_, greatestDamage(camp.SkillsDmg), greatestDamage(camp.WarriorsDmg)});

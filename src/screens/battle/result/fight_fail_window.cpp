@@ -2,6 +2,7 @@
 
 #include "screens/battle/result/damage_info_window.h"
 #include "screens/common/features.h"
+#include "screens/common/guide_anchors.h"
 
 namespace tormelix::FIGHT_FAIL_WINDOW {
 namespace {
@@ -20,6 +21,7 @@ clsWindow::clsWindow(OCI oci)
 
 void clsWindow::Init() {
   clsWindowBase::Init();
+  GUIDE_ANCHORS::Register(*this);
   SetBtnClickedCB("fail_panel.msg_panel.btn_close", [this] { closeAndRun(oci_.OnClose); });
   SetBtnClickedCB("fail_panel.msg_panel.btn_replay", [this] { closeAndRun(oci_.OnReplay); });
   SetBtnClickedCB("fail_panel.msg_panel.btn_starskill", [this] {

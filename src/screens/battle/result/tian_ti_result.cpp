@@ -1,6 +1,7 @@
 #include "screens/battle/result/tian_ti_result.h"
 
 #include "screens/battle/result/damage_info_window.h"
+#include "screens/common/guide_anchors.h"
 
 namespace tormelix {
 
@@ -9,6 +10,7 @@ LadderResultWindow::LadderResultWindow(std::string jsonPath)
 
 void LadderResultWindow::Init() {
   clsWindowBase::Init();
+  GUIDE_ANCHORS::Register(*this);
   SetCloseBtnPath("panel.btn_close");
   SetDamageDataBtnEnabled({});
 }

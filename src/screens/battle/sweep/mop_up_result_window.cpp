@@ -1,6 +1,7 @@
 #include "screens/battle/sweep/mop_up_result_window.h"
 
 #include "engine/widgets/scroll_view.h"
+#include "screens/common/guide_anchors.h"
 
 namespace tormelix::MOP_UP_RESULT_WINDOW {
 namespace {
@@ -19,6 +20,7 @@ SweepResultWindow::SweepResultWindow(std::string_view listPath)
 
 void SweepResultWindow::Init() {
   clsWindowBase::Init();
+  GUIDE_ANCHORS::Register(*this);
   SetCloseBtnPath("panel.btn_close");
 }
 

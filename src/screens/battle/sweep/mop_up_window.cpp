@@ -2,6 +2,7 @@
 
 #include "player/user.h"
 #include "screens/battle/sweep/sweep_costs.h"
+#include "screens/common/guide_anchors.h"
 
 namespace tormelix::MOP_UP_WINDOW {
 
@@ -14,6 +15,7 @@ clsWindow::clsWindow(OCI oci)
 
 void clsWindow::Init() {
   clsWindowBase::Init();
+  GUIDE_ANCHORS::Register(*this);
   SetCloseBtnPath("panel.btn_close");
   SetBtnClickedCB("panel.btn_sweep", [this] { onSweep(false); });
   SetBtnClickedCB("panel.btn_re_sweep", [this] { onSweep(true); });
