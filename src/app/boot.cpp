@@ -1,5 +1,6 @@
 #include "app/boot.h"
 
+#include "account/report.h"
 #include "app/module_table.h"
 #include "app/splash.h"
 #include "core/config.h"
@@ -11,6 +12,7 @@
 #include "core/settings.h"
 #include "core/traceback.h"
 #include "engine/director.h"
+#include "screens/login/login_window.h"
 #include "ui/scene.h"
 
 namespace tormelix {
@@ -41,7 +43,11 @@ void startModules() {
 }
 
 // The last step of the boot.
-void Main() { SCENE::ReplaceScene(*New<SCENE::clsScene>(), kFirstSceneFadeSeconds); }
+void Main() {
+  SCENE::ReplaceScene(*New<SCENE::clsScene>(), kFirstSceneFadeSeconds);
+  REPORT::SendStartGame();
+  LOGIN_WINDOW::Open();
+}
 
 }  // namespace
 

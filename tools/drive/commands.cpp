@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "base/disk.h"
 #include "base/error.h"
+#include "base/package.h"
 #include "battle/fight/troop.h"
 #include "battle/simulation.h"
 #include "drive/driver.h"
@@ -33,6 +35,13 @@ void Preview(Driver& driver, Args args) {
   driver.Frames(1);
 }
 
+void Steps(Driver& driver, Args args) {
+  const std::string file = fmt::format("tests/scenarios/steps/{}.drive", args[0]);
+  const std::optional<std::string> text = ReadFile(PackageDir() + "/" + file);
+  Assert(text, file + ": cannot be read");
+  RunScript(driver, *text, file);
+}
+
 std::shared_ptr<BATTLE::clsBattle> CreateBattle(Args args) {
   const TroopRef attackers = TROOP::CreateByTeamIds({args[0]});
   attackers->SetAutoFight(true);
@@ -58,6 +67,7 @@ constexpr Command kCommands[] = {
     {"background", "", [](Driver& driver, Args) { driver.Background(); }},
     {"foreground", "", [](Driver& driver, Args) { driver.Foreground(); }},
     {"relaunch", "", [](Driver& driver, Args) { driver.Relaunch(); }},
+    {"steps", "NAME", Steps},
     {"battle", "TEAM TEAM SEED", Battle},
     {"start_battle", "TEAM TEAM SEED", [](Driver&, Args args) { CreateBattle(args)->Start(); }},
     {"layout", "FILE", Preview},
