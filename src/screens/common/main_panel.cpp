@@ -37,4 +37,8 @@ void SetMainPanelTouchEnabled(bool enabled) {
   if (hud()) hud()->SetMainPanelTouchEnabled(enabled);
 }
 
+void SetOnlineRewardButtonEnabled(bool flag) {
+  if (hud()) hud()->SetOnlineRewardButtonEnabled(flag);
+}
+
 }  // namespace tormelix::MAIN_PANEL

@@ -4,8 +4,10 @@
 
 #include <string_view>
 
-namespace tormelix::SCENE {
-class clsScene;
+#include "screens/common/features.h"
+
+namespace tormelix::engine {
+class Node;
 }
 
 namespace tormelix::MAIN_PANEL {
@@ -22,6 +24,9 @@ struct Status {
   bool m = false;  // "gm_panel": the service panel.
 };
 
+// The chat opens inside the node that it is given, and calls back when it has closed.
+inline constexpr FEATURES::Feature<engine::Node&, FEATURES::BackCb> kChatWidget{"CHAT_WIDGET"};
+
 // The main scene provides it through Service<>().
 struct Hud {
   virtual ~Hud() = default;
@@ -30,6 +35,7 @@ struct Hud {
   virtual bool GetPanelEnabled(std::string_view panelName) const = 0;
   virtual void ResetPalette() = 0;
   virtual void SetMainPanelTouchEnabled(bool enabled) = 0;
+  virtual void SetOnlineRewardButtonEnabled(bool flag) = 0;
 };
 
 // An open palette closes.
@@ -41,5 +47,6 @@ bool GetPanelEnabled(std::string_view panelName);
 void ResetPalette();
 // For the guide: the flex button, the head, the resources and the sign-in button.
 void SetMainPanelTouchEnabled(bool enabled);
+void SetOnlineRewardButtonEnabled(bool flag);
 
 }  // namespace tormelix::MAIN_PANEL

@@ -1,0 +1,46 @@
+#include "screens/common/hero_skill_tips.h"
+
+#include <algorithm>
+
+#include "battle/skill/skill.h"
+#include "player/role.h"
+#include "player/user.h"
+#include "ui/widget/multi_line_text.h"
+
+namespace tormelix::HERO_SKILL_TIPS {
+
+void clsWidget::Init() {
+  clsUIBase::Init();
+  auto& pattern = Child<engine::Label>("panel.desc");
+  pattern.SetVisible(false);
+  const auto lines =
+      MULTI_LINE_TEXT::Create(describe(), {.WidthMaxLength = pattern.GetSize().width / pattern.GetFontSize(),
+                                           .FontSize = pattern.GetFontSize(),
+                                           .Color = pattern.GetColor()});
+  const auto text = lines->CreateTextCObj();
+  lines->Release();
+
+  const double growth = std::max(0.0, text->GetSize().height - pattern.GetSize().height);
+  const engine::Size size{GetSize().width, GetSize().height + growth};
+  engine::Widget& panel = Child("panel");
+  GetCProto().SetSize(size);
+  panel.SetSize(size);
+  text->SetAnchor({0.5, 0.5});
+  text->SetPosition(size.Center());
+  panel.AddChild(text);
+}
+
+void clsWidget::OnRelease() {
+  RemoveFromParent();
+  clsUIBase::OnRelease();
+}
+
+std::string clsWidget::describe() const {
+  const auto& [skillId, showType, role] = skill_;
+  if (showType == kRoleSkill) return SKILL::GetDesc(skillId, role ? role->GetSkillGrade(skillId) : 1, role.get());
+  const std::map<int, int>& grades = USER::GetPlayer().GetStarSkillGrades();
+  const auto grade = grades.find(skillId);
+  return SKILL::GetDesc(skillId, grade == grades.end() ? 1 : grade->second);
+}
+
+}  // namespace tormelix::HERO_SKILL_TIPS

@@ -1,0 +1,36 @@
+// The bubble that describes a skill while its icon is held.
+#pragma once
+
+#include "ui/ui_base.h"
+
+namespace tormelix::ROLE {
+class clsRole;
+}
+
+namespace tormelix::HERO_SKILL_TIPS {
+
+inline constexpr std::string_view kRoleSkill = "roleskill";
+
+// Anchored at its bottom left, and as high as its text needs. Releasing it takes it off the screen.
+class clsWidget : public UI_BASE::clsUIBase {
+ public:
+  struct OCI {
+    int SkillId = 0;
+    // With kRoleSkill, a skill at the grade that `Role` has of it; otherwise a star skill at the player's grade.
+    std::string_view ShowType = {};
+    // Null stands for a hero that the player lacks, whose skills are at grade 1.
+    std::shared_ptr<ROLE::clsRole> Role = {};
+  };
+
+  explicit clsWidget(OCI oci) : clsUIBase({.jsonPath = "publish/ui_hero_skill_tips.json"}), skill_(std::move(oci)) {}
+
+ private:
+  void Init() override;
+  void OnRelease() override;
+
+  std::string describe() const;
+
+  OCI skill_;
+};
+
+}  // namespace tormelix::HERO_SKILL_TIPS

@@ -1,0 +1,103 @@
+#include "screens/common/reward/common_auto_window.h"
+
+#include <algorithm>
+
+#include "core/const.h"
+#include "player/item.h"
+#include "player/user.h"
+#include "screens/common/item_grid.h"
+
+namespace tormelix::COMMON_AUTO_WINDOW {
+
+clsItemPanel::clsItemPanel(int itemId, int itemNum, UI_BASE::clsUIBase& parentWindow)
+    : clsUIBase({.jsonPath = "publish/ui_common_autosell_item.json"}),
+      itemId_(itemId),
+      itemNum_(itemNum),
+      parentWindow_(parentWindow) {}
+
+void clsItemPanel::Init() {
+  clsUIBase::Init();
+  SetLabelText("name", ITEM::GetItemDatas().At(itemId_).Name);
+  auto cell = ITEM_WINDOW::GridInfoOf(itemId_, itemNum_, Child("item").GetSize().width);
+  cell.TouchBeginCallback = IfAlive(this, [this] { showTip(); });
+  cell.Callback = cell.TouchCancelCallback = cell.TouchMovedCallback = IfAlive(this, [this] { ReleaseAndReset(tip_); });
+  AddChildByPath("item", New<ITEM_WINDOW::clsItemGrid>(std::move(cell)));
+}
+
+void clsItemPanel::OnRelease() {
+  ReleaseAndReset(tip_);
+  clsUIBase::OnRelease();
+}
+
+void clsItemPanel::showTip() {
+  ReleaseAndReset(tip_);
+  tip_ = ITEM_FLOAT_DESC_WIDGET::CreateFloatDescWidgetByItemType(itemId_, itemNum_);
+  const engine::Rect cell = Child("item").GetWorldBounds();
+  const engine::Size size = tip_->GetSize();
+  // Below the cell when there is no room above it.
+  const double y = cell.Top() + size.height <= CONST::VISIBLE_HEIGHT() ? cell.Top() : cell.y - size.height;
+  tip_->SetPosition(parentWindow_.convertToNodeSpace({cell.Center().x - size.width / 2, y}));
+  parentWindow_.GetCProto().AddChild(engine::Share(tip_->GetCProto()), 0, COMMON_AUTO_ITEM_TIPS_TAG + itemId_);
+}
+
+clsItemListPanel::clsItemListPanel(ItemPairList items, UI_BASE::clsUIBase& parentWindow)
+    : clsUIBase({.jsonPath = "publish/ui_common_item_list.json"}),
+      items_(std::move(items)),
+      parentWindow_(parentWindow) {}
+
+void clsItemListPanel::Init() {
+  clsUIBase::Init();
+  const int count = std::min(static_cast<int>(items_.size()), kItemsInRow);
+  for (int slot = 1; slot <= kItemsInRow; ++slot) {
+    const std::string path = fmt::format("item_{}", slot);
+    if (slot <= count) {
+      AddChildByPath(path, CreateAutoItem(items_[slot - 1].first, items_[slot - 1].second, parentWindow_));
+    } else {
+      // So that a short row stands in the middle.
+      Child(path).SetSize({});
+    }
+  }
+}
+
+clsWindow::clsWindow(OCI oci)
+    : clsWindowBase({.jsonPath = "publish/ui_common_auto_sell.json",
+                     .OpenType = WINDOW_BASE::OPEN_SCALE,
+                     .CloseType = WINDOW_BASE::CLOSE_SCALE,
+                     .IsBucketBottom = false,
+                     .AutoClose = true}),
+      offer_(std::move(oci)) {}
+
+void clsWindow::Init() {
+  clsWindowBase::Init();
+  for (const int itemId : offer_.Items) {
+    AddChildByPath("panel.layout.items_panel.scrollview", CreateAutoItem(itemId, ITEM::GetAmountByTypeId(itemId), *this));
+  }
+  if (offer_.Title) SetLabelText("panel.layout.title", *offer_.Title);
+  if (offer_.Icon) SetImage("panel.layout.img_currency", *offer_.Icon);
+  SetLabelText("panel.layout.money", "{}", offer_.Num);
+  SetBtnClickedCB("panel.layout.btn_ok", [this] { onOk(); });
+  SetCloseBtnPath("panel.btn_close");
+}
+
+void clsWindow::onOk() {
+  for (const int itemId : offer_.Items) {
+    const auto item = USER::GetPlayer().FindItem(itemId);
+    if (!item) continue;
+    if (offer_.AutoType == AUTO_SELL) item->Sell(item->GetAmount());
+    if (offer_.AutoType == AUTO_USE) item->Use(item->GetAmount());
+  }
+  Close();
+}
+
+std::shared_ptr<clsWindow> Create(clsWindow::OCI offer) { return WINDOW_BASE::Create<clsWindow>(std::move(offer)); }
+std::shared_ptr<clsWindow> Open(clsWindow::OCI offer) { return WINDOW_BASE::Open<clsWindow>(std::move(offer)); }
+
+std::shared_ptr<clsItemPanel> CreateAutoItem(int itemId, int itemNum, UI_BASE::clsUIBase& parentWindow) {
+  return New<clsItemPanel>(itemId, itemNum, parentWindow);
+}
+
+std::shared_ptr<clsItemListPanel> CreateAutoItemList(ItemPairList items, UI_BASE::clsUIBase& parentWindow) {
+  return New<clsItemListPanel>(std::move(items), parentWindow);
+}
+
+}  // namespace tormelix::COMMON_AUTO_WINDOW

@@ -1,0 +1,73 @@
+// Asks whether to use or sell whole stacks of the bag. Its named item cells also make the rows of the reward pop-up.
+#pragma once
+
+#include "screens/common/item_float_desc_widget.h"
+#include "ui/window/window_base.h"
+
+namespace tormelix::COMMON_AUTO_WINDOW {
+
+enum class AutoAction { Sell = 1, Use = 2 };
+inline constexpr AutoAction AUTO_SELL = AutoAction::Sell;
+inline constexpr AutoAction AUTO_USE = AutoAction::Use;
+
+// A tip's node carries this plus its item type id.
+inline constexpr int COMMON_AUTO_ITEM_TIPS_TAG = 1000001010;
+inline constexpr int kItemsInRow = 4;
+
+// An item cell over its name. While a finger rests on it, its tip shows in `parentWindow`, which must outlive it.
+class clsItemPanel : public UI_BASE::clsUIBase {
+ public:
+  clsItemPanel(int itemId, int itemNum, UI_BASE::clsUIBase& parentWindow);
+
+ private:
+  void Init() override;
+  void OnRelease() override;
+
+  void showTip();
+
+  int itemId_;
+  int itemNum_;
+  UI_BASE::clsUIBase& parentWindow_;
+  std::shared_ptr<ITEM_FLOAT_DESC_WIDGET::clsFloatDescWidget> tip_;
+};
+
+// The first four of its items, side by side.
+class clsItemListPanel : public UI_BASE::clsUIBase {
+ public:
+  clsItemListPanel(ItemPairList items, UI_BASE::clsUIBase& parentWindow);
+
+ private:
+  void Init() override;
+
+  ItemPairList items_;
+  UI_BASE::clsUIBase& parentWindow_;
+};
+
+class clsWindow : public WINDOW_BASE::clsWindowBase {
+ public:
+  struct OCI {
+    std::optional<std::string> Title = {};
+    std::vector<int> Items;
+    // What the player gets for them, and how much.
+    std::optional<std::string> Icon = {};
+    int64_t Num = 0;
+    AutoAction AutoType = AUTO_SELL;
+  };
+
+  explicit clsWindow(OCI oci);
+
+ private:
+  void Init() override;
+
+  void onOk();
+
+  OCI offer_;
+};
+
+std::shared_ptr<clsWindow> Create(clsWindow::OCI offer);
+std::shared_ptr<clsWindow> Open(clsWindow::OCI offer);
+
+std::shared_ptr<clsItemPanel> CreateAutoItem(int itemId, int itemNum, UI_BASE::clsUIBase& parentWindow);
+std::shared_ptr<clsItemListPanel> CreateAutoItemList(ItemPairList items, UI_BASE::clsUIBase& parentWindow);
+
+}  // namespace tormelix::COMMON_AUTO_WINDOW

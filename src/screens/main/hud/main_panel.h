@@ -1,0 +1,59 @@
+// The heads-up display. There is one for the whole run, which moves from scene to scene; other families reach it
+// through screens/common/main_panel.h.
+#pragma once
+
+#include "screens/common/main_panel.h"
+#include "ui/ui_base.h"
+
+namespace tormelix::GM_WIDGET {
+class clsGMWidget;
+}
+namespace tormelix::MAIN_TASK_WIDGET {
+class clsMainTaskWidget;
+}
+
+namespace tormelix::MAIN_PANEL {
+
+class OnlineRewardButton;
+class Palette;
+class StatusDisplays;
+
+class clsMainPanel : public UI_BASE::clsUIBase, public Hud, public Singleton<clsMainPanel> {
+ public:
+  clsMainPanel() : clsUIBase({.jsonPath = "publish/ui_main.json"}) {}
+
+  bool IsCProtoRetain() const override { return true; }
+
+  void MoveTo(SCENE::clsScene& scene) override;
+  void SetPanelEnabled(std::string_view panelName, bool flag) override;
+  bool GetPanelEnabled(std::string_view panelName) const override;
+  void ResetPalette() override;
+  void SetMainPanelTouchEnabled(bool enabled) override;
+  void SetOnlineRewardButtonEnabled(bool flag) override;
+
+  Palette& GetPalette() const { return *palette_; }
+
+ private:
+  void Init() override;
+
+  void bindPaletteButtons();
+  void openChat();
+  void addServicePanel();
+  void collapseServicePanel();
+
+  std::shared_ptr<Palette> palette_;
+  std::shared_ptr<StatusDisplays> displays_;
+  std::shared_ptr<OnlineRewardButton> onlineReward_;
+  std::shared_ptr<MAIN_TASK_WIDGET::clsMainTaskWidget> mainTask_;
+  std::shared_ptr<GM_WIDGET::clsGMWidget> servicePanel_;
+};
+
+// Made on the first call, which needs a logged-in player.
+clsMainPanel& GetInstance();
+
+// The HUD's own kind of press: the button shrinks under the finger, and no lock applies.
+void SetBtnClickedCB(engine::Widget& button, std::function<void()> action);
+
+void FriendUndelopTipFunction();
+
+}  // namespace tormelix::MAIN_PANEL

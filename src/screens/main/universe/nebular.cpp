@@ -1,0 +1,173 @@
+#include "screens/main/universe/nebular.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "content/universe_table.h"
+#include "core/import.h"
+#include "core/time.h"
+#include "engine/director.h"
+#include "engine/sprite.h"
+#include "player/user.h"
+
+namespace tormelix::UNIVERSE {
+namespace {
+
+constexpr StarKind STAR_TYPE_SINGLE = StarKind::Single;
+
+// The seconds from rest up to the default speed, and from the top speed down to it; and what that makes in a frame.
+constexpr double AddAccTime = 0.2;
+constexpr double SubAccTime = 1.5;
+constexpr double FrameCnt = 60;
+constexpr double AddAngularV = DefaultAngularV / (AddAccTime * FrameCnt);
+constexpr double SubAngularV = (MaxAngularV - DefaultAngularV) / (SubAccTime * FrameCnt);
+
+constexpr double kMinFlingDistance = 2;
+constexpr double kFlingDamping = 4;
+constexpr double kTopFlingSpeed = 2 * MaxAngularV;
+constexpr double kSteeringSpeed = 40 * DefaultAngularV;
+constexpr double kFrontTolerance = kHalfTurn / 16;
+
+// One frame nearer to the default speed, in the same direction.
+double eased(double speed) {
+  const double sign = speed > 0 ? 1 : -1;
+  const double excess = std::abs(speed) - DefaultAngularV;
+  return sign * (std::abs(speed) - std::clamp(excess, -AddAngularV, SubAngularV));
+}
+
+}  // namespace
+
+void clsNebular::Init() {
+  clsProto::Init();
+  const UniverseNebularRow& row = GImport<UniverseTable>().Nebular.At(nebularId_);
+  perspParams_ = {GEOMETRY::FigureK(row.Theta, row.Phi), row.ScreenDist, row.EyeDist};
+  radiusA_ = row.RadiusA;
+  radiusB_ = row.RadiusB;
+
+  SetCProto(GetDirector().Make());
+  GetCProto().SetName(fmt::format("nebular_{}", nebularId_));
+  GetCProto().SetRotation(row.Rotation - kCarouselTilt);
+  addDragLayer();
+  addBodies(row);
+
+  EnableNodeEvent(true);
+  SetEnterHook("StartWhirl", [this] {
+    RefreshPlanetPos();
+    whirlTimer_ = TIMER::ObjCallFre(this, 0, [this] { whirl(); });
+  });
+  SetExitHook("StopWhirl", [this] { TIMER::ObjRemoveTimer(this, whirlTimer_); });
+  AddEventListener(USER::GetPlayer(), USER::EVENT_USER_UPDATE, [this](const USER::FieldUpdate& update) {
+    if (update.key == "Level") UpdateFuncOpen();
+  });
+}
+
+void clsNebular::addDragLayer() {
+  const auto layer = GetDirector().Make();
+  AddChild(layer);
+  dragListener_ = layer->AddTouchListener({
+      .covers = [area = area_](engine::Vec2 point) { return !area.InMoveRange(point); },
+      .began =
+          [this](engine::Touch& touch) {
+            onDragBegan(touch.position.x);
+            return true;
+          },
+      .moved = [this](engine::Touch& touch) { onDragMoved(touch.position.x); },
+      .ended = [this](engine::Touch& touch) { onDragEnded(touch.position.x); },
+      .swallows = true,
+  });
+}
+
+void clsNebular::addBodies(const UniverseNebularRow& row) {
+  const auto addUpright = [&](clsProto& body, int zOrder) {
+    body.GetCProto().SetRotation(-row.Rotation);
+    body.AddTo(GetCProto(), zOrder);
+  };
+  const int middle = static_cast<int>(radiusB_);
+  const double spacing = kFullTurn / static_cast<double>(row.PlanetList.size());
+  int number = 0;
+  for (const int planetId : row.PlanetList) {
+    addUpright(*(planetMap_[planetId] = New<clsPlanet>(planetId, spacing * ++number)), 0);
+  }
+  if (row.StarType == STAR_TYPE_SINGLE) addUpright(*(star_ = New<clsStar>(row.StarList.front())), middle);
+  if (row.Pathway) {
+    AddChild(GetDirector().Make<engine::Sprite>(row.Pathway->front()), 0);
+    AddChild(GetDirector().Make<engine::Sprite>(row.Pathway->back()), middle);
+  }
+}
+
+void clsNebular::SetTouchEnabled(bool enabled) {
+  if (star_) star_->SetTouchEnabled(enabled);
+  for (const auto& [id, planet] : planetMap_) planet->SetTouchEnabled(enabled);
+}
+
+void clsNebular::UpdateFuncOpen() {
+  for (const auto& [id, planet] : planetMap_) planet->UpdatePlanetOpenFunc();
+}
+
+void clsNebular::RefreshPlanetPos(double deltaT) {
+  const auto& [k, D, R] = perspParams_;
+  for (const auto& [id, planet] : planetMap_) {
+    const double angle = Reduced(planet->GetRadian() + angularV_ * deltaT);
+    planet->SetRadian(angle);
+    const auto seen = GEOMETRY::PerspTransform(k, D, R, radiusA_ * std::cos(angle), radiusB_ * std::sin(angle), 0);
+    planet->SetVisible(seen.visible);
+    if (!seen.visible) continue;
+    planet->SetPosition(seen.position);
+    planet->UpdateScale(seen.scale * seen.scale);
+    planet->GetCProto().SetZOrder(static_cast<int>(std::floor(radiusB_ - seen.position.y)));
+  }
+}
+
+void clsNebular::whirl() {
+  if (stopWhirl_) return;
+  if (isAutoAcc_) angularV_ = eased(angularV_);
+  RefreshPlanetPos(engine::kStepSeconds);
+}
+
+void clsNebular::onDragBegan(double x) {
+  stopWhirl_ = true;
+  previous_ = last_ = {TIME::GetTimeOfDay(), x};
+}
+
+void clsNebular::onDragMoved(double x) {
+  // Several moves may arrive at one instant. The next that does not makes up for their distance.
+  const double now = TIME::GetTimeOfDay();
+  if (now <= last_.time) return;
+  previous_ = std::exchange(last_, {now, x});
+  const double deltaT = last_.time - previous_.time;
+  angularV_ = (last_.x - previous_.x) / deltaT / radiusB_;
+  RefreshPlanetPos(deltaT);
+}
+
+void clsNebular::onDragEnded(double x) {
+  const double deltaX = x - previous_.x;
+  if (std::abs(deltaX) <= kMinFlingDistance) return;
+  const double deltaT = TIME::GetTimeOfDay() - previous_.time;
+  const double speed = deltaT > 0 ? std::abs(deltaX) / deltaT / radiusB_ / kFlingDamping : kTopFlingSpeed;
+  angularV_ = std::copysign(std::min(speed, kTopFlingSpeed), deltaX);
+  stopWhirl_ = false;
+}
+
+void clsNebular::MoveToPlanet(int planetId, std::function<void()> callback) {
+  const auto found = planetMap_.find(planetId);
+  Assert(found != planetMap_.end(), "the planet is not in this nebula");
+  const std::shared_ptr<clsPlanet> planet = found->second;
+  const double pastFront = planet->GetRadian() - kQuarterTurn;
+  angularV_ = pastFront > 0 && pastFront < kHalfTurn ? -kSteeringSpeed : kSteeringSpeed;
+  stopWhirl_ = false;
+  isAutoAcc_ = false;
+  if (!blockingLayer_) blockingLayer_ = BlockMapTouches();
+
+  TIMER::ObjRemoveTimer(this, arrivalTimer_);
+  arrivalTimer_ = TIMER::ObjCallFre(this, 0, [this, planet, callback = std::move(callback)] {
+    if (std::abs(kQuarterTurn - planet->GetRadian()) >= kFrontTolerance) return;
+    TIMER::ObjRemoveTimer(this, arrivalTimer_);
+    stopWhirl_ = true;
+    isAutoAcc_ = true;
+    std::exchange(blockingLayer_, nullptr)->RemoveFromParent();
+    if (callback) callback();
+  });
+}
+
+}  // namespace tormelix::UNIVERSE

@@ -1,0 +1,82 @@
+// One nebula: planets that circle a star in perspective. They turn by themselves, and can be dragged and flung.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "core/geometry.h"
+#include "core/timer.h"
+#include "screens/main/universe/bodies.h"
+#include "screens/main/universe/star_map.h"
+
+namespace tormelix {
+struct UniverseNebularRow;
+}
+
+namespace tormelix::UNIVERSE {
+
+// In radians a second.
+inline constexpr double DefaultAngularV = kHalfTurn / 60;
+inline constexpr double MaxAngularV = kFullTurn / 3;
+
+class clsNebular : public PROTO::clsProto {
+ public:
+  using PlanetMap = std::map<int, std::shared_ptr<clsPlanet>>;
+
+  clsNebular(int nebularId, const MapArea& area) : nebularId_(nebularId), area_(area) {}
+
+  int GetNebularId() const { return nebularId_; }
+  const PlanetMap& GetPlanetMap() const { return planetMap_; }
+  double GetAngularV() const { return angularV_; }
+  bool GetStopWhirl() const { return stopWhirl_; }
+
+  // Turns the planet to the front the shorter way. The nebula then stays still until it is flung.
+  void MoveToPlanet(int planetId, std::function<void()> callback);
+  // Of the star and every planet.
+  void SetTouchEnabled(bool enabled);
+  void SetMoveEnabled(bool enabled) { dragListener_->enabled = enabled; }
+  void UpdateFuncOpen();
+  // Turns the planets for so many seconds, and puts them where they are seen.
+  void RefreshPlanetPos(double deltaT = 0);
+
+ private:
+  struct PerspParams {
+    GEOMETRY::ViewFactors k;
+    double D = 0;
+    double R = 0;
+  };
+  struct DragSample {
+    double time = 0;
+    double x = 0;
+  };
+
+  void Init() override;
+
+  void addDragLayer();
+  void addBodies(const UniverseNebularRow& row);
+  void whirl();
+  void onDragBegan(double x);
+  void onDragMoved(double x);
+  void onDragEnded(double x);
+
+  int nebularId_;
+  MapArea area_;
+  PerspParams perspParams_;
+  double radiusA_ = 0;
+  double radiusB_ = 0;
+  std::shared_ptr<clsStar> star_;
+  PlanetMap planetMap_;
+
+  double angularV_ = DefaultAngularV;
+  bool stopWhirl_ = false;
+  bool isAutoAcc_ = true;
+  TIMER::TimerKey whirlTimer_;
+  TIMER::TimerKey arrivalTimer_;
+  engine::NodePtr blockingLayer_;
+
+  std::shared_ptr<engine::TouchListener> dragListener_;
+  DragSample previous_;
+  DragSample last_;
+};
+
+}  // namespace tormelix::UNIVERSE

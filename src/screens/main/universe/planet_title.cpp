@@ -1,0 +1,44 @@
+#include "screens/main/universe/planet_title.h"
+
+#include "engine/director.h"
+#include "engine/sprite.h"
+#include "player/user.h"
+
+namespace tormelix::PLANET_TITLE {
+namespace {
+
+constexpr std::string_view kNameHolder = "text_bg.text";
+constexpr double kLegibleScale = 0.6;
+
+}  // namespace
+
+clsTitleBase::clsTitleBase(OCI oci, const char* defaultLayout, int nameTag)
+    : clsUIBase({.jsonPath = oci.jsonPath.value_or(defaultLayout), .parent = oci.parent}),
+      oci_(std::move(oci)),
+      nameTag_(nameTag) {}
+
+void clsTitleBase::Init() {
+  clsUIBase::Init();
+  ShowName(oci_.isCanOpen);
+}
+
+void clsTitleBase::ShowName(bool open) {
+  engine::Node& holder = Child(kNameHolder);
+  holder.RemoveChildByTag(nameTag_);
+  const auto name = GetDirector().Make<engine::Sprite>(open ? oci_.openPath : oci_.closePath);
+  name->SetName(open ? "open" : "closed");
+  name->SetPosition(holder.GetSize().Center());
+  holder.AddChild(name, 0, nameTag_);
+}
+
+void clsPlanetTitle::SetPlanetCenterPos(double radius) {
+  SetPosition({-0.75 * GetSize().width, -radius - 0.5 * GetSize().height});
+}
+
+void clsPlanetTitle::onUpdate() { SetVisible(UI_BASE::GetWorldScale(Child(kNameHolder)) > kLegibleScale); }
+
+void clsPlanetTitle::UpdateWhenLevelChange(int levelRequirement) {
+  ShowName(USER::GetPlayer().GetLevel() >= levelRequirement);
+}
+
+}  // namespace tormelix::PLANET_TITLE

@@ -1,0 +1,63 @@
+// The star map of the main scene: a carousel of nebulae on a flat, tilted ellipse. One stands in front, and a swipe
+// from the upper left or the lower right corner pulls in the one that waits there.
+#pragma once
+
+#include <optional>
+
+#include "screens/main/universe/nebular.h"
+
+namespace tormelix::SCENE {
+class clsScene;
+}
+
+namespace tormelix::UNIVERSE {
+
+// The corner toward which a swipe goes.
+inline constexpr int UNIVERSE_ORIENT_RB = 1;
+inline constexpr int UNIVERSE_ORIENT_LT = -1;
+
+class clsUniverse : public PROTO::clsProto {
+ public:
+  using NebularRef = std::shared_ptr<clsNebular>;
+
+  clsUniverse(int universeId, const MapArea& showArea) : universeId_(universeId), showArea_(showArea) {}
+
+  int GetUniverseId() const { return universeId_; }
+  // Tells the band from the corners.
+  const MapArea& GetShowArea() const { return showArea_; }
+  const std::vector<NebularRef>& GetNebularList() const { return nebularList_; }
+  const std::map<int, NebularRef>& GetNebularMap() const { return nebularMap_; }
+  // The place in the list, from 1, of the nebula in front.
+  int GetCurNebularIdx() const { return curNebularIdx_; }
+
+ private:
+  struct Swipe {
+    int orient = UNIVERSE_ORIENT_RB;
+    double progress = 0;
+  };
+
+  void Init() override;
+
+  void addSwipeLayer();
+  void onSwipeMoved(const engine::Touch& touch);
+  void settle();
+  void finishSettle();
+  void layOut(const Swipe& swipe);
+  void place(int index, double angle);
+  int wrapped(int index) const;
+
+  int universeId_;
+  MapArea showArea_;
+  std::vector<NebularRef> nebularList_;
+  std::map<int, NebularRef> nebularMap_;
+  int curNebularIdx_ = 1;
+  // From the first move of a corner touch until the carousel has settled.
+  std::optional<Swipe> swipe_;
+  TIMER::TimerKey settleTimer_;
+  engine::NodePtr blockingLayer_;
+};
+
+// Fits the universe's area to the screen, and adds it to the scene.
+std::shared_ptr<clsUniverse> CreateUniverse(SCENE::clsScene& scene, int universeId);
+
+}  // namespace tormelix::UNIVERSE
