@@ -14,6 +14,9 @@
 #include "screens/battle/hud/ui_battle.h"
 #include "screens/common/guide_report.h"
 #include "screens/common/purchase_links.h"
+#include "screens/main/main_scene.h"
+#include "screens/main/windows/purchase_windows.h"
+#include "screens/main/windows/user_levelup_window.h"
 #include "ui/layout_cache.h"
 #include "ui/node_pool.h"
 #include "ui/shader.h"
@@ -45,6 +48,10 @@ constexpr Module kModules[] = {
     {.Init = GUIDE_REPORT::Init},
     {.Init = PURCHASE_LINKS::Init},
     {.Init = UI_BATTLE::Init},
+    {.Init = MAIN_SCENE::Init},
+    {.Init = BUY_ENERGY::Init},
+    {.Init = BUY_GOLD::Init},
+    {.SystemStartup = USER_LEVELUP_WINDOW::SystemStartup},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
     {.Init = ERROR_REPORT::Init},
