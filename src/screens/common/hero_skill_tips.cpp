@@ -3,11 +3,26 @@
 #include <algorithm>
 
 #include "battle/skill/skill.h"
+#include "content/formula/host.h"
 #include "player/role.h"
 #include "player/user.h"
 #include "ui/widget/multi_line_text.h"
 
 namespace tormelix::HERO_SKILL_TIPS {
+namespace {
+
+// A hero as the formulas of its skills see it.
+class HeroSubject : public FormulaSubject {
+ public:
+  explicit HeroSubject(const ROLE::clsRole& role) : role_(role) {}
+
+  std::optional<double> ReadPlain(Attribute attribute) override { return role_.GetAttr(attribute); }
+
+ private:
+  const ROLE::clsRole& role_;
+};
+
+}  // namespace
 
 void clsWidget::Init() {
   clsUIBase::Init();
@@ -37,7 +52,11 @@ void clsWidget::OnRelease() {
 
 std::string clsWidget::describe() const {
   const auto& [skillId, showType, role] = skill_;
-  if (showType == kRoleSkill) return SKILL::GetDesc(skillId, role ? role->GetSkillGrade(skillId) : 1, role.get());
+  if (showType == kRoleSkill) {
+    if (!role) return SKILL::GetDesc(skillId, 1);
+    HeroSubject hero(*role);
+    return SKILL::GetDesc(skillId, role->GetSkillGrade(skillId), &hero);
+  }
   const std::map<int, int>& grades = USER::GetPlayer().GetStarSkillGrades();
   const auto grade = grades.find(skillId);
   return SKILL::GetDesc(skillId, grade == grades.end() ? 1 : grade->second);

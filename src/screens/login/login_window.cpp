@@ -174,7 +174,7 @@ void clsLoginWindow::loginToServer(int serverId) {
   ACCOUNT::SetLastServerId(serverId);
   AUTH::UserLogin(serverId, IfAlive(this, [this, serverId] {
                     if (isChannel({mCHANNEL_UC})) passLoginData(serverId);
-                    if (FEATURES::IsRegistered(MAIN_SCENE::kLoadUI.name)) enterGame();
+                    enterGame();
                     Close();
                   }));
 }

@@ -1,9 +1,8 @@
 #include "screens/main/main_scene.h"
 
-#include "account/account.h"
 #include "core/const.h"
-#include "core/hook.h"
 #include "engine/director.h"
+#include "screens/common/main_scene_entry.h"
 #include "screens/main/guide_router.h"
 #include "screens/main/hud/main_panel.h"
 #include "screens/main/universe/universe.h"
@@ -20,7 +19,6 @@ constexpr int BACKGROUND_LAYER_Z = -1;
 constexpr int UNIVERSE_LAYER_Z = 0;
 
 constexpr int kMainUniverseId = 1;
-constexpr double kFadeFromLogin = 0.5;
 
 struct State {
   std::shared_ptr<SCENE::clsScene> scene;
@@ -49,17 +47,9 @@ void attachGuideRouter(SCENE::clsScene& scene) {
   scene.AddChild(listener);
 }
 
-void enterGame() {
-  // First, since the player's own sound switches decide whether the HUD's music plays.
-  ACCOUNT::UpdateAccountData();
-  const auto scene = New<SCENE::clsScene>();
-  SCENE::ReplaceScene(*scene, kFadeFromLogin);
-  LoadUI(*scene);
-}
-
 }  // namespace
 
-void SystemStartup() { HOOK::AddOnceHook(HOOK::HookType::UserLogin, "MainScene", enterGame); }
+void Init() { FEATURES::Register(kLoadUI, LoadUI); }
 
 void LoadUI(SCENE::clsScene& scene) {
   addBackground(scene, MAIN_BG_1, {10, 5}, BACKGROUND_LAYER_Z - 1);

@@ -13,8 +13,7 @@ class clsUniverse;
 
 namespace tormelix::MAIN_SCENE {
 
-// Has every login end in the main scene.
-void SystemStartup();
+void Init();
 
 // Builds it on a scene that has just become the running one.
 void LoadUI(SCENE::clsScene& scene);

@@ -4,7 +4,7 @@
 #include "core/event.h"
 #include "core/settings.h"
 #include "core/timer.h"
-#include "screens/battle/setup/team_panel.h"
+#include "screens/battle/setup/team_panel_editor.h"
 #include "screens/common/features.h"
 #include "screens/common/guide_anchors.h"
 #include "screens/main/hud/gm_widget.h"
@@ -41,15 +41,20 @@ constexpr PaletteButton kPaletteButtons[] = {
 };
 
 constexpr std::string_view kButtonsTheGuideLocks[] = {
-    "btn_panel.btn_flex",     "head_panel.btn_head",            "money_panel.btn_jingkuang",     "money_panel.btn_ranqi",
-    "money_panel.btn_dongli", "money_panel.btn_dongli.btn_add", "activity_panel.btn_attendance",
+    "btn_panel.btn_flex",
+    "head_panel.btn_head",
+    "money_panel.btn_jingkuang",
+    "money_panel.btn_ranqi",
+    "money_panel.btn_dongli",
+    "money_panel.btn_dongli.btn_add",
+    "activity_panel.btn_attendance",
 };
 
 bool channelHasServicePanel() {
   return !IsOneOf(GetSettings().mCHANNEL_NAME, {mCHANNEL_XIAOMI, mCHANNEL_YOUKU, mCHANNEL_360TEST});
 }
 
-void openFormationEditor() { FEATURES::Open(FEATURES::Window{"TEAM_PANEL_EDITOR"}); }
+void openFormationEditor() { TEAM_PANEL_EDITOR::Show("main_ui_array"); }
 
 }  // namespace
 
@@ -65,7 +70,8 @@ void clsMainPanel::Init() {
 
   displays_ = New<StatusDisplays>(*this);
   onlineReward_ = New<OnlineRewardButton>(*this);
-  mainTask_ = MAIN_TASK_WIDGET::Create(Child("goto_task.panel"), Child("goto_task.btn_add"), Child("goto_task.btn_sub"));
+  mainTask_ =
+      MAIN_TASK_WIDGET::Create(Child("goto_task.panel"), Child("goto_task.btn_add"), Child("goto_task.btn_sub"));
   AddChildByPath("goto_task.panel", mainTask_, kWidgetZOrder, kWidgetTag);
   SetBtnClickedCB("chat_panel.btn_open", [this] { openChat(); });
   addServicePanel();
