@@ -69,12 +69,14 @@ def ready_effect():
 
 
 def hp_frame(color):
+    """The quality shows only in a cap at the foot of the bar, where it cannot be taken for hit points."""
     p = Svg(84, 19)
     bottom = p.height - STRIP_BOTTOM + 2
     top = bottom - STRIP_HEIGHT - 4
     left, right, lean = STRIP_LEFT - 1, STRIP_LEFT + STRIP_LENGTH + 3.5, bottom - top
     points = [(left, bottom), (right, bottom), (right - lean + 1, top), (left - lean + 1.5, top)]
-    return p.poly(points, "#0a0e1ce6", alpha(color, 0.9), 1.2)
+    cap = [(left - 4, bottom - 4), (left - 0.5, bottom - 0.5), (left - 5, bottom - 0.5), (0.5, bottom - 5), (0.5, top + 2.5)]
+    return p.poly(points, "#0a0e1ce6", alpha(ICE, 0.35), 1).poly(cap, color, INK, 1)
 
 
 def hp_strip(color):

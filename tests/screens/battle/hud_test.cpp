@@ -1,0 +1,270 @@
+// Real battles, played through the HUD.
+#include <gmock/gmock.h>
+
+#include "account/account.h"
+#include "battle/fight/fight.h"
+#include "battle/fight/troop.h"
+#include "battle/simulation.h"
+#include "battle/skill/base_skill.h"
+#include "battle/warrior/warrior.h"
+#include "engine/director.h"
+#include "screens/battle/hud/common_loading.h"
+#include "screens/battle/hud/fight_timeout_window.h"
+#include "screens/battle/hud/hp_bar.h"
+#include "screens/battle/hud/ui_battle.h"
+#include "screens/battle/result/fight_fail_window.h"
+#include "screens/battle/result/fight_win_window.h"
+#include "support/logged_in_test.h"
+
+namespace tormelix {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kCaptain = 1101;
+constexpr int kNurse = 1102;
+constexpr int kGunner = 2101;
+constexpr int kFighter = 2111;
+
+class HudTest : public LoggedInTest {
+ protected:
+  HudTest() {
+    LogIn([](UserSaveData& save) {
+      for (const int id : {kCaptain, kNurse, kGunner, kFighter}) {
+        save.Role[id] = {.SId = std::to_string(id), .TypeId = id, .Level = 12, .Star = 3, .Quality = 4};
+      }
+      SetTracks(save, {.Normal = {.Progress = 10201}});
+    });
+  }
+
+  static TroopRef fleet(std::vector<int> starSkills = {51001}) {
+    SKILL::SkillList skills;
+    for (const int id : starSkills) skills.push_back(SKILL::CreateVirtualSkill(id, 2));
+    return TROOP::CreateByRoleIds({{2, kGunner}, {4, kGunner}, {3, kCaptain}, {14, kNurse}, {32, kFighter}}, skills);
+  }
+
+  void create(TroopRef attackers, std::vector<TeamId> foes, BattleConfigId config = BATTLE::BATTLE_CONFIG_CHART) {
+    battle = BATTLE::CreateSkirmish(std::move(attackers), TROOP::CreateByTeamIds(foes), 7, config);
+    EVENT::AddEventListener(nullptr, *battle, BATTLE::EVENT_BATTLE_END,
+                            [this](const BattleResult& end) { result = end; });
+  }
+
+  void start(TroopRef attackers, std::vector<TeamId> foes, BattleConfigId config = BATTLE::BATTLE_CONFIG_CHART) {
+    create(std::move(attackers), std::move(foes), config);
+    battle->Start();
+    Expect("fight_ui_canvas:exitBg.countdown", "01:29");
+  }
+
+  UI_BATTLE::clsBattleUI& hud() { return dynamic_cast<UI_BATTLE::clsBattleUI&>(battle->GetUILayer()); }
+
+  void playToTheEnd() {
+    for (int second = 0; !result && second < 300; ++second) Frames(60);
+    ASSERT_TRUE(result);
+  }
+
+  std::shared_ptr<BATTLE::clsBattle> battle;
+  std::optional<BattleResult> result;
+};
+
+TEST_F(HudTest, ABattleIsLoadedCastPausedResumedAndWon) {
+  create(fleet(), {"pt_102010", "pt_102020"});
+  battle->Start();
+  Wait("ui_common_loading:");
+  Frames(8);
+  Shot("battle_loading.png");
+  Expect("ui_common_loading:map.update_panel.percent", "100%");
+  Expect("fight_ui_canvas:text_fight_count", "1/2");
+
+  UI_BATTLE::clsSkillWidget& button = *hud().GetHeroSkillWidgetList().at(0);
+  button.GetSkill().InitMp(1);
+  EXPECT_FALSE(button.IsEffectShown()) << "nobody stands yet";
+  WaitUntil([&] { return button.IsEffectShown(); }, "the skill to be ready");
+  Frames(150);
+  Shot("battle_hud.png");
+  Tap("ui_fight_skill_button@1:panel.btn_use_skill");
+  WaitUntil([&] { return battle->GetPauseCount() == 1; }, "bullet time");
+  EXPECT_FALSE(button.IsEffectShown());
+  WaitUntil([&] { return battle->GetPauseCount() == 0; }, "its end");
+
+  Tap("fight_ui_canvas:exitBg.btn_exit");
+  Wait("ui_fight_timeout:panel");
+  const std::string clock = TextOf("fight_ui_canvas:exitBg.countdown");
+  Frames(120);
+  EXPECT_EQ(TextOf("fight_ui_canvas:exitBg.countdown"), clock);
+  Shot("battle_pause.png");
+  Tap("ui_fight_timeout:panel.btn_return");
+  EXPECT_EQ(battle->GetPauseCount(), 0);
+
+  Tap("fight_ui_canvas:autofight");
+  EXPECT_TRUE(battle->GetAttackTroop().GetAutoFight());
+  playToTheEnd();
+  ASSERT_EQ(result->Win, true);
+
+  const auto window = FIGHT_WIN_WINDOW::Create(3, 12, 1280, 0, 12, {{1001, 2}, {1005, 1}, {51001, 3}});
+  window->SetRoleExp(60);
+  window->SetDamageDataBtnEnabled(result->DamageInfoMap);
+  window->Open();
+  Frames(160);
+  Shot("battle_victory.png");
+  Tap("ui_fight_results_win:win_panel.reward_panel.btn_data");
+  Frames(40);
+  const double dealt = result->DamageInfoMap.at(Camp::Attack).WarriorsDmg.at(kGunner).Damage;
+  Expect("ui_fight_hurt:panel.own_panel", fmt::format("{:.0f}", std::floor(dealt)));
+  Expect("ui_fight_hurt:panel.own_panel", "x2个");
+  Shot("battle_damage.png");
+}
+
+TEST_F(HudTest, ACrowdedBattleTakesFewDrawCalls) {
+  start(TROOP::CreateByTeamIds({"newbieteamwe"}, {SKILL::CreateVirtualSkill(51001, 2)}), {"newbieteamenemy_1"});
+  battle->GetAttackTroop().SetAutoFight(true);
+  int most = 0;
+  for (int sample = 0; sample < 4 && !result; ++sample) {
+    Frames(120);
+    most = std::max(most, Draw());
+  }
+  EXPECT_LE(most, 40);
+}
+
+TEST_F(HudTest, AWeakFleetLoses) {
+  start(TROOP::CreateByRoleIds({{3, kGunner}}), {"pt_1001010"});
+  playToTheEnd();
+  EXPECT_EQ(result->Win, false);
+  FIGHT_FAIL_WINDOW::Open()->SetDamageDataBtnEnabled(result->DamageInfoMap);
+  Frames(10);
+  Shot("battle_defeat.png");
+}
+
+TEST_F(HudTest, TheClockRunsOutWithTheStage) {
+  start(TROOP::CreateByRoleIds({{3, kGunner}}), {"pt_101010"});
+  for (int frame = 0; frame < 89 * 60; ++frame) {
+    for (const TROOP::clsTroop* troop : {&battle->GetAttackTroop(), &battle->GetDefendTroop()}) {
+      for (WARRIOR::clsWarrior* warrior : troop->GetAllWarriors()) warrior->SetHp(1e9);
+    }
+    Frames(1);
+  }
+  Expect("fight_ui_canvas:exitBg.countdown", "00:00");
+  EXPECT_FALSE(battle->GetFight().GetEnd());
+  playToTheEnd();
+  EXPECT_EQ(result->Win, false);
+}
+
+TEST_F(HudTest, QuittingEndsTheBattleWithoutAVerdictAndLeavesNothingBehind) {
+  std::vector<bool> endedBeforeTheExit;
+  EVENT::AddEventListener(nullptr, USER::GetPlayer(), FIGHT_TIMEOUT_WINDOW::EVENT_BATTLE_EXIT,
+                          [&] { endedBeforeTheExit.push_back(std::exchange(result, {}).value().Win == std::nullopt); });
+  const auto playAndQuit = [&](std::string_view soundButton) {
+    start(fleet(), {"pt_102010"});
+    Frames(200);
+    Tap("fight_ui_canvas:btn_zhenlie_view");
+    battle->GetScreens().CloseZhenlieView();
+    Tap("fight_ui_canvas:exitBg.btn_exit");
+    Tap(soundButton);
+    Tap("ui_fight_timeout:panel.btn_exit");
+    battle.reset();
+    Frames(120);
+    return CountObjects();
+  };
+  const size_t objects = playAndQuit("ui_fight_timeout:panel.btn_voice_open");
+  EXPECT_EQ(ACCOUNT::GetSystemConfMap().BackGroundMusic, false);
+  EXPECT_EQ(ACCOUNT::GetSystemConfMap().GameSound, false);
+  EXPECT_EQ(playAndQuit("ui_fight_timeout:panel.btn_voice_close"), objects);
+  EXPECT_EQ(ACCOUNT::GetSystemConfMap().GameSound, true);
+  EXPECT_THAT(endedBeforeTheExit, ElementsAre(true, true));
+}
+
+TEST_F(HudTest, TheSettingSharesTheButtonsBetweenTheColumns) {
+  const std::tuple<int, size_t, size_t> cases[] = {{1, 0, 4}, {2, 2, 2}, {3, 4, 0}};
+  for (const auto& [layout, left, right] : cases) {
+    ACCOUNT::SetSystemConfMap({.BattleLayout = layout});
+    start(fleet({51001, 51002, 51004}), {"pt_101010"});
+    EXPECT_EQ(hud().Child("left_panel").GetChildren().size(), left) << layout;
+    EXPECT_EQ(hud().Child("right_panel").GetChildren().size(), right) << layout;
+    battle->Exit();
+    Frames(1);
+  }
+}
+
+TEST_F(HudTest, AStarSkillCastsOnlyWhenItIsFull) {
+  start(fleet(), {"pt_102010"});
+  UI_BATTLE::clsSkillWidget& button = *hud().GetStarSkillWidgetList().at(0);
+  SKILL::clsBaseSkill& skill = button.GetSkill();
+  WaitUntil([&] { return button.GetEnabled(); }, "the first stand");
+  const auto tapCasts = [&] {
+    const double before = skill.GetMp();
+    Tap("ui_fight_skill_button@3:panel.btn_use_skill");
+    return skill.GetMp() < before;
+  };
+  skill.InitMp(0.5);
+  EXPECT_FALSE(tapCasts());
+  skill.InitMp(1);
+  EXPECT_TRUE(tapCasts());
+}
+
+TEST_F(HudTest, TheLadderLocksAutoFightAndHidesTheExit) {
+  start(fleet(), {"pt_102010"}, BATTLE::BATTLE_CONFIG_TIANTI);
+  EXPECT_FALSE(IsShown("fight_ui_canvas:exitBg.btn_exit"));
+  bool tipWhileHeld = false;
+  TIMER::CallOnce(0.2, [&] { tipWhileHeld = IsShown("ui_msg_box_modeless:bg"); });
+  Hold("fight_ui_canvas:autofight", 20);
+  EXPECT_TRUE(tipWhileHeld);
+  EXPECT_FALSE(IsShown("ui_msg_box_modeless:bg"));
+  Tap("fight_ui_canvas:autofight");
+  EXPECT_TRUE(battle->GetAttackTroop().GetAutoFight());
+}
+
+TEST_F(HudTest, ABossBattleCountsTheDamage) {
+  create(fleet(), {"blackhole_1"}, BATTLE::BATTLE_CONFIG_BLACKHOLE);
+  battle->SetBossBattleFlag(true);
+  battle->Start();
+  Expect("fight_ui_canvas:black_hole_harm.number_harm", "0");
+  EXPECT_FALSE(IsShown("fight_ui_canvas:text_fight_count"));
+  WaitUntil([&] { return battle->GetResult().Harm > 0; }, "a hit");
+  EXPECT_EQ(TextOf("fight_ui_canvas:black_hole_harm.number_harm"), fmt::format("{}", battle->GetResult().Harm));
+}
+
+TEST_F(HudTest, AnHpBarTrailsAHitAndStaysCentredOverEitherSide) {
+  start(fleet(), {"pt_102010"});
+  for (const TROOP::clsTroop* troop : {&battle->GetAttackTroop(), &battle->GetDefendTroop()}) {
+    WARRIOR::clsWarrior& warrior = *troop->GetAllWarriors().at(0);
+    auto& bar = dynamic_cast<BATTLE_HP_BAR::clsHpBar&>(warrior.GetHpBar());
+    EXPECT_FALSE(bar.IsVisible());
+    warrior.SetHp(warrior.GetHp() / 2);
+    bar.Update();
+    EXPECT_NEAR(bar.GetCProto().GetChildren().at(0)->GetWorldBounds().Center().x,
+                warrior.GetNode()->ToWorld(warrior.GetHeadPoint()).x, 0.01);
+
+    battle->Pause();
+    Frames(15);
+    EXPECT_NEAR(bar.GetHpSprite().getPercent(), 75, 2);
+    Frames(120);
+    EXPECT_NEAR(bar.GetHpSprite().getPercent(), 50, 0.01);
+    EXPECT_TRUE(bar.IsVisible()) << "its time stands still with the battle";
+    battle->Resume();
+  }
+}
+
+TEST_F(HudTest, AStripShowsAMarkForEachBlockThatIsLeft) {
+  const auto sheet = GetDirector().GetResources().LoadSheet("share/battle_hp.plist");
+  const std::tuple<double, double, int> cases[] = {
+      {2.5, 100, 2}, {2.5, 50, 1}, {2, 100, 1}, {0.9, 100, 0}, {20, -5, 0}};
+  for (const auto& [grid, percent, marks] : cases) {
+    const auto strip = New<BATTLE_HP_BAR::clsBarSprite>("hp_own.png", grid);
+    strip->setPercent(percent);
+    EXPECT_EQ(std::ranges::count_if(strip->GetCProto().GetChildren(), &engine::Node::IsVisible), 2 + marks) << grid;
+    strip->Release();
+  }
+}
+
+TEST_F(HudTest, TheLoadingPercentageDropsItsFractionAfterRoundingToATenth) {
+  const std::tuple<int, int, const char*> cases[] = {
+      {2, 3, "66%"}, {1998, 2000, "99%"}, {1999, 2000, "100%"}, {0, 0, "0%"}};
+  for (const auto& [steps, count, text] : cases) {
+    const auto layer = COMMON_LOADING::Create(count);
+    layer->AddProgress(steps);
+    EXPECT_EQ(layer->GetLabelText("map.update_panel.percent"), text);
+    layer->Dispose();
+  }
+}
+
+}  // namespace
+}  // namespace tormelix
