@@ -50,7 +50,8 @@ def card(figure, pictures, race, is_hero, columns, rows):
     left, bottom, right, top = figure.bounds()
     size = columns * CELL, rows * CELL
     fits = (size[0] - 16) / (right - left), (size[1] - 16) / (top - bottom)
-    zoom = min(min(fits) * 1.55, sum(fits) / 2)
+    # A single cell's width or height leaves too little of a figure that is shown whole.
+    zoom = min(min(fits) * (1.55 if rows == 1 else 1.3 if columns == 1 else 1.05), sum(fits) / 2)
     reach_x, reach_y = (size[0] - 16) / zoom / 2, (size[1] - 16) / zoom / 2
     middle = (left + right) / 2, (bottom + top) / 2
     x, y = figure.face[:2] if figure.face else middle

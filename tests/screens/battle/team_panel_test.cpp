@@ -1,0 +1,295 @@
+#include "screens/battle/setup/team_panel.h"
+
+#include <gmock/gmock.h>
+
+#include "account/account.h"
+#include "battle/fight/troop.h"
+#include "core/hook.h"
+#include "engine/director.h"
+#include "player/role.h"
+#include "screens/battle/setup/first_unlock.h"
+#include "screens/battle/setup/star_skill_panel.h"
+#include "screens/battle/setup/team_panel_editor.h"
+#include "support/logged_in_test.h"
+
+namespace tormelix::TEAM_PANEL {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kHero = 1101, kAirHero = 1102, kSoldier = 2101, kMedic = 2110, kBug = 3101;
+
+std::string on(std::string_view path) { return fmt::format("fight_ui_arrange:set_bg.{}", path); }
+std::string cell(int index) {
+  return on(fmt::format("grid_panel.gridTable.grid_{}_{}", Cell::At(index).row, 4 - Cell::At(index).column));
+}
+std::string entry(int number) { return fmt::format("wnd_star_skill@{}:btn_set", number); }
+
+constexpr std::string_view kTip = "ui_msg_box_modeless:";
+constexpr std::string_view kPickerOk = "star_skill:set_bg.select_skills.selected_bg.btn_ok";
+
+class TeamPanelTest : public LoggedInTest {
+ protected:
+  // Level 18 opens the three front columns of the ground and one more cell, and the middle of two columns in the air.
+  TeamPanelTest() {
+    LogIn([](UserSaveData& save) {
+      save.Level = 18;
+      for (const int typeId : {1102, 1103, 1201, 1301, 1302, 2102, 2104, 2107, 2110, 2109, 3101}) {
+        save.Role[typeId] = {.SId = fmt::format("test{}", typeId), .TypeId = typeId};
+      }
+      for (auto& [typeId, role] : save.Role) {
+        role.Level = 18;
+        role.Quality = typeId % 7 + 1;
+        role.Star = typeId % 5 + 1;
+      }
+      save.StarSkillGrades = {{51001, 3}, {51002, 1}, {51007, 2}, {51004, 1}, {51005, 5}};
+      SetTracks(save, {.Normal = {.Progress = 10301}});
+    });
+  }
+
+  void open(std::string_view tag, const std::function<void()>& prepare = [] {}) {
+    panel = Create(tag);
+    EVENT::AddEventListener(nullptr, *panel, EVENT_EXIT_CONFIRM, [this](const TeamConfirmData& team) {
+      EXPECT_EQ(GetInstance(), nullptr);
+      EXPECT_EQ(team.Troop->GetCurrentTeam().GetRoles().size(), team.BattleArray.RoleIdMap.size());
+      team.Troop->Release();
+      confirmed = team.BattleArray;
+    });
+    prepare();
+    panel->Show();
+    Frames(40);
+  }
+
+  void openWith(BattleArray plan) {
+    open("test", [&] { panel->UpdateBattleArray(plan); });
+  }
+
+  // The middle of the list's n-th button.
+  engine::Vec2 listPoint(int number) {
+    const engine::Rect list = panel->Child("set_bg.fighter_slider.slider_bg").GetWorldBounds();
+    return {list.x + 50, list.Top() + 50 - 100 * number};
+  }
+  std::string listed(int number) { return fmt::format("{},{}", listPoint(number).x, listPoint(number).y); }
+  engine::Vec2 cellPoint(int index) {
+    return panel->Child(cell(index).substr(cell(index).find(':') + 1)).GetWorldBounds().Center();
+  }
+  // Where a unit of two columns is held over the block of that base.
+  std::string between(int index) { return fmt::format("{},{}", cellPoint(index).x - 50, cellPoint(index).y); }
+  std::string at(int index) { return fmt::format("{},{}", cellPoint(index).x, cellPoint(index).y); }
+
+  void tab(std::string_view path) {
+    Tap(on(path));
+    Frames(2);
+  }
+  const RoleIdMap& units() const { return panel->GetRoleIdMap(); }
+  engine::Input& input() { return GetDirector().GetInput(); }
+
+  void TearDown() override {
+    panel.reset();
+    LoggedInTest::TearDown();
+  }
+
+  std::shared_ptr<clsTeamConfigPanel> panel;
+  std::optional<BattleArray> confirmed;
+};
+
+TEST_F(TeamPanelTest, ATeamIsArrangedOnBothFloorsConfirmedAndFoundAgainAfterARestart) {
+  open(kCampaignTag);
+  Tap(on("btn_enter"));
+  EXPECT_FALSE(confirmed);
+
+  Drag(listed(1), between(8));
+  input().TouchBegan(listPoint(2));
+  Expect(kTip, "只能放置一个陆地英雄");
+  input().TouchEnded(listPoint(2));
+  tab("fighter_slider.btn_ren");
+  for (int soldier = 0; soldier < 3; ++soldier) Tap(listed(1));
+  tab("grid_panel.btn_kong");
+  Drag(listed(2), between(28));
+  Expect(on("infobg.hero1_number"), "1/1");
+  Expect(on("infobg.hero2_number"), "0/1");
+  Wait(on("btn_add.zhenlie_sl"));
+
+  Tap(on("skill_bg.sj_skill1"));
+  Tap(entry(1));
+  Tap(kPickerOk);
+  WaitGone("star_skill:");
+  const BattleArray plan{{{2, kSoldier}, {3, kSoldier}, {4, kSoldier}, {8, kHero}, {28, kMedic}}, {{1, {51001, 3}}}};
+  int64_t combat = 300;
+  for (const auto& [index, typeId] : plan.RoleIdMap) combat += USER::GetPlayer().FindRole(typeId)->GetCombat();
+  Expect(on("combat_panel.combat"), std::to_string(combat));
+
+  Tap(on("btn_enter"));
+  Expect("ui_msg_box_modal:", "你的星球技能还没有配置完整，是否继续？");
+  Tap("ui_msg_box_modal:bg.btn2_bg.btn_ok");
+  EXPECT_EQ(confirmed, plan);
+
+  panel.reset();
+  Relaunch(Opening::EmptyScene);
+  LogIn();
+  EXPECT_EQ(Create(kCampaignTag)->GetBattleArray(), plan);
+  EXPECT_EQ(Create("zodiac")->GetBattleArray(), plan) << "the campaign's plan stands in";
+}
+
+TEST_F(TeamPanelTest, APlacedUnitMovesGoesBackOrLeaves) {
+  openWith({{{2, kSoldier}, {3, kBug}}, {}});
+  Drag(at(2), cell(12));
+  const RoleIdMap moved{{3, kBug}, {12, kSoldier}};
+  EXPECT_EQ(units(), moved);
+
+  Tap(at(12));
+  Drag(at(12), cell(3));
+  Drag(at(12), cell(25));
+  Drag(listed(1), between(3));
+  EXPECT_EQ(units(), moved) << "a tap, a taken cell and a locked cell change nothing";
+
+  const size_t objects = CountObjects();
+  input().TouchBegan(cellPoint(12));
+  Frames(2);
+  input().TouchMoved(cellPoint(7));
+  input().TouchCancelled();
+  EXPECT_EQ(units(), moved);
+  EXPECT_EQ(CountObjects(), objects);
+
+  Drag(at(12), on("combat_panel"));
+  EXPECT_EQ(units(), (RoleIdMap{{3, kBug}}));
+
+  input().TouchBegan(cellPoint(25));
+  Expect(kTip, "55级解锁");
+  input().TouchEnded(cellPoint(25));
+  EXPECT_FALSE(IsShown(kTip));
+}
+
+TEST_F(TeamPanelTest, CancellingStoresNoPlanAndLeavesNothingBehind) {
+  const auto visit = [this] {
+    open("test");
+    Tap(listed(1));
+    Tap(on("skill_bg.sj_skill2"));
+    Tap(kPickerOk);
+    Tap(on("btn_add"));
+    Tap("ui_fight_info_zhenlie:panel.btn_close");
+    Tap("fight_ui_arrange:btn_exit");
+    panel.reset();
+    // The layout cache lets go of what is no longer used.
+    Frames(150);
+    return std::pair(CountObjects(), GetDirector().CountNodes());
+  };
+  EXPECT_TRUE(isFirstUnlock(28));
+  const auto before = visit();
+  EXPECT_EQ(visit(), before);
+  EXPECT_THAT(ACCOUNT::GetBattleArrayMap("test")[1].RoleIdMap, IsEmpty());
+  EXPECT_FALSE(isFirstUnlock(28));
+  EXPECT_TRUE(isFirstUnlock(50));
+}
+
+TEST_F(TeamPanelTest, ABannedRaceCannotBeListedOrSentIntoBattle) {
+  open("trial", [this] {
+    panel->UpdateBattleArray({{{3, kBug}}, {}});
+    panel->SetRaceDisabled({Race::Vira, Race::Roraved}, "人族");
+  });
+  EXPECT_FALSE(panel->Child("set_bg.fighter_slider.btn_chong").IsTouchable());
+  input().TouchBegan(listPoint(3));
+  Expect(kTip, "该种族不能使用");
+  input().TouchEnded(listPoint(3));
+  input().TouchBegan(panel->GetConfirmButton().GetWorldBounds().Center());
+  Expect(kTip, "只能选择人族兵种上阵");
+  input().TouchEnded(panel->GetConfirmButton().GetWorldBounds().Center());
+  EXPECT_FALSE(IsShown("ui_msg_box_modal:"));
+
+  Drag(at(3), on("combat_panel"));
+  Tap(listed(1));
+  Tap(on("btn_enter"));
+  Expect("ui_msg_box_modal:", "你的星球技能和空中士兵还没有配置完整，是否继续？");
+}
+
+TEST_F(TeamPanelTest, ThePickerFillsTheFirstEmptyBoxAndKeepsTheOthersInPlace) {
+  openWith({{{3, kSoldier}}, {{2, {51002, 1}}}});
+  Tap(on("skill_bg.sj_skill1"));
+  Tap(entry(3));
+  Tap(entry(4));
+  Expect("star_skill:set_bg.skill_info.skill_name", SKILL::GetInfoByType(51005)->Name);
+  Tap(entry(2));
+  Tap(entry(1));
+  Tap("star_skill:set_bg.select_skills.selected_bg.btn_skill1");
+  Tap(kPickerOk);
+  WaitGone("star_skill:");
+  EXPECT_EQ(panel->GetStarSkillMap(), (StarSkillMap{{2, {51001, 3}}}));
+  EXPECT_EQ(STARSKILL_PANEL::GetInstance(), nullptr);
+}
+
+TEST_F(TeamPanelTest, TheEditorSavesSharedPlansAndStaysOpen) {
+  ACCOUNT::SetBattleArrayMap({{1, {{{2, kBug}}, {}}}}, "zodiac");
+  panel = TEAM_PANEL_EDITOR::Create("main_ui_array");
+  panel->Show();
+  tab("grid_panel.btn_page4");
+  EXPECT_FALSE(IsShown(on("grid_panel.btn_page1")));
+  Tap(listed(1));
+  Tap(on("btn_guard"));
+  Expect(kTip, "阵容配置已保存");
+  EXPECT_FALSE(panel->IsReleased());
+
+  BattleArrayMap stored = ACCOUNT::GetBattleArrayMap("zodiac");
+  EXPECT_EQ(stored[4].RoleIdMap, (RoleIdMap{{3, kHero}}));
+  EXPECT_EQ(stored[1].RoleIdMap, (RoleIdMap{{2, kBug}}));
+}
+
+TEST_F(TeamPanelTest, TheGuideHearsEachStepAndCanForceADrag) {
+  std::vector<std::string> steps;
+  for (const std::string step : {"StartFB_5", "StartFB_7", "StartFB_8", "ArrangeNewYiLiaoJi_7", "SetStarSkill_6",
+                                 "SetStarSkill_7", "SetStarSkill_8"}) {
+    HOOK::AddOnceHook(step, "test", [&steps, step] { steps.push_back(step); });
+  }
+  HOOK::AddOnceHook("ArrangeJujishou_6", "uniqArrangeJujishou_6Key", [] { ADD_FAILURE() << "there is no room"; });
+  open("test");
+  panel->SetInfoButtonClickable(false);
+  Tap(listed(1));
+  EXPECT_THAT(units(), IsEmpty());
+  Drag(listed(1), between(2));
+  for (int index = 1; index <= 25; ++index) panel->SetIndexTaken(index, true);
+  tab("fighter_slider.btn_ren");
+  Settle();
+  EXPECT_FALSE(HOOK::HasHook("ArrangeJujishou_6", "uniqArrangeJujishou_6Key"));
+  tab("grid_panel.btn_kong");
+  Tap(on("skill_bg.sj_skill1"));
+  Tap(entry(1));
+  Tap(kPickerOk);
+  EXPECT_THAT(steps, ElementsAre("StartFB_5", "StartFB_7", "StartFB_8", "ArrangeNewYiLiaoJi_7", "SetStarSkill_6",
+                                 "SetStarSkill_7", "SetStarSkill_8"));
+}
+
+TEST_F(TeamPanelTest, RandomGesturesNeverPutTwoUnitsOnOneCell) {
+  panel = TEAM_PANEL_EDITOR::Create("main_ui_array");
+  panel->SetVisible("btn_exit", false);
+  panel->Show();
+  Monkey(250, 9);
+  for (int plan = 2; plan <= BATTLE_ARRAY_CNT; ++plan) {
+    std::set<int> taken;
+    for (const auto& [base, typeId] : panel->GetRoleIdMap(plan)) {
+      for (const int index : CoveredCells(Cell::At(base), ROLE::GetRoleData(typeId)->InitCapacity)) {
+        EXPECT_TRUE(taken.insert(index).second) << "plan " << plan << ", cell " << index;
+      }
+    }
+  }
+}
+
+TEST_F(TeamPanelTest, TheTipTheDragAndThePickerAreDrawn) {
+  openWith({{{1, kSoldier}, {2, 2107}, {4, 2104}, {9, kHero}, {11, 2102}, {13, kSoldier}, {27, kAirHero}, {28, kMedic}},
+            {{1, {51001, 3}}}});
+  tab("fighter_slider.btn_ren");
+  input().TouchBegan(listPoint(2));
+  Expect("ui_fight_hero_tips:tips_panel.volume", "1×1");
+  Shot("team_role_tip.png");
+  input().TouchMoved(cellPoint(12) + engine::Vec2{-30, -20});
+  Shot("team_drag.png");
+  input().TouchCancelled();
+  tab("grid_panel.btn_kong");
+  Shot("team_air.png");
+  Tap(on("skill_bg.sj_skill2"));
+  Tap(entry(3));
+  Frames(35);
+  Shot("team_star_skills.png");
+}
+
+}  // namespace
+}  // namespace tormelix::TEAM_PANEL
