@@ -71,7 +71,7 @@ TEST_F(TeamInfoWindowTest, FormationsAreListedActiveFirstAndExplainThemselvesWhi
   const auto window = ZHENLIE_WINDOW::Create(team());
   window->Open();
   const std::string list = "ui_fight_info_zhenlie:panel.info_zhenlie_panel.zhenlie_list";
-  Wait(list);
+  Frames(2);
   EXPECT_THAT(TextOf(list), StartsWith("枪炮玫瑰|小奶妈|先遣队|小兵团"));
 
   const size_t objects = CountObjects();
