@@ -25,8 +25,11 @@ def nebula(picture, x, y, rx, ry, color, seed=0, strength=0.6):
     return picture.ellipse(x, y, rx, ry, wisps, filter=picture.clouds(2.4 / rx, seed, cover=0.4))
 
 
-def planet(picture, x, y, radius, color, seed=0, bands=True, air=None, ring=None):
-    """Lit from the top left: banded like a gas giant, or mottled with land. It needs 1.3 radii, or 1.8 with a ring."""
+def planet(picture, x, y, radius, color, seed=0, bands=True, air=None, ring=None, face=None):
+    """Lit from the top left: banded like a gas giant, or mottled with land. It needs 1.3 radii, or 1.8 with a ring.
+
+    `face` is called to draw more on its surface, beneath the shade.
+    """
     air = air or lighten(color, 0.4)
     grain = (0.7 / radius, 5 / radius) if bands else 2.4 / radius
 
@@ -43,6 +46,8 @@ def planet(picture, x, y, radius, color, seed=0, bands=True, air=None, ring=None
     with picture.group(clip_path=picture.clip(disc(x, y, radius))):
         picture.circle(x, y, radius, darken(color, 0.55), filter=picture.clouds(grain, seed, 3.5 if bands else 9, 0.35))
         picture.circle(x, y, radius, lighten(color, 0.55), filter=picture.clouds(grain, seed + 7, cover=0.1))
+    if face:
+        face()
     light = picture.radial(alpha(WHITE, 0.35), (0.35, alpha(WHITE, 0)), (0.45, alpha(BLACK, 0.1)), (1, alpha(BLACK, 0.88)),
                            centre=(0.32, 0.28), radius=0.8)
     rim = picture.linear(alpha(air, 0.9), alpha(air, 0.1), end=(1, 1))

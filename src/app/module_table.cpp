@@ -12,6 +12,9 @@
 #include "player/shop.h"
 #include "player/user.h"
 #include "screens/battle/hud/ui_battle.h"
+#include "screens/campaign/chapter_layer.h"
+#include "screens/campaign/nebular_conversation.h"
+#include "screens/campaign/planet_road.h"
 #include "screens/common/guide_report.h"
 #include "screens/common/purchase_links.h"
 #include "screens/main/main_scene.h"
@@ -52,6 +55,9 @@ constexpr Module kModules[] = {
     {.Init = BUY_ENERGY::Init},
     {.Init = BUY_GOLD::Init},
     {.SystemStartup = USER_LEVELUP_WINDOW::SystemStartup},
+    {.Init = CHAPTER_LAYER::Init},
+    {.Init = CHART_NEBULAR_LAYER::Init},
+    {.Init = NEBULAR_CONVERSATION::registerConversation},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
     {.Init = ERROR_REPORT::Init},

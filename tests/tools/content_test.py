@@ -12,7 +12,8 @@ ROOT = Path(__file__).resolve().parents[2]
 
 
 def tables(root):
-    return {str(path.relative_to(root)): path.read_bytes() for path in (root / "autocode").rglob("*.json")}
+    return {str(path.relative_to(root)): path.read_bytes()
+            for folder in ("autocode", "res/publish") for path in (root / folder).rglob("*.json")}
 
 
 class ContentTest(unittest.TestCase):

@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""Makes the campaign from chart/: its nebulae and planets, and a battle with its teams for each planet and track.
+"""Makes the campaign from chart/: its nebulae and planets, their maps, and a battle for each planet and track.
 
 The planets are those of the Ace rewards, and chart/difficulty.py says how hard they are. The chapters, the story's
 lines, the teams in `teams.HAND_MADE` with their battles, and every battle outside the campaign are written by hand
 and stay as they are.
 """
 
-from chart import names, planets, teams
+from chart import maps, names, planets, teams
 from design import cast, table_file
 
 TRACKS = ["Normal", "Ace"]  # A battle's id is its planet's, followed by the place of its track here.
@@ -78,7 +78,8 @@ def main():
     gazetteer = names.Gazetteer()
     planet_sheet = {}
     all_teams = {}
-    for chapter in table_file.read("fight_nebular")["Chapter"]:
+    chapters = table_file.read("fight_nebular")["Chapter"]
+    for chapter in chapters:
         for planet in planets.planets_of(int(chapter)):
             stages = stage_teams(planet)
             planet_sheet[planet.id] = planet_row(planet, *gazetteer.describe(planet, list(stages["Normal"].values())))
@@ -98,6 +99,7 @@ def main():
     table_file.update("battle", {"Battle": battles})
     table_file.update("fight_nebular", {"Nebular": nebula_sheet(), "Planet": planet_sheet})
     table_file.update("nebular_conversation", {"IconPath": portrait_sheet()})
+    maps.write(chapters, nebula_sheet(), planet_sheet)
 
 
 if __name__ == "__main__":

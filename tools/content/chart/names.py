@@ -33,18 +33,18 @@ NEBULAE = {chapter * 100 + n: place
            for chapter, words in enumerate(map(str.split, _NEBULAE.strip().splitlines()), 1)
            for n, place in enumerate(zip(words[::2], words[1::2]), 1)}
 
-# Each kind of world: the words that its name starts with, and how it looks from orbit.
+# Each kind of world: its pictures' name, the words that its name starts with, and how it looks from orbit.
 WORLDS = [
-    ("赤砂 流沙 荒丘 枯海 黄昏", ["红色的沙暴终年不息", "干涸的海床一望无际"]),
-    ("霜痕 寒渊 白夜 凛冬 冰棱", ["万年冰层下透出幽光", "暴风雪封住了每条航道"]),
-    ("熔火 余烬 焦岩 炎心 硫磺", ["熔岩河照亮了整个夜面", "火山灰遮住了天空"]),
-    ("翠影 藤海 青苔 雾林 荆棘", ["巨木的树冠直抵云层", "沼泽上飘着发光的孢子"]),
-    ("碧涛 深蓝 潮汐 珊瑚 沧浪", ["仅有的陆地是一串环礁", "三颗卫星掀起滔天巨浪"]),
-    ("雷鸣 极光 磁暴 疾风 苍穹", ["雷暴在云海里日夜翻滚", "强磁场让雷达一片雪花"]),
-    ("紫晶 琉璃 银辉 棱光 琥珀", ["裸露的晶矿绵延千里", "水晶峡谷折射着星光"]),
-    ("残月 碎环 陨铁 尘埃 断戟", ["轨道上漂满旧日的残骸", "陨石坑一个叠着一个"]),
-    ("永夜 幽影 暗潮 寂静 迷途", ["恒星的光照不到这里", "求救信号已重复了百年"]),
-    ("晨曦 金穗 启明 长虹 远望", ["这里曾是富饶的殖民地", "两颗太阳轮流升起"]),
+    ("desert", "赤砂 流沙 荒丘 枯海 黄昏", ["红色的沙暴终年不息", "干涸的海床一望无际"]),
+    ("ice", "霜痕 寒渊 白夜 凛冬 冰棱", ["万年冰层下透出幽光", "暴风雪封住了每条航道"]),
+    ("lava", "熔火 余烬 焦岩 炎心 硫磺", ["熔岩河照亮了整个夜面", "火山灰遮住了天空"]),
+    ("forest", "翠影 藤海 青苔 雾林 荆棘", ["巨木的树冠直抵云层", "沼泽上飘着发光的孢子"]),
+    ("ocean", "碧涛 深蓝 潮汐 珊瑚 沧浪", ["仅有的陆地是一串环礁", "三颗卫星掀起滔天巨浪"]),
+    ("storm", "雷鸣 极光 磁暴 疾风 苍穹", ["雷暴在云海里日夜翻滚", "强磁场让雷达一片雪花"]),
+    ("crystal", "紫晶 琉璃 银辉 棱光 琥珀", ["裸露的晶矿绵延千里", "水晶峡谷折射着星光"]),
+    ("ruin", "残月 碎环 陨铁 尘埃 断戟", ["轨道上漂满旧日的残骸", "陨石坑一个叠着一个"]),
+    ("dark", "永夜 幽影 暗潮 寂静 迷途", ["恒星的光照不到这里", "求救信号已重复了百年"]),
+    ("colony", "晨曦 金穗 启明 长虹 远望", ["这里曾是富饶的殖民地", "两颗太阳轮流升起"]),
 ]
 # By who holds it: what an ordinary planet is called, and what the last of a nebula.
 SITES = {
@@ -66,6 +66,11 @@ ADVICE = {
 }
 
 
+def world_of(planet_name):
+    """The kind of world that a planet's name speaks of; a name written by hand may speak of none."""
+    return next((kind for kind, words, _ in WORLDS if planet_name.startswith(tuple(words.split()))), "colony")
+
+
 class Gazetteer:
     """Names the planets, no two alike, when asked in campaign order."""
 
@@ -78,7 +83,7 @@ class Gazetteer:
         race = base_role(next(iter(teams[-1]["NpcDataMap"].values()))).race
         # The planets of a nebula go through the kinds of world in an order of its own.
         worlds = random.Random(f"{planet.nebula} worlds").sample(WORLDS, len(WORLDS))
-        words, views = worlds[planet.number % len(worlds)]
+        _, words, views = worlds[planet.number % len(worlds)]
         names = [word + site for word in words.split() for site in SITES[race][planet.ends_nebula]]
         name = dice.choice([name for name in names if name not in self._used])
         self._used.add(name)

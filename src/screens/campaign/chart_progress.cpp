@@ -1,0 +1,74 @@
+#include "screens/campaign/chart_progress.h"
+
+#include "content/rules/campaign.h"
+#include "core/import.h"
+#include "engine/widgets/widget.h"
+#include "player/chart_task.h"
+#include "player/user.h"
+#include "ui/window/msg_box.h"
+
+namespace tormelix::CHART {
+namespace {
+
+constexpr engine::Color kLit{255, 255, 255};
+constexpr engine::Color kDark{80, 80, 80};
+
+bool hasNormalPassed(int chapterId) {
+  return GetProgressChapter(ChartTag::Normal) > chapterId || !GetChart().GetNextProgress(GetProgress(ChartTag::Normal));
+}
+
+}  // namespace
+
+const ChartTable& GetChart() { return GImport<ChartTable>(); }
+
+int GetProgress(ChartTag tag) { return CHART_TASK::GetTask()->GetProgress(tag); }
+
+int GetProgressChapter(ChartTag tag) { return GetChart().GetChapterIdByProgress(GetProgress(tag)).value_or(0); }
+
+int getAssessStarByPlanetId(int planetId, ChartTag tag) {
+  return StarsOf(CHART_TASK::GetTask()->GetUserData()[tag], planetId);
+}
+
+void ApplyProgress(const std::optional<TaskSaveData>& taskSaveData) {
+  if (taskSaveData) CHART_TASK::GetTask()->UpdateSaveData(*taskSaveData);
+}
+
+bool IsChapterOpen(ChartTag tag, int chapterId) {
+  const ChapterRow* chapter = GetChart().Chapter.Find(chapterId);
+  if (!chapter) return true;
+  return USER::GetPlayer().GetLevel() >= chapter->LevelLimit && (tag == ChartTag::Normal || hasNormalPassed(chapterId));
+}
+
+bool IsNebularEnabled(ChartTag tag, int nebularId) {
+  const std::optional<int> reached = GetChart().GetNebularIdByProgress(GetProgress(tag));
+  return reached && nebularId <= *reached && IsChapterOpen(tag, GetChart().GetChapterIdByNebularId(nebularId));
+}
+
+bool IsAceWaitingForNormal(int chapterId) {
+  const int progress = GetProgress(ChartTag::Ace);
+  return GetProgressChapter(ChartTag::Normal) <= chapterId + 1 && GetChart().IsLastPassOfChapter(progress) &&
+         getAssessStarByPlanetId(progress, ChartTag::Ace) > 0;
+}
+
+void ShowLevelTip(int chapterId) {
+  const ChapterRow& chapter = GetChart().Chapter.At(chapterId);
+  MSG_BOX::CreateTips(fmt::format("{}{}级开启", chapter.Name, chapter.LevelLimit));
+}
+
+void ShowAceTip() { MSG_BOX::CreateTips("普通副本通关后才能解锁精英副本"); }
+
+std::string TitleOf(std::string_view name, ChartTag tag) {
+  return fmt::format("{}【{}】", name, tag == ChartTag::Ace ? "精英" : "普通");
+}
+
+void ShowTitle(engine::Widget& label, std::string_view name, ChartTag tag) {
+  label.SetText(TitleOf(name, tag));
+  label.SetColor(tag == ChartTag::Ace ? ACE_COLOR : NORMAL_COLOR);
+}
+
+void SetReached(engine::Widget& button, bool reached) {
+  button.SetColor(reached ? kLit : kDark);
+  button.SetTouchable(reached);
+}
+
+}  // namespace tormelix::CHART
