@@ -9,7 +9,7 @@ from . import figures, names
 
 RES = Path(__file__).resolve().parents[3] / "res"
 
-CHAPTER_SKY = figures.Sky(width=680, height=310, room=(265, 215), stride=(270, 400), clearance=170)
+CHAPTER_SKY = figures.Sky(width=650, height=310, room=(265, 215), stride=(295, 400), clearance=170)
 # By the most planets that each is for.
 NEBULA_SKIES = {
     2: figures.Sky(width=440, height=170, room=(200, 200), stride=(340, 460), clearance=150),
@@ -22,7 +22,7 @@ NEBULA_SKIES = {
 # The middle of each sky, above the middle of its page: clear of the top bar, with room for the names beneath.
 CHAPTER_LIFT, NEBULA_LIFT = -32, -4
 
-HUES = ["#3f9cff", "#b45cff", "#2fd8c0", "#ff7a4a", "#ff5cb0", "#6a78ff", "#7ad84a", "#ffb83c", "#45d0ff"]
+HUES = ["#3f9cff", "#b45cff", "#2fd8c0", "#ff7a4a", "#ff5cb0", "#6a78ff", "#7ad84a", "#8a5cff", "#45d0ff"]
 # How many of each art/recipes/campaign draws.
 CLOUDS, GRIDS, PLANET_VARIANTS = 5, 3, 2
 
@@ -43,12 +43,12 @@ def _chapter_page(chapter, nebulae):
     routes = [_route(number, *link) for number, link in enumerate(zip(stops, stops[1:]), 1)]
     buttons = [{"constellation": _leaf(row), "id": nebula, "number": nebula % 100, "name": row["Name"],
                 **_cloud_of(nebula), "at": _at(*stop)} for (nebula, row), stop in zip(nebulae.items(), stops)]
-    sky = {"grid": 1 + chapter % GRIDS, "cloud": 1 + chapter % CLOUDS, "hue": dice.choice(HUES), "light": 70}
+    sky = {"grid": 1 + chapter % GRIDS, "cloud": 1 + chapter % CLOUDS, "hue": dice.choice(HUES[:2]), "light": 70}
     return sky, routes + buttons
 
 
 def _route(number, start, end):
-    return {"image": f"route_{number}", "src": "ui/paotu/route.png", "size": [round(math.dist(start, end)) - 150, 12],
+    return {"image": f"route_{number}", "src": "ui/paotu/route.png", "size": [round(math.dist(start, end)) - 200, 12],
             "rotation": round(-math.degrees(math.atan2(end[1] - start[1], end[0] - start[0]))),
             "at": _at((start[0] + end[0]) // 2, (start[1] + end[1]) // 2 + 10)}
 
