@@ -22,6 +22,11 @@ def pause_button():
     return p.path("M23 17h8v26h-8ZM38 17h8v26h-8Z", WHITE, INK, 1.2)
 
 
+def clock_icon():
+    """It lies under the pause button, and shows where a battle has none."""
+    return Svg.centred(36).circle(0, 0, 15, None, ICE, 3).line([(0, -8), (0, 0), (6, 4)], ICE, 3)
+
+
 def formation_icon():
     p = Svg.centred(34)
     places = [(0, -10), (-11, 9), (11, 9)]
@@ -91,7 +96,8 @@ def loading_shade():
 
 def bake(out):
     pictures = {"plate": plate(), "btn_pause": pause_button(), "formation": formation_icon(), "auto": auto_icon(),
-                "skill_back": skill_back(), "skill_rim": frame((ICE, EDGE)), "mp": mp_bar(), "loading_shade": loading_shade(),
+                "clock": clock_icon(), "skill_back": skill_back(), "skill_rim": frame((ICE, EDGE)), "mp": mp_bar(),
+                "loading_shade": loading_shade(),
                 "mp_back": Svg(94, 15).rect(0.75, 0.75, 92.5, 13.5, INK, "#3a5f8c", 1.5, rx=2)}
     pictures |= {f"pj_{quality}": hero_frame(*look) for quality, look in enumerate(HERO_QUALITIES, 1)}
     pictures |= {f"level_{count}": star_row(count) for count in range(MAX_STARS + 1)}

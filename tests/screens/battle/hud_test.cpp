@@ -7,6 +7,7 @@
 #include "battle/simulation.h"
 #include "battle/skill/base_skill.h"
 #include "battle/warrior/warrior.h"
+#include "drive/target.h"
 #include "engine/director.h"
 #include "screens/battle/hud/common_loading.h"
 #include "screens/battle/hud/fight_timeout_window.h"
@@ -119,7 +120,7 @@ TEST_F(HudTest, ACrowdedBattleTakesFewDrawCalls) {
   battle->GetAttackTroop().SetAutoFight(true);
   int most = 0;
   for (int sample = 0; sample < 4 && !result; ++sample) {
-    Frames(120);
+    Frames(240);
     most = std::max(most, Draw());
   }
   EXPECT_LE(most, 40);
@@ -197,16 +198,19 @@ TEST_F(HudTest, AStarSkillCastsOnlyWhenItIsFull) {
   skill.InitMp(0.5);
   EXPECT_FALSE(tapCasts());
   skill.InitMp(1);
+  EXPECT_TRUE(button.IsEffectShown());
   EXPECT_TRUE(tapCasts());
 }
 
 TEST_F(HudTest, TheLadderLocksAutoFightAndHidesTheExit) {
   start(fleet(), {"pt_102010"}, BATTLE::BATTLE_CONFIG_TIANTI);
   EXPECT_FALSE(IsShown("fight_ui_canvas:exitBg.btn_exit"));
-  bool tipWhileHeld = false;
-  TIMER::CallOnce(0.2, [&] { tipWhileHeld = IsShown("ui_msg_box_modeless:bg"); });
+  std::optional<engine::Rect> tip;
+  TIMER::CallOnce(0.2, [&] {
+    if (const auto* box = drive::Target("ui_msg_box_modeless:bg").Find(GetDirector())) tip = box->GetWorldBounds();
+  });
   Hold("fight_ui_canvas:autofight", 20);
-  EXPECT_TRUE(tipWhileHeld);
+  EXPECT_LE(tip.value().Right(), GetDirector().GetVisibleSize().width);
   EXPECT_FALSE(IsShown("ui_msg_box_modeless:bg"));
   Tap("fight_ui_canvas:autofight");
   EXPECT_TRUE(battle->GetAttackTroop().GetAutoFight());

@@ -35,7 +35,7 @@ constexpr double kTopBarHeight = 84;
 
 constexpr int kMostStarSkills = 2;
 // From the middle of the auto-fight box to that of its tip.
-constexpr engine::Vec2 kTipOffset{-220, -100};
+constexpr engine::Vec2 kTipOffset{-258, -96};
 
 struct Screens : BattleScreens {
   std::shared_ptr<LoadingView> CreateLoading(engine::Node& parent, int steps, const std::string& background) override {
