@@ -6,6 +6,7 @@ import random
 from kit.palette import CYAN, GOLD, INK, ORANGE_BUTTON, WHITE, alpha
 from kit.shapes import chamfer
 from kit.svg import Svg, text_width
+from recipes.main.body import SHARPNESS
 
 CAMPAIGN = "CHAPTER_LAYER"
 
@@ -35,11 +36,8 @@ def orbit(project):
         p.circle(x, y, dice.uniform(0.4, 1.1) + max(0, y) / 300, alpha(dice.choice((WHITE, CYAN, "#b8a0ff")), dice.uniform(0.2, 0.8)))
     p.poly(ring(0.45), None, alpha(CYAN, 0.22), 1).poly(ring(0.74), None, alpha(CYAN, 0.28), 1, stroke_dasharray="3 7")
     depth = p.linear(alpha(CYAN, 0.35), alpha("#b8f4ff", 0.95))
-    p.poly(ring(1), None, depth, 9, opacity=0.45, filter=p.blur(5)).poly(ring(1), None, depth, 1.8)
-    for tick in range(96):
-        angle = math.tau * tick / 96
-        p.line([project(1.02, angle), project(1.035 if tick % 4 else 1.06, angle)], alpha(CYAN, 0.45), 1)
-    return p
+    p.poly(ring(1.05), None, alpha(CYAN, 0.4), 2, stroke_dasharray="0.1 12")
+    return p.poly(ring(1), None, depth, 9, opacity=0.45, filter=p.blur(5)).poly(ring(1), None, depth, 1.8)
 
 
 def haze():
@@ -51,7 +49,8 @@ def haze():
 def plate(name, size, colors, edge, ink, locked=False):
     lock = size if locked else 0
     width, height = text_width(name, size) + size * 1.5 + lock, size * 1.55
-    p = Svg.centred(width + 16, height + 16)
+    view = (-width / 2 - 8, -height / 2 - 8, width + 16, height + 16)
+    p = Svg(view[2] * SHARPNESS, view[3] * SHARPNESS, view)
     p.poly(chamfer(-width / 2, -height / 2, width, height, size * 0.42), p.linear(*colors), edge, 1.5,
            filter=None if locked else p.glow(alpha(edge, 0.7), 3))
     if locked:
@@ -65,7 +64,7 @@ def bake(out):
     nebula = table["Nebular"]["1"]
     pictures = dict(zip(nebula["Pathway"], (orbit(projection(nebula)), haze())))
     glass = ("#16386ae6", "#0a1830e6")
-    for sheet, size, edge, ink in (("Planet", 26, "#3cc8ff", "#eaf6ff"), ("Star", 24, GOLD, "#ffe9a8")):
+    for sheet, size, edge, ink in (("Planet", 24, "#3cc8ff", "#eaf6ff"), ("Star", 22, GOLD, "#ffe9a8")):
         for row in table[sheet].values():
             # The campaign wears the colour of the main action, so that a newcomer sees where to begin.
             look = (ORANGE_BUTTON, "#fff0b8", "#3a1a00") if row.get("DoTouch") == CAMPAIGN else (glass, edge, ink)

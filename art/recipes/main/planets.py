@@ -42,7 +42,7 @@ def campaign():
 
 
 def colony():
-    b = Body("zhimin").globe("#1f7fd8", 12, land="#3fb04a", air="#8fe8ff")
+    b = Body("zhimin").globe("#3fb04a", 12, land="#1f7fd8", air="#a8ffd0")
     p = b.layer(turns=2).circle(0, 0, 52, None, alpha(CYAN, 0.4), 0.7, stroke_dasharray="2 3")
     for turn in (30, 150, 270):
         with p.group(polar(0, 0, 52, turn), turn):
@@ -179,6 +179,17 @@ def station(name, light, **globe):
     return b
 
 
+def base():
+    """A fortress world, whose cities are joined by lines of light."""
+    b = station("jidizizhuan", CYAN, color="#2468d0", seed=41, land="#10306e", air="#9ff0ff")
+    cities = [(-38, -26), (-12, -46), (6, -18), (36, -34), (48, -4), (-22, -2), (20, 4)]
+    p = b.layer(breaths=12)
+    p.line([cities[i] for i in (5, 0, 1, 2, 3, 4, 6, 2, 5)], alpha("#ffe9a8", 0.8), 1)
+    for x, y in cities:
+        p.halo(x, y, 11, GOLD, 0.9).poly(ngon(x, y, 3.6, 6), "#fff6d8")
+    return b
+
+
 def flagship():
     b = Body("feichuan", reach=112)
     b.layer().halo(0, 0, 112, "#3f8cff", 0.6)
@@ -220,7 +231,7 @@ def bodies():
             forge(), members(), reserve(), flagship(),
             ringed(Body("paimaizhongxin", 36), [("#ffe08a", 49, 6), ("#e8b050", 58, 3)], color="#e8a82c", seed=19, bands=True),
             ringed(Body("lianmenghuizhan", 38), [("#ff8a6a", 56, 4, 24)], color="#c8303c", seed=23),
-            station("jidizizhuan", CYAN, color="#1c74e0", seed=41, land="#2fc0a0", air="#9ff0ff"),
+            base(),
             station("maoyizhongxin", GOLD, color="#ffb82c", seed=7, land="#f07a14", air="#fff0a0", glowing=True)]
 
 

@@ -68,7 +68,7 @@ def new_hero():
 def new_star_skill():
     armature = Armature("new_starskill")
     p = Svg.centred(560, 130).halo(0, 0, 280, VIOLET, 0.7, 60)
-    p.text(0, 0, "获得新星球技", 54, p.linear(WHITE, GOLD, "#f08a14"), "#3a1c00", 7)
+    p.text(0, 0, "获得新星球技能", 54, p.linear(WHITE, GOLD, "#f08a14"), "#3a1c00", 7)
     armature.bone("title", p, opacity=0)
     armature.animation("play1", 60, loop=True).key("title", "inOut", opacity=1, scale=[1, 1.04, 1])
     add_glory(armature, armature.animation("play2", 90, loop=True), 240, VIOLET)

@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::string_view kNameHolder = "text_bg.text";
 constexpr double kLegibleScale = 0.6;
+// The names have two pixels to a unit, since the front planet is drawn enlarged.
+constexpr double kNameScale = 0.5;
 
 }  // namespace
 
@@ -27,6 +29,7 @@ void clsTitleBase::ShowName(bool open) {
   holder.RemoveChildByTag(nameTag_);
   const auto name = GetDirector().Make<engine::Sprite>(open ? oci_.openPath : oci_.closePath);
   name->SetName(open ? "open" : "closed");
+  name->SetScale(kNameScale);
   name->SetPosition(holder.GetSize().Center());
   holder.AddChild(name, 0, nameTag_);
 }

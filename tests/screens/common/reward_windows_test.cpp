@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include "content/role_table.h"
+#include "core/hook.h"
+#include "core/import.h"
+#include "drive/target.h"
+#include "engine/director.h"
+#include "player/item.h"
+#include "screens/common/reward/common_auto_window.h"
+#include "screens/common/reward/common_reward_window.h"
+#include "screens/common/reward/new_role_window.h"
+#include "screens/common/reward/new_skill_window.h"
+#include "support/logged_in_test.h"
+
+namespace tormelix {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kTechBook = 1012;
+constexpr int kOwnedHeroCard = 701101;
+constexpr int kNewHero = 1102;
+constexpr int kNewHeroCard = 701102;
+
+constexpr char kRewardOk[] = "ui_common_reward_msg:panel.layout.btn_ok";
+constexpr char kHeroClose[] = "ui_hero_new_hero:panel.btn_close";
+
+class RewardWindowsTest : public LoggedInTest {
+ protected:
+  void ExpectWhileHeld(std::string_view target, std::string_view tip) {
+    Frames(1);
+    const engine::Vec2 point = drive::Target(target).Place(GetDirector()).value();
+    GetDirector().GetInput().TouchBegan(point);
+    Wait(tip);
+    GetDirector().GetInput().TouchEnded(point);
+    EXPECT_FALSE(IsShown(tip));
+  }
+};
+
+TEST_F(RewardWindowsTest, ListsItemsThenExperienceThenResources) {
+  LogIn();
+  const size_t objects = CountObjectsBeforeWindows();
+  COMMON_REWARD_WINDOW::Open({.ItemAmountArray = {{kTechBook, 2}, {1023, 3}},
+                              .ResourceAmountMap = {{ResourceType::Gas, 100}, {ResourceType::Spar, 7}},
+                              .ExpAmount = 50,
+                              .EnergyAmount = 0});
+  Wait(kRewardOk);
+  EXPECT_EQ(TextOf("ui_common_item_list@1:"), "2|科技书|3|高级科技书|50|舰队经验|100|燃气");
+  EXPECT_EQ(TextOf("ui_common_item_list@2:"), "7|晶石");
+  ExpectWhileHeld("ui_common_autosell_item@5:item", "ui_items_tips:");
+  Tap(kRewardOk);
+  Frames(2);
+  EXPECT_EQ(CountObjects(), objects);
+}
+
+TEST_F(RewardWindowsTest, AHeroIsNewIfItWasWhenThePopUpWasMade) {
+  USER::clsUser& user = LogIn();
+  COMMON_REWARD_WINDOW::Open({.ItemAmountArray = {{kTechBook, 1}, {kNewHeroCard, 1}, {kOwnedHeroCard, 1}}});
+  user.AddRole({.SId = "new", .TypeId = kNewHero});
+  Tap(kRewardOk);
+  Wait("ui_hero_new_hero:");
+  EXPECT_FALSE(IsShown(kHeroClose));
+  Expect("ui_hero_new_hero:panel.desc_panel.desc", GImport<RoleTable>().Role.At(kNewHero).Desc);
+  ExpectWhileHeld("ui_hero_new_hero:panel.skill_panel.skill_1", "ui_hero_skill_tips:");
+  Tap(kHeroClose);
+  Frames(2);
+  EXPECT_FALSE(IsShown("ui_hero_new_hero:"));
+}
+
+TEST_F(RewardWindowsTest, TheCallersRoleMapDecidesInItsPlace) {
+  LogIn();
+  COMMON_REWARD_WINDOW::Open({.ItemAmountArray = {{kNewHeroCard, 1}}})->SetIsNpcShow(false);
+  Tap(kRewardOk);
+  EXPECT_FALSE(IsShown("ui_hero_new_hero:"));
+
+  const auto window = COMMON_REWARD_WINDOW::Open({.ItemAmountArray = {{kNewHeroCard, 1}}});
+  window->SetIsNpcShow(false);
+  window->SetCurrentRoleMap(std::set{kNewHero});
+  Tap(kRewardOk);
+  Wait(kHeroClose);
+  Expect("ui_hero_new_hero:panel.heroitem.item_panel.item",
+         std::to_string(ITEM::GetRoleReplaceItemMap(kNewHero).begin()->second));
+  EXPECT_FALSE(IsShown("ui_hero_new_hero:panel.desc_panel"));
+}
+
+TEST_F(RewardWindowsTest, TheRevealsTellTheGuideInOrder) {
+  USER::clsUser& user = LogIn();
+  std::vector<std::string> heard;
+  for (const char* step : {"NewJujishou_6", "NewJujishou_7", "NewStarSkill_6", "NewStarSkill_7"}) {
+    HOOK::AddHook(step, "test", [&heard, step] { heard.emplace_back(step); });
+  }
+  EVENT::AddEventListener(nullptr, user, NEW_ROLE_WINDOW::LOTTERY_GOLD_FINISHED, [&] { heard.emplace_back("event"); });
+  WINDOW_BASE::Open<NEW_ROLE_WINDOW::clsNewRoleWindow>(
+      {.RoleTypeId = kNewHero, .Callback = [&] { heard.emplace_back("callback"); }});
+  Tap(kHeroClose);
+  WINDOW_BASE::Open<NEW_SKILL_WINDOW::clsNewSkillWindow>({.SkillTypeId = 51012});
+  Frames(3);
+  Tap("640,360");
+  WaitGone("ui_hero_new_skill:");
+  EXPECT_THAT(heard, ElementsAre("NewJujishou_6", "callback", "NewJujishou_7", "event", "NewStarSkill_6",
+                                 "NewStarSkill_7"));
+}
+
+TEST_F(RewardWindowsTest, UsesWholeStacksAndSkipsThoseNotHeld) {
+  USER::clsUser& user = LogIn([](UserSaveData& save) { save.Item[kTechBook] = {.TypeId = kTechBook, .Amount = 12}; });
+  const int points = user.GetTechPoint();
+  COMMON_AUTO_WINDOW::Open({.Items = {1023, kTechBook}, .AutoType = COMMON_AUTO_WINDOW::AUTO_USE});
+  Tap("ui_common_auto_sell:panel.layout.btn_ok");
+  Settle();
+  EXPECT_EQ(user.GetTechPoint(), points + 12 * *ITEM::GetItemInfo(kTechBook)->Effect);
+  EXPECT_EQ(ITEM::GetAmountByTypeId(kTechBook), 0);
+}
+
+TEST(NewRoleModel, IsFittedToItsHolder) {
+  const engine::Size holder{400, 400};
+  EXPECT_DOUBLE_EQ(NEW_ROLE_WINDOW::FitScale({100, 200}, holder), 1.4);
+  EXPECT_DOUBLE_EQ(NEW_ROLE_WINDOW::FitScale({100, 100}, holder), 1.5);
+  EXPECT_DOUBLE_EQ(NEW_ROLE_WINDOW::FitScale({300, 500}, holder), 0.8);
+}
+
+}  // namespace
+}  // namespace tormelix

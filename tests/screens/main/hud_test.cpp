@@ -1,0 +1,147 @@
+#include "core/host.h"
+#include "core/time.h"
+#include "main_scene_test.h"
+#include "screens/main/hud/main_panel.h"
+#include "screens/main/hud/status_displays.h"
+
+namespace tormelix {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kFlex[] = "ui_main:btn_panel.btn_flex";
+constexpr char kBottomPanel[] = "ui_main:btn_panel.bottom_panel";
+
+engine::Widget& hudChild(std::string_view path) { return MAIN_PANEL::GetInstance().Child(path); }
+
+using HudTest = MainSceneTest;
+
+TEST_F(HudTest, ThePaletteFiresItsStepsOnceItStandsStill) {
+  Arrive();
+  engine::Widget& panel = hudChild("btn_panel.bottom_panel");
+  const double closedX = panel.GetPosition().x;
+  std::vector<double> placesAtStep;
+  HOOK::AddHook("HeroUpGrade_2", "test", [&] { placesAtStep.push_back(panel.GetPosition().x); });
+  FEATURES::Register(FEATURES::Window{"ITEM_WINDOW"}, [] {});
+  FEATURES::Register(FEATURES::Window{"RANKING_LIST_WINDOW_EX"}, [] {});
+
+  Tap(kFlex);
+  Tap("ui_main:btn_panel.bottom_panel.btn_rank");
+  Frames(30);
+  EXPECT_TRUE(IsShown(kBottomPanel));
+  Tap("ui_main:btn_panel.right_panel.btn_bag");
+  WaitGone(kBottomPanel);
+
+  // A reset in mid-opening fires nothing, and leaves the palette usable.
+  Tap(kFlex);
+  MAIN_PANEL::ResetPalette();
+  Frames(30);
+  EXPECT_FALSE(IsShown(kBottomPanel));
+  Tap(kFlex);
+  Frames(30);
+  const double openX = closedX - panel.GetSize().width;
+  EXPECT_THAT(placesAtStep, ElementsAre(testing::DoubleNear(openX, 1e-6), testing::DoubleNear(openX, 1e-6)));
+}
+
+TEST_F(HudTest, FollowsThePlayerIntoAModeAndBack) {
+  Arrive();
+  GoAwayAndReturn();
+  Frames(40);
+  const size_t objects = CountObjects();
+
+  Tap(kFlex);
+  Frames(30);
+  Tap("ui_main_task:btn_goto");
+  Frames(2 * kFadeFrames);
+  EXPECT_TRUE(IsShown(kFlex));
+  EXPECT_FALSE(IsShown(kBottomPanel));
+  EXPECT_FALSE(IsShown("ui_main:money_panel"));
+  LeaveMode();
+  EXPECT_TRUE(IsShown("ui_main:money_panel"));
+  Expect("ui_main_task:btn_goto.desc", "天鹰座【普通】通关");
+  EXPECT_EQ(CountObjects(), objects);
+
+  Tap("ui_main:goto_task.btn_sub");
+  WaitGone("ui_main_task:");
+  Tap("ui_main:goto_task.btn_add");
+  Wait("ui_main:goto_task.btn_sub");
+  EXPECT_NEAR(hudChild("goto_task.panel").GetChildren().front()->GetPosition().x, 0, 1e-6);
+}
+
+TEST_F(HudTest, ShowsWhatThePlayerHas) {
+  USER::clsUser& user = Arrive();
+  user.SetGold(123);
+  user.SetCash(45);
+  user.SetNickName("猎户舰队");
+  EXPECT_EQ(TextOf("ui_main:money_panel.btn_jingkuang"), "123");
+  EXPECT_EQ(TextOf("ui_main:money_panel.btn_ranqi"), "45");
+  EXPECT_EQ(TextOf("ui_main:head_panel.name"), "猎户舰队");
+
+  for (const bool claimable : {true, true, false}) {
+    user.DispatchEvent(USER::EVENT_ACHIEVEMENT_UPDATE, claimable);
+    const auto isEffect = [](const engine::NodePtr& node) {
+      return node->GetTag() == MAIN_PANEL::BIG_ACHIEVEMNET_CAN_RECEIVE_ARMATURE_TAG;
+    };
+    EXPECT_EQ(std::ranges::count_if(hudChild("btn_panel.btn_flex").GetChildren(), isEffect), claimable ? 1 : 0);
+  }
+
+  AdvanceClock(3600);
+  Expect("ui_main:activity_panel.btn_online_rewards.time", "可领取!");
+  EXPECT_TRUE(hudChild("activity_panel.btn_online_rewards").HasActions());
+}
+
+TEST_F(HudTest, TheEnergyTipCountsDownWhileItIsHeld) {
+  USER::clsUser& user = Arrive();
+  engine::Input& input = GetDirector().GetInput();
+  const engine::Vec2 button = hudChild("money_panel.btn_dongli").GetWorldBounds().Center();
+  input.TouchBegan(button);
+  Expect("ui_main_energy_tips:panel.count_down", "动力已满!");
+  input.TouchEnded({0, 0});
+  EXPECT_FALSE(IsShown("ui_main_energy_tips:"));
+
+  user.SetEnergy(10);
+  user.EditSaveData().EnergyTime = TIME::GetTimeNow() - user.GetEnergyUnitTime() + 2;
+  input.TouchBegan(button);
+  Expect("ui_main_energy_tips:panel.count_down", "0:00:01");
+  Expect("ui_main_energy_tips:panel.count_down", fmt::format("0:{:02}:59", user.GetEnergyUnitTime() / 60 - 1));
+  EXPECT_EQ(TextOf("ui_main:money_panel.btn_dongli.dongli"), fmt::format("11/{}", user.GetEnergyLimit()));
+}
+
+struct ChannelCase {
+  std::string_view channel;
+  size_t serviceButtons;
+};
+
+class ServicePanelTest : public MainSceneTest, public testing::WithParamInterface<ChannelCase> {
+ protected:
+  void SetUp() override {
+    LogIn();
+    GetHost().settings.mCHANNEL_NAME = GetParam().channel;
+    const auto scene = New<SCENE::clsScene>();
+    SCENE::ReplaceScene(*scene);
+    MAIN_SCENE::LoadUI(*scene);
+  }
+};
+
+TEST_P(ServicePanelTest, OffersWhatTheChannelAllows) {
+  GoAwayAndReturn();
+  Frames(40);
+  ASSERT_EQ(IsShown("ui_main:gm_panel.btn_gm"), GetParam().serviceButtons > 0);
+  if (GetParam().serviceButtons == 0) return;
+
+  Tap("ui_main:gm_panel.btn_gm");
+  Wait("ui_main_gm:panel.btn_close");
+  EXPECT_TRUE(IsShown(fmt::format("ui_main_gm_btn@{}:", GetParam().serviceButtons)));
+  EXPECT_FALSE(IsShown(fmt::format("ui_main_gm_btn@{}:", GetParam().serviceButtons + 1)));
+  Tap("ui_main_gm:panel.btn_close");
+  WaitGone("ui_main_gm:");
+  EXPECT_TRUE(IsShown("ui_main:gm_panel.btn_gm"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, ServicePanelTest,
+                         testing::Values(ChannelCase{mCHANNEL_COMMON, 3}, ChannelCase{mCHANNEL_UC, 1},
+                                         ChannelCase{mCHANNEL_XIAOMI, 0}),
+                         [](const auto& each) { return std::string(each.param.channel); });
+
+}  // namespace
+}  // namespace tormelix
