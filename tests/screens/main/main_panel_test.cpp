@@ -14,9 +14,9 @@ constexpr char kBottomPanel[] = "ui_main:btn_panel.bottom_panel";
 
 engine::Widget& hudChild(std::string_view path) { return MAIN_PANEL::GetInstance().Child(path); }
 
-using HudTest = MainSceneTest;
+using MainPanelTest = MainSceneTest;
 
-TEST_F(HudTest, ThePaletteFiresItsStepsOnceItStandsStill) {
+TEST_F(MainPanelTest, ThePaletteFiresItsStepsOnceItStandsStill) {
   Arrive();
   engine::Widget& panel = hudChild("btn_panel.bottom_panel");
   const double closedX = panel.GetPosition().x;
@@ -43,7 +43,7 @@ TEST_F(HudTest, ThePaletteFiresItsStepsOnceItStandsStill) {
   EXPECT_THAT(placesAtStep, ElementsAre(testing::DoubleNear(openX, 1e-6), testing::DoubleNear(openX, 1e-6)));
 }
 
-TEST_F(HudTest, FollowsThePlayerIntoAModeAndBack) {
+TEST_F(MainPanelTest, FollowsThePlayerIntoAModeAndBack) {
   Arrive();
   GoAwayAndReturn();
   Frames(40);
@@ -68,7 +68,7 @@ TEST_F(HudTest, FollowsThePlayerIntoAModeAndBack) {
   EXPECT_NEAR(hudChild("goto_task.panel").GetChildren().front()->GetPosition().x, 0, 1e-6);
 }
 
-TEST_F(HudTest, ShowsWhatThePlayerHas) {
+TEST_F(MainPanelTest, ShowsWhatThePlayerHas) {
   USER::clsUser& user = Arrive();
   user.SetGold(123);
   user.SetCash(45);
@@ -90,7 +90,7 @@ TEST_F(HudTest, ShowsWhatThePlayerHas) {
   EXPECT_TRUE(hudChild("activity_panel.btn_online_rewards").HasActions());
 }
 
-TEST_F(HudTest, TheEnergyTipCountsDownWhileItIsHeld) {
+TEST_F(MainPanelTest, TheEnergyTipCountsDownWhileItIsHeld) {
   USER::clsUser& user = Arrive();
   engine::Input& input = GetDirector().GetInput();
   const engine::Vec2 button = hudChild("money_panel.btn_dongli").GetWorldBounds().Center();
