@@ -48,6 +48,7 @@ void Node::AddChild(NodePtr child) {
   }
   child->parent_ = host_;
   host_->insertChild(child);
+  host_->wake();
   host_->OnChildrenChanged();
   // A handler may destroy this node, so it is not read again.
   const bool transitionFinished = transitionFinished_;

@@ -203,7 +203,7 @@ class Node : public std::enable_shared_from_this<Node> {
   // The box of HitTest, in the node's own space.
   virtual Rect GetTouchBox() const { return Rect::Of(GetSize()); }
 
-  void SetUpdating(bool updating) { props_.updating = updating; }
+  void SetUpdating(bool updating);
   // For nodes whose colour is that of their own content, such as text.
   void KeepColorFromChildren() { props_.tintsChildren = false; }
   // Adds an inner node which from then on receives, and answers for, this node's children.
@@ -251,6 +251,7 @@ class Node : public std::enable_shared_from_this<Node> {
   void finishTransition();
   void exit();
   void cleanUp();
+  void wake();
   void collectActive(std::vector<NodePtr>& active);
   void step(double seconds);
   void* findAttachment(const std::type_info& type) const;
@@ -265,6 +266,8 @@ class Node : public std::enable_shared_from_this<Node> {
   bool onStage_ = false;
   bool transitionFinished_ = false;
   bool paused_ = false;
+  // Neither it nor a descendant has an action or updates, so a step need not look through them.
+  bool asleep_ = false;
   ActionId lastActionId_ = 0;
   std::vector<std::shared_ptr<TouchListener>> touchListeners_;
   std::function<void(Notice)> noticeHandler_;

@@ -55,6 +55,7 @@ void Node::cleanUp() {
 
 ActionId Node::Run(const Action& action) {
   actions_.push_back(std::make_shared<RunningAction>(RunningAction{++lastActionId_, action.Start()}));
+  wake();
   return lastActionId_;
 }
 
@@ -75,9 +76,21 @@ void Node::StopAllActions() {
   for (const auto& action : std::exchange(actions_, {})) action->stopped = true;
 }
 
+void Node::SetUpdating(bool updating) {
+  props_.updating = updating;
+  if (updating) wake();
+}
+
+void Node::wake() {
+  for (Node* node = this; node && node->asleep_; node = node->parent_) node->asleep_ = false;
+}
+
 void Node::collectActive(std::vector<NodePtr>& active) {
+  if (asleep_) return;
+  const size_t before = active.size();
   if (!actions_.empty() || props_.updating) active.push_back(shared_from_this());
   for (const NodePtr& child : children_) child->collectActive(active);
+  asleep_ = active.size() == before;
 }
 
 void Node::step(double seconds) {
