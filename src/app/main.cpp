@@ -16,10 +16,8 @@
 #include "base/error.h"
 #include "base/package.h"
 #include "drive/driver.h"
-#include "drive/preview.h"
 #include "drive/script.h"
 #include "drive/settings_options.h"
-#include "drive/target.h"
 #include "server/local_server.h"
 
 namespace tormelix {
@@ -45,8 +43,7 @@ bool HandleEvents(Window& window, Client& client) {
 }
 
 // Runs the steps that real time owes, and draws once. A minimised game stands still, as it does on a phone.
-void RunMainLoop(
-    backend::Screen& screen, Client& client, const std::function<void()>& afterFrame = [] {}) {
+void RunMainLoop(backend::Screen& screen, Client& client) {
   Window& window = screen.GetWindow();
   FramePacer pacer;
   auto lastTurn = std::chrono::steady_clock::now();
@@ -62,24 +59,10 @@ void RunMainLoop(
     screen.Draw(GetDirector());
     window.Present();
     GetDirector().ReportFrame(Seconds(now - std::exchange(lastDraw, now)).count(), screen.GetRenderer().GetDrawCalls());
-    afterFrame();
   }
 }
 
-// Lets a layout be tried by hand, and prints its targets whenever they change.
-void Preview(backend::Screen& screen, Host& host, const std::string& layout) {
-  Client client(host, Opening::EmptyScene);
-  drive::ShowLayout(layout);
-  std::string printed;
-  RunMainLoop(screen, client, [&] {
-    if (std::string targets = drive::DescribeTargets(GetDirector()); targets != printed) {
-      printed = std::move(targets);
-      PrintLine(printed);
-    }
-  });
-}
-
-void PlayInWindow(Settings settings, const std::string& layout) {
+void PlayInWindow(Settings settings) {
   std::optional<server::LocalServer> server;
   if (settings.server.empty()) settings.server = server.emplace(server::Options{drive::LocalServerDir(settings)}).Url();
 
@@ -98,7 +81,6 @@ void PlayInWindow(Settings settings, const std::string& layout) {
   // A development run prints its errors with everything else.
   if (!settings.mIS_DEV) host.onError = PrintError;
 
-  if (!layout.empty()) return Preview(screen, host, layout);
   Client client(host);
   RunMainLoop(screen, client);
 }
@@ -121,16 +103,13 @@ int Run(int argc, char** argv) {
   CLI::App app("Tormelix, a strategy and role-playing game in space.");
   drive::SettingsOptions options;
   options.AddTo(app);
-  std::string layout;
-  app.add_option("--layout", layout, "Show a layout file in place of the game")->type_name("FILE");
   CLI11_PARSE(app, argc, argv);
 
   if (options.home.empty()) options.home = DefaultHome();
   const Settings settings = options.Load();
   if (backend::HasDisplay()) {
-    PlayInWindow(settings, layout);
+    PlayInWindow(settings);
   } else {
-    Assert(layout.empty(), "--layout needs a display; without one, use the layout command of tormelix-drive");
     PlayOffScreen(settings);
   }
   return 0;

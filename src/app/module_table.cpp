@@ -17,6 +17,7 @@
 #include "screens/campaign/planet_road.h"
 #include "screens/common/guide_report.h"
 #include "screens/common/purchase_links.h"
+#include "screens/login/scrolling_notices.h"
 #include "screens/main/main_scene.h"
 #include "screens/main/windows/purchase_windows.h"
 #include "screens/main/windows/user_levelup_window.h"
@@ -58,6 +59,7 @@ constexpr Module kModules[] = {
     {.Init = CHAPTER_LAYER::Init},
     {.Init = CHART_NEBULAR_LAYER::Init},
     {.Init = NEBULAR_CONVERSATION::registerConversation},
+    {.Init = CYCLE_BULLETINBOARD_WINDOW::Init},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
     {.Init = ERROR_REPORT::Init},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include "account/account.h"
 #include "base/package.h"
 #include "base/text.h"
 #include "content/store_table.h"
@@ -12,6 +13,7 @@
 #include "core/import.h"
 #include "core/native_layer.h"
 #include "drive/driver.h"
+#include "drive/script.h"
 #include "engine/director.h"
 #include "server/local_server.h"
 #include "support/temp_dir.h"
@@ -76,13 +78,26 @@ class PatchTest : public testing::Test {
     return outcome;
   }
 
+  // Boots the whole game and signs in, which starts the login window's own check.
+  void signIn() {
+    server.CreateAccount("captain", "secret");
+    ACCOUNT::SetAccount("captain", "secret");
+    driver.Relaunch();
+    driver.Tap("ui_login_sign_in:sign_in.btn_ok");
+  }
+
+  void answerBox(std::string_view text) {
+    driver.Expect("ui_msg_box_modal:", text);
+    driver.Tap("ui_msg_box_modal:bg.btn1_bg.btn_ok");
+  }
+
   void expectRunning(bool isPatched) {
     EXPECT_EQ(GImport<StoreTable>().Store.At(1).Price, isPatched ? 19 : 25);
     EXPECT_EQ(GetDirector().GetResources().Read(kPicture) == picture, isPatched);
   }
 
   TempDir home, patches;
-  server::LocalServer server{{.patchDir = patches.Path()}};
+  server::LocalServer server{{.patchDir = patches.Path(), .passwordCost = secrets::HashCost::Minimal}};
   drive::Driver driver{{.settings = {.platform = TargetPlatform::Android, .server = server.Url(), .home = home.Path()},
                         .opening = Opening::EmptyScene}};
   const std::string picture = GetDirector().GetResources().Read("publish/ui/common/tick.png");
@@ -101,6 +116,33 @@ TEST_F(PatchTest, PatchesATableAndAPictureAndRestartsIntoThem) {
   EXPECT_EQ(check(), "current");
   put("version.txt", "PackageVersion = 10\n");
   EXPECT_EQ(check(), "current") << "versions compare as texts";
+}
+
+TEST_F(PatchTest, TheLoginWindowOffersThePatchAndRestartsIntoIt) {
+  put("list.txt", fmt::format("{} {} 2\nbig.bin 1572864 1\n", kPicture, picture.size()));
+  put("res/big.bin", std::string(1572864, 'x'));
+  const double bytes = 1572864.0 + picture.size() + fs::file_size(patches / "common/android/bin.dat");
+  signIn();
+  answerBox(fmt::format("{:.1f}MB新资源，确定下载？", bytes / 1024 / 1024));
+  driver.WaitUntil([&] { return driver.TextOf("ui_login_update:").find("已下载") != std::string::npos; });
+  expectRunning(false);
+
+  driver.WaitUntil([&] { return driver.GetClient().CountRuns() == 2; });
+  drive::RunScript(driver, "steps sign_in", "script");
+  expectRunning(true);
+}
+
+TEST_F(PatchTest, TheLoginWindowReportsAFailedFetchAndRestarts) {
+  FILES::Remove(patches / "common/android/bin.dat");
+  signIn();
+  driver.CollectErrors([&] {
+    driver.Tap("ui_msg_box_modal:bg.btn1_bg.btn_ok");
+    driver.WaitGone("ui_login_update:");
+    answerBox("您的当前网络环境较差，建议您更换网络再次尝试。");
+  });
+  driver.Wait("ui_login_sign_in:");
+  EXPECT_EQ(driver.GetClient().CountRuns(), 2);
+  expectRunning(false);
 }
 
 TEST_F(PatchTest, ABadPatchFailsAndTouchesNothing) {

@@ -1,8 +1,10 @@
-"""Starts the real window under the X server that it is given, then clicks and types into it with xdotool."""
+"""Starts the real window under the X server that it is given, then registers an account with xdotool."""
 
+import glob
 import os
 import queue
 import re
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -10,6 +12,7 @@ import threading
 import time
 
 PATIENCE = 60
+ATTEMPTS = 10
 
 
 def xdotool(*arguments):
@@ -19,7 +22,7 @@ def xdotool(*arguments):
 
 class Game:
     def __init__(self, program, home):
-        command = [program, "--home", home, "--size", "640x360", "--layout", "tests/scenarios/every_widget.json"]
+        command = [program, "--home", home, "--size", "640x360", "--set", "mIS_DEV=true"]
         environment = os.environ | {"SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy", "XMODIFIERS": "@im=none"}
         self.process = subprocess.Popen(command, stdout=subprocess.PIPE, text=True, env=environment)
         self.lines = queue.Queue()
@@ -36,31 +39,43 @@ class Game:
         return match
 
 
-def check(game):
-    field = game.wait_for(r":panel\.name \[(\d+),(\d+) (\d+)x(\d+)\]")
-    assert field, "the layout never showed"
-    x, y, width, height = map(int, field.groups())
+def middle_of(target, driver):
+    """In design units from the bottom left. The driver knows where the login's controls lie."""
+    script = "wait ui_login_new_account:\ntree\n"
+    tree = subprocess.run([driver, "--size", "640x360", "-"], input=script, check=True, capture_output=True, text=True).stdout
+    x, y, width, height = map(int, re.search(re.escape(target) + r" \[(\d+),(\d+) (\d+)x(\d+)\]", tree).groups())
+    return x + width // 2, y + height // 2
+
+
+def check(game, home, driver):
+    x, y = middle_of(":new_account.account", driver)
+    assert game.wait_for("load enet"), "the splash never ended"
     window = xdotool("search", "--sync", "--name", "^Tormelix$")
     # Twice as wide and much taller: a design unit is now one pixel, below a black bar of 140.
     xdotool("windowmove", window, 0, 0, "windowsize", "--sync", window, 1280, 1000, "windowfocus", "--sync", window)
 
-    # Keys count only once the game has handled the click, and nothing tells when that is.
-    for _ in range(PATIENCE):
-        xdotool("mousemove", "--window", window, x + width // 2, 140 + 720 - (y + height // 2), "click", 1, "type", "x")
-        if game.wait_for(r':panel\.name .* "x', 1):
+    # Keys count only once the game has handled the click, and nothing tells when that is: the name's start may be lost.
+    for _ in range(ATTEMPTS):
+        xdotool("mousemove", "--window", window, x, 140 + 720 - y, "click", 1, "sleep", 0.5)
+        for text in ("commander_of_Vega_7", "orion_2024", "orion_2024"):
+            xdotool("key", *["BackSpace"] * len(text))
+            xdotool("type", text)
+            xdotool("key", "Return")
+        if game.wait_for("GetHost openid", 5):
             break
-    xdotool("key", *["BackSpace"] * 8)
-    xdotool("type", "Vega 7")
-    assert game.wait_for(r':panel\.name .* "Vega 7"'), "the field never showed what was typed"
+    else:
+        raise AssertionError("the registration never went through")
 
     game.process.terminate()
     assert game.process.wait(PATIENCE) == 0, "the game did not quit cleanly"
+    stored = "".join(line for file in glob.glob(home + "/server/*.db") for line in sqlite3.connect(file).iterdump())
+    assert "Vega_7'" in stored, "the account does not have the name that was typed"
 
 
 if __name__ == "__main__":
     with tempfile.TemporaryDirectory() as folder:
         started = Game(sys.argv[1], folder)
         try:
-            check(started)
+            check(started, folder, sys.argv[2])
         finally:
             started.process.kill()

@@ -17,6 +17,8 @@ struct SettingsOptions {
   std::vector<std::string> assignments;
 
   void AddTo(CLI::App& app) {
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return error.what() + std::string(" (see --help)\n"); });
     app.add_option("--size", size, "The size of the screen in pixels")->type_name("WxH");
     app.add_option("--home", home, "The folder of settings, accounts and saves")->type_name("DIR");
     app.add_option("--server", server, "A server to use in place of the local one")->type_name("URL");

@@ -68,7 +68,7 @@ void clsLoginTabWindow::initCloseButton() {
 }
 
 void clsLoginTabWindow::ShowCloseButton(bool disableClose) {
-  if (GetChildByPath(kCloseButton)) SetUsable(kCloseButton, !disableClose);
+  if (GetChildByPath(kCloseButton)) SetVisible(kCloseButton, !disableClose);
 }
 
 void clsLoginTabWindow::initTencentButtons() {
@@ -121,8 +121,9 @@ void clsLoginTabWindow::showForm(TAB::clsTab& tab) {
     form = CreateReigsterWidget(*this);
   }
   if (GIsMobile()) {
-    AddEventListener(*form, EVENT_ATTACH_IME, [this] { Run(engine::act::MoveBy(MOVE_DURATION, {0, MOVE_DEST})); });
-    AddEventListener(*form, EVENT_DETACH_IME, [this] { Run(engine::act::MoveBy(MOVE_DURATION, {0, -MOVE_DEST})); });
+    const auto raise = [this](double by) { Child("account_panel").Run(engine::act::MoveBy(MOVE_DURATION, {0, by})); };
+    AddEventListener(*form, EVENT_ATTACH_IME, [raise] { raise(MOVE_DEST); });
+    AddEventListener(*form, EVENT_DETACH_IME, [raise] { raise(-MOVE_DEST); });
   }
   AddChildByPath(kFormHolder, form);
 }

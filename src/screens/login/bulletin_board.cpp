@@ -2,6 +2,7 @@
 
 #include "engine/director.h"
 #include "engine/widgets/scroll_view.h"
+#include "screens/login/tableau.h"
 #include "ui/widget/multi_line_text.h"
 
 namespace tormelix::BULLETINBOARD_WINDOW {
@@ -34,11 +35,14 @@ clsBulletinBoard::clsBulletinBoard()
 void clsBulletinBoard::Init() {
   clsWindowBase::Init();
   SetCloseBtnPath("panel.btn_close");
+  SetCloseBtnPath("panel.btn_ok");
+  PopulateTableau(*this, "panel.poster");
   Update();
 }
 
 void clsBulletinBoard::Update() {
   SetLabelText("panel.title", bulletinData_.title);
+  // Some channels never have sections, and would show a bare frame.
   SetVisible("panel.poster", bulletinData_.content.empty());
   auto& view = Child<engine::ScrollView>("panel.scrollview");
   const double width = view.GetContentSize().width;

@@ -6,12 +6,15 @@
 #include "account/version.h"
 #include "core/global.h"
 #include "core/settings.h"
+#include "engine/action.h"
 #include "player/user.h"
 #include "screens/common/main_scene_entry.h"
 #include "screens/login/account_panel.h"
 #include "screens/login/bulletin_board.h"
 #include "screens/login/patch_check.h"
 #include "screens/login/server_list_window.h"
+#include "screens/login/tableau.h"
+#include "ui/sound.h"
 #include "ui/window/loading_mask.h"
 #include "ui/window/msg_box.h"
 
@@ -51,6 +54,7 @@ clsLoginWindow::clsLoginWindow() : clsWindowBase({.jsonPath = "publish/ui_login_
 void clsLoginWindow::Init() {
   clsWindowBase::Init();
   config();
+  setScene();
   UpdateEnterBtnStatus();
   const bool isPackage = GIsStartingFromPackage();
   SetLabelText("version_number", "版本号：1.{}.{}.{}", VERSION::GetEngineVersion(isPackage).value_or("0"),
@@ -62,6 +66,19 @@ void clsLoginWindow::config() {
   SetVisible("btn_account", !isChannel({mCHANNEL_UC, mCHANNEL_XIAOMI, mCHANNEL_YOUKU}));
   SetBtnClickedCB("login_panel.sign_in_panel.btn_selgate", [this] { OpenServerListWindow(*this); });
   SetBtnClickedCB(kEnterButton, [this] { onEnterClicked(); });
+}
+
+void clsLoginWindow::setScene() {
+  using namespace engine::act;
+  for (const char* tableau : {"fleet.figures", "swarm.figures", "fleet_air", "swarm_air"})
+    PopulateTableau(*this, tableau);
+  const auto drift = [](double seconds, engine::Vec2 way) {
+    return Forever(Sequence({MoveBy(seconds, way, EaseInOut()), MoveBy(seconds, way * -1, EaseInOut())}));
+  };
+  Child("fleet_air").Run(drift(5, {28, 10}));
+  Child("swarm_air").Run(drift(4, {-22, -12}));
+  Child("sun").Run(Forever(Sequence({FadeTo(2.5, 90, EaseInOut()), FadeTo(2.5, 255, EaseInOut())})));
+  SOUND::PlayBg(SOUND::LOGIN_BG);
 }
 
 void clsLoginWindow::afterOpen() {

@@ -35,6 +35,7 @@ class clsLoginWindow : public WINDOW_BASE::clsWindowBase {
   void afterOpen() override;
 
   void config();
+  void setScene();
   void autoLogin();
   void onAccountClicked();
   void askNickName(const PlatformLoginResult& result);
