@@ -2,7 +2,7 @@
 
 import random
 
-from kit.palette import CYAN, GOLD, INK, PANEL, WHITE, alpha
+from kit.palette import CYAN, GOLD, INK, PANEL, SPACE, WHITE, alpha
 from kit.shapes import ngon, polar
 from kit.svg import Svg
 
@@ -16,6 +16,12 @@ def cloud(seed):
         wisps = picture.radial(alpha(WHITE, 0.6), (0.55, alpha(WHITE, 0.3)), alpha(WHITE, 0))
         picture.ellipse(x, y, 195, 145, wisps, filter=picture.clouds(0.011, 7 * seed + i, 3.6, 0.35, 5))
     return picture
+
+
+def disc():
+    """Darkens the sky behind a chart."""
+    picture = Svg.centred(480, 285)
+    return picture.ellipse(0, 0, 236, 138, picture.radial((0.6, alpha(SPACE[0], 0.86)), alpha(SPACE[0], 0.62)))
 
 
 def grid(pole):
@@ -62,4 +68,5 @@ def bake(out):
         out.picture(f"publish/ui/paotu/grid_{index}.png", grid(pole))
     for value in range(1, 5):
         out.picture(f"publish/ui/paotu/number_{value}.png", number(value))
+    out.picture("publish/ui/paotu/disc.png", disc())
     out.picture("publish/ui/paotu/route.png", route())

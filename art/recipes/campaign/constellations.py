@@ -12,7 +12,7 @@ SCALE = (0.27, -0.33)
 
 def stars_of(layout):
     [galaxy] = layout["children"]
-    places = (planet["at"].split()[1:] for planet in galaxy["children"])
+    places = (node["at"].split()[1:] for node in galaxy["children"] if "button" in node)
     return [(int(x) * SCALE[0], int(y) * SCALE[1]) for x, y in places]
 
 

@@ -21,6 +21,7 @@ NEBULA_SKIES = {
 }
 # The middle of each sky, above the middle of its page: clear of the top bar, with room for the names beneath.
 CHAPTER_LIFT, NEBULA_LIFT = -32, -4
+NAME_DROP = 71  # Below a planet, and the stars that the game puts under it.
 
 HUES = ["#3f9cff", "#b45cff", "#2fd8c0", "#ff7a4a", "#ff5cb0", "#6a78ff", "#7ad84a", "#8a5cff", "#45d0ff"]
 # How many of each art/recipes/campaign draws.
@@ -56,13 +57,16 @@ def _route(number, start, end):
 def _planet_map(nebula, planets):
     dice = random.Random(f"{nebula} map")
     sky = next(sky for most, sky in NEBULA_SKIES.items() if len(planets) <= most)
-    buttons = []
+    buttons, labels = [], []
     for row, (x, y) in zip(planets, figures.chain(dice, sky, len(planets))):
         is_last = row is planets[-1]
         picture = f"{names.world_of(row['Name'])}_{'ringed' if is_last else dice.randint(1, PLANET_VARIANTS)}"
-        buttons.append({"planet": _leaf(row), "name": row["Name"], **({"ink": "gold"} if is_last else {}),
-                        "src": f"ui/paotu/planet/{picture}.png", "at": _at(x, y + NEBULA_LIFT)})
-    return {"grid": 1 + nebula % GRIDS, **_cloud_of(nebula), "light": 190}, buttons
+        buttons.append({"button": _leaf(row), "src": f"ui/paotu/planet/{picture}.png", "z": 1,
+                        "at": _at(x, y + NEBULA_LIFT)})
+        # Beside its button and not in it, so that it can still be read while the planet is dark.
+        labels.append({"label": f"name_{len(buttons)}", "style": "planet_name", "text": row["Name"],
+                       **({"color": "gold"} if is_last else {}), "at": _at(x, y + NEBULA_LIFT - NAME_DROP)})
+    return {"grid": 1 + nebula % GRIDS, **_cloud_of(nebula), "light": 190}, buttons + labels
 
 
 def _cloud_of(nebula):
