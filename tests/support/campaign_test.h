@@ -97,7 +97,7 @@ class CampaignTest : public LoggedInTest {
     constexpr std::string_view kButtons[] = {"ui_common_reward_msg:panel.layout.btn_ok",
                                              "ui_hero_char_upgrade:panel.btn_close",
                                              "ui_fight_results_win:win_panel.reward_panel.btn_close",
-                                             "ui_fight_results_fail:fail_panel.btn_close"};
+                                             "ui_fight_results_fail:fail_panel.msg_panel.btn_close"};
     for (Frames(30); WINDOW_BASE::GetActivedWindow(); Frames(30)) {
       const auto button = std::ranges::find_if(kButtons, [this](auto target) { return IsShown(target); });
       if (button == std::end(kButtons)) Fail("an unexpected window is open:\n" + Tree());

@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kNebula = 101, kFirstPlanet = 10101;
 constexpr std::string_view kStars = "ui_paotu_constellation:reward_panel.stats";
-constexpr std::string_view kRecruitBike = "soldier_info_panel:btn_hero";
 
 class FirstNebulaTest : public CampaignTest {
  protected:
@@ -19,11 +18,14 @@ class FirstNebulaTest : public CampaignTest {
     Frames(15);
   }
 
-  // Each new level opens cells, which more soldiers fill.
+  // Each new level opens cells, which more marines fill. Their card is the next after those on the grid, where the
+  // captain and the bike take two cells each.
   void reinforce() {
     Tap("fight_ui_arrange:set_bg.fighter_slider.btn_ren");
     Frames(5);
-    for (; cells_ < USER::GetPlayer().GetAttr(&LevelRow::Capacity); ++cells_) Tap(kRecruitBike);
+    for (; cells_ < USER::GetPlayer().GetAttr(&LevelRow::Capacity); ++cells_) {
+      Tap(fmt::format("soldier_info_panel@{}:btn_hero", cells_ - 1));
+    }
   }
 
   void fight(int planetId) {

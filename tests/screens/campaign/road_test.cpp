@@ -109,13 +109,15 @@ TEST_F(RoadTest, AStoryIsToldUntilItsPlanetIsConquered) {
 }
 
 TEST_F(RoadTest, TheNextLessonWaitsForTheLastWindow) {
-  LogInAs({.level = 30, .normal = 10102});
+  LogInAs({.level = 2, .normal = 10102});
   const auto& calls = listenAsGuide();
   openPlanet(10102);
   StartFirstBattle();
   FightUntil();
   Expect("ui_common_reward_msg:", "新手的福音");
-  USER::GetPlayer().DispatchEvent(FIGHT_WIN_WINDOW::EVENT_WINDOW_CLOSE_FIGHT_WIN, {10102, ChartTag::Normal});
+  Tap("ui_common_reward_msg:panel.layout.btn_ok");
+  Tap("ui_fight_results_win:win_panel.reward_panel.btn_close");
+  Wait("ui_hero_char_upgrade:");
   EXPECT_THAT(calls, IsEmpty());
   CloseResults();
   EXPECT_THAT(calls, ElementsAre("10103 after 10102"));
@@ -124,11 +126,12 @@ TEST_F(RoadTest, TheNextLessonWaitsForTheLastWindow) {
 TEST_F(RoadTest, AFullNebulaKeepsOnlyOneLessonWaitingForTheCamp) {
   LogInAs({.level = 30, .normal = 10201});
   openPlanet(10101);
-  auto& calls = listenAsGuide();
+  const auto& calls = listenAsGuide();
+  USER::clsUser& player = USER::GetPlayer();
+  player.SetAllThreeStarIsFinished(0);
   StartFirstBattle();
   FightUntil();
   CloseResults();
-  USER::clsUser& player = USER::GetPlayer();
   player.DispatchEvent(FIGHT_WIN_WINDOW::EVENT_WINDOW_CLOSE_FIGHT_WIN, {10102, ChartTag::Normal});
   Tap("ui_paotu_constellation:btn_close");
   Frames(30);
@@ -155,13 +158,13 @@ TEST_F(RoadTest, ARefusalARetreatADefeatAndAFailedReportChangeNothing) {
   Tap(kConfirmTeam);
   FightUntil(kDefeat);
   EXPECT_TRUE(showsBattlefield());
-  Tap("ui_fight_results_fail:fail_panel.btn_replay");
+  Tap("ui_fight_results_fail:fail_panel.msg_panel.btn_replay");
   Tap(kConfirmTeam);
   Wait("fight_ui_canvas:");
   editPlayer([](server::Context& context) { context.ledgers.Set("chartFight", "damaged"); });
   CollectErrors([&] { FightUntil("ui_msg_box_modal:"); });
   EXPECT_FALSE(showsBattlefield());
-  WINDOW_BASE::GetActivedWindow(SCENE::CANVAS_WINDOW_ALERT)->Close();
+  Tap("ui_msg_box_modal:bg.btn1_bg.btn_ok");
   EXPECT_EQ(Progress(), 10403);
   EXPECT_EQ(USER::GetPlayer().GetEnergy(), energy);
 
