@@ -36,14 +36,13 @@ def marker(name, radius, scale=1):
     return armature
 
 
-def chest(size, metal=shades(GOLD)):
+def chest(size):
     picture = Svg(size, size, (-32, -32, 64, 64))
-    picture.poly(chamfer(-25, -3, 50, 27, (0, 0, 5, 5)), picture.linear(*RURADU[1:]), INK, 2)
-    picture.poly(chamfer(-27, -22, 54, 20, (9, 9, 0, 0)), picture.linear(*RURADU[:2]), INK, 2)
+    picture.poly(chamfer(-25, -3, 50, 27, (0, 0, 5, 5)), picture.linear(*shades(ORANGE)[1:]), INK, 2)
+    picture.poly(chamfer(-27, -22, 54, 20, (9, 9, 0, 0)), picture.linear(*shades(GOLD)[:2]), INK, 2)
     for x in (-19, 12):
-        picture.rect(x, -22, 7, 46, picture.linear(*metal), INK, 1.5)
-    picture.line([(-24, -2), (24, -2)], CYAN, 2)
-    return picture.poly(star(0, -1, 11), picture.linear(*metal), INK, 1.5)
+        picture.rect(x, -22, 7, 46, picture.linear(*RURADU), INK, 1.5)
+    return picture.poly(star(0, -1, 11), picture.linear(WHITE, CYAN), INK, 1.5)
 
 
 def reward():
