@@ -31,9 +31,9 @@ std::string Outcome::ToString() const {
   return fmt::format("win={:d} frames={} digest={:016x}", result.Win.value_or(false), frames, digest);
 }
 
-Outcome PlayOut(clsBattle& battle, const std::function<void()>& stepFrame) {
+Outcome PlayOut(clsBattle& battle, const std::function<void()>& stepFrame, bool autoFight) {
   const auto keepMemory = Ref(&battle);
-  battle.GetAttackTroop().SetAutoFight(true);
+  battle.GetAttackTroop().SetAutoFight(autoFight);
   battle.Start();
 
   Outcome outcome;

@@ -19,8 +19,8 @@ struct Outcome {
   std::string ToString() const;
 };
 
-// Starts a battle that has been created, and calls `stepFrame` until it is over.
-Outcome PlayOut(clsBattle& battle, const std::function<void()>& stepFrame);
+// Starts a battle that has been created, and calls `stepFrame` until it is over. Off auto, nobody taps a skill.
+Outcome PlayOut(clsBattle& battle, const std::function<void()>& stepFrame, bool autoFight = true);
 
 // A battle without screens, in the current runtime, which it steps by itself.
 //

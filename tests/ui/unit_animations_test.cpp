@@ -27,7 +27,7 @@ std::vector<int> HitsOf(const ArmatureInfo& info) {
 size_t FiringsOf(int id, const SkillRow& skill) {
   // A charge repeats its main clip all the way, and strikes with the body.
   if (skill.CastCurve) return 0;
-  const std::map<int, size_t> described{{21042, 4}, {21072, 6}, {21082, 6}, {21092, 2}};
+  const std::map<int, size_t> described{{11011, 5}, {110115, 5}, {21042, 4}, {21072, 6}, {21082, 6}, {21092, 2}};
   return described.contains(id) ? described.at(id) : 1;
 }
 

@@ -17,8 +17,9 @@ EVERYDAY = {"idle": Timing(37), "run": Timing(16), "smitten": Timing(12), "death
             "win": Timing(31)}
 WALKER_RUN = Timing(24)
 
-# Every "hit" is one firing, so these skills strike as often as their descriptions say.
-VOLLEYS = {21042: 4, 21072: 6, 21082: 6, 21092: 2}
+# Every "hit" is one firing, so these skills strike as often as their descriptions say. The captain's gatling
+# deals a fifth of his attack with each.
+VOLLEYS = {11011: 5, 21042: 4, 21072: 6, 21082: 6, 21092: 2}
 
 TIMED_BY_HAND = {
     "baofengjijia": {

@@ -21,6 +21,8 @@ bool HasPassedChapterOf(const ChartTable& chart, const ChartTagData& track, int 
 
 }  // namespace
 
+double LostShare(size_t alive, size_t dead) { return static_cast<double>(dead) / static_cast<double>(alive + dead); }
+
 int StarsForLosses(double lostShare) {
   if (lostShare <= kMostLostForThreeStars) return kFullPlanetStars;
   return lostShare <= kMostLostForTwoStars ? 2 : 1;

@@ -8,7 +8,8 @@ namespace tormelix {
 inline constexpr int kFullPlanetStars = 3;
 inline constexpr int kAceAttemptsADay = 3;
 
-// The stars of a win in which this share of the fleet fell.
+// The share of a fleet that fell, and the stars of a win with such losses.
+double LostShare(size_t alive, size_t dead);
 int StarsForLosses(double lostShare);
 
 int StarsOf(const ChartTagData& track, int planetId);

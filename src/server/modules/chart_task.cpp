@@ -3,7 +3,6 @@
 
 #include "content/item_table.h"
 #include "content/rules/campaign.h"
-#include "content/rules/role_upgrade.h"
 #include "content/user_table.h"
 #include "server/modules/modules.h"
 #include "server/player/rewards.h"
@@ -76,19 +75,7 @@ int settleRuns(Context& context, ChartTracks& tracks, ChartTag tag, int planetId
 void trainHeroes(Context& context, const SendFightResult& report, int exp) {
   std::set<int> fighters(report.aliveList.begin(), report.aliveList.end());
   fighters.insert(report.deadList.begin(), report.deadList.end());
-  for (const int typeId : fighters) {
-    RoleSaveData& role = OwnRole(context, typeId);
-    const RoleRow& row = context.tables.Get<RoleTable>().Role.At(typeId);
-    const LevelProgress reached = AddRoleExp(row, {role.Level, role.Exp}, exp, context.save.Level);
-    role.Level = reached.level;
-    role.Exp = reached.exp;
-  }
-}
-
-double lostShare(const SendFightResult& report) {
-  const size_t warriors = report.aliveList.size() + report.deadList.size();
-  Require(warriors > 0, "战斗结果无效");
-  return static_cast<double>(report.deadList.size()) / static_cast<double>(warriors);
+  for (const int typeId : fighters) GrantRoleExp(context, OwnRole(context, typeId), exp);
 }
 
 void grantHiddenReward(Context& context, int planetId, SendFightResult::Reply& reply) {
@@ -117,8 +104,9 @@ SendFightResult::Reply finishFight(const SendFightResult& report, Context& conte
   context.Keep(StartedFight{});
   if (!report.win) return {.taskSaveData = storeTracks(context, tracks), .grade = context.save.Level};
 
+  Require(!report.aliveList.empty() || !report.deadList.empty(), "战斗结果无效");
   const bool isFirstWin = StarsOf(tracks[tag], planetId) == 0;
-  SendFightResult::Reply reply{.win = true, .fightLost = lostShare(report)};
+  SendFightResult::Reply reply{.win = true, .fightLost = LostShare(report.aliveList.size(), report.deadList.size())};
   reply.star = StarsForLosses(reply.fightLost);
   // The player's level first, since it caps those of the heroes.
   reply.userExp = settleRuns(context, tracks, tag, planetId, 1);

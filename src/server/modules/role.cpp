@@ -37,9 +37,7 @@ Expup::Reply expup(const Expup& request, Context& context) {
     Require(item && item->Type == ItemType::TYPE_ROLE_EXP, "这个物品不能提供经验");
     exp += int64_t{item->Effect.value_or(0)} * count;
   }
-  const LevelProgress reached = AddRoleExp(rowOf(context, role), {role.Level, role.Exp}, exp, context.save.Level);
-  role.Level = reached.level;
-  role.Exp = reached.exp;
+  GrantRoleExp(context, role, exp);
   return {};
 }
 

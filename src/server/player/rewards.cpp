@@ -86,6 +86,13 @@ void GrantRole(Context& context, int roleTypeId) {
   TallyStanding(context);
 }
 
+void GrantRoleExp(Context& context, RoleSaveData& role, int64_t exp) {
+  const RoleRow& row = context.tables.Get<RoleTable>().Role.At(role.TypeId);
+  const LevelProgress reached = AddRoleExp(row, {role.Level, role.Exp}, exp, context.save.Level);
+  role.Level = reached.level;
+  role.Exp = reached.exp;
+}
+
 void GrantTechPoints(Context& context, int64_t points) {
   context.save.TechPoint = CappedAdd(context.save.TechPoint, points, kNoLimit);
 }

@@ -13,6 +13,7 @@ void Grant(Context& context, const TypedRewardMap& reward);
 TypedRewardMap WholeReward(const Tables& tables, std::string_view rewardId);
 
 void GrantRole(Context& context, int roleTypeId);
+void GrantRoleExp(Context& context, RoleSaveData& role, int64_t exp);
 void GrantTechPoints(Context& context, int64_t points);
 
 // What `count` of an item that is not merely kept is worth. Answers false for an item that has no such worth.

@@ -13,27 +13,29 @@ class Chapter:
     quality: int
     heroes: int  # On an ordinary planet.
     air_share: float  # Of the cells.
+    # Its last planet is a gate: with so many more levels and stars it turns back the fleet of two chapters earlier.
+    gate: tuple = (0, 0)
 
 
 CURVE = {
-    1: Chapter((2, 9), (6, 10), 1, 1, 0, 0.15),
-    2: Chapter((10, 13), (10, 13), 1, 2, 0, 0.2),
-    3: Chapter((14, 20), (13, 16), 1, 2, 0, 0.25),
-    4: Chapter((22, 26), (17, 20), 1, 3, 1, 0.25),
-    5: Chapter((28, 31), (20, 22), 1, 4, 1, 0.3),
-    6: Chapter((33, 37), (22, 24), 1, 4, 1, 0.3),
+    1: Chapter((2, 9), (7, 12), 1, 1, 0, 0.15),
+    2: Chapter((10, 13), (11, 13), 1, 2, 0, 0.2),
+    3: Chapter((14, 20), (13, 15), 1, 2, 0, 0.25),
+    4: Chapter((22, 26), (16, 18), 1, 3, 1, 0.25),
+    5: Chapter((28, 31), (20, 22), 1, 3, 1, 0.3),
+    6: Chapter((33, 37), (19, 21), 1, 4, 1, 0.3),
     7: Chapter((39, 43), (24, 26), 2, 5, 1, 0.3),
-    8: Chapter((45, 49), (26, 28), 2, 6, 1, 0.35),
-    9: Chapter((51, 54), (28, 30), 2, 6, 1, 0.35),
-    10: Chapter((56, 59), (30, 31), 3, 7, 2, 0.35),
-    11: Chapter((61, 63), (31, 32), 3, 7, 2, 0.4),
-    12: Chapter((65, 67), (32, 34), 3, 8, 2, 0.4),
-    13: Chapter((69, 71), (34, 35), 3, 8, 2, 0.4),
-    14: Chapter((73, 74), (35, 36), 4, 9, 2, 0.4),
-    15: Chapter((76, 77), (36, 37), 4, 9, 2, 0.45),
-    16: Chapter((79, 80), (37, 38), 4, 10, 2, 0.45),
-    17: Chapter((82, 83), (38, 39), 4, 10, 2, 0.45),
-    18: Chapter((85, 88), (39, 40), 4, 11, 2, 0.45),
+    8: Chapter((45, 49), (27, 29), 2, 6, 1, 0.35),
+    9: Chapter((51, 54), (32, 35), 2, 6, 1, 0.35),
+    10: Chapter((56, 59), (27, 29), 3, 7, 2, 0.35),
+    11: Chapter((61, 63), (35, 37), 3, 7, 2, 0.4, gate=(5, 0)),
+    12: Chapter((65, 67), (36, 38), 3, 8, 2, 0.4, gate=(4, 0)),
+    13: Chapter((69, 71), (39, 41), 3, 9, 2, 0.4, gate=(6, 1)),
+    14: Chapter((73, 74), (37, 38), 4, 9, 2, 0.4, gate=(2, 1)),
+    15: Chapter((76, 77), (39, 40), 4, 9, 2, 0.45, gate=(12, 0)),
+    16: Chapter((79, 80), (39, 40), 4, 10, 2, 0.45, gate=(0, 1)),
+    17: Chapter((82, 83), (40, 42), 4, 10, 2, 0.45, gate=(6, 1)),
+    18: Chapter((85, 88), (39, 40), 4, 10, 2, 0.45, gate=(7, 0)),
 }
 
 # The last planet of a nebula.
@@ -85,12 +87,17 @@ def stages(planet):
         level += FINALE_EXTRA_LEVELS
         cells *= FINALE_CELLS
         heroes = min(heroes + (planet.chapter >= FINALE_HERO_CHAPTER), 2)
+    star = chapter.star
+    if planet.ends_chapter:
+        extra_levels, extra_stars = chapter.gate
+        level += extra_levels
+        star += extra_stars
     air_share = chapter.air_share if planet.id >= FIRST_AIR_PLANET else 0
     rarity = max(rarity for rarity, first in RARITY_CHAPTERS.items() if first <= planet.chapter)
 
     shares = STAGE_CELLS[_stage_count(planet)]
     return [
-        Strength(level, chapter.star, chapter.quality,
+        Strength(level, star, chapter.quality,
                  ground_cells=round(cells * share * (1 - air_share)),
                  air_cells=round(cells * share * air_share),
                  heroes=heroes if stage == len(shares) else 0,

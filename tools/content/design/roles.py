@@ -22,9 +22,14 @@ SUMMON_COSTS = {1: (10, 2000), 2: (30, 10000), 3: (80, 30000)}  # Pieces and gas
 STAR_COSTS = {1: (20, 10000), 2: (50, 40000), 3: (100, 120000), 4: (150, 300000)}
 QUALITY_COSTS = [1000, 3000, 8000, 15000, 25000, 40000, 60000, 90000, 130000, 180000, 250000]
 
-# The difficulty of enemies: a variant's share of its role's hit points and attack, at level 1 and at level 100.
+# The difficulty of enemies: a variant's shares of its role's hit points and of its attack, each at levels 1 and 100.
 # Variant 1 holds the campaign's Normal track, 2 its Ace track and 3 the graded series of the other modes.
-VARIANT_STRENGTH = {1: (0.5, 0.85), 2: (0.7, 1.0), 3: (0.9, 1.0)}
+# The first enemies last long and hit softly, so that a newcomer has time to watch and little to lose.
+VARIANT_STRENGTH = {
+    1: ((0.98, 1.2), (0.39, 1.15)),
+    2: ((1.0, 0.95), (0.45, 0.9)),
+    3: ((0.9, 1.0), (0.9, 1.0)),
+}
 # Variant 0 acts in the opening battle, where level-1 soldiers stand beside heroes at their peak, and the heroes
 # must fill skills that cost tens of millions.
 SHOWCASE_STRENGTH = (60, 12)
@@ -49,12 +54,13 @@ def attack_factor(role):
     return role.build.attack * role.attack * worth(role) ** 0.7
 
 
-def might(role, strength=(1, 1), hp=1, attack=1):
+def might(role, strength=((1, 1), (1, 1)), hp=1, attack=1):
+    hp_strength, attack_strength = strength
     race = cast.RACE_NAMES[role.race]
     hp *= role.build.hp * RACE_TRAITS[role.race][0] * worth(role) ** 0.92 / HP_EQUATION[role.race]
     return {
-        "MaxHp": {f"HpPw{race}": curve(HP, hp, strength)},
-        "Attack": {f"AttPw{race}": curve(ATTACK, attack * attack_factor(role), strength)},
+        "MaxHp": {f"HpPw{race}": curve(HP, hp, hp_strength)},
+        "Attack": {f"AttPw{race}": curve(ATTACK, attack * attack_factor(role), attack_strength)},
     }
 
 

@@ -1,0 +1,232 @@
+#include "balance/career.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "content/item_table.h"
+#include "content/messages/chart_task.h"
+#include "content/messages/equipment.h"
+#include "content/messages/item.h"
+#include "content/messages/role.h"
+#include "content/messages/skill.h"
+#include "content/rules/campaign.h"
+#include "content/rules/crafting.h"
+#include "content/rules/role_upgrade.h"
+#include "content/skill_table.h"
+#include "content/user_table.h"
+#include "server/player/lifecycle.h"
+#include "server/player/rewards.h"
+#include "server/player/spoils.h"
+#include "server/player/stock.h"
+
+namespace tormelix::balance {
+namespace {
+
+using namespace server;
+
+// Only roles that the campaign hands out, from the front.
+constexpr Squad kRoster[] = {
+    {2105, 2}, {1101, 1}, {2101, 5}, {2102}, {2101},  // Hammers, the captain, riflemen and snipers.
+    {1305, 1}, {2110, 1}, {4110},                     // The priestess, a healer and interceptors.
+};
+
+constexpr int kSecondsADay = 24 * 3600;
+
+ItemCounts DropsOf(const Tables& tables, ChartTag tag, int planetId) {
+  return WholeReward(tables, tables.Get<ChartTable>().Planet.At(planetId).On(tag).Reward.value()).item;
+}
+
+}  // namespace
+
+Career::Career(const Tables& tables) : tables_(tables), player_{.tables = tables, .clock = clock_, .random = random_} {
+  StartNewPlayer(player_);
+}
+
+TROOP::TroopData Career::GetFleet() const { return DrawUp(tables_, player_.save, kRoster); }
+
+void Career::Win(int planetId, const std::vector<int>& aliveList, const std::vector<int>& deadList) {
+  handlers_.Serve(msg::chart_task::SendFightStart{ChartTag::Normal, planetId}, player_);
+  handlers_.Serve(msg::chart_task::SendFightResult{ChartTag::Normal, planetId, true, aliveList, deadList}, player_);
+  for (const auto& [typeId, count] : DropsOf(tables_, ChartTag::Normal, planetId)) sources_[typeId] = planetId;
+  lastWon_ = planetId;
+}
+
+void Career::PrepareFor(int planetId) {
+  const ChartTable& chart = tables_.Get<ChartTable>();
+  const int chapterId = chart.GetChapterIdByProgress(planetId).value();
+  const int wantedLevel = chart.Chapter.At(chapterId).LevelLimit;
+  while (player_.save.Level < wantedLevel) spendDay(chapterId, wantedLevel);
+  // It waits for as much energy as the battle takes.
+  player_.save.Energy = TermsOf(tables_, ChartTag::Normal, planetId).energy;
+  train();
+}
+
+// Up to half of the energy goes into its heroes' pieces, on Ace planets that it has long outgrown.
+void Career::spendDay(int chapterId, int wantedLevel) {
+  const ChartTable& chart = tables_.Get<ChartTable>();
+  const RegenerationRate rate = tables_.Get<UserTable>().EnergyRate();
+  const int dailyEnergy = kSecondsADay / rate.seconds * rate.amount;
+  UserSaveData& save = player_.save;
+  save.Energy = dailyEnergy;
+
+  std::vector<RoleSaveData> wanting;
+  for (const Squad& squad : kRoster) {
+    if (!std::ranges::count(wanting, squad.roleTypeId, &RoleSaveData::TypeId)) {
+      const auto owned = save.Role.find(squad.roleTypeId);
+      wanting.push_back({.TypeId = squad.roleTypeId, .Star = owned == save.Role.end() ? 0 : owned->second.Star});
+    }
+  }
+  std::ranges::stable_sort(wanting, {}, &RoleSaveData::Star);
+  for (const RoleSaveData& role : wanting) {
+    const auto& ways = tables_.Get<ItemTable>().Item.At(kRolePieceBase + role.TypeId).GainWay;
+    if (role.Star == ROLE_STAR_MAX || !ways) continue;
+    for (const auto& [planetId, tag] : ways->fight_nebular) {
+      if (chart.GetChapterIdByProgress(planetId) > chapterId - 2) continue;
+      for (int run = 0; run < kAceAttemptsADay && save.Energy > dailyEnergy / 2; ++run) farm(tag, planetId);
+    }
+  }
+
+  while (save.Level < wantedLevel && save.Energy >= TermsOf(tables_, ChartTag::Normal, lastWon_).energy) {
+    farm(ChartTag::Normal, findPlanetForEquipment().value_or(lastWon_));
+    for (const int typeId : listHeroes()) equip(save.Role.at(typeId));
+  }
+  train();
+}
+
+// A win without the bookkeeping of the tracks, which thousands of them would make slow.
+void Career::farm(ChartTag tag, int planetId) {
+  const PlanetTerms terms = TermsOf(tables_, tag, planetId);
+  PayEnergy(player_, terms.energy);
+  Grant(player_, {.teamExp = terms.playerExp});
+  Grant(player_, DrawDrops(player_, tag, planetId, false));
+  for (const int typeId : listHeroes()) GrantRoleExp(player_, player_.save.Role.at(typeId), terms.heroExp);
+}
+
+std::optional<int> Career::findPlanetForEquipment() const {
+  const ItemCounts bag = player_.save.Bag();
+  for (const int typeId : listHeroes()) {
+    const RoleSaveData& role = player_.save.Role.at(typeId);
+    for (const auto& [slot, piece] : tables_.Get<RoleTable>().Role.At(typeId).EquipmentInfo.At(role.Quality)) {
+      if (role.Equipment.contains(slot)) continue;
+      if (const auto planetId = findSource(piece, 1, bag)) return planetId;
+    }
+  }
+  return std::nullopt;
+}
+
+// A planet that drops what is short of so many of the item, or of its materials.
+std::optional<int> Career::findSource(int itemTypeId, int count, const ItemCounts& bag) const {
+  const int shortfall = count - CountOf(bag, itemTypeId);
+  if (shortfall <= 0) return std::nullopt;
+  if (sources_.contains(itemTypeId)) return sources_.at(itemTypeId);
+  if (const Requirement* recipe = tables_.Get<ItemTable>().RecipeOf(itemTypeId)) {
+    for (const auto& [material, each] : recipe->item) {
+      if (const auto planetId = findSource(material, each * shortfall, bag)) return planetId;
+    }
+  }
+  return std::nullopt;
+}
+
+void Career::train() {
+  UserSaveData& save = player_.save;
+  for (const auto& [skillId, row] : tables_.Get<SkillTable>().StarSkill) {
+    if (!save.StarSkillGrades.contains(skillId) && canPay(&row.SummonRequirement)) {
+      handlers_.Serve(msg::skill::GainStarSkill{skillId}, player_);
+    }
+  }
+  for (const auto& [typeId, most] : kRoster) {
+    const RoleRow& row = tables_.Get<RoleTable>().Role.At(typeId);
+    if (!save.Role.contains(typeId)) {
+      if (!canPay(&row.SummonRequirement)) continue;
+      handlers_.Serve(msg::role::Summon{typeId}, player_);
+    }
+    RoleSaveData& role = save.Role.at(typeId);
+    if (canPay(row.StarupRequirement.Find(role.Star))) handlers_.Serve(msg::role::Starup{typeId}, player_);
+    feedExp(role);
+    equip(role);
+  }
+  raiseSkills();
+}
+
+void Career::feedExp(RoleSaveData& role) {
+  for (const auto& [typeId, held] : player_.save.Bag()) {
+    if (tables_.Get<ItemTable>().Item.At(typeId).Type != ItemType::TYPE_ROLE_EXP) continue;
+    for (int used = 0; used < held && role.Level < player_.save.Level; ++used) {
+      handlers_.Serve(msg::role::Expup{role.TypeId, {{typeId, 1}}}, player_);
+    }
+  }
+}
+
+// Wears whatever it has or can compose, and evolves when all is worn.
+void Career::equip(RoleSaveData& role) {
+  const RoleRow& row = tables_.Get<RoleTable>().Role.At(role.TypeId);
+  for (const auto& [slot, piece] : row.EquipmentInfo.At(role.Quality)) {
+    if (role.Equipment.contains(slot) || tables_.Get<ItemTable>().Item.At(piece).UseLevel > role.Level) continue;
+    if (!player_.save.Item.contains(piece)) {
+      const std::optional<Requirement> plan = PlanCompose(tables_, piece, player_.save.Bag());
+      if (!plan || !canPay(&*plan)) continue;
+      handlers_.Serve(msg::item::OneTouchManufacture{piece}, player_);
+    }
+    handlers_.Serve(msg::equipment::Equip{role.TypeId, piece, slot}, player_);
+  }
+  if (IsFullyEquipped(tables_, role) && canPay(row.QualityupRequirement.Find(role.Quality))) {
+    handlers_.Serve(msg::role::Qualityup{role.TypeId}, player_);
+    equip(role);
+  }
+}
+
+// Skills get the gas that is left once the dearest next step of any hero has been put aside.
+void Career::raiseSkills() {
+  UserSaveData& save = player_.save;
+  int64_t reserve = 0;
+  for (const int typeId : listHeroes()) {
+    const RoleRow& row = tables_.Get<RoleTable>().Role.At(typeId);
+    const RoleSaveData& role = save.Role.at(typeId);
+    for (const auto* cost : {row.StarupRequirement.Find(role.Star), row.QualityupRequirement.Find(role.Quality)}) {
+      if (cost) reserve = std::max(reserve, cost->gold);
+    }
+  }
+
+  for (int grade = 1; grade < save.Level; ++grade) {
+    for (const int typeId : listHeroes()) {
+      RoleSaveData& role = save.Role.at(typeId);
+      const std::vector<int> skills = tables_.Get<RoleTable>().Role.At(typeId).SkillsAt(role.Quality);
+      for (const int skillId : skills | std::views::drop(1)) {
+        if (role.SkillGrades.try_emplace(skillId, 1).first->second != grade || grade >= role.Level) continue;
+        const int64_t price = GetSkillGradeupRequirement(tables_, role, skillId).value();
+        if (save.AmountOf(ResourceType::Gas) - price < reserve) return;
+        Pay(player_, ResourceType::Gas, price);
+        ++role.SkillGrades.at(skillId);
+      }
+    }
+  }
+}
+
+bool Career::canPay(const Requirement* cost) const {
+  const UserSaveData& save = player_.save;
+  return cost && FindShortage(*cost, save.Bag(), save.AmountOf(ResourceType::Gas)) == Shortage::None;
+}
+
+std::vector<int> Career::listHeroes() const {
+  const auto& roles = player_.save.Role;
+  std::vector<int> heroes;
+  for (const auto& [typeId, role] : roles) {
+    if (std::ranges::count(kRoster, typeId, &Squad::roleTypeId)) heroes.push_back(typeId);
+  }
+  std::ranges::stable_sort(heroes, {}, [&](int typeId) { return roles.at(typeId).Quality; });
+  return heroes;
+}
+
+std::map<int, TROOP::TroopData> FleetsOfCareer(const Tables& tables) {
+  Career career(tables);
+  std::map<int, TROOP::TroopData> fleets;
+  for (const auto& [planetId, row] : tables.Get<ChartTable>().Planet) {
+    career.PrepareFor(planetId);
+    const TROOP::TroopData& fleet = fleets[planetId] = career.GetFleet();
+    const auto fighters = std::views::values(fleet.teams.front());
+    career.Win(planetId, {fighters.begin(), fighters.end()});
+  }
+  return fleets;
+}
+
+}  // namespace tormelix::balance

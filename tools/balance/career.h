@@ -1,0 +1,51 @@
+// A model player, who grows by the local server's own rules on nothing but the campaign: no shop, summoning lottery,
+// daily task, achievement, enchanting or purchase. What it has at a planet, any player can have there.
+#pragma once
+
+#include "balance/fleet.h"
+#include "server/modules/modules.h"
+
+namespace tormelix::balance {
+
+class Career {
+ public:
+  explicit Career(const Tables& tables);
+
+  const UserSaveData& GetSave() const { return player_.save; }
+  TROOP::TroopData GetFleet() const;
+
+  // Reports a win on a Normal planet. Throws a Refusal when the server would not have it.
+  void Win(int planetId, const std::vector<int>& aliveList, const std::vector<int>& deadList = {});
+
+  // Spends day after day on the planets already won until it has the level for this one, and trains its heroes.
+  // It wins those battles without fighting them.
+  void PrepareFor(int planetId);
+
+ private:
+  void spendDay(int chapterId, int wantedLevel);
+  void farm(ChartTag tag, int planetId);
+  std::optional<int> findPlanetForEquipment() const;
+  std::optional<int> findSource(int itemTypeId, int count, const ItemCounts& bag) const;
+
+  void train();
+  void feedExp(RoleSaveData& role);
+  void equip(RoleSaveData& role);
+  void raiseSkills();
+  bool canPay(const Requirement* cost) const;
+
+  // Those of the roster that it owns, the least grown first.
+  std::vector<int> listHeroes() const;
+
+  const Tables& tables_;
+  const server::Handlers handlers_ = server::AllHandlers();
+  const Clock clock_{[] { return 0.0; }, [](int64_t) { return 0; }};
+  server::Random random_{1};
+  server::Context player_;
+  int lastWon_ = 0;
+  std::map<int, int> sources_;  // Item to the last Normal planet won that drops it.
+};
+
+// The fleet with which the model player first attacks each Normal planet.
+std::map<int, TROOP::TroopData> FleetsOfCareer(const Tables& tables);
+
+}  // namespace tormelix::balance

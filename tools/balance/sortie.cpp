@@ -1,0 +1,52 @@
+#include "balance/sortie.h"
+
+#include "battle/battle_screens.h"
+#include "battle/fight/fight.h"
+#include "battle/simulation.h"
+#include "battle/warrior/warrior.h"
+#include "content/rules/campaign.h"
+#include "core/const.h"
+#include "core/import.h"
+
+namespace tormelix::balance {
+namespace {
+
+double HealthOf(const TEAM::clsTeam& team) {
+  double health = 0;
+  for (const WARRIOR::clsWarrior* warrior : team.GetAlives()) {
+    if (!warrior->GetIsSummoned()) health += warrior->GetHp();
+  }
+  return health;
+}
+
+}  // namespace
+
+Debrief Fly(const TROOP::TroopData& fleet, const Sortie& sortie) {
+  const int battleId = GImport<ChartTable>().Planet.At(sortie.planetId).On(sortie.tag).BattleId.value();
+  const auto battle =
+      BATTLE::Create(battleId, BATTLE::BATTLE_CONFIG_CHART, TROOP::CreateByData(fleet), nullptr, sortie.seed);
+  battle->SetScreens(std::make_shared<BattleScreens>());
+
+  Debrief debrief;
+  double fullHealth = 0;
+  const auto watchFrame = [&] {
+    if (battle->HasLoaded()) {
+      const FIGHT::clsFight& fight = battle->GetFight();
+      const double health = HealthOf(fight.GetAttackTeam());
+      fullHealth = std::max(fullHealth, health);
+      debrief.healthLost = std::max(debrief.healthLost, 1 - health / fullHealth);
+      debrief.timedOut = fight.GetEnd() && !fight.GetFailedTeam();
+      if (!fight.GetEnd()) debrief.seconds += 1.0 / CONST::FRAME_RATE;
+    }
+    Runtime::Current().Step();
+  };
+  debrief.result = BATTLE::PlayOut(*battle, watchFrame, sortie.autoFight).result;
+
+  debrief.won = debrief.result.Win.value();
+  if (debrief.won) {
+    debrief.stars = StarsForLosses(LostShare(debrief.result.AliveList.size(), debrief.result.DeadList.size()));
+  }
+  return debrief;
+}
+
+}  // namespace tormelix::balance

@@ -1,0 +1,27 @@
+// One campaign battle without screens, in the current runtime.
+#pragma once
+
+#include "battle/fight/battle_result.h"
+#include "battle/fight/troop.h"
+
+namespace tormelix::balance {
+
+struct Sortie {
+  ChartTag tag = ChartTag::Normal;
+  int planetId = 0;
+  int64_t seed = 1;
+  bool autoFight = true;  // Otherwise no manual skill is ever cast.
+};
+
+struct Debrief {
+  BattleResult result;
+  bool won = false;
+  bool timedOut = false;
+  int stars = 0;
+  double seconds = 0;     // Of fighting, without the loading and the celebration.
+  double healthLost = 0;  // The largest share of its hit points that the fleet was ever without.
+};
+
+Debrief Fly(const TROOP::TroopData& fleet, const Sortie& sortie);
+
+}  // namespace tormelix::balance
