@@ -26,3 +26,7 @@ tormelix_dependency(benchmark benchmark)
 
 # The shared library was built with these, and its header must agree with it.
 target_compile_options(dep::httplib INTERFACE ${httplib_CFLAGS_OTHER})
+
+# This one comes with the compiler.
+add_library(dep::backtrace INTERFACE IMPORTED)
+target_link_libraries(dep::backtrace INTERFACE backtrace)

@@ -9,8 +9,6 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized)
 # A fused multiply-add rounds differently, and a battle must replay alike in every build.
 add_compile_options(-ffp-contract=off)
-# Backtraces take their function names from the dynamic symbol table.
-add_link_options(-rdynamic)
 
 option(TORMELIX_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(TORMELIX_SANITIZE)

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/client.h"
+#include "app/error_log.h"
 #include "app/frame_pacer.h"
 #include "app/window_size.h"
 #include "backend/curl_transport.h"
@@ -27,7 +28,6 @@ using backend::Window;
 using Seconds = std::chrono::duration<double>;
 
 void PrintLine(std::string_view line) { fmt::print("{}\n", line); }
-void PrintError(std::string_view line) { fmt::print(stderr, "{}\n", line); }
 
 // Answers whether the game goes on.
 bool HandleEvents(Window& window, Client& client) {
@@ -62,7 +62,13 @@ void RunMainLoop(backend::Screen& screen, Client& client) {
   }
 }
 
-void PlayInWindow(Settings settings) {
+void PlayInWindow(Settings settings, ErrorLog& errorLog) {
+  const auto logError = [&](std::string_view line) { errorLog.Write(line); };
+  const auto printError = [&](std::string_view line) {
+    fmt::print(stderr, "{}\n", line);
+    logError(line);
+  };
+
   std::optional<server::LocalServer> server;
   if (settings.server.empty()) settings.server = server.emplace(server::Options{drive::LocalServerDir(settings)}).Url();
 
@@ -70,16 +76,17 @@ void PlayInWindow(Settings settings) {
   backend::Typeface typeface;
   PrintLine(fmt::format("create glView,width={},height={}", size.width, size.height));
   backend::Screen screen(size, Window::Kind::OnScreen, typeface);
-  backend::MixerAudio audio(PrintError);
-  backend::Desktop desktop(backend::OpenInSystemBrowser, PrintError);
+  backend::MixerAudio audio(printError);
+  backend::Desktop desktop(backend::OpenInSystemBrowser, printError);
   backend::CurlTransport http;
   Host host{.settings = settings,
             .platform = {typeface, audio, desktop, screen.GetWindow(), PackageRoots(), size},
             .native = desktop,
             .http = http,
-            .print = PrintLine};
-  // A development run prints its errors with everything else.
-  if (!settings.mIS_DEV) host.onError = PrintError;
+            .print = PrintLine,
+            .onError = printError};
+  // A development build prints its errors with everything else.
+  if (settings.mIS_DEV) host.onError = logError;
 
   Client client(host);
   RunMainLoop(screen, client);
@@ -100,17 +107,24 @@ void PlayOffScreen(Settings settings) {
 }
 
 int Run(int argc, char** argv) {
-  CLI::App app("Tormelix, a strategy and role-playing game in space.");
+  CLI::App app("Tormelix, a strategy and role-playing game in space.", "tormelix");
   drive::SettingsOptions options;
   options.AddTo(app);
   CLI11_PARSE(app, argc, argv);
 
   if (options.home.empty()) options.home = DefaultHome();
   const Settings settings = options.Load();
-  if (backend::HasDisplay()) {
-    PlayInWindow(settings);
-  } else {
-    PlayOffScreen(settings);
+  ErrorLog errorLog(settings.home, Clock::System());
+  try {
+    if (backend::HasDisplay()) {
+      PlayInWindow(settings, errorLog);
+    } else {
+      PlayOffScreen(settings);
+    }
+  } catch (const std::exception& error) {
+    // A game that was started from a menu has no console.
+    errorLog.Write(error.what());
+    throw;
   }
   return 0;
 }

@@ -155,8 +155,10 @@ struct CurlTransport::Transfers {
   Handle<CURLM, curl_multi_cleanup> multi{curl_multi_init()};
   // Shared, since a callback may cancel the very transfer that is calling it.
   std::vector<std::shared_ptr<Transfer>> running;
+  std::string authorityFile;
 
   void Start(std::shared_ptr<Transfer> transfer) {
+    if (!authorityFile.empty()) curl_easy_setopt(transfer->GetHandle(), CURLOPT_CAINFO, authorityFile.c_str());
     curl_multi_add_handle(multi.get(), transfer->GetHandle());
     running.push_back(std::move(transfer));
   }
@@ -170,7 +172,9 @@ struct CurlTransport::Transfers {
   }
 };
 
-CurlTransport::CurlTransport() : transfers_(std::make_unique<Transfers>()) {}
+CurlTransport::CurlTransport(std::string authorityFile) : transfers_(std::make_unique<Transfers>()) {
+  transfers_->authorityFile = std::move(authorityFile);
+}
 
 CurlTransport::~CurlTransport() { CancelAll(); }
 

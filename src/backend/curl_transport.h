@@ -9,7 +9,8 @@ namespace tormelix::backend {
 
 class CurlTransport : public HttpTransport {
  public:
-  CurlTransport();
+  // A server's certificate must come from an authority that the system trusts, or from one in the given PEM file.
+  explicit CurlTransport(std::string authorityFile = {});
   ~CurlTransport() override;
 
   void Send(HttpRequest request, std::function<void(const HttpResponse&)> onDone) override;

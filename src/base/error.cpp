@@ -1,6 +1,6 @@
 #include "base/error.h"
 
-#include <dlfcn.h>
+#include <backtrace.h>
 #include <execinfo.h>
 #include <fmt/format.h>
 
@@ -11,12 +11,19 @@ namespace {
 
 constexpr int kMaxCapturedFrames = 128;
 
-// Functions with internal linkage have no dynamic symbol; their offset can be given to addr2line.
-std::string functionAt(void* address) {
-  Dl_info symbol{};
-  if (dladdr(address, &symbol) == 0) return "?";
-  if (symbol.dli_sname) return Demangle(symbol.dli_sname);
-  return fmt::format("+{:#x}", static_cast<char*>(address) - static_cast<char*>(symbol.dli_fbase));
+// From the program's full symbol table, which unlike the dynamic one also names lambdas and file-local functions.
+std::string functionAt(void* returnAddress) {
+  constexpr auto ignoreFailure = [](void*, const char*, int) {};
+  static backtrace_state* const kSymbols = backtrace_create_state(nullptr, /*threaded=*/1, ignoreFailure, nullptr);
+
+  std::string name = "?";
+  const auto keep = [](void* out, uintptr_t, const char* symbol, uintptr_t, uintptr_t) {
+    // The compiler marks the parts into which it splits a function with suffixes such as ".cold".
+    if (symbol) *static_cast<std::string*>(out) = Demangle(Split(symbol, ".", 1).front().c_str());
+  };
+  // After a call that never returns, the return address already belongs to the next function.
+  backtrace_syminfo(kSymbols, reinterpret_cast<uintptr_t>(returnAddress) - 1, keep, ignoreFailure, &name);
+  return name;
 }
 
 }  // namespace

@@ -19,8 +19,10 @@ std::string withoutTrailingSlash(std::string_view path) {
 }
 
 bool mergeFolder(const std::string& src, const std::string& dst) {
-  // Listed first, since the moves change the folder.
   std::error_code failure;
+  // A folder that is where it belongs must not be removed as the emptied source.
+  if (fs::equivalent(src, dst, failure)) return true;
+  // Listed first, since the moves change the folder.
   const std::set<fs::path> entries(fs::directory_iterator(src, failure), fs::directory_iterator());
   for (const fs::path& entry : entries) {
     // Named in full: an entry that has its folder's own name must still go inside it.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <ranges>
 
 #include "base/codec.h"
 #include "base/disk.h"
@@ -18,6 +19,12 @@ constexpr int kMaxWindowSide = 8192;
 void apply(Settings& settings, const Value& changes, std::string source) {
   Decoder decoder(std::move(source));
   Decode(changes, settings, decoder);
+}
+
+Value scalarOf(const std::string& text) {
+  if (text == "true" || text == "false") return text == "true";
+  if (const auto number = ParseNumber(text)) return *number;
+  return text;
 }
 
 }  // namespace
@@ -51,17 +58,16 @@ Settings LoadSettings(const std::string& home) {
 
 void OverrideSetting(Settings& settings, std::string_view assignment) {
   const std::vector<std::string> parts = Split(assignment, "=", 1);
-  Assert(parts.size() == 2, "--set takes NAME=VALUE");
-  const std::string& name = parts[0];
-  const std::string& text = parts[1];
+  Assert(parts.size() == 2 && !parts[0].empty(), "--set takes NAME=VALUE");
+  const std::vector<std::string> path = Split(parts[0], ".");
 
+  const Value all = Encode(settings);
+  const Value* current = &all;
+  for (const std::string& name : path) current = current ? current->Find(name) : nullptr;
   // A setting that is a text takes the value as it stands, even when that looks like a number.
-  const Value current = Encode(settings);
-  const bool isText = current.Find(name) && current.Find(name)->IsString();
-  Value value = text;
-  if (!isText && (text == "true" || text == "false")) value = text == "true";
-  if (const auto number = ParseNumber(text); !isText && number) value = *number;
-  apply(settings, Value::Map{{name, value}}, "--set");
+  Value change = current && current->IsString() ? Value(parts[1]) : scalarOf(parts[1]);
+  for (const std::string& name : path | std::views::reverse) change = Value::Map{{name, change}};
+  apply(settings, change, "--set");
 }
 
 void OverrideSize(Settings& settings, std::string_view size) {

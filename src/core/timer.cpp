@@ -34,7 +34,6 @@ struct State {
 State& state() { return ModuleState<State>(); }
 
 Tag& tagNamed(std::string_view name) {
-  Assert(!name.empty(), "tagName required");
   auto& tags = state().tagMap;
   const auto tag = tags.find(name);
   return tag != tags.end() ? tag->second : tags[std::string(name)];
@@ -113,6 +112,7 @@ void ObjRemoveAllTimers(clsObject* obj) {
 }
 
 void PauseTag(std::string_view tagName) {
+  Assert(!tagName.empty(), "tagName required in PauseTag");
   Tag& tag = tagNamed(tagName);
   if (++tag.pauseCount <= 0) return;
   tag.timeScheduler.Pause();
@@ -120,6 +120,7 @@ void PauseTag(std::string_view tagName) {
 }
 
 void ResumeTag(std::string_view tagName) {
+  Assert(!tagName.empty(), "tagName required in ResumeTag");
   Tag& tag = tagNamed(tagName);
   if (--tag.pauseCount != 0) return;
   tag.timeScheduler.Resume();
@@ -127,6 +128,7 @@ void ResumeTag(std::string_view tagName) {
 }
 
 void SetScale(std::string_view tagName, double scale) {
+  Assert(!tagName.empty(), "tagName required in SetScale");
   Tag& tag = tagNamed(tagName);
   tag.timeScheduler.SetScale(scale);
   tag.frameScheduler.SetScale(scale);

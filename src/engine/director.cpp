@@ -76,7 +76,8 @@ void Director::RemoveFrameCallback(int id) {
 }
 
 void Director::Draw(Renderer& renderer) {
-  if (const Node* scene = stage_.GetShown()) scene->DrawTree(renderer, {});
+  // A shader that does not compile costs the rest of this frame, not the game.
+  if (const Node* scene = stage_.GetShown()) Protected([&] { scene->DrawTree(renderer, {}); });
   if (const double darkness = stage_.darkness(); darkness > 0) {
     renderer.DrawSolid(Quad::Of(Rect::Of(visibleSize_), {}), Color::Of(0, 0, 0, static_cast<int>(darkness * 255)));
   }

@@ -10,7 +10,10 @@ int main(int argc, char** argv) {
   using namespace tormelix::server;
 
   Options options{.dataDir = "tormelix-server-data", .webPort = 8640, .gamePort = 8641};
-  CLI::App app("The game, account, operation and patch servers of Tormelix, on loopback.");
+  CLI::App app("The game, account, operation and patch servers of Tormelix, on loopback.", "tormelix-server");
+  app.failure_message([](const CLI::App*, const CLI::Error& error) {
+    return fmt::format("tormelix-server: {} (see --help)\n", error.what());
+  });
   app.option_defaults()->always_capture_default();
   app.add_option("--data", options.dataDir, "The folder of accounts and saves");
   app.add_option("--patches", options.patchDir, "The folder to serve under /patch")->check(CLI::ExistingDirectory);

@@ -75,8 +75,32 @@ TEST_F(BootTest, RestartsItsLogicAHundredTimes) {
   Play("steps register");
 }
 
-TEST(ProgramTest, ABadOptionOrSettingsFileGivesOneLineAndAFailure) {
+struct Outcome {
+  std::string output;
+  bool failed;
+};
+
+// Runs the real program without a display or a GL driver.
+Outcome RunProgram(const TempDir& home, std::string_view options) {
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tormelix");
+  const std::string command = fmt::format("SDL_VIDEODRIVER=dummy SDL_VIDEO_EGL_DRIVER=none '{}' --home '{}' {} 2>&1",
+                                          program, home.Path(), options);
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output(4096, '\0');
+  output.resize(std::fread(output.data(), 1, output.size(), pipe));
+  const int status = pclose(pipe);
+  EXPECT_TRUE(WIFEXITED(status)) << output;
+  return {output, WEXITSTATUS(status) != 0};
+}
+
+TEST(ProgramTest, TellsItsVersionAndLogsWhatItLacks) {
+  const TempDir home;
+  EXPECT_THAT(RunProgram(home, "--version"), testing::FieldsAre(testing::MatchesRegex("Tormelix [0-9.]+\n"), false));
+  EXPECT_THAT(RunProgram(home, ""), testing::FieldsAre(HasSubstr("install libgles2"), true));
+  EXPECT_THAT(ReadFile(home / "log/errors.txt").value_or(""), HasSubstr("install libgles2"));
+}
+
+TEST(ProgramTest, ABadOptionOrSettingsFileGivesOneLineAndAFailure) {
   const char* const cases[][3] = {
       {"--warp", "{}", "--warp"},
       {"--size wide", "{}", "--size"},
@@ -88,11 +112,8 @@ TEST(ProgramTest, ABadOptionOrSettingsFileGivesOneLineAndAFailure) {
   for (const auto& [options, settings, culprit] : cases) {
     TempDir home;
     home.Write("settings.json", settings);
-    FILE* pipe = popen(fmt::format("'{}' --home '{}' {} 2>&1", program, home.Path(), options).c_str(), "r");
-    std::string output(4096, '\0');
-    output.resize(std::fread(output.data(), 1, output.size(), pipe));
-    const int status = pclose(pipe);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << output;
+    const auto [output, failed] = RunProgram(home, options);
+    EXPECT_TRUE(failed) << output;
     EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
     EXPECT_THAT(output, HasSubstr(culprit));
   }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <random>
 
 #include "backend/gl/shelf_packer.h"
@@ -117,6 +118,17 @@ TEST_F(GlRendererTest, ClipsAndStencilsNest) {
   EXPECT_THAT(At(50, 95), Is(kBlue));
   for (const auto& [x, y] : {std::pair{50, 50}, {50, 10}, {95, 50}, {10, 85}, {95, 95}}) {
     EXPECT_THAT(At(x, y), Is(engine::kBlack)) << x << "," << y;
+  }
+}
+
+TEST_F(GlRendererTest, EveryLookCompilesAndShowsItsPicture) {
+  const auto picture = Load({4, 4, {200, 160, 120}});
+  for (const auto& file : std::filesystem::directory_iterator(PackageDir() + "/res/shader")) {
+    if (file.path().extension() != ".fsh") continue;
+    const engine::Shader look = Look(file.path().stem(), {});
+    renderer.BeginFrame(screen.GetWindow().GetViewport(), {100, 100});
+    renderer.DrawImage(*picture, {}, Box(0, 0, 100, 100), {.shader = &look});
+    EXPECT_THAT(At(50, 50), testing::Not(Is(engine::kBlack))) << file.path();
   }
 }
 

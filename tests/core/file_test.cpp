@@ -39,6 +39,7 @@ TEST_F(Files, AMovedFolderIsMergedIntoItsNamesake) {
   for (const char* file : {"tmp/res/ui/both", "tmp/res/ui/new", "tmp/res/res/inner"}) home.Write(file, "new");
   for (const char* file : {"assets/res/ui/both", "assets/res/ui/old"}) home.Write(file, "old");
   EXPECT_TRUE(FILES::Mv(home / "tmp/res", home / "assets"));
+  EXPECT_TRUE(FILES::Mv(home / "assets/res", home / "assets")) << "onto itself";
   for (const char* file : {"ui/both", "ui/new", "res/inner"}) EXPECT_EQ(ReadFile(home / "assets/res/" + file), "new");
   EXPECT_EQ(ReadFile(home / "assets/res/ui/old"), "old");
   EXPECT_FALSE(FILES::IsExits(home / "tmp/res"));

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "base/json.h"
+#include "base/text.h"
+#include "content/config_table.h"
 #include "content/text_filter_table.h"
 #include "core/debug_dump.h"
 #include "core/display.h"
 #include "core/global.h"
 #include "core/hook.h"
+#include "core/icon_paths.h"
 #include "core/import.h"
 #include "core/log.h"
 #include "core/random.h"
@@ -67,6 +70,21 @@ TEST_F(Services, TheVisibleSizeFollowsTheShapeOfTheScreen) {
   }
 }
 
+TEST_F(Services, AFrameRateThatTheLogicDoesNotRunAtIsRefused) {
+  GImport<ConfigTable>();
+  const std::string config = ReadFile(GGetScriptFullPath("autocode/config.json")).value();
+  EXPECT_THROW(GReimport(ConfigTable::kPath, ReplaceAll(config, R"("Value": 60})", R"("Value": 30})")), Error);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("FPS must be 60")));
+}
+
+TEST_F(Services, EveryRewardIconExists) {
+  engine::Resources& resources = GetDirector().GetResources();
+  for (int type = 1; type <= 6; ++type) EXPECT_TRUE(resources.Exists(CONST::RESOURCE_ICON_PATH_MAP(ResourceType{type})));
+  for (const auto type : {mREWARD_TYPE_ENERGY, mREWARD_TYPE_TEAM_EXP}) {
+    EXPECT_TRUE(resources.Exists(CONST::REWARD_ICON_PATH_MAP(type)));
+  }
+}
+
 TEST_F(Services, ATableReloadsInPlaceUnlessItIsBroken) {
   const auto version = [](const std::string& word) {
     return R"({"text_filter": {"1": {"TextFilter": )" + word + "}}}";
@@ -95,17 +113,22 @@ TEST_F(Services, ATableReloadsInPlaceUnlessItIsBroken) {
 }
 
 TEST_F(Services, SettingsComeFromTheFileAndThenTheCommandLine) {
-  home.Write("settings.json", R"({"mIS_DEV": true, "mPORT": 1})");
+  home.Write("settings.json", R"({"mIS_DEV": true, "mPORT": 1, "publisher": {"keys": {"account": "a"}}})");
   Settings settings = LoadSettings(home.Path());
   OverrideSetting(settings, "mPORT=9000");
   OverrideSetting(settings, "platform=android");
+  OverrideSetting(settings, "publisher.keys.operation=007");
+  OverrideSetting(settings, "publisher.transportIds.ios=7");
   OverrideSize(settings, "1024x768");
+  EXPECT_EQ(settings.publisher.keys.account, "a");
+  EXPECT_EQ(settings.publisher.keys.operation, "007");
+  EXPECT_EQ(settings.publisher.transportIds.ios, 7);
   EXPECT_TRUE(settings.mIS_DEV);
   EXPECT_EQ(settings.mPORT, 9000);
   EXPECT_EQ(settings.platform, TargetPlatform::Android);
   EXPECT_EQ(settings.height, 768);
 
-  for (const char* bad : {"mPORT", "mPORT=x", "colour=red", "platform=toaster", "server=ftp://a"}) {
+  for (const char* bad : {"mPORT", "mPORT=x", "colour=red", "platform=toaster", "server=ftp://a", "=1", "publisher=1", "mPORT.x=1"}) {
     Settings copy = settings;
     EXPECT_THROW(OverrideSetting(copy, bad), Error) << bad;
   }
@@ -155,6 +178,7 @@ TEST_F(Services, AnErrorIsLoggedWithItsFramesAndReportedAsTheSwitchesSay) {
   EXPECT_THAT(reporter->reports[0].traceback,
               AllOf(HasSubstr("\t< 0 autocode/skill.json:12 in BuffParam\n\t\tdata:record   (table content):" +
                               std::string(240, 'x') + "\n"),
+                    HasSubstr(" 1[C] : in tormelix::(anonymous namespace)::Services_AnErrorIsLogged"),
                     HasSubstr("[C] : in testing::Test::Run()")));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("round 0"), HasSubstr("round 1"), HasSubstr("broken reporter"),
                                         HasSubstr("round 2")));

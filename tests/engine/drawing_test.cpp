@@ -18,7 +18,8 @@ class Recorder : public Renderer {
     Assert(!file.ends_with("corrupt.png"), file + " is corrupt");
     return std::make_shared<LoadedImage>();
   }
-  void DrawImage(const LoadedImage&, const ImageRegion& part, const Quad& quad, const Paint&) override {
+  void DrawImage(const LoadedImage&, const ImageRegion& part, const Quad& quad, const Paint& paint) override {
+    Assert(!paint.shader, "the shader does not compile");
     calls.push_back(fmt::format("{} from {},{}..{},{}", describe(quad), part.left, part.top, part.right, part.bottom));
   }
   void DrawSolid(const Quad& quad, Color color) override {
@@ -148,6 +149,23 @@ TEST_F(DrawingTest, BadImagesAreReportedOnceAndDrawNothing) {
     EXPECT_THAT(Drawn(), IsEmpty());
   }
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("gone.png"), HasSubstr("text.png"), HasSubstr("corrupt.png")));
+}
+
+TEST_F(DrawingTest, WhatTheRendererThrowsIsLogged) {
+  WriteImage("res/a.png", 4, 4);
+  AddTo<Sprite>(*scene_, "a.png").SetShader(std::make_shared<Shader>());
+  Drawn();
+  EXPECT_THAT(TakeErrors(), ElementsAre("the shader does not compile"));
+}
+
+TEST_F(DrawingTest, TheStatisticsAverageTheFramesAndLieOverTheScene) {
+  AddTo<Polygon>(*scene_, std::vector<Vec2>{{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+  director_.SetStatsVisible(true);
+  for (const double seconds : {0.125, 0.25, 0.125}) director_.ReportFrame(seconds, 7);
+  EXPECT_THAT(Drawn(), ElementsAre(HasSubstr("0,0..4,4"), HasSubstr("0,0..0,4"), "6.0fps7draws3nodes"));
+  director_.SetStatsVisible(false);
+  director_.ReportFrame(1, 7);
+  EXPECT_EQ(Drawn().size(), 2);
 }
 
 }  // namespace

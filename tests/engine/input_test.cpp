@@ -3,6 +3,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_field.h"
+#include "engine/widgets/web_view.h"
 
 namespace tormelix::engine {
 namespace {
@@ -186,6 +187,35 @@ TEST_F(InputTest, AFieldEditsWholeCharactersAndGivesTheKeyboardUp) {
   field.AttachKeyboard();
   field.RemoveFromParent();
   EXPECT_FALSE(machine_.textInput.active);
+}
+
+TEST_F(InputTest, KeyListenersMayThrowAndChangeEachOther) {
+  const auto note = [this](std::string name) {
+    return [this, name](KeyEvent key) { log_.push_back(name + (key.pressed ? " down" : " up")); };
+  };
+  int second = 0;
+  const int first = input_.AddKeyListener([&](KeyEvent) {
+    input_.RemoveKeyListener(first);
+    input_.RemoveKeyListener(second);
+    input_.AddKeyListener(note("new"));
+    Fail("broken listener");
+  });
+  second = input_.AddKeyListener(note("removed"));
+  input_.AddKeyListener(note("third"));
+  input_.Key({kKeyEscape, true});
+  input_.Key({kKeyEscape, false});
+  EXPECT_THAT(TakeLog(), ElementsAre("third down", "third up", "new up"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("broken listener"));
+}
+
+TEST_F(InputTest, AWebViewGoesBackNoFurtherThanItsFirstPage) {
+  WebView& view = AddTo<WebView>(*scene_);
+  view.Load("https://a/1");
+  view.Load("https://a/2");
+  EXPECT_TRUE(view.CanGoBack());
+  view.GoBack();
+  view.GoBack();
+  EXPECT_THAT(machine_.browser.history, ElementsAre("https://a/1"));
 }
 
 }  // namespace

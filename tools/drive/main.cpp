@@ -22,7 +22,7 @@ std::string ReadScenario(const std::string& file) {
 }
 
 int Run(int argc, char** argv) {
-  CLI::App app("Plays a scenario on the real client, off screen.");
+  CLI::App app("Plays a scenario on the real client, off screen.", "tormelix-drive");
   SettingsOptions settings;
   settings.AddTo(app);
   Options options;

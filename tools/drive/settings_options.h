@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/package.h"
 #include "core/settings.h"
 
 namespace tormelix::drive {
@@ -17,12 +18,14 @@ struct SettingsOptions {
   std::vector<std::string> assignments;
 
   void AddTo(CLI::App& app) {
-    app.failure_message(
-        [](const CLI::App*, const CLI::Error& error) { return error.what() + std::string(" (see --help)\n"); });
+    app.failure_message([](const CLI::App* failed, const CLI::Error& error) {
+      return failed->get_name() + ": " + error.what() + " (see --help)\n";
+    });
+    app.set_version_flag("--version", "Tormelix " + PackageVersion());
     app.add_option("--size", size, "The size of the screen in pixels")->type_name("WxH");
     app.add_option("--home", home, "The folder of settings, accounts and saves")->type_name("DIR");
     app.add_option("--server", server, "A server to use in place of the local one")->type_name("URL");
-    app.add_option("--set", assignments, "Overrides a setting")->type_name("NAME=VALUE")->allow_extra_args(false);
+    app.add_option("--set", assignments, "Overrides a setting (docs/settings.md)")->type_name("NAME=VALUE")->allow_extra_args(false);
   }
 
   // The settings of `home`, if there is one, with the options applied.
