@@ -26,12 +26,13 @@ class LinkTest : public UiTest {
 
   int ScriptedPort() const { return server_->Port(); }
 
-  // Steps the client and the scripted server, no faster than a server on another thread can follow.
+  // Steps the client and the scripted server, no faster than a server on another thread can follow. The wall clock
+  // stands still meanwhile, so that what a test sees does not depend on how long the other thread took.
   void Until(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     for (listen(); !done(); listen()) {
       Assert(std::chrono::steady_clock::now() < deadline, "waited in vain");
-      Frames(1);
+      runtime->Step();
       std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
   }
