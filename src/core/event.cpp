@@ -47,10 +47,10 @@ void clsListener::OnRelease() {
 }
 
 ListenerRef Subscribe(clsObject* owner, clsObject& target, Topic topic, std::function<void(const void*)> callback) {
-  const auto listener = New<clsListener>({.ListenerObj = owner ? Ref(owner) : nullptr,
-                                          .Target = target.GetOId(),
-                                          .Type = topic,
-                                          .Callback = std::move(callback)});
+  auto listener = New<clsListener>({.ListenerObj = owner ? Ref(owner) : nullptr,
+                                    .Target = target.GetOId(),
+                                    .Type = topic,
+                                    .Callback = std::move(callback)});
   Audience& audience = state().audiences[target.GetOId()];
   audience.target = Ref(&target);
   audience.listeners.push_back(listener);

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
-#include <ranges>
 
 #include "base/codec.h"
 #include "base/disk.h"
@@ -66,7 +65,7 @@ void OverrideSetting(Settings& settings, std::string_view assignment) {
   for (const std::string& name : path) current = current ? current->Find(name) : nullptr;
   // A setting that is a text takes the value as it stands, even when that looks like a number.
   Value change = current && current->IsString() ? Value(parts[1]) : scalarOf(parts[1]);
-  for (const std::string& name : path | std::views::reverse) change = Value::Map{{name, change}};
+  for (auto name = path.rbegin(); name != path.rend(); ++name) change = Value::Map{{*name, change}};
   apply(settings, change, "--set");
 }
 

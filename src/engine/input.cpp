@@ -129,8 +129,9 @@ void Input::Wheel(Vec2 position, double notches) {
 void Input::Key(KeyEvent event) {
   if (const auto field = focus_.lock(); field && event.pressed)
     director_.Protected([&] { field->pressKey(event.code); });
-  for (const auto& [id, listener] : std::map(keyListeners_)) {
-    if (keyListeners_.contains(id)) director_.Protected([&] { listener(event); });
+  // Over a copy, since a listener may add and remove others.
+  for (const auto& listener : std::map(keyListeners_)) {
+    if (keyListeners_.contains(listener.first)) director_.Protected([&] { listener.second(event); });
   }
 }
 
