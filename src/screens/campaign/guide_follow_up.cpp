@@ -67,6 +67,11 @@ bool TryGuideToSkillPoint() {
   return true;
 }
 
+std::shared_ptr<clsGuideFollowUp> clsGuideFollowUp::Acquire() {
+  if (const auto shared = FindInstance()) shared->Retain();
+  return GetInstance();
+}
+
 void clsGuideFollowUp::Init() {
   AddEventListener(USER::GetPlayer(), FIGHT_WIN_WINDOW::EVENT_WINDOW_CLOSE_FIGHT_WIN,
                    [this](const Planet& planet) { followUp(planet); });

@@ -15,7 +15,11 @@ void NoteWin(int progress);
 bool TryGuideToSkillPoint();
 
 // While it lives, each close of a victory window leads to the next lesson, once the other windows have closed too.
-class clsGuideFollowUp : public clsObject {
+class clsGuideFollowUp : public clsObject, public Singleton<clsGuideFollowUp> {
+ public:
+  // All roads share one, or each would ask for the lesson. The caller releases it.
+  static std::shared_ptr<clsGuideFollowUp> Acquire();
+
  private:
   void Init() override;
 

@@ -57,7 +57,7 @@ void showHiddenReward(const SendFightResult::Reply& reply) {
 
 }  // namespace
 
-void clsPlanetRoad::Init() { guideFollowUp_ = New<clsGuideFollowUp>(); }
+void clsPlanetRoad::Init() { guideFollowUp_ = clsGuideFollowUp::Acquire(); }
 
 void clsPlanetRoad::OnRelease() {
   removeBackground();

@@ -1,4 +1,5 @@
 // A newcomer's first session, with nothing but touches and what the game gives.
+#include "drive/target.h"
 #include "player/item.h"
 #include "support/campaign_test.h"
 
@@ -12,8 +13,13 @@ class FirstNebulaTest : public CampaignTest {
  protected:
   static int starsOf(int planetId) { return StarsOf(CHART_TASK::GetTask()->GetUserData().Normal, planetId); }
 
+  void travelTo(std::string_view body) {
+    const engine::Vec2 place = drive::Target(fmt::format("universe:root.{}", body)).Place(GetDirector()).value();
+    Tap(fmt::format("{:.0f},{:.0f}", place.x, place.y));
+    Frames(120);
+  }
+
   void openNebula() {
-    Tap("ui_main_task:btn_goto");
     Tap(NebulaButton(kNebula));
     Frames(15);
   }
@@ -54,6 +60,7 @@ class FirstNebulaTest : public CampaignTest {
 TEST_F(FirstNebulaTest, IsWonSweptAndRewardedAndAllOfItOutlastsARestart) {
   Relaunch();
   Play("steps register");
+  for (const auto body : {"nebular_2.star", "nebular_1.star", "nebular_1.planet_1"}) travelTo(body);
   openNebula();
   const std::vector<int> planets = GImport<ChartTable>().PlanetsOf(kNebula);
   for (const int planetId : planets) {
@@ -92,6 +99,7 @@ TEST_F(FirstNebulaTest, IsWonSweptAndRewardedAndAllOfItOutlastsARestart) {
   EXPECT_EQ(after.Bag(), before.Bag());
   EXPECT_EQ(ITEM::GetAmountByTypeId(kSweepCardItemId), cards - 1);
   EXPECT_EQ(Progress(), 10201);
+  Tap("ui_main_task:btn_goto");
   openNebula();
   EXPECT_FALSE(IsShown(kStars));
 }

@@ -108,9 +108,12 @@ TEST_F(RoadTest, AStoryIsToldUntilItsPlanetIsConquered) {
   EXPECT_TRUE(IsShown(kVictory));
 }
 
-TEST_F(RoadTest, TheNextLessonWaitsForTheLastWindow) {
+TEST_F(RoadTest, TheNextLessonStartsOnceAfterTheLastWindow) {
   LogInAs({.level = 2, .normal = 10102});
   const auto& calls = listenAsGuide();
+  // The road of this trip stays alive beside the map's.
+  FEATURES::Open(kCampaignTrip, ChartTag::Normal, 10101, {});
+  Tap("ui_fight_info_pve:panel.btn_close");
   openPlanet(10102);
   StartFirstBattle();
   FightUntil();
