@@ -61,36 +61,34 @@ void Career::PrepareFor(int planetId) {
   train();
 }
 
-// Up to half of the energy goes into its heroes' pieces, on Ace planets that it has long outgrown.
+// Up to half of a day's energy goes into pieces, on Ace planets that it has long outgrown, and the rest into equipment.
 void Career::spendDay(int chapterId, int wantedLevel) {
-  const ChartTable& chart = tables_.Get<ChartTable>();
   const RegenerationRate rate = tables_.Get<UserTable>().EnergyRate();
-  const int dailyEnergy = kSecondsADay / rate.seconds * rate.amount;
   UserSaveData& save = player_.save;
-  save.Energy = dailyEnergy;
-
-  std::vector<RoleSaveData> wanting;
-  for (const Squad& squad : kRoster) {
-    if (!std::ranges::count(wanting, squad.roleTypeId, &RoleSaveData::TypeId)) {
-      const auto owned = save.Role.find(squad.roleTypeId);
-      wanting.push_back({.TypeId = squad.roleTypeId, .Star = owned == save.Role.end() ? 0 : owned->second.Star});
-    }
-  }
-  std::ranges::stable_sort(wanting, {}, &RoleSaveData::Star);
-  for (const RoleSaveData& role : wanting) {
-    const auto& ways = tables_.Get<ItemTable>().Item.At(kRolePieceBase + role.TypeId).GainWay;
-    if (role.Star == ROLE_STAR_MAX || !ways) continue;
-    for (const auto& [planetId, tag] : ways->fight_nebular) {
-      if (chart.GetChapterIdByProgress(planetId) > chapterId - 2) continue;
-      for (int run = 0; run < kAceAttemptsADay && save.Energy > dailyEnergy / 2; ++run) farm(tag, planetId);
-    }
-  }
-
+  save.Energy = kSecondsADay / rate.seconds * rate.amount;
+  farmPieces(chapterId - 2, save.Energy / 2);
   while (save.Level < wantedLevel && save.Energy >= TermsOf(tables_, ChartTag::Normal, lastWon_).energy) {
     farm(ChartTag::Normal, findPlanetForEquipment().value_or(lastWon_));
     for (const int typeId : listHeroes()) equip(save.Role.at(typeId));
   }
   train();
+}
+
+// For the roles with the fewest stars first, and before them for those that it has yet to summon.
+void Career::farmPieces(int lastChapterId, int energyToKeep) {
+  const UserSaveData& save = player_.save;
+  std::set<std::pair<int, int>> wanted;
+  for (const auto& [typeId, most] : kRoster) {
+    const int stars = save.Role.contains(typeId) ? save.Role.at(typeId).Star : 0;
+    if (stars < ROLE_STAR_MAX) wanted.emplace(stars, typeId);
+  }
+  for (const auto& [stars, typeId] : wanted) {
+    const GainWays ways = tables_.Get<ItemTable>().Item.At(kRolePieceBase + typeId).GainWay.value_or(GainWays());
+    for (const auto& [planetId, tag] : ways.fight_nebular) {
+      if (tables_.Get<ChartTable>().GetChapterIdByProgress(planetId) > lastChapterId) continue;
+      for (int run = 0; run < kAceAttemptsADay && save.Energy > energyToKeep; ++run) farm(tag, planetId);
+    }
+  }
 }
 
 // A win without the bookkeeping of the tracks, which thousands of them would make slow.

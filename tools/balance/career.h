@@ -1,5 +1,5 @@
 // A model player, who grows by the local server's own rules on nothing but the campaign: no shop, summoning lottery,
-// daily task, achievement, enchanting or purchase. What it has at a planet, any player can have there.
+// daily task, achievement, enchanting or purchase.
 #pragma once
 
 #include "balance/fleet.h"
@@ -23,6 +23,7 @@ class Career {
 
  private:
   void spendDay(int chapterId, int wantedLevel);
+  void farmPieces(int lastChapterId, int energyToKeep);
   void farm(ChartTag tag, int planetId);
   std::optional<int> findPlanetForEquipment() const;
   std::optional<int> findSource(int itemTypeId, int count, const ItemCounts& bag) const;

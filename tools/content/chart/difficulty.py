@@ -4,6 +4,15 @@ from dataclasses import dataclass
 
 
 @dataclass(frozen=True)
+class Gate:
+    """What the last planet of a chapter adds, so that it turns back the fleet of two chapters earlier."""
+
+    levels: int = 0
+    stars: int = 0
+    heroes: int = 0  # One fewer where a second hero's skill would leave the fight to luck.
+
+
+@dataclass(frozen=True)
 class Chapter:
     """The Normal enemies of a chapter. A pair runs from its first planet to its last."""
 
@@ -13,8 +22,7 @@ class Chapter:
     quality: int
     heroes: int  # On an ordinary planet.
     air_share: float  # Of the cells.
-    # Its last planet is a gate: with so many more levels and stars it turns back the fleet of two chapters earlier.
-    gate: tuple = (0, 0)
+    gate: Gate = Gate()
 
 
 CURVE = {
@@ -23,19 +31,19 @@ CURVE = {
     3: Chapter((14, 20), (13, 15), 1, 2, 0, 0.25),
     4: Chapter((22, 26), (16, 18), 1, 3, 1, 0.25),
     5: Chapter((28, 31), (20, 22), 1, 3, 1, 0.3),
-    6: Chapter((33, 37), (19, 21), 1, 4, 1, 0.3),
+    6: Chapter((33, 37), (19, 21), 1, 4, 1, 0.3, Gate(heroes=-1)),
     7: Chapter((39, 43), (24, 26), 2, 5, 1, 0.3),
     8: Chapter((45, 49), (27, 29), 2, 6, 1, 0.35),
     9: Chapter((51, 54), (32, 35), 2, 6, 1, 0.35),
     10: Chapter((56, 59), (27, 29), 3, 7, 2, 0.35),
-    11: Chapter((61, 63), (35, 37), 3, 7, 2, 0.4, gate=(5, 0)),
-    12: Chapter((65, 67), (36, 38), 3, 8, 2, 0.4, gate=(4, 0)),
-    13: Chapter((69, 71), (39, 41), 3, 9, 2, 0.4, gate=(6, 1)),
-    14: Chapter((73, 74), (37, 38), 4, 9, 2, 0.4, gate=(2, 1)),
-    15: Chapter((76, 77), (39, 40), 4, 9, 2, 0.45, gate=(12, 0)),
-    16: Chapter((79, 80), (39, 40), 4, 10, 2, 0.45, gate=(0, 1)),
-    17: Chapter((82, 83), (40, 42), 4, 10, 2, 0.45, gate=(6, 1)),
-    18: Chapter((85, 88), (39, 40), 4, 10, 2, 0.45, gate=(7, 0)),
+    11: Chapter((61, 63), (35, 37), 3, 7, 2, 0.4, Gate(levels=5)),
+    12: Chapter((65, 67), (36, 38), 3, 8, 2, 0.4, Gate(levels=4)),
+    13: Chapter((69, 71), (39, 41), 3, 9, 2, 0.4, Gate(levels=12)),
+    14: Chapter((73, 74), (37, 38), 4, 9, 2, 0.4, Gate(levels=2, stars=1)),
+    15: Chapter((76, 77), (39, 40), 4, 9, 2, 0.45, Gate(levels=12)),
+    16: Chapter((79, 80), (39, 40), 4, 10, 2, 0.45, Gate(levels=1, stars=1, heroes=-1)),
+    17: Chapter((82, 83), (40, 42), 4, 10, 2, 0.45, Gate(levels=6, stars=1)),
+    18: Chapter((85, 88), (39, 40), 4, 10, 2, 0.45, Gate(levels=8, stars=1, heroes=-1)),
 }
 
 # The last planet of a nebula.
@@ -89,9 +97,9 @@ def stages(planet):
         heroes = min(heroes + (planet.chapter >= FINALE_HERO_CHAPTER), 2)
     star = chapter.star
     if planet.ends_chapter:
-        extra_levels, extra_stars = chapter.gate
-        level += extra_levels
-        star += extra_stars
+        level += chapter.gate.levels
+        star += chapter.gate.stars
+        heroes += chapter.gate.heroes
     air_share = chapter.air_share if planet.id >= FIRST_AIR_PLANET else 0
     rarity = max(rarity for rarity, first in RARITY_CHAPTERS.items() if first <= planet.chapter)
 
