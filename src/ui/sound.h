@@ -36,7 +36,7 @@ void ResumeBg();
 void PlayEffect(std::string_view soundName);
 void StopAllEffects();
 
-// For entering and leaving a battle. On desktops and Apple devices only three priority classes sound at once.
+// For entering and leaving a battle. Everywhere but on Android only three priority classes sound at once.
 void PreloadBattleEffectHeap();
 void UnloadBattleEffectHeap();
 

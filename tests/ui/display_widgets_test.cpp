@@ -1,3 +1,4 @@
+#include "base/disk.h"
 #include "engine/sprite.h"
 #include "engine/widgets/label.h"
 #include "support/ui_test.h"
@@ -9,6 +10,7 @@
 #include "ui/widget/loading_bar.h"
 #include "ui/widget/manual_btn.h"
 #include "ui/widget/property_info.h"
+#include "ui/widget/rank_info.h"
 #include "ui/widget/ui_line.h"
 
 namespace tormelix {
@@ -122,7 +124,32 @@ TEST_F(DisplayWidgetsTest, ButtonsTakeTheSizeAndTintOfTheirLook) {
       New<MANUAL_BTN::clsSpriteFrameButton>({.parent = &canvas, .spriteFrameName = "ui/common/star_on"});
   input.TouchBegan({30, 30});
   EXPECT_EQ(picture->getSpriteNode().GetColor().r, 150);
+  input.TouchCancelled();
+  EXPECT_EQ(picture->getSpriteNode().GetColor().r, 255);
   EXPECT_THROW(New<MANUAL_BTN::clsSpriteFrameButton>({.spriteFrameName = ""}), Error);
+}
+
+TEST_F(DisplayWidgetsTest, APictureButtonIsAsLargeAsThePictureOfItsStatus) {
+  using enum MANUAL_BTN::STATUS_MAP;
+  const auto button = New<MANUAL_BTN::clsSpriteButton>(
+      {.parent = &canvas, .ImgPath = {{UNTOUCH, "ui/common/star_on.png"}, {TOUCHED, "ui/item/pj_1.png"}}});
+  std::vector<double> widths{button->GetWidth()};
+  input.TouchBegan({10, 10});
+  widths.push_back(button->GetWidth());
+  button->setTouchEnabled(false);
+  widths.push_back(button->GetWidth());
+  EXPECT_EQ(widths, (std::vector<double>{64, 96, 64}));
+}
+
+TEST_F(DisplayWidgetsTest, OnlyThePlayersOwnRankingRowStandsOut) {
+  ASSERT_TRUE(WriteFile(home.Path() + "/row.json", R"({"panel": "", "children": [
+      {"panel": "bg_panel", "children": [{"panel": "bg"}, {"panel": "bg_own", "hidden": true}]}]})"));
+  GetDirector().GetResources().SetSearchPaths({home.Path(), "res"});
+  for (const bool isOwn : {true, false}) {
+    const auto row = RANK_INFO::Create("row.json", {}, isOwn);
+    EXPECT_EQ(row->Child("bg_panel.bg_own").IsVisible(), isOwn);
+    EXPECT_NE(row->Child("bg_panel.bg").IsVisible(), isOwn);
+  }
 }
 
 TEST_F(DisplayWidgetsTest, ABubbleStaysOnScreenAndGoesWithTheFirstMove) {

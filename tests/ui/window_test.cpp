@@ -3,10 +3,10 @@
 #include "core/hook.h"
 #include "engine/widgets/button.h"
 #include "support/ui_test.h"
+#include "ui/armature.h"
 #include "ui/window/loading_mask.h"
 #include "ui/window/msg_box.h"
 #include "ui/window/touch_lock.h"
-#include "ui/armature.h"
 
 namespace tormelix {
 namespace {
@@ -147,7 +147,8 @@ TEST_F(WindowTest, ABoxAnswersAfterItHasClosed) {
                                                            {"bg.btn2_bg.btn_cancel", MSG_BOX::EVENT_CANCEL_CLICK},
                                                            {"bg.btn_close", MSG_BOX::EVENT_CLOSE_CLICK}};
   for (const auto& [button, expected] : cases) {
-    MSG_BOX::Prompt("title", "text", [&](MSG_BOX::Answer answer) { log.push_back(answer == expected ? "right" : "wrong"); });
+    MSG_BOX::Prompt("title", "text",
+                    [&](MSG_BOX::Answer answer) { log.push_back(answer == expected ? "right" : "wrong"); });
     const Window box = Watch("box", GetActivedWindow(SCENE::CANVAS_WINDOW_ALERT));
     Frames(1);
     Tap(box->Child(button));
@@ -210,6 +211,18 @@ TEST_F(WindowTest, ATipReplacesOnlyTheTipAndFades) {
   EXPECT_EQ(second->Child("bg").GetOpacity(), 255);
   Seconds(0.7);
   EXPECT_TRUE(second->IsReleased() && Shows(box));
+}
+
+TEST_F(WindowTest, NoWindowStaysHiddenUnderOneThatNeverCloses) {
+  const Window under = Opened("U"), alert = Opened("alert", {.LayerName = SCENE::CANVAS_WINDOW_ALERT});
+  Opened("released")->Release();
+  MSG_BOX::CreateTips("left behind");
+  SCENE::PushScene(*New<SCENE::clsScene>());
+  MSG_BOX::CreateTips("on the new scene");
+  SCENE::PopScene();
+  Seconds(2);
+  EXPECT_TRUE(Shows(under));
+  EXPECT_TRUE(Shows(alert));
 }
 
 TEST_F(WindowTest, LoadingMasksBlockUntilTheLastIsUnlocked) {

@@ -68,7 +68,7 @@ BULLETS = {
     (orb, FIRE): "shuangshennvyao_skill_3red yanmo_skill_1",
     (orb, ICE): "shuangshennvyao_skill_3blue shuangshennvyao_skill_1",
     (orb, PLASMA): "huashe_skill_1 shenkuangxinzhe_skill_1 shenshengmujian_skill_1 x2012",
-    (orb, PLASMA, 1.5): "huashe_skill_2 chuancizhe_skill_2",
+    (orb, PLASMA, 1.5): "huashe_skill_2 chuancizhe_skill_2 chuancizhe_skill_3",
     (orb, SPARK, 1.7): "shenzuzhongjia_skill_3",
     (orb, PSI): "xindie_skill_1 yifu_skill_4 muchao_skill_5",
     (orb, CHARM): "fuwenshengnv_skill_1",

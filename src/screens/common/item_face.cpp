@@ -2,6 +2,7 @@
 
 #include "content/item_table.h"
 #include "ui/shader.h"
+#include "ui/widget/readable_text.h"
 
 namespace tormelix {
 namespace {
@@ -19,6 +20,11 @@ void ItemFace::ShowItem(std::string_view iconPath, int quality, std::optional<It
   SetImage("btn_grid.icon", iconPath);
   SetImage("btn_grid.quality_panel", fmt::format("publish/ui/item/{}pj_{}.png", isFragment(type) ? "s_" : "", quality));
   if (isFragment(type)) SetDebris(kFragmentClip);
+}
+
+void ItemFace::SetScale(double x, double y) {
+  GetCProto().SetScale(x, y);
+  UI_BASE::KeepReadable(Child<engine::Label>("number"), y);
 }
 
 void ItemFace::SetGray(bool gray) {

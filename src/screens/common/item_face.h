@@ -12,6 +12,9 @@ enum class ItemType;
 
 class ItemFace : public UI_BASE::clsUIBase {
  public:
+  // The amount stays large enough to read.
+  void SetScale(double scale) { SetScale(scale, scale); }
+  void SetScale(double x, double y);
   void SetGray(bool gray);
   // How much of the icon is left of a fragment.
   void SetDebris(double clip);

@@ -16,7 +16,7 @@ void clsItemGrid::Init() {
 
   if (oci_.width && oci_.height) {
     const engine::Size button = Child("btn_grid").GetSize();
-    GetCProto().SetScale(*oci_.width / button.width, *oci_.height / button.height);
+    SetScale(*oci_.width / button.width, *oci_.height / button.height);
   }
   if (!oci_.itemType && oci_.typeId) {
     if (const ItemRow* row = GImport<ItemTable>().Item.Find(*oci_.typeId)) oci_.itemType = row->Type;

@@ -1,6 +1,16 @@
 #include "screens/common/menu.h"
 
+#include <algorithm>
+
+#include "engine/widgets/scroll_view.h"
+
 namespace tormelix::MENU {
+namespace {
+
+// A longer list scrolls.
+constexpr double kMaxListHeight = 480;
+
+}  // namespace
 
 ListWindow::ListWindow(std::string title)
     : clsWindowBase({.jsonPath = "res/publish/ui_prompt_select_panel.json",
@@ -19,6 +29,21 @@ void ListWindow::beforeOpen() {
   clsWindowBase::beforeOpen();
   RemoveChildByPath("panel.scrollview");
   AddRows();
+  fitRows();
+}
+
+void ListWindow::fitRows() {
+  engine::Widget& panel = Child("panel");
+  auto& list = Child<engine::ScrollView>("panel.scrollview");
+  const double height = std::min(list.GetContent().MeasureChildren(engine::Flow::Vertical).height, kMaxListHeight);
+  const double growth = height - list.GetSize().height;
+  list.SetSize({list.GetSize().width, height});
+  list.JumpToPercent(0);
+  panel.SetSize({panel.GetSize().width, panel.GetSize().height + growth});
+  panel.SetPosition(panel.GetPosition() - engine::Vec2{0, growth / 2});
+  for (const auto path : {"panel.title", "panel.btn_close"}) {
+    Child(path).SetPosition(Child(path).GetPosition() + engine::Vec2{0, growth});
+  }
 }
 
 engine::Node& ListWindow::AddRow(std::shared_ptr<UI_BASE::clsUIBase> row) {

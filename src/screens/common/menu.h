@@ -35,6 +35,8 @@ class ListWindow : public WINDOW_BASE::clsWindowBase {
   void Init() override;
   void beforeOpen() override;
 
+  void fitRows();
+
   std::string title_;
 };
 

@@ -7,12 +7,14 @@
 #include "player/role.h"
 #include "player/user.h"
 #include "ui/armature.h"
+#include "ui/widget/readable_text.h"
 
 namespace tormelix::ROLE_HEAD {
 namespace {
 
 // A longer step between two moves is a flick of the list beneath, and no tap.
 constexpr double kMaxTapStep = 10;
+constexpr double kCrampedScale = 0.7;
 
 bool exceeds(engine::Vec2 offset, engine::Size limit) {
   return std::abs(offset.x) > limit.width || std::abs(offset.y) > limit.height;
@@ -71,6 +73,17 @@ void clsRoleHead::SetStar(int star) {
 void clsRoleHead::SetQuality(int quality) {
   SetImage("btn_hero.quality_panel", fmt::format("publish/ui/hero/pj_{}.png", quality));
   SetVisible("btn_hero.quality_panel", true);
+}
+
+void clsRoleHead::SetScale(double scale) {
+  clsUIBase::SetScale(scale);
+  auto& level = Child<engine::Label>("btn_hero.grade");
+  UI_BASE::KeepReadable(level, scale);
+  if (scale >= kCrampedScale) return;
+  // Above the stars the enlarged level would cover the face, so the two go to opposite edges.
+  level.SetAnchor({0.5, 0});
+  level.SetPosition(GetSize().At({0.5, -0.04}));
+  Child("btn_hero.star_panel").SetPosition(GetSize().At({0.5, 0.92}));
 }
 
 void clsRoleHead::SetMirrored(bool mirrored) { Child("btn_hero.picture").SetScale(mirrored ? -1 : 1, 1); }

@@ -54,6 +54,8 @@ class clsRoleHead : public UI_BASE::clsUIBase {
   void SetQuality(int quality);
   // From now on it follows the experience and the level of the player's hero, with an effect for each gain.
   void SetEventListener();
+  // The level stays large enough to read.
+  void SetScale(double scale);
   // Mirrors the picture alone, so that the level stays readable.
   void SetMirrored(bool mirrored);
 

@@ -67,7 +67,10 @@ void clsModalMsgBox::Show() {
 
 void clsModalMsgBox::EnableCloseBtn(bool enabled) { SetVisible("bg.btn_close", enabled); }
 
-void clsModalMsgBox::SetTitle(std::string_view text) { SetLabelText("bg.title", text); }
+void clsModalMsgBox::SetTitle(std::string_view text) {
+  SetLabelText("bg.title", text);
+  SetVisible("bg.untitled", text.empty());
+}
 
 void clsModalMsgBox::SetMsg(std::string_view text) {
   auto& view = Child<engine::ScrollView>("bg.scrollview");

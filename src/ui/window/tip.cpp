@@ -2,6 +2,7 @@
 #include "engine/action.h"
 #include "engine/widgets/label.h"
 #include "ui/window/msg_box.h"
+#include "ui/window/window_manager.h"
 
 namespace tormelix::MSG_BOX {
 namespace {
@@ -50,7 +51,11 @@ void clsModelessMsgBox::Show() {
 }
 
 std::shared_ptr<clsModelessMsgBox> CreateModelessMsgBox(std::string_view msg) {
-  return msg.empty() ? nullptr : WINDOW_BASE::Create<clsModelessMsgBox>(std::string(msg));
+  if (msg.empty()) return nullptr;
+  // The new tip cannot take the place of one on another scene, which must therefore uncover what it hid.
+  const auto old = clsModelessMsgBox::FindInstance();
+  if (old && old->GetManager() != &WINDOW_BASE::GetManagerInstance()) old->Close();
+  return WINDOW_BASE::Create<clsModelessMsgBox>(std::string(msg));
 }
 
 std::shared_ptr<clsModelessMsgBox> CreateTips(std::string_view msg) {

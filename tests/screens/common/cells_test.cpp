@@ -72,6 +72,16 @@ TEST_F(CellsTest, ARowShowsATipWhileACellIsHeld) {
   EXPECT_FALSE(IsShown("ui_items_tips:"));
 }
 
+TEST_F(CellsTest, AnAmountThatGrowsPulses) {
+  const auto cell = Put(New<ROWS::clsItemGrid>({.ItemType = 1005, .Amount = 3}), {100, 100});
+  cell->ScaleAmount(4);
+  EXPECT_EQ(cell->GetLabelText("number"), "7");
+  Frames(12);
+  EXPECT_NEAR(cell->Child("number").GetScale().x, 1.3, 0.03);
+  Frames(20);
+  EXPECT_EQ(cell->Child("number").GetScale().x, 1);
+}
+
 TEST_F(CellsTest, SplitsItemsIntoRowsThatAreNeverEmpty) {
   EXPECT_EQ(ROWS::ItemMapToItem2DimList({{1, 5}, {2, 6}, {3, 7}}, 2),
             (std::vector<ItemPairList>{{{1, 5}, {2, 6}}, {{3, 7}}}));
@@ -94,6 +104,11 @@ TEST_F(CellsTest, AHeadFollowsItsHeroAndItsEffectsEnd) {
   EXPECT_EQ(TextOf("soldier_info_panel:btn_hero.grade"), "Lv.2");
   Frames(90);
   EXPECT_EQ(parts.size(), atRest);
+
+  player.FindRole(1101)->SetExp(6);
+  const auto cutShort = PROTO::GetObjByCProto(parts.back()->GetChildren().at(0).get());
+  head->RemoveFromParent();
+  EXPECT_TRUE(cutShort->IsReleased());
 }
 
 TEST_F(CellsTest, AFlickOverAHeadIsNoTap) {
