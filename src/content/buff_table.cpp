@@ -36,8 +36,8 @@ void linkType(BuffRow& row, const BuffTable& table, const std::string& fileName)
   row.typeRow = table.Type.Find(row.Type);
   if (!row.typeRow) {
     // A row stands on one line, which its formulas remember.
-    throw Error(fmt::format("{}:{}: Detail.{}.Type: unknown name \"{}\"", fileName, row.Count.Place().line, row.id,
-                            row.Type));
+    throw Error(
+        fmt::format("{}:{}: Detail.{}.Type: unknown name \"{}\"", fileName, row.Count.Place().line, row.id, row.Type));
   }
   row.key = fmt::format("{}#{}", NameOf(row.typeRow->Mode), row.Attribute ? NameOf(*row.Attribute) : row.Type);
 }

@@ -83,7 +83,8 @@ struct BuffRow {
   BuffCallback OnRemove;
   BuffCallback OnRelease;
 
-  TORMELIX_FIELDS(Type, Attribute, Tag, ClearAfterStage, PlaySmitten, LoopArmature, Count, Duration, Interval, Enabled, TypeData, OnAttach, OnTrigger, OnRemove, OnRelease)
+  TORMELIX_FIELDS(Type, Attribute, Tag, ClearAfterStage, PlaySmitten, LoopArmature, Count, Duration, Interval, Enabled,
+                  TypeData, OnAttach, OnTrigger, OnRemove, OnRelease)
   bool DecodeFrom(const Value& value, Decoder& decoder);
   void Validate() const;
 

@@ -19,13 +19,7 @@ struct Requirement {
   TORMELIX_FIELDS(item, gold)
 };
 
-enum class Shortage { None, Item, Gold };
-
 int CountOf(const ItemCounts& bag, int itemTypeId);
 bool HasItems(const ItemCounts& bag, const ItemCounts& needed);
-
-// What keeps a player from paying. Items come first: gas can be bought on the spot, so it is only offered when it
-// is all that is missing.
-Shortage FindShortage(const Requirement& cost, const ItemCounts& bag, int64_t gold);
 
 }  // namespace tormelix

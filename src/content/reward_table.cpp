@@ -1,13 +1,11 @@
 #include "content/reward_table.h"
 
+#include "base/lookup.h"
 #include "content/row_decoding.h"
 
 namespace tormelix {
 
-int RewardAmounts::Of(int typeId) const {
-  const auto entry = find(typeId);
-  return entry == end() ? 0 : entry->second;
-}
+int RewardAmounts::Of(int typeId) const { return Lookup(*this, typeId).value_or(0); }
 
 bool RewardAmounts::DecodeFrom(const Value& value, Decoder& decoder) {
   std::map<int, std::string> texts;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/codec.h"
+#include "base/lookup.h"
 
 namespace tormelix {
 namespace {
@@ -71,10 +72,7 @@ void StarRecords::Store(std::string_view mode, const StarRecord& record) {
   }
 }
 
-int64_t UserSaveData::AmountOf(ResourceType resource) const {
-  const auto entry = ResourceMap.find(resource);
-  return entry == ResourceMap.end() ? 0 : entry->second;
-}
+int64_t UserSaveData::AmountOf(ResourceType resource) const { return Lookup(ResourceMap, resource).value_or(0); }
 
 ItemCounts UserSaveData::Bag() const {
   ItemCounts bag;

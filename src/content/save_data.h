@@ -174,6 +174,7 @@ struct StarRecord {
 // The stars won in each mode, which the achievements are judged by. It travels as one map from mode name to results.
 struct StarRecords {
   using Stars = std::map<int, int>;
+  static constexpr int kTrialZones = 5;
 
   Stars dipper;                                   // By planet.
   std::map<int, Stars> zodiac;                    // By constellation, then planet.

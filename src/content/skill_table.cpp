@@ -100,24 +100,15 @@ std::string SkillRow::Describe(const SkillScope& scope) const {
 
 std::optional<double> VirtualSkillRow::GetAttr(Attribute attribute) const {
   switch (attribute) {
-    case Attribute::Attack:
-      return Attack;
-    case Attribute::BlackTime:
-      return BlackTime;
-    case Attribute::CharRace:
-      return static_cast<int>(CharRace);
-    case Attribute::CriticalRate:
-      return CriticalRate;
-    case Attribute::CriticalCoef:
-      return CriticalCoef;
-    case Attribute::RaceAttAddRoraved:
-      return RaceAttAddRoraved;
-    case Attribute::RaceAttAddRuradu:
-      return RaceAttAddRuradu;
-    case Attribute::RaceAttAddVira:
-      return RaceAttAddVira;
-    default:
-      return std::nullopt;
+    case Attribute::Attack: return Attack;
+    case Attribute::BlackTime: return BlackTime;
+    case Attribute::CharRace: return static_cast<int>(CharRace);
+    case Attribute::CriticalRate: return CriticalRate;
+    case Attribute::CriticalCoef: return CriticalCoef;
+    case Attribute::RaceAttAddRoraved: return RaceAttAddRoraved;
+    case Attribute::RaceAttAddRuradu: return RaceAttAddRuradu;
+    case Attribute::RaceAttAddVira: return RaceAttAddVira;
+    default: return std::nullopt;
   }
 }
 

@@ -106,7 +106,12 @@ struct SkillRow {
   std::string SpecialArmature;
   double SpecialArmatureLevel = 0;  // Negative draws it behind the battle.
 
-  TORMELIX_FIELDS(Name, Desc, IconPath, SkillType, CooldownTime, CostMp, TriggerType, Count, Duration, PreSkillTime, RedoAfterStage, Repeatable, SmittenPreReset, SmittenPostReset, Camp, LandAir, RaceTarget, IncludeHero, IncludeMe, IncludeDelegator, Region, Point, Target, BuffTypeList, BuffParam, BulletTarget, BulletArmature, BulletCurveType, BulletCurveParams, BulletScale, BulletLineArmature, BulletHitParams, ForwardCurve, ForCurveParams, CastCurve, CastCurveParams, CastHitParams, BackwardCurve, BackCurveParams, SmittenArmature, RegionArmature, SpecialArmature, SpecialArmatureLevel)
+  TORMELIX_FIELDS(Name, Desc, IconPath, SkillType, CooldownTime, CostMp, TriggerType, Count, Duration, PreSkillTime,
+                  RedoAfterStage, Repeatable, SmittenPreReset, SmittenPostReset, Camp, LandAir, RaceTarget, IncludeHero,
+                  IncludeMe, IncludeDelegator, Region, Point, Target, BuffTypeList, BuffParam, BulletTarget,
+                  BulletArmature, BulletCurveType, BulletCurveParams, BulletScale, BulletLineArmature, BulletHitParams,
+                  ForwardCurve, ForCurveParams, CastCurve, CastCurveParams, CastHitParams, BackwardCurve,
+                  BackCurveParams, SmittenArmature, RegionArmature, SpecialArmature, SpecialArmatureLevel)
   bool DecodeFrom(const Value& value, Decoder& decoder);
   void Validate() const;
 

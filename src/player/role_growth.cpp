@@ -77,6 +77,7 @@ std::optional<int64_t> clsRole::GetSkillGradeupRequirement(int skillTypeId) cons
   return tormelix::GetSkillGradeupRequirement(GetTables(), *record_, skillTypeId);
 }
 
+// Items come first: gas can be bought on the spot, so it is only offered when it is all that is missing.
 bool CheckRequirement(USER::clsUser& user, const Requirement& cost, const std::function<void()>& onItemShort) {
   if (HasItems(user.GetSaveData().Bag(), cost.item)) return cost.gold == 0 || user.CheckGold(cost.gold);
   if (onItemShort) onItemShort();

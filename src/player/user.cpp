@@ -63,7 +63,9 @@ void clsUser::setAndAnnounce(std::string_view key, Field& field, Field value) {
 
 void clsUser::SetNickName(std::string name) { setAndAnnounce("NickName", save_->NickName, std::move(name)); }
 
-void clsUser::SetChangeNameTimes(std::optional<int> times) { setAndAnnounce("ChangeNameTimes", save_->ChangeNameTimes, times); }
+void clsUser::SetChangeNameTimes(std::optional<int> times) {
+  setAndAnnounce("ChangeNameTimes", save_->ChangeNameTimes, times);
+}
 
 void clsUser::SetHeadId(std::optional<int> headId) { setAndAnnounce("HeadId", save_->HeadId, headId); }
 
@@ -83,17 +85,29 @@ void clsUser::SetSkillPointBuyCnt(int count) { setAndAnnounce("SkillPointBuyCnt"
 
 void clsUser::SetTechPoint(int value) { setAndAnnounce("TechPoint", save_->TechPoint, value); }
 
-void clsUser::SetCurrentNewbieEventName(std::optional<std::string> name) { setAndAnnounce("CurrentNewbieEvent", save_->CurrentNewbieEvent, std::move(name)); }
+void clsUser::SetCurrentNewbieEventName(std::optional<std::string> name) {
+  setAndAnnounce("CurrentNewbieEvent", save_->CurrentNewbieEvent, std::move(name));
+}
 
-void clsUser::SetOptionalGuideEventName(std::string name) { setAndAnnounce("OptionalGuideEventName", save_->OptionalGuideEventName, std::move(name)); }
+void clsUser::SetOptionalGuideEventName(std::string name) {
+  setAndAnnounce("OptionalGuideEventName", save_->OptionalGuideEventName, std::move(name));
+}
 
-void clsUser::SetLevelGuideEventName(std::string name) { setAndAnnounce("LevelGuideEventName", save_->LevelGuideEventName, std::move(name)); }
+void clsUser::SetLevelGuideEventName(std::string name) {
+  setAndAnnounce("LevelGuideEventName", save_->LevelGuideEventName, std::move(name));
+}
 
-void clsUser::SetLevelOneToLevelTwoGuideIsFinished(std::optional<int> flag) { setAndAnnounce("LevelOneToLevelTwoGuideIsFinished", save_->LevelOneToLevelTwoGuideIsFinished, flag); }
+void clsUser::SetLevelOneToLevelTwoGuideIsFinished(std::optional<int> flag) {
+  setAndAnnounce("LevelOneToLevelTwoGuideIsFinished", save_->LevelOneToLevelTwoGuideIsFinished, flag);
+}
 
-void clsUser::SetAllThreeStarIsFinished(std::optional<int> flag) { setAndAnnounce("AllThreeStarIsFinished", save_->AllThreeStarIsFinished, flag); }
+void clsUser::SetAllThreeStarIsFinished(std::optional<int> flag) {
+  setAndAnnounce("AllThreeStarIsFinished", save_->AllThreeStarIsFinished, flag);
+}
 
-void clsUser::SetRoleEvolveIsFinished(std::optional<int> flag) { setAndAnnounce("RoleEvolveIsFinished", save_->RoleEvolveIsFinished, flag); }
+void clsUser::SetRoleEvolveIsFinished(std::optional<int> flag) {
+  setAndAnnounce("RoleEvolveIsFinished", save_->RoleEvolveIsFinished, flag);
+}
 
 std::string clsUser::GetHeadIconPath() const { return USER::GetHeadIconPath(GetHeadId().value_or(kDefaultHeadId)); }
 
@@ -110,15 +124,21 @@ int64_t clsUser::GetOnlineTime() const { return save_->SecondsOnline(TIME::GetTi
 
 OnlineRecord& clsUser::GetOnlineData() { return save_->OnlineData ? *save_->OnlineData : save_->OnlineData.emplace(); }
 
-std::shared_ptr<ROLE::clsRole> clsUser::FindRole(int typeId) const { return Lookup(roleList_, typeId).value_or(nullptr); }
+std::shared_ptr<ROLE::clsRole> clsUser::FindRole(int typeId) const {
+  return Lookup(roleList_, typeId).value_or(nullptr);
+}
 
-std::shared_ptr<ITEM::clsItem> clsUser::FindItem(int typeId) const { return Lookup(itemList_, typeId).value_or(nullptr); }
+std::shared_ptr<ITEM::clsItem> clsUser::FindItem(int typeId) const {
+  return Lookup(itemList_, typeId).value_or(nullptr);
+}
 
 std::shared_ptr<TASK_BASE::clsTask> clsUser::GetTaskById(std::string_view key) const {
   return Lookup(taskList_, key).value_or(nullptr);
 }
 
-std::shared_ptr<SHOP::clsBase> clsUser::FindShop(ShopType type) const { return Lookup(shopList_, type).value_or(nullptr); }
+std::shared_ptr<SHOP::clsBase> clsUser::FindShop(ShopType type) const {
+  return Lookup(shopList_, type).value_or(nullptr);
+}
 
 std::shared_ptr<ROLE::clsRole> clsUser::AddRole(RoleSaveData record) {
   // Before anything is replaced.

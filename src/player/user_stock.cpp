@@ -31,7 +31,8 @@ Action afterTheBoxHasGone(Action action) {
   return [action = std::move(action)] { TIMER::CallOnce(0, action); };
 }
 
-void showShortage(std::string text, Action onOk = [] {}) {
+void showShortage(
+    std::string text, Action onOk = [] {}) {
   MSG_BOX::CreateModalMsgBox({.btn = MSG_BOX::BTN_OK + MSG_BOX::BTN_CANCEL, .msg = std::move(text)},
                              MSG_BOX::OnOk(std::move(onOk)))
       ->Show();

@@ -18,7 +18,9 @@ std::optional<int> columnOf(int vipLevel, int VipRow::*column) {
 
 }  // namespace
 
-std::optional<double> GetAttrByVipLevel(int vipLevel, VIPFunc attr) { return table().GetAttrByVipLevel(vipLevel, attr); }
+std::optional<double> GetAttrByVipLevel(int vipLevel, VIPFunc attr) {
+  return table().GetAttrByVipLevel(vipLevel, attr);
+}
 std::optional<double> GetAttrBaseValue(VIPFunc attr) { return GetAttrByVipLevel(0, attr); }
 int GetAllowance(VIPFunc attr) { return table().Allowance(USER::GetPlayer().GetVipLevel(), attr); }
 

@@ -24,13 +24,6 @@ class ItemRulesTest : public testing::Test {
   Tables tables;
 };
 
-TEST(RequirementTest, ItemsAreMissedBeforeGas) {
-  const Requirement cost{{{1, 2}}, 10};
-  EXPECT_EQ(FindShortage(cost, {{1, 1}}, 0), Shortage::Item);
-  EXPECT_EQ(FindShortage(cost, {{1, 2}}, 9), Shortage::Gold);
-  EXPECT_EQ(FindShortage(cost, {{1, 2}}, 10), Shortage::None);
-}
-
 TEST_F(ItemRulesTest, APlanCountsASharedMaterialOnce) {
   // Item 3 is needed once directly and twice through item 2.
   useItems(R"({"Item": {"1": {"ManuRequirement": {"item": {"2": 1, "3": 1}, "gold": 100}},

@@ -5,6 +5,7 @@
 
 #include "base/json.h"
 #include "content/equipment_table.h"
+#include "content/item_table.h"
 #include "content/rules/role_stats.h"
 #include "content/rules/role_upgrade.h"
 #include "support/formula_fakes.h"
@@ -106,7 +107,7 @@ TEST_F(RoleRulesTest, ChecksStarsAndSlots) {
 TEST_F(RoleRulesTest, AHeldPieceNeedsItsLevelButACraftableOneDoesNot) {
   soldier.Quality = 12;
   const int wanted = row.EquipmentInfo.At(12).at(1);
-  const ItemCounts materials = {{wanted + 100000, 99}};
+  const ItemCounts materials = tables.Get<ItemTable>().RecipeOf(wanted)->item;
   ItemCounts both = materials;
   both[wanted] = 1;
   EXPECT_TRUE(CheckEquip(tables, soldier, materials));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ranges>
 #include <set>
 
 #include "content/activity_table.h"
@@ -69,6 +70,7 @@ TEST_F(RosterDataTest, EveryRoleAndRecipeCanBeCompleted) {
     EXPECT_EQ(items.At(equipment.SourceItem).EquipmentID, id);
     EXPECT_TRUE(bag.contains(id) || items.At(id).ManuRequirement) << id;
   }
+  std::set<int> worn;
   for (const auto& [id, role] : roles) {
     if (id > 9999) break;
     SCOPED_TRACE(id);
@@ -77,9 +79,10 @@ TEST_F(RosterDataTest, EveryRoleAndRecipeCanBeCompleted) {
     EXPECT_TRUE(bag.contains(role.GetRoleDebirsType()));
     for (int quality = 1; quality <= ROLE_QUALITY_MAX; ++quality) {
       EXPECT_EQ(std::ssize(role.EquipmentInfo.At(quality)), EQUIPMENT_NUM);
-      for (const auto& [slot, piece] : role.EquipmentInfo.At(quality)) EXPECT_TRUE(items.At(piece).EquipmentID);
+      for (const auto& [slot, piece] : role.EquipmentInfo.At(quality)) worn.insert(piece);
     }
   }
+  EXPECT_TRUE(std::ranges::equal(worn, std::views::keys(tables.Get<EquipmentTable>().Equipment)));
 }
 
 TEST_F(RosterDataTest, EquipmentKeepsItsKnownRows) {

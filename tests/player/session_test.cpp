@@ -201,6 +201,28 @@ TEST_F(SessionTest, ItemsAreCraftedUsedSoldBoughtAndReceivedByMail) {
   expectAFreshLoginToAgree();
 }
 
+TEST_F(SessionTest, AStarSkillIsGainedAndOnlyThenItsDebrisBreaksDown) {
+  constexpr int kSkill = 51002;
+  USER::clsUser& user = logInWith({.item = {{kSkill, 12}}});
+  const int64_t gold = user.GetGold();
+  EXPECT_FALSE(user.FindItem(kSkill)->Use(1));
+  EXPECT_THAT(TextOf<MSG_BOX::clsModelessMsgBox>(), HasSubstr("还没有激活"));
+
+  int gained = 0;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    user.GainStarSkill(kSkill, [&] { gained += user.GetStarSkillGrades().at(kSkill); });
+    settle();
+  }
+  EXPECT_EQ(gained, 1);
+  EXPECT_EQ(user.GetGold(), gold - 10000);
+
+  ASSERT_TRUE(user.FindItem(kSkill)->Use(2));
+  settle();
+  EXPECT_FALSE(user.FindItem(kSkill));
+  EXPECT_EQ(user.GetTechPoint(), 2 * ITEM::GetItemInfo(kSkill)->Effect.value());
+  expectAFreshLoginToAgree();
+}
+
 TEST_F(SessionTest, AllSevenShopsOpenAndTheServerCanRestockOne) {
   logIn();
   for (size_t type = 0; type < kEnumNames<ShopType>.size(); ++type) {
@@ -213,6 +235,21 @@ TEST_F(SessionTest, AllSevenShopsOpenAndTheServerCanRestockOne) {
   Until([&] { return isAnnounced; });
   EXPECT_TRUE(shop->GetSellStatusList().empty());
   EXPECT_EQ(shop->GetTypeString(), ShopType::Zodiac);
+}
+
+TEST_F(SessionTest, AShopRestocksOnlyWhenThatIsDue) {
+  logIn();
+  const auto shop = openShop(ShopType::Normal);
+  shop->Buy(shop->GetSellStatusList().at(1));
+  settle();
+  ASSERT_TRUE(shop->GetSellStatusList().at(1).soldout);
+  shop->AutoRefresh();
+  EXPECT_FALSE(NETWORK::IsAwaitingReply());
+
+  serverTime = now += kSecondsPerDay;
+  shop->AutoRefresh();
+  settle();
+  EXPECT_FALSE(shop->GetSellStatusList().at(1).soldout);
 }
 
 TEST_F(SessionTest, PurchasesStopAtTheDaysLimitAndStartAgainTheNextDay) {
@@ -240,6 +277,16 @@ TEST_F(SessionTest, PurchasesStopAtTheDaysLimitAndStartAgainTheNextDay) {
   EXPECT_EQ(user.GetDailyTaskNumber("GasBuyTimes"), 0);
   EXPECT_EQ(user.GetTodayNumber(), 14);
   EXPECT_EQ(user.GetContinueLoginTimeList().size(), 2u);
+}
+
+TEST_F(SessionTest, TheWholeMailBoxCanBeFetched) {
+  logIn();
+  edit([](server::Context& context) { context.save.Mail[1][40] = {.Id = 40}; });
+  size_t listed = 0;
+  MAIL::RequestAllMails([&] { listed = MAIL::GetMailDataSortedList().size(); });
+  settle();
+  EXPECT_EQ(listed, 1u);
+  EXPECT_TRUE(REDDOT::IsActived("mail"));
 }
 
 TEST_F(SessionTest, TimeBringsSkillPointsAndTheOnlineRewardAcrossVisits) {

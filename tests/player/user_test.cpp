@@ -179,6 +179,12 @@ TEST_F(UserTest, TheCampaignTaskTakesEachRecordWhole) {
   EXPECT_EQ(user.GetSaveData().Chart(), chart->GetUserData()) << "the achievements' judges read the save";
 }
 
+TEST_F(UserTest, ATaskWithoutAClassStaysReadable) {
+  UserSaveData save = SampleSave();
+  save.Task["relic"] = {.TotalScore = 5, .Score = 2};
+  EXPECT_EQ(LoadSamplePlayer(save).GetTaskById("relic")->GetLeftScore(), 3);
+}
+
 TEST_F(UserTest, AnNpcsOverridesCountInAllButItsRawValues) {
   const NpcData data{.RoleId = 1104, .Level = 5, .AttrMap = {{{Attribute::Attack, 0}, {Attribute::MaxHp, -1}}}};
   const auto npc = NPC::CreateNpcByInfoData(data, 11042);

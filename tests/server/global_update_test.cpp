@@ -28,6 +28,7 @@ TEST(GlobalUpdate, SendsEachChangeUnderItsOwnKey) {
       {[](UserSaveData&) {}, "null"},
       {[](UserSaveData& save) { save.Task["chart"].Score = 1; }, "null"},
       {[](UserSaveData& save) { save.Level = 2; }, R"({"user":{"Level":2}})"},
+      {[](UserSaveData& save) { save.EnergyTime = 60; }, R"({"user":{"EnergyTime":60,"Energy":0}})"},
       {[](UserSaveData& save) { save.ResourceMap[ResourceType::Spar] = 9; }, R"({"resource":{"2":9}})"},
       {[](UserSaveData& save) {
          save.Item = {{8, {.Amount = 1}}};

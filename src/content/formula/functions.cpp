@@ -27,7 +27,9 @@ Datum floorAsDecimal(const Call& call) {
 
 Datum growthCurveAt(const Call& call) {
   const FormulaRecord& list = *call.RecordAt(1);
-  const auto number = [&](const FormulaRecord& record, size_t position) { return call.NumberWithin(1, record.At(position)); };
+  const auto number = [&](const FormulaRecord& record, size_t position) {
+    return call.NumberWithin(1, record.At(position));
+  };
   GrowthCurve curve{.base = number(list, 1), .multiplier = number(list, 2), .segments = {}};
   for (const Datum& entry : std::span(list.Positional()).subspan(2)) {
     if (!entry.IfRecord()) throw Error("a segment of a growth curve must be a record, not " + entry.ToString());
@@ -83,7 +85,9 @@ std::optional<Datum> Vocabulary::Resolve(const Datum& word) const {
   return Datum(static_cast<int>(found - words.begin()));
 }
 
-std::string Vocabulary::Complaint(const Datum& word) const { return fmt::format("{} is not {}", word.ToString(), what); }
+std::string Vocabulary::Complaint(const Datum& word) const {
+  return fmt::format("{} is not {}", word.ToString(), what);
+}
 
 FormulaHost& Call::Host() const {
   if (!host_) throw Error(fmt::format("{} works only in a battle", name_));

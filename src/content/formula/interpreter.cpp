@@ -12,9 +12,9 @@ namespace {
 
 [[noreturn]] void failKind(const Node& node, const Datum& value, std::string_view expected) {
   std::string subject = "a value";
-  if (node.op == Op::kField) subject = "field " + node.constant.ToString();
-  if (node.op == Op::kPosition) subject = fmt::format("position {}", node.index);
-  if (node.op == Op::kCall) subject = fmt::format("the result of {}", node.function->name);
+  if (node.op == Op::Field) subject = "field " + node.constant.ToString();
+  if (node.op == Op::Position) subject = fmt::format("position {}", node.index);
+  if (node.op == Op::Call) subject = fmt::format("the result of {}", node.function->name);
   throw Error(fmt::format("{} is {} where {} is needed", subject, value.ToString(), expected));
 }
 
@@ -23,20 +23,15 @@ const FormulaRecord& asRecord(const Node& node, const Datum& value) {
   return **value.IfRecord();
 }
 
-bool isArithmetic(Op op) { return op >= Op::kAdd; }
+bool isArithmetic(Op op) { return op >= Op::Add; }
 
 double apply(Op op, double left, double right) {
   switch (op) {
-    case Op::kAdd:
-      return left + right;
-    case Op::kSubtract:
-      return left - right;
-    case Op::kMultiply:
-      return left * right;
-    case Op::kDivide:
-      return left / right;
-    default:
-      return std::pow(left, right);
+    case Op::Add: return left + right;
+    case Op::Subtract: return left - right;
+    case Op::Multiply: return left * right;
+    case Op::Divide: return left / right;
+    default: return std::pow(left, right);
   }
 }
 
@@ -45,43 +40,33 @@ double apply(Op op, double left, double right) {
 Datum Interpreter::Evaluate(const Node& node) const {
   const std::vector<Node>& operands = node.operands;
   switch (node.op) {
-    case Op::kConstant:
-      return node.constant;
-    case Op::kLocal:
-      return locals_[node.index];
-    case Op::kField:
-    case Op::kPosition:
-      return access(node);
-    case Op::kRecord:
-      return buildRecord(node, &Interpreter::Evaluate);
-    case Op::kCall:
-      return call(node);
-    case Op::kWord:
-      return lookUpWord(node);
-    case Op::kSwitch:
-      return firstThatHolds(node);
-    case Op::kConditional:
-      return Evaluate(operands[Evaluate(operands[0]).Holds() ? 1 : 2]);
-    case Op::kOr:
-    case Op::kAnd: {
+    case Op::Constant: return node.constant;
+    case Op::Local: return locals_[node.index];
+    case Op::Field:
+    case Op::Position: return access(node);
+    case Op::Record: return buildRecord(node, &Interpreter::Evaluate);
+    case Op::Call: return call(node);
+    case Op::Word: return lookUpWord(node);
+    case Op::Switch: return firstThatHolds(node);
+    case Op::Conditional: return Evaluate(operands[Evaluate(operands[0]).Holds() ? 1 : 2]);
+    case Op::Or:
+    case Op::And: {
       Datum left = Evaluate(operands[0]);
-      if (left.Holds() == (node.op == Op::kOr)) return left;
+      if (left.Holds() == (node.op == Op::Or)) return left;
       return Evaluate(operands[1]);
     }
-    case Op::kNot:
-      return !Evaluate(operands[0]).Holds();
-    case Op::kEqual:
-    case Op::kNotEqual: {
+    case Op::Not: return !Evaluate(operands[0]).Holds();
+    case Op::Equal:
+    case Op::NotEqual: {
       const Datum left = Evaluate(operands[0]);
-      return (left == Evaluate(operands[1])) == (node.op == Op::kEqual);
+      return (left == Evaluate(operands[1])) == (node.op == Op::Equal);
     }
-    default:
-      return isArithmetic(node.op) ? Datum(arithmetic(node)) : Datum(compare(node));
+    default: return isArithmetic(node.op) ? Datum(arithmetic(node)) : Datum(compare(node));
   }
 }
 
 Datum Interpreter::EvaluateWhatCanBe(const Node& node) const {
-  if (node.op == Op::kRecord) return buildRecord(node, &Interpreter::EvaluateWhatCanBe);
+  if (node.op == Op::Record) return buildRecord(node, &Interpreter::EvaluateWhatCanBe);
   try {
     return Evaluate(node);
   } catch (const Error&) {
@@ -101,7 +86,7 @@ double Interpreter::number(const Node& node) const {
 double Interpreter::arithmetic(const Node& node) const {
   // Left before right, as either may draw a random number.
   const double left = number(node.operands[0]);
-  if (node.op == Op::kNegate) return -left;
+  if (node.op == Op::Negate) return -left;
   const double right = number(node.operands[1]);
   const double result = apply(node.op, left, right);
   if (!std::isfinite(result)) throw Error(fmt::format("arithmetic on {} and {} has no finite result", left, right));
@@ -112,21 +97,17 @@ bool Interpreter::compare(const Node& node) const {
   const double left = number(node.operands[0]);
   const double right = number(node.operands[1]);
   switch (node.op) {
-    case Op::kLess:
-      return left < right;
-    case Op::kLessOrEqual:
-      return left <= right;
-    case Op::kGreater:
-      return left > right;
-    default:
-      return left >= right;
+    case Op::Less: return left < right;
+    case Op::LessOrEqual: return left <= right;
+    case Op::Greater: return left > right;
+    default: return left >= right;
   }
 }
 
 Datum Interpreter::access(const Node& node) const {
   const Datum owner = Evaluate(node.operands[0]);
   const FormulaRecord& record = asRecord(node.operands[0], owner);
-  return node.op == Op::kField ? record.Get(*node.constant.IfText()) : record.At(node.index);
+  return node.op == Op::Field ? record.Get(*node.constant.IfText()) : record.At(node.index);
 }
 
 Datum Interpreter::call(const Node& node) const {

@@ -26,18 +26,18 @@ void FailAt(size_t offset, std::string_view problem) {
 Token Lexer::Next() {
   while (offset_ < source_.size() && isBlank(source_[offset_])) ++offset_;
   const std::string_view rest = source_.substr(offset_);
-  if (rest.empty()) return take(Token::Kind::kEnd, 0);
+  if (rest.empty()) return take(Token::Kind::End, 0);
 
   const char first = rest.front();
   if (isDigit(first)) return takeNumber();
   if (first == '\'') return takeText();
   if (isNameChar(first)) {
-    return take(Token::Kind::kName, static_cast<size_t>(std::ranges::find_if_not(rest, isNameChar) - rest.begin()));
+    return take(Token::Kind::Name, static_cast<size_t>(std::ranges::find_if_not(rest, isNameChar) - rest.begin()));
   }
   if (rest.substr(1).starts_with('=') && kBeforeEquals.find(first) != std::string_view::npos) {
-    return take(Token::Kind::kSymbol, 2);
+    return take(Token::Kind::Symbol, 2);
   }
-  if (kSymbols.find(first) != std::string_view::npos) return take(Token::Kind::kSymbol, 1);
+  if (kSymbols.find(first) != std::string_view::npos) return take(Token::Kind::Symbol, 1);
   FailAt(offset_, "unexpected character");
 }
 
@@ -52,7 +52,7 @@ Token Lexer::takeNumber() {
   double number = 0;
   const auto [end, error] = std::from_chars(begin, source_.data() + source_.size(), number);
   if (error != std::errc()) FailAt(offset_, "number out of range");
-  Token token = take(Token::Kind::kNumber, static_cast<size_t>(end - begin));
+  Token token = take(Token::Kind::Number, static_cast<size_t>(end - begin));
   token.number = number;
   return token;
 }
@@ -60,7 +60,7 @@ Token Lexer::takeNumber() {
 Token Lexer::takeText() {
   const size_t close = source_.find('\'', offset_ + 1);
   if (close == std::string_view::npos) FailAt(offset_, "unfinished text");
-  Token token = take(Token::Kind::kText, close + 1 - offset_);
+  Token token = take(Token::Kind::Text, close + 1 - offset_);
   token.text = token.text.substr(1, token.text.size() - 2);
   return token;
 }

@@ -6,15 +6,15 @@
 namespace tormelix::formula {
 
 struct Token {
-  enum class Kind { kEnd, kNumber, kText, kName, kSymbol };
+  enum class Kind { End, Number, Text, Name, Symbol };
 
-  Kind kind = Kind::kEnd;
+  Kind kind = Kind::End;
   std::string_view text;  // Of a text, without its quotes.
   double number = 0;
   size_t offset = 0;
 
   // Whether it is that operator, bracket or keyword.
-  bool Is(std::string_view word) const { return kind != Kind::kText && text == word; }
+  bool Is(std::string_view word) const { return kind != Kind::Text && text == word; }
 };
 
 class Lexer {

@@ -12,40 +12,40 @@ struct Function;
 struct Vocabulary;
 
 enum class Op {
-  kConstant,
-  kLocal,
-  kField,
-  kPosition,
-  kRecord,
-  kCall,
-  kWord,  // Looks up a text that is known only at run time in a vocabulary.
-  kSwitch,
-  kConditional,
-  kOr,
-  kAnd,
-  kNot,
-  kEqual,
-  kNotEqual,
-  kLess,
-  kLessOrEqual,
-  kGreater,
-  kGreaterOrEqual,
-  kAdd,  // From here on, the operators of arithmetic.
-  kSubtract,
-  kMultiply,
-  kDivide,
-  kPower,
-  kNegate,
+  Constant,
+  Local,
+  Field,
+  Position,
+  Record,
+  Call,
+  Word,  // Looks up a text that is known only at run time in a vocabulary.
+  Switch,
+  Conditional,
+  Or,
+  And,
+  Not,
+  Equal,
+  NotEqual,
+  Less,
+  LessOrEqual,
+  Greater,
+  GreaterOrEqual,
+  Add,  // From here on, the operators of arithmetic.
+  Subtract,
+  Multiply,
+  Divide,
+  Power,
+  Negate,
 };
 
 struct Node {
-  Op op = Op::kConstant;
+  Op op = Op::Constant;
   int height = 1;
-  size_t index = 0;                        // kLocal: its slot. kPosition: the position.
-  const Function* function = nullptr;      // kCall.
-  const Vocabulary* vocabulary = nullptr;  // kWord.
-  Datum constant{};                        // kConstant: the value. kField: the field's name.
-  std::string entryName{};                 // On an operand of kRecord: its name, or empty when it is positional.
+  size_t index = 0;                        // Local: its slot. Position: the position.
+  const Function* function = nullptr;      // Call.
+  const Vocabulary* vocabulary = nullptr;  // Word.
+  Datum constant{};                        // Constant: the value. Field: the field's name.
+  std::string entryName{};                 // On an operand of Record: its name, or empty when it is positional.
   std::vector<Node> operands{};
 };
 

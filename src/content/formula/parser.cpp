@@ -14,7 +14,7 @@ namespace {
 // Bounds the recursion of parsing, running and destroying a formula, whatever a downloaded table holds.
 constexpr int kMaxNesting = 64;
 
-enum class Precedence { kConditional, kOr, kAnd, kNot, kComparison, kSum, kProduct, kNegation, kPower };
+enum class Precedence { Conditional, Or, And, Not, Comparison, Sum, Product, Negation, Power };
 
 struct Infix {
   std::string_view symbol;
@@ -24,23 +24,23 @@ struct Infix {
 };
 
 constexpr Infix kInfixes[] = {
-    {"*", Op::kMultiply, Precedence::kProduct, Precedence::kNegation},
-    {"+", Op::kAdd, Precedence::kSum, Precedence::kProduct},
-    {"-", Op::kSubtract, Precedence::kSum, Precedence::kProduct},
-    {"/", Op::kDivide, Precedence::kProduct, Precedence::kNegation},
-    {"^", Op::kPower, Precedence::kPower, Precedence::kNegation},
-    {"and", Op::kAnd, Precedence::kAnd, Precedence::kNot},
-    {"or", Op::kOr, Precedence::kOr, Precedence::kAnd},
-    {"==", Op::kEqual, Precedence::kComparison, Precedence::kSum},
-    {"!=", Op::kNotEqual, Precedence::kComparison, Precedence::kSum},
-    {"<", Op::kLess, Precedence::kComparison, Precedence::kSum},
-    {"<=", Op::kLessOrEqual, Precedence::kComparison, Precedence::kSum},
-    {">", Op::kGreater, Precedence::kComparison, Precedence::kSum},
-    {">=", Op::kGreaterOrEqual, Precedence::kComparison, Precedence::kSum},
+    {"*", Op::Multiply, Precedence::Product, Precedence::Negation},
+    {"+", Op::Add, Precedence::Sum, Precedence::Product},
+    {"-", Op::Subtract, Precedence::Sum, Precedence::Product},
+    {"/", Op::Divide, Precedence::Product, Precedence::Negation},
+    {"^", Op::Power, Precedence::Power, Precedence::Negation},
+    {"and", Op::And, Precedence::And, Precedence::Not},
+    {"or", Op::Or, Precedence::Or, Precedence::And},
+    {"==", Op::Equal, Precedence::Comparison, Precedence::Sum},
+    {"!=", Op::NotEqual, Precedence::Comparison, Precedence::Sum},
+    {"<", Op::Less, Precedence::Comparison, Precedence::Sum},
+    {"<=", Op::LessOrEqual, Precedence::Comparison, Precedence::Sum},
+    {">", Op::Greater, Precedence::Comparison, Precedence::Sum},
+    {">=", Op::GreaterOrEqual, Precedence::Comparison, Precedence::Sum},
 };
 
 Node constant(Datum value) { return {.constant = std::move(value)}; }
-bool isConstant(const Node& node) { return node.op == Op::kConstant; }
+bool isConstant(const Node& node) { return node.op == Op::Constant; }
 
 // A record of constants, such as a growth curve, is built once and shared by every run.
 Node foldRecord(std::vector<Node> entries) {
@@ -62,23 +62,23 @@ class Parser {
 
   Node ParseWhole() {
     Node root = parseExpression();
-    if (token_.kind != Token::Kind::kEnd) failUnexpected();
+    if (token_.kind != Token::Kind::End) failUnexpected();
     return root;
   }
 
  private:
   // Takes in every operator that binds at least as tightly as `loosest`.
-  Node parseExpression(Precedence loosest = Precedence::kConditional) {
+  Node parseExpression(Precedence loosest = Precedence::Conditional) {
     if (++nesting_ > kMaxNesting) failTooDeep();
     Node left = parsePrefixed();
     while (const Infix* infix = findInfix(loosest)) {
       advance();
       left = combine(infix->op, std::move(left), parseExpression(infix->rightOperand));
     }
-    if (loosest == Precedence::kConditional && accept("?")) {
+    if (loosest == Precedence::Conditional && accept("?")) {
       Node whenHolds = parseExpression();
       expect(":");
-      left = combine(Op::kConditional, std::move(left), std::move(whenHolds), parseExpression());
+      left = combine(Op::Conditional, std::move(left), std::move(whenHolds), parseExpression());
     }
     --nesting_;
     return left;
@@ -90,21 +90,21 @@ class Parser {
   }
 
   Node parsePrefixed() {
-    if (accept("not")) return combine(Op::kNot, parseExpression(Precedence::kNot));
+    if (accept("not")) return combine(Op::Not, parseExpression(Precedence::Not));
     if (!accept("-")) return parseAccesses(parsePrimary());
-    Node operand = parseExpression(Precedence::kNegation);
+    Node operand = parseExpression(Precedence::Negation);
     if (isConstant(operand) && operand.constant.IfNumber()) return constant(-*operand.constant.IfNumber());
-    return combine(Op::kNegate, std::move(operand));
+    return combine(Op::Negate, std::move(operand));
   }
 
   Node parseAccesses(Node node) {
     while (token_.Is(".") || token_.Is("[")) {
       if (advance().Is(".")) {
-        if (token_.kind != Token::Kind::kName) failUnexpected();
-        node = combine(Op::kField, std::move(node));
+        if (token_.kind != Token::Kind::Name) failUnexpected();
+        node = combine(Op::Field, std::move(node));
         node.constant = std::string(advance().text);
       } else {
-        node = combine(Op::kPosition, std::move(node));
+        node = combine(Op::Position, std::move(node));
         node.index = parsePosition();
         expect("]");
       }
@@ -120,9 +120,9 @@ class Parser {
   }
 
   Node parsePrimary() {
-    if (token_.kind == Token::Kind::kNumber) return constant(advance().number);
-    if (token_.kind == Token::Kind::kText) return constant(std::string(advance().text));
-    if (token_.kind == Token::Kind::kName) {
+    if (token_.kind == Token::Kind::Number) return constant(advance().number);
+    if (token_.kind == Token::Kind::Text) return constant(std::string(advance().text));
+    if (token_.kind == Token::Kind::Name) {
       const Token name = advance();
       return accept("(") ? parseCall(name) : resolveName(name);
     }
@@ -138,7 +138,7 @@ class Parser {
     if (name.Is("nil")) return constant({});
     const auto found = std::ranges::find(signature_.locals, name.text);
     if (found == signature_.locals.end()) FailAt(name.offset, fmt::format("unknown name '{}'", name.text));
-    return {.op = Op::kLocal, .index = static_cast<size_t>(found - signature_.locals.begin())};
+    return {.op = Op::Local, .index = static_cast<size_t>(found - signature_.locals.begin())};
   }
 
   Node parseRecord() {
@@ -149,11 +149,11 @@ class Parser {
       entries.back().entryName = std::move(name);
     });
     if (std::ranges::all_of(entries, isConstant)) return foldRecord(std::move(entries));
-    return branch(Op::kRecord, std::move(entries));
+    return branch(Op::Record, std::move(entries));
   }
 
   std::string parseEntryName(const std::vector<Node>& earlier) {
-    if (token_.kind != Token::Kind::kName || !Lexer(lexer_).Next().Is(":")) return {};
+    if (token_.kind != Token::Kind::Name || !Lexer(lexer_).Next().Is(":")) return {};
     const Token name = advance();
     advance();
     if (std::ranges::find(earlier, name.text, &Node::entryName) != earlier.end()) {
@@ -166,7 +166,7 @@ class Parser {
     std::vector<Node> arguments;
     if (name.Is("switch")) {
       parseList(")", [&] { arguments.push_back(parseExpression()); });
-      return branch(Op::kSwitch, std::move(arguments));
+      return branch(Op::Switch, std::move(arguments));
     }
     const Function& function = resolveFunction(name);
     parseList(")", [&] {
@@ -174,7 +174,7 @@ class Parser {
       arguments.push_back(parseArgument(function.vocabularies[arguments.size()]));
     });
     if (arguments.size() < function.least) FailAt(name.offset, fmt::format("too few arguments to {}", name.text));
-    Node call = branch(Op::kCall, std::move(arguments));
+    Node call = branch(Op::Call, std::move(arguments));
     call.function = &function;
     return call;
   }
@@ -192,7 +192,7 @@ class Parser {
     Node argument = parseExpression();
     if (!vocabulary) return argument;
     if (!isConstant(argument)) {
-      Node lookUp = combine(Op::kWord, std::move(argument));
+      Node lookUp = combine(Op::Word, std::move(argument));
       lookUp.vocabulary = vocabulary;
       return lookUp;
     }
@@ -240,7 +240,7 @@ class Parser {
 
   [[noreturn]] void failUnexpected() const {
     FailAt(token_.offset,
-           token_.kind == Token::Kind::kEnd ? "unexpected end" : fmt::format("unexpected '{}'", token_.text));
+           token_.kind == Token::Kind::End ? "unexpected end" : fmt::format("unexpected '{}'", token_.text));
   }
 
   Lexer lexer_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/lookup.h"
 #include "base/text.h"
 
 namespace tormelix {
@@ -10,12 +11,6 @@ namespace {
 constexpr int kFullStars = 3;
 constexpr int kGoldZodiacScore = 9;
 constexpr int kDipperPlanets = 7;
-constexpr int kTrialZones = 5;
-
-int ValueAt(const std::map<int, int>& values, int key) {
-  const auto entry = values.find(key);
-  return entry == values.end() ? 0 : entry->second;
-}
 
 bool AllAtLeast(const std::map<int, int>& values, int least) {
   return std::ranges::all_of(values, [&](const auto& entry) { return entry.second >= least; });
@@ -23,8 +18,7 @@ bool AllAtLeast(const std::map<int, int>& values, int least) {
 
 // A counter's judge is named after it.
 int64_t CounterOf(const UserSaveData& user, Judge judge) {
-  const auto counter = user.AccumulationNumbericalArray.find(NameOf(judge).substr(std::string_view("check").size()));
-  return counter == user.AccumulationNumbericalArray.end() ? 0 : counter->second;
+  return Lookup(user.AccumulationNumbericalArray, NameOf(judge).substr(std::string_view("check").size())).value_or(0);
 }
 
 bool HasPassedNebula(const ChartTagData& track, int position) {
@@ -45,16 +39,16 @@ bool HasClearedZodiac(const StarRecords& records, const ZodiacStarNumbers& zodia
 bool HasReachedDipperGoal(const StarRecords& records, int goal) {
   if (goal < 1 || goal > 3) return false;
   for (int planet = 1; planet <= (goal == 1 ? 1 : kDipperPlanets); ++planet) {
-    if (ValueAt(records.dipper, planet) < (goal == 3 ? kFullStars : 1)) return false;
+    if (Lookup(records.dipper, planet).value_or(0) < (goal == 3 ? kFullStars : 1)) return false;
   }
   return true;
 }
 
 bool HasMasteredTrial(const StarRecords& records, int difficulty) {
-  for (int zone = 1; zone <= kTrialZones; ++zone) {
+  for (int zone = 1; zone <= StarRecords::kTrialZones; ++zone) {
     const auto* stars =
         records.trial.contains(zone) ? std::get_if<StarRecords::Stars>(&records.trial.at(zone)) : nullptr;
-    if (!stars || ValueAt(*stars, difficulty) < kFullStars) return false;
+    if (!stars || Lookup(*stars, difficulty).value_or(0) < kFullStars) return false;
   }
   return true;
 }
@@ -64,7 +58,7 @@ bool HasMasteredTrial(const StarRecords& records, int difficulty) {
 bool RunJudge(const Tables& tables, Judge judge, const UserSaveData& user, int n, const ZodiacStarNumbers& zodiac) {
   using enum Judge;
   const int little = LittleClassOf(n);
-  const int heroes = ValueAt(user.ArmyQualityArray, little);
+  const int heroes = Lookup(user.ArmyQualityArray, little).value_or(0);
   switch (judge) {
     case checkOneArmyQuality: return heroes >= 1;
     case checkFiveArmyQuality: return heroes >= 5;

@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
+#include "base/lookup.h"
 #include "content/vip_table.h"
 
 namespace tormelix {
 namespace {
-
-template <class Map>
-typename Map::mapped_type EntryOf(const Map& entries, const std::string& name) {
-  const auto entry = entries.find(name);
-  return entry == entries.end() ? typename Map::mapped_type() : entry->second;
-}
 
 DailyTaskState StateOfWindow(const DailyTaskRow& task, int minuteOfDay) {
   const auto window = task.Window();
@@ -28,10 +23,11 @@ bool HasReachedDay(const UserSaveData& user, int day) {
 
 DailyTaskState StateOfDailyTask(const DailyTaskRow& task, const UserSaveData& user, int minuteOfDay) {
   using enum DailyTaskState;
-  if (task.LevelRequirement > user.Level || EntryOf(user.DailyTaskRewardReceive, task.StorageName)) return Hidden;
+  const bool isClaimed = Lookup(user.DailyTaskRewardReceive, task.StorageName).value_or(false);
+  if (isClaimed || task.LevelRequirement > user.Level) return Hidden;
   switch (task.TaskType) {
     case DailyTaskType::Counter:
-      return EntryOf(user.DailyTaskOfType1Num, task.StorageName) >= task.Target() ? Claimable : InProgress;
+      return Lookup(user.DailyTaskOfType1Num, task.StorageName).value_or(0) >= task.Target() ? Claimable : InProgress;
     case DailyTaskType::TimeWindow: return StateOfWindow(task, minuteOfDay);
     case DailyTaskType::Vip: return user.VipLevel > 0 ? Claimable : Hidden;
   }

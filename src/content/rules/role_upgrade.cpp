@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/lookup.h"
 #include "content/equipment_table.h"
 #include "content/item_table.h"
 #include "content/rules/crafting.h"
@@ -51,7 +52,7 @@ std::optional<int64_t> GetSkillGradeupRequirement(const Tables& tables, const Ro
   const RoleRow& row = RowOf(tables, role);
   const auto position = static_cast<size_t>(std::ranges::find(row.SkillList, skillTypeId) - row.SkillList.begin());
   if (position >= std::min(row.SkillList.size(), row.GradeupRequirement.size())) return std::nullopt;
-  const int grade = role.SkillGrades.contains(skillTypeId) ? role.SkillGrades.at(skillTypeId) : 1;
+  const int grade = Lookup(role.SkillGrades, skillTypeId).value_or(1);
   const auto price = tables.Get<RoleTable>().GetAttrByEquationId(row.GradeupRequirement[position], grade);
   return price ? std::optional<int64_t>(std::llround(*price)) : std::nullopt;
 }

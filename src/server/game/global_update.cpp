@@ -144,6 +144,10 @@ Value DescribeChanges(const Value& before, const Value& after, int64_t now) {
   forEachChange(before, after, [&](const Value& field, const Value& old, const Value& current) {
     if (!current.IsNil()) describeField(update, field.AsString(), old, current, now);
   });
+  // The client regenerates by itself, so it must hear of a payment that has used up exactly what had come back.
+  if (entryOf(before, "EnergyTime") != entryOf(after, "EnergyTime")) {
+    put(update, "user", "Energy", entryOf(after, "Energy"));
+  }
   return update;
 }
 

@@ -8,7 +8,6 @@
 #include "content/item_table.h"
 #include "content/rules/enchant.h"
 #include "content/rules/role_upgrade.h"
-#include "content/vip_table.h"
 #include "server/modules/modules.h"
 #include "server/player/stock.h"
 #include "server/player/tally.h"
@@ -32,7 +31,8 @@ EquipmentSaveData putOn(Context& context, RoleSaveData& role, int slot, int type
 Equip::Reply equip(const Equip& request, Context& context) {
   RoleSaveData& role = OwnRole(context, request.roleTypeId);
   const auto& slots = context.tables.Get<RoleTable>().Role.At(role.TypeId).EquipmentInfo.At(role.Quality);
-  Require(Lookup(slots, request.slot) == request.equipmentTypeId && !role.Equipment.contains(request.slot), "装备失败！");
+  Require(Lookup(slots, request.slot) == request.equipmentTypeId && !role.Equipment.contains(request.slot),
+          "装备失败！");
   return {.result = true, .data = putOn(context, role, request.slot, request.equipmentTypeId)};
 }
 
@@ -71,7 +71,7 @@ Enchanted fumo(const Fumo& request, Context& context) {
 }
 
 Enchanted fumoOneTouch(const FumoOneTouch& request, Context& context) {
-  Require(context.tables.Get<VipTable>().Allowance(context.save.VipLevel, VIPFunc::OneKeyFumo) > 0, "VIP等级不足");
+  Require(VipAllowance(context, VIPFunc::OneKeyFumo) > 0, "VIP等级不足");
   EquipmentSaveData& piece = pieceToEnchant(request, context);
   Pay(context, ResourceType::Spar, GetFumoOneTouchCost(context.tables, piece));
   return enchant(context, piece, MissingFumoPoints(context.tables, piece));

@@ -8,6 +8,7 @@
 #include "content/rules/player_stock.h"
 #include "content/vip_table.h"
 #include "server/player/rewards.h"
+#include "server/player/stock.h"
 #include "server/player/tally.h"
 
 namespace tormelix::server {
@@ -18,7 +19,6 @@ constexpr int kFirstFleet[] = {1101, 2101, 2106};
 constexpr int kFirstGas = 20000;
 constexpr int kFirstCrystal = 300;
 constexpr int kFirstSweepCards = 20;
-constexpr int kTrialZones = 5;
 
 // A link ends without a word, so a visit is taken to have lasted until its last request.
 struct Presence {
@@ -71,11 +71,11 @@ void StartNewPlayer(Context& context) {
   const Tables& tables = context.tables;
   save.NickName = fmt::format("舰队{:04}", save.Id);
   save.Energy = tables.Get<UserTable>().GetEnergyLimit(save.Level);
-  save.SkillPoint = tables.Get<VipTable>().Allowance(save.VipLevel, VIPFunc::SkillPointUpperLimit);
+  save.SkillPoint = VipAllowance(context, VIPFunc::SkillPointUpperLimit);
   save.EnergyTime = save.SkillPointTime = save.LoginTime = context.now;
   save.OnlineData = OnlineRecord();
   save.AchievementList = FirstAchievements(tables);
-  for (int zone = 1; zone <= kTrialZones; ++zone) save.PlanetArray.trial[zone] = 0;
+  for (int zone = 1; zone <= StarRecords::kTrialZones; ++zone) save.PlanetArray.trial[zone] = 0;
   const int firstPlanet = tables.Get<ChartTable>().Planet.begin()->first;
   save.Task[std::string(kChartTaskKey)].UserData = Encode(ChartTracks{.Normal = {.Progress = firstPlanet}});
   finishGuides(save);

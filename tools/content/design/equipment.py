@@ -67,6 +67,7 @@ RACE_GOODS = {POTION: "药剂 血清 原液 精粹 秘药 圣水".split(), ORE: 
 
 # The last chapter that a player should need for the equipment of each quality.
 QUALITY_CHAPTERS = [1, 2, 3, 5, 7, 9, 11, 12, 14, 16, 17, 18]
+LATE_CHAPTER = 15
 # The first unit evolves on what the first seven planets drop.
 FIRST_LOADOUTS = {2101: list(range(421001, 421008)), 1101: list(range(421003, 421010))}
 
@@ -186,11 +187,14 @@ def loadouts(chapters):
         top = max(kind.tier for kind in reachable)
         choices = [kind for kind in reachable if kind.tier >= top - 1 and kind.id not in worn]
 
+        # The last tiers follow each other so closely that a late kind could be outdated before its turn has come.
+        overlooked = [kind for kind in reachable if chapters[kind.id] >= LATE_CHAPTER and not used[kind.id]]
+
         def reluctance(kind):
             demand = used[kind.id] or -20  # No kind should go unworn.
             return demand + 12 * (top - kind.tier) - 30 * suits(kind, want)
 
-        best = min(choices, key=reluctance)
+        best = min(overlooked or choices, key=reluctance)
         used[best.id] += 1
         return best.id
 
