@@ -29,7 +29,7 @@ check-format: packages
 	@clang-format --dry-run --Werror $(SOURCES)
 
 content: packages
-	@set -e; for generator in $(sort $(wildcard tools/content/[!_]*.py)); do python3 -B $$generator; done
+	@tools/make_content.py
 
 packages:
 	@tools/install_packages.sh

@@ -8,7 +8,7 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 
-from bake.baker import Baker, BakeError  # noqa: E402
+from bake.baker import Baker, BakeError
 
 
 def main():

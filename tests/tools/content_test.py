@@ -21,8 +21,7 @@ class ContentTest(unittest.TestCase):
         copy = Path(self.enterContext(tempfile.TemporaryDirectory()))
         for folder in ("art", "autocode", "res", "tools"):
             shutil.copytree(ROOT / folder, copy / folder)
-        for generator in sorted((copy / "tools/content").glob("[!_]*.py")):
-            subprocess.run([sys.executable, "-B", generator], cwd=copy, check=True)
+        subprocess.run([sys.executable, copy / "tools/make_content.py"], check=True)
 
         committed, made = tables(ROOT), tables(copy)
         changed = sorted(name for name in committed | made if committed.get(name) != made.get(name))

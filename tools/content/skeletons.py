@@ -1,23 +1,19 @@
-#!/usr/bin/env python3
 """Writes autocode/armature.json and armature_info.json from the armatures themselves.
 
-Every armature that a recipe makes, or that lies in res/, gets its rows: add one there, then run this. A recipe's sound
-that is named after a frame event, sound/armature/<armature>/<armature>_<animation>_sound_<n>.mp3, gets its row in
-autocode/sound.json.
+Every armature that a recipe makes, or that lies in res/, gets its rows: add one there, then run `make content`.
+A recipe's sound that is named after a frame event, sound/armature/<armature>/<armature>_<animation>_sound_<n>.mp3,
+gets its row in autocode/sound.json.
 """
 
 import json
 import re
-import sys
 from multiprocessing import Pool
-from pathlib import Path, PurePosixPath
+from pathlib import PurePosixPath
 
-PROJECT = Path(__file__).resolve().parents[2]
-sys.dont_write_bytecode = True
-sys.path.insert(0, str(PROJECT / "tools"))
+from bake.baker import run_recipe
 
-from bake.baker import run_recipe  # noqa: E402
-from design import table_file  # noqa: E402
+from . import table_file
+from .table_file import PROJECT
 
 ARMATURE_ENDING = ".ExportJson"
 EVENT_SOUND = re.compile(r"sound/armature/\w+/(\w+_sound_\d+)\.mp3")
@@ -56,13 +52,9 @@ def sound_rows(files):
     return rows
 
 
-def main():
+def generate():
     files = all_files()
     paths = dict(sorted((PurePosixPath(path).stem, path) for path in files if path.endswith(ARMATURE_ENDING)))
     table_file.write("armature", {"Armature": {name: {"Path": path} for name, path in paths.items()}})
     table_file.write("armature_info", {name: infos(files[path]) for name, path in paths.items()})
     table_file.update("sound", {"Armature": sound_rows(files)})
-
-
-if __name__ == "__main__":
-    main()

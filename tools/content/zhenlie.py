@@ -1,8 +1,8 @@
 """Writes autocode/zhenlie.json: a formation for each formation skill, named after it."""
 
-from design import cast, table_file
+from . import table_file
+from .roster import cast
 
-ROLES = {role.id: role for role in cast.ROLES}
 SKILL_BASE = 61000
 
 # What each level of formation asks of all its members, and how its name is coloured.
@@ -73,8 +73,8 @@ def formation(skill_id, skill, level, members):
             amounts.append([int(role), int(amount or 1)])
 
     # The marks count the amounts in their order, then the placed roles by id.
-    conditions = [ROLES[role].name + (f"×{amount}" if amount > 1 else "") for role, amount in amounts]
-    conditions += [f"{ROLES[role].name}位于{'和'.join(map(cell_name, places[role]))}" for role in sorted(places)]
+    conditions = [cast.BY_ID[role].name + (f"×{amount}" if amount > 1 else "") for role, amount in amounts]
+    conditions += [f"{cast.BY_ID[role].name}位于{'和'.join(map(cell_name, places[role]))}" for role in sorted(places)]
     types = [role for role, _ in amounts] + sorted(places)
     limit = LIMITS[level]
     row = {
@@ -92,7 +92,7 @@ def formation(skill_id, skill, level, members):
     return {column: value for column, value in row.items() if value or value == 0}
 
 
-def main():
+def generate():
     skills = table_file.read("skill")["Skill"]
     detail = {}
     for entry in FORMATIONS.replace("\n", "|").split("|"):
@@ -101,7 +101,3 @@ def main():
             skill_id = SKILL_BASE + int(number)
             detail[number] = formation(skill_id, skills[str(skill_id)], int(level), members)
     table_file.update("zhenlie", {"Detail": detail, "Config": {"TextColor": {"Value": COLORS}}})
-
-
-if __name__ == "__main__":
-    main()

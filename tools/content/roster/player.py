@@ -1,7 +1,7 @@
 """The player's levels, price ladders and VIP levels."""
 
+from ..table_file import number
 from . import drops
-from .table_file import number
 
 TOP_LEVEL = 100
 TOP_VIP = 15

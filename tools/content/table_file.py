@@ -3,7 +3,8 @@
 import json
 from pathlib import Path
 
-AUTOCODE = Path(__file__).resolve().parents[3] / "autocode"
+PROJECT = Path(__file__).resolve().parents[2]
+AUTOCODE = PROJECT / "autocode"
 
 
 def read(name):

@@ -2,11 +2,10 @@
 
 import json
 
-from design import cast, table_file
-from design.roles import SKILL_QUALITIES
-
+from .. import table_file
+from ..roster import cast
+from ..roster.roles import SKILL_QUALITIES
 from . import difficulty, formation
-from .planets import ROLES
 
 FOLDER = table_file.AUTOCODE / "team"
 
@@ -34,7 +33,7 @@ def write(name, team):
 
 
 def base_role(record):
-    return ROLES[record["RoleId"] // 10]
+    return cast.BY_ID[record["RoleId"] // 10]
 
 
 def normal_teams(planet):

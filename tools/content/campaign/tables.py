@@ -1,13 +1,13 @@
-#!/usr/bin/env python3
-"""Makes the campaign from chart/: its nebulae and planets, their maps, and a battle for each planet and track.
+"""Makes the campaign: its nebulae and planets, their maps, and a battle for each planet and track.
 
-The planets are those of the Ace rewards, and chart/difficulty.py says how hard they are. The chapters, the story's
+The planets are those of the Ace rewards, and difficulty.py says how hard they are. The chapters, the story's
 lines, the teams in `teams.HAND_MADE` with their battles, and every battle outside the campaign are written by hand
 and stay as they are.
 """
 
-from chart import maps, names, planets, teams
-from design import cast, table_file
+from .. import table_file
+from ..roster import cast, drops
+from . import maps, names, planets, teams
 
 TRACKS = ["Normal", "Ace"]  # A battle's id is its planet's, followed by the place of its track here.
 NEBULA_TRACKS = {"Normal": {"Energy": 6, "Reward": 5}, "Ace": {"Energy": 12, "Reward": 10}}
@@ -39,7 +39,7 @@ def battle_id(planet, track):
 
 def planet_row(planet, name, hint):
     tracks = {track: {"BattleId": battle_id(planet, track),
-                      "Reward": f"{planets.reward_family(track, planet.nebula)}.{planet.id}"} for track in TRACKS}
+                      "Reward": f"{drops.reward_family(track, planet.nebula)}.{planet.id}"} for track in TRACKS}
     tracks["Normal"] |= {"Reward": NORMAL_REWARD_EXCEPTIONS.get(planet.id, tracks["Normal"]["Reward"]), "Hint": hint}
     return {
         "Nebular": planet.nebula,
@@ -73,7 +73,7 @@ def portrait_sheet():
     return {role.id: {"IconPath": f"publish/icons/photo/{role.id}.png"} for role in cast.ROLES}
 
 
-def main():
+def generate():
     battles = table_file.read("battle")["Battle"]
     gazetteer = names.Gazetteer()
     planet_sheet = {}
@@ -100,7 +100,3 @@ def main():
     table_file.update("fight_nebular", {"Nebular": nebula_sheet(), "Planet": planet_sheet})
     table_file.update("nebular_conversation", {"IconPath": portrait_sheet()})
     maps.write(chapters, nebula_sheet(), planet_sheet)
-
-
-if __name__ == "__main__":
-    main()

@@ -2,7 +2,7 @@
 
 from collections import defaultdict
 
-from design import cast
+from ..roster import cast
 
 SIDE = 5  # A floor has this many columns and rows.
 MIDDLE_ROW = SIDE // 2

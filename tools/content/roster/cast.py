@@ -183,6 +183,7 @@ ROLES = [
     Role(4115, "神圣母舰", "shenshengmujian", TANK, (2, 3), 3, 8, ANY, "1235",
          "神族文明的结晶。它扭曲重力，在敌阵中央打开黑洞。", 1.5),
 ]
+BY_ID = {role.id: role for role in ROLES}
 
 # Skills that have a stronger copy, numbered skill x 10 + 5, for the opening battle.
 SHOWCASE_SKILLS = {11011, 11012, 11021, 11022, 12011, 12012, 12051, 12052, 21071, 21081, 21101, 21121, 31011, 31021,

@@ -3,8 +3,8 @@
 from collections import Counter
 from dataclasses import dataclass
 
+from ..table_file import number
 from . import cast, drops
-from .table_file import number
 
 PIECE_OFFSET = 100000
 POTION, ORE, RELIC = 1, 2, 3

@@ -3,11 +3,9 @@
 import json
 import math
 import random
-from pathlib import Path
 
+from ..table_file import PROJECT
 from . import figures, names
-
-RES = Path(__file__).resolve().parents[3] / "res"
 
 CHAPTER_SKY = figures.Sky(width=650, height=310, room=(265, 215), stride=(295, 400), clearance=170)
 # By the most planets that each is for.
@@ -89,5 +87,6 @@ def _write(path, group, sky, nodes):
         return json.dumps(node, ensure_ascii=False)
 
     children = ",\n".join(f"    {text(node)}" for node in nodes)
-    (RES / path).write_text(f'{text({"star_chart": ""} | sky)[:-1]}, "children": [\n'
-                            f'  {{"panel": "{group}", "children": [\n{children}\n  ]}}\n]}}\n', encoding="utf-8")
+    layout = (f'{text({"star_chart": ""} | sky)[:-1]}, "children": [\n'
+              f'  {{"panel": "{group}", "children": [\n{children}\n  ]}}\n]}}\n')
+    (PROJECT / "res" / path).write_text(layout, encoding="utf-8")

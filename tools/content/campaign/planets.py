@@ -3,10 +3,9 @@
 import random
 from dataclasses import dataclass
 
-from design import cast, table_file
-from design.roles import PIECE_BASE
-
-ROLES = {role.id: role for role in cast.ROLES}
+from .. import table_file
+from ..roster import cast, drops
+from ..roster.roles import PIECE_BASE
 
 
 @dataclass(frozen=True)
@@ -37,18 +36,11 @@ class Planet:
         return random.Random(f"{self.id} {purpose}")
 
 
-def reward_family(track, nebula):
-    return f"{track.lower()}_{nebula // 100}_{nebula % 100}"
-
-
 def planets_of(chapter):
-    drops = {}
-    for nebula in range(chapter * 100 + 1, chapter * 100 + 5):
-        rewards = table_file.read(f"reward/{reward_family('Ace', nebula)}")
-        drops |= {int(key): reward["DesList"] for key, reward in rewards.items() if int(key) // 100 == nebula}
-    return [Planet(planet, index / (len(drops) - 1), planet + 1 not in drops, _prize(drops[planet]))
-            for index, planet in enumerate(sorted(drops))]
+    items = drops.chapter_drops("Ace", chapter)
+    return [Planet(planet, index / (len(items) - 1), planet + 1 not in items, _prize(items[planet]))
+            for index, planet in enumerate(sorted(items))]
 
 
 def _prize(items):
-    return next((ROLES[item - PIECE_BASE] for item in items if item - PIECE_BASE in ROLES), None)
+    return next((cast.BY_ID[item - PIECE_BASE] for item in items if item - PIECE_BASE in cast.BY_ID), None)

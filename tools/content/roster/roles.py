@@ -1,7 +1,7 @@
 """The Role sheet: how the cast grows, what growing costs, and the variants that enemy teams field."""
 
+from ..table_file import number
 from . import cast
-from .table_file import number
 
 PIECE_BASE = 600000
 
@@ -189,12 +189,11 @@ def boss_row(role_id, name, armature, race, entrance, desc):
 
 
 def role_sheet(loadouts):
-    by_id = {role.id: role for role in cast.ROLES}
     rows = {role.id: base_row(role, loadouts[role.id]) for role in cast.ROLES}
     for role in cast.ROLES:
         rows[role.id * 10] = showcase_row(role)
         for variant, strength in VARIANT_STRENGTH.items():
             rows[role.id * 10 + variant] = {"Like": role.id} | might(role, strength)
     rows |= {boss[0]: boss_row(*boss) for boss in cast.BOSSES}
-    rows |= {summon.id: summon_row(summon, by_id[summon.like]) for summon in cast.SUMMONS}
+    rows |= {summon.id: summon_row(summon, cast.BY_ID[summon.like]) for summon in cast.SUMMONS}
     return rows

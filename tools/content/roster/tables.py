@@ -1,14 +1,14 @@
-#!/usr/bin/env python3
-"""Makes the roles, equipment, items, shops, player levels, VIP levels and achievements from design/.
+"""Makes the roles, equipment, items, shops, player levels, VIP levels and achievements.
 
 It reads the campaign's reward lists, so that what a role needs can be had when the role needs it. It writes only the
 sheets named here: the other sheets of these tables are written by hand.
 """
 
-from design import achievements, drops, equipment, items, player, roles, shops, table_file
+from .. import table_file
+from . import achievements, drops, equipment, items, player, roles, shops
 
 
-def main():
+def generate():
     campaign = drops.campaign_drops()
     chapters = equipment.first_chapters(campaign)
     goods = shops.goods_sheets(chapters)
@@ -20,7 +20,3 @@ def main():
     table_file.update("user", player.user_sheets())
     table_file.update("vip", player.vip_sheets())
     table_file.update("activity", {"Honor": achievements.honor_sheet()})
-
-
-if __name__ == "__main__":
-    main()

@@ -2,7 +2,8 @@
 
 from collections import defaultdict
 
-from . import cast, drops, equipment, items, table_file
+from .. import table_file
+from . import cast, drops, equipment, items
 from .roles import PIECE_BASE
 
 GAS, CRYSTAL, ZODIAC_COIN, DIPPER_COIN, MEDAL, BLACK_HOLE_CRYSTAL = range(1, 7)

@@ -3,8 +3,7 @@
 import random
 from collections import Counter
 
-from design import cast
-
+from ..roster import cast
 from .teams import base_role
 
 # A line a chapter: each nebula's name and the stem of its layout and button names. The guide points at nebula 304 as

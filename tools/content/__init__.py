@@ -1,0 +1,1 @@
+"""The generators behind make_content.py. Each has a `generate()`."""
