@@ -60,7 +60,9 @@ bool clsEquipment::Fumo(const ItemCounts& items, std::function<void()> callback)
   if (!ROLE::CheckRequirement(user, cost)) return false;
   ROLE::ConsumeRequirement(user, cost);
   SendUnlessRefused(msg::equipment::Fumo{GetRoleId(), GetTypeId(), GetEquipPos(), items},
-                    [self = Ref(this), callback](const auto& reply) { self->onEnchanted(reply.data, callback); });
+                    [self = Ref(this), callback = std::move(callback)](const auto& reply) {
+                      self->onEnchanted(reply.data, callback);
+                    });
   return true;
 }
 
@@ -70,7 +72,9 @@ bool clsEquipment::FumoOneTouch(std::function<void()> callback) {
   if (price <= 0 || !user.CheckCash(price)) return false;
   user.SubCash(price);
   SendUnlessRefused(msg::equipment::FumoOneTouch{GetRoleId(), GetTypeId(), GetEquipPos()},
-                    [self = Ref(this), callback](const auto& reply) { self->onEnchanted(reply.data, callback); });
+                    [self = Ref(this), callback = std::move(callback)](const auto& reply) {
+                      self->onEnchanted(reply.data, callback);
+                    });
   return true;
 }
 

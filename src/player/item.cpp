@@ -80,7 +80,7 @@ bool Manufacture(int typeId, std::function<void()> callback) {
   const Requirement* recipe = GImport<ItemTable>().RecipeOf(typeId);
   if (!recipe) return false;
   ROLE::ConsumeRequirement(USER::GetPlayer(), *recipe);
-  SendUnlessRefused(msg::item::Manufacture{typeId}, [callback](const auto&) {
+  SendUnlessRefused(msg::item::Manufacture{typeId}, [callback = std::move(callback)](const auto&) {
     if (callback) callback();
   });
   return true;
@@ -91,7 +91,7 @@ std::optional<Requirement> CheckOneKeyComp(int typeId) {
 }
 
 bool ManufactureOneKey(int typeId, std::function<void()> callback) {
-  SendUnlessRefused(msg::item::OneTouchManufacture{typeId}, [callback](const auto&) {
+  SendUnlessRefused(msg::item::OneTouchManufacture{typeId}, [callback = std::move(callback)](const auto&) {
     if (callback) callback();
   });
   return true;

@@ -66,12 +66,12 @@ const MailRecord* GetMailDataCache(int64_t mailId) { return cache().contains(mai
 std::vector<MailRecord> GetMailDataSortedList(Compare compare) {
   std::vector<MailRecord> mails;
   for (const auto& [mailId, mail] : GetMailDataMap()) mails.push_back(mail);
-  std::ranges::stable_sort(mails, compare ? compare : unreadThenNewer);
+  std::ranges::stable_sort(mails, compare ? std::move(compare) : unreadThenNewer);
   return mails;
 }
 
 void RequestMailRead(int64_t mailId, std::function<void(const Granted&)> callback) {
-  const auto finish = [callback](int64_t readId, const Granted& granted) {
+  const auto finish = [callback = std::move(callback)](int64_t readId, const Granted& granted) {
     markRead(readId);
     if (callback) callback(granted);
   };
@@ -82,7 +82,7 @@ void RequestMailRead(int64_t mailId, std::function<void(const Granted&)> callbac
 }
 
 void RequestAllMails(std::function<void()> callback) {
-  NETWORK::Send(msg::mail::RequestAllMails{}, [callback](const auto& reply) {
+  NETWORK::Send(msg::mail::RequestAllMails{}, [callback = std::move(callback)](const auto& reply) {
     if (reply.MailMap) {
       GetMailMap() = *reply.MailMap;
       HOOK::DoHook(HOOK::HookType::MailUpdated);

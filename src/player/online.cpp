@@ -15,7 +15,7 @@ OnlineRewardStatus GetOnlineRewardStatus() {
 const OnlineRewardRow* GetRewardInfoById(int key) { return GImport<OnlineTable>().Reward.Find(key); }
 
 void RequestOnlineReward(std::function<void()> callback) {
-  SendUnlessRefused(msg::online::RequestReward{}, [callback](const auto& reply) {
+  SendUnlessRefused(msg::online::RequestReward{}, [callback = std::move(callback)](const auto& reply) {
     if (reply.RewardId) USER::GetPlayer().GetOnlineData().RewardId = *reply.RewardId;
     if (callback) callback();
   });

@@ -38,24 +38,26 @@ int clsBase::GetRefreshCount() const { return tormelix::GetRefreshCount(*record_
 int clsBase::GetRefreshMoney() const { return tormelix::GetRefreshMoney(GetRuleInfo(), GetRefreshCount()); }
 
 void clsBase::Refresh(Callback callback) {
-  SendUnlessRefused(msg::shop::Refresh{GetTypeString()}, [self = Ref(this), callback](const auto& reply) {
-    if (reply.data) self->afterRefresh(*reply.data);
-    if (callback) callback();
-  });
+  SendUnlessRefused(msg::shop::Refresh{GetTypeString()},
+                    [self = Ref(this), callback = std::move(callback)](const auto& reply) {
+                      if (reply.data) self->afterRefresh(*reply.data);
+                      if (callback) callback();
+                    });
 }
 
 void clsBase::AutoRefresh(Callback callback) {
   if (!IsAutoRefreshDue(*record_, TIME::GetTimeNow(), dayBegin())) return;
-  SendUnlessRefused(msg::shop::AutoRefresh{GetTypeString()}, [self = Ref(this), callback](const auto& reply) {
-    if (reply.data) self->SetSaveData(*reply.data);
-    if (callback) callback();
-  });
+  SendUnlessRefused(msg::shop::AutoRefresh{GetTypeString()},
+                    [self = Ref(this), callback = std::move(callback)](const auto& reply) {
+                      if (reply.data) self->SetSaveData(*reply.data);
+                      if (callback) callback();
+                    });
 }
 
 void clsBase::Buy(const SellStatus& status, Callback callback) {
   if (status.soldout) return;
   const msg::shop::Buy request{.type = GetTypeString(), .index = status.index};
-  SendUnlessRefused(request, [self = Ref(this), index = status.index, callback](const auto&) {
+  SendUnlessRefused(request, [self = Ref(this), index = status.index, callback = std::move(callback)](const auto&) {
     self->afterBuy(index);
     if (callback) callback();
   });

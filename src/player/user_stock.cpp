@@ -137,10 +137,11 @@ bool clsUser::CanPlanetSkillUp(int skillId) const { return tormelix::CanPlanetSk
 
 void clsUser::GainStarSkill(int skillId, std::function<void()> callback) {
   if (!ROLE::CheckRequirement(*this, GImport<SkillTable>().StarSkill.At(skillId).SummonRequirement)) return;
-  SendUnlessRefused(msg::skill::GainStarSkill{skillId}, [self = Ref(this), skillId, callback](const auto& reply) {
-    self->save_->StarSkillGrades[skillId] = reply.starSkillGrade;
-    if (callback) callback();
-  });
+  SendUnlessRefused(msg::skill::GainStarSkill{skillId},
+                    [self = Ref(this), skillId, callback = std::move(callback)](const auto& reply) {
+                      self->save_->StarSkillGrades[skillId] = reply.starSkillGrade;
+                      if (callback) callback();
+                    });
 }
 
 int clsUser::GetGoldBuyCnt() { return countOfToday(save_->GoldBuyCnt, save_->GoldBuyTime); }
@@ -153,17 +154,18 @@ void clsUser::BuyGold(std::function<void(const GoldPurchase&)> callback) {
   const int n = GetGoldBuyCnt() + 1;
   const PurchaseRow* row = GetBuyGoldInfo(n);
   if (!row || !CheckGoldBuyCnt().canBuy || !CheckCash(row->Cash)) return;
-  SendUnlessRefused(msg::user::BuyGold{}, [self = Ref(this), n, row, callback](const auto& reply) {
-    self->save_->GoldBuyCnt = n;
-    if (callback) callback({.multiple = reply.multiple, .cash = row->Cash, .gold = row->Gold});
-  });
+  SendUnlessRefused(msg::user::BuyGold{},
+                    [self = Ref(this), n, row, callback = std::move(callback)](const auto& reply) {
+                      self->save_->GoldBuyCnt = n;
+                      if (callback) callback({.multiple = reply.multiple, .cash = row->Cash, .gold = row->Gold});
+                    });
 }
 
 void clsUser::BuyEnergy(std::function<void(int addEnergy)> callback) {
   const int n = GetEnergyBuyCnt() + 1;
   const PurchaseRow* row = GetBuyEnergyInfo(n);
   if (!row || !CheckEnergyBuyCnt().canBuy || !CheckCash(row->Cash)) return;
-  SendUnlessRefused(msg::user::BuyEnergy{}, [self = Ref(this), n, callback](const auto& reply) {
+  SendUnlessRefused(msg::user::BuyEnergy{}, [self = Ref(this), n, callback = std::move(callback)](const auto& reply) {
     self->save_->EnergyBuyCnt = n;
     GPrintf("energy purchases today: {}", n);
     if (callback) callback(reply.addEnergy);
