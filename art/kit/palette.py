@@ -9,7 +9,8 @@ MUTED = "#8fa6c4"
 SPACE = ("#05061a", "#14113a")  # Pairs and triples run from top to bottom, ready for Svg.linear.
 PANEL = ("#16294a", "#0a1426")
 HEADER = "#1a416e"
-EDGE = "#38b6f0"
+EDGE = "#3cc8ff"
+ICE = "#c9f4ff"
 BLUE_BUTTON = ("#2f86c4", "#174a7c")
 ORANGE_BUTTON = ("#ffc45c", "#e87c1a")
 
@@ -20,6 +21,7 @@ RED = "#ff4d5a"
 GREEN = "#52e06a"
 BLUE = "#2f8cff"
 VIOLET = "#b45cff"
+PINK = "#ff6fb0"
 
 RURADU = ("#8fbbe6", "#4a7cb0", "#23406a")
 RURADU_LIGHT = "#ffb340"

@@ -1,4 +1,4 @@
-"""Outlines, as lists of points, and the chamfered plate that the interface is made of."""
+"""Outlines, as lists of points, and the plates and bands that the interface is made of."""
 
 import math
 
@@ -19,12 +19,28 @@ def chamfer(x, y, w, h, cut):
             (x + d, bottom), (x, bottom - d)]
 
 
+def border(picture, cut, inset=1):
+    """A chamfer that runs round a whole picture."""
+    return chamfer(inset, inset, picture.width - 2 * inset, picture.height - 2 * inset, cut)
+
+
 def ngon(x, y, radius, sides, turn=0):
     return [polar(x, y, radius, turn + 360 * i / sides) for i in range(sides)]
 
 
 def star(x, y, radius, inner=0.45, points=5, turn=0):
     return [polar(x, y, radius * (inner if i % 2 else 1), turn + 180 * i / points) for i in range(2 * points)]
+
+
+def cog(inner, outer, teeth, root, tip, turn=0):
+    """About the origin. A tooth spreads `root` degrees to either side at the inner radius, and `tip` at the outer."""
+    return [polar(0, 0, radius, turn + 360 * tooth / teeth + side) for tooth in range(teeth)
+            for radius, side in ((inner, -root), (outer, -tip), (outer, tip), (inner, root))]
+
+
+def ray(radius, start, end):
+    """A wedge of light from the origin, between two angles."""
+    return [(0, 0), polar(0, 0, radius, start), polar(0, 0, radius, end)]
 
 
 def mirrored(points, x=0):
@@ -34,13 +50,19 @@ def mirrored(points, x=0):
 
 def disc(x, y, radius):
     """A circle as path data, for clips."""
-    return f"M{x - radius:g} {y:g}a{radius:g} {radius:g} 0 1 0 {2 * radius:g} 0a{radius:g} {radius:g} 0 1 0 {-2 * radius:g} 0Z"
+    half = f"a{radius:g} {radius:g} 0 1 0"
+    return f"M{x - radius:g} {y:g}{half} {2 * radius:g} 0{half} {-2 * radius:g} 0Z"
+
+
+def band(w, h, *colors, across=False):
+    """A whole picture that runs through the colours, from top to bottom or from left to right."""
+    picture = Svg(w, h)
+    return picture.fill(picture.linear(*colors, end=(1, 0) if across else (0, 1)))
 
 
 def plate(w, h, cut=12, colors=PANEL, edge=EDGE, width=2, glow=0):
     """A whole picture of a chamfered plate; `glow` is the room left around it for a light in the edge's colour."""
     picture = Svg(w, h)
-    inset = width / 2 + glow
     light = picture.glow(edge, glow / 2.5) if glow else None
-    points = chamfer(inset, inset, w - 2 * inset, h - 2 * inset, cut)
+    points = border(picture, cut, width / 2 + glow)
     return picture.poly(points, picture.linear(*colors), edge, width, filter=light, stroke_linejoin="miter")

@@ -40,7 +40,8 @@ def planet(picture, x, y, radius, color, seed=0, bands=True, air=None, ring=None
                     picture.path(f"M{-size} 0A{size} {size} 0 0 {sweep} {size} 0", None, alpha(ring, opacity), width,
                                  stroke_linecap="butt")
 
-    picture.circle(x, y, radius * 1.3, picture.radial((0.74, alpha(air, 0.5)), (0.84, alpha(air, 0.12)), (1, alpha(air, 0))))
+    haze = picture.radial((0.74, alpha(air, 0.5)), (0.84, alpha(air, 0.12)), (1, alpha(air, 0)))
+    picture.circle(x, y, radius * 1.3, haze)
     draw_ring(1)
     picture.circle(x, y, radius, color)
     with picture.group(clip_path=picture.clip(disc(x, y, radius))):
@@ -48,8 +49,8 @@ def planet(picture, x, y, radius, color, seed=0, bands=True, air=None, ring=None
         picture.circle(x, y, radius, lighten(color, 0.55), filter=picture.clouds(grain, seed + 7, cover=0.1))
     if face:
         face()
-    light = picture.radial(alpha(WHITE, 0.35), (0.35, alpha(WHITE, 0)), (0.45, alpha(BLACK, 0.1)), (1, alpha(BLACK, 0.88)),
-                           centre=(0.32, 0.28), radius=0.8)
+    light = picture.radial(alpha(WHITE, 0.35), (0.35, alpha(WHITE, 0)), (0.45, alpha(BLACK, 0.1)),
+                           (1, alpha(BLACK, 0.88)), centre=(0.32, 0.28), radius=0.8)
     rim = picture.linear(alpha(air, 0.9), alpha(air, 0.1), end=(1, 1))
     picture.circle(x, y, radius, light, rim, max(1.0, radius / 50))
     draw_ring(0)

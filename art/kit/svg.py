@@ -20,7 +20,8 @@ def _format(value):
 
 
 def _attributes(values):
-    return "".join(f' {name.replace("_", "-")}="{_format(value)}"' for name, value in values.items() if value is not None)
+    return "".join(f' {name.replace("_", "-")}="{_format(value)}"'
+                   for name, value in values.items() if value is not None)
 
 
 def _stops(colors):
@@ -58,7 +59,8 @@ class Svg:
 
     def shape(self, tag, geometry, fill=None, stroke=None, width=2, **style):
         if stroke:
-            style = {"stroke": stroke, "stroke_width": width, "stroke_linejoin": "round", "stroke_linecap": "round"} | style
+            edge = {"stroke": stroke, "stroke_width": width, "stroke_linejoin": "round", "stroke_linecap": "round"}
+            style = edge | style
         return self.raw(f'<{tag}{_attributes(geometry | {"fill": fill or "none"} | style)}/>')
 
     def fill(self, paint, **style):
@@ -77,7 +79,7 @@ class Svg:
         return self.shape("path", {"d": data}, *paint, **style)
 
     def poly(self, points, *paint, **style):
-        return self.path(outline(points) + "Z", *paint, **style)
+        return self.path(closed(points), *paint, **style)
 
     def line(self, points, stroke, width=2, **style):
         return self.path(outline(points), None, stroke, width, **style)
@@ -95,6 +97,12 @@ class Svg:
         """A soft round light; much quicker to bake than a blur."""
         light = self.radial(alpha(color, strength), (0.4, alpha(color, strength * 0.4)), alpha(color, 0))
         return self.ellipse(x, y, radius, ry or radius, light)
+
+    def inner_glow(self, points, color, radius, opacity):
+        """Light that spills inward from an outline, and so never grows the picture's bounds."""
+        with self.group(clip_path=self.clip(points)):
+            self.poly(points, None, color, radius * 2, opacity=opacity, filter=self.blur(radius))
+        return self
 
     def place(self, other, x=0, y=0, w=None, h=None):
         """Draws another picture, fitted into the box."""
@@ -141,12 +149,13 @@ class Svg:
         """Wears the shape away into wisps. `frequency` is per pixel: one number, or (across, down) for bands."""
         across, down = frequency if isinstance(frequency, tuple) else (frequency, frequency)
         return self._filter(
-            f'<feTurbulence type="fractalNoise" baseFrequency="{across:g} {down:g}" numOctaves="{octaves}" seed="{seed}"/>'
+            f'<feTurbulence type="fractalNoise" baseFrequency="{across:g} {down:g}" '
+            f'numOctaves="{octaves}" seed="{seed}"/>'
             f'<feColorMatrix values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  {contrast:g} 0 0 0 {cover - contrast / 2:g}"/>'
             '<feComposite in="SourceGraphic" operator="in"/>', {"x": 0, "y": 0, "width": 1, "height": 1})
 
     def clip(self, points_or_path):
-        data = points_or_path if isinstance(points_or_path, str) else outline(points_or_path) + "Z"
+        data = points_or_path if isinstance(points_or_path, str) else closed(points_or_path)
         return self.define("clipPath", f'<path d="{data}"/>')
 
     def _filter(self, steps, region=None):
@@ -160,4 +169,9 @@ class Svg:
 
 
 def outline(points):
+    """Path data of a line through the points."""
     return "M" + "L".join(f"{x:.2f} {y:.2f}" for x, y in points)
+
+
+def closed(points):
+    return outline(points) + "Z"

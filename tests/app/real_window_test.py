@@ -42,7 +42,8 @@ class Game:
 def middle_of(target, driver):
     """In design units from the bottom left. The driver knows where the login's controls lie."""
     script = "wait ui_login_new_account:\ntree\n"
-    tree = subprocess.run([driver, "--size", "640x360", "-"], input=script, check=True, capture_output=True, text=True).stdout
+    tree = subprocess.run([driver, "--size", "640x360", "-"], input=script, check=True, capture_output=True,
+                          text=True).stdout
     x, y, width, height = map(int, re.search(re.escape(target) + r" \[(\d+),(\d+) (\d+)x(\d+)\]", tree).groups())
     return x + width // 2, y + height // 2
 

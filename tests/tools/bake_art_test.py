@@ -51,11 +51,13 @@ class BakeTest(unittest.TestCase):
 
     def test_a_broken_source_is_named(self):
         for path, text, message in [("art/icon/bad.svg", "<svg", "art/icon/bad.svg"),
-                                    ("art/recipes/bad.py", "def bake(out):\n  1 / 0", 'bad.py", line 2')]:
+                                    ("art/recipes/bad.py", "def bake(out):\n  1 / 0", 'bad.py", line 2'),
+                                    ("art/recipes/twin.py", RECIPE, "art/recipes/twin.py makes icon/a.png")]:
             self.write(path, text)
             result = self.bake()
             self.assertNotEqual(result.returncode, 0)
             self.assertIn(message, result.stderr)
+            (self.root / path).unlink()
 
 
 if __name__ == "__main__":

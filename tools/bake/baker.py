@@ -38,7 +38,7 @@ def run_recipe(root, recipe):
         raise BakeError(f"{recipe} failed\n{traceback.format_exc(limit=-4)}") from None
     sources = (Path(getattr(module, "__file__", None) or "/") for module in list(sys.modules.values()))
     modules = {source.relative_to(root).as_posix() for source in sources if source.is_relative_to(root)}
-    return out.inputs | modules | {recipe}, out.pictures, out.files
+    return out.inputs | modules | {recipe}, out.svgs, out.files
 
 
 def rasterise(source, svg):
@@ -136,9 +136,8 @@ class Baker:
         for recipe, record in records.items():
             for path, key in record["outputs"].items():
                 if path in files:
-                    print(f"art: warning: {recipe} makes {path}, which {makers[path]} already made", file=sys.stderr)
-                else:
-                    files[path], makers[path] = key, recipe
+                    raise BakeError(f"{recipe} makes {path}, which {makers[path]} makes too")
+                files[path], makers[path] = key, recipe
         return files
 
     def _hand_made_files(self):
@@ -147,7 +146,8 @@ class Baker:
         for source in sorted(art.rglob("*.svg")):
             relative = source.relative_to(art)
             if relative.parts[0] not in ("kit", "recipes"):
-                files[relative.with_suffix(".png").as_posix()] = self._add_picture(f"art/{relative}", source.read_bytes())
+                path = relative.with_suffix(".png").as_posix()
+                files[path] = self._add_picture(f"art/{relative}", source.read_bytes())
         return files
 
     def _rasterise_all(self):

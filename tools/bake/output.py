@@ -15,7 +15,7 @@ class Output:
     def __init__(self, root):
         self._root = root
         self.inputs = set()  # Paths and patterns, relative to the project.
-        self.pictures = {}  # Path -> SVG source.
+        self.svgs = {}  # Path -> SVG source.
         self.files = {}  # Path -> finished bytes.
 
     def table(self, name):
@@ -32,7 +32,12 @@ class Output:
         return sorted(path.relative_to(self._root).as_posix() for path in self._root.glob(pattern))
 
     def picture(self, path, svg):
-        self.pictures[self._claim(path)] = str(svg).encode()
+        self.svgs[self._claim(path)] = str(svg).encode()
+
+    def pictures(self, folder, svgs):
+        """<folder>/<name>.png for each of {name: Svg}."""
+        for name, svg in svgs.items():
+            self.picture(f"{folder}/{name}.png", svg)
 
     def json(self, path, value):
         self.file(path, json.dumps(value, ensure_ascii=False, separators=(",", ":")).encode())
@@ -58,11 +63,11 @@ class Output:
         self.json(path, {"image": image, "lineHeight": height,
                          "glyphs": {character: box + [advances[character]] for character, box in boxes.items()}})
 
-    def armature(self, path, armature):
-        """An armature's file at `path`, and the pictures of its bones in the same folder."""
-        for name, svg in armature.pictures.items():
-            self.picture(str(PurePosixPath(path).with_name(name)), svg)
-        self.json(path, armature.describe())
+    def armature(self, folder, armature):
+        """<folder>/<name>/<name>.ExportJson, and the pictures of its bones beside it."""
+        for file, svg in armature.pictures.items():
+            self.picture(f"{folder}/{armature.name}/{file}", svg)
+        self.json(f"{folder}/{armature.name}/{armature.name}.ExportJson", armature.describe())
 
     def sound(self, path, samples):
         """Mono samples in -1..1 at synth.RATE, written as WAV data."""
@@ -75,7 +80,7 @@ class Output:
         path = path.removeprefix("res/")
         if path.startswith("/") or ".." in PurePosixPath(path).parts:
             raise ValueError(f"{path} lies outside the resource folder")
-        if path in self.pictures or path in self.files:
+        if path in self.svgs or path in self.files:
             raise ValueError(f"{path} is made twice")
         return path
 

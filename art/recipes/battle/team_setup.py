@@ -1,9 +1,8 @@
 """The team set-up and the windows that show a team: cells, emblems and marks."""
 
 from kit import shapes
-from kit.palette import CYAN, GOLD, INK, RORAVED, RURADU, VIRA, VIRA_LIGHT, WHITE, alpha, shades
+from kit.palette import CYAN, EDGE, GOLD, ICE, INK, RORAVED, RURADU, VIRA, VIRA_LIGHT, WHITE, alpha, shades
 from kit.svg import Svg
-from recipes.theme.parts import EDGE, ICE, inner_glow, outline
 
 CELL = 100
 
@@ -11,15 +10,15 @@ CELL = 100
 def open_cell():
     """Pale, so that it takes a green or a red tint."""
     p = Svg(CELL, CELL)
-    points = outline(p, 12, 3)
+    points = shapes.border(p, 12, 3)
     p.poly(points, p.linear(alpha("#8fd0ff", 0.14), alpha("#8fd0ff", 0.3)))
-    inner_glow(p, points, "#9fdcff", 5, 0.4).poly(points, None, "#9fdcff", 1.5)
+    p.inner_glow(points, "#9fdcff", 5, 0.4).poly(points, None, "#9fdcff", 1.5)
     return p.path("M42 50H58M50 42V58", None, alpha(ICE, 0.55), 2.5)
 
 
 def locked_cell():
     p = Svg(CELL, CELL)
-    p.poly(outline(p, 12, 3), alpha(INK, 0.45), "#24405f", 1.5)
+    p.poly(shapes.border(p, 12, 3), alpha(INK, 0.45), "#24405f", 1.5)
     p.path("M43 47V42a7 7 0 0 1 14 0V47", None, "#35527a", 3.5)
     return p.rect(38, 47, 24, 18, "#35527a", rx=3).path("M50 53V59", None, INK, 3)
 
@@ -87,7 +86,7 @@ def formation():
 
 def empty_skill():
     p = Svg(84, 84)
-    p.poly(outline(p, 11), p.linear("#14305a", "#0a152b"), "#2f7cb8", 2)
+    p.poly(shapes.border(p, 11), p.linear("#14305a", "#0a152b"), "#2f7cb8", 2)
     p.circle(42, 42, 27, None, alpha(EDGE, 0.45), 1.5, stroke_dasharray="4 5")
     return p.path("M29 42H55M42 29V55", None, CYAN, 5, filter=p.glow(EDGE, 3))
 
@@ -106,8 +105,8 @@ def badge():
 
 
 def bake(out):
-    for picture in (open_cell, locked_cell, hero, ruradu, vira, roraved, ground, air, combat, formation, empty_skill,
-                    front, badge):
-        out.picture(f"publish/ui/arrange/{picture.__name__}.png", picture())
+    drawings = (open_cell, locked_cell, hero, ruradu, vira, roraved, ground, air, combat, formation, empty_skill,
+                front, badge)
+    out.pictures("publish/ui/arrange", {draw.__name__: draw() for draw in drawings})
     blank = Svg(96, 96)
-    out.picture("publish/GUI/image.png", blank.poly(outline(blank, 12, 2), alpha(WHITE, 0.5)))
+    out.picture("publish/GUI/image.png", blank.poly(shapes.border(blank, 12, 2), alpha(WHITE, 0.5)))

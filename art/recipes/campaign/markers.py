@@ -26,7 +26,8 @@ def marker(name, radius, scale=1):
     """Turning sights, a ripple, and a pointer that bobs above them."""
     armature = Armature(name)
     armature.bone("root", scale=scale)
-    armature.bone("ripple", Svg.centred(2 * radius + 8).circle(0, 0, radius, None, GOLD, 2), parent="root", additive=True)
+    armature.bone("ripple", Svg.centred(2 * radius + 8).circle(0, 0, radius, None, GOLD, 2), parent="root",
+                  additive=True)
     armature.bone("sights", sights(radius), parent="root")
     armature.bone("pointer", pointer(), parent="root", at=(0, radius - 12))
     play = armature.animation("play1", 48, loop=True)
@@ -63,4 +64,4 @@ def bake(out):
     out.picture("publish/ui/paotu/box_1.png", chest(48))
     # The planet map shows its marker at twice the size.
     for armature in (marker("paotu_fight", 30), marker("star_press1", 58, scale=0.5), reward()):
-        out.armature(f"effect/{armature.name}/{armature.name}.ExportJson", armature)
+        out.armature("effect", armature)

@@ -29,7 +29,8 @@ def banner():
     band = Svg.centred(320, 32)
     band.fill(band.linear(alpha(INK, 0), alpha("#0c2148", 0.92), alpha("#0c2148", 0.92), alpha(INK, 0), end=(1, 0)))
     armature = Armature(BANNER).bone("stage", at=(0, 90)).bone("band", band, parent="stage", scale=4)
-    play = armature.animation("play1", 24).key("stage", opacity={0: 0, 2: 1, 20: 1, 23: 0}).key("band", "out", scaleY={0: 0, 4: 1})
+    play = armature.animation("play1", 24).key("stage", opacity={0: 0, 2: 1, 20: 1, 23: 0})
+    play.key("band", "out", scaleY={0: 0, 4: 1})
     for side in (-1, 1):
         light(armature, f"edge{side}", BEAM, CYAN, parent="stage", at=(0, 64 * side), scale=(2.9, 0.3))
         light(armature, f"glint{side}", FLASH, CYAN, parent="stage", at=(0, 64 * side), scale=0.7)
@@ -42,7 +43,7 @@ def banner():
 
 
 def bake(out):
-    out.armature(f"armature/{BANNER}/{BANNER}.ExportJson", banner())
+    out.armature("armature", banner())
     out.sheet("share/battle_float.plist", {name: word(*look) for name, look in WORDS.items()})
     table = out.table("skill")
     for skill_id, row in table["Skill"].items():

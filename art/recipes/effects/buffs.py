@@ -3,7 +3,8 @@
 import math
 
 from kit.armature import Armature
-from recipes.effects.lights import (ACID, BLOOD, BUBBLE, CHARM, FIRE, FLASH, GLOW, HEAL, ICE, PLASMA, PSI, RING, RUNES, SPARK, emblem, light)
+from recipes.effects.lights import (ACID, BLOOD, BUBBLE, CHARM, FIRE, FLASH, FROST, GLOW, HEAL, PLASMA, PSI, RING,
+                                    RUNES, SPARK, emblem, light)
 
 FRAMES = 24
 STUN_FRAMES, STUN_SCALE = 13, 0.417
@@ -31,14 +32,16 @@ def aura(armature, color):
     armature.bone("floor", scale=(0.6, 0.2))
     light(armature, "runes", RUNES, color, parent="floor")
     light(armature, "pulse", RING, color, parent="floor")
-    armature.animation("buff", FRAMES, loop=True).key("runes", rotation=[0, 60]).key("pulse", scale=[0.4, 1.2], opacity=[0, 0.8, 0])
+    play = armature.animation("buff", FRAMES, loop=True)
+    play.key("runes", rotation=[0, 60]).key("pulse", scale=[0.4, 1.2], opacity=[0, 0.8, 0])
 
 
 def rising(armature, color, motif=None, lift=0):
     play = armature.animation("buff", FRAMES, loop=True)
     mote = emblem(motif, color, 20) if motif else GLOW
     for i, x in enumerate((-26, 4, 26, -10)):
-        armature.bone(f"mote{i}", mote, at=(x, lift), opacity=0, **({} if motif else {"color": color, "additive": True, "scale": 0.3}))
+        armature.bone(f"mote{i}", mote, at=(x, lift), opacity=0,
+                      **({} if motif else {"color": color, "additive": True, "scale": 0.3}))
         play.key(f"mote{i}", y={3 * i: 0, 3 * i + 14: 64}, opacity={3 * i: 0, 3 * i + 4: 1, 3 * i + 14: 0})
 
 
@@ -48,9 +51,11 @@ BUFFS = {
     (sign, FIRE, "flame"): "kuangbao_buff", (sign, PSI, "fall"): "de_buff", (sign, SPARK, "rise"): "zengjiagongsu_buff",
     (sign, BLOOD, "reticle"): "ui_jiantou",
     (shell, SPARK, 44): "x1011_hudun_buff", (shell, PLASMA, 44): "rongyuzhanjian_skill_3_buff tansuozhe_skill_2_buff",
-    (shell, ICE, 44): "jiezhe_skill_3_buff", (shell, PSI): "yanmo_skill_4_buff yifu_skill_4_buff",
-    (shell, CHARM): "fuwenshengnv_skill_3_buff xindie_skill_2_buff", (shell, PLASMA): "chuancizhe_skill_3_buff zhuxingzhe_skill_2_buff",
-    (aura, PLASMA): "hujia_buff shenkuangxinzhe_skill_2_buff", (aura, FIRE): "jujishou_skill_3_buff liupaoshou_skill_3_buff",
+    (shell, FROST, 44): "jiezhe_skill_3_buff", (shell, PSI): "yanmo_skill_4_buff yifu_skill_4_buff",
+    (shell, CHARM): "fuwenshengnv_skill_3_buff xindie_skill_2_buff",
+    (shell, PLASMA): "chuancizhe_skill_3_buff zhuxingzhe_skill_2_buff",
+    (aura, PLASMA): "hujia_buff shenkuangxinzhe_skill_2_buff",
+    (aura, FIRE): "jujishou_skill_3_buff liupaoshou_skill_3_buff",
     (aura, ACID): "fuchong_skill_3_buff ruchong_skill_2_buff", (aura, SPARK): "fuhuoroot_buff",
     (rising, HEAL, "cross", 20): "jiaxue_buff", (rising, PSI, None, 10): "disappear_buff",
     (rising, ACID, None, -30): "muchao_skill_5_buff xijiaobaojun_skill_3_buff",
@@ -62,4 +67,4 @@ def bake(out):
         for name in names.split():
             armature = Armature(name)
             build(armature, *arguments)
-            out.armature(f"armature/{name}/{name}.ExportJson", armature)
+            out.armature("armature", armature)

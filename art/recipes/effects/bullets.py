@@ -2,8 +2,8 @@
 
 from kit.armature import Armature
 from kit.palette import WHITE
-from recipes.effects.lights import (ACID, ARC_A, ARC_B, BEAM, BEAM_LENGTH, BLOOD, CHARM, FIRE, FLASH, GLOW, HEAL, ICE, PILLAR,
-                                    PLASMA, PSI, RING, SLASH, SPARK, STREAK, emblem, light)
+from recipes.effects.lights import (ACID, ARC_A, ARC_B, BEAM, BEAM_LENGTH, BLOOD, CHARM, FIRE, FLASH, FROST, GLOW, HEAL,
+                                    PILLAR, PLASMA, PSI, RING, SLASH, SPARK, STREAK, emblem, light)
 
 FROM_START = (0, 0.5)
 
@@ -14,7 +14,8 @@ def with_trail(armature, color, size):
 
 
 def bolt(armature, color, size=1.0):
-    light(with_trail(armature, color, size * 0.8), "core", STREAK, WHITE, anchor=(0.9, 0.5), scale=(0.36 * size, 0.3 * size))
+    light(with_trail(armature, color, size * 0.8), "core", STREAK, WHITE, anchor=(0.9, 0.5),
+          scale=(0.36 * size, 0.3 * size))
     armature.animation("bullet", 1, loop=True)
 
 
@@ -54,7 +55,8 @@ def lightning(armature, color):
 def blessing(armature, color):
     light(armature, "pillar", PILLAR, color, anchor=(0.5, 0.15), scale=(1.2, 1))
     light(armature, "ring", RING, color, at=(0, -30), scale=(0.7, 0.24))
-    armature.animation("bullet", 16, loop=True).key("pillar", opacity=[0, 1, 1, 0]).key("ring", scale=[0.2, 1.3], opacity=[1, 1, 0])
+    play = armature.animation("bullet", 16, loop=True)
+    play.key("pillar", opacity=[0, 1, 1, 0]).key("ring", scale=[0.2, 1.3], opacity=[1, 1, 0])
 
 
 # By the armature's name without its ending "_bullet".
@@ -66,7 +68,7 @@ BULLETS = {
     (bolt, ACID): "bitichong_skill_1 shouting_skill_1 cidao_skill_1",
     (bolt, ACID, 1.6): "cidao_skill_2 xijiaobaojun_skill_3",
     (orb, FIRE): "shuangshennvyao_skill_3red yanmo_skill_1",
-    (orb, ICE): "shuangshennvyao_skill_3blue shuangshennvyao_skill_1",
+    (orb, FROST): "shuangshennvyao_skill_3blue shuangshennvyao_skill_1",
     (orb, PLASMA): "huashe_skill_1 shenkuangxinzhe_skill_1 shenshengmujian_skill_1 x2012",
     (orb, PLASMA, 1.5): "huashe_skill_2 chuancizhe_skill_2 chuancizhe_skill_3",
     (orb, SPARK, 1.7): "shenzuzhongjia_skill_3",
@@ -83,7 +85,7 @@ BULLETS = {
     (thrown, PSI, "drop", 1.1, -90): "muchao_skill_4 nangchong_skill2",
     (thrown, ACID, "bug", 0.9): "yichonglingzhu_skill_1",
     (wave, PLASMA): "zhuxingzhe_skill_1 jiliuzhanji_skill_2",
-    (beam, ICE, 1.4): "wolunjianjiji_skill_3",
+    (beam, FROST, 1.4): "wolunjianjiji_skill_3",
     (beam, FIRE): "jianxingjian_skill_1 niepan_skill_1",
     (beam, PSI): "jumu_skill_1 shouting_skill_2",
     (beam, PLASMA, 0.8): "tansuozhe_skill_1 caijuezhe_skill_1",
@@ -98,4 +100,4 @@ def bake(out):
     for name, (build, *arguments) in (looks | {name: (lightning, color) for name, color in TETHERS.items()}).items():
         armature = Armature(name)
         build(armature, *arguments)
-        out.armature(f"armature/{name}/{name}.ExportJson", armature)
+        out.armature("armature", armature)

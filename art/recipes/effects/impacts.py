@@ -5,8 +5,8 @@ import random
 from kit.armature import Armature
 from kit.palette import WHITE
 from kit.shapes import polar
-from recipes.effects.lights import (ACID, ARC_A, ARC_B, BLOOD, CHARM, FIRE, FLASH, GLOW, HEAL, ICE, PILLAR, PLASMA, PSI, RING, RUNES,
-                                    SHARD, SLASH, SPARK, emblem, light)
+from recipes.effects.lights import (ACID, ARC_A, ARC_B, BLOOD, CHARM, FIRE, FLASH, FROST, GLOW, HEAL, PILLAR, PLASMA,
+                                    PSI, RING, RUNES, SHARD, SLASH, SPARK, emblem, light)
 
 FLAT = 0.33  # How much the ground foreshortens a circle.
 
@@ -30,7 +30,8 @@ def blast(armature, play, color, size=1.0, debris=GLOW):
     armature.bone("cloud", GLOW, color=color, scale=1.2 * size)
     light(armature, "core", GLOW, WHITE, scale=0.8 * size)
     light(armature, "ring", RING, color, scale=0.7 * size)
-    play.key("cloud", "out", scale=[0.4, 1.3]).key("cloud", opacity=[1, 0.9, 0]).key("core", scale=[0.6, 1.2, 0.3], opacity=[1, 0.8, 0, 0])
+    play.key("cloud", "out", scale=[0.4, 1.3]).key("cloud", opacity=[1, 0.9, 0])
+    play.key("core", scale=[0.6, 1.2, 0.3], opacity=[1, 0.8, 0, 0])
     play.key("ring", "out", scale=[0.1, 1.2]).key("ring", opacity=[1, 0.7, 0])
     scatter(armature, play, debris, color, 8, 70 * size, (0.3 if debris == GLOW else 0.7) * size)
 
@@ -66,11 +67,13 @@ def omen(armature, play, color, motif):
     light(armature, "wash", GLOW, color, scale=(16, 10))
     light(armature, "runes", RUNES, color, at=(0, 60), scale=1.7)
     armature.bone("sign", emblem(motif, color, 170), at=(0, 60))
-    play.key("wash", opacity=[0, 0.45, 0.3, 0]).key("runes", rotation=[0, 90], scale=[0.3, 1, 1.1, 1.6], opacity=[0, 1, 1, 0])
+    play.key("wash", opacity=[0, 0.45, 0.3, 0])
+    play.key("runes", rotation=[0, 90], scale=[0.3, 1, 1.1, 1.6], opacity=[0, 1, 1, 0])
     play.key("sign", scale={0: 2, 6: 1, 29: 1.15}, opacity=[0, 1, 1, 1, 0])
     for i in range(8):
         start = i * 7 % 8 * 2
-        light(armature, f"ray{i}", PILLAR, color, at=(-525 + 150 * i, -200 - i % 3 * 40), anchor=(0.5, 0), scale=(0.9, 2), opacity=0)
+        light(armature, f"ray{i}", PILLAR, color, at=(-525 + 150 * i, -200 - i % 3 * 40), anchor=(0.5, 0),
+              scale=(0.9, 2), opacity=0)
         play.key(f"ray{i}", opacity={start: 0, start + 3: 0.8, start + 14: 0})
 
 
@@ -82,12 +85,13 @@ EFFECTS = {
         (10, spark, ACID): "nangchong_skill2_smitten yichonglingzhu_skill_1_smitten",
         (12, spark, CHARM): "fuwenshengnv_skill_1_smitten xindie_skill_3_smitten",
         (12, cut, PLASMA): "juedi_skill_2_smitten x1010_smitten",
-        (12, blast, FIRE, 0.7): "daodan_smitten liupaoshou_skill_1_smitten zhongjiezhe_skill_2_smitten luxingmotuo_skill_2_smitten",
+        (12, blast, FIRE, 0.7): "daodan_smitten liupaoshou_skill_1_smitten zhongjiezhe_skill_2_smitten "
+                                "luxingmotuo_skill_2_smitten",
         (14, blast, FIRE): "zhongjiezhe_skill_3_smitten zhongjizhuangjiache_skill_1_smitten",
         (16, blast, FIRE, 1.5): "x1002_smitten zibao_smitten",
         (14, blast, SPARK): "shenzuzhongjia_skill_3_smitten",
         (14, blast, PLASMA): "chuancizhe_skill_2_smitten",
-        (14, blast, ICE, 0.8, SHARD): "bing_smitten",
+        (14, blast, FROST, 0.8, SHARD): "bing_smitten",
         (12, blast, ACID, 0.7): "yifu_skill_1_smitten",
         (14, blast, ACID, 1.3): "nangchong_skill_1_smitten",
         (12, blast, PSI, 0.8): "yifu_skill_4_smitten",
@@ -101,7 +105,7 @@ EFFECTS = {
         (16, shockwave, SPARK): "x1011_ground",
     },
     "effect": {
-        (30, omen, SPARK, "scales"): "x1010_effect", (30, omen, ICE, "snow"): "x1004_effect",
+        (30, omen, SPARK, "scales"): "x1010_effect", (30, omen, FROST, "snow"): "x1004_effect",
         (30, omen, HEAL, "cross"): "x1005_effect", (30, omen, PSI, "shout"): "x1007_effect",
         (30, omen, PLASMA, "blade"): "x1009_effect", (30, omen, SPARK, "eye"): "x1011_effect",
         (30, omen, PLASMA, "radar"): "x2012_effect", (30, omen, BLOOD, "reticle"): "x1012_effect",
@@ -116,4 +120,4 @@ def bake(out):
             for name in names.split():
                 armature = Armature(name)
                 build(armature, armature.animation(animation, frames), *arguments)
-                out.armature(f"armature/{name}/{name}.ExportJson", armature)
+                out.armature("armature", armature)

@@ -1,17 +1,18 @@
 """The white pictures that every battle effect is made of. A bone tints them, so all effects share one small set."""
 
 from kit import shapes
-from kit.palette import CYAN, GOLD, GREEN, ORANGE, RED, VIOLET, VIRA_LIGHT, WHITE, alpha
+from kit.palette import CYAN, GOLD, GREEN, ORANGE, PINK, RED, VIOLET, VIRA_LIGHT, WHITE, alpha
 from kit.svg import Svg
 from recipes.icons import motifs
 
 BEAM_LENGTH = 450  # The battle stretches a beam or tether from this length.
 
-FIRE, SPARK, BLOOD, HEAL, ACID, PSI, PLASMA, ICE, CHARM = (
-    ORANGE, GOLD, RED, GREEN, VIRA_LIGHT, VIOLET, CYAN, "#9fdcff", "#ff6fb0")
+FIRE, SPARK, BLOOD, HEAL, ACID, PSI, PLASMA, FROST, CHARM = (
+    ORANGE, GOLD, RED, GREEN, VIRA_LIGHT, VIOLET, CYAN, "#9fdcff", PINK)
 
 GLOW, RING, FLASH, STREAK, SLASH, BUBBLE, PILLAR, BEAM, ARC_A, ARC_B, SHARD, RUNES = (
-    f"armature/lights/{name}.png" for name in "glow ring flash streak slash bubble pillar beam arc_a arc_b shard runes".split())
+    f"armature/lights/{name}.png"
+    for name in "glow ring flash streak slash bubble pillar beam arc_a arc_b shard runes".split())
 
 
 def light(armature, name, image, color, **rest):
@@ -45,8 +46,8 @@ def bake(out):
     out.picture(ARC_B, _arc((0, 12, -6, 19, -15, -2, 16, -19, 8, -11, 14, 0)))
 
     ring = Svg.centred(192)
-    out.picture(RING, ring.circle(0, 0, 96, ring.radial((0.55, alpha(WHITE, 0)), (0.86, alpha(WHITE, 0.4)), (0.93, WHITE),
-                                                        (1, alpha(WHITE, 0)))))
+    rim = ring.radial((0.55, alpha(WHITE, 0)), (0.86, alpha(WHITE, 0.4)), (0.93, WHITE), (1, alpha(WHITE, 0)))
+    out.picture(RING, ring.circle(0, 0, 96, rim))
     bubble = Svg.centred(160)
     bubble.circle(0, 0, 76, bubble.radial((0.4, alpha(WHITE, 0.04)), (1, alpha(WHITE, 0.5))), alpha(WHITE, 0.8))
     out.picture(BUBBLE, bubble.path("M-54 -30A62 62 0 0 1 -18 -59", None, WHITE, 5))
@@ -54,10 +55,12 @@ def bake(out):
     out.picture(RUNES, runes.poly(shapes.ngon(0, 0, 66, 6), alpha(WHITE, 0.15), WHITE, 3))
 
     streak = Svg.centred(128, 32)
-    out.picture(STREAK, streak.path("M-64 0L48 -11A12 11 0 0 1 48 11Z", streak.linear(alpha(WHITE, 0), WHITE, end=(1, 0))))
+    out.picture(STREAK, streak.path("M-64 0L48 -11A12 11 0 0 1 48 11Z",
+                                    streak.linear(alpha(WHITE, 0), WHITE, end=(1, 0))))
     slash = Svg.centred(128)
     out.picture(SLASH, slash.path("M-22 -56Q74 0 -22 56Q34 0 -22 -56Z", WHITE, filter=slash.glow(WHITE, 3)))
     beam = Svg(BEAM_LENGTH, 40)
     out.picture(BEAM, beam.fill(_soft_band(beam, (0, 1))))
     pillar = Svg.centred(96, 256)
-    out.picture(PILLAR, pillar.ellipse(0, 128, 48, 256, pillar.radial(WHITE, (0.4, alpha(WHITE, 0.45)), (1, alpha(WHITE, 0)))))
+    out.picture(PILLAR, pillar.ellipse(0, 128, 48, 256,
+                                       pillar.radial(WHITE, (0.4, alpha(WHITE, 0.45)), (1, alpha(WHITE, 0)))))

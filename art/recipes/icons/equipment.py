@@ -3,16 +3,16 @@
 import random
 
 from kit import shapes
-from kit.palette import (BLUE, CYAN, GOLD, GREEN, INK, ORANGE, RED, RORAVED, RURADU, VIOLET, VIRA, WHITE, alpha, darken,
-                         lighten, mix, shades)
+from kit.palette import (BLUE, CYAN, GOLD, GREEN, INK, ORANGE, PINK, RED, RORAVED, RURADU, VIOLET, VIRA, WHITE, alpha,
+                         darken, lighten, mix, shades)
 from kit.shapes import mirrored, polar
 from recipes.icons import motifs
 
 POTION, MINERAL = 1, 2
 RACES = {1: RORAVED[1], 2: RURADU[1], 3: VIRA[1]}
-TIERS = ["#9aa7b8", GREEN, BLUE, CYAN, VIOLET, "#ff6fb0", ORANGE, GOLD]
+TIERS = ["#9aa7b8", GREEN, BLUE, CYAN, VIOLET, PINK, ORANGE, GOLD]
 POTIONS = [(RED, "heart"), (ORANGE, "blade"), (BLUE, "shield"), (GOLD, "eye"), (GREEN, "cross")]
-MINERALS = [RED, ORANGE, "#8f9bb8", GOLD, "#ff6fb0", "#b02a4a", GREEN, BLUE, VIOLET]
+MINERALS = [RED, ORANGE, "#8f9bb8", GOLD, PINK, "#b02a4a", GREEN, BLUE, VIOLET]
 
 # Half outlines, from the neck down, for tiers 2 to 8.
 FLASKS = [
@@ -26,8 +26,9 @@ FLASKS = [
 ]
 
 RELICS = [
-    "battery blade shield gear fang bell", "battery blade shield gear drop fork", "heart blade shield missile claw waves",
-    "core blade shield vortex fang fork", "flame missile shield wing claw shout", "heart axe shield core skull bell",
+    "battery blade shield gear fang bell", "battery blade shield gear drop fork",
+    "heart blade shield missile claw waves", "core blade shield vortex fang fork",
+    "flame missile shield wing claw shout", "heart axe shield core skull bell",
     "core blade shield compass crown waves", "burst hammer radar hourglass drop shout",
 ]
 
@@ -48,7 +49,8 @@ def gem(picture, corners, color, table=0.5):
     picture.poly(corners, color, INK, 4)
     for i, (a, b) in enumerate(zip(corners, corners[1:] + corners[:1])):
         light = -(a[0] + b[0] + a[1] + b[1]) / 150
-        picture.poly([a, b, top[(i + 1) % len(top)], top[i]], lighten(color, light) if light > 0 else darken(color, -light))
+        picture.poly([a, b, top[(i + 1) % len(top)], top[i]],
+                     lighten(color, light) if light > 0 else darken(color, -light))
     picture.poly(top, picture.linear(lighten(color, 0.55), color, end=(1, 1)), alpha(WHITE, 0.5), 1)
 
 
@@ -58,15 +60,15 @@ def prisms(picture, color, angles):
             gem(picture, mirrored([(0, -36), (13, -20), (10, 34)])[:-1], color, 0.35)
 
 
-def mineral(picture, tier, color, rng):
-    rock = [polar(0, 2, rng.uniform(28, 38), angle + rng.uniform(-12, 12)) for angle in range(0, 360, 51)][:7]
+def mineral(picture, tier, color, dice):
+    rock = [polar(0, 2, dice.uniform(28, 38), angle + dice.uniform(-12, 12)) for angle in range(0, 360, 51)][:7]
     if tier == 1:
         gem(picture, rock, mix(color, "#77706a", 0.5), 0.6)
     elif tier == 2:
         gem(picture, rock, "#6a6f80", 0.6)
         for at in ((-13, -10), (14, -2), (-3, 16)):
             with picture.group(at, 0, 0.4):
-                gem(picture, shapes.ngon(0, 0, 34, 5, rng.uniform(0, 70)), color)
+                gem(picture, shapes.ngon(0, 0, 34, 5, dice.uniform(0, 70)), color)
     elif tier == 3:
         gem(picture, [(x * 0.8, y) for x, y in shapes.ngon(0, 0, 37, 8, 22.5)], color)
     elif tier == 4:

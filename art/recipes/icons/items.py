@@ -17,7 +17,8 @@ GOODS = {
     "1012": ("book", GREEN, 0.9), "1023": ("book", BLUE, 1), "1025": ("gear", CYAN, 1),
     "1013": ("burst", GREEN, 0.75), "1014": ("burst", BLUE, 0.9), "1015": ("burst", VIOLET, 1),
     "1016": ("tank", GREY, 0.7), "1017": ("tank", CYAN, 0.8), "1018": ("tank", BLUE, 0.9), "1019": ("tank", VIOLET, 1),
-    "1020": ("battery", GOLD, 1), "1021": ("pouch", CYAN, 1), "debris": ("meteor", BLUE, 1), "salvage": ("gear", GREY, 0.9),
+    "1020": ("battery", GOLD, 1), "1021": ("pouch", CYAN, 1),
+    "debris": ("meteor", BLUE, 1), "salvage": ("gear", GREY, 0.9),
 }
 GEMS = {"1006": (CYAN, 6), "1022": ("#77706a", 7)}
 ZODIAC_EMBLEMS = "horns crown skull leaf claw shield reticle fang ghost scales waves drop".split()

@@ -2,13 +2,12 @@
 
 import random
 
-from kit.palette import BLUE, CYAN, GOLD, GREEN, INK, ORANGE, RED, VIOLET, VIRA_LIGHT, alpha, darken, mix
-from kit.shapes import polar
+from kit.palette import BLUE, CYAN, GOLD, GREEN, INK, ORANGE, PINK, RED, VIOLET, VIRA_LIGHT, alpha, darken, mix
+from kit.shapes import polar, ray
 from kit.svg import Svg
 from recipes.icons import motifs
 
 SIZE = 96
-PINK = "#ff6fb0"
 
 # The first row with a word that occurs in the name wins.
 EMBLEMS = [
@@ -35,17 +34,18 @@ def emblem_of(name):
 
 
 def icon(name, seed):
-    rng = random.Random(seed)
+    dice = random.Random(seed)
     motif, color = emblem_of(name)
-    backdrop = mix(rng.choice(BACKDROPS), color, 0.2)
+    backdrop = mix(dice.choice(BACKDROPS), color, 0.2)
     picture = Svg.centred(SIZE)
     picture.fill(picture.radial(backdrop, darken(backdrop, 0.75), radius=0.72))
-    rays, turn = rng.choice((6, 9, 14)), rng.uniform(0, 60)
+    rays, turn = dice.choice((6, 9, 14)), dice.uniform(0, 60)
     for angle in (turn + 360 * i / rays for i in range(rays)):
-        picture.poly([(0, 0), polar(0, 0, 80, angle), polar(0, 0, 80, angle + 130 / rays)], alpha(color, 0.13))
+        picture.poly(ray(80, angle, angle + 130 / rays), alpha(color, 0.13))
     picture.halo(0, 0, 46, color, 0.55)
     for _ in range(6):
-        picture.circle(*polar(0, 0, rng.uniform(34, 52), rng.uniform(0, 360)), rng.uniform(0.8, 1.8), alpha(color, 0.9))
+        picture.circle(*polar(0, 0, dice.uniform(34, 52), dice.uniform(0, 360)), dice.uniform(0.8, 1.8),
+                       alpha(color, 0.9))
     motifs.draw(picture, motif, color, TILTED.get(motif, 0), 0.92)
     return picture.rect(-47, -47, 94, 94, None, alpha(INK, 0.6), 2)
 

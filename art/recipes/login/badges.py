@@ -31,6 +31,7 @@ def bake(out):
     out.picture("publish/ui/login/img_horn.png", horn())
     for name, text, color in (("bm", "爆满", RED), ("xq", "新区", GREEN), ("wh", "维护", MUTED)):
         out.picture(f"publish/ui/login/img_{name}.png", state(text, color))
-    out.picture("publish/ui/login/img_server.png", space.planet(Svg.centred(64), 0, 0, 17, "#e8a04a", 2, ring="#ffe9b8"))
+    out.picture("publish/ui/login/img_server.png",
+                space.planet(Svg.centred(64), 0, 0, 17, "#e8a04a", 2, ring="#ffe9b8"))
     out.picture("publish/ui/login/image/img_qq.png", mark(BLUE).text(0, -2, "Q", 38, WHITE, None))
     out.picture("publish/ui/login/image/img_wx.png", chat_mark())

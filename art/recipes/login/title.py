@@ -12,8 +12,7 @@ WIDTH, HEIGHT = 1440, 960
 def sunrise(picture, x, y, size):
     with picture.group((x, y)):
         for angle in range(-80, 81, 16):
-            ray = [(0, 0), shapes.polar(0, 0, size * 1.5, angle - 2.5), shapes.polar(0, 0, size * 1.5, angle + 2.5)]
-            picture.poly(ray, alpha(GOLD, 0.05), filter=picture.blur(7))
+            picture.poly(shapes.ray(size * 1.5, angle - 2.5, angle + 2.5), alpha(GOLD, 0.05), filter=picture.blur(7))
     picture.halo(x, y, size * 1.5, "#ff5a3c", 0.5, ry=size * 0.7).halo(x, y, size * 0.6, ORANGE, 0.9, ry=size * 0.4)
 
 
@@ -23,7 +22,8 @@ def world(picture, x, top, radius):
     picture.circle(x, y, radius + 60, picture.radial((1 - 64 / (radius + 60), alpha(CYAN, 0.75)),
                                                      (1 - 42 / (radius + 60), alpha("#2a7cff", 0.3)),
                                                      (1, alpha("#2a7cff", 0))))
-    picture.circle(x, y, radius, picture.radial((0.72, "#061028"), (0.93, "#0f3572"), (0.99, "#2f8ede"), (1, "#d8f8ff")))
+    picture.circle(x, y, radius,
+                   picture.radial((0.72, "#061028"), (0.93, "#0f3572"), (0.99, "#2f8ede"), (1, "#d8f8ff")))
     with picture.group(clip_path=picture.clip(shapes.disc(x, y, radius))):
         haze = picture.linear(alpha("#cfeaff", 0.55), alpha("#6fb4ec", 0))
         picture.rect(0, top, picture.width, picture.height - top, haze,
@@ -31,7 +31,8 @@ def world(picture, x, top, radius):
 
 
 def flare(picture, x, y, size):
-    picture.halo(x, y, size * 1.6, "#ffe9b8", 0.9, ry=size * 0.03).halo(x, y, size * 0.3, GOLD).halo(x, y, size * 0.14, WHITE)
+    picture.halo(x, y, size * 1.6, "#ffe9b8", 0.9, ry=size * 0.03).halo(x, y, size * 0.3, GOLD)
+    picture.halo(x, y, size * 0.14, WHITE)
     picture.poly(shapes.star(x, y, size * 0.2, 0.07, 4), WHITE)
 
 

@@ -27,7 +27,8 @@ class Body:
         r, air = self.radius, air or lighten(color, 0.45)
         p = self.layer()
         edge = r / min(self.reach, r * 1.45)
-        p.circle(0, 0, r / edge, p.radial((edge - 0.03, alpha(air, 0.75)), (edge + 0.08, alpha(air, 0.22)), (1, alpha(air, 0))))
+        p.circle(0, 0, r / edge,
+                 p.radial((edge - 0.03, alpha(air, 0.75)), (edge + 0.08, alpha(air, 0.22)), (1, alpha(air, 0))))
         p.circle(0, 0, r, color)
         grain = (0.7 / r, 4.5 / r) if bands else 2.1 / r
         with p.group(rotate=-16, clip_path=p.clip(disc(0, 0, r))):
@@ -37,8 +38,10 @@ class Body:
         p.circle(0, 0, r, alpha(WHITE, 0.25 if bands else 0.6), filter=p.clouds((1.6 / r, 3 / r), seed + 9, 4, 0.0))
         p = self.layer()
         night = alpha(darken(color, 0.5), 0.55) if glowing else alpha("#03020f", 0.85)
-        light = p.radial(alpha(WHITE, 0.4), (0.35, alpha(WHITE, 0)), (0.5, alpha(BLACK, 0.05)), (1, night), centre=(0.33, 0.28), radius=0.8)
-        p.circle(0, 0, r, light).circle(0, 0, r, p.radial((0.8, alpha(air, 0)), (1, alpha(air, 0.55))), alpha(air, 0.8), 0.7)
+        light = p.radial(alpha(WHITE, 0.4), (0.35, alpha(WHITE, 0)), (0.5, alpha(BLACK, 0.05)), (1, night),
+                         centre=(0.33, 0.28), radius=0.8)
+        p.circle(0, 0, r, light)
+        p.circle(0, 0, r, p.radial((0.8, alpha(air, 0)), (1, alpha(air, 0.55))), alpha(air, 0.8), 0.7)
         return self
 
     def ring(self, front, color, radius, width, tilt=-18, squash=0.3, y=0, **style):

@@ -2,9 +2,8 @@
 
 from kit import shapes
 from kit.armature import Armature
-from kit.palette import BLUE, CYAN, GOLD, GREEN, INK, ORANGE, RED, VIOLET, WHITE, alpha, shades
-from kit.svg import Svg, outline
-from recipes.theme.parts import EDGE, ICE, inner_glow
+from kit.palette import BLUE, CYAN, EDGE, GOLD, GREEN, ICE, INK, ORANGE, RED, VIOLET, WHITE, alpha, shades
+from kit.svg import Svg, closed
 
 PAPER = "#dcecff"
 
@@ -13,7 +12,7 @@ def badge(side=84, edge=EDGE):
     p = Svg.centred(side)
     points = shapes.ngon(0, 0, side / 2 - 4, 6)
     p.poly(points, p.linear("#1f4c88", "#0a1830"), filter=p.glow(alpha(edge, 0.6), 2))
-    return inner_glow(p, points, edge, 4, 0.45).poly(points, None, edge, 2)
+    return p.inner_glow(points, edge, 4, 0.45).poly(points, None, edge, 2)
 
 
 def solid(p, data, color):
@@ -32,13 +31,14 @@ def add_ability(p):
 
 
 def mail(p):
-    solid(p, "M-21 -14H21V15H-21Z", PAPER).path("M-21 -14L0 4L21 -14M-21 15L-6 -1M21 15L6 -1", None, "#35507c", 1.8).circle(0, 4, 4, RED)
+    solid(p, "M-21 -14H21V15H-21Z", PAPER).path("M-21 -14L0 4L21 -14M-21 15L-6 -1M21 15L6 -1", None, "#35507c", 1.8)
+    p.circle(0, 4, 4, RED)
 
 
 def rank(p):
     for data, color in (("M-21 0H-7V18H-21Z", PAPER), ("M7 5H21V18H7Z", ORANGE), ("M-7 -6H7V18H-7Z", GOLD)):
         solid(p, data, color)
-    solid(p, outline(shapes.star(0, -16, 9)) + "Z", GOLD)
+    solid(p, closed(shapes.star(0, -16, 9)), GOLD)
 
 
 def friend(p):
@@ -65,7 +65,8 @@ def hero(p):
 
 def task(p):
     solid(p, "M-16 -18H16V20H-16Z", PAPER)
-    solid(p, "M-8 -22H8V-14H-8Z", BLUE).path("M-11 -5l3 3l5 -6M-11 9l3 3l5 -6", None, "#14963e", 2.8).path("M2 -4H11M2 10H11", None, "#35507c", 2.4)
+    solid(p, "M-8 -22H8V-14H-8Z", BLUE).path("M-11 -5l3 3l5 -6M-11 9l3 3l5 -6", None, "#14963e", 2.8)
+    p.path("M2 -4H11M2 10H11", None, "#35507c", 2.4)
 
 
 def achievement(p):
@@ -75,7 +76,8 @@ def achievement(p):
 
 def attendance(p):
     solid(p, "M-18 -16H18V19H-18Z", PAPER)
-    solid(p, "M-18 -16H18V-6H-18Z", RED).path("M-9 -20V-13M9 -20V-13", None, WHITE, 3).path("M-8 6l6 6l11 -12", None, "#14963e", 4)
+    solid(p, "M-18 -16H18V-6H-18Z", RED).path("M-9 -20V-13M9 -20V-13", None, WHITE, 3)
+    p.path("M-8 6l6 6l11 -12", None, "#14963e", 4)
 
 
 def online_rewards(p):
@@ -97,12 +99,12 @@ def chat(p):
 
 
 def service(p):
-    teeth = [shapes.polar(0, 0, r, tooth * 45 + turn) for tooth in range(8) for r, turn in ((15, -14), (20, -9), (20, 9), (15, 14))]
-    solid(p, outline(teeth) + "Z", "#a8c4e8").circle(0, 0, 7, "#12305c", INK, 1.6)
+    solid(p, closed(shapes.cog(15, 20, 8, 14, 9)), "#a8c4e8").circle(0, 0, 7, "#12305c", INK, 1.6)
 
 
 def relogin(p):
-    p.path("M-9 -12A15 15 0 1 0 9 -12M0 -19V-1", None, INK, 8).path("M-9 -12A15 15 0 1 0 9 -12M0 -19V-1", None, ORANGE, 4.5)
+    switch = "M-9 -12A15 15 0 1 0 9 -12M0 -19V-1"
+    p.path(switch, None, INK, 8).path(switch, None, ORANGE, 4.5)
 
 
 def forum(p):
@@ -125,23 +127,24 @@ def button(draw, caption=None):
 BUTTONS = {"add_ability": (add_ability, "变强"), "mail": (mail, "邮件"), "rank": (rank, "排行"), "friend": (friend, "好友"),
            "array": (array, "阵容"), "bag": (bag, "背包"), "hero": (hero, "部队"), "task": (task, "任务"),
            "achievement": (achievement, "成就"), "attendance": (attendance, "签到"), "directory": (directory, "玩法"),
-           "online_rewards": (online_rewards,), "chat": (chat,), "service": (service,), "webview_relogin": (relogin, "重登"),
-           "webview_bbs": (forum, "论坛"), "webview_gm": (support, "客服")}
+           "online_rewards": (online_rewards,), "chat": (chat,), "service": (service,),
+           "webview_relogin": (relogin, "重登"), "webview_bbs": (forum, "论坛"), "webview_gm": (support, "客服")}
 
 
 def head_plate():
     p = Svg(300, 84)
     points = [(2, 2), (299, 2), (299, 82), (30, 82), (2, 54)]
     p.poly(points, p.linear("#1a3c70e8", "#0a1630e8"))
-    inner_glow(p, points, EDGE, 4, 0.3).poly(points, None, "#35aee8", 1.5)
-    return p.path("M2 40V54L30 82H46", None, "#8fe6ff", 3).rect(20, 42, 190, 1, p.linear(alpha(EDGE, 0), alpha(EDGE, 0.6), end=(1, 0)))
+    p.inner_glow(points, EDGE, 4, 0.3).poly(points, None, "#35aee8", 1.5)
+    p.path("M2 40V54L30 82H46", None, "#8fe6ff", 3)
+    return p.rect(20, 42, 190, 1, p.linear(alpha(EDGE, 0), alpha(EDGE, 0.6), end=(1, 0)))
 
 
 def quest_plate():
     p = Svg(372, 88)
     points = [(-2, 2), (370, 2), (370, 64), (348, 86), (-2, 86)]
     p.poly(points, p.linear("#3a2a30ee", "#12142cee"))
-    return inner_glow(p, points, ORANGE, 5, 0.35).poly(points, None, "#ffb84c", 2)
+    return p.inner_glow(points, ORANGE, 5, 0.35).poly(points, None, "#ffb84c", 2)
 
 
 def flex_effect():
@@ -166,16 +169,17 @@ def achievement_effect():
     rim.poly(shapes.ngon(0, 0, 38, 6), None, "#ffe9a8", 2.5, filter=rim.glow(GOLD, 4))
     sparks = Svg.centred(104)
     for turn in (0, 180):
-        sparks.halo(*shapes.polar(0, 0, 37, turn), 13, GOLD).poly(shapes.star(*shapes.polar(0, 0, 37, turn), 9, 0.2, 4), WHITE)
+        sparks.halo(*shapes.polar(0, 0, 37, turn), 13, GOLD)
+        sparks.poly(shapes.star(*shapes.polar(0, 0, 37, turn), 9, 0.2, 4), WHITE)
     armature.bone("rim", rim, additive=True).bone("sparks", sparks, additive=True)
-    armature.animation("Animation1", 48, loop=True).key("rim", "inOut", opacity=[0.3, 1, 0.3]).key("sparks", rotation=[0, 180])
+    play = armature.animation("Animation1", 48, loop=True)
+    play.key("rim", "inOut", opacity=[0.3, 1, 0.3]).key("sparks", rotation=[0, 180])
     return armature
 
 
 def bake(out):
     pictures = {f"btn_{name}": button(*design) for name, design in BUTTONS.items()}
     pictures |= {"btn_flex": badge(100, "#8fe6ff"), "head_plate": head_plate(), "quest_plate": quest_plate()}
-    for name, picture in pictures.items():
-        out.picture(f"publish/ui/main_ui/{name}.png", picture)
+    out.pictures("publish/ui/main_ui", pictures)
     for armature in (flex_effect(), achievement_effect()):
-        out.armature(f"effect/{armature.name}/{armature.name}.ExportJson", armature)
+        out.armature("effect", armature)

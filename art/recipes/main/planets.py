@@ -4,7 +4,7 @@ import random
 
 from kit.armature import Armature
 from kit.palette import CYAN, GOLD, INK, ORANGE, RED, VIRA, VIRA_LIGHT, WHITE, alpha, lighten, shades
-from kit.shapes import mirrored, ngon, polar, star
+from kit.shapes import cog, mirrored, ngon, polar, star
 from kit.svg import Svg
 from recipes.main.body import Body
 
@@ -37,7 +37,8 @@ def campaign():
     for turn in (-42, 42):
         with p.group(rotate=turn, filter=p.glow("#5a1400", 1.5)):
             p.poly(mirrored([(0, -31), (4.2, -24), (4.2, 12)]), p.linear(WHITE, "#b8d4f0", end=(1, 0)), INK, 1.1)
-            p.rect(-2.2, 15, 4.4, 11, "#7a3a10", INK, 1.1).rect(-9, 11, 18, 4.5, GOLD, INK, 1.1, rx=2).circle(0, 27, 3, GOLD, INK, 1.1)
+            p.rect(-2.2, 15, 4.4, 11, "#7a3a10", INK, 1.1).rect(-9, 11, 18, 4.5, GOLD, INK, 1.1, rx=2)
+            p.circle(0, 27, 3, GOLD, INK, 1.1)
     return b
 
 
@@ -79,7 +80,8 @@ def black_hole():
         with p.group(filter=p.blur(0.9)):
             for arm in range(arms):
                 for lag in range(3):
-                    spiral = [polar(0, 0, 24 + step * 1.5, arm * 360 / arms + lag * 16 + step * 9) for step in range(23 - 4 * lag)]
+                    spiral = [polar(0, 0, 24 + step * 1.5, arm * 360 / arms + lag * 16 + step * 9)
+                              for step in range(23 - 4 * lag)]
                     p.line(spiral, alpha(color, 0.8 - 0.2 * lag), 3 - lag * 0.8)
     p = b.layer()
     p.circle(0, 0, 24, "#020008", "#ffe6ff", 1.8, filter=p.glow("#ff8ae8", 3))
@@ -91,7 +93,8 @@ def ladder():
     steps = [("#ffd76a", radius, 4, 0, 0.26, y) for radius, y in ((56, 20), (48, 0), (36, -20))]
     ringed(b, steps, color="#1fa8a0", seed=31, bands=True, air="#9ff5e8")
     p = b.layer(hovers=12)
-    p.poly([(-13, -39), (-16, -55), (-7, -48), (0, -59), (7, -48), (16, -55), (13, -39)], p.linear(*shades(GOLD)), INK, 1)
+    crown = [(-13, -39), (-16, -55), (-7, -48), (0, -59), (7, -48), (16, -55), (13, -39)]
+    p.poly(crown, p.linear(*shades(GOLD)), INK, 1)
     return b
 
 
@@ -100,10 +103,12 @@ def trial():
     p = b.layer(turns=1)
     for turn in range(0, 360, 60):
         with p.group(rotate=turn):
-            p.rect(-1.5, -59, 3, 14, STEEL[0], INK, 0.7).poly(mirrored([(5, -50), (9, -38)]), p.linear(*STEEL), INK, 0.8)
+            p.rect(-1.5, -59, 3, 14, STEEL[0], INK, 0.7)
+            p.poly(mirrored([(5, -50), (9, -38)]), p.linear(*STEEL), INK, 0.8)
     b.globe("#6f88a8", 6, bands=True, air="#a8c4e8")
     p = b.layer()
-    p.path("M-42 3Q0 17 42 3M-36 -21Q0 -12 36 -21M-30 29Q0 38 30 29M-14 -39Q-30 0 -14 39M18 -38Q32 0 18 38", None, alpha(INK, 0.6), 1.3)
+    p.path("M-42 3Q0 17 42 3M-36 -21Q0 -12 36 -21M-30 29Q0 38 30 29M-14 -39Q-30 0 -14 39M18 -38Q32 0 18 38", None,
+           alpha(INK, 0.6), 1.3)
     p.circle(-2, -3, 17, p.linear(*reversed(STEEL)), INK, 1.2).circle(-2, -3, 12, "#2a0810", INK, 1)
     b.layer(breaths=16).halo(-2, -3, 22, RED, 1).circle(-2, -3, 5, "#ffe0d8")
     return b
@@ -118,12 +123,14 @@ def invasion():
     b.globe("#8a34b8", 17, land="#2c0c48", air="#d08aff")
     p = b.layer(breaths=13)
     for x, y, size in ((-14, -8, 6), (12, 4, 8), (-4, 20, 4), (10, -20, 3.5)):
-        p.halo(x, y, size * 2.2, VIRA_LIGHT, 0.8).ellipse(x, y, size, size * 0.7, VIRA_LIGHT).ellipse(x, y, size / 5, size * 0.65, INK)
+        p.halo(x, y, size * 2.2, VIRA_LIGHT, 0.8).ellipse(x, y, size, size * 0.7, VIRA_LIGHT)
+        p.ellipse(x, y, size / 5, size * 0.65, INK)
     return b
 
 
 def energy_works():
-    b = ringed(Body("nengyuanzhizao", 38), [("#8dffa0", 57, 3, 32), ("#8dffa0", 57, 3, -32)], color="#1fa84e", seed=3, bands=True, glowing=True)
+    b = ringed(Body("nengyuanzhizao", 38), [("#8dffa0", 57, 3, 32), ("#8dffa0", 57, 3, -32)], color="#1fa84e", seed=3,
+               bands=True, glowing=True)
     b.layer(breaths=18).halo(0, 0, 34, "#e8ffb0", 0.9)
     return b
 
@@ -134,17 +141,18 @@ def ruins():
         p = b.layer(hovers=hovers)
         for x, y, size, turn in stones:
             with p.group((x, y), turn, size / 10, filter=p.glow(CYAN, 1.6)):
-                p.poly([(0, -11), (4.5, -4), (0, 11), (-4.5, -4)], p.linear(WHITE, CYAN, "#1060c8")).poly([(0, -11), (4.5, -4), (0, 11)], alpha("#0a3c9c", 0.45))
+                p.poly([(0, -11), (4.5, -4), (0, 11), (-4.5, -4)], p.linear(WHITE, CYAN, "#1060c8"))
+                p.poly([(0, -11), (4.5, -4), (0, 11)], alpha("#0a3c9c", 0.45))
     p = b.layer(breaths=10)
-    p.poly(ngon(0, 0, 22, 3), None, "#bffaff", 1.6, filter=p.glow(CYAN, 2)).circle(0, 0, 11, None, "#bffaff", 1.3).circle(0, 0, 3, WHITE)
+    p.poly(ngon(0, 0, 22, 3), None, "#bffaff", 1.6, filter=p.glow(CYAN, 2)).circle(0, 0, 11, None, "#bffaff", 1.3)
+    p.circle(0, 0, 3, WHITE)
     return b
 
 
 def forge():
     b = Body("zhuangbeiqianghua", 38)
     p = b.layer(turns=2)
-    teeth = [polar(0, 0, radius, tooth * 30 + turn) for tooth in range(12) for radius, turn in ((48, -9), (58, -5), (58, 5), (48, 9))]
-    p.poly(teeth, p.radial((0.6, STEEL[2]), (0.85, STEEL[1]), STEEL[0]), INK, 1)
+    p.poly(cog(48, 58, 12, 9, 5), p.radial((0.6, STEEL[2]), (0.85, STEEL[1]), STEEL[0]), INK, 1)
     b.globe("#ff6a1a", 14, land="#2c1410", air="#ff9a4a", glowing=True)
     return b
 
@@ -162,7 +170,8 @@ def reserve():
     p = b.layer(turns=-1).circle(0, 0, 51, None, STEEL[1], 1.5)
     for crate in range(6):
         with p.group(polar(0, 0, 51, crate * 60), crate * 60):
-            p.rect(-8, -6, 16, 12, p.linear(*shades(ORANGE)), INK, 0.9, rx=1.5).path("M-4 -6V6M4 -6V6", None, alpha(INK, 0.6), 1)
+            p.rect(-8, -6, 16, 12, p.linear(*shades(ORANGE)), INK, 0.9, rx=1.5)
+            p.path("M-4 -6V6M4 -6V6", None, alpha(INK, 0.6), 1)
     return b
 
 
@@ -175,7 +184,8 @@ def station(name, light, **globe):
     with p.group(rotate=-10):
         for turn in range(100, 261, 32):
             x, y = polar(0, 0, 98, turn)
-            p.rect(x - 6, y * 0.26 - 8, 12, 16, p.linear(*STEEL), INK, 1, rx=2).rect(x - 3.5, y * 0.26 - 2, 7, 3.5, lighten(light, 0.5), filter=p.glow(light, 2))
+            p.rect(x - 6, y * 0.26 - 8, 12, 16, p.linear(*STEEL), INK, 1, rx=2)
+            p.rect(x - 3.5, y * 0.26 - 2, 7, 3.5, lighten(light, 0.5), filter=p.glow(light, 2))
     return b
 
 
@@ -219,7 +229,8 @@ def lightning():
     bolts = [Svg(120, 96, view) for _ in range(4)]
     for p in bolts:
         for spread in (-24, 0, 24):
-            p.line([(spread * step / 6 + dice.uniform(-4, 4), -14 - step * 8.5) for step in range(7)], "#e0fcff", 1.1, filter=p.glow(CYAN, 2))
+            p.line([(spread * step / 6 + dice.uniform(-4, 4), -14 - step * 8.5) for step in range(7)], "#e0fcff", 1.1,
+                   filter=p.glow(CYAN, 2))
     armature.bone("pool", pool, additive=True).bone("bolts", *bolts, additive=True)
     play = armature.animation("play1", 48, loop=True).key("pool", "inOut", opacity=[1, 0.6, 1])
     play.key("bolts", "step", image=[0, 1, 2, 3, 1, 0, 3, 2] * 2 + [0]).key("bolts", opacity=[0.9, 0.3, 0.8, 0.2, 0.9])
@@ -227,9 +238,10 @@ def lightning():
 
 
 def bodies():
-    return [campaign(), colony(), dipper(), zodiac(), black_hole(), ladder(), trial(), invasion(), energy_works(), ruins(),
-            forge(), members(), reserve(), flagship(),
-            ringed(Body("paimaizhongxin", 36), [("#ffe08a", 49, 6), ("#e8b050", 58, 3)], color="#e8a82c", seed=19, bands=True),
+    return [campaign(), colony(), dipper(), zodiac(), black_hole(), ladder(), trial(), invasion(), energy_works(),
+            ruins(), forge(), members(), reserve(), flagship(),
+            ringed(Body("paimaizhongxin", 36), [("#ffe08a", 49, 6), ("#e8b050", 58, 3)], color="#e8a82c", seed=19,
+                   bands=True),
             ringed(Body("lianmenghuizhan", 38), [("#ff8a6a", 56, 4, 24)], color="#c8303c", seed=23),
             base(),
             station("maoyizhongxin", GOLD, color="#ffb82c", seed=7, land="#f07a14", air="#fff0a0", glowing=True)]
@@ -238,9 +250,10 @@ def bodies():
 def bake(out):
     by_name = {body.name: body for body in bodies()}
     for armature in [body.armature() for body in by_name.values()] + [lightning()]:
-        out.armature(f"effect/{armature.name}/{armature.name}.ExportJson", armature)
+        out.armature("effect", armature)
 
     table = out.table("universe")
-    by_plate = {row["OpenIconPath"]: by_name[row["ArmatureName"]] for sheet in ("Planet", "Star") for row in table[sheet].values()}
+    by_plate = {row["OpenIconPath"]: by_name[row["ArmatureName"]] for sheet in ("Planet", "Star")
+                for row in table[sheet].values()}
     for row in table["GameplayOverview"].values():
-        out.picture(row["IconPath"].removeprefix("res/"), by_plate[row["TextIcon"]].icon(128))
+        out.picture(row["IconPath"], by_plate[row["TextIcon"]].icon(128))

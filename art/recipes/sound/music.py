@@ -24,7 +24,8 @@ def accompaniment(chord, beat, drums):
     if not drums:
         return synth.mix(*pad, *arpeggio, synth.tone(pitches[0] / 2, 5 * beat, volume=0.22, attack=beat, decay=0.7))
     bass = synth.tone(pitches[0] / 2, beat * 0.7, "triangle", volume=0.3)
-    return synth.mix(*pad, *arpeggio, *((index * beat / 2, synth.mix(bass, kit[hit])) for index, hit in enumerate(drums)))
+    return synth.mix(*pad, *arpeggio,
+                     *((index * beat / 2, synth.mix(bass, kit[hit])) for index, hit in enumerate(drums)))
 
 
 def compose(tempo, chords, tune, wave, drums=""):

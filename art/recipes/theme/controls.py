@@ -1,9 +1,8 @@
 """Buttons, tabs, check boxes and badges, each in all its states."""
 
 from kit import shapes
-from kit.palette import GOLD, INK, TEXT, WHITE, alpha
+from kit.palette import EDGE, GOLD, ICE, INK, TEXT, WHITE, alpha
 from kit.svg import Svg
-from recipes.theme.parts import EDGE, ICE, inner_glow, outline, save
 
 # The top, middle and bottom of the face, and the edge.
 FACES = {
@@ -33,9 +32,9 @@ GLYPHS = {
 def face(colors, pressed=False, size=(96, 64), cut=12):
     top, middle, bottom, edge = colors
     p = Svg(*size)
-    points = outline(p, cut)
+    points = shapes.border(p, cut)
     p.poly(points, p.linear(bottom, middle, middle) if pressed else p.linear(top, middle, bottom))
-    inner_glow(p, points, edge, 3, 0.6 if pressed else 0.25)
+    p.inner_glow(points, edge, 3, 0.6 if pressed else 0.25)
     if not pressed:
         p.path(f"M{cut + 2} 4.5H{p.width - 5}", None, alpha(WHITE, 0.35), 1.5)
     return p.poly(points, None, edge, 1.6)
@@ -75,7 +74,7 @@ def arrow():
 
 
 def bake(out):
-    save(out, {
+    out.pictures("publish/ui/common", {
         "tab": face(FACES["dark"]),
         "tab_on": face(FACES["blue"]).rect(16, 56, 64, 4, GOLD),
         "check": check_box(),
@@ -90,5 +89,6 @@ def bake(out):
         "btn_orange_disabled": face(ORANGE_DISABLED),
     })
     for suffix, pressed in (("", False), ("_down", True)):
-        save(out, {f"btn_{name}{suffix}": face(colors, pressed) for name, colors in FACES.items()})
-        save(out, {f"btn_{name}{suffix}": icon_button(name, pressed) for name in GLYPHS})
+        out.pictures("publish/ui/common",
+                     {f"btn_{name}{suffix}": face(colors, pressed) for name, colors in FACES.items()})
+        out.pictures("publish/ui/common", {f"btn_{name}{suffix}": icon_button(name, pressed) for name in GLYPHS})

@@ -1,9 +1,8 @@
 """Window frames, panels, fields and bars. Most are stretched as nine slices, so their detail stays in the corners."""
 
 from kit import shapes
-from kit.palette import GOLD, INK, WHITE, alpha
+from kit.palette import EDGE, GOLD, ICE, INK, WHITE, alpha
 from kit.svg import Svg
-from recipes.theme.parts import EDGE, ICE, inner_glow, outline, save
 
 STEEL = "#2a7fc0"
 
@@ -18,34 +17,33 @@ def brackets(picture, cut, color):
 
 def window(header):
     p = Svg(256, 256)
-    points = outline(p, 24)
+    points = shapes.border(p, 24)
     p.poly(points, p.linear("#172f56", "#0e1d3a", "#091328"))
     if header:
         p.path("M25 1H255V64H1V25Z", p.linear("#235a94", "#17406f"))
         p.rect(1, 65, 254, 7, p.linear(alpha(INK, 0.5), alpha(INK, 0)))
         p.rect(1, 63, 254, 2, p.linear(EDGE, STEEL, "#1d5a92", end=(1, 0)))
         p.path("M22 22l5 -3v26l-5 3Z", GOLD)
-    inner_glow(p, points, EDGE, 5, 0.3).poly(points, None, "#35aee8")
+    p.inner_glow(points, EDGE, 5, 0.3).poly(points, None, "#35aee8")
     p.path("M12 246l5 -6h5l-5 6ZM22 246l5 -6h5l-5 6ZM32 246l5 -6h5l-5 6Z", alpha(EDGE, 0.45))
     return brackets(p, 24, "#8fe6ff")
 
 
 def box(top, bottom, edge, cut=12, glow=0.0, size=(96, 96), line=1.5):
     p = Svg(*size)
-    points = outline(p, cut)
+    points = shapes.border(p, cut)
     p.poly(points, p.linear(top, bottom))
-    return inner_glow(p, points, edge, 4, glow).poly(points, None, edge, line)
+    return p.inner_glow(points, edge, 4, glow).poly(points, None, edge, line)
 
 
 def bar(*colors):
     p = Svg(48, 20)
-    return p.poly(outline(p, 4, 2), p.linear(*colors)).path("M7 4.5H44", None, alpha(WHITE, 0.45), 1.5)
+    return p.poly(shapes.border(p, 4, 2), p.linear(*colors)).path("M7 4.5H44", None, alpha(WHITE, 0.45), 1.5)
 
 
 def strip(width, height, color, *opacities):
     """A band that fades from left to right through the opacities."""
-    p = Svg(width, height)
-    return p.fill(p.linear(*(alpha(color, opacity) for opacity in opacities), end=(1, 0)))
+    return shapes.band(width, height, *(alpha(color, opacity) for opacity in opacities), across=True)
 
 
 def banner():
@@ -54,17 +52,16 @@ def banner():
 
 
 def top_bar():
-    p = Svg(128, 80)
-    return p.fill(p.linear(alpha("#0f2446", 0.96), alpha("#081226", 0.82))).rect(0, 78, 128, 2, STEEL)
+    return shapes.band(128, 80, alpha("#0f2446", 0.96), alpha("#081226", 0.82)).rect(0, 78, 128, 2, STEEL)
 
 
 def selection():
     p = Svg(96, 96)
-    return brackets(inner_glow(p, outline(p, 12), GOLD, 5, 0.8), 12, "#fff0b8")
+    return brackets(p.inner_glow(shapes.border(p, 12), GOLD, 5, 0.8), 12, "#fff0b8")
 
 
 def bake(out):
-    save(out, {
+    out.pictures("publish/ui/common", {
         "window": window(header=True),
         "dialog": window(header=False),
         "panel": box(alpha("#152b4e", 0.94), alpha("#0a162d", 0.94), "#2f93cc", cut=16, glow=0.22, line=2),

@@ -3,7 +3,6 @@
 from kit import shapes
 from kit.palette import INK, alpha
 from kit.svg import Svg
-from recipes.theme.parts import inner_glow, save
 
 SIZE = 96
 MAX_STARS = 5
@@ -16,13 +15,15 @@ HERO_QUALITIES = [(colors, step) for colors, steps in zip(ITEM_QUALITIES, (1, 2,
 
 def frame(colors, cut=12):
     p = Svg(SIZE, SIZE)
-    points = shapes.chamfer(2, 2, SIZE - 4, SIZE - 4, cut)
-    return inner_glow(p, points, colors[1], 4, 0.55).poly(points, None, INK, 4.5).poly(points, None, p.linear(*colors), 3)
+    points = shapes.border(p, cut, 2)
+    p.inner_glow(points, colors[1], 4, 0.55).poly(points, None, INK, 4.5)
+    return p.poly(points, None, p.linear(*colors), 3)
 
 
 def fragment_frame(colors):
     """It loses the corners that the item shader clips from a fragment's icon."""
-    return frame(colors, (17, 17, 17, 17)).path("M2 2H13L2 13ZM94 2V13L83 2ZM94 94H83L94 83ZM2 94V83L13 94Z", colors[0], INK, 1.2)
+    corners = "M2 2H13L2 13ZM94 2V13L83 2ZM94 94H83L94 83ZM2 94V83L13 94Z"
+    return frame(colors, (17, 17, 17, 17)).path(corners, colors[0], INK, 1.2)
 
 
 def hero_frame(colors, step):
@@ -52,6 +53,8 @@ def bake(out):
         out.picture(f"publish/ui/hero/pj_{quality}.png", hero_frame(colors, step))
     for count in range(MAX_STARS + 1):
         out.picture(f"publish/ui/hero/star_{count}.png", star_row(count))
-    save(out, {"star_on": gold_star(Svg(64, 64), 32, 34, 30),
-               "star_off": Svg(64, 64).poly(shapes.star(32, 34, 30, 0.48), "#33466a", "#0b1426", 3.5)
-                                      .poly(shapes.star(32, 34, 19, 0.48), "#22324f")})
+    out.pictures("publish/ui/common", {
+        "star_on": gold_star(Svg(64, 64), 32, 34, 30),
+        "star_off": Svg(64, 64).poly(shapes.star(32, 34, 30, 0.48), "#33466a", "#0b1426", 3.5)
+                               .poly(shapes.star(32, 34, 19, 0.48), "#22324f"),
+    })

@@ -2,9 +2,8 @@
 
 from kit import shapes
 from kit.armature import Armature
-from kit.palette import GOLD, INK, alpha
+from kit.palette import EDGE, GOLD, ICE, INK, alpha
 from kit.svg import Svg
-from recipes.theme.parts import EDGE, ICE
 
 
 def ring(radius, arcs, span, color, width):
@@ -25,4 +24,4 @@ def bake(out):
     play.key("outer", rotation=[0, 360])
     play.key("inner", rotation=[0, -240])
     play.key("core", scale=[0.75, 1.1, 0.75], ease="inOut")
-    out.armature("effect/loading/loading.ExportJson", spinner)
+    out.armature("effect", spinner)

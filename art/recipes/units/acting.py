@@ -4,7 +4,7 @@ import math
 
 from recipes.units import poses
 from recipes.units.figure import Attack, Motion, Rig
-from recipes.units.poses import REST, RELEASE, WIND_UP
+from recipes.units.poses import RELEASE, REST, WIND_UP
 from recipes.units.timing import ENEMIES, MANUAL, NORMAL_ATTACK
 
 POSE_CHANNELS = ("x", "y", "rotation", "scaleX", "scaleY")

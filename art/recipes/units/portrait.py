@@ -42,7 +42,8 @@ def portrait(figure, pictures, race, is_hero):
     x, y, radius = figure.face or (left + width * 0.54, bottom + height / 2, max(width, height) * 0.48)
     # A long ship fills more of the square when it climbs.
     climb = 24 if figure.rig is Rig.SHIP and not figure.face and width > height * 1.25 else 0
-    return _framed(figure, pictures, HERO_SKY if is_hero else SKIES[race], (SIZE, SIZE), (x, y), SIZE / 2 / radius, climb)
+    sky = HERO_SKY if is_hero else SKIES[race]
+    return _framed(figure, pictures, sky, (SIZE, SIZE), (x, y), SIZE / 2 / radius, climb)
 
 
 def card(figure, pictures, race, is_hero, columns, rows):

@@ -30,7 +30,7 @@ def publish(out, *designs, second_look_of=None):
 
         model = Model(name, figure, is_hero)
         model.animate(casts)
-        out.armature(f"armature/{name}/{name}.ExportJson", model.armature)
+        out.armature("armature", model.armature)
         for path in _own_portraits(roles, name):
             out.picture(path, portrait(figure, model.pictures, race, is_hero))
         for type_id, row in collectable.items():

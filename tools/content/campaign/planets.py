@@ -3,7 +3,6 @@
 import random
 from dataclasses import dataclass
 
-from .. import table_file
 from ..roster import cast, drops
 from ..roster.roles import PIECE_BASE
 

@@ -2,9 +2,9 @@
 
 from kit import shapes
 from kit.palette import CYAN, GOLD, GREEN, INK, ORANGE, RED, VIOLET, WHITE, alpha, shades
-from kit.svg import Svg, outline
+from kit.svg import Svg, closed
+from recipes.icons.resources import body
 from recipes.theme.grades import gold_star
-from recipes.theme.resources import body
 
 
 def glyph(filled, stroked="", accent=WHITE):
@@ -36,7 +36,7 @@ def losses():
 
 
 def tries():
-    p = body(outline(shapes.ngon(32, 32, 28, 6)) + "Z", "#d9b0ff", "#6a2cc0").circle(32, 32, 13, None, WHITE, 3.5)
+    p = body(closed(shapes.ngon(32, 32, 28, 6)), "#d9b0ff", "#6a2cc0").circle(32, 32, 13, None, WHITE, 3.5)
     return p.path("M32 12v11M32 52v-11M12 32h11M52 32h-11", None, WHITE, 3.5)
 
 
@@ -79,5 +79,4 @@ def growth_icons():
 
 def bake(out):
     drawn = {draw.__name__: draw() for draw in (level, hero_exp, losses, tries, loot, rank_up)}
-    for name, picture in (pause_icons() | growth_icons() | drawn).items():
-        out.picture(f"publish/ui/fight/{name}.png", picture)
+    out.pictures("publish/ui/fight", pause_icons() | growth_icons() | drawn)

@@ -1,10 +1,9 @@
 """The pictures of the common widgets: cells, portraits, tips, bubbles, digits and marks."""
 
 from kit import shapes
-from kit.palette import CYAN, GOLD, INK, WHITE, alpha
+from kit.palette import CYAN, EDGE, GOLD, ICE, INK, WHITE, alpha
 from kit.svg import Svg
 from recipes.theme.grades import SIZE, frame
-from recipes.theme.parts import EDGE, ICE, save
 
 BUBBLE = "#0e1d38"
 WELL = ("#2b4a78", "#0b152a")
@@ -12,7 +11,7 @@ WELL = ("#2b4a78", "#0b152a")
 
 def cell_back():
     p = Svg(SIZE, SIZE)
-    return p.poly(shapes.chamfer(3, 3, SIZE - 6, SIZE - 6, 12), p.radial(*WELL, radius=0.7))
+    return p.poly(shapes.border(p, 12, 3), p.radial(*WELL, radius=0.7))
 
 
 def photo_round():
@@ -30,13 +29,11 @@ def more_below():
 
 
 def talk_shade():
-    p = Svg(8, 128)
-    return p.fill(p.linear(alpha(INK, 0), alpha(INK, 0.8)))
+    return shapes.band(8, 128, alpha(INK, 0), alpha(INK, 0.8))
 
 
 def route_line():
-    p = Svg(16, 8)
-    return p.fill(p.linear(alpha(CYAN, 0.1), CYAN, ICE, CYAN, alpha(CYAN, 0.1)))
+    return shapes.band(16, 8, alpha(CYAN, 0.1), CYAN, ICE, CYAN, alpha(CYAN, 0.1))
 
 
 def lettering(width, height, text, size, colors):
@@ -45,9 +42,11 @@ def lettering(width, height, text, size, colors):
 
 
 def bake(out):
-    save(out, {"cell_back": cell_back(), "photo_frame": frame((ICE, EDGE)), "photo_round": photo_round(),
-               "grid_cell": grid_cell(), "more_below": more_below(), "talk_shade": talk_shade(),
-               "tip": shapes.plate(72, 72, 14, ("#142746", "#0a1426"), GOLD, 2, glow=5)})
+    out.pictures("publish/ui/common", {
+        "cell_back": cell_back(), "photo_frame": frame((ICE, EDGE)), "photo_round": photo_round(),
+        "grid_cell": grid_cell(), "more_below": more_below(), "talk_shade": talk_shade(),
+        "tip": shapes.plate(72, 72, 14, ("#142746", "#0a1426"), GOLD, 2, glow=5),
+    })
     out.picture("publish/ui/login/cursor.png", Svg(6, 30).rect(3, 1, 2.5, 28, CYAN))
     out.picture("publish/ui/paotu/line.png", route_line())
     out.picture("publish/ui/colonize/dialog.png", shapes.plate(24, 24, 3, (BUBBLE, BUBBLE), EDGE))

@@ -11,7 +11,8 @@ def ready_rim():
     side, half = 220, 100
     effect = Armature("add_starskill")
     p = Svg.centred(side)
-    effect.bone("rim", p.poly(shapes.chamfer(-half, -half, 2 * half, 2 * half, 14), None, GOLD, 4, filter=p.glow(GOLD, 3)))
+    effect.bone("rim", p.poly(shapes.chamfer(-half, -half, 2 * half, 2 * half, 14), None, GOLD, 4,
+                              filter=p.glow(GOLD, 3)))
     play = effect.animation("play1", 60, loop=True).key("rim", opacity=[1, 0.55, 1], ease="inOut")
     spark = Svg.centred(20).halo(0, 0, 10, GOLD).poly(shapes.star(0, 0, 9, 0.25, 4), WHITE)
     for name, way in (("spark_left", -half), ("spark_right", half)):
@@ -35,4 +36,4 @@ def success_rays():
 
 def bake(out):
     for effect in (ready_rim(), success_rays()):
-        out.armature(f"effect/{effect.name}/{effect.name}.ExportJson", effect)
+        out.armature("effect", effect)

@@ -2,10 +2,9 @@
 
 from kit import shapes
 from kit.armature import Armature
-from kit.palette import CYAN, GOLD, INK, QUALITY, WHITE, alpha, darken, lighten
+from kit.palette import BLUE_BUTTON, CYAN, EDGE, GOLD, ICE, INK, QUALITY, WHITE, alpha, darken, lighten
 from kit.svg import Svg
 from recipes.theme.grades import HERO_QUALITIES, MAX_STARS, frame, hero_frame, star_row
-from recipes.theme.parts import EDGE, ICE
 
 # The strip inside an HP bar's frame. The code leans it by 45 degrees, and so the frame leans too.
 STRIP_LEFT, STRIP_BOTTOM, STRIP_LENGTH, STRIP_HEIGHT = 11, 6, 69, 7
@@ -13,12 +12,12 @@ STRIP_LEFT, STRIP_BOTTOM, STRIP_LENGTH, STRIP_HEIGHT = 11, 6, 69, 7
 
 def plate():
     p = Svg(48, 48)
-    return p.poly(shapes.chamfer(1, 1, 46, 46, 12), p.linear("#0f2342d8", "#070e1ee0"), alpha(EDGE, 0.85), 2)
+    return p.poly(shapes.border(p, 12), p.linear("#0f2342d8", "#070e1ee0"), alpha(EDGE, 0.85), 2)
 
 
 def pause_button():
     p = Svg(68, 60)
-    p.poly(shapes.chamfer(1, 1, 66, 58, (12, 0, 0, 0)), p.linear("#2f86c4", "#174a7c"), EDGE, 2)
+    p.poly(shapes.border(p, (12, 0, 0, 0)), p.linear(*BLUE_BUTTON), EDGE, 2)
     return p.path("M23 17h8v26h-8ZM38 17h8v26h-8Z", WHITE, INK, 1.2)
 
 
@@ -46,12 +45,11 @@ def auto_icon():
 
 def skill_back():
     p = Svg(96, 96)
-    return p.poly(shapes.chamfer(2, 2, 92, 92, 12), p.radial("#2a5488", "#0a1426", radius=0.7))
+    return p.poly(shapes.border(p, 12, 2), p.radial("#2a5488", "#0a1426", radius=0.7))
 
 
 def mp_bar():
-    p = Svg(88, 9)
-    return p.fill(p.linear("#1f8cff", CYAN, "#d8fbff", end=(1, 0))).rect(0, 0, 88, 3, alpha(WHITE, 0.35))
+    return shapes.band(88, 9, "#1f8cff", CYAN, "#d8fbff", across=True).rect(0, 0, 88, 3, alpha(WHITE, 0.35))
 
 
 def ready_effect():
@@ -69,7 +67,8 @@ def ready_effect():
     play.key("wave", "out", scale={0: 1, 24: 1.28}, opacity={0: 1, 24: 0})
     for name, side in (("spark1", 1), ("spark2", -1)):
         effect.bone(name, spark, additive=True)
-        play.key(name, x=[-47 * side, 47 * side, 47 * side], y=[47 * side, 47 * side, -47 * side], opacity=[0, 1, 1, 1, 0])
+        play.key(name, x=[-47 * side, 47 * side, 47 * side], y=[47 * side, 47 * side, -47 * side],
+                 opacity=[0, 1, 1, 1, 0])
     return effect
 
 
@@ -80,18 +79,17 @@ def hp_frame(color):
     top = bottom - STRIP_HEIGHT - 4
     left, right, lean = STRIP_LEFT - 1, STRIP_LEFT + STRIP_LENGTH + 3.5, bottom - top
     points = [(left, bottom), (right, bottom), (right - lean + 1, top), (left - lean + 1.5, top)]
-    cap = [(left - 4, bottom - 4), (left - 0.5, bottom - 0.5), (left - 5, bottom - 0.5), (0.5, bottom - 5), (0.5, top + 2.5)]
+    cap = [(left - 4, bottom - 4), (left - 0.5, bottom - 0.5), (left - 5, bottom - 0.5), (0.5, bottom - 5),
+           (0.5, top + 2.5)]
     return p.poly(points, "#0a0e1ce6", alpha(ICE, 0.35), 1).poly(cap, color, INK, 1)
 
 
 def hp_strip(color):
-    p = Svg(STRIP_LENGTH, STRIP_HEIGHT)
-    return p.fill(p.linear(lighten(color, 0.5), color, darken(color, 0.2)))
+    return shapes.band(STRIP_LENGTH, STRIP_HEIGHT, lighten(color, 0.5), color, darken(color, 0.2))
 
 
 def loading_shade():
-    p = Svg(16, 240)
-    return p.fill(p.linear(alpha(INK, 0), alpha(INK, 0.7), alpha(INK, 0.92)))
+    return shapes.band(16, 240, alpha(INK, 0), alpha(INK, 0.7), alpha(INK, 0.92))
 
 
 def bake(out):
@@ -101,10 +99,9 @@ def bake(out):
                 "mp_back": Svg(94, 15).rect(0.75, 0.75, 92.5, 13.5, INK, "#3a5f8c", 1.5, rx=2)}
     pictures |= {f"pj_{quality}": hero_frame(*look) for quality, look in enumerate(HERO_QUALITIES, 1)}
     pictures |= {f"level_{count}": star_row(count) for count in range(MAX_STARS + 1)}
-    for name, picture in pictures.items():
-        out.picture(f"publish/ui/fight/{name}.png", picture)
+    out.pictures("publish/ui/fight", pictures)
 
     frames = {f"hp_bg_{index}.png": hp_frame(color) for index, color in enumerate(QUALITY.values(), 1)}
     out.sheet("share/battle_hp.plist", frames | {"hp_own.png": hp_strip("#3ce05a"), "hp_foe.png": hp_strip("#ff4048"),
                                                  "hp_mask.png": Svg(1, STRIP_HEIGHT).fill(alpha(INK, 0.7))})
-    out.armature("effect/foco_energia_full/foco_energia_full.ExportJson", ready_effect())
+    out.armature("effect", ready_effect())

@@ -39,8 +39,8 @@ def landmark(kind, x, size, dice):
              "mesas": [(-1.3, 0), (-0.8, 0.25), (-0.7, 0.7), (0.5 + lean, 0.72), (0.7, 0.2), (1.3, 0)],
              "crystals": [(-0.25, 0), (lean - 0.22, 1), (lean * 1.4, 1.35), (lean + 0.2, 0.9), (0.25, 0)],
              "hive": [(-0.8, 0), (-0.35, 0.3), (-0.2, 0.8), (lean * 2, 1.4), (0.1, 0.75), (0.3, 0.3), (0.8, 0)],
-             "towers": [(-0.4, 0), (-0.4, 0.6), (-0.25, 0.7), (-0.25, 1.1), (-0.03, 1.15), (0, 1.5), (0.03, 1.15), (0.25, 1),
-                        (0.25, 0.45), (0.5, 0.4), (0.5, 0)]}[kind]
+             "towers": [(-0.4, 0), (-0.4, 0.6), (-0.25, 0.7), (-0.25, 1.1), (-0.03, 1.15), (0, 1.5), (0.03, 1.15),
+                        (0.25, 1), (0.25, 0.45), (0.5, 0.4), (0.5, 0)]}[kind]
     return [(x + px * size, HORIZON + 2 - py * size) for px, py in shape]
 
 
@@ -52,12 +52,14 @@ def skyline(picture, world, haze, dice):
             paint = picture.linear(lighten(color, 0.1), (0.48, color), (0.5, darken(color, 0.25)), end=(1, 0))
             picture.poly(landmark(world.skyline, x, height, dice), paint)
             if world.skyline not in ("peaks", "mesas"):
-                picture.halo(x, HORIZON - height * 0.6, 9, world.accent).circle(x, HORIZON - height * 0.6, 1.5, world.accent)
+                picture.halo(x, HORIZON - height * 0.6, 9, world.accent)
+                picture.circle(x, HORIZON - height * 0.6, 1.5, world.accent)
 
 
 def ground(picture, world, haze, seed, dice):
     box = (0, HORIZON, WIDTH, HEIGHT - HORIZON)
-    picture.rect(*box, picture.linear(mix(world.ground, haze, 0.45), (0.25, world.ground), (1, darken(world.ground, 0.65))))
+    picture.rect(*box, picture.linear(mix(world.ground, haze, 0.45), (0.25, world.ground),
+                                      (1, darken(world.ground, 0.65))))
     picture.rect(*box, alpha(BLACK, 0.28), filter=picture.clouds((0.005, 0.04), seed, cover=0.35))
     picture.rect(*box, alpha(lighten(world.ground), 0.3), filter=picture.clouds((0.012, 0.07), seed + 1, cover=0.05))
     if world.skyline == "towers":
@@ -81,7 +83,8 @@ def battlefield(world, seed):
     haze = darken(world.sky[0], 0.25)
     picture = Svg(WIDTH, HEIGHT).place(space.sky(WIDTH, HORIZON + 4, world.sky, seed))
     x = dice.choice((330, 1000))
-    space.planet(picture, x, dice.uniform(300, 360), dice.uniform(85, 125), world.planet, seed, ring=world.planet if seed % 2 == 0 else None)
+    space.planet(picture, x, dice.uniform(300, 360), dice.uniform(85, 125), world.planet, seed,
+                 ring=world.planet if seed % 2 == 0 else None)
     space.planet(picture, WIDTH - x + 90, 280, 26, "#9aa0b8", seed + 1, bands=False)
     picture.rect(0, HORIZON - 220, WIDTH, 224, picture.linear(alpha(haze, 0), alpha(haze, 0.75)))
     skyline(picture, world, haze, dice)

@@ -48,4 +48,4 @@ def highlight():
 
 def bake(out):
     for effect in (gain("levelup_unfull", GREEN, 14, 5), level_up(), highlight()):
-        out.armature(f"effect/{effect.name}/{effect.name}.ExportJson", effect)
+        out.armature("effect", effect)

@@ -2,7 +2,7 @@
 
 from kit import shapes
 from kit.palette import BLACK, INK, WHITE, alpha
-from kit.svg import Svg, outline
+from kit.svg import Svg, closed
 
 
 def body(data, light, dark):
@@ -31,7 +31,7 @@ def zodiac_coin():
 
 def dipper_coin():
     stars = [(14, 25), (22, 23), (28, 28), (34, 33), (35, 42), (46, 43), (49, 32)]
-    p = body(outline(shapes.ngon(32, 32, 28, 8, 22.5)) + "Z", "#b9c8ff", "#4050d8")
+    p = body(closed(shapes.ngon(32, 32, 28, 8, 22.5)), "#b9c8ff", "#4050d8")
     p.poly(shapes.ngon(32, 32, 23, 8, 22.5), "#131a58").line(stars + [stars[3]], "#8fb4ff", 1.6)
     for x, y in stars:
         p.circle(x, y, 2.6, WHITE)
@@ -55,8 +55,9 @@ def energy():
 
 
 def experience():
-    p = body(outline(shapes.ngon(32, 32, 28, 6)) + "Z", "#8ff5e0", "#0f8f9c").poly(shapes.ngon(32, 32, 22, 6), "#08404f")
-    return p.path("M22 24h-7v16h7M15 32h6M27 24l9 16M36 24l-9 16M42 40v-16h3a4.5 4.5 0 0 1 0 9h-3", None, "#eafff8", 2.8)
+    p = body(closed(shapes.ngon(32, 32, 28, 6)), "#8ff5e0", "#0f8f9c").poly(shapes.ngon(32, 32, 22, 6), "#08404f")
+    letters = "M22 24h-7v16h7M15 32h6M27 24l9 16M36 24l-9 16M42 40v-16h3a4.5 4.5 0 0 1 0 9h-3"
+    return p.path(letters, None, "#eafff8", 2.8)
 
 
 def technology():

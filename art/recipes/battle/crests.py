@@ -41,11 +41,12 @@ def crest(word, metal, field, light, letters, droop=0, lost=()):
 def rays():
     p = Svg.centred(512)
     fade = p.define("radialGradient", f'<stop offset="0.05" stop-color="{alpha(GOLD, 0.6)}"/>'
-                    f'<stop offset="1" stop-color="{alpha(ORANGE, 0)}"/>', gradientUnits="userSpaceOnUse", cx=0, cy=0, r=256)
+                    f'<stop offset="1" stop-color="{alpha(ORANGE, 0)}"/>',
+                    gradientUnits="userSpaceOnUse", cx=0, cy=0, r=256)
     with p.group(filter=p.blur(1.5)):
         for index in range(18):
             spread = 2.5 if index % 2 else 5
-            p.poly([(0, 0), *(shapes.polar(0, 0, 256, index * 20 + side * spread) for side in (-1, 1))], fade)
+            p.poly(shapes.ray(256, index * 20 - spread, index * 20 + spread), fade)
     return p.halo(0, 0, 220, ORANGE, 0.45)
 
 
@@ -92,9 +93,9 @@ def star_sound():
 
 def bake(out):
     pictures = {"victory": crest("胜利", GOLD_METAL, ("#2f74c8", "#0d1f4c"), CYAN, (WHITE, "#ffe07a", "#ff9a1a")),
-                "defeat": crest("失败", DULL_METAL, ("#6a1c2c", "#1c0c1c"), RED, (WHITE, "#c4cee0", "#7484a4"), 9, (0, 2)),
+                "defeat": crest("失败", DULL_METAL, ("#6a1c2c", "#1c0c1c"), RED, (WHITE, "#c4cee0", "#7484a4"),
+                                droop=9, lost=(0, 2)),
                 "rays": rays(), "star_socket": star_socket()}
-    for name, picture in pictures.items():
-        out.picture(f"publish/ui/fight/{name}.png", picture)
-    out.armature("effect/fight_star/fight_star.ExportJson", star_effect())
+    out.pictures("publish/ui/fight", pictures)
+    out.armature("effect", star_effect())
     out.sound("sound/armature/fight_star/fight_star_play1_sound_0.mp3", star_sound())
