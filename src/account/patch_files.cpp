@@ -69,9 +69,10 @@ FileInfoMap collectLocalListInfo() {
 
 bool UnpackBundle(const std::string& baseDir) {
   FILES::Remove(unpackedSrc());
+  // Merged, a bundle without tables would leave the client on the package's version, to fetch it again at every login.
   return !FILES::IsExits(unpackedSrc()) &&
          CExternal::unpackZipFilesToDir(inside(baseDir, TYPE_FILE_SRC), GGetTempDirFullPath()) &&
-         FILES::IsDir(unpackedSrc());
+         FILES::IsDir(inside(unpackedSrc(), "autocode"));
 }
 
 bool MergeIntoAssets(const std::string& baseDir) {

@@ -32,6 +32,7 @@ Value::Array describeBuyer(const Bill& bill) {
 
 class clsCommon : public clsBase {
   std::optional<Value::Array> GenNativePayParams(const Bill&) override { return std::nullopt; }
+  Value GenCheckParams(const BillId&) override { return {}; }
 };
 
 class clsAppstore : public clsBase {

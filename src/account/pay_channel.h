@@ -18,7 +18,7 @@ class clsBase : public clsObject {
 
   // What the platform's SDK needs to take the money; nothing when there is none to take.
   virtual std::optional<Value::Array> GenNativePayParams(const Bill& bill) = 0;
-  // What the server needs to check the payment with the platform.
+  // What the server needs to check the payment with the platform; nil when no platform is involved.
   virtual Value GenCheckParams(const BillId&) { return Value::Map(); }
 
   // Each takes the server's verdict on that step.

@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 constexpr long kConnectSeconds = 10;
 constexpr long kStallSeconds = 30;
 constexpr long kMaxRedirects = 5;
+constexpr int kAwaitMilliseconds = 100;
 // One read a frame must be able to keep up with a fast line.
 constexpr long kBufferBytes = 512 * 1024;
 
@@ -195,6 +196,13 @@ void CurlTransport::Poll() {
   while (const CURLMsg* done = curl_multi_info_read(transfers_->multi.get(), &count)) {
     const CURLcode result = done->data.result;
     transfers_->Remove(done->easy_handle)->Finish(result);
+  }
+}
+
+void CurlTransport::AwaitAll() {
+  CURLM* multi = transfers_->multi.get();
+  for (int left = 0; IsBusy() && curl_multi_perform(multi, &left) == CURLM_OK && left > 0;) {
+    curl_multi_poll(multi, nullptr, 0, kAwaitMilliseconds, nullptr);
   }
 }
 

@@ -1,4 +1,4 @@
-// HTTP requests and downloads through libcurl. All of its work happens in Poll, which never waits.
+// HTTP requests and downloads through libcurl. In the game all of its work happens in Poll, which never waits.
 #pragma once
 
 #include <memory>
@@ -19,6 +19,10 @@ class CurlTransport : public HttpTransport {
   void Poll() override;
   void CancelAll() override;
   bool IsBusy() const override;
+
+  // Waits until every transfer has ended, so that the next Poll reports them all. For runs that must not depend on how
+  // long a server takes.
+  void AwaitAll();
 
  private:
   struct Transfers;

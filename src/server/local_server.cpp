@@ -23,8 +23,8 @@ std::string prepareDatabasePath(const std::string& dataDir) {
 
 }  // namespace
 
-struct LocalServer::Parts {
-  explicit Parts(Options givenOptions) : options(std::move(givenOptions)) {}
+struct LocalServer::Services {
+  explicit Services(Options givenOptions) : options(std::move(givenOptions)) {}
 
   int64_t EditPlayer(const std::string& accountName, const std::function<void(Context&)>& edit) {
     const std::scoped_lock lock(mutex);
@@ -43,34 +43,39 @@ struct LocalServer::Parts {
   WebServer web{store, listing, mutex, options};
 };
 
-LocalServer::LocalServer(Options options) : parts_(std::make_unique<Parts>(std::move(options))) {}
+LocalServer::LocalServer(Options options) : services_(std::make_unique<Services>(std::move(options))) {}
 
 LocalServer::~LocalServer() = default;
 
 std::string LocalServer::Url() const { return fmt::format("http://127.0.0.1:{}", WebPort()); }
 
-int LocalServer::WebPort() const { return parts_->web.Port(); }
+int LocalServer::WebPort() const { return services_->web.Port(); }
 
-int LocalServer::GamePort() const { return parts_->game.Port(); }
+int LocalServer::GamePort() const { return services_->game.Port(); }
+
+void LocalServer::Step() {
+  Assert(services_->options.isStepped, "the game server runs on a thread of its own");
+  services_->game.Step();
+}
 
 int64_t LocalServer::CreateAccount(const std::string& name, const std::string& password) {
-  const std::scoped_lock lock(parts_->mutex);
-  if (const std::optional<Store::Account> account = parts_->store.FindAccount(name)) return account->id;
-  return parts_->store.AddAccount(name, secrets::HashPassword(password, parts_->options.passwordCost));
+  const std::scoped_lock lock(services_->mutex);
+  if (const std::optional<Store::Account> account = services_->store.FindAccount(name)) return account->id;
+  return services_->store.AddAccount(name, secrets::HashPassword(password, services_->options.passwordCost));
 }
 
 void LocalServer::EditPlayer(const std::string& accountName, const std::function<void(Context&)>& edit) {
-  parts_->EditPlayer(accountName, edit);
+  services_->EditPlayer(accountName, edit);
 }
 
 void LocalServer::PushTo(const std::string& accountName, const PushMessage& push) {
-  parts_->game.PushTo(parts_->EditPlayer(accountName, [](Context&) {}), push);
+  services_->game.PushTo(services_->EditPlayer(accountName, [](Context&) {}), push);
 }
 
 void LocalServer::SetState(int state, std::string notice) {
-  const std::scoped_lock lock(parts_->mutex);
-  parts_->listing.state = state;
-  parts_->listing.notice = std::move(notice);
+  const std::scoped_lock lock(services_->mutex);
+  services_->listing.state = state;
+  services_->listing.notice = std::move(notice);
 }
 
 }  // namespace tormelix::server

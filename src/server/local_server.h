@@ -25,6 +25,9 @@ class LocalServer {
   int WebPort() const;
   int GamePort() const;
 
+  // For a game server that is stepped, and from one thread only: serves the requests that have arrived.
+  void Step();
+
   // The operator's side, by which tests and tools set a scene. Players are named by their own accounts.
 
   // Answers the account's id, which is its platform id. An account that exists stays as it is.
@@ -36,8 +39,8 @@ class LocalServer {
   void SetState(int state, std::string notice = "");
 
  private:
-  struct Parts;
-  std::unique_ptr<Parts> parts_;
+  struct Services;
+  std::unique_ptr<Services> services_;
 };
 
 }  // namespace tormelix::server

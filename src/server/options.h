@@ -23,6 +23,9 @@ struct Options {
   web::SigningKeys keys;
   secrets::HashCost passwordCost = secrets::HashCost::Interactive;
   std::optional<uint64_t> seed;  // Of the random source; unpredictable when absent.
+  // The game server then has no thread, and serves only in LocalServer::Step. A client that is stepped in turn with it
+  // gets each reply on the same frame in every run, however busy the machine is.
+  bool isStepped = false;
 
   // Both are called from the servers' threads.
   Clock clock = Clock::System();

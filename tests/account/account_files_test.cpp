@@ -39,11 +39,12 @@ TEST_F(AccountFilesTest, SecretsInClearAreReadOnceAndSealedFromThenOn) {
 }
 
 TEST_F(AccountFilesTest, AnUnusableFileCountsAsMissing) {
-  for (const char* text : {R"({"Version":1,"Account":"old"})", R"({"Version":2,"Account":"cut)", "[2]", ""}) {
+  for (const char* text : {R"({"Version":1,"Account":"old"})", R"({"Version":2,"Account":"cut","Passwd":"hunter2)", "[2]", ""}) {
     home.Write("local/account/global.json", text);
     restart();
     EXPECT_EQ(ACCOUNT::GetAccount().account, "") << text;
   }
+  EXPECT_THAT(printed, AllOf(Contains(HasSubstr("broken account file")), Each(Not(HasSubstr("hunter2")))));
 }
 
 TEST_F(AccountFilesTest, PlansAndSettingsGoIntoThePlayersOwnFile) {

@@ -51,11 +51,17 @@ TEST_F(GameLoginTest, ANewPlayerIsReportedToTheMarketAndToAnalytics) {
   EXPECT_EQ(phone.ArgumentsOf("onCreateRole"), R"({"name":7})");
 }
 
-TEST_F(GameLoginTest, TheClientSurvivesMutatedPackets) {
+// 100,000 hostile packets, in shares that can run side by side.
+constexpr unsigned kShares = 5;
+constexpr int kRunsAShare = 25, kPacketsARun = 100000 / kShares / kRunsAShare;
+
+class MutatedPushTest : public AccountTest, public testing::WithParamInterface<unsigned> {};
+
+TEST_P(MutatedPushTest, TheClientSurvives) {
   const auto packet = [](const char* json) { return JSON::Decode(json); };
   Value login = LoginReply();
   login.Set("code", 0);
-  Mutator mutator({
+  const std::vector<Value> samples{
       Value::Array{"NETWORK", "GDoCallback", Value::Array{1, login}},
       packet(R"(["NETWORK","GDoCallback",[2,{"code":0,"server_time":1600000000,"ok":true,"globalUpdate":{
           "user":{"Level":5,"Energy":9,"EnergyTime":1600000000},"resource":{"1":5},"item":{"601101":2},
@@ -64,10 +70,13 @@ TEST_F(GameLoginTest, TheClientSurvivesMutatedPackets) {
           "achievementPlanet":{"trial":{"planetId":3,"diffLevel":2,"star":3}}}}]])"),
       packet(R"(["NETWORK","GDoCallback",[3,{"code":0,"ok":true,"bill":{"id":"b","price":6,"type":7}}]])"),
       packet(R"(["PAY","OnRestore",["b"]])"),
-  });
+      packet(R"(["SHOP","AutoRefresh",["Normal",{"TypeString":"Normal","RefreshTime":1600000000}]])"),
+      packet(R"(["CYCLE_BULLETINBOARD_WINDOW","test",["2020-09-13 20:00:00","2020/09/14 20:00:00",1,"news"]])"),
+  };
+  Mutator mutator(samples, GetParam());
   host.settings.developmentRun = true;
   host.onError = host.print = [](std::string_view) {};
-  for (int run = 0; run < 250; ++run) {
+  for (int run = 0; run < kRunsAShare; ++run) {
     StartAs(TargetPlatform::Windows, mCHANNEL_COMMON);
     FetchServers();
     AUTH::UserLogin(3);
@@ -75,11 +84,13 @@ TEST_F(GameLoginTest, TheClientSurvivesMutatedPackets) {
     PAY::MakeBill(7);
     // Every other run leaves its login to a mutant.
     if (run % 2 == 0) NETWORK::GDoProtocol(PushMessage{"NETWORK", "GDoCallback", {1, login}}.Pack());
-    for (int count = 0; count < 400; ++count) ProtectedCall([&] { NETWORK::GDoProtocol(mutator.Next()); });
+    for (int count = 0; count < kPacketsARun; ++count) ProtectedCall([&] { NETWORK::GDoProtocol(mutator.Next()); });
     Seconds(1.1);  // The player's timers work on whatever has been applied.
     ASSERT_TRUE(run % 2 != 0 || USER::GetInstance());
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, MutatedPushTest, testing::Range(0u, kShares));
 
 }  // namespace
 }  // namespace tormelix

@@ -158,7 +158,7 @@ TEST_F(PatchTest, ABadPatchFailsAndTouchesNothing) {
         putBundle({{"src/../../escaped", "x"}});
       },
       [&] {
-        putBundle({{"elsewhere/a.json", "x"}});
+        putBundle({{"src/elsewhere/a.json", "x"}});
       },
   };
   for (const auto& fault : faults) {
@@ -171,8 +171,8 @@ TEST_F(PatchTest, ABadPatchFailsAndTouchesNothing) {
   }
 }
 
-TEST_F(PatchTest, InterruptedAtAnyStepOfTheMergeItStartsFromThePackageAndPatchesAgain) {
-  // A folder where a file must go stops the merge at that step, and leaves the disk as a crash there would.
+TEST_F(PatchTest, AfterAFailedMoveItStartsFromThePackageAndPatchesAgain) {
+  // A folder where a file must go stops the merge at that step.
   for (const std::string& step : {"res/" + std::string(kPicture), std::string("list.txt"),
                                   std::string("src/autocode/store.json"), std::string("version.txt")}) {
     SCOPED_TRACE(step);

@@ -38,7 +38,7 @@ TEST_F(PayTest, TheCommonChannelChecksAtOnceAndTheMaskEndsWithEveryOutcome) {
 
   for (const bool isPaid : {true, false}) {
     buy();
-    EXPECT_EQ(answer(isPaid), R"(GS01CheckPay["b","common","sdk",{}])");
+    EXPECT_EQ(answer(isPaid), R"(GS01CheckPay["b","common","sdk",false])");
     EXPECT_EQ(answer(true), isPaid ? R"(GS01CheckBill["b"])" : R"(GS01CancelBill["b"])");
     EXPECT_FALSE(IsMasked());
   }

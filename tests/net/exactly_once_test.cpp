@@ -17,6 +17,8 @@ class ExactlyOnceTest : public LinkTest {
     settle();
   }
 
+  void StepServer() override { server.Step(); }
+
   void settle() {
     Until([] { return !NETWORK::IsAwaitingReply(); });
   }
@@ -31,14 +33,14 @@ class ExactlyOnceTest : public LinkTest {
     return count;
   }
 
-  // Without stepping the client, which so cannot see the reply.
-  void waitForServerToCommit(size_t bills) {
-    for (int tries = 0; tries < 30000 && billsOnServer() < bills; ++tries) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+  // The client is not stepped, and so cannot see the reply.
+  void expectServerToCommit(size_t bills) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (billsOnServer() < bills && std::chrono::steady_clock::now() < deadline) server.Step();
+    EXPECT_EQ(billsOnServer(), bills);
   }
 
-  server::LocalServer server{{.passwordCost = secrets::HashCost::Minimal}};
+  server::LocalServer server{{.passwordCost = secrets::HashCost::Minimal, .isStepped = true}};
   const msg::auth::UserLogin login{.platformName = std::string(mPLATFORM_SOLBRIN),
                                    .platformId = ForeignId{server.CreateAccount("captain", "secret")}};
   size_t replies = 0;
@@ -50,12 +52,12 @@ TEST_F(ExactlyOnceTest, ARequestTakesEffectOnceWhereverTheLinkIsCut) {
   settle();
 
   makeBill();
-  waitForServerToCommit(2);
+  expectServerToCommit(2);
   Connection().Disconnect();
   settle();
 
   makeBill();
-  waitForServerToCommit(3);
+  expectServerToCommit(3);
   EVENT::GetGlobalTarget().DispatchEvent(CONST::EVENT_APP_DID_ENTER_BACKGROUND);
   makeBill();
   Seconds(2);
@@ -66,6 +68,24 @@ TEST_F(ExactlyOnceTest, ARequestTakesEffectOnceWhereverTheLinkIsCut) {
   EXPECT_EQ(replies, 4u);
   EXPECT_EQ(billsOnServer(), 4u);
   EXPECT_FALSE(IsMasked());
+}
+
+TEST_F(ExactlyOnceTest, AStrangersGarbageDisturbsNobody) {
+  const auto stranger = Transport::CreateClient();
+  const Transport::PeerId peer = stranger->Connect("127.0.0.1", server.GamePort(), {1000, 32, 5000, 15000}).value();
+  Until([&] { return stranger->Service().has_value(); });
+  for (const char* garbage : {"", "\x01", "\xff\xff\xff\xff\x96"}) stranger->Send(peer, garbage);
+  // Knowing a player's id is not enough to act as that player, or to be sent its pushes.
+  const Session guessed{NETWORK::GetSession()->userId, "guess"};
+  stranger->Send(peer, RequestMessage{9, guessed, "PAY", "GS01MakeBill", {1}}.Pack());
+  std::optional<Transport::Event> reply;
+  Until([&] { return (reply = stranger->Service()).has_value(); });
+  EXPECT_EQ(*PushMessage::Unpack(reply->bytes).arguments.at(1).Find("code"), Encode(KX_NETWORK_CODE::SESSION_ERROR));
+  EXPECT_EQ(billsOnServer(), 0u);
+
+  server.PushTo("captain", EnvelopeOf(msg::network::RestartVM{"new version"}));
+  Until([] { return Newest<MSG_BOX::clsModalMsgBox>() != nullptr; });
+  EXPECT_EQ(DismissBox(), "new version");
 }
 
 TEST_F(ExactlyOnceTest, ALoginElsewhereKicksThisClient) {

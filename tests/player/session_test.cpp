@@ -58,6 +58,8 @@ class SessionTest : public LinkTest {
 
   void edit(const std::function<void(server::Context&)>& change) { server.EditPlayer("captain", change); }
 
+  void StepServer() override { server.Step(); }
+
   void settle() {
     Until([] { return !NETWORK::IsAwaitingReply(); });
   }
@@ -90,7 +92,8 @@ class SessionTest : public LinkTest {
 
   std::atomic<double> serverTime = now;
   server::LocalServer server{{.passwordCost = secrets::HashCost::Minimal,
-                              .seed = 1,
+.seed = 1,
+.isStepped = true,
                               .clock = {[this] { return serverTime.load(); }, host.clock.utcOffset}}};
   const msg::auth::UserLogin login{.platformName = std::string(mPLATFORM_SOLBRIN),
                                    .platformId = ForeignId{server.CreateAccount("captain", "secret")}};

@@ -3,13 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/messages/auth.h"
-#include "content/messages/chart_task.h"
-#include "content/messages/equipment.h"
-#include "content/messages/item.h"
-#include "content/messages/role.h"
-#include "content/messages/shop.h"
 #include "server/modules/modules.h"
-#include "support/mutator.h"
 
 namespace tormelix::server {
 namespace {
@@ -127,51 +121,6 @@ TEST_F(GameServiceTest, ABillIsPricedByTheServerAndCollectedOnceAfterPayment) {
   replyTo(envelope(CheckBill{bill.id}));
   replyTo(envelope(CheckBill{bill.id}));
   EXPECT_EQ(amountOf(ResourceType::Spar), 66);
-}
-
-TEST_F(GameServiceTest, SurvivesMutatedPackets) {
-  using namespace msg::pay;
-  const auto body = [&](const auto& message) { return MSGPACK::Decode(envelope(message).Pack().substr(4)); };
-  static constexpr int kPieces = 601101;
-  const BillId billId{"1-1"};
-  const ItemCounts items{{kPieces, 2}};
-  service.Edit("solbrin", "1", [](Context& context) {
-    context.save.ResourceMap = {{ResourceType::Gas, 1000000}, {ResourceType::Spar, 1000000}};
-    context.save.Item[kPieces] = {.TypeId = kPieces, .Amount = 900};
-  });
-  Mutator mutator({
-      body(msg::auth::UserLogin{.deviceId = "phone"}),
-      body(MakeBill{.typeId = 1, .row = StoreRow{}}),
-      body(CheckPay{.billId = billId}),
-      body(CheckBill{billId}),
-      body(msg::item::Use{kPieces, 1}),
-      body(msg::item::Sell{kPieces, 1}),
-      body(msg::role::Expup{1101, items}),
-      body(msg::role::Starup{1101}),
-      body(msg::equipment::Equip{1101, 1, 1}),
-      body(msg::shop::Buy{ShopType::Normal, 1}),
-      body(msg::chart_task::SendFightStart{.planetId = 10101}),
-      body(msg::chart_task::SendFightResult{.planetId = 10101, .win = true, .aliveList = {1101}}),
-      body(msg::chart_task::SendMopUp{.planetId = 10101}),
-  });
-  int served = 0;
-  for (int count = 0; count < 100000; ++count) {
-    const std::string bytes = mutator.Next();
-    const uint32_t length = count % 50 == 0 ? UINT32_MAX : static_cast<uint32_t>(bytes.size());
-    RequestMessage request;
-    try {
-      request = RequestMessage::Unpack(
-          std::string{char(length), char(length >> 8), char(length >> 16), char(length >> 24)} + bytes);
-    } catch (const Error&) {
-      continue;
-    }
-    // Some keep an id that has been answered; the others reach their handler.
-    if (count % 3 == 1) request.id = ++lastId;
-    ASSERT_EQ(service.Serve(request).packets.at(0).arguments.at(0), request.id);
-    ++served;
-  }
-  EXPECT_GT(served, 10000);
-  EXPECT_EQ(codeOf(envelope(Spend{0})), SUCCESS);
 }
 
 }  // namespace

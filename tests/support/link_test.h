@@ -26,8 +26,10 @@ class LinkTest : public UiTest {
 
   int ScriptedPort() const { return server_->Port(); }
 
-  // Steps the client and the scripted server, no faster than a server on another thread can follow. The wall clock
-  // stands still meanwhile, so that what a test sees does not depend on how long the other thread took.
+  // A test that brings a real server steps it here, between two frames of Until.
+  virtual void StepServer() {}
+
+  // Steps the client and the servers in turn, so that the machine's speed decides nothing. The clock stands still.
   void Until(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     for (listen(); !done(); listen()) {
@@ -104,6 +106,7 @@ class LinkTest : public UiTest {
   }
 
   void listen() {
+    StepServer();
     while (const std::optional<Transport::Event> event = server_->Service()) {
       if (event->kind == Transport::Event::Kind::Connect) peer_ = event->peer;
       if (event->kind == Transport::Event::Kind::Receive) received_.push_back(event->bytes);

@@ -11,7 +11,7 @@ namespace tormelix {
 
 class Mutator {
  public:
-  explicit Mutator(std::vector<Value> samples) : samples_(std::move(samples)) {}
+  explicit Mutator(std::vector<Value> samples, unsigned seed = 1) : samples_(std::move(samples)), random_(seed) {}
 
   // Half are well-formed with wrong contents, which get past the decoder; the others are damaged as bytes.
   std::string Next() {
@@ -56,7 +56,7 @@ class Mutator {
   const std::vector<Value> oddValues_{
       Value(),   false, true, 0,  -1,         INT32_MAX,      INT32_MIN,    INT64_MAX,
       INT64_MIN, 1e300, -0.5, "", "\xff\xfe", Value::Array(), Value::Map(), Value::Map{{1.5, 1}}};
-  std::mt19937 random_{1};
+  std::mt19937 random_;
 };
 
 }  // namespace tormelix

@@ -31,6 +31,8 @@ using engine::Vec2;
 constexpr int kPatientFrames = 400 * 60;
 constexpr int kGraceFrames = 2 * 60;
 constexpr double kServerSeconds = 30;
+// Enough to dial the driver's own server and be answered. A reply that takes longer is waited for at real speed.
+constexpr int kPromptReplyFrames = 60;
 
 constexpr int kDragFrames = 12;
 constexpr DateTime kFirstDay{2024, 6, 12, 12};
@@ -53,6 +55,7 @@ struct Driver::Machine {
     server.emplace(server::Options{.dataDir = freshHome ? "" : LocalServerDir(host.settings),
                                    .passwordCost = secrets::HashCost::Minimal,
                                    .seed = 1,
+                                   .isStepped = true,
                                    .clock = host.clock});
     host.settings.server = server->Url();
   }
@@ -110,12 +113,21 @@ void Driver::ThrowLoggedError() {
 
 bool Driver::isAwaitingServer() const { return machine_->http.IsBusy() || NETWORK::IsAwaitingReply(); }
 
-void Driver::step() {
-  // A server answers in real time. Were the frames to race ahead, the client would think that it had timed out.
-  if (isAwaitingServer()) {
+// The servers have their turn between two frames, so the frame on which an answer comes is the same in every run.
+void Driver::letServersAnswer() {
+  machine_->http.AwaitAll();
+  if (machine_->server) machine_->server->Step();
+
+  // Any other game server answers in real time. Were the frames to race ahead, the client would think the link lost.
+  framesAwaited_ = NETWORK::IsAwaitingReply() ? framesAwaited_ + 1 : 0;
+  if (framesAwaited_ > (machine_->server ? kPromptReplyFrames : 0)) {
     std::this_thread::sleep_for(std::chrono::duration<double>(kStepSeconds));
     secondsSlept_ += kStepSeconds;
   }
+}
+
+void Driver::step() {
+  letServersAnswer();
   AdvanceClock(kStepSeconds);
   client_->Step();
   if (options_.drawEveryFrame) Draw();

@@ -96,6 +96,7 @@ class Driver {
   struct Machine;
 
   void step();
+  void letServersAnswer();
   bool isAwaitingServer() const;
   engine::Vec2 reach(std::string_view target);
   void tapAt(engine::Vec2 point);
@@ -106,6 +107,7 @@ class Driver {
   std::unique_ptr<Machine> machine_;
   std::unique_ptr<Client> client_;
   bool collectingErrors_ = false;
+  int framesAwaited_ = 0;
   double secondsSlept_ = 0;
 };
 

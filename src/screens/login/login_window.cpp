@@ -174,6 +174,8 @@ void clsLoginWindow::startPatch(std::function<void()> onFinish) {
 
 void clsLoginWindow::onEnterClicked() {
   const int serverId = serverId_.value();
+  // A refresh of the list can have failed, or dropped the server, since it was chosen.
+  if (!AUTH::FindServer(serverId)) return ShowServerListFailure();
   const auto onState = [this, serverId](const OPERATION::ServerState& state) {
     const auto server = state.serverMap.find(serverId);
     if (server != state.serverMap.end() && server->second.IsInMaintenance()) {
@@ -186,8 +188,6 @@ void clsLoginWindow::onEnterClicked() {
 }
 
 void clsLoginWindow::loginToServer(int serverId) {
-  // A refresh of the list can have failed, or dropped the server, since it was chosen.
-  if (!AUTH::FindServer(serverId)) return ShowServerListFailure();
   ACCOUNT::SetLastServerId(serverId);
   AUTH::UserLogin(serverId, IfAlive(this, [this, serverId] {
                     if (isChannel({mCHANNEL_UC})) passLoginData(serverId);

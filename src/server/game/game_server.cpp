@@ -18,7 +18,16 @@ GameServer::GameServer(GameService& service, std::mutex& mutex, const Options& o
       transport_(Transport::CreateServer(options.gamePort, kMaxPeers)) {
   Assert(transport_, fmt::format("the game server cannot listen on port {}", options.gamePort));
   port_ = transport_->Port();
-  thread_ = std::jthread([this](const std::stop_token& stop) { run(stop); });
+  if (options.isStepped) return;
+  thread_ = std::jthread([this](const std::stop_token& stop) {
+    while (!stop.stop_requested()) Step(kWaitMilliseconds);
+  });
+}
+
+GameServer::~GameServer() {
+  thread_ = {};
+  // Told at once, the clients start redialling without waiting for a timeout.
+  for (const auto& [userId, peer] : peerOfUser_) transport_->DisconnectNow(peer);
 }
 
 void GameServer::PushTo(int64_t userId, const PushMessage& push) {
@@ -26,21 +35,17 @@ void GameServer::PushTo(int64_t userId, const PushMessage& push) {
   waitingPushes_.emplace_back(userId, push.Pack());
 }
 
-void GameServer::run(const std::stop_token& stop) {
-  while (!stop.stop_requested()) {
-    const std::optional<Transport::Event> event = transport_->Service(kWaitMilliseconds);
-    const std::scoped_lock lock(mutex_);
-    if (event && event->kind == Transport::Event::Kind::Receive) {
-      onPacket(event->peer, event->bytes);
-    } else if (event && event->kind != Transport::Event::Kind::Error) {
-      // Whether the peer comes or goes, its id no longer stands for the player that it stood for.
-      std::erase_if(peerOfUser_, [&](const auto& entry) { return entry.second == event->peer; });
-    }
-    sendWaitingPushes();
-    transport_->Flush();
-  }
-  // Told at once, the clients start redialling without waiting for a timeout.
-  for (const auto& [userId, peer] : peerOfUser_) transport_->DisconnectNow(peer);
+void GameServer::Step(unsigned waitMilliseconds) {
+  std::optional<Transport::Event> event = transport_->Service(waitMilliseconds);
+  for (; event && event->kind != Transport::Event::Kind::Error; event = transport_->Service()) onEvent(*event);
+  sendWaitingPushes();
+  transport_->Flush();
+}
+
+void GameServer::onEvent(const Transport::Event& event) {
+  if (event.kind == Transport::Event::Kind::Receive) return onPacket(event.peer, event.bytes);
+  // Whether the peer comes or goes, its id no longer stands for the player that it stood for.
+  std::erase_if(peerOfUser_, [&](const auto& entry) { return entry.second == event.peer; });
 }
 
 void GameServer::onPacket(Transport::PeerId peer, std::string_view packet) {
@@ -52,6 +57,7 @@ void GameServer::onPacket(Transport::PeerId peer, std::string_view packet) {
     return;
   }
 
+  const std::scoped_lock lock(mutex_);
   const GameService::Answer answer = service_.Serve(request);
   for (const PushMessage& push : answer.packets) transport_->Send(peer, push.Pack());
   if (!answer.userId) return;
@@ -64,6 +70,7 @@ void GameServer::onPacket(Transport::PeerId peer, std::string_view packet) {
 }
 
 void GameServer::sendWaitingPushes() {
+  const std::scoped_lock lock(mutex_);
   for (const auto& [userId, packet] : std::exchange(waitingPushes_, {})) {
     if (const auto peer = peerOfUser_.find(userId); peer != peerOfUser_.end()) transport_->Send(peer->second, packet);
   }

@@ -14,14 +14,19 @@ class GameServer {
  public:
   // `mutex` guards the service and its store. Throws an Error when the port cannot be had.
   GameServer(GameService& service, std::mutex& mutex, const Options& options);
+  ~GameServer();
 
   int Port() const { return port_; }
+
+  // Serves all that has arrived, having waited at most that long for the first of it. The server's own thread does
+  // this, unless the options leave it to the owner.
+  void Step(unsigned waitMilliseconds = 0);
 
   // From any thread. Nothing happens when the player is not connected.
   void PushTo(int64_t userId, const PushMessage& push);
 
  private:
-  void run(const std::stop_token& stop);
+  void onEvent(const Transport::Event& event);
   void onPacket(Transport::PeerId peer, std::string_view packet);
   void sendWaitingPushes();
 
@@ -32,7 +37,7 @@ class GameServer {
   int port_ = 0;
   std::map<int64_t, Transport::PeerId> peerOfUser_;
   std::vector<std::pair<int64_t, std::string>> waitingPushes_;
-  std::jthread thread_;  // Last, so that it ends before anything that it uses.
+  std::jthread thread_;
 };
 
 }  // namespace tormelix::server

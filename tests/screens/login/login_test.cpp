@@ -97,6 +97,7 @@ TEST_F(LoginTest, TheRegistrationFormRefusesWhatIsUnfit) {
   const char* const refusals[][3] = {
       {"舰长", "a b", "用户名只能为英文字母、数字或下划线组合！"},
       {"cap", "a b", "密码只能是英文字母、数字或者下划线组合！"},
+      {"shit", "abc", "您输入的用户名可能比较敏感，请重新选择一个用户名注册!"},
       {"cap", "abc", "用户名必须为6-20个英文字母、数字或者下划线！"},
       {"captain", "abc", "密码必须为6-20个英文字母、数字或者下划线！"},
       {"admiral", "secret", "账号已经存在"},
@@ -179,7 +180,6 @@ TEST_F(LoginTest, TheServerListOffersTheLastServerAndThenTheNewest) {
   AnswerBox("获取服务器列表失败，请检查网络连接！");
   Tap("20,360");
   WaitGone("ui_login_selgate:");
-  list("h_1_3_three_0");
   Tap(kEnter);
   AnswerBox("获取服务器列表失败，请检查网络连接！");
   EXPECT_EQ(ACCOUNT::GetLastServerId(), 7);

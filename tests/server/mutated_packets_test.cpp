@@ -1,0 +1,177 @@
+// 100,000 hostile requests, in shares that can run side by side.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "content/messages/auth.h"
+#include "content/messages/chart_task.h"
+#include "content/messages/equipment.h"
+#include "content/messages/item.h"
+#include "content/messages/mail.h"
+#include "content/messages/newbie.h"
+#include "content/messages/online.h"
+#include "content/messages/role.h"
+#include "content/messages/shop.h"
+#include "content/messages/skill.h"
+#include "content/messages/user.h"
+#include "content/messages/user_setting.h"
+#include "content/messages/user_skillpoint.h"
+#include "content/rules/campaign.h"
+#include "server/game/game_service.h"
+#include "server/modules/modules.h"
+#include "server/player/rewards.h"
+#include "support/mutator.h"
+
+namespace tormelix::server {
+namespace {
+
+constexpr unsigned kShares = 8;
+constexpr int kPacketsAShare = 100000 / kShares;
+constexpr int kPacketsARound = 250;
+
+constexpr int kHero = 1101, kRifleman = 2101;
+constexpr int kPotion = 1001, kOre = 1013, kArmour = 421001, kHeroPieces = 601101;
+constexpr int kNebula = 101, kPlanet = 10101;
+
+class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
+ protected:
+  // A rich player, past the first chapter and in the middle of everything, so that a mutant gets far into its handler.
+  MutatedPacketsTest() {
+    service.Edit("solbrin", "1", [](Context& context) {
+      context.save.Level = 30;
+      context.save.VipLevel = 10;
+      context.save.Mail[1][5] = {.Id = 5, .Item = {{kPotion, 1}}};
+      Grant(context, {.item = {{kPotion, 900}, {kOre, 900}, {kArmour, 900}, {kHeroPieces, 900}},
+                      .resource = {{ResourceType::Gas, 1000000}, {ResourceType::Spar, 1000000}},
+                      .energy = 900});
+      const ChartTable& chart = context.tables.Get<ChartTable>();
+      ChartTracks tracks = context.save.Chart();
+      while (tracks.Ace.Progress == 0) RecordWin(chart, tracks, ChartTag::Normal, tracks.Normal.Progress, 3);
+      context.save.Task[std::string(kChartTaskKey)].UserData = Encode(tracks);
+
+      const Handlers handlers = AllHandlers();
+      handlers.Serve(msg::pay::MakeBill{.typeId = 1}, context);
+      handlers.Serve(msg::shop::GetShopData{}, context);
+      handlers.Serve(msg::equipment::Equip{kRifleman, kArmour, 1}, context);
+      handlers.Serve(msg::chart_task::SendFightStart{.planetId = kPlanet}, context);
+    });
+    store.OpenSession(session.userId, session.key);
+  }
+
+  std::vector<Value> samples() const {
+    using namespace msg;
+    const auto body = [&]<class Message>(const Message& message) {
+      const RequestMessage request{1, session, std::string(Message::kModule), std::string(Message::kAction),
+                                   ArgumentsOf(message)};
+      return MSGPACK::Decode(request.Pack().substr(4));
+    };
+    const BillId bill{"1-1"};
+    return {
+        body(auth::UserLogin{.platformName = "qq", .platformId = ForeignId{2}}),
+        body(pay::MakeBill{.typeId = 1, .row = StoreRow{}}),
+        body(pay::CheckPay{.billId = bill}),
+        body(pay::CheckBill{bill}),
+        body(pay::CancelBill{bill}),
+        body(chart_task::SendFightStart{.planetId = kPlanet}),
+        body(chart_task::SendFightResult{ChartTag::Normal, kPlanet, true, {kHero}, {kRifleman}}),
+        body(chart_task::SendMopUp{ChartTag::Normal, kPlanet, 2, chart_task::MOPUP_REP}),
+        body(chart_task::GetNebularReward{.nebularId = kNebula}),
+        body(chart_task::CheckAceLeftTimes{kPlanet}),
+        body(chart_task::BuyAceTimes{kPlanet}),
+        body(chart_task::Buy10MopUpCard{}),
+        body(item::Use{kHeroPieces, 1}),
+        body(item::Sell{kHeroPieces, 1}),
+        body(item::Manufacture{413001}),
+        body(item::OneTouchManufacture{413001}),
+        body(role::Summon{2102}),
+        body(role::Expup{kHero, {{kPotion, 2}}}),
+        body(role::Starup{kHero}),
+        body(role::Qualityup{kHero}),
+        body(equipment::Equip{kRifleman, kArmour, 1}),
+        body(equipment::OneTouchEquip{kRifleman}),
+        body(equipment::Fumo{kRifleman, kArmour, 1, {{kOre, 1}}}),
+        body(equipment::FumoOneTouch{kRifleman, kArmour, 1}),
+        body(shop::GetShopData{}),
+        body(shop::Refresh{}),
+        body(shop::Buy{ShopType::Normal, 1}),
+        body(mail::Read{5}),
+        body(online::RequestReward{}),
+        body(skill::GainStarSkill{51002}),
+        body(user::BuyGold{}),
+        body(user::BuyEnergy{}),
+        body(user_setting::ChangeHead{1}),
+        body(user_skillpoint::SkillPointAdd{}),
+        body(newbie::FinishedSpecificEvent{"lesson"}),
+    };
+  }
+
+  // Nothing for a packet that the server drops.
+  static std::optional<RequestMessage> unpack(const std::string& body, uint32_t declaredLength) {
+    std::string packet;
+    for (int shift = 0; shift < 32; shift += 8) packet += static_cast<char>(declaredLength >> shift);
+    try {
+      return RequestMessage::Unpack(packet + body);
+    } catch (const Error&) {
+      return std::nullopt;
+    }
+  }
+
+  void serve(const RequestMessage& request) {
+    const Value::Array answer = service.Serve(request).packets.at(0).arguments;
+    ASSERT_EQ(answer.at(0), request.id);
+    const Value& reply = answer.at(1);
+    const bool isRefused = reply.Find("ok") && *reply.Find("ok") == Value(false);
+    if (*reply.Find("code") == Encode(KX_NETWORK_CODE::SUCCESS) && !isRefused) granted.insert(request.action);
+  }
+
+  void expectSoundSave() {
+    const auto save = DecodeAs<UserSaveData>(store.LoadPlayer(session.userId).save);
+    EXPECT_GE(save.Energy, 0);
+    for (const auto& [resource, amount] : save.ResourceMap) EXPECT_TRUE(amount >= 0 && amount < 10000000) << amount;
+    for (const auto& [typeId, item] : save.Item) EXPECT_TRUE(item.Amount > 0 && item.Amount < 10000) << typeId;
+  }
+
+  const Options options{
+      .seed = 1, .clock = {[] { return 1.6e9; }, [](int64_t) { return 0; }}, .log = [](std::string_view) {}};
+  const Session session{1, "key"};
+  Store store{""};
+  Tables tables;
+  GameService service{store, tables, AllHandlers(), options};
+  std::set<std::string> granted;
+};
+
+TEST_P(MutatedPacketsTest, EachIsDroppedOrAnsweredAndNoneCorruptsTheSave) {
+  const Store::Player prepared = store.LoadPlayer(session.userId);
+  // Were the samples themselves refused, their mutants would prove little.
+  for (int64_t id = 0; const Value& sample : samples()) {
+    const std::string body = MSGPACK::Encode(sample);
+    RequestMessage request = unpack(body, static_cast<uint32_t>(body.size())).value();
+    request.id = --id;
+    serve(request);
+    store.SavePlayer(session.userId, prepared);
+  }
+  for (const char* action : {"GS01SendFightStart", "GS01SendFightResult", "GS01SendMopUp", "GS01GetNebularReward",
+                             "GS01BuyAceTimes", "GS01CheckPay", "GS01Expup", "GS01Buy", "GS01Fumo"}) {
+    EXPECT_TRUE(granted.contains(action)) << action;
+  }
+  granted.clear();
+
+  Mutator mutator(samples(), GetParam());
+  for (int count = 1; count <= kPacketsAShare; ++count) {
+    const std::string body = mutator.Next();
+    if (auto request = unpack(body, count % 50 == 0 ? UINT32_MAX : static_cast<uint32_t>(body.size()))) {
+      // Some keep an id that has been answered; the others reach their handler.
+      if (count % 4 != 0) request->id = count;
+      serve(*request);
+    }
+    if (count % kPacketsARound != 0) continue;
+    expectSoundSave();
+    store.SavePlayer(session.userId, prepared);
+  }
+  EXPECT_GT(granted.size(), 10u) << "the mutants did not get through";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, MutatedPacketsTest, testing::Range(0u, kShares));
+
+}  // namespace
+}  // namespace tormelix::server
