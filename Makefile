@@ -19,8 +19,10 @@ sanitize: build/sanitize/build.ninja
 	@ctest --preset sanitize -j $(JOBS)
 
 bench: build/build.ninja
-	@cmake --build --preset default --target tormelix-bench
+	@cmake --build --preset default --target tormelix-bench tormelix-drive
 	@build/bin/tormelix-bench $(ARGS)
+	@build/bin/tormelix-drive --measure tests/scenarios/main_road.drive
+	@build/bin/tormelix-drive tools/bench/soak.drive
 
 format: packages
 	@clang-format -i $(SOURCES)

@@ -3,16 +3,19 @@
 #include "account/report.h"
 #include "app/module_table.h"
 #include "app/splash.h"
+#include "content/all_tables.h"
 #include "core/config.h"
 #include "core/display.h"
 #include "core/file.h"
 #include "core/global.h"
+#include "core/import.h"
 #include "core/log.h"
 #include "core/native_layer.h"
 #include "core/settings.h"
 #include "core/traceback.h"
 #include "engine/director.h"
 #include "screens/login/login_window.h"
+#include "screens/main/main_scene.h"
 #include "ui/scene.h"
 
 namespace tormelix {
@@ -42,6 +45,13 @@ void startModules() {
   GetDirector().SetStatsVisible(CONFIG::GetResolutionInfo().EnableStats.Value || GetSettings().mIS_DEV);
 }
 
+// Loads behind the logo what would make the game stutter on first use. A broken file must not keep the player from the
+// login screen, where a patch may mend it.
+void preload() {
+  AllTables::ForEach([]<class Table> { ProtectedCall([] { GImport<Table>(); }); });
+  ProtectedCall(MAIN_SCENE::Preload);
+}
+
 // The last step of the boot.
 void Main() {
   SCENE::ReplaceScene(*New<SCENE::clsScene>(), kFirstSceneFadeSeconds);
@@ -64,6 +74,7 @@ void Boot(Opening opening) {
     }
     SPLASH::LoadSplash(kLogoFadeSeconds, kLogoSeconds, [] {
       startModules();
+      preload();
       Main();
     });
   });

@@ -2,7 +2,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 
 #include "battle/fight/fight.h"
 #include "battle/fight/troop.h"
@@ -10,6 +9,7 @@
 #include "core/const.h"
 #include "core/import.h"
 #include "drive/driver.h"
+#include "drive/process_usage.h"
 
 namespace tormelix {
 namespace {
@@ -37,12 +37,6 @@ std::shared_ptr<BATTLE::clsBattle> CreateBattle(int spacing, int seed) {
   return BATTLE::CreateSkirmish(attackers, Army(spacing, 1106), seed);
 }
 
-double ProcessorSeconds() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
-
 // Only the frames of fighting count: those of loading, of pauses and of the celebration would flatter the figure.
 struct FrameCost {
   double seconds = 0;
@@ -52,10 +46,10 @@ struct FrameCost {
     const auto battle = CreateBattle(spacing, seed);
     BATTLE::PlayOut(*battle, [&] {
       const bool fighting = battle->HasLoaded() && !battle->GetFight().GetEnd() && battle->GetPauseCount() == 0;
-      const double start = ProcessorSeconds();
+      const double start = drive::ProcessorSeconds();
       Runtime::Current().Step();
       if (!fighting) return;
-      seconds += ProcessorSeconds() - start;
+      seconds += drive::ProcessorSeconds() - start;
       ++frames;
     });
   }

@@ -6,36 +6,10 @@
 #include "base/disk.h"
 #include "base/json.h"
 #include "base/package.h"
-#include "content/activity_table.h"
-#include "content/armature_table.h"
-#include "content/battle_table.h"
-#include "content/buff_table.h"
-#include "content/chart_table.h"
-#include "content/common_rules_table.h"
-#include "content/config_table.h"
-#include "content/conversation_table.h"
-#include "content/equipment_table.h"
-#include "content/font_table.h"
+#include "content/all_tables.h"
 #include "content/formula/evaluator.h"
 #include "content/formula/host.h"
-#include "content/head_table.h"
-#include "content/item_table.h"
-#include "content/notice_table.h"
-#include "content/npc_table.h"
-#include "content/online_table.h"
-#include "content/reddot_table.h"
 #include "content/reward_table.h"
-#include "content/role_table.h"
-#include "content/sell_table.h"
-#include "content/skill_table.h"
-#include "content/sound_table.h"
-#include "content/store_table.h"
-#include "content/team_table.h"
-#include "content/text_filter_table.h"
-#include "content/universe_table.h"
-#include "content/user_table.h"
-#include "content/vip_table.h"
-#include "content/zhenlie_table.h"
 
 namespace tormelix {
 namespace {
@@ -72,25 +46,18 @@ void load(const Tables& tables) {
   }
 }
 
-template <class... Table>
-struct TableList {
-  static void Parse() { (parse<Table>(), ...); }
-  static void Load(const Tables& tables) { (load<Table>(tables), ...); }
-};
-
-using MeasuredTables =
-    TableList<ActivityTable, ArmatureTable, ArmatureInfoTable, BattleTable, BuffTable, ChartTable, CommonRulesTable,
-              ConfigTable, ConversationTable, EquipmentTable, FontTable, HeadTable, ItemTable, NoticeTable, NpcTable,
-              OnlineTable, RedDotTable, RewardFamily, RoleTable, SellTable, SkillTable, SoundTable, StoreTable,
-              TeamModule, TeamTable, TextFilterTable, UniverseTable, UserTable, VipTable, ZhenlieTable>;
+void forEveryTable(auto visit) {
+  AllTables::ForEach(visit);
+  TableList<RewardFamily, TeamModule>::ForEach(visit);
+}
 
 // Loading into typed rows with compiled formulas, against only parsing the same files. The aim is a ratio of at most 2.
 void load_vs_parse(benchmark::State& state) {
   Seconds parsing{}, loading{};
   for (auto _ : state) {
-    parsing += timeOf(MeasuredTables::Parse);
+    parsing += timeOf([] { forEveryTable([]<class Table> { parse<Table>(); }); });
     const Tables tables;
-    loading += timeOf([&] { MeasuredTables::Load(tables); });
+    loading += timeOf([&] { forEveryTable([&]<class Table> { load<Table>(tables); }); });
   }
   state.counters["load_ms"] = {loading.count() * 1000, benchmark::Counter::kAvgIterations};
   state.counters["ratio"] = loading / parsing;

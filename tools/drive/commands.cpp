@@ -11,7 +11,10 @@
 #include "drive/driver.h"
 #include "drive/preview.h"
 #include "drive/script.h"
+#include "drive/soak.h"
+#include "drive/veteran.h"
 #include "engine/input.h"
+#include "server/local_server.h"
 
 namespace tormelix::drive {
 namespace {
@@ -35,11 +38,26 @@ void Preview(Driver& driver, Args args) {
   driver.Frames(1);
 }
 
-void Steps(Driver& driver, Args args) {
-  const std::string file = fmt::format("tests/scenarios/steps/{}.drive", args[0]);
+void PlayFile(Driver& driver, const std::string& name) {
+  const std::string file = fmt::format("tests/scenarios/{}.drive", name);
   const std::optional<std::string> text = ReadFile(PackageDir() + "/" + file);
   Assert(text, file + ": cannot be read");
   RunScript(driver, *text, file);
+}
+
+void SoakSteps(Driver& driver, Args args) {
+  const double growth = Soak(args.Int(0), [&] { PlayFile(driver, "steps/" + args[1]); });
+  fmt::print("rss_growth.{}: {:.4f}\n", args[1], growth);
+}
+
+void Veteran(Driver& driver, Args args) {
+  driver.Relaunch();
+  driver.GetServer().EditPlayer(args[0],
+                                [&](server::Context& player) { MakeVeteran(player, args.Int(1), args.Int(2)); });
+}
+
+void Shot(Driver& driver, Args args) {
+  if (driver.GetOptions().takesShots) fmt::print("{}\n", driver.Shot(args[0]));
 }
 
 std::shared_ptr<BATTLE::clsBattle> CreateBattle(Args args) {
@@ -67,11 +85,14 @@ constexpr Command kCommands[] = {
     {"background", "", [](Driver& driver, Args) { driver.Background(); }},
     {"foreground", "", [](Driver& driver, Args) { driver.Foreground(); }},
     {"relaunch", "", [](Driver& driver, Args) { driver.Relaunch(); }},
-    {"steps", "NAME", Steps},
+    {"steps", "NAME", [](Driver& driver, Args args) { PlayFile(driver, "steps/" + args[0]); }},
+    {"play", "SCENARIO", [](Driver& driver, Args args) { PlayFile(driver, args[0]); }},
+    {"soak", "ROUNDS NAME", SoakSteps},
+    {"veteran", "ACCOUNT LEVEL PLANET", Veteran},
     {"battle", "TEAM TEAM SEED", Battle},
     {"start_battle", "TEAM TEAM SEED", [](Driver&, Args args) { CreateBattle(args)->Start(); }},
     {"layout", "FILE", Preview},
-    {"shot", "FILE", [](Driver& driver, Args args) { fmt::print("{}\n", driver.Shot(args[0])); }},
+    {"shot", "FILE", Shot},
     {"tree", "", [](Driver& driver, Args) { fmt::print("{}", driver.Tree()); }},
     {"draws", "MOST",
      [](Driver& driver, Args args) {

@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <filesystem>
-#include <random>
 #include <thread>
 
 #include "app/window_size.h"
@@ -14,6 +13,7 @@
 #include "backend/typeface.h"
 #include "base/package.h"
 #include "base/scratch_dir.h"
+#include "drive/process_usage.h"
 #include "drive/target.h"
 #include "engine/director.h"
 #include "engine/headless.h"
@@ -126,10 +126,17 @@ void Driver::letServersAnswer() {
   }
 }
 
+void Driver::timed(const std::function<void()>& clientWork) {
+  const double start = ProcessorSeconds();
+  clientWork();
+  stepSeconds_ += ProcessorSeconds() - start;
+}
+
 void Driver::step() {
   letServersAnswer();
   AdvanceClock(kStepSeconds);
-  client_->Step();
+  timed([this] { client_->Step(); });
+  options_.onStep(std::exchange(stepSeconds_, 0));
   if (options_.drawEveryFrame) Draw();
   ThrowLoggedError();
 }
@@ -193,20 +200,22 @@ Vec2 Driver::reach(std::string_view name) {
 
 void Driver::tapAt(Vec2 point) {
   // No frame passes between the two, so a target that is moving cannot slip from under the finger.
-  GetDirector().GetInput().TouchBegan(point);
-  GetDirector().GetInput().TouchEnded(point);
+  timed([point] {
+    GetDirector().GetInput().TouchBegan(point);
+    GetDirector().GetInput().TouchEnded(point);
+  });
   step();
 }
 
 void Driver::dragBetween(Vec2 from, Vec2 to) {
-  GetDirector().GetInput().TouchBegan(from);
+  timed([&] { GetDirector().GetInput().TouchBegan(from); });
   for (int frame = 1; frame <= kDragFrames; ++frame) {
     step();
-    GetDirector().GetInput().TouchMoved(from + (to - from) * (1.0 * frame / kDragFrames));
+    timed([&] { GetDirector().GetInput().TouchMoved(from + (to - from) * (1.0 * frame / kDragFrames)); });
   }
   // The finger rests before it lifts, so that a list stays where it was put.
   Frames(kDragFrames);
-  GetDirector().GetInput().TouchEnded(to);
+  timed([&] { GetDirector().GetInput().TouchEnded(to); });
   step();
 }
 
@@ -214,9 +223,9 @@ void Driver::Tap(std::string_view target) { tapAt(reach(target)); }
 
 void Driver::Hold(std::string_view target, int frames) {
   const Vec2 point = reach(target);
-  GetDirector().GetInput().TouchBegan(point);
+  timed([&] { GetDirector().GetInput().TouchBegan(point); });
   Frames(frames);
-  GetDirector().GetInput().TouchEnded(point);
+  timed([&] { GetDirector().GetInput().TouchEnded(point); });
   step();
 }
 
@@ -250,28 +259,6 @@ void Driver::Key(int code) {
   GetDirector().GetInput().Key({code, true});
   GetDirector().GetInput().Key({code, false});
   step();
-}
-
-void Driver::Monkey(int gestures, unsigned seed) {
-  constexpr const char* kWords[] = {"a", "7", "星际", " ", "%s{}", "<&>"};
-  std::mt19937 random(seed);
-  const auto anywhere = [&] {
-    const double x = random() % 1000 / 1000.0;
-    const double y = random() % 1000 / 1000.0;
-    return GetDirector().GetVisibleSize().At({x, y});
-  };
-  for (int gesture = 0; gesture < gestures; ++gesture) {
-    // Mostly widgets; the rest finds what listens to touches without being one.
-    const std::vector<Vec2> points = PressablePoints(GetDirector());
-    const Vec2 point = points.empty() || random() % 5 == 0 ? anywhere() : points[random() % points.size()];
-    if (random() % 5 == 0) {
-      dragBetween(point, anywhere());
-    } else {
-      tapAt(point);
-    }
-    if (GetDirector().GetInput().GetFocus()) GetDirector().GetInput().Type(kWords[random() % std::size(kWords)]);
-    Frames(static_cast<int>(1 + random() % 30));
-  }
 }
 
 void Driver::Background() {

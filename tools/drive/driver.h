@@ -32,10 +32,14 @@ struct Options {
   Opening opening = Opening::Game;
   // Otherwise only a screenshot is drawn.
   bool drawEveryFrame = false;
+  // Without them a scenario's `shot` does nothing, and GL is never started.
+  bool takesShots = true;
   // Where screenshots with a relative path go.
   std::string shotDir = ".";
   // Hears the client's console.
   std::function<void(std::string_view line)> print = [](std::string_view) {};
+  // Hears the processor time of each step, with that of the touches before it.
+  std::function<void(double seconds)> onStep = [](double) {};
 };
 
 class Driver {
@@ -65,6 +69,7 @@ class Driver {
   // Taps the field, replaces what it holds and leaves it the keyboard.
   void Type(std::string_view target, std::string_view text);
   void Key(int code);
+  // Random taps and drags. Throws when they no longer get off a screen.
   void Monkey(int gestures, unsigned seed);
   void Background();
   void Foreground();
@@ -81,6 +86,7 @@ class Driver {
   // Where the client has sent the browser.
   const std::vector<std::string>& GetOpenedUrls() const;
 
+  const Options& GetOptions() const { return options_; }
   Client& GetClient() { return *client_; }
   Host& GetHost();
   // Throws when the client was given a server of its own.
@@ -95,6 +101,7 @@ class Driver {
  private:
   struct Machine;
 
+  void timed(const std::function<void()>& clientWork);
   void step();
   void letServersAnswer();
   bool isAwaitingServer() const;
@@ -109,6 +116,7 @@ class Driver {
   bool collectingErrors_ = false;
   int framesAwaited_ = 0;
   double secondsSlept_ = 0;
+  double stepSeconds_ = 0;
 };
 
 }  // namespace tormelix::drive

@@ -8,8 +8,10 @@
 #include "base/disk.h"
 #include "base/error.h"
 #include "drive/driver.h"
+#include "drive/process_usage.h"
 #include "drive/script.h"
 #include "drive/settings_options.h"
+#include "drive/step_meter.h"
 
 namespace tormelix::drive {
 namespace {
@@ -28,17 +30,28 @@ int Run(int argc, char** argv) {
   Options options;
   std::string file;
   bool log = false;
+  bool measure = false;
   app.add_flag("--draw", options.drawEveryFrame, "Draw every frame, not only screenshots");
   app.add_option("--shots", options.shotDir, "The folder for screenshots");
   app.add_flag("--log", log, "Print the client's console");
+  app.add_flag("--measure", measure, "Take no screenshots, and print the peak memory and the slowest step");
   app.add_option("FILE", file, "The scenario, or - for the standard input")->required();
   CLI11_PARSE(app, argc, argv);
 
   const std::string scenario = ReadScenario(file);
   options.settings = settings.Load();
   if (log) options.print = [](std::string_view line) { fmt::print(stderr, "{}\n", line); };
+  StepMeter meter;
+  if (measure) {
+    options.takesShots = false;
+    options.onStep = [&meter](double seconds) { meter.Record(seconds); };
+  }
   Driver driver(options);
   RunScript(driver, scenario, file);
+  if (measure) {
+    fmt::print("peak_rss_mb: {:.1f}\nworst_step_vs_budget: {:.2f}\nworst_step_at: {}\n", PeakResidentMegabytes(),
+               meter.WorstVsBudget(), meter.WorstPlace());
+  }
   return 0;
 }
 

@@ -128,14 +128,8 @@ std::optional<Vec2> Target::Reach(Director& director) const {
 
 std::string Target::DescribeState(Director& director) const {
   Node* node = Find(director);
-  if (!node) {
-    std::vector<std::string> layouts;
-    for (const Node* root : VisibleNodes(director)) {
-      const std::string& name = root->GetLayoutName();
-      if (!name.empty() && std::ranges::count(layouts, name) == 0) layouts.push_back(name);
-    }
-    return fmt::format("it is not showing; the layouts on screen are [{}]", fmt::join(layouts, ", "));
-  }
+  if (!node)
+    return fmt::format("it is not showing; the layouts on screen are [{}]", fmt::join(ShownLayouts(director), ", "));
   const std::vector<Node*> hearers = director.GetInput().NodesAt(node->GetWorldBounds().Center());
   return fmt::format("it shows \"{}\", and a touch on it goes to {}", fmt::join(TextsOf(*node), "\", \""),
                      hearers.empty() ? "nothing" : hearers.back()->Describe());
@@ -147,6 +141,15 @@ std::vector<std::string> TextsOf(Node& node) {
     if (std::string text = TextOf(*each); !text.empty()) texts.push_back(std::move(text));
   }
   return texts;
+}
+
+std::vector<std::string> ShownLayouts(Director& director) {
+  std::vector<std::string> layouts;
+  for (const Node* root : VisibleNodes(director)) {
+    const std::string& name = root->GetLayoutName();
+    if (!name.empty() && std::ranges::count(layouts, name) == 0) layouts.push_back(name);
+  }
+  return layouts;
 }
 
 std::vector<Vec2> PressablePoints(Director& director) {

@@ -44,6 +44,9 @@ class Target {
 // The texts that the node and its visible descendants show, back to front.
 std::vector<std::string> TextsOf(engine::Node& node);
 
+// The name of each layout that is showing, once, back to front.
+std::vector<std::string> ShownLayouts(engine::Director& director);
+
 // A point on each widget that a touch could press just now.
 std::vector<engine::Vec2> PressablePoints(engine::Director& director);
 

@@ -1,11 +1,14 @@
 #include "screens/main/main_scene.h"
 
+#include "content/universe_table.h"
 #include "core/const.h"
+#include "core/import.h"
 #include "engine/director.h"
 #include "screens/common/main_scene_entry.h"
 #include "screens/main/guide_router.h"
 #include "screens/main/hud/main_panel.h"
 #include "screens/main/universe/universe.h"
+#include "ui/armature.h"
 #include "ui/scene.h"
 #include "ui/widget/auto_scroll_bg.h"
 
@@ -50,6 +53,11 @@ void attachGuideRouter(SCENE::clsScene& scene) {
 }  // namespace
 
 void Init() { FEATURES::Register(kLoadUI, LoadUI); }
+
+void Preload() {
+  // The figures are soon swept away, but the resources remember in which folders their many pictures lie.
+  for (const auto& [planetId, row] : GImport<UniverseTable>().Planet) ARMATURE::Create(row.ArmatureName)->Release();
+}
 
 void LoadUI(SCENE::clsScene& scene) {
   addBackground(scene, MAIN_BG_1, {10, 5}, BACKGROUND_LAYER_Z - 1);

@@ -15,6 +15,9 @@ namespace tormelix::MAIN_SCENE {
 
 void Init();
 
+// Looks for the files of the universe's planets ahead of time, which takes a good part of the work off LoadUI.
+void Preload();
+
 // Builds it on a scene that has just become the running one.
 void LoadUI(SCENE::clsScene& scene);
 

@@ -1,0 +1,52 @@
+#include "drive/veteran.h"
+
+#include "base/codec.h"
+#include "content/item_table.h"
+#include "content/role_table.h"
+#include "content/rules/campaign.h"
+#include "content/skill_table.h"
+#include "server/player/rewards.h"
+
+namespace tormelix::drive {
+namespace {
+
+constexpr int kVipLevel = 10;
+constexpr int kOfEachItem = 200;
+constexpr int kEnergy = 5000;
+constexpr int64_t kOfEachCurrency = 5'000'000;
+
+void Conquer(const ChartTable& chart, UserSaveData& save, int nextPlanetId) {
+  ChartTracks tracks = save.Chart();
+  for (const ChartTag tag : {ChartTag::Normal, ChartTag::Ace}) {
+    for (const auto& [planetId, row] : chart.Planet) {
+      if (planetId < nextPlanetId && IsPlanetOpen(chart, tracks[tag], planetId, save.Level)) {
+        RecordWin(chart, tracks, tag, planetId, kFullPlanetStars);
+      }
+    }
+  }
+  save.Task[std::string(kChartTaskKey)].UserData = Encode(tracks);
+}
+
+}  // namespace
+
+void MakeVeteran(server::Context& player, int level, int nextPlanetId) {
+  UserSaveData& save = player.save;
+  save.Level = level;
+  save.Exp = 0;
+  save.VipLevel = kVipLevel;
+  save.Energy = kEnergy;
+  save.ResourceMap[ResourceType::Gas] = save.ResourceMap[ResourceType::Spar] = kOfEachCurrency;
+  Conquer(player.tables.Get<ChartTable>(), save, nextPlanetId);
+
+  const ItemTable& items = player.tables.Get<ItemTable>();
+  for (const auto& [typeId, row] : items.Item) save.Item[typeId] = {save.Id, typeId, kOfEachItem};
+  for (const auto& [skillId, row] : player.tables.Get<SkillTable>().StarSkill) save.StarSkillGrades[skillId] = level;
+  for (const auto& [typeId, row] : player.tables.Get<RoleTable>().Role) {
+    // The table also has the enemies' variants, which have no pieces to be summoned from.
+    if (!items.Item.Find(kRolePieceBase + typeId)) continue;
+    if (!save.Role.contains(typeId)) server::GrantRole(player, typeId);
+    save.Role.at(typeId).Level = level;
+  }
+}
+
+}  // namespace tormelix::drive
