@@ -2,11 +2,12 @@
 
 from kit.palette import CYAN, GOLD, GREEN, ORANGE, RED, WHITE, lighten
 
+# Small, since fifty units may show theirs at once; what matters most is the largest.
 FONTS = {
-    "fight_sub": (30, (WHITE, lighten(RED, 0.15))),
-    "fight_crit": (44, (lighten(GOLD, 0.6), GOLD, ORANGE)),
-    "fight_add": (30, (lighten(GREEN, 0.7), GREEN)),
-    "fight_energy": (28, (WHITE, CYAN)),
+    "fight_sub": (24, (WHITE, lighten(RED, 0.15))),
+    "fight_crit": (32, (lighten(GOLD, 0.6), GOLD, ORANGE)),
+    "fight_add": (21, (lighten(GREEN, 0.7), GREEN)),
+    "fight_energy": (20, (WHITE, CYAN)),
 }
 
 

@@ -4,25 +4,25 @@ from kit.armature import Armature
 from kit.palette import CYAN, GOLD, INK, MUTED, ORANGE, RED, VIOLET, WHITE, alpha, lighten
 from kit.svg import Svg, text_width
 from recipes.effects.lights import BEAM, FLASH, light
-from recipes.icons.skills import icon
+from recipes.icons.skills import icon, names_by_icon
 
 BANNER = "xingqiujinenglogo1_effect"
 MANUAL_SKILL = 100
-TITLE_SIZE, ICON_SIZE = 54, 84
+TITLE_SIZE, ICON_SIZE, WORD_SIZE = 54, 84, 20
 WORDS = {"crit.png": ("暴击", RED), "energy.png": ("能量", CYAN), "miss.png": ("未命中", MUTED), "dodge.png": ("闪避", CYAN),
          "resist.png": ("抵抗", VIOLET)}
 
 
-def title(name, icon_path):
+def title(name, emblem):
     width = text_width(name, TITLE_SIZE)
     picture = Svg(ICON_SIZE + width + 40, ICON_SIZE + 8)
-    picture.place(icon(name, icon_path), 4, 4, ICON_SIZE, ICON_SIZE).rect(4, 4, ICON_SIZE, ICON_SIZE, None, GOLD, 3)
+    picture.place(emblem, 4, 4, ICON_SIZE, ICON_SIZE).rect(4, 4, ICON_SIZE, ICON_SIZE, None, GOLD, 3)
     return picture.text(ICON_SIZE + 26 + width / 2, 46, name, TITLE_SIZE, picture.linear(WHITE, GOLD, ORANGE))
 
 
 def word(text, color):
-    picture = Svg.centred(text_width(text, 26) + 10, 38)
-    return picture.text(0, 0, text, 26, picture.linear(lighten(color, 0.7), color))
+    picture = Svg.centred(text_width(text, WORD_SIZE) + 8, 30)
+    return picture.text(0, 0, text, WORD_SIZE, picture.linear(lighten(color, 0.7), color))
 
 
 def banner():
@@ -46,6 +46,9 @@ def bake(out):
     out.armature("armature", banner())
     out.sheet("share/battle_float.plist", {name: word(*look) for name, look in WORDS.items()})
     table = out.table("skill")
+    names = names_by_icon(table)
     for skill_id, row in table["Skill"].items():
         if row["SkillType"] == MANUAL_SKILL or skill_id in table["StarSkill"]:
-            out.picture(f"publish/ui/star_skill/{skill_id}.png", title(row["Name"], row.get("IconPath", "")))
+            path = row.get("IconPath", "")
+            emblem = icon(names.get(path, row["Name"]), path)
+            out.picture(f"publish/ui/star_skill/{skill_id}.png", title(row["Name"], emblem))

@@ -27,12 +27,15 @@ def spark(armature, play, color):
 
 
 def blast(armature, play, color, size=1.0, debris=GLOW):
-    armature.bone("cloud", GLOW, color=color, scale=1.2 * size)
-    light(armature, "core", GLOW, WHITE, scale=0.8 * size)
+    # Puffs of uneven sizes, since a single round glow would look like a moon.
+    armature.bone("cloud", scale=size)
+    for i, (reach, puff) in enumerate(((30, 0.8), (42, 0.5), (26, 0.9), (46, 0.45), (34, 0.7), (40, 0.55))):
+        armature.bone(f"puff{i}", GLOW, parent="cloud", at=polar(0, 0, reach, 60 * i + 20), color=color, scale=puff)
+    light(armature, "core", FLASH, WHITE, scale=1.1 * size)
     light(armature, "ring", RING, color, scale=0.7 * size)
     play.key("cloud", "out", scale=[0.4, 1.3]).key("cloud", opacity=[1, 0.9, 0])
     play.key("core", scale=[0.6, 1.2, 0.3], opacity=[1, 0.8, 0, 0])
-    play.key("ring", "out", scale=[0.1, 1.2]).key("ring", opacity=[1, 0.7, 0])
+    play.key("ring", "out", scale=[0.1, 1.7]).key("ring", opacity=[0.7, 0.2, 0.05, 0])
     scatter(armature, play, debris, color, 8, 70 * size, (0.3 if debris == GLOW else 0.7) * size)
 
 

@@ -62,5 +62,9 @@ def bake(out):
     beam = Svg(BEAM_LENGTH, 40)
     out.picture(BEAM, beam.fill(_soft_band(beam, (0, 1))))
     pillar = Svg.centred(96, 256)
-    out.picture(PILLAR, pillar.ellipse(0, 128, 48, 256,
-                                       pillar.radial(WHITE, (0.4, alpha(WHITE, 0.45)), (1, alpha(WHITE, 0)))))
+    shine = pillar.radial(WHITE, (0.4, alpha(WHITE, 0.45)), (1, alpha(WHITE, 0)))
+    # The upper half of a tall glow on the lower half of a flat one, so that its foot is round.
+    for reach, edge in ((232, -128), (24, 128)):
+        half = pillar.clip([(-48, 104), (48, 104), (48, edge), (-48, edge)])
+        pillar.ellipse(0, 104, 48, reach, shine, clip_path=half)
+    out.picture(PILLAR, pillar)

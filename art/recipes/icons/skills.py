@@ -12,7 +12,7 @@ SIZE = 96
 # The first row with a word that occurs in the name wins.
 EMBLEMS = [
     ("普通攻击 激射 扫射 散射 群轰 狂轰", "bullets", GOLD), ("流星 陨石 空袭", "meteor", ORANGE),
-    ("冰 冷", "snow", CYAN), ("眩晕 震慑 麻痹 呆滞", "daze", GOLD), ("雷 电磁 磁爆 闪击", "bolt", CYAN),
+    ("冰 冷 零度", "snow", CYAN), ("眩晕 震慑 麻痹 呆滞", "daze", GOLD), ("雷 电磁 磁爆 闪击", "bolt", CYAN),
     ("火 燃 余温 狂热", "flame", ORANGE), ("叶", "leaf", GREEN), ("愈 治疗 回复 修养 祈愿", "cross", GREEN),
     ("凤 重生 空中 俯冲", "wing", GOLD), ("血 心 强身 不屈", "heart", RED), ("毒 腐 液 酸 瘟疫 剂", "drop", VIRA_LIGHT),
     ("盾 甲 守 防 钢化 坚持 神域 隐忍", "shield", BLUE), ("斧 镰刀", "axe", RED), ("斩 剑 刺", "blade", CYAN),
@@ -50,10 +50,15 @@ def icon(name, seed):
     return picture.rect(-47, -47, 94, 94, None, alpha(INK, 0.6), 2)
 
 
-def bake(out):
+def names_by_icon(table):
+    """Skills share icons. A shared one is drawn for a star skill, or else for the first skill that has it."""
     names = {}
-    for row in out.table("skill")["Skill"].values():
+    for _, row in sorted(table["Skill"].items(), key=lambda entry: entry[0] not in table["StarSkill"]):
         if "IconPath" in row:
             names.setdefault(row["IconPath"], row.get("Name", ""))
-    for path, name in names.items():
+    return names
+
+
+def bake(out):
+    for path, name in names_by_icon(out.table("skill")).items():
         out.picture(path, icon(name, path))

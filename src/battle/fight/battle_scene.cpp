@@ -10,6 +10,8 @@ namespace tormelix::BATTLE {
 namespace {
 
 constexpr engine::Color kMaskColor{0, 0, 0, 150};
+// The mask shakes with the fight, and must still cover the edges of the screen.
+constexpr double kMaskScale = 1.1;
 constexpr int kMaskZOrder = 6 * POSITION::Z_ORDER_SCALE_Y;
 
 }  // namespace
@@ -69,6 +71,9 @@ void BattleScene::HideCover(const std::string& path) {
 void BattleScene::SetDimmed(bool dimmed) {
   if (!blackMask_) {
     blackMask_ = GetDirector().Make<engine::ColorLayer>(kMaskColor);
+    blackMask_->SetAnchor({0.5, 0.5});
+    blackMask_->SetPosition(blackMask_->GetSize().Center());
+    blackMask_->SetScale(kMaskScale);
     fightLayer_->AddChild(blackMask_, kMaskZOrder);
   }
   blackMask_->SetVisible(dimmed);

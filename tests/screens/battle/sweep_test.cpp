@@ -121,6 +121,14 @@ TEST_F(SweepTest, TheResultsAreRevealedUnderALockAndAddedUp) {
   EXPECT_EQ(panel->GetLabelText("panel.exp"), "+180") << "the extras bring only items";
   EXPECT_EQ(panel->GetLabelText("panel.money"), "+300");
   EXPECT_EQ(panel->Child("panel.scrollview_reward").GetChildren().size(), 12u);
+
+  const size_t objects = CountObjects();
+  const engine::Vec2 second = panel->Child("panel.scrollview_reward").GetChildren().at(1)->GetWorldBounds().Center();
+  GetDirector().GetInput().TouchBegan(second);
+  EXPECT_GT(CountObjects(), objects) << "a held total shows its item's tip";
+  GetDirector().GetInput().TouchCancelled();
+  EXPECT_EQ(CountObjects(), objects);
+
   Tap(results("btn_re_sweep"));
   Expect("ui_msg_box_modeless:", "此功能VIP1后激活！");
   Tap(results("btn_return"));
@@ -156,6 +164,11 @@ TEST_F(SweepTest, AnAcePlanetWithoutTriesOffersMore) {
   Shot("sweep_buy_tries.png");
   Tap("ui_fight_buy_time:panel.btn_ok");
   Expect(results("time"), "3");
+
+  Tap(results("btn_re_sweep"));
+  Expect(results("time"), "0");
+  Tap(results("btn_sweep"));
+  Expect("ui_msg_box_modeless:", "今日购买次数已用完！");
 }
 
 TEST_F(SweepTest, ThePlainResultsShowRowByRowAndUnlockWhenClosedEarly) {
@@ -168,6 +181,8 @@ TEST_F(SweepTest, ThePlainResultsShowRowByRowAndUnlockWhenClosedEarly) {
   Expect("ui_paotu_sweep_list:exp", "+7");
   EXPECT_FALSE(IsShown("ui_paotu_sweep_list@2:"));
   EXPECT_FALSE(IsShown(results("btn_sweep")));
+  Wait("ui_paotu_sweep_list@2:");
+  Shot("sweep_plain_results.png");
   window->Close();
   Frames(1);
   EXPECT_EQ(CountObjects(), objects);

@@ -228,6 +228,8 @@ TEST_F(TeamPanelTest, TheEditorSavesSharedPlansAndStaysOpen) {
   Tap(on("btn_guard"));
   Expect(kTip, "阵容配置已保存");
   EXPECT_FALSE(panel->IsReleased());
+  Frames(20);
+  Shot("team_editor.png");
 
   BattleArrayMap stored = ACCOUNT::GetBattleArrayMap("zodiac");
   EXPECT_EQ(stored[4].RoleIdMap, (RoleIdMap{{3, kHero}}));

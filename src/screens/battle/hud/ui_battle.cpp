@@ -16,7 +16,6 @@
 #include "screens/battle/info/zhenlie_view_window.h"
 #include "screens/common/guide_anchors.h"
 #include "ui/widget/countdown.h"
-#include "ui/window/msg_box.h"
 
 namespace tormelix::UI_BATTLE {
 namespace {
@@ -134,15 +133,10 @@ void clsBattleUI::configAutoFight() {
   }));
 
   SetTouchCb("autofight", TouchPhase::Began, [this, &box](const engine::Touch&) {
-    if (!box.IsDimmed()) return;
-    const auto tip = MSG_BOX::CreateTips("天梯只允许自动战斗");
-    tip->SetPosition(box.GetPosition() + kTipOffset - tip->Child("bg").GetBounds().Center());
-    lockedTip_ = tip;
+    if (box.IsDimmed()) lockedTip_.ShowAt("天梯只允许自动战斗", box.GetPosition() + kTipOffset);
   });
   for (const TouchPhase phase : {TouchPhase::Ended, TouchPhase::Cancelled}) {
-    SetTouchCb("autofight", phase, [this](const engine::Touch&) {
-      if (const auto tip = lockedTip_.lock()) tip->Close();
-    });
+    SetTouchCb("autofight", phase, [this](const engine::Touch&) { lockedTip_.Close(); });
   }
 }
 

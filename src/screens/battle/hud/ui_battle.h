@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "screens/battle/held_tip.h"
 #include "screens/battle/hud/skill_widget.h"
-#include "ui/window/window_base.h"
 
 namespace tormelix::COUNTDOWN {
 class clsCountDown;
@@ -54,7 +54,7 @@ class clsBattleUI : public UI_BASE::clsUIBase, public HudView {
   std::shared_ptr<COUNTDOWN::clsCountDown> countDown_;
   SkillWidgetList heroSkillWidgetList_;
   SkillWidgetList starSkillWidgetList_;
-  std::weak_ptr<WINDOW_BASE::clsWindowBase> lockedTip_;
+  HeldTip lockedTip_;
   double damageData_ = 0;
 };
 

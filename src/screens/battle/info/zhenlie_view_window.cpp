@@ -6,6 +6,7 @@
 #include "battle/fight/troop.h"
 #include "engine/widgets/scroll_view.h"
 #include "screens/battle/info/zhenlie_button.h"
+#include "screens/common/guide_anchors.h"
 
 namespace tormelix::ZHENLIE_VIEW_WINDOW {
 
@@ -24,6 +25,7 @@ clsZhenlieViewInBattleWindow::clsZhenlieViewInBattleWindow(BATTLE::clsBattle& ba
 
 void clsZhenlieViewInBattleWindow::Init() {
   clsWindowBase::Init();
+  GUIDE_ANCHORS::Register(*this);
   SetBtnClickedCB("panel.btn_close", [this] { Close(); });
   listSide("own", battle_->GetAttackTroop());
   listSide("enemy", battle_->GetDefendTroop());

@@ -37,8 +37,6 @@ constexpr double kRaysSecondsPerTurn = 40;
 constexpr int kFirstProgressWithoutReplay = 10102;
 constexpr int kLastProgressWithoutReplay = 10106;
 
-constexpr HOOK::Hook<std::string_view> kOpenedHook{"SecondBattle_6"};
-
 bool isReplayWithheld() {
   const auto campaign = CHART_TASK::GetTask();
   const int progress = campaign ? campaign->GetProgress(CHART_TASK::TAG_NORMAL) : 0;
@@ -46,7 +44,7 @@ bool isReplayWithheld() {
 }
 
 void advanceGuide() {
-  const bool nobodyWaited = HOOK::DoHook(kOpenedHook, "UniqSecondBattle_6Key");
+  const bool nobodyWaited = HOOK::DoHook("SecondBattle_6");
   // The reply tells nothing, but the screen stays locked until it has come.
   if (!nobodyWaited) NETWORK::Send(msg::newbie::FinishedSpecificEvent{"SecondBattle"}, [](const auto&) {});
 }

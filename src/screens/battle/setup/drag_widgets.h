@@ -3,7 +3,7 @@
 #pragma once
 
 #include "content/role_table.h"
-#include "screens/battle/setup/held_tip.h"
+#include "screens/battle/held_tip.h"
 #include "ui/ui_base.h"
 
 namespace tormelix::TEAM_PANEL {

@@ -5,7 +5,7 @@
 
 #include "core/object.h"
 #include "engine/widgets/widget.h"
-#include "screens/battle/setup/held_tip.h"
+#include "screens/battle/held_tip.h"
 #include "screens/battle/setup/team_plans.h"
 
 namespace tormelix::ARMATURE {

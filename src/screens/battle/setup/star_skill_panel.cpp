@@ -48,7 +48,7 @@ void clsStarSkillGroupPanel::Add(std::shared_ptr<clsStarSkillPanel> entry) {
 }
 
 clsStarSkillConfigPanel::clsStarSkillConfigPanel(TEAM_PANEL::clsTeamConfigPanel& parent, Grades offered,
-                                                 TEAM_PANEL::StarSkillMap selected)
+                                                 const TEAM_PANEL::StarSkillMap& selected)
     : clsUIBase({.jsonPath = "publish/star_skill.json"}), parentPanel_(Ref(&parent)), starSkillMap_(std::move(offered)) {
   std::erase_if(starSkillMap_, [](const auto& entry) { return !SKILL::GetInfoByType(entry.first); });
   for (const auto& [box, skill] : selected) {
@@ -171,9 +171,9 @@ void clsStarSkillConfigPanel::confirm() {
 }
 
 void OpenStarSkillConfigPanel(TEAM_PANEL::clsTeamConfigPanel& parent, std::optional<Grades> offered,
-                              TEAM_PANEL::StarSkillMap selected) {
+                              const TEAM_PANEL::StarSkillMap& selected) {
   clsStarSkillConfigPanel::GetInstance(parent, offered ? std::move(*offered) : USER::GetPlayer().GetStarSkillGrades(),
-                                       std::move(selected));
+                                       selected);
 }
 
 std::shared_ptr<clsStarSkillConfigPanel> GetInstance() { return clsStarSkillConfigPanel::FindInstance(); }

@@ -44,7 +44,7 @@ class clsStarSkillGroupPanel : public UI_BASE::clsUIBase {
 
 class clsStarSkillConfigPanel : public UI_BASE::clsUIBase, public Singleton<clsStarSkillConfigPanel> {
  public:
-  clsStarSkillConfigPanel(TEAM_PANEL::clsTeamConfigPanel& parent, Grades offered, TEAM_PANEL::StarSkillMap selected);
+  clsStarSkillConfigPanel(TEAM_PANEL::clsTeamConfigPanel& parent, Grades offered, const TEAM_PANEL::StarSkillMap& selected);
 
  private:
   void Init() override;
@@ -71,7 +71,7 @@ class clsStarSkillConfigPanel : public UI_BASE::clsUIBase, public Singleton<clsS
 
 // On the running scene. Without `offered` it lists the player's own skills. OK calls the parent's UpdateStarSkillMap.
 void OpenStarSkillConfigPanel(TEAM_PANEL::clsTeamConfigPanel& parent, std::optional<Grades> offered = {},
-                              TEAM_PANEL::StarSkillMap selected = {});
+                              const TEAM_PANEL::StarSkillMap& selected = {});
 // Null when none is open.
 std::shared_ptr<clsStarSkillConfigPanel> GetInstance();
 

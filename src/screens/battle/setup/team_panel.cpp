@@ -95,7 +95,7 @@ void clsTeamConfigPanel::OnRelease() {
   if (USER::GetInstance()) refreshGridFirstUnlockMap(plans_.GetIndexUnlockMap());
 }
 
-void clsTeamConfigPanel::RegisterFilter(Filter kind, const std::string& key, std::function<void()> check) {
+void clsTeamConfigPanel::RegisterFilter(Filter kind, const std::string& key, const std::function<void()>& check) {
   filterMap_[kind][key] = check;
   check();
 }

@@ -7,7 +7,7 @@
 
 #include "battle/fwd.h"
 #include "content/rules/battle_role.h"
-#include "screens/battle/setup/held_tip.h"
+#include "screens/battle/held_tip.h"
 #include "screens/battle/setup/team_plans.h"
 #include "ui/ui_base.h"
 
@@ -98,7 +98,7 @@ class clsTeamConfigPanel : public UI_BASE::clsUIBase {
   void SetListScrollable(bool scrollable);
 
   // A check replaces the one under its key, and runs at once. It disables controls, or adds to the warning code.
-  void RegisterFilter(Filter kind, const std::string& key, std::function<void()> check);
+  void RegisterFilter(Filter kind, const std::string& key, const std::function<void()>& check);
   void triggerFilter(Filter kind);
   void ForEachInfoButton(const std::function<void(clsSoldierInfoButton&)>& visit);
   engine::Widget& GetConfirmButton() const;

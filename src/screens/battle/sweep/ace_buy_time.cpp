@@ -5,6 +5,7 @@
 #include "player/chart_task.h"
 #include "player/user.h"
 #include "player/vip.h"
+#include "screens/common/guide_anchors.h"
 #include "ui/window/msg_box.h"
 
 namespace tormelix::CHART_NEBULAR_LAYER {
@@ -26,6 +27,7 @@ clsAceBuyTime::clsAceBuyTime(OCI oci)
 
 void clsAceBuyTime::Init() {
   clsWindowBase::Init();
+  GUIDE_ANCHORS::Register(*this);
   SetLabelText("panel.price", "{}", oci_.cost);
   SetLabelText("panel.residue", "{}", oci_.times);
   SetCloseBtnPath("panel.btn_cancel");

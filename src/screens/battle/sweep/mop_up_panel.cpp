@@ -104,8 +104,9 @@ void clsMopUpPanel::updateTotalReward(double exp, int64_t money, const ItemCount
     }
     Cell& cell = *known->second;
     cell.ScaleAmount(amount);
-    if (mainItem_ && mainItem_->item == itemType && cell.GetAmount() >= mainItem_->num)
+    if (mainItem_ && mainItem_->item == itemType && cell.GetAmount() >= mainItem_->num) {
       cell.SetAmountColor(kEnoughColor);
+    }
   }
 }
 

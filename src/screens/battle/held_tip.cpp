@@ -1,11 +1,11 @@
-#include "screens/battle/setup/held_tip.h"
+#include "screens/battle/held_tip.h"
 
 #include <algorithm>
 
 #include "core/const.h"
 #include "ui/window/msg_box.h"
 
-namespace tormelix::TEAM_PANEL {
+namespace tormelix {
 
 void HeldTip::Show(std::string_view text, engine::Vec2 offset) {
   const auto box = MSG_BOX::CreateTips(text);
@@ -15,8 +15,13 @@ void HeldTip::Show(std::string_view text, engine::Vec2 offset) {
   box->SetPosition({offset.x, std::min(offset.y, headroom)});
 }
 
+void HeldTip::ShowAt(std::string_view text, engine::Vec2 middle) {
+  Show(text);
+  if (const auto box = box_.lock()) box->SetPosition(middle - box->Child("bg").GetBounds().Center());
+}
+
 void HeldTip::Close() {
   if (const auto box = box_.lock()) box->Close();
 }
 
-}  // namespace tormelix::TEAM_PANEL
+}  // namespace tormelix
