@@ -202,7 +202,7 @@ void Career::raiseSkills() {
 
 bool Career::canPay(const Requirement* cost) const {
   const UserSaveData& save = player_.save;
-  return cost && FindShortage(*cost, save.Bag(), save.AmountOf(ResourceType::Gas)) == Shortage::None;
+  return cost && HasItems(save.Bag(), cost->item) && save.AmountOf(ResourceType::Gas) >= cost->gold;
 }
 
 std::vector<int> Career::listHeroes() const {
