@@ -44,20 +44,28 @@ struct UniverseBodyRow : GameplayEntryInfo {
   std::string ArmatureName;
   std::string OpenIconPath;  // The name plate from the required level on, and below it.
   std::string CloseIconPath;
+  // The catalogue's own columns, which no screen reads. An armature is found by its name.
+  std::string ArmaturePath;
+  std::optional<std::string> IconPath;
+  std::optional<std::string> Desc;
 };
 
 struct UniversePlanetRow : UniverseBodyRow {
   double Scale = 1;
   double Rotation = 0;
-  TORMELIX_FIELDS(Name, LevelRequirement, CutScene, DoTouch, ArmatureName, OpenIconPath, CloseIconPath, Scale, Rotation)
+  double RadiusScale = 1;  // Not read.
+  TORMELIX_FIELDS(Name, LevelRequirement, CutScene, DoTouch, ArmatureName, OpenIconPath, CloseIconPath, ArmaturePath, IconPath, Desc, Scale, Rotation, RadiusScale)
 };
 
 struct UniverseStarRow : UniverseBodyRow {
   std::optional<std::string> LightningName;
   double LightningScale = 1;
   std::optional<std::string> RedDotModule;
-  TORMELIX_FIELDS(Name, LevelRequirement, DoTouch, ArmatureName, OpenIconPath, CloseIconPath, LightningName,
-                  LightningScale, RedDotModule)
+  // Not read.
+  std::optional<std::string> LightningPath;
+  double Scale = 1;
+  double CloudScale = 1;
+  TORMELIX_FIELDS(Name, LevelRequirement, DoTouch, ArmatureName, OpenIconPath, CloseIconPath, ArmaturePath, IconPath, Desc, LightningName, LightningScale, RedDotModule, LightningPath, Scale, CloudScale)
 };
 
 enum class GameplayGroup { Battle = 1, Trade = 2, Alliance = 3 };
@@ -72,7 +80,18 @@ struct GameplayOverviewRow : GameplayEntryInfo {
 
 // A button of the airship layout of the main screen. Nothing reads these rows.
 struct MainAirshipRow : GameplayEntryInfo {
-  TORMELIX_FIELDS(Name, LevelRequirement, CutScene, DoTouch)
+  std::string OpenIconPath;
+  std::string CloseIconPath;
+  std::optional<std::string> ArmatureName;
+  int PositionType = 1;
+  double PositionX = 0;
+  double PositionY = 0;
+  double Scale = 1;
+  double Speed = 1;
+  double IconOffset_Y = 0;
+  int Tag = 0;
+  int Type = 1;
+  TORMELIX_FIELDS(Name, LevelRequirement, CutScene, DoTouch, OpenIconPath, CloseIconPath, ArmatureName, PositionType, PositionX, PositionY, Scale, Speed, IconOffset_Y, Tag, Type)
 };
 
 struct UniverseTable {

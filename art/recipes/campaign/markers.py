@@ -37,6 +37,21 @@ def marker(name, radius, scale=1):
     return armature
 
 
+def guard():
+    """Three beacons that circle the last planet of a nebula."""
+    beacons = Svg.centred(164)
+    for degrees in range(0, 360, 120):
+        for step in range(14):
+            arc = [polar(0, 0, 66, degrees + 3 * end) for end in (step, step + 1)]
+            beacons.line(arc, alpha(ORANGE, 0.7 * (1 - step / 14)), 2)
+        x, y = polar(0, 0, 66, degrees)
+        beacons.halo(x, y, 13, ORANGE, 0.9).poly(star(x, y, 8, 0.3, 4), WHITE)
+    armature = Armature("paotu_guard")
+    armature.bone("beacons", beacons, scale=0.5, additive=True)
+    armature.animation("play1", 75, loop=True).key("beacons", rotation=[0, -120])
+    return armature
+
+
 def chest(size):
     picture = Svg(size, size, (-32, -32, 64, 64))
     picture.poly(chamfer(-25, -3, 50, 27, (0, 0, 5, 5)), picture.linear(*shades(ORANGE)[1:]), INK, 2)
@@ -62,6 +77,6 @@ def reward():
 
 def bake(out):
     out.picture("publish/ui/paotu/box_1.png", chest(48))
-    # The planet map shows its marker at twice the size.
-    for armature in (marker("paotu_fight", 30), marker("star_press1", 58, scale=0.5), reward()):
+    # The planet map shows its marker and its effects at twice the size.
+    for armature in (marker("paotu_fight", 30), marker("star_press1", 58, scale=0.5), guard(), reward()):
         out.armature("effect", armature)

@@ -173,7 +173,7 @@ clsChapterLayer::Page* clsChapterLayer::nearestPage(int chapterId) {
   return dynamicAddWidget(GetChapterObjByIdx(chapterId) ? chapterId : highestOpenChapter(chapterId));
 }
 
-void clsChapterLayer::appendChapterWidget(std::shared_ptr<Page> page) {
+void clsChapterLayer::appendChapterWidget(const std::shared_ptr<Page>& page) {
   const int chapterId = page->GetChapterId();
   chapterWidgetList_[chapterId] = page;
   page->SetPosition({offsetOf(chapterId), 0});
@@ -190,6 +190,8 @@ void clsChapterLayer::appendChapterWidget(std::shared_ptr<Page> page) {
   AddEventListener(*page, CHART_CHAPTER_WIDGET::EVENT_PROCESS_UPDATE, [this] {
     for (const auto& [id, each] : chapterWidgetList_) each->UpdateProgress(CHART::GetProgress(tagType_));
     updateTabButtons();
+    // The win may have opened the way to the next chapter.
+    updateBtnStatus();
   });
 }
 

@@ -53,7 +53,7 @@ class clsChapterLayer : public UI_BASE::clsUIBase, public Singleton<clsChapterLa
   // Each answers the page, or null when the player may not see that chapter.
   Page* dynamicAddWidget(int chapterId);
   Page* nearestPage(int chapterId);
-  void appendChapterWidget(std::shared_ptr<Page> page);
+  void appendChapterWidget(const std::shared_ptr<Page>& page);
   void cleanChapterWidget();
   void setCovered(bool covered);
   void onNebularFullOpened();

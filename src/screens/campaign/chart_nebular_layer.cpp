@@ -2,7 +2,8 @@
 
 #include "content/messages/chart_task.h"
 #include "content/rules/campaign.h"
-#include "core/hook.h"
+#include "core/step_hook.h"
+#include "core/timer.h"
 #include "player/chart_task.h"
 #include "player/server_data.h"
 #include "player/user.h"
@@ -23,8 +24,7 @@ struct State {
 };
 
 void fireIfAwaited(std::string_view step) {
-  const std::string key = fmt::format("uniq{}Key", step);
-  if (HOOK::HasHook(step, key)) HOOK::DoHook(HOOK::Hook<std::string_view>{step}, key);
+  if (HOOK::IsStepAwaited(step)) HOOK::DoKeyedStep(step);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ void clsNebular::configPlanet(int planetId) {
 }
 
 ArmatureRef clsNebular::addEffect(std::string_view name, int zOrder, int tag) {
-  const ArmatureRef effect = AddChildByPath(kGalaxy, ARMATURE::Create(name), zOrder, tag);
+  ArmatureRef effect = AddChildByPath(kGalaxy, ARMATURE::Create(name), zOrder, tag);
   effect->GetNode()->SetScale(kEffectScale);
   return effect;
 }

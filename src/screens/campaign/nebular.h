@@ -33,7 +33,7 @@ class clsNebular : public UI_BASE::clsUIBase {
   // What stands beside a planet's button.
   struct Planet {
     std::shared_ptr<ASSESS_STAR::clsWidget> stars;
-    ArmatureRef effect;  // Most have none.
+    ArmatureRef effect;  // Null unless its row names one.
   };
 
   void Init() override;

@@ -1,7 +1,6 @@
 #include "screens/campaign/planet_road.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "battle/fight/battle.h"
 #include "battle/fight/troop.h"
@@ -48,8 +47,9 @@ void showHiddenReward(const SendFightResult::Reply& reply) {
   // By now the player has the prizes, so only the server can tell whether a hero among them is new.
   window->SetIsNpcShow(false);
   if (reply.currentRoleMap) {
-    const auto typeIds = std::views::keys(*reply.currentRoleMap);
-    window->SetCurrentRoleMap(std::set(typeIds.begin(), typeIds.end()));
+    std::set<int> typeIds;
+    for (const auto& [typeId, role] : *reply.currentRoleMap) typeIds.insert(typeId);
+    window->SetCurrentRoleMap(std::move(typeIds));
   }
   window->Open();
   if (reward.energy) USER::GetPlayer().AddEnergy(*reward.energy, false);

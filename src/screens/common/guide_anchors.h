@@ -11,7 +11,7 @@ class clsUIBase;
 
 namespace tormelix::GUIDE_ANCHORS {
 
-// Under the name of its layout, such as "ui_main", unless the guide's table knows it by another.
+// Under the name of its layout, such as "ui_paotu_panel", unless the guide's table knows it by another.
 void Register(UI_BASE::clsUIBase& screen, std::string_view name = {});
 
 // The live screen that was registered last under the name, or null.

@@ -52,7 +52,7 @@ void clsWidget::OnRelease() {
 
 std::string clsWidget::describe() const {
   const auto& [skillId, showType, role] = skill_;
-  if (showType == kRoleSkill) {
+  if (showType == SkillKind::RoleSkill) {
     if (!role) return SKILL::GetDesc(skillId, 1);
     HeroSubject hero(*role);
     return SKILL::GetDesc(skillId, role->GetSkillGrade(skillId), &hero);

@@ -9,15 +9,17 @@ class clsRole;
 
 namespace tormelix::HERO_SKILL_TIPS {
 
-inline constexpr std::string_view kRoleSkill = "roleskill";
+enum class SkillKind {
+  StarSkill,  // Described at the player's grade of it.
+  RoleSkill,  // At the grade that the hero has of it.
+};
 
 // Anchored at its bottom left, and as high as its text needs. Releasing it takes it off the screen.
 class clsWidget : public UI_BASE::clsUIBase {
  public:
   struct OCI {
     int SkillId = 0;
-    // With kRoleSkill, a skill at the grade that `Role` has of it; otherwise a star skill at the player's grade.
-    std::string_view ShowType = {};
+    SkillKind ShowType = SkillKind::StarSkill;
     // Null stands for a hero that the player lacks, whose skills are at grade 1.
     std::shared_ptr<ROLE::clsRole> Role = {};
   };

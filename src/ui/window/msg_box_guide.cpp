@@ -1,14 +1,11 @@
 #include "ui/window/msg_box_guide.h"
 
 #include "core/hook.h"
+#include "core/step_hook.h"
 #include "ui/window/msg_box.h"
 
 namespace tormelix::MSG_BOX {
 namespace {
-
-std::string keyOf(std::string_view step) { return fmt::format("uniq{}Key", step); }
-
-bool isAwaited(std::string_view step) { return HOOK::HasHook(step, keyOf(step)); }
 
 void report(
     std::string_view guideName, std::function<void(bool ok)> onReply = [](bool) {}) {
@@ -20,7 +17,7 @@ void report(
 void GuideOnNormalBoxOpened() {
   HOOK::DoHook("NewJujishou_5");
   HOOK::DoHook("NewStarSkill_5");
-  if (isAwaited("HeroEvolve_6")) {
+  if (HOOK::IsStepAwaited("HeroEvolve_6")) {
     HOOK::DoHook("HeroEvolve_6");
     report("HeroEvolve");
   }
@@ -28,15 +25,15 @@ void GuideOnNormalBoxOpened() {
 }
 
 void GuideOnBoxOpened() {
-  if (!isAwaited("HeroUPStar_6")) return;
+  if (!HOOK::IsStepAwaited("HeroUPStar_6")) return;
   report("HeroSkillUp", [](bool ok) {
-    if (ok) HOOK::DelHook("HeroUPStar_6", keyOf("HeroUPStar_6"));
+    if (ok) HOOK::DelHook("HeroUPStar_6", HOOK::StepKey("HeroUPStar_6"));
   });
 }
 
 void GuideOnPromptAccepted() {
-  if (isAwaited("NewJujishou_6")) report("NewJujishou");
-  if (isAwaited("HeroUPStar_7")) report("HeroUPStar");
+  if (HOOK::IsStepAwaited("NewJujishou_6")) report("NewJujishou");
+  if (HOOK::IsStepAwaited("HeroUPStar_7")) report("HeroUPStar");
 }
 
 }  // namespace tormelix::MSG_BOX

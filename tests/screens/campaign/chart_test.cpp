@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "core/hook.h"
+#include "core/step_hook.h"
 #include "engine/director.h"
 #include "screens/campaign/chapter_layer.h"
 #include "screens/campaign/chart_chapter_widget.h"
@@ -47,16 +48,8 @@ class ChartScreenTest : public CampaignTest {
   }
 };
 
-TEST_F(ChartScreenTest, ANewPlayerHasOneWayAndTheGuideHearsOfEachScreenOnceItStands) {
+TEST_F(ChartScreenTest, ANewPlayerHasOneWay) {
   LogInAs({});
-  std::vector<std::string> heard;
-  HOOK::AddHook("StartFB_2", "test", [&] { heard.push_back(TextOf(kChapter)); });
-  HOOK::AddHook("StartFB_3", "test", [&] {
-    const auto map = CHART_NEBULAR_LAYER::GetNebularInstance();
-    EXPECT_DOUBLE_EQ(UI_BASE::GetWorldScale(map->GetCProto()), 1);
-    heard.emplace_back(map->GetNebularName());
-  });
-  HOOK::AddHook("StartHeroic_2", "uniqStartHeroic_2Key", [&] { heard.push_back("heroic"); });
   EnterCampaign("CHAPTER_LAYER_ACE");
   EXPECT_FALSE(IsShown(kAceTab));
   for (const auto arrow : {"btn_left", "btn_right"}) EXPECT_FALSE(isTouchable("ui_paotu_panel", arrow));
@@ -70,8 +63,64 @@ TEST_F(ChartScreenTest, ANewPlayerHasOneWayAndTheGuideHearsOfEachScreenOnceItSta
   EXPECT_FALSE(isTouchable("ui_paotu_tianyingzuo", "galaxy_panel.btn_fight_2"));
   EXPECT_FALSE(isTouchable("ui_paotu_constellation", "btn_right"));
   Tap(kCloseNebula);
-  Wait(kChapter);
-  EXPECT_THAT(heard, ElementsAre("第一章【普通】", "heroic", "天鹰座", "heroic", "heroic"));
+  Expect(kChapter, "第一章【普通】");
+}
+
+TEST_F(ChartScreenTest, EveryStepOfTheGuideFindsItsTargetInItsFinalPlace) {
+  LogInAs({.level = 20, .normal = 30408});
+  std::vector<std::string> heard;
+  std::vector<engine::Vec2> places;
+  const auto awaitSteps = [&](const std::vector<std::string>& steps, const char* layout, const char* path,
+                              const std::function<void()>& action) {
+    const auto place = [=] { return GUIDE_ANCHORS::Find(layout)->Child(path).GetWorldBounds().Center(); };
+    for (const std::string& step : steps) {
+      HOOK::AddOnceHook(step, HOOK::StepKey(step), [&, step] {
+        heard.push_back(step);
+        places.push_back(place());
+      });
+    }
+    action();
+    Frames(40);
+    EXPECT_THAT(std::exchange(heard, {}), testing::UnorderedElementsAreArray(steps));
+    EXPECT_THAT(std::exchange(places, {}), testing::Each(place())) << layout;
+  };
+  awaitSteps({"StartFB_2", "SecondBattle_2", "ThirdBattle_3", "FourthBattle_3", "FifthBattle_3", "ArrangeJujishou_2",
+              "SetStarSkill_2", "ArrangeNewYiLiaoJi_2", "StartHeroic_2", "ArrangeFuwen_2"},
+             "ui_paotu_pass_3", "map.btn_tianlangzuo", [this] { EnterCampaign(); });
+  awaitSteps({"ArrangeNewYiLiaoJi_3", "StartFB_3", "SecondBattle_3", "ThirdBattle_4", "FourthBattle_4", "FifthBattle_4",
+              "ArrangeJujishou_3", "SetStarSkill_3", "StartHeroic_5", "StartHeroic_2", "ArrangeFuwen_3"},
+             "ui_paotu_tianlangzuo", "galaxy_panel.btn_fight_8", [this] { Tap(NebulaButton(304)); });
+  awaitSteps({"StartHeroic_2"}, "ui_paotu_panel", "title_panel.btn_jy", [this] { Tap(kCloseNebula); });
+  awaitSteps({"StartHeroic_8"}, "ui_paotu_pass_1", "map.btn_tianyingzuo", [this] { Tap(kAceTab); });
+  Tap(kNormalTab);
+  Tap(NebulaButton(301));
+  awaitSteps({"StarskillUpGrade_7"}, "ui_paotu_constellation", "btn_close", [this] { Tap(kClaim); });
+}
+
+TEST_F(ChartScreenTest, TheLastWinOfAChapterOpensTheWayOnAndTheAceTrack) {
+  LogInAs({.level = 60, .normal = 10406});
+  EnterCampaign();
+  Tap(NebulaButton(104));
+  Tap(PlanetButton(10406));
+  StartFirstBattle();
+  FightUntil();
+  CloseResults();
+  Tap(kCloseNebula);
+  Wait(kAceTab);
+  EXPECT_THAT(markedNebulae(1), ElementsAre());
+  turn(kNextChapter, "第二章【普通】");
+  EXPECT_THAT(markedNebulae(2), ElementsAre(201));
+}
+
+TEST_F(ChartScreenTest, APlanetsEffectShowsOnceItIsReached) {
+  LogInAs({.normal = 10108});
+  EnterCampaign();
+  Tap(NebulaButton(101));
+  const auto map = CHART_NEBULAR_LAYER::GetNebularInstance();
+  const auto shown = [&] { return std::ranges::count_if(map->Child("galaxy_panel").GetChildren(), &engine::Node::IsVisible); };
+  const auto before = shown();
+  map->UpdateProgress(10109);
+  EXPECT_EQ(shown(), before + 1);
 }
 
 TEST_F(ChartScreenTest, TheWayToAClosedChapterSaysWhatWouldOpenIt) {

@@ -5,6 +5,7 @@
 #include "core/import.h"
 #include "drive/target.h"
 #include "engine/director.h"
+#include "engine/widgets/scroll_view.h"
 #include "player/item.h"
 #include "screens/common/reward/common_auto_window.h"
 #include "screens/common/reward/common_reward_window.h"
@@ -51,6 +52,23 @@ TEST_F(RewardWindowsTest, ListsItemsThenExperienceThenResources) {
   Tap(kRewardOk);
   Frames(2);
   EXPECT_EQ(CountObjects(), objects);
+}
+
+TEST_F(RewardWindowsTest, TakesMorePrizesAfterItWasMade) {
+  LogIn();
+  const auto window = COMMON_REWARD_WINDOW::Open({.ItemAmountArray = {{kOwnedHeroCard, 1}}});
+  // More rows than the screen holds.
+  window->AddItems(ItemPairList(20, {kTechBook, 2}));
+  window->AddGasResource(100);
+  window->AddSparResource(0);
+  window->AddExpReward(-1);
+  window->AddEnergyReward(6);
+  Wait(kRewardOk);
+  EXPECT_EQ(TextOf("ui_common_reward_msg:panel.layout.reward_res"), "+100|+6");
+  EXPECT_EQ(window->Child<engine::ScrollView>("panel.layout.reward_panel.scrollview").GetContent().GetChildren().size(), 6);
+  Tap("ui_common_reward_msg:panel.btn_close");
+  // The hero is looked for among the later items alone.
+  EXPECT_FALSE(WINDOW_BASE::GetActivedWindow());
 }
 
 TEST_F(RewardWindowsTest, AHeroIsNewIfItWasWhenThePopUpWasMade) {
@@ -109,6 +127,33 @@ TEST_F(RewardWindowsTest, UsesWholeStacksAndSkipsThoseNotHeld) {
   Settle();
   EXPECT_EQ(user.GetTechPoint(), points + 12 * *ITEM::GetItemInfo(kTechBook)->Effect);
   EXPECT_EQ(ITEM::GetAmountByTypeId(kTechBook), 0);
+}
+
+TEST_F(RewardWindowsTest, SellsTheStacksUnlessToldOtherwise) {
+  USER::clsUser& user = LogIn([](UserSaveData& save) { save.Item[kTechBook] = {.TypeId = kTechBook, .Amount = 12}; });
+  const int64_t gas = user.GetGold();
+  const int points = user.GetTechPoint();
+  for (const auto button : {"ui_common_auto_sell:panel.btn_close", "ui_common_auto_sell:panel.layout.btn_ok"}) {
+    COMMON_AUTO_WINDOW::Open({.Items = {kTechBook}});
+    Expect("ui_common_autosell_item:", "12");
+    Tap(button);
+  }
+  WaitUntil([&] { return user.GetGold() > gas; }, "the proceeds");
+  EXPECT_EQ(ITEM::GetAmountByTypeId(kTechBook), 0);
+  EXPECT_EQ(user.GetTechPoint(), points);
+}
+
+TEST_F(RewardWindowsTest, EveryHeroOnACardCanBeRevealed) {
+  LogIn();
+  for (const auto& [itemId, item] : ITEM::GetItemDatas()) {
+    if (item.Type != ITEM::TYPE_ROLE_AUTO) continue;
+    WINDOW_BASE::Open<NEW_ROLE_WINDOW::clsNewRoleWindow>({.RoleTypeId = item.Effect.value()});
+    Wait(kHeroClose);
+    for (size_t slot = 1; slot < GImport<RoleTable>().Role.At(*item.Effect).SkillList.size(); ++slot) {
+      ExpectWhileHeld(fmt::format("ui_hero_new_hero:panel.skill_panel.skill_{}", slot), "ui_hero_skill_tips:");
+    }
+    Tap(kHeroClose);
+  }
 }
 
 TEST(NewRoleModel, IsFittedToItsHolder) {

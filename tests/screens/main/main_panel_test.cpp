@@ -1,6 +1,7 @@
 #include "core/host.h"
 #include "core/time.h"
 #include "main_scene_test.h"
+#include "screens/common/guide_anchors.h"
 #include "screens/main/hud/main_panel.h"
 #include "screens/main/hud/status_displays.h"
 
@@ -105,6 +106,49 @@ TEST_F(MainPanelTest, TheEnergyTipCountsDownWhileItIsHeld) {
   Expect("ui_main_energy_tips:panel.count_down", "0:00:01");
   Expect("ui_main_energy_tips:panel.count_down", fmt::format("0:{:02}:59", user.GetEnergyUnitTime() / 60 - 1));
   EXPECT_EQ(TextOf("ui_main:money_panel.btn_dongli.dongli"), fmt::format("11/{}", user.GetEnergyLimit()));
+}
+
+TEST_F(MainPanelTest, TheGuideFindsItsButtonsAndCanLockThem) {
+  Arrive();
+  const auto steps = {"UseEquip_2",    "NewJujishou_2", "NewStarSkill_2", "HeroEvolve_2",      "HeroUPStar_2",
+                      "HeroUpGrade_2", "HeroSkillUp_2", "GetReward_1",    "StarskillUpGrade_1"};
+  Overhear(steps);
+  const auto hud = GUIDE_ANCHORS::Find("ui_mian");
+  ASSERT_TRUE(hud);
+  const engine::Vec2 flex = hud->Child("btn_panel.btn_flex").GetWorldBounds().Center();
+  for (const bool enabled : {false, true}) {
+    EXPECT_THAT(heard_, testing::IsEmpty());
+    MAIN_PANEL::SetMainPanelTouchEnabled(enabled);
+    Tap(fmt::format("{:.0f},{:.0f}", flex.x, flex.y));
+    Frames(30);
+  }
+  EXPECT_THAT(heard_, testing::ElementsAreArray(steps));
+}
+
+TEST_F(MainPanelTest, TheChatTakesItsOpenersPlace) {
+  constexpr char kOpener[] = "ui_main:chat_panel.btn_open";
+  Arrive();
+  FEATURES::BackCb closeChat;
+  FEATURES::Register(MAIN_PANEL::kChatWidget, [&](engine::Node& holder, FEATURES::BackCb backCb) {
+    EXPECT_EQ(&holder, &hudChild("chat_panel"));
+    closeChat = std::move(backCb);
+  });
+  Tap(kOpener);
+  EXPECT_FALSE(IsShown(kOpener));
+  closeChat();
+  EXPECT_TRUE(IsShown(kOpener));
+}
+
+TEST_F(MainPanelTest, TheServiceButtonsLeadToTheForumToHelpAndBackToTheLogin) {
+  Arrive();
+  // A Windows build has neither page.
+  GetHost().settings.platform = TargetPlatform::Mac;
+  Tap("ui_main:gm_panel.btn_gm");
+  for (const auto button : {"ui_main_gm_btn@2:btn_gm", "ui_main_gm_btn@3:btn_gm"}) Tap(button);
+  EXPECT_THAT(GetOpenedUrls(), ElementsAre(testing::HasSubstr("/forum.php"), testing::HasSubstr("client.index.php")));
+  Tap("ui_main_gm_btn@1:btn_gm");
+  Frames(2);
+  EXPECT_FALSE(USER::GetInstance());
 }
 
 struct ChannelCase {

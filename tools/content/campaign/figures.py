@@ -14,6 +14,7 @@ class Sky:
     room: tuple  # Two stops are at least this far apart across, or this far in height.
     stride: tuple  # The shortest and the longest link.
     clearance: int  # A link keeps this far from every stop but its own two.
+    last_room: tuple = (0, 0)  # The same as `room`, for a last stop that is larger than the others.
 
 
 def chain(dice, sky, count):
@@ -35,7 +36,7 @@ def _walk(dice, sky, count):
     for _ in range(25 * count):
         heading, stride = dice.uniform(0, math.tau), dice.uniform(*sky.stride)
         stop = (stops[-1][0] + stride * math.cos(heading), stops[-1][1] + stride * math.sin(heading))
-        if _fits(sky, stops, stop):
+        if _fits(sky, stops, stop) and (len(stops) + 1 < count or _is_apart(stops, stop, sky.last_room)):
             stops.append(stop)
         if len(stops) == count:
             break
@@ -44,14 +45,16 @@ def _walk(dice, sky, count):
 
 def _fits(sky, stops, stop):
     x, y = stop
-    if abs(x) > sky.width / 2 or abs(y) > sky.height / 2:
-        return False
-    if any(abs(x - other[0]) < sky.room[0] and abs(y - other[1]) < sky.room[1] for other in stops):
+    if abs(x) > sky.width / 2 or abs(y) > sky.height / 2 or not _is_apart(stops, stop, sky.room):
         return False
     links = list(zip(stops, stops[1:]))
     return (all(_distance(stop, *link) > sky.clearance for link in links)
             and all(_distance(other, stops[-1], stop) > sky.clearance for other in stops[:-1])
             and not any(_cross(*link, stops[-1], stop) for link in links[:-1]))
+
+
+def _is_apart(stops, stop, room):
+    return all(abs(stop[0] - x) >= room[0] or abs(stop[1] - y) >= room[1] for x, y in stops)
 
 
 def _distance(point, start, end):

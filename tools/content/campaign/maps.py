@@ -8,14 +8,15 @@ from ..table_file import PROJECT
 from . import figures, names
 
 CHAPTER_SKY = figures.Sky(width=650, height=310, room=(265, 215), stride=(295, 400), clearance=170)
+RING_ROOM = (150, 152)  # The last planet of a nebula is larger, and has a ring.
 # By the most planets that each is for.
 NEBULA_SKIES = {
     2: figures.Sky(width=440, height=170, room=(200, 200), stride=(340, 460), clearance=150),
     3: figures.Sky(width=620, height=240, room=(200, 200), stride=(280, 380), clearance=150),
     5: figures.Sky(width=740, height=300, room=(170, 180), stride=(210, 320), clearance=140),
     9: figures.Sky(width=780, height=330, room=(150, 160), stride=(160, 250), clearance=115),
-    11: figures.Sky(width=800, height=340, room=(135, 148), stride=(145, 210), clearance=100),
-    15: figures.Sky(width=820, height=350, room=(124, 138), stride=(128, 175), clearance=90),
+    11: figures.Sky(width=800, height=340, room=(135, 148), stride=(145, 210), clearance=100, last_room=RING_ROOM),
+    15: figures.Sky(width=820, height=350, room=(124, 138), stride=(128, 175), clearance=90, last_room=RING_ROOM),
 }
 # The middle of each sky, above the middle of its page: clear of the top bar, with room for the names beneath.
 CHAPTER_LIFT, NEBULA_LIFT = -32, -4
@@ -42,8 +43,11 @@ def _chapter_page(chapter, nebulae):
     routes = [_route(number, *link) for number, link in enumerate(zip(stops, stops[1:]), 1)]
     buttons = [{"constellation": _leaf(row), "id": nebula, "number": nebula % 100, "name": row["Name"],
                 **_cloud_of(nebula), "at": _at(*stop)} for (nebula, row), stop in zip(nebulae.items(), stops)]
+    # Over its button and not in it, so that a nebula can still be made out while it is dark.
+    traces = [{"constellation_trace": f"trace_{nebula % 100}", "id": nebula, "name": row["Name"], "at": _at(*stop)}
+              for (nebula, row), stop in zip(nebulae.items(), stops)]
     sky = {"grid": 1 + chapter % GRIDS, "cloud": 1 + chapter % CLOUDS, "hue": dice.choice(HUES[:2]), "light": 70}
-    return sky, routes + buttons
+    return sky, routes + buttons + traces
 
 
 def _route(number, start, end):

@@ -45,7 +45,7 @@ def planet_row(planet, name, hint):
         "Nebular": planet.nebula,
         "Name": name,
         "UIName": f"galaxy_panel.btn_fight_{planet.number}",
-        **({} if planet.ends_nebula else {"LineTo": [planet.id + 1]}),
+        **({"ArmatureName": "paotu_guard"} if planet.ends_nebula else {"LineTo": [planet.id + 1]}),
         **tracks,
     }
 

@@ -3,6 +3,7 @@
 #include "content/messages/level_guide.h"
 #include "content/messages/optional_guide.h"
 #include "core/hook.h"
+#include "core/step_hook.h"
 #include "net/network.h"
 #include "player/user.h"
 
@@ -11,14 +12,14 @@ namespace {
 
 // The lesson asks for a sniper to be placed, and so ends here when there is no room for one.
 void goOnWithSniperLesson(bool hasRoom) {
-  static constexpr std::string_view kStep = "ArrangeJujishou_6", kKey = "uniqArrangeJujishou_6Key";
-  if (!HOOK::HasHook(kStep, kKey)) return;
+  static constexpr std::string_view kStep = "ArrangeJujishou_6";
+  if (!HOOK::IsStepAwaited(kStep)) return;
   if (hasRoom) {
     HOOK::DoHook(kStep);
     return;
   }
   NETWORK::Send(msg::optional_guide::FinishedOptionalGuide{"ArrangeJujishou"}, [](const auto& reply) {
-    if (reply.ok) HOOK::DelHook(kStep, kKey);
+    if (reply.ok) HOOK::DelHook(kStep, HOOK::StepKey(kStep));
   });
 }
 
@@ -46,7 +47,7 @@ void GuideOnStarSkillSlot() { HOOK::DoHook("SetStarSkill_6"); }
 
 void GuideOnUnitPlaced() {
   for (const auto step : {"StartFB_7", "StartFB_9", "StartFB_11", "ArrangeJujishou_9"}) HOOK::DoHook(step);
-  if (HOOK::HasHook("ArrangeJujishou_11", "uniqArrangeJujishou_11Key")) HOOK::DoHook("ArrangeJujishou_11");
+  if (HOOK::IsStepAwaited("ArrangeJujishou_11")) HOOK::DoHook("ArrangeJujishou_11");
 }
 
 }  // namespace tormelix::TEAM_PANEL

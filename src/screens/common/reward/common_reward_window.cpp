@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/icon_paths.h"
 #include "engine/widgets/scroll_view.h"
 #include "player/activity.h"
 #include "player/item.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr ItemType NPC_ITEM_TAG = ITEM::TYPE_ROLE_AUTO;
 
-constexpr std::string_view kRows = "panel.layout.reward_panel.scrollview";
+constexpr char kRows[] = "panel.layout.reward_panel.scrollview";
 // Beyond three rows the pop-up would leave the screen, so the rest scrolls.
 constexpr double kMaxRowsHeight = 420;
 
@@ -73,7 +74,7 @@ void clsCommonRewardMsgWindow::fitRows() {
   auto& rows = Child<engine::ScrollView>(kRows);
   const double needed = rows.GetContent().MeasureChildren(engine::Flow::Vertical).height;
   const double growth = std::min(needed, kMaxRowsHeight) - rows.GetSize().height;
-  for (const std::string_view path : std::initializer_list<std::string_view>{kRows, "panel.layout.reward_panel", "panel.layout", "panel"}) {
+  for (const char* path : {kRows, "panel.layout.reward_panel", "panel.layout", "panel"}) {
     engine::Widget& widget = Child(path);
     widget.SetSize({widget.GetSize().width, widget.GetSize().height + growth});
   }
@@ -92,23 +93,23 @@ void clsCommonRewardMsgWindow::AddItems(ItemPairList items) {
   reward_.ItemAmountArray = std::move(items);
 }
 
-void clsCommonRewardMsgWindow::AddSingleResource(RewardKind kind, int id, int64_t amount) {
-  if (amount <= 0) return;
-  const auto entry = AddChildByPath("panel.layout.reward_res", New<clsSpecialRewardItemWidget>());
-  entry->SetImage("icon", kind == ITEM_REWARD_TYPE ? ITEM::GetIconPathByTypeId(id) : iconRow(id).Icon);
-  entry->SetLabelText("number", "+{}", amount);
+void clsCommonRewardMsgWindow::AddSingleResource(ResourceType type, int64_t amount) {
+  addGain(CONST::RESOURCE_ICON_PATH_MAP(type), amount);
+}
+
+void clsCommonRewardMsgWindow::AddSingleResource(std::string_view rewardType, int64_t amount) {
+  addGain(CONST::REWARD_ICON_PATH_MAP(rewardType), amount);
 }
 
 void clsCommonRewardMsgWindow::AddResources(const ResourcePairList& resources) {
-  for (const auto& [type, amount] : resources) AddSingleResource(RESOURCE_REWARD_TYPE, static_cast<int>(type), amount);
+  for (const auto& [type, amount] : resources) AddSingleResource(type, amount);
 }
 
-void clsCommonRewardMsgWindow::AddExpReward(int amount) {
-  AddSingleResource(NOT_RESOURCE_NOT_ITEM_REWARD_TYPE, iconKeyOf(mREWARD_TYPE_TEAM_EXP), amount);
-}
-
-void clsCommonRewardMsgWindow::AddEnergyReward(int amount) {
-  AddSingleResource(NOT_RESOURCE_NOT_ITEM_REWARD_TYPE, iconKeyOf(mREWARD_TYPE_ENERGY), amount);
+void clsCommonRewardMsgWindow::addGain(std::string_view icon, int64_t amount) {
+  if (amount <= 0) return;
+  const auto entry = AddChildByPath("panel.layout.reward_res", New<clsSpecialRewardItemWidget>());
+  entry->SetImage("icon", icon);
+  entry->SetLabelText("number", "+{}", amount);
 }
 
 void clsCommonRewardMsgWindow::afterClose() {

@@ -12,11 +12,6 @@
 
 namespace tormelix::COMMON_REWARD_WINDOW {
 
-enum class RewardKind { Item = 0, Resource = 1, Other = 2 };
-inline constexpr RewardKind ITEM_REWARD_TYPE = RewardKind::Item;
-inline constexpr RewardKind RESOURCE_REWARD_TYPE = RewardKind::Resource;
-inline constexpr RewardKind NOT_RESOURCE_NOT_ITEM_REWARD_TYPE = RewardKind::Other;  // Player experience or energy.
-
 using ResourcePairList = std::vector<std::pair<ResourceType, int64_t>>;
 
 // Make it in the reply's callback, which runs before the reply's update: the heroes that the player has at that moment
@@ -40,13 +35,15 @@ class clsCommonRewardMsgWindow : public WINDOW_BASE::clsWindowBase {
 
   // More rows, whose items are from now on the ones in which a hero is looked for.
   void AddItems(ItemPairList items);
-  // These add an icon and "+n" to the line below the rows. `id` is a key of the sheet `RewardIcon`.
-  void AddSingleResource(RewardKind kind, int id, int64_t amount);
+  // These add an icon and "+n" to the line below the rows, unless there is nothing to add.
+  void AddSingleResource(ResourceType type, int64_t amount);
+  // For the player's experience and energy.
+  void AddSingleResource(std::string_view rewardType, int64_t amount);
   void AddResources(const ResourcePairList& resources);
-  void AddGasResource(int64_t amount) { AddResources({{mRESOURCE_TYPE_GAS, amount}}); }
-  void AddSparResource(int64_t amount) { AddResources({{mRESOURCE_TYPE_SPAR, amount}}); }
-  void AddExpReward(int amount);
-  void AddEnergyReward(int amount);
+  void AddGasResource(int64_t amount) { AddSingleResource(mRESOURCE_TYPE_GAS, amount); }
+  void AddSparResource(int64_t amount) { AddSingleResource(mRESOURCE_TYPE_SPAR, amount); }
+  void AddExpReward(int amount) { AddSingleResource(mREWARD_TYPE_TEAM_EXP, amount); }
+  void AddEnergyReward(int amount) { AddSingleResource(mREWARD_TYPE_ENERGY, amount); }
 
  private:
   void Init() override;
@@ -55,6 +52,7 @@ class clsCommonRewardMsgWindow : public WINDOW_BASE::clsWindowBase {
   ItemPairList listCells() const;
   void addRows(const ItemPairList& cells);
   void fitRows();
+  void addGain(std::string_view icon, int64_t amount);
   void revealHero() const;
 
   OCI reward_;

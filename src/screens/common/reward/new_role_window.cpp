@@ -115,7 +115,7 @@ void clsNewRoleWindow::showSkill(const std::string& slot, int skillId) {
   SetLabelText(slot + ".name", skill.Name);
   SetTouchCb(slot, Began, [this, slot, skillId](const auto&) {
     const auto tip = New<HERO_SKILL_TIPS::clsWidget>({.SkillId = skillId,
-                                                      .ShowType = HERO_SKILL_TIPS::kRoleSkill,
+                                                      .ShowType = HERO_SKILL_TIPS::SkillKind::RoleSkill,
                                                       .Role = USER::GetPlayer().FindRole(hero_.RoleTypeId)});
     AddChildByPath(slot, tip, kTipZOrder, kTipTag)->SetPosition(Child(slot).GetSize().At({1, 0}));
   });

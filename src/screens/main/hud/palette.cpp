@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/hook.h"
+#include "core/step_hook.h"
 #include "engine/action.h"
 #include "ui/armature.h"
 
@@ -19,7 +20,7 @@ void fireGuideSteps() {
   HOOK::DoHook("UseEquip_2");
   for (const char* step : {"NewJujishou_2", "NewStarSkill_2", "HeroEvolve_2", "HeroUPStar_2", "HeroUpGrade_2",
                            "HeroSkillUp_2", "GetReward_1", "StarskillUpGrade_1"}) {
-    HOOK::DoHook(HOOK::Hook<std::string_view>{step}, fmt::format("uniq{}Key", step));
+    HOOK::DoKeyedStep(step);
   }
 }
 

@@ -129,7 +129,7 @@ std::shared_ptr<clsUniverse> CreateUniverse(SCENE::clsScene& scene, int universe
   const double across = CONST::VISIBLE_WIDTH() / CONST::SCREEN_WIDTH();
   const double up = CONST::VISIBLE_HEIGHT() / CONST::SCREEN_HEIGHT();
   const MapArea area{{x * across, y * up, width * across, height * up}};
-  const auto universe = New<clsUniverse>(universeId, area);
+  auto universe = New<clsUniverse>(universeId, area);
   universe->SetPosition(area.Center());
   universe->AddTo(scene.GetCProto());
   return universe;
