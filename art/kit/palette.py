@@ -8,7 +8,6 @@ MUTED = "#8fa6c4"
 
 SPACE = ("#05061a", "#14113a")  # Pairs and triples run from top to bottom, ready for Svg.linear.
 PANEL = ("#16294a", "#0a1426")
-HEADER = "#1a416e"
 EDGE = "#3cc8ff"
 ICE = "#c9f4ff"
 BLUE_BUTTON = ("#2f86c4", "#174a7c")

@@ -8,7 +8,7 @@
 
 #include "account/patch_files.h"
 #include "core/global.h"
-#include "support/test_runtime.h"
+#include "support/runtime_test.h"
 
 namespace tormelix {
 namespace {

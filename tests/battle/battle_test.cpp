@@ -1,4 +1,4 @@
-#include "battle/battle_fixture.h"
+#include "battle/battle_test.h"
 
 #include "support/sample_player.h"
 
@@ -68,8 +68,9 @@ TEST_F(LifecycleTest, PlaysItsStagesAndReportsTheResult) {
   EXPECT_EQ(Attacker().GetHp(), 600);
 
   const BattleResult result = Finish();
-  EXPECT_THAT(diary->lines, ElementsAre("load 5 map/1001.png", "dispose", "stage 1/2", "boss", "count 90", "buttons on",
-                                        "buttons off", "stage 2/2", "count 90", "buttons on", "buttons off", "dispose"));
+  EXPECT_THAT(diary->lines,
+              ElementsAre("load 5 map/1001.png", "dispose", "stage 1/2", "boss", "count 90", "buttons on",
+                          "buttons off", "stage 2/2", "count 90", "buttons on", "buttons off", "dispose"));
   EXPECT_EQ(result.Win, true);
   EXPECT_THAT(result.AliveList, ElementsAre(kSoldier, kSoldier));
   EXPECT_THAT(result.DeadList, ElementsAre(31011));

@@ -1,4 +1,4 @@
-#include "battle/battle_fixture.h"
+#include "battle/battle_test.h"
 #include "battle/buff/damage.h"
 #include "battle/fight/battle_scene.h"
 #include "ui/armature.h"

@@ -1,5 +1,5 @@
 // Whole battles with the game's own roles, skills and teams.
-#include "battle/battle_fixture.h"
+#include "battle/battle_test.h"
 
 namespace tormelix {
 namespace {
@@ -29,8 +29,9 @@ class ContentTest : public BattleTest, public testing::WithParamInterface<int> {
     return {CountObjects(), TIMER::CountTimers(), GetDirector().CountNodes()};
   }
 
-  BATTLE::Outcome Fight(const std::string& attackers, const std::string& defenders, int seed,
-                        const std::function<void()>& eachFrame = [] {}) {
+  BATTLE::Outcome Fight(
+      const std::string& attackers, const std::string& defenders, int seed,
+      const std::function<void()>& eachFrame = [] {}) {
     const TroopRef attackTroop = TroopOfTeams({attackers});
     battle = BATTLE::CreateSkirmish(attackTroop, TroopOfTeams({defenders, defenders}), seed);
     return BATTLE::PlayOut(*battle, [&] {
@@ -39,7 +40,8 @@ class ContentTest : public BattleTest, public testing::WithParamInterface<int> {
     });
   }
 
-  // A warrior that is stuck keeps one command for good. The longest that any takes is a stun, or the run onto the field.
+  // A warrior that is stuck keeps one command for good. The longest that any takes is a stun, or the run onto the
+  // field.
   void ExpectNobodyStuck() {
     constexpr int kPatience = 15 * CONST::FRAME_RATE;
     if (battle->GetPauseCount() > 0 || ++runningFrames_ % kPatience != 0) return;
@@ -89,7 +91,7 @@ TEST_P(ContentTest, EverySkillIsCast) {
     for (const auto& [skillId, animation] : row.SkillArmature) actors.emplace(skillId, roleId);
   }
   const auto sturdy = [](int role) { return Dummy{.role = role, .attributes = {{Attribute::MaxHp, 1e7}}}; };
-  const RoleMap others{{1, sturdy(kHero)},   {2, sturdy(31011)},  {4, sturdy(41011)},
+  const RoleMap others{{1, sturdy(kHero)},     {2, sturdy(31011)},  {4, sturdy(41011)},
                        {13, sturdy(kSoldier)}, {26, sturdy(21091)}, {28, sturdy(1202)}};
 
   const Census before = TakeCensus();
@@ -102,7 +104,8 @@ TEST_P(ContentTest, EverySkillIsCast) {
     // Some skills wait for their caster to be hurt, or to have a master or a summon.
     Attacker().SetHp(1e6);
     Attach(8001, Attacker(), {{"npcId", kSoldier}, {"grade", 1}, {"summonPosition", "back"}});
-    clsWarrior& caster = row.Target.Strategy == PickStrategy::Master ? *Attacker().GetTeam().GetAlives().back() : Attacker();
+    clsWarrior& caster =
+        row.Target.Strategy == PickStrategy::Master ? *Attacker().GetTeam().GetAlives().back() : Attacker();
 
     const bool ofTroop = GImport<SkillTable>().VirtualSkill.Find(id) != nullptr;
     // A bounce goes on from the warrior that was hit, away from where it came.
@@ -120,7 +123,8 @@ TEST_P(ContentTest, EverySkillIsCast) {
               : caster.GetCommandManager().RunByType(COMMAND::Type::Cast, {.Skill = skill.get(), .Manual = manual});
     }
     EXPECT_FALSE(skill->WasRefused());
-    StepUntil([&] { return battle->GetPauseCount() == 0 && (ofTroop || skill->GetStatus() == SKILL::STATUS_STOP); }, 20);
+    StepUntil([&] { return battle->GetPauseCount() == 0 && (ofTroop || skill->GetStatus() == SKILL::STATUS_STOP); },
+              20);
     Seconds(4);
     battle->Exit();
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());

@@ -1,4 +1,4 @@
-#include "battle/battle_fixture.h"
+#include "battle/battle_test.h"
 #include "battle/coordinate/curve.h"
 
 namespace tormelix {

@@ -1,4 +1,4 @@
-#include "battle/battle_fixture.h"
+#include "battle/battle_test.h"
 #include "battle/skill/pick_strategy.h"
 #include "battle/skill/region.h"
 
@@ -143,7 +143,8 @@ TEST_F(SkillTest, AutoSkillsTakeTurnsAndOneThatLacksEnergyHoldsTheTurn) {
   Define(2, {{"SkillType", "202"}, {"LandAir", "1"}});
   Define(3, {{"SkillType", "202"}, {"BuffParam", R"("{att: 3}")"}, {"CostMp", "50"}});
   Define(4, {{"SkillType", "201"}, {"BuffParam", R"("{att: 4}")"}});
-  const TroopRef attackers = TroopOf({{{3, Dummy{.skills = {1, 2, 3, 4}, .attributes = {{Attribute::EnergyGrowByAtt, 30}}}}}});
+  const TroopRef attackers =
+      TroopOf({{{3, Dummy{.skills = {1, 2, 3, 4}, .attributes = {{Attribute::EnergyGrowByAtt, 30}}}}}});
   Begin(attackers, TroopOf({{{3, Dummy{}}}}));
   std::vector<double> hits;
   while (hits.size() < 6) {
@@ -157,7 +158,9 @@ TEST_F(SkillTest, AutoSkillsTakeTurnsAndOneThatLacksEnergyHoldsTheTurn) {
 TEST_F(SkillTest, RidersFollowAMissButNotAPreventedHit) {
   Define(1, {{"SkillType", "201"}});
   for (const auto& [id, type] : {std::pair(2, "401"), {3, "402"}, {4, "403"}}) {
-    Define(id, {{"SkillType", type}, {"BuffTypeList", "[2001]"}, {"Target", R"({"Strategy": "self"})"},
+    Define(id, {{"SkillType", type},
+                {"BuffTypeList", "[2001]"},
+                {"Target", R"({"Strategy": "self"})"},
                 {"BuffParam", fmt::format(R"("{{heal: {}}}")", std::pow(10, id - 2))}});
   }
   Stand({{3, Dummy{.skills = {2, 3, 4}}}}, {{3, Dummy{.attributes = {{Attribute::EvadeRate, 1}}}}, {13, Dummy{}}});

@@ -1,6 +1,6 @@
 #include "battle/fight/zhenlie.h"
 
-#include "battle/battle_fixture.h"
+#include "battle/battle_test.h"
 
 namespace tormelix {
 namespace {

@@ -8,8 +8,8 @@
 #include "base/package.h"
 #include "base/text.h"
 #include "content/formula/evaluator.h"
+#include "content/formula_fakes.h"
 #include "content/skill_table.h"
-#include "support/formula_fakes.h"
 
 namespace tormelix {
 namespace {

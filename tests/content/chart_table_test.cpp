@@ -4,8 +4,8 @@
 
 #include "base/json.h"
 #include "content/conversation_table.h"
+#include "content/formula_fakes.h"
 #include "content/reward_table.h"
-#include "support/formula_fakes.h"
 
 namespace tormelix {
 namespace {

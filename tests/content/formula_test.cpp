@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/formula/evaluator.h"
-#include "support/formula_fakes.h"
+#include "content/formula_fakes.h"
 
 namespace tormelix {
 namespace {

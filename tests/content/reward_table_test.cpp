@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "content/formula_fakes.h"
 #include "content/item_table.h"
-#include "support/formula_fakes.h"
 #include "support/temp_dir.h"
 
 namespace tormelix {

@@ -5,10 +5,10 @@
 
 #include "base/json.h"
 #include "content/equipment_table.h"
+#include "content/formula_fakes.h"
 #include "content/item_table.h"
 #include "content/rules/role_stats.h"
 #include "content/rules/role_upgrade.h"
-#include "support/formula_fakes.h"
 
 namespace tormelix {
 namespace {

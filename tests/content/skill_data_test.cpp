@@ -5,8 +5,8 @@
 #include <map>
 
 #include "content/formula/evaluator.h"
+#include "content/formula_fakes.h"
 #include "content/skill_table.h"
-#include "support/formula_fakes.h"
 
 namespace tormelix {
 namespace {

@@ -6,7 +6,7 @@
 #include "base/json.h"
 #include "base/text.h"
 #include "content/formula/evaluator.h"
-#include "support/formula_fakes.h"
+#include "content/formula_fakes.h"
 
 namespace tormelix {
 namespace {

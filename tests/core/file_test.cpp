@@ -2,7 +2,7 @@
 
 #include "core/downloader.h"
 #include "core/http_request.h"
-#include "support/test_runtime.h"
+#include "support/runtime_test.h"
 
 namespace tormelix {
 namespace {

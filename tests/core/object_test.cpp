@@ -5,7 +5,7 @@
 #include "core/event.h"
 #include "core/hook.h"
 #include "core/timer.h"
-#include "support/test_runtime.h"
+#include "support/runtime_test.h"
 
 namespace tormelix {
 namespace {

@@ -16,7 +16,7 @@
 #include "core/traceback.h"
 #include "core/util.h"
 #include "engine/director.h"
-#include "support/test_runtime.h"
+#include "support/runtime_test.h"
 
 namespace tormelix {
 namespace {
@@ -79,7 +79,8 @@ TEST_F(Services, AFrameRateThatTheLogicDoesNotRunAtIsRefused) {
 
 TEST_F(Services, EveryRewardIconExists) {
   engine::Resources& resources = GetDirector().GetResources();
-  for (int type = 1; type <= 6; ++type) EXPECT_TRUE(resources.Exists(CONST::RESOURCE_ICON_PATH_MAP(ResourceType{type})));
+  for (int type = 1; type <= 6; ++type)
+    EXPECT_TRUE(resources.Exists(CONST::RESOURCE_ICON_PATH_MAP(ResourceType{type})));
   for (const auto type : {mREWARD_TYPE_ENERGY, mREWARD_TYPE_TEAM_EXP}) {
     EXPECT_TRUE(resources.Exists(CONST::REWARD_ICON_PATH_MAP(type)));
   }
@@ -128,7 +129,8 @@ TEST_F(Services, SettingsComeFromTheFileAndThenTheCommandLine) {
   EXPECT_EQ(settings.platform, TargetPlatform::Android);
   EXPECT_EQ(settings.height, 768);
 
-  for (const char* bad : {"mPORT", "mPORT=x", "colour=red", "platform=toaster", "server=ftp://a", "=1", "publisher=1", "mPORT.x=1"}) {
+  for (const char* bad :
+       {"mPORT", "mPORT=x", "colour=red", "platform=toaster", "server=ftp://a", "=1", "publisher=1", "mPORT.x=1"}) {
     Settings copy = settings;
     EXPECT_THROW(OverrideSetting(copy, bad), Error) << bad;
   }

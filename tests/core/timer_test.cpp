@@ -2,7 +2,7 @@
 
 #include "core/object.h"
 #include "core/time.h"
-#include "support/test_runtime.h"
+#include "support/runtime_test.h"
 
 namespace tormelix::TIMER {
 namespace {

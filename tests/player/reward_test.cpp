@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "support/test_runtime.h"
+#include "support/runtime_test.h"
 
 namespace tormelix::REWARD {
 namespace {

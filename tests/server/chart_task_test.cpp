@@ -4,7 +4,7 @@
 #include "content/messages/role.h"
 #include "content/messages/skill.h"
 #include "content/rules/campaign.h"
-#include "support/handler_test.h"
+#include "server/handler_test.h"
 
 namespace tormelix::server {
 namespace {

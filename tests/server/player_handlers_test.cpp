@@ -9,9 +9,9 @@
 #include "content/messages/skill.h"
 #include "content/messages/user_skillpoint.h"
 #include "content/rules/role_upgrade.h"
+#include "server/handler_test.h"
 #include "server/player/lifecycle.h"
 #include "server/player/rewards.h"
-#include "support/handler_test.h"
 
 namespace tormelix::server {
 namespace {

@@ -18,11 +18,14 @@
 #include "base/package.h"
 #include "drive/driver.h"
 #include "drive/script.h"
+#include "ui/scene.h"
 
 namespace tormelix {
 
 class ScreenTest : public testing::Test, public drive::Driver {
  protected:
+  static constexpr std::string_view kTip = "ui_msg_box_modeless:";
+
   // Screenshots go to build/shots.
   explicit ScreenTest(Settings settings = {})
       : Driver({.settings = std::move(settings),
@@ -33,6 +36,14 @@ class ScreenTest : public testing::Test, public drive::Driver {
 
   // Lines as in a scenario file.
   void Play(std::string_view script) { drive::RunScript(*this, script, "script"); }
+
+  // Shows a widget on the running scene's HUD canvas.
+  template <class T>
+  static std::shared_ptr<T> Put(std::shared_ptr<T> widget, engine::Vec2 position) {
+    widget->AddTo(SCENE::GetRunningScene()->Canvas(SCENE::CANVAS_UI));
+    widget->SetPosition(position);
+    return widget;
+  }
 };
 
 }  // namespace tormelix

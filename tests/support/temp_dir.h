@@ -1,3 +1,4 @@
+// A scratch folder that is easy to fill with a test's files.
 #pragma once
 
 #include <filesystem>
@@ -9,7 +10,6 @@
 
 namespace tormelix {
 
-// A scratch folder that is easy to fill with a test's files.
 class TempDir : public ScratchDir {
  public:
   std::string operator/(const std::string& name) const { return Path() + "/" + name; }

@@ -3,7 +3,7 @@
 
 #include "core/event.h"
 #include "engine/director.h"
-#include "support/test_runtime.h"
+#include "support/runtime_test.h"
 #include "ui/layout_cache.h"
 #include "ui/node_pool.h"
 #include "ui/shader.h"

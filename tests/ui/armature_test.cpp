@@ -16,7 +16,7 @@ using testing::ElementsAre;
 class ArmatureTest : public UiTest {
  protected:
   ArmatureTest() {
-    Write("doll.json", R"({"bones": [{"name": "hand", "x": 10, "y": 20}], "animations": {
+    home.Write("doll.json", R"({"bones": [{"name": "hand", "x": 10, "y": 20}], "animations": {
         "cast": {"duration": 30}, "charge": {"duration": 20}, "idle": {"duration": 4}}})");
     GetDirector().GetResources().SetSearchPaths({home.Path(), "res", "res/publish"});
     GImport<ArmatureTable>();
@@ -30,8 +30,6 @@ class ArmatureTest : public UiTest {
     doll->AddTo(SCENE::GetRunningScene()->Canvas(SCENE::CANVAS_MAIN));
     firstFrame = TIMER::GetMainFrameIndex();
   }
-
-  void Write(const std::string& name, std::string_view text) { ASSERT_TRUE(WriteFile(home.Path() + "/" + name, text)); }
 
   // Notes the step on which it is called.
   ARMATURE::Callback Note(std::string what) {
@@ -96,7 +94,8 @@ TEST_F(ArmatureTest, PausesAreCountedAndTheTimeScaleShortensThePlay) {
 
 TEST_F(ArmatureTest, AnOldStepLeavesThePlayThatItsCallbackStartedAlone) {
   for (const int loop : {1, 3}) {
-    doll->Play({.name = "idle", .loop = loop, .typeFrame = true, .onEvent = {{"mainB", [&] { PlayByFrame("cast", 1); }}}});
+    doll->Play(
+        {.name = "idle", .loop = loop, .typeFrame = true, .onEvent = {{"mainB", [&] { PlayByFrame("cast", 1); }}}});
     Frames(4);
     log.clear();
     firstFrame = TIMER::GetMainFrameIndex();
@@ -133,8 +132,8 @@ TEST_F(ArmatureTest, AnEngineDrivenPlayEndsOnlyWhenItPlaysOnce) {
 }
 
 TEST_F(ArmatureTest, AFrameAnimationHoldsItsLastPicture) {
-  Write("sheet.plist",
-            R"({"image": "publish/ui/common/card.png", "frames": {"a": [0, 0, 1, 1], "b": [0, 0, 2, 2]}})");
+  home.Write("sheet.plist",
+             R"({"image": "publish/ui/common/card.png", "frames": {"a": [0, 0, 1, 1], "b": [0, 0, 2, 2]}})");
   const auto sprite = ANIMATE_SPRITE::Create("sheet.plist", {"a", "b"});
   const size_t timers = TIMER::CountTimers();
   sprite->Play({2, 1, 2});

@@ -8,7 +8,7 @@
 #include "engine/director.h"
 #include "engine/resources.h"
 #include "engine/skeleton_data.h"
-#include "support/test_runtime.h"
+#include "support/runtime_test.h"
 
 namespace tormelix {
 namespace {

@@ -130,7 +130,7 @@ TEST_F(SweepTest, TheResultsAreRevealedUnderALockAndAddedUp) {
   EXPECT_EQ(CountObjects(), objects);
 
   Tap(results("btn_re_sweep"));
-  Expect("ui_msg_box_modeless:", "此功能VIP1后激活！");
+  Expect(kTip, "此功能VIP1后激活！");
   Tap(results("btn_return"));
   EXPECT_TRUE(returned);
 }
@@ -168,7 +168,7 @@ TEST_F(SweepTest, AnAcePlanetWithoutTriesOffersMore) {
   Tap(results("btn_re_sweep"));
   Expect(results("time"), "0");
   Tap(results("btn_sweep"));
-  Expect("ui_msg_box_modeless:", "今日购买次数已用完！");
+  Expect(kTip, "今日购买次数已用完！");
 }
 
 TEST_F(SweepTest, ThePlainResultsShowRowByRowAndUnlockWhenClosedEarly) {

@@ -26,7 +26,6 @@ std::string cell(int index) {
 }
 std::string entry(int number) { return fmt::format("wnd_star_skill@{}:btn_set", number); }
 
-constexpr std::string_view kTip = "ui_msg_box_modeless:";
 constexpr std::string_view kPickerOk = "star_skill:set_bg.select_skills.selected_bg.btn_ok";
 
 class TeamPanelTest : public LoggedInTest {
@@ -48,7 +47,8 @@ class TeamPanelTest : public LoggedInTest {
     });
   }
 
-  void open(std::string_view tag, const std::function<void()>& prepare = [] {}) {
+  void open(
+      std::string_view tag, const std::function<void()>& prepare = [] {}) {
     panel = Create(tag);
     EVENT::AddEventListener(nullptr, *panel, EVENT_EXIT_CONFIRM, [this](const TeamConfirmData& team) {
       EXPECT_EQ(GetInstance(), nullptr);

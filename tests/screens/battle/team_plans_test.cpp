@@ -5,7 +5,7 @@
 #include "content/save_data.h"
 #include "content/user_table.h"
 #include "core/import.h"
-#include "support/test_runtime.h"
+#include "support/runtime_test.h"
 
 namespace tormelix::TEAM_PANEL {
 namespace {

@@ -4,7 +4,7 @@
 #include "battle/fight/battle.h"
 #include "screens/battle/hud/ui_battle.h"
 #include "screens/battle/setup/team_panel.h"
-#include "support/campaign_test.h"
+#include "screens/campaign/campaign_test.h"
 
 namespace tormelix {
 namespace {
@@ -66,7 +66,8 @@ TEST_F(WholeBattleTest, AFleetIsArrangedLedToVictoryAndFoundAgain) {
   Tap("wnd_star_skill:btn_set");
   Tap("star_skill:set_bg.select_skills.selected_bg.btn_ok");
   WaitGone("star_skill:");
-  const BattleArray plan{{{2, kSoldier}, {3, kSoldier}, {4, kSoldier}, {8, kCaptain}, {28, kMedic}}, {{1, {kMeteors, 1}}}};
+  const BattleArray plan{{{2, kSoldier}, {3, kSoldier}, {4, kSoldier}, {8, kCaptain}, {28, kMedic}},
+                         {{1, {kMeteors, 1}}}};
   EXPECT_EQ(TEAM_PANEL::GetInstance()->GetBattleArray(), plan) << "the locked cell has refused its soldier";
 
   Tap(kConfirmTeam);

@@ -6,10 +6,10 @@
 #include "core/hook.h"
 #include "core/step_hook.h"
 #include "engine/director.h"
+#include "screens/campaign/campaign_test.h"
 #include "screens/campaign/chapter_layer.h"
 #include "screens/campaign/chart_chapter_widget.h"
 #include "screens/common/guide_anchors.h"
-#include "support/campaign_test.h"
 
 namespace tormelix {
 namespace {
@@ -117,7 +117,9 @@ TEST_F(ChartScreenTest, APlanetsEffectShowsOnceItIsReached) {
   EnterCampaign();
   Tap(NebulaButton(101));
   const auto map = CHART_NEBULAR_LAYER::GetNebularInstance();
-  const auto shown = [&] { return std::ranges::count_if(map->Child("galaxy_panel").GetChildren(), &engine::Node::IsVisible); };
+  const auto shown = [&] {
+    return std::ranges::count_if(map->Child("galaxy_panel").GetChildren(), &engine::Node::IsVisible);
+  };
   const auto before = shown();
   map->UpdateProgress(10109);
   EXPECT_EQ(shown(), before + 1);
@@ -132,7 +134,8 @@ TEST_F(ChartScreenTest, TheWayToAClosedChapterSaysWhatWouldOpenIt) {
   turn(kNextChapter, "第一章【精英】");
   Expect(kTip, "普通副本通关后才能解锁精英副本");
 
-  for (const auto& [tab, tip] : {std::pair{kAceTab, "普通副本通关后才能解锁精英副本"}, {kNormalTab, "第二章10级开启"}}) {
+  for (const auto& [tab, tip] :
+       {std::pair{kAceTab, "普通副本通关后才能解锁精英副本"}, {kNormalTab, "第二章10级开启"}}) {
     WaitGone(kTip);
     Tap(tab);
     Frames(2);

@@ -1,7 +1,7 @@
 // A newcomer's first session, with nothing but touches and what the game gives.
 #include "drive/target.h"
 #include "player/item.h"
-#include "support/campaign_test.h"
+#include "screens/campaign/campaign_test.h"
 
 namespace tormelix {
 namespace {

@@ -5,8 +5,8 @@
 #include "player/item.h"
 #include "screens/battle/campaign_trip.h"
 #include "screens/battle/result/fight_win_window.h"
+#include "screens/campaign/campaign_test.h"
 #include "screens/common/optional_guide.h"
-#include "support/campaign_test.h"
 
 namespace tormelix {
 namespace {

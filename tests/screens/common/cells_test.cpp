@@ -19,13 +19,6 @@ namespace ROWS = ITEM_FLOAT_DESC_WIDGET;
 
 class CellsTest : public ScreenTest {
  protected:
-  template <class T>
-  std::shared_ptr<T> Put(std::shared_ptr<T> widget, Vec2 position) {
-    widget->AddTo(canvas);
-    widget->SetPosition(position);
-    return widget;
-  }
-
   USER::clsUser& player = LoadSamplePlayer();
   engine::Node& canvas = SCENE::GetRunningScene()->Canvas(SCENE::CANVAS_UI);
   engine::Input& input = GetDirector().GetInput();

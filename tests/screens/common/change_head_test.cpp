@@ -1,24 +1,15 @@
-#include "account/auth.h"
-#include "account/platform.h"
 #include "content/messages/user_setting.h"
 #include "net/network.h"
 #include "player/user.h"
 #include "screens/common/change_head_window.h"
-#include "support/screen_test.h"
+#include "support/logged_in_test.h"
 
 namespace tormelix {
 namespace {
 
-class ChangeHeadTest : public ScreenTest {
+class ChangeHeadTest : public LoggedInTest {
  protected:
-  ChangeHeadTest() {
-    PLATFORM::Register(mPLATFORM_SOLBRIN, {.uuid = "captain", .password = "hunter2"}, {});
-    Settle();
-    AUTH::GetHost();
-    Settle();
-    AUTH::UserLogin(1);
-    WaitUntil([] { return USER::GetInstance() != nullptr; }, "the player");
-  }
+  ChangeHeadTest() { LogIn(); }
 };
 
 TEST_F(ChangeHeadTest, AnOrdinaryHeadIsTakenAndAVipHeadRefused) {
@@ -27,7 +18,7 @@ TEST_F(ChangeHeadTest, AnOrdinaryHeadIsTakenAndAVipHeadRefused) {
   Frames(60);
   EXPECT_FALSE(IsShown("ui_main_change_photo:panel.more"));
   Tap("640,140");
-  Expect("ui_msg_box_modeless:", "此头像到达VIP1才能使用！");
+  Expect(kTip, "此头像到达VIP1才能使用！");
   Shot("change_head.png");
 
   Wheel("ui_main_change_photo:panel.scrollview", 100);

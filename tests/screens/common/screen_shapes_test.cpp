@@ -50,13 +50,6 @@ class ScreenShapesTest : public ScreenTest, public testing::WithParamInterface<c
     return settings;
   }
 
-  template <class T>
-  std::shared_ptr<T> Put(std::shared_ptr<T> widget, Vec2 position) {
-    widget->AddTo(canvas);
-    widget->SetPosition(position);
-    return widget;
-  }
-
   // A list clips its rows, so those may lie beyond the screen.
   static void CheckTexts(const engine::Node& node, bool clipped = false) {
     if (!node.IsVisible()) return;

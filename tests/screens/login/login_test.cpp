@@ -148,7 +148,7 @@ TEST_F(LoginTest, MaintenanceKeepsThePlayerOut) {
   ReachTitleScreen();
   GetServer().SetState(4, "维护至14点");
   Tap(kEnter);
-  Expect("ui_msg_box_modeless:", "维护至14点");
+  Expect(kTip, "维护至14点");
   EXPECT_FALSE(USER::GetInstance());
   GetServer().SetState(1);
   Tap(kEnter);

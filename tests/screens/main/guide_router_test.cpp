@@ -1,6 +1,6 @@
-#include "main_scene_test.h"
 #include "player/chart_task.h"
 #include "screens/common/optional_guide.h"
+#include "screens/main/main_scene_test.h"
 
 namespace tormelix {
 namespace {

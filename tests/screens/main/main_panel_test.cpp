@@ -1,9 +1,9 @@
+#include "screens/main/hud/main_panel.h"
 #include "core/host.h"
 #include "core/time.h"
-#include "main_scene_test.h"
 #include "screens/common/guide_anchors.h"
-#include "screens/main/hud/main_panel.h"
 #include "screens/main/hud/status_displays.h"
+#include "screens/main/main_scene_test.h"
 
 namespace tormelix {
 namespace {

@@ -55,8 +55,6 @@ class MainSceneTest : public LoggedInTest {
   }
   std::vector<std::string> TakeHeard() { return std::exchange(heard_, {}); }
 
-  void ExpectTip(std::string_view text) { Expect("ui_msg_box_modeless:", text); }
-
   FEATURES::BackCb leaveMode_;
   bool builtWhileRunning_ = false;
   std::vector<std::string> heard_;

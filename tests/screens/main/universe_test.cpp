@@ -1,6 +1,6 @@
 #include "screens/main/universe/universe.h"
 
-#include "main_scene_test.h"
+#include "screens/main/main_scene_test.h"
 
 namespace tormelix {
 namespace {
@@ -92,12 +92,12 @@ TEST_F(UniverseTest, APlanetOpensFromItsLevel) {
   EVENT::AddEventListener(nullptr, Planet(kColony), UNIVERSE::EVENT_TYPE_TOUCH_PLANET, [&] { ++touches; });
 
   TapPlanet(kInvasion);
-  ExpectTip("该功能60级以后开启");
+  Expect(kTip, "该功能60级以后开启");
   TapPlanet(1);
   LeaveMode();
   EXPECT_TRUE(builtWhileRunning_);
   TapPlanet(kColony);
-  ExpectTip("该功能20级后开启");
+  Expect(kTip, "该功能20级后开启");
   EXPECT_EQ(touches, 1);
   EXPECT_FALSE(ShowsOpenPlate(kColony));
 

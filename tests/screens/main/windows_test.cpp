@@ -1,5 +1,5 @@
 #include "core/import.h"
-#include "main_scene_test.h"
+#include "screens/main/main_scene_test.h"
 #include "screens/main/windows/purchase_windows.h"
 
 namespace tormelix {

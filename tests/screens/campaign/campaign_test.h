@@ -18,7 +18,7 @@ class CampaignTest : public LoggedInTest {
   static constexpr std::string_view kSweepOnce = "ui_fight_info_pve:panel.info_pve_panel.sweep_panel.btn_sweep_once";
   static constexpr std::string_view kConfirmTeam = "fight_ui_arrange:set_bg.btn_enter";
   static constexpr std::string_view kVictory = "ui_fight_results_win:", kDefeat = "ui_fight_results_fail:";
-  static constexpr std::string_view kTalk = "ui_newbie_talk:", kTip = "ui_msg_box_modeless:";
+  static constexpr std::string_view kTalk = "ui_newbie_talk:";
 
   // Every planet before these two has three stars on its track.
   struct Veteran {
