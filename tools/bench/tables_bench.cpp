@@ -16,29 +16,29 @@ namespace {
 
 using Seconds = std::chrono::duration<double>;
 
-Seconds timeOf(auto work) {
+Seconds TimeOf(auto work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::steady_clock::now() - start;
 }
 
-void parseFile(std::string_view path) {
+void ParseFile(std::string_view path) {
   const Value root = JSON::Decode(ReadFile(fmt::format("{}/{}.json", PackageDir(), path)).value());
   benchmark::DoNotOptimize(root);
 }
 
 template <class Table>
-void parse() {
+void Parse() {
   if constexpr (requires { Table::kFolder; }) {
     const Tables tables;
-    for (const std::string& name : tables.List<Table>()) parseFile(fmt::format("{}/{}", Table::kFolder, name));
+    for (const std::string& name : tables.List<Table>()) ParseFile(fmt::format("{}/{}", Table::kFolder, name));
   } else {
-    parseFile(Table::kPath);
+    ParseFile(Table::kPath);
   }
 }
 
 template <class Table>
-void load(const Tables& tables) {
+void Load(const Tables& tables) {
   if constexpr (requires { Table::kFolder; }) {
     for (const std::string& name : tables.List<Table>()) tables.Find<Table>(name);
   } else {
@@ -46,7 +46,7 @@ void load(const Tables& tables) {
   }
 }
 
-void forEveryTable(auto visit) {
+void ForEveryTable(auto visit) {
   AllTables::ForEach(visit);
   TableList<RewardFamily, TeamModule>::ForEach(visit);
 }
@@ -55,9 +55,9 @@ void forEveryTable(auto visit) {
 void load_vs_parse(benchmark::State& state) {
   Seconds parsing{}, loading{};
   for (auto _ : state) {
-    parsing += timeOf([] { forEveryTable([]<class Table> { parse<Table>(); }); });
+    parsing += TimeOf([] { ForEveryTable([]<class Table> { Parse<Table>(); }); });
     const Tables tables;
-    loading += timeOf([&] { forEveryTable([&]<class Table> { load<Table>(tables); }); });
+    loading += TimeOf([&] { ForEveryTable([&]<class Table> { Load<Table>(tables); }); });
   }
   state.counters["load_ms"] = {loading.count() * 1000, benchmark::Counter::kAvgIterations};
   state.counters["ratio"] = loading / parsing;
