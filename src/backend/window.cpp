@@ -47,6 +47,7 @@ std::optional<int> KeyCodeOf(SDL_Keycode key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return engine::kKeyEnter;
     case SDLK_BACKSPACE: return engine::kKeyBackspace;
+    case SDLK_TAB:  // Both go on to a form's next field.
     case SDLK_DOWN: return engine::kKeyDown;
     case SDLK_UP: return engine::kKeyUp;
     case SDLK_LCTRL:

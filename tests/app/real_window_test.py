@@ -58,10 +58,10 @@ def check(game, home, driver):
     # Keys count only once the game has handled the click, and nothing tells when that is: the name's start may be lost.
     for _ in range(ATTEMPTS):
         xdotool("mousemove", "--window", window, x, 140 + 720 - y, "click", 1, "sleep", 0.5)
-        for text in ("commander_of_Vega_7", "orion_2024", "orion_2024"):
+        for text, end in (("commander_of_Vega_7", "Tab"), ("orion_2024", "Return"), ("orion_2024", "Return")):
             xdotool("key", *["BackSpace"] * len(text))
             xdotool("type", text)
-            xdotool("key", "Return")
+            xdotool("key", end)
         if game.wait_for("GetHost openid", 5):
             break
     else:

@@ -8,12 +8,12 @@ CELL = 100
 
 
 def open_cell():
-    """Pale, so that it takes a green or a red tint."""
+    """Pale, so that it takes a green or a red tint. It shows a place to stand, not a plus, since it takes no tap."""
     p = Svg(CELL, CELL)
     points = shapes.border(p, 12, 3)
     p.poly(points, p.linear(alpha("#8fd0ff", 0.14), alpha("#8fd0ff", 0.3)))
     p.inner_glow(points, "#9fdcff", 5, 0.4).poly(points, None, "#9fdcff", 1.5)
-    return p.path("M42 50H58M50 42V58", None, alpha(ICE, 0.55), 2.5)
+    return p.ellipse(50, 62, 26, 10, alpha(ICE, 0.12), alpha(ICE, 0.45), 2)
 
 
 def locked_cell():

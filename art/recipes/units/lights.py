@@ -1,7 +1,7 @@
-"""The shadow and the flares that all units share. They are white, and take each unit's own colour."""
+"""The shadows and the flares that all units share. The flares are white, and take each unit's own colour."""
 
 from kit import shapes
-from kit.palette import BLACK, WHITE, alpha
+from kit.palette import BLACK, RED, WHITE, alpha
 from kit.svg import Svg
 
 SPAN = 128  # The width of each picture.
@@ -14,6 +14,9 @@ def path(name):
 def bake(out):
     shadow = Svg.centred(SPAN, 40)
     shadow.ellipse(0, 0, 62, 18, shadow.radial(alpha(BLACK, 0.55), (0.6, alpha(BLACK, 0.4)), alpha(BLACK, 0)))
+
+    hostile = Svg.centred(SPAN, 40).place(shadow, -SPAN / 2, -20)
+    hostile.ellipse(0, 0, 60, 17, hostile.radial((0.45, alpha(RED, 0)), alpha(RED, 0.55)), RED, 2.5)
 
     flash = Svg.centred(SPAN).halo(0, 0, 48, WHITE)
     flash.poly([(-16, 0), (-4, -8), (-2, -30), (9, -11), (34, -22), (25, -6), (63, 0), (25, 6), (34, 22), (9, 11),
@@ -29,5 +32,6 @@ def bake(out):
     ring = Svg.centred(SPAN, 48)
     ring.ellipse(0, 0, 60, 20, ring.radial((0.55, alpha(WHITE, 0)), alpha(WHITE, 0.6)), WHITE, 2)
 
-    for name, picture in {"shadow": shadow, "flash": flash, "slash": slash, "aura": aura, "ring": ring}.items():
+    pictures = {"shadow": shadow, "hostile_shadow": hostile, "flash": flash, "slash": slash, "aura": aura, "ring": ring}
+    for name, picture in pictures.items():
         out.picture(path(name), picture)

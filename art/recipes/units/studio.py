@@ -105,7 +105,7 @@ class Model:
                                scale=round(width * self._zoom / lights.SPAN, 3), **look)
 
         if not figure.flies:
-            light("shadow", "root", self._pixels((0, 2)), footing, FLOOR, opacity=1, additive=False)
+            light("shadow", "root", self._pixels((0, 2)), footing, FLOOR, opacity=1, additive=False, color="#ffffff")
         # A glory lets the player find the heroes in a crowd.
         glory = 0.45 if is_hero else 0
         if figure.flies:

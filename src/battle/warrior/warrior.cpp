@@ -19,6 +19,11 @@ namespace {
 // Without an "hp" bone the head point is this many times as high as the figure.
 constexpr double kHeadRoom = 1.1;
 
+// Both sides often field the same units, so an enemy on the ground stands in a red ring.
+void markAsEnemy(engine::Skeleton& figure) {
+  if (figure.GetData()->FindBone("shadow")) figure.SetBoneImage("shadow", "armature/unit_lights/hostile_shadow.png");
+}
+
 // Moves the effects that play on a warrior to its new look.
 void handOverChildren(engine::Node& from, engine::Node& to, const engine::Node* except = nullptr) {
   for (const engine::NodePtr& child : std::vector(from.GetChildren())) {
@@ -88,6 +93,7 @@ ArmatureRef clsWarrior::setArmature(const std::string& name) {
   if (const auto& rgb = role_->color) {
     GetArmature()->GetCProto().SetColor(engine::Color::Of((*rgb)[0], (*rgb)[1], (*rgb)[2]));
   }
+  if (GetCamp() == CONST::CAMP_DEFEND) markAsEnemy(GetArmature()->GetSkeleton());
   SetScale(scale_);
   SetTimeScale(timeScale_);
   return old;

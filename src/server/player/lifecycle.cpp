@@ -19,6 +19,7 @@ constexpr int kFirstFleet[] = {1101, 2101, 2106};
 constexpr int kFirstGas = 20000;
 constexpr int kFirstCrystal = 300;
 constexpr int kFirstSweepCards = 20;
+constexpr int kFirstHeadId = 25;  // The captain's.
 
 // A link ends without a word, so a visit is taken to have lasted until its last request.
 struct Presence {
@@ -70,6 +71,7 @@ void StartNewPlayer(Context& context) {
   UserSaveData& save = context.save;
   const Tables& tables = context.tables;
   save.NickName = fmt::format("舰队{:04}", save.Id);
+  save.HeadId = kFirstHeadId;
   save.Energy = tables.Get<UserTable>().GetEnergyLimit(save.Level);
   save.SkillPoint = VipAllowance(context, VIPFunc::SkillPointUpperLimit);
   save.EnergyTime = save.SkillPointTime = save.LoginTime = context.now;

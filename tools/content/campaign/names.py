@@ -4,7 +4,7 @@ import random
 from collections import Counter
 
 from ..roster import cast
-from .teams import base_role
+from .teams import base_role, race_of
 
 # A line a chapter: each nebula's name and the stem of its layout and button names. The guide points at nebula 304 as
 # "tianlangzuo", so nebula 103 has another stem.
@@ -79,7 +79,7 @@ class Gazetteer:
     def describe(self, planet, teams):
         """The name and the hint of a planet whose Normal battle is fought against these teams."""
         dice = planet.dice("name")
-        race = base_role(next(iter(teams[-1]["NpcDataMap"].values()))).race
+        race = race_of(teams[-1])
         # The planets of a nebula go through the kinds of world in an order of its own.
         worlds = random.Random(f"{planet.nebula} worlds").sample(WORLDS, len(WORLDS))
         _, words, views = worlds[planet.number % len(worlds)]

@@ -1,8 +1,7 @@
 """Makes the campaign: its nebulae and planets, their maps, and a battle for each planet and track.
 
 The planets are those of the Ace rewards, and difficulty.py says how hard they are. The chapters, the story's
-lines, the teams in `teams.HAND_MADE` with their battles, and every battle outside the campaign are written by hand
-and stay as they are.
+lines, the teams in `teams.HAND_MADE` and every battle outside the campaign are written by hand and stay as they are.
 """
 
 from .. import table_file
@@ -11,7 +10,9 @@ from . import maps, names, planets, teams
 
 TRACKS = ["Normal", "Ace"]  # A battle's id is its planet's, followed by the place of its track here.
 NEBULA_TRACKS = {"Normal": {"Energy": 6, "Reward": 5}, "Ace": {"Energy": 12, "Reward": 10}}
-BACKGROUNDS = [1001, 1002, 1003, 1004, 1005, 1006, 1021, 1022, 1023]
+LANDSCAPES = {"ruin": 1001, "desert": 1002, "ice": 1003, "lava": 1004, "dark": 1005, "crystal": 1006, "forest": 1007,
+              "ocean": 1008, "storm": 1009, "colony": 1023}
+STRONGHOLDS = {cast.RURADU: 1021, cast.VIRA: 1022, cast.RORAVED: 1023}
 
 # The Normal rewards of nebula 1101 are not numbered by planet, and there are only four.
 NORMAL_REWARD_EXCEPTIONS = {110100 + n: f"normal_11_1.{70500 + n}" for n in range(1, 5)} | {
@@ -50,11 +51,12 @@ def planet_row(planet, name, hint):
     }
 
 
-def battle_row(planet, team_names):
-    # Each nebula moves on to the next background, and so does each further stage.
-    first = list(names.NEBULAE).index(planet.nebula) + (planet.number - 1) // 4 * 2
-    backgrounds = [BACKGROUNDS[(first + stage) % len(BACKGROUNDS)] for stage in range(len(team_names))]
-    return {"FightBg": backgrounds, "FightCount": len(team_names), "NPCTeam": team_names}
+def battle_row(planet_name, stages):
+    """A battle is fought in the planet's landscape; the last of several stages, at its holder's stronghold."""
+    backgrounds = [LANDSCAPES[names.world_of(planet_name)]] * len(stages)
+    if len(stages) > 1:
+        backgrounds[-1] = STRONGHOLDS[teams.race_of(list(stages.values())[-1])]
+    return {"FightBg": backgrounds, "FightCount": len(stages), "NPCTeam": list(stages)}
 
 
 def stage_teams(planet):
@@ -85,9 +87,7 @@ def generate():
             planet_sheet[planet.id] = planet_row(planet, *gazetteer.describe(planet, list(stages["Normal"].values())))
             for track, fought in stages.items():
                 all_teams |= fought
-                key = str(battle_id(planet, track))
-                if key not in battles or f"pt_{key}" not in teams.HAND_MADE:
-                    battles[key] = battle_row(planet, list(fought))
+                battles[str(battle_id(planet, track))] = battle_row(planet_sheet[planet.id]["Name"], fought)
 
     for name, team in all_teams.items():
         if name not in teams.HAND_MADE:

@@ -36,6 +36,10 @@ def base_role(record):
     return cast.BY_ID[record["RoleId"] // 10]
 
 
+def race_of(team):
+    return base_role(next(iter(team["NpcDataMap"].values()))).race
+
+
 def normal_teams(planet):
     """A team for each stage."""
     stages = difficulty.stages(planet)
