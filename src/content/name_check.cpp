@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "base/utf8.h"
 #include "content/text_filter_table.h"
 
 namespace tormelix::NAME_CHECK {
@@ -15,14 +16,10 @@ bool isWordByte(unsigned char byte) {
   return (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || byte == '_';
 }
 
-bool isContinuation(unsigned char byte) { return byte >= 0x80 && byte < 0xC0; }
-
-// The length of each character, as its lead byte claims. Any other byte counts as a character of its own.
 std::vector<size_t> characterLengths(std::string_view name) {
   std::vector<size_t> lengths;
   for (size_t at = 0; at < name.size() && lengths.size() < kMaxSteps; at += lengths.back()) {
-    const unsigned char lead = name[at];
-    lengths.push_back(lead < 0xC0 || lead >= 0xF8 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4);
+    lengths.push_back(Utf8Length(name[at]));
   }
   return lengths;
 }
@@ -43,8 +40,8 @@ bool IsPasswordNameLengthValid(std::string_view password) {
 bool IsNameCharValid(std::string_view name) {
   for (size_t at = 0; at < name.size(); ++at) {
     const unsigned char byte = name[at];
-    const bool startsCharacter = !isContinuation(byte) && byte < 0xF8;
-    const bool standsAlone = at + 1 == name.size() || !isContinuation(name[at + 1]);
+    const bool startsCharacter = !IsUtf8Continuation(byte) && byte < 0xF8;
+    const bool standsAlone = at + 1 == name.size() || !IsUtf8Continuation(name[at + 1]);
     if (startsCharacter && standsAlone && !isWordByte(byte)) return false;
   }
   return true;

@@ -9,7 +9,7 @@
 
 #include "base/error.h"
 #include "base/json.h"
-#include "engine/utf8.h"
+#include "base/utf8.h"
 
 namespace tormelix::engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/utf8.h"
+#include "base/utf8.h"
 
 namespace tormelix::engine {
 namespace {

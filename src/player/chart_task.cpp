@@ -42,6 +42,11 @@ std::shared_ptr<clsChartTask> GetTask() {
   return user ? std::dynamic_pointer_cast<clsChartTask>(user->GetTaskById(TASK_KEY)) : nullptr;
 }
 
+int GetNormalProgress() {
+  const auto task = GetTask();
+  return task ? task->GetProgress(TAG_NORMAL) : 0;
+}
+
 std::optional<int> GetNextProgress(int progress, ChartTag) { return GImport<ChartTable>().GetNextProgress(progress); }
 
 bool IsLastPassOfChapter(int progress, ChartTag) { return GImport<ChartTable>().IsLastPassOfChapter(progress); }

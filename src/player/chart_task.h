@@ -38,6 +38,8 @@ void SystemStartup();
 
 // The player's campaign task; null before login, and for a save without one.
 std::shared_ptr<clsChartTask> GetTask();
+// The planet to clear next on the Normal track; 0 where there is no task.
+int GetNormalProgress();
 
 // One order of planets serves both tracks. None after the last planet.
 std::optional<int> GetNextProgress(int progress, ChartTag tag = TAG_NORMAL);

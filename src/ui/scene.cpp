@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/lookup.h"
 #include "core/hook.h"
 #include "engine/director.h"
 #include "ui/layer.h"
@@ -83,10 +84,7 @@ void clsScene::SetLayer(std::string_view name, std::shared_ptr<PROTO::clsProto> 
   layerMap_[std::string(name)] = std::move(layer);
 }
 
-std::shared_ptr<clsScene> GetSceneByObjectId(ObjectId id) {
-  const auto scene = state().sceneMap.find(id);
-  return scene == state().sceneMap.end() ? nullptr : scene->second;
-}
+std::shared_ptr<clsScene> GetSceneByObjectId(ObjectId id) { return Lookup(state().sceneMap, id).value_or(nullptr); }
 
 std::shared_ptr<clsScene> GetRunningScene() { return GetSceneByObjectId(state().runningSceneId); }
 

@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
+#include "base/utf8.h"
 #include "engine/engine_test.h"
 #include "engine/shapes.h"
 #include "engine/sprite.h"
-#include "engine/utf8.h"
 #include "engine/widgets/bars.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"

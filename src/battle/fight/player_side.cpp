@@ -17,8 +17,7 @@ constexpr int kLastPlanetWithoutExit = 10106;
 }  // namespace
 
 void BATTLE::clsBattle::simplifyForNewPlayers() {
-  const auto campaign = CHART_TASK::GetTask();
-  const int progress = campaign ? campaign->GetProgress(CHART_TASK::TAG_NORMAL) : 0;
+  const int progress = CHART_TASK::GetNormalProgress();
   if (progress < kFirstPlanet) return;
   if (progress <= kLastPlanetWithoutAutoFight) autoFightEnabled_ = false;
   if (progress <= kLastPlanetWithoutExit) exitBgEnabled_ = zhenlieButtonEnabled_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/lookup.h"
 #include "battle/fight/battle.h"
 #include "battle/fight/fight.h"
 #include "battle/fight/troop.h"
@@ -49,10 +50,7 @@ void clsTeam::OnRelease() {
   clsObject::OnRelease();
 }
 
-clsWarrior* clsTeam::GetWarriorByIndex(int gridIndex) const {
-  const auto entry = indexMap_.find(gridIndex);
-  return entry == indexMap_.end() ? nullptr : entry->second;
-}
+clsWarrior* clsTeam::GetWarriorByIndex(int gridIndex) const { return Lookup(indexMap_, gridIndex).value_or(nullptr); }
 
 void clsTeam::SetTroop(TROOP::clsTroop& troop) {
   for (const WarriorRef& warrior : warriors_) warrior->SetTroop(troop);

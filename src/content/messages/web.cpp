@@ -1,5 +1,7 @@
 #include "content/messages/web.h"
 
+#include "base/lookup.h"
+
 namespace tormelix::web {
 namespace {
 
@@ -35,9 +37,6 @@ std::string SignCustomerService(const UrlParamMap& params, const SigningKeys& ke
              keys.customerService);
 }
 
-std::string ParamOf(const UrlParamMap& params, const std::string& name) {
-  const auto param = params.find(name);
-  return param == params.end() ? "" : param->second;
-}
+std::string ParamOf(const UrlParamMap& params, const std::string& name) { return Lookup(params, name).value_or(""); }
 
 }  // namespace tormelix::web

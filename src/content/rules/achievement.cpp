@@ -4,11 +4,11 @@
 
 #include "base/lookup.h"
 #include "base/text.h"
+#include "content/rules/campaign.h"
 
 namespace tormelix {
 namespace {
 
-constexpr int kFullStars = 3;
 constexpr int kGoldZodiacScore = 9;
 constexpr int kDipperPlanets = 7;
 
@@ -26,7 +26,7 @@ bool HasPassedNebula(const ChartTagData& track, int position) {
 }
 
 bool HasPassedWithFullStars(const ChartTagData& track, int position) {
-  return HasPassedNebula(track, position) && AllAtLeast(track.AssessMap, kFullStars);
+  return HasPassedNebula(track, position) && AllAtLeast(track.AssessMap, kFullPlanetStars);
 }
 
 bool HasClearedZodiac(const StarRecords& records, const ZodiacStarNumbers& zodiac, int constellation, int score) {
@@ -39,7 +39,7 @@ bool HasClearedZodiac(const StarRecords& records, const ZodiacStarNumbers& zodia
 bool HasReachedDipperGoal(const StarRecords& records, int goal) {
   if (goal < 1 || goal > 3) return false;
   for (int planet = 1; planet <= (goal == 1 ? 1 : kDipperPlanets); ++planet) {
-    if (Lookup(records.dipper, planet).value_or(0) < (goal == 3 ? kFullStars : 1)) return false;
+    if (Lookup(records.dipper, planet).value_or(0) < (goal == 3 ? kFullPlanetStars : 1)) return false;
   }
   return true;
 }
@@ -48,7 +48,7 @@ bool HasMasteredTrial(const StarRecords& records, int difficulty) {
   for (int zone = 1; zone <= StarRecords::kTrialZones; ++zone) {
     const auto* stars =
         records.trial.contains(zone) ? std::get_if<StarRecords::Stars>(&records.trial.at(zone)) : nullptr;
-    if (!stars || Lookup(*stars, difficulty).value_or(0) < kFullStars) return false;
+    if (!stars || Lookup(*stars, difficulty).value_or(0) < kFullPlanetStars) return false;
   }
   return true;
 }

@@ -1,5 +1,6 @@
 #include "content/rules/battle_role.h"
 
+#include "base/lookup.h"
 #include "content/equipment_table.h"
 #include "content/rules/role_stats.h"
 
@@ -20,10 +21,7 @@ std::shared_ptr<BattleRole> WithStats(const Tables& tables, int typeId, const Un
 
 }  // namespace
 
-int BattleRole::GetSkillGrade(int skillId) const {
-  const auto entry = skillGrades.find(skillId);
-  return entry == skillGrades.end() ? 1 : entry->second;
-}
+int BattleRole::GetSkillGrade(int skillId) const { return Lookup(skillGrades, skillId).value_or(1); }
 
 BattleRoleRef MakeBattleRole(const Tables& tables, const RoleSaveData& hero) {
   const std::shared_ptr<BattleRole> role = WithStats(tables, hero.TypeId, hero);

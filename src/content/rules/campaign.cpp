@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/lookup.h"
+
 namespace tormelix {
 namespace {
 
@@ -28,10 +30,7 @@ int StarsForLosses(double lostShare) {
   return lostShare <= kMostLostForTwoStars ? 2 : 1;
 }
 
-int StarsOf(const ChartTagData& track, int planetId) {
-  const auto stars = track.AssessMap.find(planetId);
-  return stars == track.AssessMap.end() ? 0 : stars->second;
-}
+int StarsOf(const ChartTagData& track, int planetId) { return Lookup(track.AssessMap, planetId).value_or(0); }
 
 bool IsPlanetOpen(const ChartTable& chart, const ChartTagData& track, int planetId, int playerLevel) {
   const std::optional<int> chapterId = chart.GetChapterIdByProgress(planetId);

@@ -1,7 +1,7 @@
 #include "engine/widgets/label.h"
 
+#include "base/utf8.h"
 #include "engine/director.h"
-#include "engine/utf8.h"
 
 namespace tormelix::engine {
 

@@ -28,9 +28,9 @@ constexpr TrackTab kTabs[] = {{ChartTag::Normal, "title_panel.btn_pt"}, {ChartTa
 
 // The guide's steps wait for the fade into the scene, and for the zoom into a nebula.
 constexpr double kPagerHookDelay = 0.5;
-constexpr std::string_view kPagerHooks[] = {"StartFB_2",     "SecondBattle_2",    "ThirdBattle_3",  "FourthBattle_3",
-                                            "FifthBattle_3", "ArrangeJujishou_2", "SetStarSkill_2", "ArrangeNewYiLiaoJi_2",
-                                            "StartHeroic_2", "ArrangeFuwen_2"};
+constexpr std::string_view kPagerHooks[] = {
+    "StartFB_2",         "SecondBattle_2", "ThirdBattle_3",        "FourthBattle_3", "FifthBattle_3",
+    "ArrangeJujishou_2", "SetStarSkill_2", "ArrangeNewYiLiaoJi_2", "StartHeroic_2",  "ArrangeFuwen_2"};
 constexpr std::string_view kNebulaHooks[] = {"StartFB_3",     "SecondBattle_3",    "ThirdBattle_4",  "FourthBattle_4",
                                              "FifthBattle_4", "ArrangeJujishou_3", "SetStarSkill_3", "StartHeroic_5",
                                              "StartHeroic_2", "ArrangeFuwen_3"};
@@ -85,7 +85,7 @@ void clsChapterLayer::Leave() {
 
 void clsChapterLayer::addBackground() {
   background_ = New<AUTO_SCROLL_BG::clsAutoScrollBg>({.imgPath = "publish/map/main_bg.png", .vx = 65, .vy = -20});
-  background_->SetPosition(parent_.GetSize().At({0.5, 0.5}));
+  background_->SetPosition(parent_.GetSize().Center());
   background_->AddTo(parent_.GetCProto(), BACKGROUND_LAYER_Z);
 }
 

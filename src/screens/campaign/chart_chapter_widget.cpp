@@ -103,7 +103,7 @@ void clsChapterWidget::markProgress(std::optional<int> nebularId) {
   if (!nebularId) return;
   const std::string number = buttonPathOf(*nebularId) + ".number";
   const auto marker = AddChildByPath(number, ARMATURE::Create("paotu_fight"));
-  marker->SetPosition(Child(number).GetSize().At({0.5, 0.5}));
+  marker->SetPosition(Child(number).GetSize().Center());
   marker->Play({.name = "play1"});
 }
 

@@ -92,7 +92,7 @@ void clsNebularLayer::SetRewardBtn() {
   SetLabelText("reward_panel.stats", "{}/{}", stars.total, stars.maximum);
   RemoveChildByPath(kClaimButton);
   const auto chest = AddChildByPath(kClaimButton, ARMATURE::Create("shu_jinengdian"));
-  chest->SetPosition(Child(kClaimButton).GetSize().At({0.5, 0.5}));
+  chest->SetPosition(Child(kClaimButton).GetSize().Center());
   chest->Play({.name = stars.IsFull() ? "play2" : "play1"});
 }
 

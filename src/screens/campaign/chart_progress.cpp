@@ -10,7 +10,6 @@
 namespace tormelix::CHART {
 namespace {
 
-constexpr engine::Color kLit{255, 255, 255};
 constexpr engine::Color kDark{80, 80, 80};
 
 bool hasNormalPassed(int chapterId) {
@@ -67,7 +66,7 @@ void ShowTitle(engine::Widget& label, std::string_view name, ChartTag tag) {
 }
 
 void SetReached(engine::Widget& button, bool reached) {
-  button.SetColor(reached ? kLit : kDark);
+  button.SetColor(reached ? engine::kWhite : kDark);
   button.SetTouchable(reached);
 }
 

@@ -149,7 +149,7 @@ void clsPlanetRoad::showBackground(const std::string& image) {
   removeBackground();
   const engine::Size screen = GetDirector().GetVisibleSize();
   background_ = GetDirector().Make<engine::Sprite>(image);
-  background_->SetPosition(screen.At({0.5, 0.5}));
+  background_->SetPosition(screen.Center());
   SCENE::GetRunningScene()->Canvas(SCENE::CANVAS_WINDOW_FRONT_MASK).AddChild(background_);
 }
 

@@ -15,10 +15,9 @@ engine::Color colorOf(const std::array<int, 3>& rgb) { return engine::Color::Of(
 // One block of text, as high as its lines.
 std::shared_ptr<UI_BASE::clsUIBase> CreateContentWidget(const std::string& text, engine::Color color) {
   const auto block = New<UI_BASE::clsUIBase>({.jsonPath = "publish/ui_common_rule_desc.json"});
-  auto lines = MULTI_LINE_TEXT::Create(text, {.Color = color});
-  lines->SetWidthMaxLength(std::floor(block->GetSize().width / (lines->GetFontSize() - 1)));
-  const auto label = lines->CreateTextCObj();
-  lines->Release();
+  MULTI_LINE_TEXT::Format format{.Color = color};
+  format.WidthMaxLength = std::floor(block->GetSize().width / (format.FontSize - 1));
+  const auto label = MULTI_LINE_TEXT::CreateLabel(text, format);
   block->Child("desc").AddChild(label);
   block->Child("desc").SetSize(label->GetSize());
   block->GetCProto().SetSize(label->GetSize());

@@ -28,12 +28,10 @@ void clsWidget::Init() {
   clsUIBase::Init();
   auto& pattern = Child<engine::Label>("panel.desc");
   pattern.SetVisible(false);
-  const auto lines =
-      MULTI_LINE_TEXT::Create(describe(), {.WidthMaxLength = pattern.GetSize().width / pattern.GetFontSize(),
-                                           .FontSize = pattern.GetFontSize(),
-                                           .Color = pattern.GetColor()});
-  const auto text = lines->CreateTextCObj();
-  lines->Release();
+  const auto text =
+      MULTI_LINE_TEXT::CreateLabel(describe(), {.WidthMaxLength = pattern.GetSize().width / pattern.GetFontSize(),
+                                                .FontSize = pattern.GetFontSize(),
+                                                .Color = pattern.GetColor()});
 
   const double growth = std::max(0.0, text->GetSize().height - pattern.GetSize().height);
   const engine::Size size{GetSize().width, GetSize().height + growth};

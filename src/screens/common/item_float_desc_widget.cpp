@@ -28,12 +28,6 @@ bool standsForCurrency(int itemTypeId) {
   return std::ranges::any_of(REWARD::kNotItems, [&](const auto& notItem) { return notItem.itemId == itemTypeId; });
 }
 
-// Centred over the cell; but never off the screen, and under the cell when there is no room above.
-engine::Vec2 tipPlace(const engine::Rect& cell, engine::Size tip) {
-  const double x = std::clamp(cell.Center().x - tip.width / 2, 0.0, CONST::VISIBLE_WIDTH() - tip.width);
-  return {x, cell.Top() + tip.height <= CONST::VISIBLE_HEIGHT() ? cell.Top() : cell.y - tip.height};
-}
-
 }  // namespace
 
 void clsItemGrid::Init() {
@@ -162,11 +156,16 @@ std::shared_ptr<clsFloatDescWidget> CreateFloatDescWidgetByItemType(int itemType
   return New<clsFloatDescWidget>(itemTypeId, ownCount);
 }
 
+engine::Vec2 TipPlaceFor(const engine::Rect& cell, engine::Size tip) {
+  const double x = std::clamp(cell.Center().x - tip.width / 2, 0.0, CONST::VISIBLE_WIDTH() - tip.width);
+  return {x, cell.Top() + tip.height <= CONST::VISIBLE_HEIGHT() ? cell.Top() : cell.y - tip.height};
+}
+
 std::shared_ptr<clsFloatDescWidget> ShowFloatDescOver(const engine::Node& cell, int itemTypeId) {
   const auto tip = CreateFloatDescWidgetByItemType(itemTypeId, ITEM::GetAmountByTypeId(itemTypeId));
   engine::Node& owner = SCENE::GetRunningScene()->GetCProto();
   owner.AddChild(engine::Share(tip->GetCProto()), kTipZOrder, TAG_FLOAT_DESC);
-  tip->SetPosition(owner.ToLocal(tipPlace(cell.GetWorldBounds(), tip->GetSize())));
+  tip->SetPosition(owner.ToLocal(TipPlaceFor(cell.GetWorldBounds(), tip->GetSize())));
   return tip;
 }
 

@@ -108,6 +108,8 @@ std::shared_ptr<clsItemGridWidgetTwo> Create2();
 std::shared_ptr<clsFloatDescWidget> CreateFloatDescWidgetByItemType(int itemTypeId, int ownCount);
 // The tip with the player's own count, on the running scene just above `cell`. The caller releases it.
 std::shared_ptr<clsFloatDescWidget> ShowFloatDescOver(const engine::Node& cell, int itemTypeId);
+// Centred over the cell; but never off the screen, and under the cell when there is no room above.
+engine::Vec2 TipPlaceFor(const engine::Rect& cell, engine::Size tip);
 
 // Item type id to amount, in rows of at most `colCnt`.
 std::vector<ItemPairList> ItemMapToItem2DimList(const std::map<int, int>& itemMap, int colCnt = DEFAULT_COL_CNT);

@@ -2,15 +2,15 @@
 
 #include "core/runtime.h"
 #include "player/purchase_screens.h"
-#include "screens/common/features.h"
+#include "screens/common/shared_features.h"
 
 namespace tormelix::PURCHASE_LINKS {
 namespace {
 
 struct FeatureLinks : PurchaseScreens {
-  void OpenBuyEnergy() override { FEATURES::Open(FEATURES::Window{"BUY_ENERGY"}); }
-  void OpenBuyGold() override { FEATURES::Open(FEATURES::Window{"BUY_GOLD"}); }
-  void OpenStore() override { FEATURES::Open(FEATURES::Window{"STORE_WINDOW"}); }
+  void OpenBuyEnergy() override { FEATURES::Open(FEATURES::kBuyEnergy); }
+  void OpenBuyGold() override { FEATURES::Open(FEATURES::kBuyGold); }
+  void OpenStore() override { FEATURES::Open(FEATURES::kStore); }
 };
 
 }  // namespace

@@ -17,10 +17,8 @@ constexpr Type kHeading{26, {255, 180, 0}};
 constexpr Type kBody{24, {196, 255, 255}};
 
 engine::NodePtr CreateTextLayout(std::string text, Type type, double width) {
-  const auto lines = MULTI_LINE_TEXT::Create(
+  const auto label = MULTI_LINE_TEXT::CreateLabel(
       std::move(text), {.WidthMaxLength = width / type.size, .FontSize = type.size, .Color = type.color});
-  const auto label = lines->CreateTextCObj();
-  lines->Release();
   const auto block = GetDirector().Make<engine::Panel>();
   block->SetSize(label->GetSize());
   block->AddChild(label);

@@ -33,12 +33,6 @@ constexpr GuideAfterWin kGuidesAfterWins[] = {
     {10301, 10205, HookType::ArrangeNewYiLiaoJi}, {30408, 30407, HookType::ArrangeFuwen},
 };
 
-// 0 when there is none.
-int normalProgress() {
-  const auto task = CHART_TASK::GetTask();
-  return task ? task->GetProgress(CHART_TASK::TAG_NORMAL) : 0;
-}
-
 // Empty when nothing is to be fired.
 std::string resumingHookOf(const std::string& guide, int progress) {
   if (guide == HookType::HeroEvolve.name) return {};
@@ -73,7 +67,7 @@ void GuideRouter::Route() {
   if (stage_ == Stage::FIRST_ENTER_MAIN_PANEL_NEWBIE_TAG) {
     if (!user.IsFinishedNewbie()) return resumeForcedGuide();
     if (const std::string guide = user.GetOptionalGuideEventName(); !guide.empty()) return resumeOptionalGuide(guide);
-    DoHook(dueHookOf(user, normalProgress()));
+    DoHook(dueHookOf(user, CHART_TASK::GetNormalProgress()));
   } else if (stage_ == Stage::SECOND_ENTER_MAIN_PANEL_NEWBIE_TAG && !user.IsFinishedNewbie() &&
              user.IsFinishedNewbieBattle()) {
     renameAfterFirstBattle();
@@ -98,7 +92,7 @@ void GuideRouter::renameAfterFirstBattle() {
 }
 
 void GuideRouter::resumeOptionalGuide(const std::string& name) {
-  if (const std::string hook = resumingHookOf(name, normalProgress()); !hook.empty()) DoHook(hook);
+  if (const std::string hook = resumingHookOf(name, CHART_TASK::GetNormalProgress()); !hook.empty()) DoHook(hook);
   if (name == HookType::StarskillUpGrade.name) awaitSummonCamp();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/utf8.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/sprite.h"
@@ -19,7 +20,7 @@ constexpr double kClearSeconds = 2;
 
 // At most `bytes` of the text; a character that the cut falls into is dropped whole.
 std::string headOf(const std::string& text, size_t bytes) {
-  while (bytes > 0 && (text[bytes] & 0xC0) == 0x80) --bytes;
+  while (bytes > 0 && IsUtf8Continuation(text[bytes])) --bytes;
   return text.substr(0, bytes);
 }
 

@@ -2,16 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "base/utf8.h"
 #include "engine/director.h"
-#include "engine/utf8.h"
 
 namespace tormelix::MULTI_LINE_TEXT {
 namespace {
-
-// A stray byte counts as a character of its own.
-size_t characterLength(unsigned char first) {
-  return first >= 248 ? 1 : first >= 240 ? 4 : first >= 224 ? 3 : first >= 192 ? 2 : 1;
-}
 
 template <class WidthOf>
 std::vector<std::string_view> breakLines(std::string_view text, double maxWidth, WidthOf widthOf) {
@@ -23,12 +18,12 @@ std::vector<std::string_view> breakLines(std::string_view text, double maxWidth,
     lineStart = next;
     lineWidth = 0;
   };
-  for (size_t at = 0; at < text.size(); at += characterLength(text[at])) {
+  for (size_t at = 0; at < text.size(); at += Utf8Length(text[at])) {
     if (text[at] == '\n') {
       endLine(at, at + 1);
       continue;
     }
-    const double width = widthOf(text.substr(at, characterLength(text[at])));
+    const double width = widthOf(text.substr(at, Utf8Length(text[at])));
     // A closing full stop may hang over the edge, rather than stand alone on a line.
     const bool isLastByte = at + 1 == text.size();
     if (lineWidth + width > maxWidth && at > lineStart && !isLastByte) endLine(at, at);
@@ -48,7 +43,7 @@ std::vector<std::string_view> clsMultiLineText::GetSplitStringTextArray() const 
 std::vector<std::string_view> clsMultiLineText::GetSplitStringTextArrayEx() const {
   engine::FontMetrics& fonts = GetDirector().GetPlatform().fonts;
   return breakLines(displayText_, format_.WidthMaxLength, [&](std::string_view character) {
-    return fonts.Advance({.size = format_.FontSize}, engine::DecodeUtf8(character).front());
+    return fonts.Advance({.size = format_.FontSize}, DecodeUtf8(character).front());
   });
 }
 
@@ -67,6 +62,13 @@ std::shared_ptr<engine::Label> clsMultiLineText::CreateTextCObj() const {
 
 std::shared_ptr<clsMultiLineText> Create(std::string displayText, Format format) {
   return New<clsMultiLineText>(std::move(displayText), format, false);
+}
+
+std::shared_ptr<engine::Label> CreateLabel(std::string displayText, Format format) {
+  const auto lines = Create(std::move(displayText), format);
+  auto label = lines->CreateTextCObj();
+  lines->Release();
+  return label;
 }
 
 std::shared_ptr<clsMultiLineText> CreateEx(std::string displayText, Format format) {

@@ -48,4 +48,7 @@ class clsMultiLineText : public PROTO::clsProto {
 std::shared_ptr<clsMultiLineText> Create(std::string displayText, Format format = {});
 std::shared_ptr<clsMultiLineText> CreateEx(std::string displayText, Format format = {});
 
+// For a text that is broken only once.
+std::shared_ptr<engine::Label> CreateLabel(std::string displayText, Format format);
+
 }  // namespace tormelix::MULTI_LINE_TEXT

@@ -13,7 +13,7 @@ namespace tormelix::ZHENLIE_WINDOW {
 namespace {
 
 constexpr std::string_view kFloors = "panel.floors";
-constexpr int kDefaultHeadId = 1;
+constexpr int kStrangersHeadId = 1;
 
 }  // namespace
 
@@ -79,7 +79,7 @@ void clsFormationWindow::ShowPortrait(std::optional<int> headId) {
   const std::string path = InfoPath("head");
   RemoveChildByPath(path);
   const auto portrait =
-      AddChildByPath(path, USER_CHANGEHEAD_WINDOW::CreatePhotoUnitWidget(headId.value_or(kDefaultHeadId)));
+      AddChildByPath(path, USER_CHANGEHEAD_WINDOW::CreatePhotoUnitWidget(headId.value_or(kStrangersHeadId)));
   const engine::Size frame = Child(path).GetSize();
   portrait->GetCProto().SetScale(frame.width / portrait->GetSize().width, frame.height / portrait->GetSize().height);
 }

@@ -1,17 +1,10 @@
 #include "screens/battle/result/fight_fail_window.h"
 
 #include "screens/battle/result/damage_info_window.h"
-#include "screens/common/features.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/common/shared_features.h"
 
 namespace tormelix::FIGHT_FAIL_WINDOW {
-namespace {
-
-constexpr FEATURES::Window kSummonCamp{"SUMMON_CAMP_WINDOW"};
-// With the name of the tab.
-constexpr FEATURES::Feature<std::string_view> kSummonCampTab{"SUMMON_CAMP_WINDOW.tab"};
-
-}  // namespace
 
 clsWindow::clsWindow(OCI oci)
     : clsWindowBase({.jsonPath = "res/publish/ui_fight_results_fail.json",
@@ -26,12 +19,12 @@ void clsWindow::Init() {
   SetBtnClickedCB("fail_panel.msg_panel.btn_replay", [this] { closeAndRun(oci_.OnReplay); });
   SetBtnClickedCB("fail_panel.msg_panel.btn_starskill", [this] {
     closeAndRun(oci_.OnClose);
-    FEATURES::Open(kSummonCampTab, "starskill");
+    FEATURES::Open(FEATURES::kSummonCampTab, "starskill");
   });
   for (const std::string_view shortcut : {"upstar", "evolve", "skill"}) {
     SetBtnClickedCB(fmt::format("fail_panel.msg_panel.btn_{}", shortcut), [this] {
       closeAndRun(oci_.OnClose);
-      FEATURES::Open(kSummonCamp);
+      FEATURES::Open(FEATURES::kSummonCamp);
     });
   }
   SetDamageDataBtnEnabled({});

@@ -4,6 +4,7 @@
 
 #include "battle/fight/battle.h"
 #include "content/messages/newbie.h"
+#include "content/rules/campaign.h"
 #include "core/hook.h"
 #include "engine/action.h"
 #include "engine/widgets/scroll_view.h"
@@ -25,7 +26,6 @@ constexpr std::string_view kItemList = "win_panel.reward_panel.reward_item";
 constexpr std::string_view kReplayButton = "win_panel.reward_panel.btn_relay";
 constexpr std::string_view kStarPanel = "win_panel.assess_star_panel";
 
-constexpr int kMostStars = 3;
 // Both grow with the star's number.
 constexpr double kStarDelay = 0.55;
 constexpr double kShakeDelay = 0.08;
@@ -38,8 +38,7 @@ constexpr int kFirstProgressWithoutReplay = 10102;
 constexpr int kLastProgressWithoutReplay = 10106;
 
 bool isReplayWithheld() {
-  const auto campaign = CHART_TASK::GetTask();
-  const int progress = campaign ? campaign->GetProgress(CHART_TASK::TAG_NORMAL) : 0;
+  const int progress = CHART_TASK::GetNormalProgress();
   return progress >= kFirstProgressWithoutReplay && progress <= kLastProgressWithoutReplay;
 }
 
@@ -124,7 +123,7 @@ void clsWindow::afterOpen() {
 }
 
 void clsWindow::revealStars() {
-  for (int number = 1; number <= std::min(oci_.Star, kMostStars); ++number) {
+  for (int number = 1; number <= std::min(oci_.Star, kFullPlanetStars); ++number) {
     const std::string socket = fmt::format("{}.star{}", kStarPanel, number);
     const auto star = AddChildByPath(socket, ARMATURE::Create(STAR_EFFECT_NAME));
     star->SetPosition(Child(socket).GetSize().Center());

@@ -14,7 +14,7 @@ namespace {
 
 using engine::TouchPhase;
 
-constexpr engine::Color kNoTint{255, 255, 255};
+constexpr engine::Color kNoTint = engine::kWhite;
 constexpr engine::Color kFreeTint{0, 255, 0};
 constexpr engine::Color kBlockedTint{255, 0, 0};
 constexpr uint8_t kWashOpacity = 110;

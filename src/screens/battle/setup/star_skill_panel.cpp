@@ -24,8 +24,6 @@ constexpr std::string_view kEmptyBoxImage = "publish/GUI/image.png";
 constexpr engine::Size kRowSize{570, 200};
 constexpr double kSlideSeconds = 0.5;
 constexpr double kSlideRate = 5;
-constexpr engine::Color kBlackedOut{0, 0, 0};
-constexpr engine::Color kFullColor{255, 255, 255};
 
 std::string boxPath(int box) { return fmt::format("{}.selected_bg.btn_skill{}", kMain, box); }
 
@@ -49,7 +47,9 @@ void clsStarSkillGroupPanel::Add(std::shared_ptr<clsStarSkillPanel> entry) {
 
 clsStarSkillConfigPanel::clsStarSkillConfigPanel(TEAM_PANEL::clsTeamConfigPanel& parent, Grades offered,
                                                  const TEAM_PANEL::StarSkillMap& selected)
-    : clsUIBase({.jsonPath = "publish/star_skill.json"}), parentPanel_(Ref(&parent)), starSkillMap_(std::move(offered)) {
+    : clsUIBase({.jsonPath = "publish/star_skill.json"}),
+      parentPanel_(Ref(&parent)),
+      starSkillMap_(std::move(offered)) {
   std::erase_if(starSkillMap_, [](const auto& entry) { return !SKILL::GetInfoByType(entry.first); });
   for (const auto& [box, skill] : selected) {
     if (const auto found = starSkillMap_.find(skill.first); found != starSkillMap_.end()) selectedMap_[box] = *found;
@@ -148,7 +148,7 @@ void clsStarSkillConfigPanel::updateBoxes() {
     const auto held = selectedMap_.find(box);
     const SkillRow* skill = held == selectedMap_.end() ? nullptr : &rowOf(held->second.first);
     SetImage(boxPath(box) + ".skill_icon", skill ? skill->IconPath : kEmptyBoxImage);
-    SetColor(boxPath(box) + ".skill_icon", skill ? kFullColor : kBlackedOut);
+    SetColor(boxPath(box) + ".skill_icon", skill ? engine::kWhite : engine::kBlack);
     SetLabelText(boxPath(box) + ".skill_name", skill ? skill->Name : "");
     if (skill) starSkillObjMap_.at(held->second.first)->SetChecked(true);
   }

@@ -46,10 +46,7 @@ TeamPlans loadPlans(std::string_view gameplayTag) {
           campaign == firstPlans.end() ? nullptr : &campaign->second};
 }
 
-bool isWarned() {
-  const auto chart = CHART_TASK::GetTask();
-  return chart && chart->GetProgress(CHART_TASK::TAG_NORMAL) > kLastUnwarnedPlanet;
-}
+bool isWarned() { return CHART_TASK::GetNormalProgress() > kLastUnwarnedPlanet; }
 
 }  // namespace
 

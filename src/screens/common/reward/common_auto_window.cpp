@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/const.h"
 #include "player/item.h"
 #include "player/user.h"
 #include "screens/common/item_grid.h"
@@ -32,11 +31,8 @@ void clsItemPanel::OnRelease() {
 void clsItemPanel::showTip() {
   ReleaseAndReset(tip_);
   tip_ = ITEM_FLOAT_DESC_WIDGET::CreateFloatDescWidgetByItemType(itemId_, itemNum_);
-  const engine::Rect cell = Child("item").GetWorldBounds();
-  const engine::Size size = tip_->GetSize();
-  // Below the cell when there is no room above it.
-  const double y = cell.Top() + size.height <= CONST::VISIBLE_HEIGHT() ? cell.Top() : cell.y - size.height;
-  tip_->SetPosition(parentWindow_.convertToNodeSpace({cell.Center().x - size.width / 2, y}));
+  const engine::Vec2 place = ITEM_FLOAT_DESC_WIDGET::TipPlaceFor(Child("item").GetWorldBounds(), tip_->GetSize());
+  tip_->SetPosition(parentWindow_.convertToNodeSpace(place));
   parentWindow_.GetCProto().AddChild(engine::Share(tip_->GetCProto()), 0, COMMON_AUTO_ITEM_TIPS_TAG + itemId_);
 }
 
@@ -70,7 +66,8 @@ clsWindow::clsWindow(OCI oci)
 void clsWindow::Init() {
   clsWindowBase::Init();
   for (const int itemId : offer_.Items) {
-    AddChildByPath("panel.layout.items_panel.scrollview", CreateAutoItem(itemId, ITEM::GetAmountByTypeId(itemId), *this));
+    AddChildByPath("panel.layout.items_panel.scrollview",
+                   CreateAutoItem(itemId, ITEM::GetAmountByTypeId(itemId), *this));
   }
   if (offer_.Title) SetLabelText("panel.layout.title", *offer_.Title);
   if (offer_.Icon) SetImage("panel.layout.img_currency", *offer_.Icon);

@@ -5,8 +5,8 @@
 #include "core/settings.h"
 #include "core/timer.h"
 #include "screens/battle/setup/team_panel_editor.h"
-#include "screens/common/features.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/common/shared_features.h"
 #include "screens/main/hud/gm_widget.h"
 #include "screens/main/hud/main_task_widget.h"
 #include "screens/main/hud/online_reward_button.h"
@@ -35,7 +35,7 @@ constexpr PaletteButton kPaletteButtons[] = {
     {"btn_panel.bottom_panel.btn_mail", {"MAIL_WINDOW"}, true},
     {"btn_panel.bottom_panel.btn_rank", {"RANKING_LIST_WINDOW_EX"}, false},
     {"btn_panel.right_panel.btn_bag", {"ITEM_WINDOW"}, true},
-    {"btn_panel.right_panel.btn_hero", {"SUMMON_CAMP_WINDOW"}, true},
+    {"btn_panel.right_panel.btn_hero", FEATURES::kSummonCamp, true},
     {"btn_panel.right_panel.btn_task", {"DAILY_TASK_WINDOW"}, true},
     {"btn_panel.right_panel.btn_achievement", {"ACHIEVEMENT_WINDOW"}, true},
 };

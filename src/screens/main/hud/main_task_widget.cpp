@@ -16,10 +16,8 @@ constexpr double kSlideSeconds = 0.25;
 constexpr double kHiddenMargin = 50;
 
 std::string_view nextNebularName() {
-  const auto task = CHART_TASK::GetTask();
-  if (!task) return {};
   const ChartTable& chart = GImport<ChartTable>();
-  const std::optional<int> nebularId = chart.GetNebularIdByProgress(task->GetProgress(CHART_TASK::TAG_NORMAL));
+  const std::optional<int> nebularId = chart.GetNebularIdByProgress(CHART_TASK::GetNormalProgress());
   return nebularId ? chart.GetNebularNameById(*nebularId) : std::string_view();
 }
 

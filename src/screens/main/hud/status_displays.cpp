@@ -1,6 +1,7 @@
 #include "screens/main/hud/status_displays.h"
 
 #include "player/user.h"
+#include "screens/common/shared_features.h"
 #include "screens/main/hud/energy_desc.h"
 #include "screens/main/hud/main_panel.h"
 #include "ui/armature.h"
@@ -15,8 +16,8 @@ constexpr std::string_view kEnergyTips = "money_panel.energy_tips";
 constexpr engine::Color kFullEnergyColor{0, 255, 0};
 constexpr int kEffectZOrder = 11;
 
-std::function<void()> opener(std::string_view feature) {
-  return [feature] { FEATURES::Open(FEATURES::Window{feature}); };
+std::function<void()> opener(FEATURES::Window feature) {
+  return [feature] { FEATURES::Open(feature); };
 }
 
 }  // namespace
@@ -25,7 +26,7 @@ void StatusDisplays::Init() {
   clsObject::Init();
   bindResources();
   bindEnergy();
-  SetBtnClickedCB(hud_.Child("activity_panel.btn_attendance"), opener("USER_DAILYSIGNIN_WINDOW"));
+  SetBtnClickedCB(hud_.Child("activity_panel.btn_attendance"), opener({"USER_DAILYSIGNIN_WINDOW"}));
   bindHeadPanel();
   bindSignals();
 }
@@ -34,8 +35,8 @@ void StatusDisplays::Init() {
 void StatusDisplays::bindResources() {
   UpdateResource(mRESOURCE_TYPE_GAS);
   UpdateResource(mRESOURCE_TYPE_SPAR);
-  hud_.SetBtnClickedCB("money_panel.btn_jingkuang", opener("BUY_GOLD"));
-  hud_.SetBtnClickedCB("money_panel.btn_ranqi", opener("STORE_WINDOW"));
+  hud_.SetBtnClickedCB("money_panel.btn_jingkuang", opener(FEATURES::kBuyGold));
+  hud_.SetBtnClickedCB("money_panel.btn_ranqi", opener(FEATURES::kStore));
   AddEventListener(USER::GetPlayer(), USER::EVENT_RESOURCE_UPDATE,
                    [this](const USER::ResourceUpdate& update) { UpdateResource(update.key); });
 }
@@ -44,16 +45,17 @@ void StatusDisplays::bindEnergy() {
   using enum engine::TouchPhase;
   UpdateEnergy();
   hud_.SetVisible(kEnergyTips, true);
-  hud_.SetTouchCb(kEnergyButton, Began, [this](const auto&) { hud_.AddChildByPath(kEnergyTips, New<clsEnergyDesc>()); });
+  hud_.SetTouchCb(kEnergyButton, Began,
+                  [this](const auto&) { hud_.AddChildByPath(kEnergyTips, New<clsEnergyDesc>()); });
   for (const engine::TouchPhase phase : {Ended, Cancelled}) {
     hud_.SetTouchCb(kEnergyButton, phase, [this](const auto&) { hud_.RemoveChildByPath(kEnergyTips); });
   }
-  hud_.SetBtnClickedCB("money_panel.btn_dongli.btn_add", opener("BUY_ENERGY"));
+  hud_.SetBtnClickedCB("money_panel.btn_dongli.btn_add", opener(FEATURES::kBuyEnergy));
   AddEventListener(USER::GetPlayer(), USER::EVENT_ENERGY_UPDATE, [this] { UpdateEnergy(); });
 }
 
 void StatusDisplays::bindHeadPanel() {
-  hud_.SetBtnClickedCB("head_panel.btn_head", opener("USER_INFO_WINDOW"));
+  hud_.SetBtnClickedCB("head_panel.btn_head", opener({"USER_INFO_WINDOW"}));
   vipText_ = hud_.AddChildByPath("head_panel.vip_panel.vip_lv", IMAGE_TEXT::Create("", IMAGE_TEXT::kVipDigits));
   UpdateHeadPanel();
   AddEventListener(USER::GetPlayer(), USER::EVENT_USER_UPDATE, [this](const USER::FieldUpdate& update) {
@@ -76,7 +78,8 @@ void StatusDisplays::bindSignals() {
 
 void StatusDisplays::UpdateResource(ResourceType resourceType) {
   const USER::clsUser& user = USER::GetPlayer();
-  if (resourceType == mRESOURCE_TYPE_GAS) hud_.SetLabelText("money_panel.btn_jingkuang.jingkuang", "{}", user.GetGold());
+  if (resourceType == mRESOURCE_TYPE_GAS)
+    hud_.SetLabelText("money_panel.btn_jingkuang.jingkuang", "{}", user.GetGold());
   if (resourceType == mRESOURCE_TYPE_SPAR) hud_.SetLabelText("money_panel.btn_ranqi.ranqi", "{}", user.GetCash());
 }
 

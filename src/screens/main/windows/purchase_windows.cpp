@@ -1,8 +1,8 @@
 #include "screens/main/windows/purchase_windows.h"
 
 #include "player/user.h"
-#include "screens/common/features.h"
 #include "screens/common/resource_add_info.h"
+#include "screens/common/shared_features.h"
 #include "ui/window/window_base.h"
 
 namespace tormelix {
@@ -90,10 +90,10 @@ struct State {
 
 }  // namespace
 
-void BUY_ENERGY::Init() { FEATURES::Register(FEATURES::Window{"BUY_ENERGY"}, Open); }
+void BUY_ENERGY::Init() { FEATURES::Register(FEATURES::kBuyEnergy, Open); }
 void BUY_ENERGY::Open() { WINDOW_BASE::Open<clsEnergyBuy>(); }
 
-void BUY_GOLD::Init() { FEATURES::Register(FEATURES::Window{"BUY_GOLD"}, Open); }
+void BUY_GOLD::Init() { FEATURES::Register(FEATURES::kBuyGold, Open); }
 void BUY_GOLD::Open() { ModuleState<State>().goldWindow = WINDOW_BASE::Open<clsGoldBuy>(); }
 
 std::shared_ptr<WINDOW_BASE::clsWindowBase> BUY_GOLD::GetInstance() {

@@ -1,14 +1,12 @@
-#include "engine/utf8.h"
+#include "base/utf8.h"
 
 #include <algorithm>
 #include <bit>
 
-namespace tormelix::engine {
+namespace tormelix {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-
-bool IsContinuation(char byte) { return (byte & 0xC0) == 0x80; }
 
 }  // namespace
 
@@ -18,7 +16,7 @@ std::u32string DecodeUtf8(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text.front());
     const size_t length = std::countl_one(lead);
     if (length < 2 || length > 4 || length > text.size() ||
-        !std::ranges::all_of(text.substr(1, length - 1), IsContinuation)) {
+        !std::ranges::all_of(text.substr(1, length - 1), IsUtf8Continuation)) {
       characters += length == 0 ? lead : kReplacement;
       text.remove_prefix(1);
       continue;
@@ -42,4 +40,4 @@ std::string EncodeUtf8(std::u32string_view characters) {
   return text;
 }
 
-}  // namespace tormelix::engine
+}  // namespace tormelix
