@@ -39,7 +39,8 @@ TEST_F(AccountFilesTest, SecretsInClearAreReadOnceAndSealedFromThenOn) {
 }
 
 TEST_F(AccountFilesTest, AnUnusableFileCountsAsMissing) {
-  for (const char* text : {R"({"Version":1,"Account":"old"})", R"({"Version":2,"Account":"cut","Passwd":"hunter2)", "[2]", ""}) {
+  for (const char* text :
+       {R"({"Version":1,"Account":"old"})", R"({"Version":2,"Account":"cut","Passwd":"hunter2)", "[2]", ""}) {
     home.Write("local/account/global.json", text);
     restart();
     EXPECT_EQ(ACCOUNT::GetAccount().account, "") << text;

@@ -32,7 +32,9 @@ class WindowTest : public testing::Test {
 
   static SDL_Event Change(Uint8 what) { return {.window = {.type = SDL_WINDOWEVENT, .event = what}}; }
   // In the bottom left quarter of the window, where the field is.
-  static SDL_Event Mouse(Uint32 type) { return {.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = 9, .y = 170}}; }
+  static SDL_Event Mouse(Uint32 type) {
+    return {.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = 9, .y = 170}};
+  }
 
   Window window{{320, 180}, Window::Kind::OffScreen};
   engine::Headless devices;

@@ -92,8 +92,8 @@ class SessionTest : public LinkTest {
 
   std::atomic<double> serverTime = now;
   server::LocalServer server{{.passwordCost = secrets::HashCost::Minimal,
-.seed = 1,
-.isStepped = true,
+                              .seed = 1,
+                              .isStepped = true,
                               .clock = {[this] { return serverTime.load(); }, host.clock.utcOffset}}};
   const msg::auth::UserLogin login{.platformName = std::string(mPLATFORM_SOLBRIN),
                                    .platformId = ForeignId{server.CreateAccount("captain", "secret")}};

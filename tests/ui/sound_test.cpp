@@ -104,7 +104,8 @@ TEST_F(SoundTest, TheSwitchesCountOnlyAfterLogin) {
 
 TEST_F(SoundTest, EverySoundOfTheTableHasItsFile) {
   const auto expectFiles = [](const auto& sheet) {
-    for (const auto& [key, row] : sheet) EXPECT_TRUE(!row.Path || GetDirector().GetResources().Exists(*row.Path)) << key;
+    for (const auto& [key, row] : sheet)
+      EXPECT_TRUE(!row.Path || GetDirector().GetResources().Exists(*row.Path)) << key;
   };
   expectFiles(GImport<SoundTable>().Armature);
   expectFiles(GImport<SoundTable>().Background);

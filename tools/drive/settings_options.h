@@ -25,7 +25,9 @@ struct SettingsOptions {
     app.add_option("--size", size, "The size of the screen in pixels")->type_name("WxH");
     app.add_option("--home", home, "The folder of settings, accounts and saves")->type_name("DIR");
     app.add_option("--server", server, "A server to use in place of the local one")->type_name("URL");
-    app.add_option("--set", assignments, "Overrides a setting (docs/settings.md)")->type_name("NAME=VALUE")->allow_extra_args(false);
+    app.add_option("--set", assignments, "Overrides a setting (docs/settings.md)")
+        ->type_name("NAME=VALUE")
+        ->allow_extra_args(false);
   }
 
   // The settings of `home`, if there is one, with the options applied.

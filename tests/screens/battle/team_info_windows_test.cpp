@@ -115,7 +115,8 @@ TEST_F(TeamInfoWindowTest, AColonyDefenderLeavesThePlayersHeroesAlone) {
 
 TEST_F(TeamInfoWindowTest, ALadderRivalIsChallengedOnlyWhileThatIsEnabled) {
   const auto on = [](std::string_view path) { return fmt::format("ui_fight_info_jjc:panel.info_jjc_panel.{}", path); };
-  const auto window = TIANTI_ENEMY_INFO::Create({.Rank = 128, .RoleMap = team(), .WinRate = 0.625, .Grade = 30, .Combat = 15230});
+  const auto window =
+      TIANTI_ENEMY_INFO::Create({.Rank = 128, .RoleMap = team(), .WinRate = 0.625, .Grade = 30, .Combat = 15230});
   int challenges = 0;
   window->SetPkCb([&](auto&) { ++challenges; });
   window->SetSkillMap({{1, {51001, 7}}});
@@ -142,7 +143,8 @@ TEST_F(TeamInfoWindowTest, TheViewInBattleListsOnlyTheFormationsThatWereHandedOu
   ZHENLIE_VIEW_WINDOW::Open(*battle);
   ZHENLIE_VIEW_WINDOW::Open(*battle);
   Wait("ui_fight_zhenlie_view:panel.none_enemy");
-  EXPECT_THAT(TextOf("ui_fight_zhenlie_view:panel.scrollview_own"), testing::MatchesRegex("枪炮玫瑰\\|[^|]*\\|小奶妈\\|[^|]*"));
+  EXPECT_THAT(TextOf("ui_fight_zhenlie_view:panel.scrollview_own"),
+              testing::MatchesRegex("枪炮玫瑰\\|[^|]*\\|小奶妈\\|[^|]*"));
   Shot("formations_in_battle.png");
   Tap("ui_fight_zhenlie_view:panel.btn_close");
   EXPECT_EQ(ZHENLIE_VIEW_WINDOW::GetInstance(), nullptr);

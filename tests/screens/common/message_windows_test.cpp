@@ -9,7 +9,8 @@ using MessageWindowsTest = ScreenTest;
 
 TEST_F(MessageWindowsTest, BoxesTipsAndTheLoadingMaskTakeTurnsOnTheScreen) {
   std::string notice;
-  for (int line = 1; line <= 9; ++line) notice += fmt::format("第{}条：舰队将在维护结束后重新出发，请各位舰长提前返回母港。\n", line);
+  for (int line = 1; line <= 9; ++line)
+    notice += fmt::format("第{}条：舰队将在维护结束后重新出发，请各位舰长提前返回母港。\n", line);
   MSG_BOX::Info("公告", notice);
   Drag("ui_msg_box_modal:bg.scrollview", "ui_msg_box_modal:bg.title");
   Shot("long_message.png");

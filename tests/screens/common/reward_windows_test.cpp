@@ -65,7 +65,8 @@ TEST_F(RewardWindowsTest, TakesMorePrizesAfterItWasMade) {
   window->AddEnergyReward(6);
   Wait(kRewardOk);
   EXPECT_EQ(TextOf("ui_common_reward_msg:panel.layout.reward_res"), "+100|+6");
-  EXPECT_EQ(window->Child<engine::ScrollView>("panel.layout.reward_panel.scrollview").GetContent().GetChildren().size(), 6);
+  EXPECT_EQ(window->Child<engine::ScrollView>("panel.layout.reward_panel.scrollview").GetContent().GetChildren().size(),
+            6);
   Tap("ui_common_reward_msg:panel.btn_close");
   // The hero is looked for among the later items alone.
   EXPECT_FALSE(WINDOW_BASE::GetActivedWindow());
@@ -115,8 +116,8 @@ TEST_F(RewardWindowsTest, TheRevealsTellTheGuideInOrder) {
   Frames(3);
   Tap("640,360");
   WaitGone("ui_hero_new_skill:");
-  EXPECT_THAT(heard, ElementsAre("NewJujishou_6", "callback", "NewJujishou_7", "event", "NewStarSkill_6",
-                                 "NewStarSkill_7"));
+  EXPECT_THAT(heard,
+              ElementsAre("NewJujishou_6", "callback", "NewJujishou_7", "event", "NewStarSkill_6", "NewStarSkill_7"));
 }
 
 TEST_F(RewardWindowsTest, UsesWholeStacksAndSkipsThoseNotHeld) {
