@@ -21,7 +21,8 @@ void ErrorLog::Write(std::string_view error) {
     std::filesystem::rename(path, folder_ + "/errors.old.txt", failure);
   }
   const auto [year, month, day, hour, minute, second] = clock_.ToLocal(clock_.Seconds());
-  AppendToFile(path, fmt::format("{}-{:02}-{:02} {:02}:{:02}:{:02}\t{}\n", year, month, day, hour, minute, second, error));
+  AppendToFile(path,
+               fmt::format("{}-{:02}-{:02} {:02}:{:02}:{:02}\t{}\n", year, month, day, hour, minute, second, error));
 }
 
 }  // namespace tormelix

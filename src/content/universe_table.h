@@ -54,7 +54,8 @@ struct UniversePlanetRow : UniverseBodyRow {
   double Scale = 1;
   double Rotation = 0;
   double RadiusScale = 1;  // Not read.
-  TORMELIX_FIELDS(Name, LevelRequirement, CutScene, DoTouch, ArmatureName, OpenIconPath, CloseIconPath, ArmaturePath, IconPath, Desc, Scale, Rotation, RadiusScale)
+  TORMELIX_FIELDS(Name, LevelRequirement, CutScene, DoTouch, ArmatureName, OpenIconPath, CloseIconPath, ArmaturePath,
+                  IconPath, Desc, Scale, Rotation, RadiusScale)
 };
 
 struct UniverseStarRow : UniverseBodyRow {
@@ -65,7 +66,8 @@ struct UniverseStarRow : UniverseBodyRow {
   std::optional<std::string> LightningPath;
   double Scale = 1;
   double CloudScale = 1;
-  TORMELIX_FIELDS(Name, LevelRequirement, DoTouch, ArmatureName, OpenIconPath, CloseIconPath, ArmaturePath, IconPath, Desc, LightningName, LightningScale, RedDotModule, LightningPath, Scale, CloudScale)
+  TORMELIX_FIELDS(Name, LevelRequirement, DoTouch, ArmatureName, OpenIconPath, CloseIconPath, ArmaturePath, IconPath,
+                  Desc, LightningName, LightningScale, RedDotModule, LightningPath, Scale, CloudScale)
 };
 
 enum class GameplayGroup { Battle = 1, Trade = 2, Alliance = 3 };
@@ -91,7 +93,8 @@ struct MainAirshipRow : GameplayEntryInfo {
   double IconOffset_Y = 0;
   int Tag = 0;
   int Type = 1;
-  TORMELIX_FIELDS(Name, LevelRequirement, CutScene, DoTouch, OpenIconPath, CloseIconPath, ArmatureName, PositionType, PositionX, PositionY, Scale, Speed, IconOffset_Y, Tag, Type)
+  TORMELIX_FIELDS(Name, LevelRequirement, CutScene, DoTouch, OpenIconPath, CloseIconPath, ArmatureName, PositionType,
+                  PositionX, PositionY, Scale, Speed, IconOffset_Y, Tag, Type)
 };
 
 struct UniverseTable {

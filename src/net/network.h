@@ -61,8 +61,8 @@ ReplyCallback Decoding(std::function<void(const typename Message::Reply&)> onRep
 template <Request Message>
 void Send(const Message& message, std::function<void(const typename Message::Reply&)> onReply = {},
           FailureCallback onFailure = {}) {
-  Send(Message::kModule, Message::kAction, 0, onReply ? Decoding<Message>(std::move(onReply)) : nullptr, ArgumentsOf(message),
-       std::move(onFailure));
+  Send(Message::kModule, Message::kAction, 0, onReply ? Decoding<Message>(std::move(onReply)) : nullptr,
+       ArgumentsOf(message), std::move(onFailure));
 }
 
 // A push whose arguments do not fit the message is logged and dropped.

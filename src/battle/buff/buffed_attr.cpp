@@ -16,7 +16,8 @@ std::optional<double> GetBuffedAttrWithoutCache(Entity& entity, Attribute attrib
   Bearer& bearer = entity.GetBearer();
   if (bearer.IsModified(attribute)) {
     for (const BuffRef& buff : bearer.GetBuffs()) {
-      if (buff->GetEnabled() && buff->GetModifiedAttribute() == attribute) current = buff->GenBuffedData(current, origin);
+      if (buff->GetEnabled() && buff->GetModifiedAttribute() == attribute)
+        current = buff->GenBuffedData(current, origin);
     }
   }
   bearer.SetCached(attribute, current);

@@ -31,18 +31,11 @@ void placeOnWarrior(ARMATURE::clsArmature& effect, const WARRIOR::clsWarrior& wa
   if (holder.GetScale().x < 0) node->SetScale(-1, 1);
 
   switch (place) {
-    case EffectPlace::Head:
-      node->SetPosition(warrior.GetHeadPoint());
-      return holder.AddChild(node, kInFront);
-    case EffectPlace::Center:
-      node->SetPosition(0, warrior.GetCenterHeight());
-      return holder.AddChild(node, kInFront);
-    case EffectPlace::Foreground:
-      return holder.AddChild(node, kInFront);
-    case EffectPlace::Background:
-      return figure.AddChild(node, kBehind);
-    case EffectPlace::Nowhere:
-      return;
+    case EffectPlace::Head: node->SetPosition(warrior.GetHeadPoint()); return holder.AddChild(node, kInFront);
+    case EffectPlace::Center: node->SetPosition(0, warrior.GetCenterHeight()); return holder.AddChild(node, kInFront);
+    case EffectPlace::Foreground: return holder.AddChild(node, kInFront);
+    case EffectPlace::Background: return figure.AddChild(node, kBehind);
+    case EffectPlace::Nowhere: return;
   }
 }
 
@@ -73,10 +66,10 @@ ArmatureRef PlayArmature(Entity& target, std::string_view name, std::string_view
   } else if (target.GetEntityType() == BATTLE_ENTITY::TYPE_REGION) {
     placeOnField(effect->GetNode(), target.GetPosition());
   }
-  effect->Play({.name = action,
-                .loop = loop,
-                .typeFrame = clock == EffectClock::Warriors,
-                .onEnd = [self = effect.get()] { self->Release(); }});
+  effect->Play(
+      {.name = action, .loop = loop, .typeFrame = clock == EffectClock::Warriors, .onEnd = [self = effect.get()] {
+         self->Release();
+       }});
   return effect;
 }
 

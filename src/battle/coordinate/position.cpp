@@ -43,7 +43,8 @@ ScreenPosition GenScreenPosition(const Point3& point) {
   const Projection& p = projection();
   const double scale = kDistanceToFront / (kDistanceToZero - point.y);
   const double x = p.center.x - point.x * scale * p.cellWidth;
-  const double y = p.groundLine - point.y * scale * p.cellHeight + point.z * scale * p.heightFactor - 1.5 * p.cellHeight;
+  const double y =
+      p.groundLine - point.y * scale * p.cellHeight + point.z * scale * p.heightFactor - 1.5 * p.cellHeight;
   return {{x, y}, static_cast<int>(point.y * Z_ORDER_SCALE_Y + point.x * Z_ORDER_SCALE_X), scale};
 }
 

@@ -120,7 +120,8 @@ BattleScene& clsBattle::GetScene() const {
 std::string clsBattle::GetFightBgPathByFightCount(int fightCount) const {
   const BattleRow* row = typeId_ ? GetInfo(*typeId_) : nullptr;
   const std::vector<int>& backgrounds = row && std::ssize(fightBgMap_) < fightCount ? row->FightBg : fightBgMap_;
-  if (fightCount < 1 || std::ssize(backgrounds) < fightCount) Fail(fmt::format("stage {} has no background", fightCount));
+  if (fightCount < 1 || std::ssize(backgrounds) < fightCount)
+    Fail(fmt::format("stage {} has no background", fightCount));
   return fmt::format("map/{}.png", backgrounds[fightCount - 1]);
 }
 

@@ -23,8 +23,7 @@ size_t findLeast(const EntityList& pool, Score score) {
 
 size_t pickOne(PickStrategy strategy, const PickParam& param, Entity& reference, const EntityList& pool) {
   switch (strategy) {
-    case PickStrategy::Random:
-      return static_cast<size_t>(UTIL::Random(static_cast<double>(pool.size())));
+    case PickStrategy::Random: return static_cast<size_t>(UTIL::Random(static_cast<double>(pool.size())));
     case PickStrategy::Nearest:
     case PickStrategy::Farthest: {
       const double sign = strategy == PickStrategy::Nearest ? 1 : -1;
@@ -36,8 +35,7 @@ size_t pickOne(PickStrategy strategy, const PickParam& param, Entity& reference,
       const double sign = strategy == PickStrategy::AttrLeast ? 1 : -1;
       return findLeast(pool, [&](Entity& each) { return sign * BUFF::GetBuffedNumber(each, param.attribute.value()); });
     }
-    default:
-      Fail(fmt::format("\"{}\" does not pick among candidates", NameOf(strategy)));
+    default: Fail(fmt::format("\"{}\" does not pick among candidates", NameOf(strategy)));
   }
 }
 

@@ -112,11 +112,8 @@ EntityList clsBase::GetRangedTargetList(EntityList candidates) {
     case RegionType::Circular:
       keepInRing(candidates, GetPosition(), anchor_.get(), {shape_.Param.min, shape_.Param.max});
       break;
-    case RegionType::Sector:
-      keepSector(candidates);
-      break;
-    case RegionType::Pointing:
-      return {&GetPoint()};
+    case RegionType::Sector: keepSector(candidates); break;
+    case RegionType::Pointing: return {&GetPoint()};
   }
   return candidates;
 }

@@ -32,7 +32,8 @@ BATTLE::BattleScene& scene() { return BATTLE::Current().GetScene(); }
 
 Text number(std::string_view sign, double amount, std::string_view font) {
   scene().Pin(GetDirector().GetResources().GetBitmapFont(font));
-  return FLOAT_TEXT::Create(FLOAT_TEXT::TYPE_FNT, fmt::format("{}{}", sign, static_cast<int64_t>(std::abs(amount))), font);
+  return FLOAT_TEXT::Create(FLOAT_TEXT::TYPE_FNT, fmt::format("{}{}", sign, static_cast<int64_t>(std::abs(amount))),
+                            font);
 }
 
 Text picture(std::string_view name) { return FLOAT_TEXT::Create(GetDirector().Make<engine::Sprite>(name)); }

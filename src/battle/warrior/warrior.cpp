@@ -176,7 +176,9 @@ double clsWarrior::GetCenterHeight() const {
   return figure.GetBox().Center().y * figure.GetScale().y;
 }
 
-Point3 clsWarrior::pictureCenter() { return GetPosition() + Vector3{0, 0, POSITION::ScreenHeightToZ(GetCenterHeight())}; }
+Point3 clsWarrior::pictureCenter() {
+  return GetPosition() + Vector3{0, 0, POSITION::ScreenHeightToZ(GetCenterHeight())};
+}
 
 Point3 clsWarrior::GetAttackPosition() {
   const std::optional<engine::Vec2> bone = GetArmature()->GetBoneOffset("attack");

@@ -59,7 +59,8 @@ void clsNebular::configPlanet(int planetId) {
     planet.effect = addEffect(*row.ArmatureName, kPlanetZ);
     planet.effect->SetPosition(place);
     // So that the planets do not pulse in step.
-    TIMER::ObjCallOnce(planet.effect.get(), RandomReal(), [&effect = *planet.effect] { effect.Play({.name = "play1"}); });
+    TIMER::ObjCallOnce(planet.effect.get(), RandomReal(),
+                       [&effect = *planet.effect] { effect.Play({.name = "play1"}); });
   }
   planet.stars = ASSESS_STAR::Create(0, Child(kGalaxy));
   planet.stars->GetCProto().SetAnchor({0.5, 0.5});

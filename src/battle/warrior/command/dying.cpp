@@ -78,10 +78,10 @@ void clsRevive::OnStart() {
   warrior.UpdateOrient();
   warrior.SetDead(true);
 
-  GetArmature().Play({.name = ANIMATION_MAP::DEATH,
-                      .restart = true,
-                      .typeFrame = true,
-                      .onEnd = IfAlive(this, [this] { After(kLyingTime, [this] { getUp(); }); })});
+  GetArmature().Play({.name = ANIMATION_MAP::DEATH, .restart = true, .typeFrame = true, .onEnd = IfAlive(this, [this] {
+                                                                                          After(kLyingTime,
+                                                                                                [this] { getUp(); });
+                                                                                        })});
   sinkAndRise();
 }
 
@@ -90,8 +90,8 @@ void clsRevive::sinkAndRise() {
   if (height <= 0) return;
   const ArmatureInfo& death = *GetArmature().GetAnimationInfo();
   const double dropTime = (death.duration - 1) / death.scale / CONST::FRAME_RATE;
-  GetTarget().GetNode()->Run(act::Sequence(
-      {act::MoveBy(dropTime, {0, -height}), act::Delay(kLyingTime), act::MoveBy(kRiseSlowness * dropTime, {0, height})}));
+  GetTarget().GetNode()->Run(act::Sequence({act::MoveBy(dropTime, {0, -height}), act::Delay(kLyingTime),
+                                            act::MoveBy(kRiseSlowness * dropTime, {0, height})}));
 }
 
 void clsRevive::getUp() {

@@ -44,7 +44,8 @@ class clsStarSkillGroupPanel : public UI_BASE::clsUIBase {
 
 class clsStarSkillConfigPanel : public UI_BASE::clsUIBase, public Singleton<clsStarSkillConfigPanel> {
  public:
-  clsStarSkillConfigPanel(TEAM_PANEL::clsTeamConfigPanel& parent, Grades offered, const TEAM_PANEL::StarSkillMap& selected);
+  clsStarSkillConfigPanel(TEAM_PANEL::clsTeamConfigPanel& parent, Grades offered,
+                          const TEAM_PANEL::StarSkillMap& selected);
 
  private:
   void Init() override;

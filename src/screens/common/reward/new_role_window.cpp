@@ -89,7 +89,8 @@ void clsNewRoleWindow::showConversion() {
            act::Call(IfAlive(this, [this] { showCloseButton(); }))}));
   AddChildByPath("panel.heroitem.item_panel.item", ITEM_FLOAT_DESC_WIDGET::Create())->AddItems({{itemId, count}});
   SetLabelText("panel.heroitem.item_panel.name", ITEM::GetItemDatas().At(itemId).Name);
-  SetLabelText("panel.heroitem.desc", "您已拥有此士兵，{}星士兵转化为科技残片{}个", roleRow(hero_.RoleTypeId).InitStar, count);
+  SetLabelText("panel.heroitem.desc", "您已拥有此士兵，{}星士兵转化为科技残片{}个", roleRow(hero_.RoleTypeId).InitStar,
+               count);
 }
 
 void clsNewRoleWindow::showDescription() {
