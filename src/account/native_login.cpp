@@ -103,7 +103,8 @@ Road loginRoad(std::string_view platformName) {
 }
 
 void attempt(std::string_view method, std::string_view platformName, Road road, PlatformLoginCallback callback) {
-  const Bridge::Callback onAnswer = [platform = std::string(platformName), road, callback](const Value& answer) {
+  const Bridge::Callback onAnswer = [platform = std::string(platformName), road,
+                                     callback = std::move(callback)](const Value& answer) {
     if (IsSuccess(answer)) return road(GetPlatformLoginData(platform), callback);
     PlatformLoginResult failure;
     if (answer == "WXNotInstall") failure.msg = "您还没有安装微信，请到官方下载";
@@ -132,7 +133,8 @@ std::optional<std::string> GetPlatformLoginData(std::string_view platformName) {
 }
 
 void QueryPlatformUserInfo(std::string_view platformName, std::function<void(const PlatformUserInfo&)> callback) {
-  const Bridge::Callback onAnswer = [platform = std::string(platformName), callback](const Value& answer) {
+  const Bridge::Callback onAnswer = [platform = std::string(platformName),
+                                     callback = std::move(callback)](const Value& answer) {
     const std::optional<std::string> info = IsSuccess(answer) ? GetPlatformUserInfo(platform) : std::nullopt;
     callback({.success = IsSuccess(answer), .nickName = FieldOf(info, 0), .headPic = FieldOf(info, 1)});
   };

@@ -51,7 +51,7 @@ void PSolbrinRegister(const Params& params, PlatformLoginCallback callback) {
                 {"uadid", "0"},
                 {"usite", "0"}});
   query["sign"] = web::SignRegistration(query, GetSettings().publisher.keys);
-  ask(query, [callback](const Answer& answer) {
+  ask(query, [callback = std::move(callback)](const Answer& answer) {
     callback(resultOf(answer, web::kRegistered, registrationFailure(answer.s)));
   });
 }
@@ -60,14 +60,16 @@ void PSolbrinLogin(const Params& params, PlatformLoginCallback callback) {
   UrlParamMap query = credentials(web::kLoginAction, params);
   query.insert({{"ulife", std::to_string(params.islife)}, {"umail", params.mail.value_or("")}});
   query["sign"] = web::SignLogin(query, GetSettings().publisher.keys);
-  ask(query, [callback](const Answer& answer) {
+  ask(query, [callback = std::move(callback)](const Answer& answer) {
     callback(resultOf(answer, web::kLoggedIn, "登录失败，请检查账号和密码是否正确"));
   });
 }
 
 void PSolbrinCheckUUID(const Params& params, std::function<void(const NameCheck&)> callback) {
   ask({{"ac", std::string(web::kCheckNameAction)}, {"gid", std::to_string(GAME_ID)}, {"uname", params.uuid}},
-      [callback](const Answer& answer) { callback({.success = answer.s == web::kNameFree, .msg = answer.m}); });
+      [callback = std::move(callback)](const Answer& answer) {
+        callback({.success = answer.s == web::kNameFree, .msg = answer.m});
+      });
 }
 
 }  // namespace tormelix::PLATFORM

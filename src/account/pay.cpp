@@ -31,7 +31,7 @@ void sendStep(const Step& step, std::function<void(clsBase& channel, bool ok)> o
   const std::shared_ptr<clsBase> channel = state().channel;
   if (!channel) return;
   NETWORK::Send(
-      step, [channel, onVerdict](const Verdict& verdict) { onVerdict(*channel, verdict.ok); },
+      step, [channel, onVerdict = std::move(onVerdict)](const Verdict& verdict) { onVerdict(*channel, verdict.ok); },
       [channel] { channel->EndWait(); });
 }
 

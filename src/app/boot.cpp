@@ -3,7 +3,7 @@
 #include "account/report.h"
 #include "app/module_table.h"
 #include "app/splash.h"
-#include "content/all_tables.h"
+#include "content/tables/all_tables.h"
 #include "core/config.h"
 #include "core/display.h"
 #include "core/file.h"

@@ -17,7 +17,6 @@ class Client {
   // Advances the logic by one frame. The runtime may be another one afterwards.
   void Step();
 
-  Runtime& GetRuntime() { return *runtime_; }
   // How often the logic has started.
   int CountRuns() const { return runs_; }
 

@@ -27,10 +27,10 @@ namespace {
 using backend::Window;
 using Seconds = std::chrono::duration<double>;
 
-void PrintLine(std::string_view line) { fmt::print("{}\n", line); }
+void printLine(std::string_view line) { fmt::print("{}\n", line); }
 
 // Answers whether the game goes on.
-bool HandleEvents(Window& window, Client& client) {
+bool handleEvents(Window& window, Client& client) {
   while (const auto signal = window.PumpEvents(GetDirector())) {
     switch (*signal) {
       case Window::Signal::Quit: return false;
@@ -43,12 +43,12 @@ bool HandleEvents(Window& window, Client& client) {
 }
 
 // Runs the steps that real time owes, and draws once. A minimised game stands still, as it does on a phone.
-void RunMainLoop(backend::Screen& screen, Client& client) {
+void runMainLoop(backend::Screen& screen, Client& client) {
   Window& window = screen.GetWindow();
   FramePacer pacer;
   auto lastTurn = std::chrono::steady_clock::now();
   auto lastDraw = lastTurn;
-  while (HandleEvents(window, client)) {
+  while (handleEvents(window, client)) {
     const auto now = std::chrono::steady_clock::now();
     const int steps = pacer.StepsFor(Seconds(now - std::exchange(lastTurn, now)).count());
     if (steps == 0 || window.IsInBackground()) {
@@ -62,7 +62,7 @@ void RunMainLoop(backend::Screen& screen, Client& client) {
   }
 }
 
-void PlayInWindow(Settings settings, ErrorLog& errorLog) {
+void playInWindow(Settings settings, ErrorLog& errorLog) {
   const auto logError = [&](std::string_view line) { errorLog.Write(line); };
   const auto printError = [&](std::string_view line) {
     fmt::print(stderr, "{}\n", line);
@@ -74,7 +74,7 @@ void PlayInWindow(Settings settings, ErrorLog& errorLog) {
 
   const engine::Size size = WindowSize(settings);
   backend::Typeface typeface;
-  PrintLine(fmt::format("create glView,width={},height={}", size.width, size.height));
+  printLine(fmt::format("create glView,width={},height={}", size.width, size.height));
   backend::Screen screen(size, Window::Kind::OnScreen, typeface);
   backend::MixerAudio audio(printError);
   backend::Desktop desktop(backend::OpenInSystemBrowser, printError);
@@ -83,30 +83,30 @@ void PlayInWindow(Settings settings, ErrorLog& errorLog) {
             .platform = {typeface, audio, desktop, screen.GetWindow(), PackageRoots(), size},
             .native = desktop,
             .http = http,
-            .print = PrintLine,
+            .print = printLine,
             .onError = printError};
   // A development build prints its errors with everything else.
   if (settings.mIS_DEV) host.onError = logError;
 
   Client client(host);
-  RunMainLoop(screen, client);
+  runMainLoop(screen, client);
 }
 
 // In a fresh home, so that the player's own saves are left alone.
-void PlayOffScreen(Settings settings) {
+void playOffScreen(Settings settings) {
   const std::string scenario = PackageDir() + "/tests/scenarios/main_road.drive";
   const std::string shotDir = PackageDir() + "/build/shots/main_road";
-  PrintLine("There is no display, so Tormelix plays the first campaign battle off screen.");
+  printLine("There is no display, so Tormelix plays the first campaign battle off screen.");
   const std::optional<std::string> text = ReadFile(scenario);
   Assert(text, scenario + ": cannot be read");
   settings.home.clear();
   settings.server.clear();
   drive::Driver driver({.settings = settings, .shotDir = shotDir});
   drive::RunScript(driver, *text, scenario);
-  PrintLine("The screenshots are in " + shotDir);
+  printLine("The screenshots are in " + shotDir);
 }
 
-int Run(int argc, char** argv) {
+int runProgram(int argc, char** argv) {
   CLI::App app("Tormelix, a strategy and role-playing game in space.", "tormelix");
   drive::SettingsOptions options;
   options.AddTo(app);
@@ -117,9 +117,9 @@ int Run(int argc, char** argv) {
   ErrorLog errorLog(settings.home, Clock::System());
   try {
     if (backend::HasDisplay()) {
-      PlayInWindow(settings, errorLog);
+      playInWindow(settings, errorLog);
     } else {
-      PlayOffScreen(settings);
+      playOffScreen(settings);
     }
   } catch (const std::exception& error) {
     // A game that was started from a menu has no console.
@@ -135,7 +135,7 @@ int Run(int argc, char** argv) {
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   try {
-    return tormelix::Run(argc, argv);
+    return tormelix::runProgram(argc, argv);
   } catch (const std::exception& error) {
     fmt::print(stderr, "tormelix: {}\n", error.what());
     return 1;

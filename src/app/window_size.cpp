@@ -1,7 +1,7 @@
 #include "app/window_size.h"
 
 #include "base/package.h"
-#include "content/config_table.h"
+#include "content/tables/config_table.h"
 #include "core/settings.h"
 
 namespace tormelix {

@@ -23,7 +23,7 @@ constexpr int kAwaitMilliseconds = 100;
 // One read a frame must be able to keep up with a fast line.
 constexpr long kBufferBytes = 512 * 1024;
 
-bool IsLoopback(std::string_view url) {
+bool isLoopback(std::string_view url) {
   return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
 }
 
@@ -45,7 +45,7 @@ class Transfer {
         CURLOPT_WRITEFUNCTION, +[](char* bytes, size_t, size_t count, void* self) {
           return static_cast<Transfer*>(self)->Receive({bytes, count}) ? count : 0;
         });
-    if (IsLoopback(url)) Set(CURLOPT_PROXY, "");
+    if (isLoopback(url)) Set(CURLOPT_PROXY, "");
   }
   virtual ~Transfer() = default;
 

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool IsSafeEntry(zip_t* archive, zip_uint64_t index) {
+bool isSafeEntry(zip_t* archive, zip_uint64_t index) {
   const char* name = zip_get_name(archive, index, 0);
   zip_uint8_t system = 0;
   zip_uint32_t attributes = 0;
@@ -25,7 +25,7 @@ bool IsSafeEntry(zip_t* archive, zip_uint64_t index) {
   return IsContainedPath(name) && !(system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16));
 }
 
-bool UnpackEntry(zip_t* archive, zip_uint64_t index, const fs::path& folder) {
+bool unpackEntry(zip_t* archive, zip_uint64_t index, const fs::path& folder) {
   const fs::path path = folder / zip_get_name(archive, index, 0);
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
@@ -52,10 +52,10 @@ bool Desktop::UnpackZipFilesToDir(const std::string& archivePath, const std::str
   const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(archive.get(), 0));
   // Nothing at all is written from an archive that has a hostile entry.
   for (zip_uint64_t index = 0; index < count; ++index) {
-    if (!IsSafeEntry(archive.get(), index)) return false;
+    if (!isSafeEntry(archive.get(), index)) return false;
   }
   for (zip_uint64_t index = 0; index < count; ++index) {
-    if (!UnpackEntry(archive.get(), index, folder)) return false;
+    if (!unpackEntry(archive.get(), index, folder)) return false;
   }
   return true;
 }

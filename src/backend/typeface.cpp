@@ -22,7 +22,7 @@ constexpr int kSimplifiedChineseFace = 2;
 constexpr double kLineHeight = 1.25;
 constexpr double kAscent = 1.0;
 
-FT_F26Dot6 ToFixed(double pixels) { return std::lround(pixels * 64); }
+FT_F26Dot6 toFixed(double pixels) { return std::lround(pixels * 64); }
 
 struct Weight {
   Handle<FT_FaceRec, FT_Done_Face> face;
@@ -37,7 +37,7 @@ struct Weight {
   }
 };
 
-GlyphBitmap CopyOf(const FT_BitmapGlyphRec& glyph) {
+GlyphBitmap copyOf(const FT_BitmapGlyphRec& glyph) {
   GlyphBitmap copy{Bitmap(glyph.bitmap.width, glyph.bitmap.rows), glyph.left, glyph.top};
   for (int y = 0; y < copy.bitmap.height; ++y) {
     for (int x = 0; x < copy.bitmap.width; ++x) {
@@ -90,18 +90,18 @@ double Typeface::Ascent(const engine::Font& font) { return font.size * kAscent; 
 GlyphBitmap Typeface::Rasterise(const engine::Font& font, char32_t character, double outline) {
   const FT_Face face = faces_->Of(font).face.get();
   FT_Glyph glyph = nullptr;
-  if (FT_Set_Char_Size(face, 0, ToFixed(font.size), 0, 0) != 0 ||
+  if (FT_Set_Char_Size(face, 0, toFixed(font.size), 0, 0) != 0 ||
       FT_Load_Char(face, character, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0 ||
       FT_Get_Glyph(face->glyph, &glyph) != 0) {
     return {};
   }
   if (outline > 0) {
-    FT_Stroker_Set(faces_->stroker.get(), ToFixed(outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Stroker_Set(faces_->stroker.get(), toFixed(outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
     FT_Glyph_StrokeBorder(&glyph, faces_->stroker.get(), /*inside=*/false, /*destroy=*/true);
   }
   const bool rendered = glyph && FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true) == 0;
   const Handle<FT_GlyphRec, FT_Done_Glyph> owner(glyph);
-  return rendered ? CopyOf(*reinterpret_cast<FT_BitmapGlyph>(glyph)) : GlyphBitmap{};
+  return rendered ? copyOf(*reinterpret_cast<FT_BitmapGlyph>(glyph)) : GlyphBitmap{};
 }
 
 }  // namespace tormelix::backend

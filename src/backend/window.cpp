@@ -22,7 +22,7 @@ struct Video {
   bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 };
 
-void SetHints(Window::Kind kind) {
+void setHints(Window::Kind kind) {
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -33,14 +33,14 @@ void SetHints(Window::Kind kind) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }
 
-PixelBox Letterbox(engine::Size shape, int width, int height) {
+PixelBox letterbox(engine::Size shape, int width, int height) {
   const double scale = std::min(width / shape.width, height / shape.height);
   const int fittedWidth = std::max(1, static_cast<int>(std::lround(shape.width * scale)));
   const int fittedHeight = std::max(1, static_cast<int>(std::lround(shape.height * scale)));
   return {(width - fittedWidth) / 2, (height - fittedHeight) / 2, fittedWidth, fittedHeight};
 }
 
-std::optional<int> KeyCodeOf(SDL_Keycode key) {
+std::optional<int> keyCodeOf(SDL_Keycode key) {
   switch (key) {
     case SDLK_ESCAPE:
     case SDLK_AC_BACK: return engine::kKeyEscape;
@@ -56,12 +56,12 @@ std::optional<int> KeyCodeOf(SDL_Keycode key) {
   }
 }
 
-void SendKeyboardEvent(const SDL_Event& event, engine::Input& input) {
+void sendKeyboardEvent(const SDL_Event& event, engine::Input& input) {
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       // Holding a key repeats only the erasing of text.
-      if (const auto code = KeyCodeOf(event.key.keysym.sym);
+      if (const auto code = keyCodeOf(event.key.keysym.sym);
           code && (!event.key.repeat || code == engine::kKeyBackspace)) {
         input.Key({*code, event.type == SDL_KEYDOWN});
       }
@@ -73,7 +73,7 @@ void SendKeyboardEvent(const SDL_Event& event, engine::Input& input) {
 }
 
 // A finger on a touch screen arrives as the mouse too.
-void SendPointerEvent(const SDL_Event& event, const engine::Transform& toWorld, engine::Input& input) {
+void sendPointerEvent(const SDL_Event& event, const engine::Transform& toWorld, engine::Input& input) {
   const auto at = [&](double x, double y) { return toWorld.Apply({x, y}); };
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -88,7 +88,7 @@ void SendPointerEvent(const SDL_Event& event, const engine::Transform& toWorld, 
 }
 
 // Losing the focus is not going to the background: the game goes on behind other windows.
-std::optional<bool> GoesToBackground(const SDL_Event& event) {
+std::optional<bool> goesToBackground(const SDL_Event& event) {
   if (event.type == SDL_APP_DIDENTERBACKGROUND) return true;
   if (event.type == SDL_APP_WILLENTERFOREGROUND) return false;
   if (event.type != SDL_WINDOWEVENT) return std::nullopt;
@@ -116,7 +116,7 @@ struct Window::Native {
 };
 
 Window::Window(engine::Size size, Kind kind) : shape_(size), visible_(size) {
-  SetHints(kind);
+  setHints(kind);
   native_ = std::make_unique<Native>();
   if (native_->video.started) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -145,13 +145,13 @@ std::optional<Window::Signal> Window::PumpEvents(engine::Director& director) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) return Signal::Quit;
     if (event.type == SDL_APP_LOWMEMORY) return Signal::LowMemory;
-    if (const auto background = GoesToBackground(event); background && *background != inBackground_) {
+    if (const auto background = goesToBackground(event); background && *background != inBackground_) {
       inBackground_ = *background;
       input.TouchCancelled();
       return inBackground_ ? Signal::Background : Signal::Foreground;
     }
-    SendPointerEvent(event, windowToWorld(), input);
-    SendKeyboardEvent(event, input);
+    sendPointerEvent(event, windowToWorld(), input);
+    sendKeyboardEvent(event, input);
   }
   return std::nullopt;
 }
@@ -159,7 +159,7 @@ std::optional<Window::Signal> Window::PumpEvents(engine::Director& director) {
 PixelBox Window::GetViewport() const {
   int width = 0, height = 0;
   SDL_GL_GetDrawableSize(native_->window.get(), &width, &height);
-  return Letterbox(shape_, width, height);
+  return letterbox(shape_, width, height);
 }
 
 void Window::Present() { SDL_GL_SwapWindow(native_->window.get()); }
@@ -177,7 +177,7 @@ void Window::Stop() { SDL_StopTextInput(); }
 engine::Transform Window::windowToWorld() const {
   int width = 0, height = 0;
   SDL_GetWindowSize(native_->window.get(), &width, &height);
-  const PixelBox box = Letterbox(shape_, width, height);
+  const PixelBox box = letterbox(shape_, width, height);
   const double across = visible_.width / box.width;
   const double down = visible_.height / box.height;
   return {.a = across, .d = -down, .tx = -box.x * across, .ty = (box.y + box.height) * down};

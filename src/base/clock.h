@@ -6,7 +6,8 @@
 
 namespace tormelix {
 
-inline constexpr int kSecondsPerDay = 86400;
+inline constexpr int kSecondsPerHour = 3600;
+inline constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
 
 struct DateTime {
   int year = 1970;

@@ -1,7 +1,7 @@
 // The two sides of a battle.
 #pragma once
 
-#include "content/skill_targeting.h"
+#include "content/tables/skill_targeting.h"
 
 namespace tormelix {
 

@@ -5,7 +5,7 @@
 
 #include "base/text.h"
 #include "base/utf8.h"
-#include "content/text_filter_table.h"
+#include "content/tables/text_filter_table.h"
 
 namespace tormelix::NAME_CHECK {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "base/value.h"
-#include "content/growth.h"
 #include "content/resource.h"
+#include "content/tables/growth.h"
 
 namespace tormelix {
 

@@ -1,6 +1,6 @@
 #include "content/verb_words.h"
 
-#include "content/row_decoding.h"
+#include "content/tables/row_decoding.h"
 
 namespace tormelix {
 

@@ -1,7 +1,7 @@
 // The sheets of the configuration table: `CONFIG::GetFightInfo().backGrid.Value`.
 #pragma once
 
-#include "content/config_table.h"
+#include "content/tables/config_table.h"
 #include "core/import.h"
 
 namespace tormelix::CONFIG {

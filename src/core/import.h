@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/tables.h"
+#include "content/tables/tables.h"
 #include "core/runtime.h"
 
 namespace tormelix {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "content/tables.h"
+#include "content/tables/tables.h"
 #include "core/global.h"
 #include "core/host.h"
 #include "core/http.h"

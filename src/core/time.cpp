@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "base/clock.h"
 #include "base/text.h"
 #include "core/host.h"
 #include "core/runtime.h"
@@ -79,7 +80,7 @@ std::optional<int> GetLastDayOfMonth(int month, std::optional<int> year) {
 
 DurationText SecToDes(int64_t diff, bool strip) {
   const int64_t days = diff / kSecondsPerDay;
-  const int64_t hours = diff / 3600 % 24;
+  const int64_t hours = diff / kSecondsPerHour % 24;
   const int64_t minutes = diff / 60 % 60;
   const int64_t seconds = diff % 60;
 

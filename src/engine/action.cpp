@@ -111,40 +111,42 @@ class RepeatPlayback : public Playback {
 };
 
 template <class Kind, class... Args>
-Action Make(Args... args) {
+Action make(Args... args) {
   return Action([... args = std::move(args)] { return std::make_unique<Kind>(args...); });
 }
 
 template <class Apply>
-Action MakeTween(double seconds, Apply apply, Ease ease = {}) {
-  return Make<TweenPlayback<Apply>>(seconds, std::move(apply), std::move(ease));
+Action makeTween(double seconds, Apply apply, Ease ease = {}) {
+  return make<TweenPlayback<Apply>>(seconds, std::move(apply), std::move(ease));
 }
 
 // Reads a property when the action starts; `write` is given that first value and the share of the way.
 template <class Value, class Write>
-Action TweenFrom(double seconds, Value (Node::*read)() const, Write write, Ease ease) {
+Action tweenFrom(double seconds, Value (Node::*read)() const, Write write, Ease ease) {
   const auto apply = [read, write, from = std::optional<Value>()](Node& node, double share) mutable {
     if (!from) from = (node.*read)();
     write(node, *from, share);
   };
-  return MakeTween(seconds, apply, std::move(ease));
+  return makeTween(seconds, apply, std::move(ease));
 }
 
 // `path` gives the position from the start and the share of the way. What others move the node by is carried along.
 template <class Path>
-Action Travel(double seconds, Path path, Ease ease) {
+Action travel(double seconds, Path path, Ease ease) {
   const auto apply = [path, start = std::optional<Vec2>(), last = Vec2()](Node& node, double share) mutable {
     if (!start) start = last = node.GetPosition();
     const Vec2 drift = node.GetPosition() - last;
     last = path(*start, share);
     node.SetPosition(last + drift);
   };
-  return MakeTween(seconds, apply, std::move(ease));
+  return makeTween(seconds, apply, std::move(ease));
 }
 
-Vec2 Lerp(Vec2 from, Vec2 to, double share) { return {std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share)}; }
-int Lerp(int from, int to, double share) { return static_cast<int>(std::lround(std::lerp(from, to, share))); }
-void SetScale(Node& node, Vec2 scale) { node.SetScale(scale.x, scale.y); }
+Vec2 blend(Vec2 from, Vec2 to, double share) {
+  return {std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share)};
+}
+int blend(int from, int to, double share) { return static_cast<int>(std::lround(std::lerp(from, to, share))); }
+void setScale(Node& node, Vec2 scale) { node.SetScale(scale.x, scale.y); }
 
 }  // namespace
 
@@ -165,25 +167,25 @@ Ease SineIn() {
 }
 
 Action Tween(double seconds, std::function<void(Node&, double)> apply, Ease ease) {
-  return MakeTween(seconds, std::move(apply), std::move(ease));
+  return makeTween(seconds, std::move(apply), std::move(ease));
 }
 
 Action MoveTo(double seconds, Vec2 position, Ease ease) {
-  return Travel(
-      seconds, [=](Vec2 start, double share) { return Lerp(start, position, share); }, std::move(ease));
+  return travel(
+      seconds, [=](Vec2 start, double share) { return blend(start, position, share); }, std::move(ease));
 }
 
 Action MoveBy(double seconds, Vec2 offset, Ease ease) {
-  return Travel(
+  return travel(
       seconds, [=](Vec2 start, double share) { return start + offset * share; }, std::move(ease));
 }
 
 Action JumpTo(double seconds, Vec2 position, double height, int jumps) {
   const auto path = [=](Vec2 start, double share) {
     const double ofJump = std::fmod(share * jumps, 1);
-    return Lerp(start, position, share) + Vec2{0, height * 4 * ofJump * (1 - ofJump)};
+    return blend(start, position, share) + Vec2{0, height * 4 * ofJump * (1 - ofJump)};
   };
-  return Travel(seconds, path, {});
+  return travel(seconds, path, {});
 }
 
 Action ScaleTo(double seconds, double scale, Ease ease) {
@@ -191,30 +193,30 @@ Action ScaleTo(double seconds, double scale, Ease ease) {
 }
 
 Action ScaleTo(double seconds, Vec2 scale, Ease ease) {
-  const auto write = [=](Node& node, Vec2 from, double share) { SetScale(node, Lerp(from, scale, share)); };
-  return TweenFrom(seconds, &Node::GetScale, write, std::move(ease));
+  const auto write = [=](Node& node, Vec2 from, double share) { setScale(node, blend(from, scale, share)); };
+  return tweenFrom(seconds, &Node::GetScale, write, std::move(ease));
 }
 
 Action ScaleBy(double seconds, double factor, Ease ease) {
-  const auto write = [=](Node& node, Vec2 from, double share) { SetScale(node, Lerp(from, from * factor, share)); };
-  return TweenFrom(seconds, &Node::GetScale, write, std::move(ease));
+  const auto write = [=](Node& node, Vec2 from, double share) { setScale(node, blend(from, from * factor, share)); };
+  return tweenFrom(seconds, &Node::GetScale, write, std::move(ease));
 }
 
 Action RotateTo(double seconds, double degrees, Ease ease) {
   const auto write = [=](Node& node, double from, double share) {
     node.SetRotation(degrees - std::remainder(degrees - from, 360) * (1 - share));
   };
-  return TweenFrom(seconds, &Node::GetRotation, write, std::move(ease));
+  return tweenFrom(seconds, &Node::GetRotation, write, std::move(ease));
 }
 
 Action RotateBy(double seconds, double degrees, Ease ease) {
   const auto write = [=](Node& node, double from, double share) { node.SetRotation(from + degrees * share); };
-  return TweenFrom(seconds, &Node::GetRotation, write, std::move(ease));
+  return tweenFrom(seconds, &Node::GetRotation, write, std::move(ease));
 }
 
 Action FadeTo(double seconds, int opacity, Ease ease) {
-  const auto write = [=](Node& node, int from, double share) { node.SetOpacity(Lerp(from, opacity, share)); };
-  return TweenFrom(seconds, &Node::GetOpacity, write, std::move(ease));
+  const auto write = [=](Node& node, int from, double share) { node.SetOpacity(blend(from, opacity, share)); };
+  return tweenFrom(seconds, &Node::GetOpacity, write, std::move(ease));
 }
 
 Action FadeIn(double seconds) { return FadeTo(seconds, 255); }
@@ -223,31 +225,32 @@ Action FadeOut(double seconds) { return FadeTo(seconds, 0); }
 
 Action TintTo(double seconds, Color color, Ease ease) {
   const auto write = [=](Node& node, Color from, double share) {
-    node.SetColor(Color::Of(Lerp(from.r, color.r, share), Lerp(from.g, color.g, share), Lerp(from.b, color.b, share)));
+    node.SetColor(
+        Color::Of(blend(from.r, color.r, share), blend(from.g, color.g, share), blend(from.b, color.b, share)));
   };
-  return TweenFrom(seconds, &Node::GetColor, write, std::move(ease));
+  return tweenFrom(seconds, &Node::GetColor, write, std::move(ease));
 }
 
 Action Delay(double seconds) {
-  return MakeTween(seconds, [](Node&, double) {});
+  return makeTween(seconds, [](Node&, double) {});
 }
 
 Action Call(std::function<void()> function) {
-  return MakeTween(0, [function = std::move(function)](Node&, double) {
+  return makeTween(0, [function = std::move(function)](Node&, double) {
     if (function) function();
   });
 }
 
 Action RemoveSelf() {
-  return MakeTween(0, [](Node& node, double) { node.RemoveFromParent(); });
+  return makeTween(0, [](Node& node, double) { node.RemoveFromParent(); });
 }
 
-Action Sequence(std::vector<Action> steps) { return Make<SequencePlayback>(std::move(steps)); }
+Action Sequence(std::vector<Action> steps) { return make<SequencePlayback>(std::move(steps)); }
 
-Action Parallel(std::vector<Action> parts) { return Make<ParallelPlayback>(std::move(parts)); }
+Action Parallel(std::vector<Action> parts) { return make<ParallelPlayback>(std::move(parts)); }
 
-Action Repeat(Action action, int times) { return Make<RepeatPlayback>(std::move(action), std::optional(times)); }
+Action Repeat(Action action, int times) { return make<RepeatPlayback>(std::move(action), std::optional(times)); }
 
-Action Forever(Action action) { return Make<RepeatPlayback>(std::move(action), std::optional<int>()); }
+Action Forever(Action action) { return make<RepeatPlayback>(std::move(action), std::optional<int>()); }
 
 }  // namespace tormelix::engine::act

@@ -8,7 +8,7 @@
 namespace tormelix::engine {
 namespace {
 
-double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
+double radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
 }  // namespace
 
@@ -16,10 +16,10 @@ double Vec2::Length() const { return std::hypot(x, y); }
 
 Transform Transform::Compose(Vec2 position, Vec2 scale, double rotation, Vec2 skew) {
   Transform result{.a = scale.x, .d = scale.y};
-  if (skew != Vec2{}) result = Transform{.b = std::tan(Radians(skew.y)), .c = std::tan(Radians(skew.x))} * result;
+  if (skew != Vec2{}) result = Transform{.b = std::tan(radians(skew.y)), .c = std::tan(radians(skew.x))} * result;
   if (rotation != 0) {
-    const double cos = std::cos(Radians(rotation));
-    const double sin = std::sin(Radians(rotation));
+    const double cos = std::cos(radians(rotation));
+    const double sin = std::sin(radians(rotation));
     result = Transform{cos, -sin, sin, cos} * result;
   }
   result.tx = position.x;

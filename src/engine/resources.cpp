@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The size stands at a fixed place near the start of the file, so nothing need be decoded.
-std::optional<Size> ReadPngSize(const std::string& file) {
+std::optional<Size> readPngSize(const std::string& file) {
   constexpr std::string_view kSignature{"\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16};
   std::array<char, kSignature.size() + 8> header{};
   std::ifstream stream(file, std::ios::binary);
@@ -137,7 +137,7 @@ Frame Resources::wholeImage(std::string_view path) {
   auto cached = textures_.find(KeyOf(path));
   if (cached == textures_.end()) {
     const std::optional<std::string> file = Locate(path);
-    const std::optional<Size> size = file ? ReadPngSize(*file) : std::nullopt;
+    const std::optional<Size> size = file ? readPngSize(*file) : std::nullopt;
     if (!size) {
       reportOnce(file ? fmt::format("{}: not a PNG image", *file) : fmt::format("missing image: {}", KeyOf(path)));
       return {};

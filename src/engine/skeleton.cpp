@@ -12,7 +12,7 @@
 namespace tormelix::engine {
 namespace {
 
-BonePose Between(const BonePose& from, const BonePose& to, double share) {
+BonePose between(const BonePose& from, const BonePose& to, double share) {
   return {.position = from.position + (to.position - from.position) * share,
           .rotation = from.rotation + std::remainder(to.rotation - from.rotation, 360) * share,
           .scale = from.scale + (to.scale - from.scale) * share,
@@ -87,7 +87,7 @@ Vec2 Skeleton::GetPivot() const {
 BonePose Skeleton::poseOf(size_t bone) const {
   const BonePose pose = data_->Sample(bone, now_.animation, now_.frame);
   if (now_.frame >= blendFrames_) return pose;
-  return Between(data_->Sample(bone, blendFrom_.animation, blendFrom_.frame), pose, now_.frame / blendFrames_);
+  return between(data_->Sample(bone, blendFrom_.animation, blendFrom_.frame), pose, now_.frame / blendFrames_);
 }
 
 Transform Skeleton::transformOf(size_t bone) const {
@@ -110,7 +110,7 @@ void Skeleton::Draw(Renderer& renderer, const DrawContext& context) const {
     if (shown < 0 || opacity == 0 || (!replaced && bones[i].images.empty())) continue;
     Paint paint = PaintFor(context);
     paint.color = paint.color * bones[i].color;
-    paint.color.a = static_cast<uint8_t>(paint.color.a * opacity + 0.5);
+    paint.color.a = static_cast<uint8_t>(std::lround(paint.color.a * opacity));
     if (bones[i].additive) paint.blend = Blend::Add;
     const SkeletonData::Image& image = replaced ? replacements_[i] : bones[i].images[shown];
     image.frame.Draw(renderer, image.box, transform, paint);

@@ -6,7 +6,7 @@
 namespace tormelix::engine {
 namespace {
 
-double Eased(SkeletonData::Ease ease, double t) {
+double eased(SkeletonData::Ease ease, double t) {
   using enum SkeletonData::Ease;
   constexpr double kOvershoot = 1.7;
   switch (ease) {
@@ -21,16 +21,16 @@ double Eased(SkeletonData::Ease ease, double t) {
 }
 
 // The first and last keys hold before and after them.
-double ValueAt(const SkeletonData::Channel& keys, double frame, double unkeyed) {
+double valueAt(const SkeletonData::Channel& keys, double frame, double unkeyed) {
   if (keys.empty()) return unkeyed;
   const auto next = std::ranges::upper_bound(keys, frame, {}, &SkeletonData::Key::frame);
   if (next == keys.begin()) return next->value;
   const SkeletonData::Key& last = *std::prev(next);
   if (next == keys.end()) return last.value;
-  return last.value + (next->value - last.value) * Eased(last.ease, (frame - last.frame) / (next->frame - last.frame));
+  return last.value + (next->value - last.value) * eased(last.ease, (frame - last.frame) / (next->frame - last.frame));
 }
 
-Rect Union(const Rect& a, const Rect& b) {
+Rect unionOf(const Rect& a, const Rect& b) {
   const double x = std::min(a.x, b.x);
   const double y = std::min(a.y, b.y);
   return {x, y, std::max(a.Right(), b.Right()) - x, std::max(a.Top(), b.Top()) - y};
@@ -68,11 +68,11 @@ BonePose SkeletonData::Sample(size_t bone, const Animation* animation, double fr
   const BonePose& rest = bones_[bone].rest;
   if (!animation) return rest;
   const Track& track = animation->tracks[bone];
-  return {.position = rest.position + Vec2{ValueAt(track.x, frame, 0), ValueAt(track.y, frame, 0)},
-          .rotation = rest.rotation + ValueAt(track.rotation, frame, 0),
-          .scale = {rest.scale.x * ValueAt(track.scaleX, frame, 1), rest.scale.y * ValueAt(track.scaleY, frame, 1)},
-          .opacity = std::clamp(ValueAt(track.opacity, frame, rest.opacity), 0.0, 1.0),
-          .image = static_cast<int>(ValueAt(track.image, frame, 0))};
+  return {.position = rest.position + Vec2{valueAt(track.x, frame, 0), valueAt(track.y, frame, 0)},
+          .rotation = rest.rotation + valueAt(track.rotation, frame, 0),
+          .scale = {rest.scale.x * valueAt(track.scaleX, frame, 1), rest.scale.y * valueAt(track.scaleY, frame, 1)},
+          .opacity = std::clamp(valueAt(track.opacity, frame, rest.opacity), 0.0, 1.0),
+          .image = static_cast<int>(valueAt(track.image, frame, 0))};
 }
 
 std::optional<Rect> SkeletonData::restBox(bool withHiddenBones) const {
@@ -84,7 +84,7 @@ std::optional<Rect> SkeletonData::restBox(bool withHiddenBones) const {
     hidden.push_back(bone.rest.opacity == 0 || (bone.parent && hidden[*bone.parent]));
     if (bone.images.empty() || (hidden.back() && !withHiddenBones)) continue;
     const Rect bounds = transforms.back().Bounds(bone.images.front().box);
-    box = box ? Union(*box, bounds) : bounds;
+    box = box ? unionOf(*box, bounds) : bounds;
   }
   return box;
 }

@@ -17,22 +17,22 @@ struct Line {
   double width = 0;
 };
 
-bool IsWordCharacter(char32_t character) { return character > U' ' && character < 0x2000; }
+bool isWordCharacter(char32_t character) { return character > U' ' && character < 0x2000; }
 
 // Words and numbers stay whole, and closing punctuation stays with what it closes.
-bool CanBreakBetween(char32_t before, char32_t after) {
+bool canBreakBetween(char32_t before, char32_t after) {
   constexpr std::u32string_view kNeverFirst = U" ，。、！？：；）》」』】”’…,.!?:;)%";
   constexpr std::u32string_view kNeverLast = U"（《「『【“‘(";
   if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
-  return !IsWordCharacter(before) || !IsWordCharacter(after);
+  return !isWordCharacter(before) || !isWordCharacter(after);
 }
 
 // As much of a text without line breaks as fits the width, and at least one character.
-Line TakeLine(FontMetrics& metrics, const Font& font, std::u32string_view text, double maxWidth) {
+Line takeLine(FontMetrics& metrics, const Font& font, std::u32string_view text, double maxWidth) {
   Line upToBreak;
   double width = 0;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (i > 0 && CanBreakBetween(text[i - 1], text[i])) upToBreak = {text.substr(0, i), width};
+    if (i > 0 && canBreakBetween(text[i - 1], text[i])) upToBreak = {text.substr(0, i), width};
     const double advance = metrics.Advance(font, text[i]);
     if (i > 0 && width + advance > maxWidth + kSlack) {
       return upToBreak.characters.empty() ? Line{text.substr(0, i), width} : upToBreak;
@@ -42,12 +42,12 @@ Line TakeLine(FontMetrics& metrics, const Font& font, std::u32string_view text, 
   return {text, width};
 }
 
-std::vector<Line> BreakLines(FontMetrics& metrics, const Font& font, std::u32string_view text, double maxWidth) {
+std::vector<Line> breakLines(FontMetrics& metrics, const Font& font, std::u32string_view text, double maxWidth) {
   std::vector<Line> lines;
   for (size_t start = 0; start <= text.size();) {
     const size_t end = std::min(text.find(U'\n', start), text.size());
     do {
-      lines.push_back(TakeLine(metrics, font, text.substr(start, end - start), maxWidth));
+      lines.push_back(takeLine(metrics, font, text.substr(start, end - start), maxWidth));
       start += lines.back().characters.size();
     } while (start < end);
     ++start;
@@ -65,7 +65,7 @@ void TextBlock::Set(FontMetrics& metrics, std::string_view text, const TextStyle
   Font font = style.font;
   std::vector<Line> lines;
   for (;; font.size -= 1) {
-    lines = BreakLines(metrics, font, characters, maxWidth);
+    lines = breakLines(metrics, font, characters, maxWidth);
     textSize_ = {std::ranges::max(lines, {}, &Line::width).width, metrics.LineHeight(font) * lines.size()};
     // The leading above and below the text may stick out of the box.
     const double inkHeight = textSize_.height - metrics.LineHeight(font) + font.size;

@@ -6,12 +6,12 @@ namespace tormelix::engine {
 namespace {
 
 // The four lines that bound the three slices along one axis. In a length too short for both borders, they shrink.
-std::array<double, 4> SliceLines(double length, double first, double last) {
+std::array<double, 4> sliceLines(double length, double first, double last) {
   const double shrink = first + last > length ? length / (first + last) : 1;
   return {0, first * shrink, length - last * shrink, length};
 }
 
-ImageRegion RegionOf(const Frame& frame, const Rect& box) {
+ImageRegion regionOf(const Frame& frame, const Rect& box) {
   const ImageRegion& whole = frame.region;
   const auto u = [&](double x) {
     return static_cast<float>(whole.left + (whole.right - whole.left) * x / frame.size.width);
@@ -35,7 +35,7 @@ void Texture::load(Renderer& renderer) const {
 
 Frame Frame::Cropped(const Rect& box) const {
   if (!texture) return {};
-  return {texture, RegionOf(*this, box), {box.width, box.height}};
+  return {texture, regionOf(*this, box), {box.width, box.height}};
 }
 
 void Picture::Draw(Renderer& renderer, const Rect& box, const Transform& transform, Paint paint) const {
@@ -45,17 +45,17 @@ void Picture::Draw(Renderer& renderer, const Rect& box, const Transform& transfo
 
   const LoadedImage* image = frame.texture->Load(renderer);
   if (!image) return;
-  const auto sourceX = SliceLines(frame.size.width, slice.left, slice.right);
-  const auto sourceY = SliceLines(frame.size.height, slice.top, slice.bottom);
-  const auto x = SliceLines(box.width, slice.left, slice.right);
-  const auto y = SliceLines(box.height, slice.top, slice.bottom);
+  const auto sourceX = sliceLines(frame.size.width, slice.left, slice.right);
+  const auto sourceY = sliceLines(frame.size.height, slice.top, slice.bottom);
+  const auto x = sliceLines(box.width, slice.left, slice.right);
+  const auto y = sliceLines(box.height, slice.top, slice.bottom);
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const Rect target{box.x + x[column], box.Top() - y[row + 1], x[column + 1] - x[column], y[row + 1] - y[row]};
       if (target.width <= 0 || target.height <= 0) continue;
       const Rect source{sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column],
                         sourceY[row + 1] - sourceY[row]};
-      renderer.DrawImage(*image, RegionOf(frame, source), Quad::Of(target, transform), paint);
+      renderer.DrawImage(*image, regionOf(frame, source), Quad::Of(target, transform), paint);
     }
   }
 }

@@ -1,7 +1,7 @@
 // The rows of the daily tasks, the achievements and the sign-in calendar. A key without a row gives null.
 #pragma once
 
-#include "content/activity_table.h"
+#include "content/tables/activity_table.h"
 #include "core/import.h"
 
 namespace tormelix::ACTIVITY {

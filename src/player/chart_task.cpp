@@ -1,7 +1,7 @@
 #include "player/chart_task.h"
 
 #include "base/lookup.h"
-#include "content/chart_table.h"
+#include "content/tables/chart_table.h"
 #include "core/import.h"
 #include "player/server_data.h"
 #include "player/user.h"

@@ -2,9 +2,9 @@
 // comes with the reply, and is announced on its hero by one of ROLE's equipment events.
 #pragma once
 
-#include "content/equipment_table.h"
-#include "content/role_table.h"
 #include "content/save_data.h"
+#include "content/tables/equipment_table.h"
+#include "content/tables/role_table.h"
 #include "player/char.h"
 
 namespace tormelix::EQUIPMENT {

@@ -2,7 +2,7 @@
 // sets the true one.
 #pragma once
 
-#include "content/item_table.h"
+#include "content/tables/item_table.h"
 #include "player/char.h"
 
 namespace tormelix::ITEM {

@@ -1,7 +1,7 @@
 // A unit that the computer fields: a hero that nobody owns, with looks and attribute overrides of its own.
 #pragma once
 
-#include "content/team_table.h"
+#include "content/tables/team_table.h"
 #include "player/role.h"
 
 namespace tormelix::NPC {

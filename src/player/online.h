@@ -1,7 +1,7 @@
 // The chain of rewards for time spent online.
 #pragma once
 
-#include "content/online_table.h"
+#include "content/tables/online_table.h"
 
 namespace tormelix::ONLINE {
 

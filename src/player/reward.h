@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/reward_table.h"
+#include "content/tables/reward_table.h"
 
 namespace tormelix::REWARD {
 

@@ -4,8 +4,8 @@
 // Spending on a hero is optimistic: the cost leaves the client's stock at once, and the reply sets the true amounts.
 #pragma once
 
-#include "content/role_table.h"
 #include "content/save_data.h"
+#include "content/tables/role_table.h"
 #include "player/auto_binding.h"
 #include "player/char.h"
 

@@ -1,9 +1,9 @@
 // Spending on heroes: summoning, experience, stars and qualities.
 #include <fmt/format.h>
 
-#include "content/equipment_table.h"
 #include "content/messages/role.h"
 #include "content/rules/role_upgrade.h"
+#include "content/tables/equipment_table.h"
 #include "core/import.h"
 #include "net/network.h"
 #include "player/item.h"
@@ -52,10 +52,7 @@ bool clsRole::Starup(const std::function<void()>& onItemShort, std::function<voi
     NETWORK::Send(msg::role::Starup{GetTypeId()});
     if (onSuccess) onSuccess();
   };
-  MSG_BOX::CreateModalMsgBox(
-      {.btn = MSG_BOX::BTN_OK + MSG_BOX::BTN_CANCEL, .msg = fmt::format("您确定要花费{}燃气进行蜕变吗？", cost->gold)},
-      MSG_BOX::OnOk(IfAlive(this, starUp)))
-      ->Show();
+  MSG_BOX::Ask(fmt::format("您确定要花费{}燃气进行蜕变吗？", cost->gold), IfAlive(this, starUp));
   return true;
 }
 

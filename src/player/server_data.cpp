@@ -1,8 +1,8 @@
 #include "player/server_data.h"
 
-#include "content/equipment_table.h"
-#include "content/item_table.h"
-#include "content/role_table.h"
+#include "content/tables/equipment_table.h"
+#include "content/tables/item_table.h"
+#include "content/tables/role_table.h"
 #include "core/import.h"
 #include "core/log.h"
 #include "ui/window/msg_box.h"

@@ -2,8 +2,8 @@
 // seven types differ only in their rows of the sell table. Checking the player's money is the caller's.
 #pragma once
 
-#include "content/item_table.h"
-#include "content/sell_table.h"
+#include "content/tables/item_table.h"
+#include "content/tables/sell_table.h"
 #include "core/object.h"
 
 namespace tormelix::SHOP {

@@ -1,7 +1,7 @@
 // The packs of the recharge store.
 #pragma once
 
-#include "content/store_table.h"
+#include "content/tables/store_table.h"
 #include "core/import.h"
 
 namespace tormelix::STORE {

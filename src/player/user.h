@@ -2,9 +2,9 @@
 // is the authority on every amount; the client checks before it asks, and each reply's update writes the truth.
 #pragma once
 
-#include "content/head_table.h"
 #include "content/save_data.h"
-#include "content/user_table.h"
+#include "content/tables/head_table.h"
+#include "content/tables/user_table.h"
 #include "player/auto_binding.h"
 #include "player/char.h"
 

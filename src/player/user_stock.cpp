@@ -4,8 +4,8 @@
 #include "content/messages/user.h"
 #include "content/messages/user_skillpoint.h"
 #include "content/rules/player_stock.h"
-#include "content/skill_table.h"
-#include "content/vip_table.h"
+#include "content/tables/skill_table.h"
+#include "content/tables/vip_table.h"
 #include "core/import.h"
 #include "core/log.h"
 #include "core/time.h"
@@ -31,24 +31,17 @@ Action afterTheBoxHasGone(Action action) {
   return [action = std::move(action)] { TIMER::CallOnce(0, action); };
 }
 
-void showShortage(
-    std::string text, Action onOk = [] {}) {
-  MSG_BOX::CreateModalMsgBox({.btn = MSG_BOX::BTN_OK + MSG_BOX::BTN_CANCEL, .msg = std::move(text)},
-                             MSG_BOX::OnOk(std::move(onOk)))
-      ->Show();
-}
-
 void showShortage(ResourceType type) {
   using enum ResourceType;
   switch (type) {
-    case Gas: return showShortage("燃气不足。是否花费晶石换取燃气？", opening(&PurchaseScreens::OpenBuyGold));
-    case Spar: return showShortage("晶石不够，是否去充值？", afterTheBoxHasGone(opening(&PurchaseScreens::OpenStore)));
-    case ZodiacCoin: return showShortage("星矢币不足");
-    case DipperCoin: return showShortage("北斗币不足");
-    case LadderMedal: return showShortage("勇士勋章不足");
-    case BlackHoleCrystal: return showShortage("黑洞磁晶不足");
+    case Gas: return MSG_BOX::Ask("燃气不足。是否花费晶石换取燃气？", opening(&PurchaseScreens::OpenBuyGold));
+    case Spar: return MSG_BOX::Ask("晶石不够，是否去充值？", afterTheBoxHasGone(opening(&PurchaseScreens::OpenStore)));
+    case ZodiacCoin: return MSG_BOX::Ask("星矢币不足", {});
+    case DipperCoin: return MSG_BOX::Ask("北斗币不足", {});
+    case LadderMedal: return MSG_BOX::Ask("勇士勋章不足", {});
+    case BlackHoleCrystal: return MSG_BOX::Ask("黑洞磁晶不足", {});
   }
-  showShortage("");
+  MSG_BOX::Ask("", {});
 }
 
 RegenerationRate energyRate() { return GImport<UserTable>().EnergyRate(); }
@@ -97,7 +90,7 @@ void clsUser::AddEnergy(int64_t delta, bool limited) {
 
 bool clsUser::CheckEnergy(int value) {
   if (GetEnergy() >= value) return true;
-  showShortage("动力不足，是否花费晶石购买动力？", afterTheBoxHasGone(opening(&PurchaseScreens::OpenBuyEnergy)));
+  MSG_BOX::Ask("动力不足，是否花费晶石购买动力？", afterTheBoxHasGone(opening(&PurchaseScreens::OpenBuyEnergy)));
   return false;
 }
 

@@ -1,7 +1,7 @@
 // What a VIP level allows. A level without a row has no privilege.
 #pragma once
 
-#include "content/vip_table.h"
+#include "content/tables/vip_table.h"
 
 namespace tormelix::VIP {
 

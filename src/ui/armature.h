@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/armature_table.h"
+#include "content/tables/armature_table.h"
 #include "core/timer.h"
 #include "ui/proto.h"
 #include "ui/shader.h"

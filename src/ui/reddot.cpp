@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-#include "content/reddot_table.h"
+#include "content/tables/reddot_table.h"
 #include "core/import.h"
 #include "engine/director.h"
 #include "engine/sprite.h"

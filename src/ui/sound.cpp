@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "content/sound_table.h"
+#include "content/tables/sound_table.h"
 #include "core/const.h"
 #include "core/event.h"
 #include "core/global.h"

@@ -37,6 +37,13 @@ void clsUIBase::SetTouchCb(std::string_view path, engine::TouchPhase phase, Touc
   UI_BASE::SetTouchCb(Child(path), phase, callback ? TouchCb(IfAlive(this, std::move(callback))) : nullptr);
 }
 
+void clsUIBase::SetHoldCb(std::string_view path, ClickCb onPress, ClickCb onRelease) {
+  const TouchCb end = [onRelease = std::move(onRelease)](const engine::Touch&) { onRelease(); };
+  SetTouchCb(path, engine::TouchPhase::Began, [onPress = std::move(onPress)](const engine::Touch&) { onPress(); });
+  SetTouchCb(path, engine::TouchPhase::Ended, end);
+  SetTouchCb(path, engine::TouchPhase::Cancelled, end);
+}
+
 void clsUIBase::adopt(std::string_view path, std::shared_ptr<PROTO::clsProto> child, int zOrder, int tag) {
   engine::Node& parent = Child<engine::Node>(path);
   auto& listed = childObjects_[std::string(path)];

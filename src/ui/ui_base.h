@@ -61,6 +61,8 @@ class clsUIBase : public PROTO::clsProto {
   // The callbacks stop with this object's release, so they may capture `this`.
   void SetBtnClickedCB(std::string_view path, ClickCb callback);
   void SetTouchCb(std::string_view path, engine::TouchPhase phase, TouchCb callback);
+  // For what shows while a widget is held. `onRelease` runs wherever the touch ends.
+  void SetHoldCb(std::string_view path, ClickCb onPress, ClickCb onRelease);
 
   engine::Vec2 convertToNodeSpace(engine::Vec2 world) const { return GetCProto().ToLocal(world); }
   engine::Vec2 convertToWorldSpace(engine::Vec2 local) const { return GetCProto().ToWorld(local); }

@@ -72,6 +72,10 @@ double GetWorldScale(const engine::Node& node) {
 engine::Vec2 ConvertToNodeSpace(const engine::Node& node, engine::Vec2 world) { return node.ToLocal(world); }
 engine::Vec2 ConvertToWorldSpace(const engine::Node& node, engine::Vec2 local) { return node.ToWorld(local); }
 
+void AddHeight(engine::Node& node, double growth) {
+  node.SetSize({node.GetSize().width, node.GetSize().height + growth});
+}
+
 void RefreshLayoutSize(engine::Panel& layout) { layout.FitToChildren(); }
 void RefreshScrollViewSize(engine::ScrollView& view) { view.FitContent(); }
 

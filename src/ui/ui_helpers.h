@@ -34,6 +34,7 @@ double GetWorldScale(const engine::Node& node);
 engine::Vec2 ConvertToNodeSpace(const engine::Node& node, engine::Vec2 world);
 engine::Vec2 ConvertToWorldSpace(const engine::Node& node, engine::Vec2 local);
 
+void AddHeight(engine::Node& node, double growth);
 // Both make the container as long as its children together.
 void RefreshLayoutSize(engine::Panel& layout);
 void RefreshScrollViewSize(engine::ScrollView& view);

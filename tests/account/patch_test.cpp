@@ -7,7 +7,7 @@
 #include "account/account.h"
 #include "base/package.h"
 #include "base/text.h"
-#include "content/store_table.h"
+#include "content/tables/store_table.h"
 #include "core/file.h"
 #include "core/global.h"
 #include "core/import.h"

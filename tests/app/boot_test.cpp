@@ -81,7 +81,7 @@ struct Outcome {
 };
 
 // Runs the real program without a display or a GL driver.
-Outcome RunProgram(const TempDir& home, std::string_view options) {
+Outcome runProgram(const TempDir& home, std::string_view options) {
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tormelix");
   const std::string command = fmt::format("SDL_VIDEODRIVER=dummy SDL_VIDEO_EGL_DRIVER=none '{}' --home '{}' {} 2>&1",
                                           program, home.Path(), options);
@@ -95,8 +95,8 @@ Outcome RunProgram(const TempDir& home, std::string_view options) {
 
 TEST(ProgramTest, TellsItsVersionAndLogsWhatItLacks) {
   const TempDir home;
-  EXPECT_THAT(RunProgram(home, "--version"), testing::FieldsAre(testing::MatchesRegex("Tormelix [0-9.]+\n"), false));
-  EXPECT_THAT(RunProgram(home, ""), testing::FieldsAre(HasSubstr("install libgles2"), true));
+  EXPECT_THAT(runProgram(home, "--version"), testing::FieldsAre(testing::MatchesRegex("Tormelix [0-9.]+\n"), false));
+  EXPECT_THAT(runProgram(home, ""), testing::FieldsAre(HasSubstr("install libgles2"), true));
   EXPECT_THAT(ReadFile(home / "log/errors.txt").value_or(""), HasSubstr("install libgles2"));
 }
 
@@ -112,7 +112,7 @@ TEST(ProgramTest, ABadOptionOrSettingsFileGivesOneLineAndAFailure) {
   for (const auto& [options, settings, culprit] : cases) {
     TempDir home;
     home.Write("settings.json", settings);
-    const auto [output, failed] = RunProgram(home, options);
+    const auto [output, failed] = runProgram(home, options);
     EXPECT_TRUE(failed) << output;
     EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
     EXPECT_THAT(output, HasSubstr(culprit));

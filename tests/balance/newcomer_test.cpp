@@ -3,7 +3,7 @@
 
 #include "balance/career.h"
 #include "balance/sortie.h"
-#include "content/chart_table.h"
+#include "content/tables/chart_table.h"
 #include "core/import.h"
 #include "drive/driver.h"
 

@@ -4,7 +4,7 @@
 namespace tormelix {
 namespace {
 
-TroopRef TroopOfTeams(const std::vector<TeamId>& teams) {
+TroopRef troopOfTeams(const std::vector<TeamId>& teams) {
   return TROOP::CreateByTeamIds(teams, {SKILL::CreateVirtualSkill(51007, 1), SKILL::CreateVirtualSkill(51012, 1)});
 }
 
@@ -32,8 +32,8 @@ class ContentTest : public BattleTest, public testing::WithParamInterface<int> {
   BATTLE::Outcome Fight(
       const std::string& attackers, const std::string& defenders, int seed,
       const std::function<void()>& eachFrame = [] {}) {
-    const TroopRef attackTroop = TroopOfTeams({attackers});
-    battle = BATTLE::CreateSkirmish(attackTroop, TroopOfTeams({defenders, defenders}), seed);
+    const TroopRef attackTroop = troopOfTeams({attackers});
+    battle = BATTLE::CreateSkirmish(attackTroop, troopOfTeams({defenders, defenders}), seed);
     return BATTLE::PlayOut(*battle, [&] {
       if (battle->HasLoaded()) eachFrame();
       Frames(1);
@@ -144,10 +144,10 @@ TEST_F(ReplayTest, TheSameSeedGivesTheSameBattleWhateverCameBefore) {
 TEST_F(ReplayTest, LeavingAtAnyMomentLeavesNothingBehind) {
   const Census before = TakeCensus();
   // One that is never started goes with the next.
-  BATTLE::Create(101, BATTLE::BATTLE_CONFIG_DEV, TroopOfTeams({"102"}));
+  BATTLE::Create(101, BATTLE::BATTLE_CONFIG_DEV, troopOfTeams({"102"}));
   for (const int frames : {3, 90, 250, 333, 480, 600}) {
     for (const bool paused : {false, true}) {
-      const TroopRef attackers = TroopOfTeams({"1002"});
+      const TroopRef attackers = troopOfTeams({"1002"});
       attackers->SetAutoFight(true);
       battle = BATTLE::Start(1003, BATTLE::BATTLE_CONFIG_DEV, attackers, nullptr, frames);
       Frames(frames);
@@ -160,7 +160,7 @@ TEST_F(ReplayTest, LeavingAtAnyMomentLeavesNothingBehind) {
   }
   // No tag is left paused, and a runtime can end in the middle of a battle.
   EXPECT_TRUE(Fight("101", "102", 1).result.Win.has_value());
-  battle = BATTLE::Start(1003, BATTLE::BATTLE_CONFIG_TIANTI, TroopOfTeams({"1002"}));
+  battle = BATTLE::Start(1003, BATTLE::BATTLE_CONFIG_TIANTI, troopOfTeams({"1002"}));
   Seconds(10);
 }
 

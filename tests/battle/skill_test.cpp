@@ -9,7 +9,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 // A skill of the tests' own that takes one hit point from the nearest enemy, but for the given columns.
-std::string SkillRowText(int id, std::map<std::string, std::string> columns) {
+std::string skillRowText(int id, std::map<std::string, std::string> columns) {
   columns.insert({{"SkillType", "0"},
                   {"CooldownTime", "0"},
                   {"Duration", "0"},
@@ -35,7 +35,7 @@ std::string SkillRowText(int id, std::map<std::string, std::string> columns) {
 class SkillTest : public BattleTest {
  protected:
   void Define(int id, std::map<std::string, std::string> columns) {
-    rows_ += (rows_.empty() ? "" : ",") + SkillRowText(id, std::move(columns));
+    rows_ += (rows_.empty() ? "" : ",") + skillRowText(id, std::move(columns));
     AddRows<SkillTable>("Skill", rows_);
   }
 

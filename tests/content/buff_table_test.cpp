@@ -1,4 +1,4 @@
-#include "content/buff_table.h"
+#include "content/tables/buff_table.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include "base/text.h"
 #include "content/formula/evaluator.h"
 #include "content/formula_fakes.h"
-#include "content/skill_table.h"
+#include "content/tables/skill_table.h"
 
 namespace tormelix {
 namespace {

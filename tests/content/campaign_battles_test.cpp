@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "content/battle_table.h"
-#include "content/chart_table.h"
-#include "content/team_table.h"
+#include "content/tables/battle_table.h"
+#include "content/tables/chart_table.h"
+#include "content/tables/team_table.h"
 
 namespace tormelix {
 namespace {

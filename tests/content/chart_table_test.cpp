@@ -1,11 +1,11 @@
-#include "content/chart_table.h"
+#include "content/tables/chart_table.h"
 
 #include <gmock/gmock.h>
 
 #include "base/json.h"
-#include "content/conversation_table.h"
 #include "content/formula_fakes.h"
-#include "content/reward_table.h"
+#include "content/tables/conversation_table.h"
+#include "content/tables/reward_table.h"
 
 namespace tormelix {
 namespace {

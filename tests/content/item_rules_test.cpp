@@ -3,11 +3,11 @@
 
 #include <set>
 
-#include "content/equipment_table.h"
-#include "content/item_table.h"
 #include "content/rules/crafting.h"
 #include "content/rules/enchant.h"
 #include "content/rules/shop.h"
+#include "content/tables/equipment_table.h"
+#include "content/tables/item_table.h"
 
 namespace tormelix {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/tables.h"
+#include "content/tables/tables.h"
 
 namespace tormelix::NAME_CHECK {
 namespace {

@@ -3,11 +3,11 @@
 
 #include "base/codec.h"
 #include "base/json.h"
-#include "content/online_table.h"
 #include "content/rules/achievement.h"
 #include "content/rules/daily.h"
 #include "content/rules/player_stock.h"
-#include "content/vip_table.h"
+#include "content/tables/online_table.h"
+#include "content/tables/vip_table.h"
 
 namespace tormelix {
 namespace {

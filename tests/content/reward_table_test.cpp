@@ -1,9 +1,9 @@
-#include "content/reward_table.h"
+#include "content/tables/reward_table.h"
 
 #include <gmock/gmock.h>
 
 #include "content/formula_fakes.h"
-#include "content/item_table.h"
+#include "content/tables/item_table.h"
 #include "support/temp_dir.h"
 
 namespace tormelix {

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "base/json.h"
-#include "content/equipment_table.h"
 #include "content/formula_fakes.h"
-#include "content/item_table.h"
 #include "content/rules/role_stats.h"
 #include "content/rules/role_upgrade.h"
+#include "content/tables/equipment_table.h"
+#include "content/tables/item_table.h"
 
 namespace tormelix {
 namespace {

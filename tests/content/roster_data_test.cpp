@@ -5,17 +5,17 @@
 #include <ranges>
 #include <set>
 
-#include "content/activity_table.h"
-#include "content/equipment_table.h"
-#include "content/item_table.h"
-#include "content/online_table.h"
-#include "content/reward_table.h"
 #include "content/rules/crafting.h"
-#include "content/sell_table.h"
-#include "content/skill_table.h"
-#include "content/team_table.h"
-#include "content/user_table.h"
-#include "content/vip_table.h"
+#include "content/tables/activity_table.h"
+#include "content/tables/equipment_table.h"
+#include "content/tables/item_table.h"
+#include "content/tables/online_table.h"
+#include "content/tables/reward_table.h"
+#include "content/tables/sell_table.h"
+#include "content/tables/skill_table.h"
+#include "content/tables/team_table.h"
+#include "content/tables/user_table.h"
+#include "content/tables/vip_table.h"
 
 namespace tormelix {
 namespace {
@@ -158,8 +158,8 @@ TEST_F(RosterDataTest, LevelsOpenEveryCellAndLaddersOutlastTheTopVip) {
       EXPECT_TRUE(std::ranges::includes(cells, std::set{2, 4, 7, 9}));
     }
   }
-  EXPECT_EQ(std::ssize(cells), kTeamCellCount);
-  EXPECT_EQ(user.Level.At(100).Capacity, kTeamCellCount);
+  EXPECT_EQ(std::ssize(cells), GRID::kCellCount);
+  EXPECT_EQ(user.Level.At(100).Capacity, GRID::kCellCount);
 
   const VipTable& vip = tables.Get<VipTable>();
   for (const auto& [privilege, ladder] :

@@ -6,7 +6,7 @@
 
 #include "content/formula/evaluator.h"
 #include "content/formula_fakes.h"
-#include "content/skill_table.h"
+#include "content/tables/skill_table.h"
 
 namespace tormelix {
 namespace {

@@ -1,4 +1,4 @@
-#include "content/skill_table.h"
+#include "content/tables/skill_table.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

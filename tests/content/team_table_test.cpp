@@ -1,9 +1,9 @@
-#include "content/team_table.h"
+#include "content/tables/team_table.h"
 
 #include <gmock/gmock.h>
 
 #include "content/formula_fakes.h"
-#include "content/skill_table.h"
+#include "content/tables/skill_table.h"
 #include "support/temp_dir.h"
 
 namespace tormelix {
@@ -21,7 +21,7 @@ const Tables& shipped() {
 void expectFieldable(const NpcData& unit, int cell) {
   const RoleRow* role = shipped().Get<RoleTable>().Role.Find(unit.RoleId);
   ASSERT_TRUE(role) << "role " << unit.RoleId;
-  EXPECT_EQ(role->AirGround, cell > kTeamCellCount / 2 ? Floor::Air : Floor::Ground) << "cell " << cell;
+  EXPECT_EQ(role->AirGround, cell > GRID::kFloorCells ? Floor::Air : Floor::Ground) << "cell " << cell;
   for (const auto& [skill, grade] : unit.SkillGrades) {
     EXPECT_TRUE(shipped().Get<SkillTable>().Skill.contains(skill)) << "skill " << skill;
   }

@@ -2,8 +2,8 @@
 
 #include "base/json.h"
 #include "base/text.h"
-#include "content/config_table.h"
-#include "content/text_filter_table.h"
+#include "content/tables/config_table.h"
+#include "content/tables/text_filter_table.h"
 #include "core/debug_dump.h"
 #include "core/display.h"
 #include "core/global.h"

@@ -1,9 +1,9 @@
 #include "content/messages/chart_task.h"
 
-#include "content/item_table.h"
 #include "content/messages/role.h"
 #include "content/messages/skill.h"
 #include "content/rules/campaign.h"
+#include "content/tables/item_table.h"
 #include "server/handler_test.h"
 
 namespace tormelix::server {

@@ -1,7 +1,6 @@
 // What an honest client never sends. tests/player/session_test.cpp plays the honest one.
 #include <gtest/gtest.h>
 
-#include "content/item_table.h"
 #include "content/messages/equipment.h"
 #include "content/messages/item.h"
 #include "content/messages/role.h"
@@ -9,6 +8,7 @@
 #include "content/messages/skill.h"
 #include "content/messages/user_skillpoint.h"
 #include "content/rules/role_upgrade.h"
+#include "content/tables/item_table.h"
 #include "server/handler_test.h"
 #include "server/player/lifecycle.h"
 #include "server/player/rewards.h"

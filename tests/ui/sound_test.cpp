@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "content/sound_table.h"
+#include "content/tables/sound_table.h"
 #include "core/import.h"
 #include "support/ui_test.h"
 

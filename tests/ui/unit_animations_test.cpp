@@ -1,9 +1,9 @@
 // The shipped roles, skills, animation tables and baked armatures, held against each other.
 #include <map>
 
-#include "content/armature_table.h"
-#include "content/role_table.h"
-#include "content/skill_table.h"
+#include "content/tables/armature_table.h"
+#include "content/tables/role_table.h"
+#include "content/tables/skill_table.h"
 #include "core/import.h"
 #include "engine/director.h"
 #include "engine/resources.h"
@@ -15,23 +15,23 @@ namespace {
 
 using UnitAnimationsTest = RuntimeTest;
 
-const ArmatureAnimations& AnimationsOf(const std::string& armature) {
+const ArmatureAnimations& animationsOf(const std::string& armature) {
   return GetTables().Get<ArmatureInfoTable>().armatures.At(armature);
 }
 
-std::vector<int> HitsOf(const ArmatureInfo& info) {
+std::vector<int> hitsOf(const ArmatureInfo& info) {
   const auto hits = info.event.find("hit");
   return hits == info.event.end() ? std::vector<int>{} : hits->second;
 }
 
-size_t FiringsOf(int id, const SkillRow& skill) {
+size_t firingsOf(int id, const SkillRow& skill) {
   // A charge repeats its main clip all the way, and strikes with the body.
   if (skill.CastCurve) return 0;
   const std::map<int, size_t> described{{11011, 5}, {110115, 5}, {21042, 4}, {21072, 6}, {21082, 6}, {21092, 2}};
   return described.contains(id) ? described.at(id) : 1;
 }
 
-void ExpectClipsFit(int id, const SkillRow& skill, const ArmatureInfo& info) {
+void expectClipsFit(int id, const SkillRow& skill, const ArmatureInfo& info) {
   const ArmatureClip& main = info.clips.At("main");
   const ArmatureClip* forward = info.clips.Find("forward");
   const ArmatureClip* backward = info.clips.Find("backward");
@@ -43,16 +43,16 @@ void ExpectClipsFit(int id, const SkillRow& skill, const ArmatureInfo& info) {
   EXPECT_LT(main.B, backward ? backward->A : info.duration);
   EXPECT_LT(backward ? backward->B : 0, info.duration);
 
-  EXPECT_EQ(HitsOf(info).size(), FiringsOf(id, skill));
-  for (const int hit : HitsOf(info)) EXPECT_TRUE(main.A < hit && hit < main.B) << "a repeat skips the hit at " << hit;
+  EXPECT_EQ(hitsOf(info).size(), firingsOf(id, skill));
+  for (const int hit : hitsOf(info)) EXPECT_TRUE(main.A < hit && hit < main.B) << "a repeat skips the hit at " << hit;
 }
 
 TEST_F(UnitAnimationsTest, EveryMappedSkillHasTheClipsAndHitsThatItsRowNeeds) {
   for (const auto& [roleId, role] : GetTables().Get<RoleTable>().Role) {
     for (const auto& [skillId, number] : role.SkillArmature) {
       SCOPED_TRACE(fmt::format("skill {} of role {}", skillId, roleId));
-      ExpectClipsFit(skillId, GetTables().Get<SkillTable>().Skill.At(skillId),
-                     AnimationsOf(role.ArmatureKey).At(fmt::format("skill_{}", number)));
+      expectClipsFit(skillId, GetTables().Get<SkillTable>().Skill.At(skillId),
+                     animationsOf(role.ArmatureKey).At(fmt::format("skill_{}", number)));
     }
   }
 }
@@ -69,7 +69,7 @@ TEST_F(UnitAnimationsTest, EveryRoleHasItsPicturesBonesAndEverydayAnimations) {
         engine::SkeletonData::Load(resources, GetTables().Get<ArmatureTable>().Armature.At(role.ArmatureKey).Path);
     EXPECT_TRUE(skeleton->FindBone("attack") && skeleton->FindBone("hp"));
     for (const char* name : {"idle", "run", "smitten", "death", "revive", "win"}) {
-      EXPECT_TRUE(AnimationsOf(role.ArmatureKey).contains(name)) << name;
+      EXPECT_TRUE(animationsOf(role.ArmatureKey).contains(name)) << name;
     }
   }
 }
@@ -77,7 +77,7 @@ TEST_F(UnitAnimationsTest, EveryRoleHasItsPicturesBonesAndEverydayAnimations) {
 TEST_F(UnitAnimationsTest, TheTablesAreInStepWithTheBakedArmatures) {
   for (const auto& [armature, row] : GetTables().Get<ArmatureTable>().Armature) {
     const auto skeleton = engine::SkeletonData::Load(GetDirector().GetResources(), row.Path);
-    for (const auto& [name, info] : AnimationsOf(armature)) {
+    for (const auto& [name, info] : animationsOf(armature)) {
       const engine::SkeletonData::Animation* baked = skeleton->FindAnimation(name);
       EXPECT_TRUE(baked && baked->duration == info.duration && baked->speed == info.scale)
           << armature << " " << name << ": run `make content`";

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
-#include "content/item_table.h"
+#include "base/clock.h"
 #include "content/messages/chart_task.h"
 #include "content/messages/equipment.h"
 #include "content/messages/item.h"
@@ -12,8 +12,9 @@
 #include "content/rules/campaign.h"
 #include "content/rules/crafting.h"
 #include "content/rules/role_upgrade.h"
-#include "content/skill_table.h"
-#include "content/user_table.h"
+#include "content/tables/item_table.h"
+#include "content/tables/skill_table.h"
+#include "content/tables/user_table.h"
 #include "server/player/lifecycle.h"
 #include "server/player/rewards.h"
 #include "server/player/spoils.h"
@@ -30,9 +31,7 @@ constexpr Squad kRoster[] = {
     {1305, 1}, {2110, 1}, {4110},                     // The priestess, a healer and interceptors.
 };
 
-constexpr int kSecondsADay = 24 * 3600;
-
-ItemCounts DropsOf(const Tables& tables, ChartTag tag, int planetId) {
+ItemCounts dropsOf(const Tables& tables, ChartTag tag, int planetId) {
   return WholeReward(tables, tables.Get<ChartTable>().Planet.At(planetId).On(tag).Reward.value()).item;
 }
 
@@ -47,7 +46,7 @@ TROOP::TroopData Career::GetFleet() const { return DrawUp(tables_, player_.save,
 void Career::Win(int planetId, const std::vector<int>& aliveList, const std::vector<int>& deadList) {
   handlers_.Serve(msg::chart_task::SendFightStart{ChartTag::Normal, planetId}, player_);
   handlers_.Serve(msg::chart_task::SendFightResult{ChartTag::Normal, planetId, true, aliveList, deadList}, player_);
-  for (const auto& [typeId, count] : DropsOf(tables_, ChartTag::Normal, planetId)) sources_[typeId] = planetId;
+  for (const auto& [typeId, count] : dropsOf(tables_, ChartTag::Normal, planetId)) sources_[typeId] = planetId;
   lastWon_ = planetId;
 }
 
@@ -65,7 +64,7 @@ void Career::PrepareFor(int planetId) {
 void Career::spendDay(int chapterId, int wantedLevel) {
   const RegenerationRate rate = tables_.Get<UserTable>().EnergyRate();
   UserSaveData& save = player_.save;
-  save.Energy = kSecondsADay / rate.seconds * rate.amount;
+  save.Energy = kSecondsPerDay / rate.seconds * rate.amount;
   farmPieces(chapterId - 2, save.Energy / 2);
   while (save.Level < wantedLevel && save.Energy >= TermsOf(tables_, ChartTag::Normal, lastWon_).energy) {
     farm(ChartTag::Normal, findPlanetForEquipment().value_or(lastWon_));

@@ -1,6 +1,6 @@
 #include "balance/fleet.h"
 
-#include "content/role_table.h"
+#include "content/tables/role_table.h"
 #include "screens/battle/setup/team_plans.h"
 
 namespace tormelix::balance {

@@ -9,7 +9,7 @@ namespace tormelix::balance {
 
 struct Squad {
   int roleTypeId = 0;
-  int most = 2 * GRID::kFloorCells;
+  int most = GRID::kCellCount;
 };
 
 // Places squad after squad as a tap on each unit would, from the front. A role that the player lacks is left out.

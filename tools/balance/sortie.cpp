@@ -11,7 +11,7 @@
 namespace tormelix::balance {
 namespace {
 
-double HealthOf(const TEAM::clsTeam& team) {
+double healthOf(const TEAM::clsTeam& team) {
   double health = 0;
   for (const WARRIOR::clsWarrior* warrior : team.GetAlives()) {
     if (!warrior->GetIsSummoned()) health += warrior->GetHp();
@@ -32,7 +32,7 @@ Debrief Fly(const TROOP::TroopData& fleet, const Sortie& sortie) {
   const auto watchFrame = [&] {
     if (battle->HasLoaded()) {
       const FIGHT::clsFight& fight = battle->GetFight();
-      const double health = HealthOf(fight.GetAttackTeam());
+      const double health = healthOf(fight.GetAttackTeam());
       fullHealth = std::max(fullHealth, health);
       debrief.healthLost = std::max(debrief.healthLost, 1 - health / fullHealth);
       debrief.timedOut = fight.GetEnd() && !fight.GetFailedTeam();

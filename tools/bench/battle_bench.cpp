@@ -14,10 +14,10 @@
 namespace tormelix {
 namespace {
 
-constexpr int kFullGrid = 2 * GRID::kFloorCells;
+constexpr int kFullGrid = GRID::kCellCount;
 
 // A warrior on every `spacing`-th cell, however large it is: the units of the strongest teams, each on its own floor.
-TroopRef Army(int spacing, int firstTeam) {
+TroopRef army(int spacing, int firstTeam) {
   std::map<Floor, std::vector<BattleRoleRef>> recruits;
   for (int team = firstTeam; team < firstTeam + 5; ++team) {
     for (const auto& [cell, role] : TEAM::CreateRolesById(std::to_string(team))) {
@@ -32,9 +32,9 @@ TroopRef Army(int spacing, int firstTeam) {
   return TROOP::Create({TEAM::Create(roles)}, {SKILL::CreateVirtualSkill(51002, 50)});
 }
 
-std::shared_ptr<BATTLE::clsBattle> CreateBattle(int spacing, int seed) {
-  const TroopRef attackers = Army(spacing, 1101);
-  return BATTLE::CreateSkirmish(attackers, Army(spacing, 1106), seed);
+std::shared_ptr<BATTLE::clsBattle> createBattle(int spacing, int seed) {
+  const TroopRef attackers = army(spacing, 1101);
+  return BATTLE::CreateSkirmish(attackers, army(spacing, 1106), seed);
 }
 
 // Only the frames of fighting count: those of loading, of pauses and of the celebration would flatter the figure.
@@ -43,7 +43,7 @@ struct FrameCost {
   int frames = 0;
 
   void Measure(int spacing, int seed) {
-    const auto battle = CreateBattle(spacing, seed);
+    const auto battle = createBattle(spacing, seed);
     BATTLE::PlayOut(*battle, [&] {
       const bool fighting = battle->HasLoaded() && !battle->GetFight().GetEnd() && battle->GetPauseCount() == 0;
       const double start = drive::ProcessorSeconds();
@@ -85,7 +85,7 @@ void battle_draw_calls(benchmark::State& state) {
   drive::Driver driver({.opening = Opening::EmptyScene});
   int most = 0;
   for (auto _ : state) {
-    BATTLE::PlayOut(*CreateBattle(1, 1), [&] {
+    BATTLE::PlayOut(*createBattle(1, 1), [&] {
       driver.Frames(1);
       most = std::max(most, driver.Draw());
     });

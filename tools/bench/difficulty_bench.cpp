@@ -45,7 +45,7 @@ struct ChapterReport {
   Score ace;     // With the fleet that begins the next chapter.
 };
 
-std::vector<int> PlanetsOfChapter(int chapterId) {
+std::vector<int> planetsOfChapter(int chapterId) {
   const ChartTable& chart = GImport<ChartTable>();
   std::vector<int> planets;
   for (const int nebularId : chart.NebulaeOf(chapterId)) {
@@ -54,14 +54,14 @@ std::vector<int> PlanetsOfChapter(int chapterId) {
   return planets;
 }
 
-ChapterReport Measure(const Fleets& fleets, int chapterId) {
-  const std::vector<int> planets = PlanetsOfChapter(chapterId);
+ChapterReport measure(const Fleets& fleets, int chapterId) {
+  const std::vector<int> planets = planetsOfChapter(chapterId);
   const int last = planets.back();
   ChapterReport report;
   for (const int planetId : planets) report.normal.Add(Fly(fleets.at(planetId), {ChartTag::Normal, planetId}));
 
   if (chapterId > kChaptersBehind) {
-    const TROOP::TroopData& outgrown = fleets.at(PlanetsOfChapter(chapterId - kChaptersBehind).back());
+    const TROOP::TroopData& outgrown = fleets.at(planetsOfChapter(chapterId - kChaptersBehind).back());
     for (int seed = 1; seed <= kGateTries; ++seed) report.gate.Add(Fly(outgrown, {ChartTag::Normal, last, seed}));
   }
 
@@ -71,7 +71,7 @@ ChapterReport Measure(const Fleets& fleets, int chapterId) {
 }
 
 // "units, level, stars, quality", the last three as means.
-std::string Describe(const TROOP::TroopData& fleet) {
+std::string describe(const TROOP::TroopData& fleet) {
   double level = 0, star = 0, quality = 0;
   for (const auto& [cell, typeId] : fleet.teams.front()) {
     const RoleSaveData& role = fleet.role.at(typeId);
@@ -91,9 +91,9 @@ void campaign_difficulty(benchmark::State& state) {
     const Fleets fleets = FleetsOfCareer(GetTables());
     fmt::print("chapter units level stars quality |   won 3-star seconds health lost | gate, early |  Ace\n");
     for (const auto& [chapterId, row] : GImport<ChartTable>().Chapter) {
-      const auto [normal, gate, ace] = Measure(fleets, chapterId);
+      const auto [normal, gate, ace] = measure(fleets, chapterId);
       fmt::print("{:7} {} | {:>5} {:6} {:7.0f} {:10.0f}% | {:>11} | {:>4}\n", chapterId,
-                 Describe(fleets.at(PlanetsOfChapter(chapterId).back())), normal.Wins(), normal.flawless,
+                 describe(fleets.at(planetsOfChapter(chapterId).back())), normal.Wins(), normal.flawless,
                  normal.seconds / normal.fought, 100 * normal.healthLost / normal.fought, gate.Wins(), ace.Wins());
       leastWinShare = std::min(leastWinShare, static_cast<double>(normal.won) / normal.fought);
       gatesPassedEarly += gate.won;

@@ -34,12 +34,12 @@ struct Rig {
   engine::Director director;
 };
 
-engine::Vec2 PlaceOf(int sprite, int frame) {
+engine::Vec2 placeOf(int sprite, int frame) {
   return {std::fmod(sprite * 37.3 + frame * 1.7, kScreen.width - kSide),
           std::fmod(sprite * 91.7 + frame * 0.9, kScreen.height - kSide)};
 }
 
-engine::Color ColorOf(int file) { return engine::Color::Of(file, 255 - file, 128); }
+engine::Color colorOf(int file) { return engine::Color::Of(file, 255 - file, 128); }
 
 // The least that can be done: the same quads, from one texture that holds every picture, in one call.
 class Floor {
@@ -47,7 +47,7 @@ class Floor {
   Floor() : program_(source("normal.vsh"), source("normal.fsh")) {
     Bitmap all(kFloorColumns * kSide, kFloorColumns * kSide);
     for (int y = 0; y < all.height; ++y) {
-      for (int x = 0; x < all.width; ++x) all.At(x, y) = ColorOf(y / kSide * kFloorColumns + x / kSide);
+      for (int x = 0; x < all.width; ++x) all.At(x, y) = colorOf(y / kSide * kFloorColumns + x / kSide);
     }
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
@@ -61,7 +61,7 @@ class Floor {
   void Draw(int frame) {
     constexpr float kCell = 1.0f / kFloorColumns;
     for (int sprite = 0; sprite < kSprites; ++sprite) {
-      const engine::Vec2 place = PlaceOf(sprite, frame);
+      const engine::Vec2 place = placeOf(sprite, frame);
       const float x = place.x, y = place.y;
       const float u = sprite % kFiles % kFloorColumns * kCell, v = sprite % kFiles / kFloorColumns * kCell;
       vertices_[4 * sprite] = {{x, y}, u, v + kCell};
@@ -86,14 +86,14 @@ class Floor {
   std::vector<Vertex> vertices_ = std::vector<Vertex>(4 * kSprites);
 };
 
-double MillisecondsOf(auto drawFrame) {
+double millisecondsOf(auto drawFrame) {
   const auto start = std::chrono::steady_clock::now();
   drawFrame();
   glFinish();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-double MedianOf(std::vector<double> samples) {
+double medianOf(std::vector<double> samples) {
   std::ranges::sort(samples);
   return samples[samples.size() / 2];
 }
@@ -102,7 +102,7 @@ double MedianOf(std::vector<double> samples) {
 void draw_vs_floor(benchmark::State& state) {
   const TempDir package;
   for (int file = 0; file < kFiles; ++file) {
-    SavePng(Bitmap(kSide, kSide, ColorOf(file)), package / fmt::format("res/{}.png", file));
+    SavePng(Bitmap(kSide, kSide, colorOf(file)), package / fmt::format("res/{}.png", file));
   }
   Rig rig({package.Path()});
   const auto scene = rig.director.Make();
@@ -117,15 +117,15 @@ void draw_vs_floor(benchmark::State& state) {
   // Frames alternate, so that whatever else the machine is doing weighs on both alike.
   std::vector<double> graphTimes, floorTimes;
   for (int frame = 0; auto _ : state) {
-    graphTimes.push_back(MillisecondsOf([&] {
-      for (int i = 0; const engine::NodePtr& sprite : scene->GetChildren()) sprite->SetPosition(PlaceOf(i++, frame));
+    graphTimes.push_back(millisecondsOf([&] {
+      for (int i = 0; const engine::NodePtr& sprite : scene->GetChildren()) sprite->SetPosition(placeOf(i++, frame));
       rig.director.Step();
       rig.screen.Draw(rig.director);
     }));
-    floorTimes.push_back(MillisecondsOf([&] { floor.Draw(frame++); }));
+    floorTimes.push_back(millisecondsOf([&] { floor.Draw(frame++); }));
   }
-  state.counters["ratio"] = MedianOf(graphTimes) / MedianOf(floorTimes);
-  state.counters["frame_ms"] = MedianOf(graphTimes);
+  state.counters["ratio"] = medianOf(graphTimes) / medianOf(floorTimes);
+  state.counters["frame_ms"] = medianOf(graphTimes);
   state.counters["draw_calls"] = rig.screen.GetRenderer().GetDrawCalls();
 }
 BENCHMARK(draw_vs_floor)->Iterations(400);

@@ -6,39 +6,39 @@
 #include "base/disk.h"
 #include "base/json.h"
 #include "base/package.h"
-#include "content/all_tables.h"
 #include "content/formula/evaluator.h"
 #include "content/formula/host.h"
-#include "content/reward_table.h"
+#include "content/tables/all_tables.h"
+#include "content/tables/reward_table.h"
 
 namespace tormelix {
 namespace {
 
 using Seconds = std::chrono::duration<double>;
 
-Seconds TimeOf(auto work) {
+Seconds timeOf(auto work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::steady_clock::now() - start;
 }
 
-void ParseFile(std::string_view path) {
+void parseFile(std::string_view path) {
   const Value root = JSON::Decode(ReadFile(fmt::format("{}/{}.json", PackageDir(), path)).value());
   benchmark::DoNotOptimize(root);
 }
 
 template <class Table>
-void Parse() {
+void parse() {
   if constexpr (requires { Table::kFolder; }) {
     const Tables tables;
-    for (const std::string& name : tables.List<Table>()) ParseFile(fmt::format("{}/{}", Table::kFolder, name));
+    for (const std::string& name : tables.List<Table>()) parseFile(fmt::format("{}/{}", Table::kFolder, name));
   } else {
-    ParseFile(Table::kPath);
+    parseFile(Table::kPath);
   }
 }
 
 template <class Table>
-void Load(const Tables& tables) {
+void load(const Tables& tables) {
   if constexpr (requires { Table::kFolder; }) {
     for (const std::string& name : tables.List<Table>()) tables.Find<Table>(name);
   } else {
@@ -46,7 +46,7 @@ void Load(const Tables& tables) {
   }
 }
 
-void ForEveryTable(auto visit) {
+void forEveryTable(auto visit) {
   AllTables::ForEach(visit);
   TableList<RewardFamily, TeamModule>::ForEach(visit);
 }
@@ -55,9 +55,9 @@ void ForEveryTable(auto visit) {
 void load_vs_parse(benchmark::State& state) {
   Seconds parsing{}, loading{};
   for (auto _ : state) {
-    parsing += TimeOf([] { ForEveryTable([]<class Table> { Parse<Table>(); }); });
+    parsing += timeOf([] { forEveryTable([]<class Table> { parse<Table>(); }); });
     const Tables tables;
-    loading += TimeOf([&] { ForEveryTable([&]<class Table> { Load<Table>(tables); }); });
+    loading += timeOf([&] { forEveryTable([&]<class Table> { load<Table>(tables); }); });
   }
   state.counters["load_ms"] = {loading.count() * 1000, benchmark::Counter::kAvgIterations};
   state.counters["ratio"] = loading / parsing;

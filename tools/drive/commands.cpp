@@ -21,7 +21,7 @@ namespace {
 
 using Args = const Arguments&;
 
-int KeyCodeOf(const std::string& name) {
+int keyCodeOf(const std::string& name) {
   constexpr std::pair<std::string_view, int> kKeys[] = {
       {"escape", engine::kKeyEscape}, {"enter", engine::kKeyEnter}, {"backspace", engine::kKeyBackspace},
       {"up", engine::kKeyUp},         {"down", engine::kKeyDown},   {"control", engine::kKeyControl}};
@@ -32,42 +32,42 @@ int KeyCodeOf(const std::string& name) {
   return std::toupper(static_cast<unsigned char>(name[0]));
 }
 
-void Preview(Driver& driver, Args args) {
+void preview(Driver& driver, Args args) {
   driver.Relaunch(Opening::EmptyScene);
   ShowLayout(args[0]);
   driver.Frames(1);
 }
 
-void PlayFile(Driver& driver, const std::string& name) {
+void playFile(Driver& driver, const std::string& name) {
   const std::string file = fmt::format("tests/scenarios/{}.drive", name);
   const std::optional<std::string> text = ReadFile(PackageDir() + "/" + file);
   Assert(text, file + ": cannot be read");
   RunScript(driver, *text, file);
 }
 
-void SoakSteps(Driver& driver, Args args) {
-  const double growth = Soak(args.Int(0), [&] { PlayFile(driver, "steps/" + args[1]); });
+void soakSteps(Driver& driver, Args args) {
+  const double growth = Soak(args.Int(0), [&] { playFile(driver, "steps/" + args[1]); });
   fmt::print("rss_growth.{}: {:.4f}\n", args[1], growth);
 }
 
-void Veteran(Driver& driver, Args args) {
+void veteran(Driver& driver, Args args) {
   driver.Relaunch();
   driver.GetServer().EditPlayer(args[0],
                                 [&](server::Context& player) { MakeVeteran(player, args.Int(1), args.Int(2)); });
 }
 
-void Shot(Driver& driver, Args args) {
+void shot(Driver& driver, Args args) {
   if (driver.GetOptions().takesShots) fmt::print("{}\n", driver.Shot(args[0]));
 }
 
-std::shared_ptr<BATTLE::clsBattle> CreateBattle(Args args) {
+std::shared_ptr<BATTLE::clsBattle> createBattle(Args args) {
   const TroopRef attackers = TROOP::CreateByTeamIds({args[0]});
   attackers->SetAutoFight(true);
   return BATTLE::CreateSkirmish(attackers, TROOP::CreateByTeamIds({args[1]}), args.Int(2));
 }
 
-void Battle(Driver& driver, Args args) {
-  fmt::print("{}\n", BATTLE::PlayOut(*CreateBattle(args), [&] { driver.Frames(1); }).ToString());
+void battle(Driver& driver, Args args) {
+  fmt::print("{}\n", BATTLE::PlayOut(*createBattle(args), [&] { driver.Frames(1); }).ToString());
 }
 
 constexpr Command kCommands[] = {
@@ -79,20 +79,20 @@ constexpr Command kCommands[] = {
     {"drag", "TARGET TARGET", [](Driver& driver, Args args) { driver.Drag(args[0], args[1]); }},
     {"wheel", "TARGET NOTCHES", [](Driver& driver, Args args) { driver.Wheel(args[0], args.Int(1)); }},
     {"type", "TARGET TEXT", [](Driver& driver, Args args) { driver.Type(args[0], args[1]); }},
-    {"key", "KEY", [](Driver& driver, Args args) { driver.Key(KeyCodeOf(args[0])); }},
+    {"key", "KEY", [](Driver& driver, Args args) { driver.Key(keyCodeOf(args[0])); }},
     {"monkey", "N SEED", [](Driver& driver, Args args) { driver.Monkey(args.Int(0), args.Int(1)); }},
     {"frames", "N", [](Driver& driver, Args args) { driver.Frames(args.Int(0)); }},
     {"background", "", [](Driver& driver, Args) { driver.Background(); }},
     {"foreground", "", [](Driver& driver, Args) { driver.Foreground(); }},
     {"relaunch", "", [](Driver& driver, Args) { driver.Relaunch(); }},
-    {"steps", "NAME", [](Driver& driver, Args args) { PlayFile(driver, "steps/" + args[0]); }},
-    {"play", "SCENARIO", [](Driver& driver, Args args) { PlayFile(driver, args[0]); }},
-    {"soak", "ROUNDS NAME", SoakSteps},
-    {"veteran", "ACCOUNT LEVEL PLANET", Veteran},
-    {"battle", "TEAM TEAM SEED", Battle},
-    {"start_battle", "TEAM TEAM SEED", [](Driver&, Args args) { CreateBattle(args)->Start(); }},
-    {"layout", "FILE", Preview},
-    {"shot", "FILE", Shot},
+    {"steps", "NAME", [](Driver& driver, Args args) { playFile(driver, "steps/" + args[0]); }},
+    {"play", "SCENARIO", [](Driver& driver, Args args) { playFile(driver, args[0]); }},
+    {"soak", "ROUNDS NAME", soakSteps},
+    {"veteran", "ACCOUNT LEVEL PLANET", veteran},
+    {"battle", "TEAM TEAM SEED", battle},
+    {"start_battle", "TEAM TEAM SEED", [](Driver&, Args args) { createBattle(args)->Start(); }},
+    {"layout", "FILE", preview},
+    {"shot", "FILE", shot},
     {"tree", "", [](Driver& driver, Args) { fmt::print("{}", driver.Tree()); }},
     {"draws", "MOST",
      [](Driver& driver, Args args) {

@@ -166,7 +166,7 @@ void Driver::Settle() {
 namespace {
 
 // Waits for something about a target, and tells the target's state if it never comes.
-void WaitFor(Driver& driver, std::string_view name, const std::function<bool(const Target&)>& done) {
+void waitFor(Driver& driver, std::string_view name, const std::function<bool(const Target&)>& done) {
   const Target target(name);
   driver.WaitUntil([&] { return done(target); },
                    [&] { return fmt::format("{}: {}", name, target.DescribeState(GetDirector())); });
@@ -175,15 +175,15 @@ void WaitFor(Driver& driver, std::string_view name, const std::function<bool(con
 }  // namespace
 
 void Driver::Wait(std::string_view name) {
-  WaitFor(*this, name, [](const Target& target) { return target.Place(GetDirector()).has_value(); });
+  waitFor(*this, name, [](const Target& target) { return target.Place(GetDirector()).has_value(); });
 }
 
 void Driver::WaitGone(std::string_view name) {
-  WaitFor(*this, name, [](const Target& target) { return !target.Find(GetDirector()); });
+  waitFor(*this, name, [](const Target& target) { return !target.Find(GetDirector()); });
 }
 
 void Driver::Expect(std::string_view name, std::string_view text) {
-  WaitFor(*this, name, [text](const Target& target) {
+  waitFor(*this, name, [text](const Target& target) {
     engine::Node* node = target.Find(GetDirector());
     if (!node) return false;
     const std::vector<std::string> texts = TextsOf(*node);
@@ -194,7 +194,7 @@ void Driver::Expect(std::string_view name, std::string_view text) {
 
 Vec2 Driver::reach(std::string_view name) {
   std::optional<Vec2> point;
-  WaitFor(*this, name, [&](const Target& target) { return (point = target.Reach(GetDirector())).has_value(); });
+  waitFor(*this, name, [&](const Target& target) { return (point = target.Reach(GetDirector())).has_value(); });
   return *point;
 }
 

@@ -16,14 +16,14 @@
 namespace tormelix::drive {
 namespace {
 
-std::string ReadScenario(const std::string& file) {
+std::string readScenario(const std::string& file) {
   if (file == "-") return {std::istreambuf_iterator<char>(std::cin), {}};
   const std::optional<std::string> text = ReadFile(file);
   Assert(text, file + ": cannot be read");
   return *text;
 }
 
-int Run(int argc, char** argv) {
+int runProgram(int argc, char** argv) {
   CLI::App app("Plays a scenario on the real client, off screen.", "tormelix-drive");
   SettingsOptions settings;
   settings.AddTo(app);
@@ -38,7 +38,7 @@ int Run(int argc, char** argv) {
   app.add_option("FILE", file, "The scenario, or - for the standard input")->required();
   CLI11_PARSE(app, argc, argv);
 
-  const std::string scenario = ReadScenario(file);
+  const std::string scenario = readScenario(file);
   options.settings = settings.Load();
   if (log) options.print = [](std::string_view line) { fmt::print(stderr, "{}\n", line); };
   StepMeter meter;
@@ -61,7 +61,7 @@ int Run(int argc, char** argv) {
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   try {
-    return tormelix::drive::Run(argc, argv);
+    return tormelix::drive::runProgram(argc, argv);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

@@ -9,7 +9,7 @@
 namespace tormelix::drive {
 namespace {
 
-double StatusMegabytes(const std::string& field) {
+double statusMegabytes(const std::string& field) {
   std::ifstream status("/proc/self/status");
   std::string word;
   while (status >> word && word != field) continue;
@@ -26,7 +26,7 @@ double ProcessorSeconds() {
   return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
-double ResidentMegabytes() { return StatusMegabytes("VmRSS:"); }
-double PeakResidentMegabytes() { return StatusMegabytes("VmHWM:"); }
+double ResidentMegabytes() { return statusMegabytes("VmRSS:"); }
+double PeakResidentMegabytes() { return statusMegabytes("VmHWM:"); }
 
 }  // namespace tormelix::drive

@@ -17,13 +17,13 @@ struct Statement {
   Arguments arguments;
 };
 
-std::string_view TakeWord(std::string_view& line) {
+std::string_view takeWord(std::string_view& line) {
   const std::string_view word = line.substr(0, line.find_first_of(" \t"));
   line = Strip(line.substr(word.size()));
   return word;
 }
 
-void At(const std::string& place, auto work) {
+void at(const std::string& place, auto work) {
   try {
     work();
   } catch (const std::exception& error) {
@@ -31,15 +31,15 @@ void At(const std::string& place, auto work) {
   }
 }
 
-std::vector<Statement> Parse(std::string_view text, std::string_view name) {
+std::vector<Statement> parse(std::string_view text, std::string_view name) {
   std::vector<Statement> statements;
   for (int number = 0; const std::string& written : Split(text, "\n")) {
     ++number;
     std::string_view line = Strip(written);
     if (line.empty() || line.starts_with('#')) continue;
     const std::string place = fmt::format("{}:{}: {}", name, number, line);
-    At(place, [&] {
-      const Command* command = FindCommand(TakeWord(line));
+    at(place, [&] {
+      const Command* command = FindCommand(takeWord(line));
       Assert(command, "no such command");
       statements.push_back({place, *command, Arguments(line, command->usage)});
     });
@@ -52,9 +52,9 @@ std::vector<Statement> Parse(std::string_view text, std::string_view name) {
 Arguments::Arguments(std::string_view line, std::string_view usage) {
   const std::string misfit = fmt::format("it takes {}", usage.empty() ? "no arguments" : usage);
   while (!usage.empty()) {
-    const bool isText = TakeWord(usage) == "TEXT";
+    const bool isText = takeWord(usage) == "TEXT";
     Assert(isText || !line.empty(), misfit);
-    words_.push_back(isText ? ReplaceAll(std::exchange(line, {}), "\\n", "\n") : std::string(TakeWord(line)));
+    words_.push_back(isText ? ReplaceAll(std::exchange(line, {}), "\\n", "\n") : std::string(takeWord(line)));
   }
   Assert(line.empty(), misfit);
 }
@@ -66,8 +66,8 @@ int Arguments::Int(size_t index) const {
 }
 
 void RunScript(Driver& driver, std::string_view text, std::string_view name) {
-  for (const Statement& statement : Parse(text, name)) {
-    At(statement.place, [&] {
+  for (const Statement& statement : parse(text, name)) {
+    at(statement.place, [&] {
       statement.command.run(driver, statement.arguments);
       driver.ThrowLoggedError();
     });

@@ -10,7 +10,7 @@
 namespace tormelix::drive {
 namespace {
 
-std::string TakeCensus() {
+std::string takeCensus() {
   return fmt::format("{} objects, {} timers and {} nodes", CountObjects(), TIMER::CountTimers(),
                      GetDirector().CountNodes());
 }
@@ -19,11 +19,11 @@ std::string TakeCensus() {
 
 double Soak(int rounds, const std::function<void()>& round) {
   round();
-  const std::string began = TakeCensus();
+  const std::string began = takeCensus();
   double warmMegabytes = ResidentMegabytes();
   for (int number = 2; number <= rounds; ++number) {
     round();
-    const std::string left = TakeCensus();
+    const std::string left = takeCensus();
     Assert(left == began, fmt::format("round {} left {}; the first left {}", number, left, began));
     if (number == rounds / 10) warmMegabytes = ResidentMegabytes();
   }

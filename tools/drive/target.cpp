@@ -22,71 +22,71 @@ using engine::Widget;
 constexpr Vec2 kTouchSpots[] = {{0.5, 0.5},   {0.5, 0.85},  {0.5, 0.15},  {0.15, 0.5}, {0.85, 0.5},
                                 {0.05, 0.95}, {0.95, 0.95}, {0.05, 0.05}, {0.95, 0.05}};
 
-void CollectVisible(Node& node, std::vector<Node*>& nodes) {
+void collectVisible(Node& node, std::vector<Node*>& nodes) {
   if (!node.IsVisible()) return;
   const auto& children = node.GetChildren();
   auto child = children.begin();
-  for (; child != children.end() && (*child)->GetZOrder() < 0; ++child) CollectVisible(**child, nodes);
+  for (; child != children.end() && (*child)->GetZOrder() < 0; ++child) collectVisible(**child, nodes);
   nodes.push_back(&node);
-  for (; child != children.end(); ++child) CollectVisible(**child, nodes);
+  for (; child != children.end(); ++child) collectVisible(**child, nodes);
 }
 
 // Back to front.
-std::vector<Node*> VisibleNodes(Node* root) {
+std::vector<Node*> visibleNodes(Node* root) {
   std::vector<Node*> nodes;
-  if (root) CollectVisible(*root, nodes);
+  if (root) collectVisible(*root, nodes);
   return nodes;
 }
 
-std::vector<Node*> VisibleNodes(Director& director) { return VisibleNodes(director.GetStage().GetShown()); }
+std::vector<Node*> visibleNodes(Director& director) { return visibleNodes(director.GetStage().GetShown()); }
 
-bool IsWithin(const Node* node, const Node& ancestor) {
+bool isWithin(const Node* node, const Node& ancestor) {
   while (node && node != &ancestor) node = node->GetParent();
   return node != nullptr;
 }
 
-bool IsControl(const Node& node) {
+bool isControl(const Node& node) {
   const auto* widget = dynamic_cast<const Widget*>(&node);
   return widget && (widget->IsTouchable() || dynamic_cast<const engine::Button*>(widget));
 }
 
-std::string TextOf(const Node& node) {
+std::string textOf(const Node& node) {
   const auto* widget = dynamic_cast<const Widget*>(&node);
   return widget ? widget->GetText() : "";
 }
 
-bool WouldReach(Director& director, const Node& node, Vec2 point) {
+bool wouldReach(Director& director, const Node& node, Vec2 point) {
   if (!engine::Rect::Of(director.GetVisibleSize()).Contains(point)) return false;
   const std::vector<Node*> hearers = director.GetInput().NodesAt(point);
-  if (std::ranges::any_of(hearers, [&](const Node* hearer) { return IsWithin(hearer, node); })) return true;
-  if (hearers.empty() || IsControl(node)) return false;
+  if (std::ranges::any_of(hearers, [&](const Node* hearer) { return isWithin(hearer, node); })) return true;
+  if (hearers.empty() || isControl(node)) return false;
   // A mere picture or label is reached when the touch goes on to whatever lies beneath it.
-  const std::vector<Node*> nodes = VisibleNodes(director);
+  const std::vector<Node*> nodes = visibleNodes(director);
   const bool clippedAway = node.GetSize() != engine::Size{} && !node.HitTest(point);
   return !clippedAway && std::ranges::find(nodes, hearers.back()) < std::ranges::find(nodes, &node);
 }
 
-std::optional<Vec2> ReachOf(Director& director, const Node& node) {
+std::optional<Vec2> reachOf(Director& director, const Node& node) {
   if (director.GetStage().IsInTransition()) return std::nullopt;
   for (const Vec2 spot : kTouchSpots) {
     const Vec2 point = node.ToWorld(node.GetSize().At(spot));
-    if (WouldReach(director, node, point)) return point;
+    if (wouldReach(director, node, point)) return point;
   }
   return std::nullopt;
 }
 
-void DescribeTree(Director& director, Node& node, const std::string& name, std::string& lines) {
+void describeTree(Director& director, Node& node, const std::string& name, std::string& lines) {
   const engine::Rect box = node.GetWorldBounds();
-  const std::string text = TextOf(node);
+  const std::string text = textOf(node);
   if (!name.empty() || !text.empty()) {
     lines += fmt::format("{} [{:.0f},{:.0f} {:.0f}x{:.0f}]{}{}\n", name.empty() ? "  (unnamed)" : name, box.x, box.y,
                          box.width, box.height, text.empty() ? "" : " \"" + ReplaceAll(text, "\n", "\\n") + '"',
-                         IsControl(node) && ReachOf(director, node) ? " tap" : "");
+                         isControl(node) && reachOf(director, node) ? " tap" : "");
   }
   for (const engine::NodePtr& child : node.GetChildren()) {
     if (!child->IsVisible() || !child->GetLayoutName().empty()) continue;
     const bool named = !name.empty() && !child->GetName().empty();
-    DescribeTree(director, *child, named ? name + (name.ends_with(':') ? "" : ".") + child->GetName() : "", lines);
+    describeTree(director, *child, named ? name + (name.ends_with(':') ? "" : ".") + child->GetName() : "", lines);
   }
 }
 
@@ -108,7 +108,7 @@ Target::Target(std::string_view text) {
 Node* Target::Find(Director& director) const {
   if (point_) return nullptr;
   Node* topmost = nullptr;
-  for (int copy = 0; Node * root : VisibleNodes(director)) {
+  for (int copy = 0; Node * root : visibleNodes(director)) {
     if (root->GetLayoutName() != layout_ || (copy_ && ++copy != copy_)) continue;
     if (Node* node = root->Find(path_); node && node->IsShown()) topmost = node;
   }
@@ -123,7 +123,7 @@ std::optional<Vec2> Target::Place(Director& director) const {
 std::optional<Vec2> Target::Reach(Director& director) const {
   if (point_) return director.GetStage().IsInTransition() ? std::nullopt : point_;
   const Node* node = Find(director);
-  return node ? ReachOf(director, *node) : std::nullopt;
+  return node ? reachOf(director, *node) : std::nullopt;
 }
 
 std::string Target::DescribeState(Director& director) const {
@@ -137,15 +137,15 @@ std::string Target::DescribeState(Director& director) const {
 
 std::vector<std::string> TextsOf(Node& node) {
   std::vector<std::string> texts;
-  for (const Node* each : VisibleNodes(&node)) {
-    if (std::string text = TextOf(*each); !text.empty()) texts.push_back(std::move(text));
+  for (const Node* each : visibleNodes(&node)) {
+    if (std::string text = textOf(*each); !text.empty()) texts.push_back(std::move(text));
   }
   return texts;
 }
 
 std::vector<std::string> ShownLayouts(Director& director) {
   std::vector<std::string> layouts;
-  for (const Node* root : VisibleNodes(director)) {
+  for (const Node* root : visibleNodes(director)) {
     const std::string& name = root->GetLayoutName();
     if (!name.empty() && std::ranges::count(layouts, name) == 0) layouts.push_back(name);
   }
@@ -154,14 +154,14 @@ std::vector<std::string> ShownLayouts(Director& director) {
 
 std::vector<Vec2> PressablePoints(Director& director) {
   std::vector<Vec2> points;
-  for (const Node* node : VisibleNodes(director)) {
-    if (const auto point = IsControl(*node) ? ReachOf(director, *node) : std::nullopt) points.push_back(*point);
+  for (const Node* node : visibleNodes(director)) {
+    if (const auto point = isControl(*node) ? reachOf(director, *node) : std::nullopt) points.push_back(*point);
   }
   return points;
 }
 
 std::string DescribeTargets(Director& director) {
-  const std::vector<Node*> nodes = VisibleNodes(director);
+  const std::vector<Node*> nodes = visibleNodes(director);
   std::map<std::string, int> copies, seen;
   for (const Node* node : nodes) ++copies[node->GetLayoutName()];
 
@@ -170,9 +170,9 @@ std::string DescribeTargets(Director& director) {
     const std::string& layout = node->GetLayoutName();
     if (!layout.empty()) {
       const std::string copy = copies[layout] > 1 ? fmt::format("@{}", ++seen[layout]) : "";
-      DescribeTree(director, *node, layout + copy + ":", lines);
+      describeTree(director, *node, layout + copy + ":", lines);
     } else if (!node->GetParent()) {
-      DescribeTree(director, *node, "", lines);
+      describeTree(director, *node, "", lines);
     }
   }
   return lines;

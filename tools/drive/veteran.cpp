@@ -1,10 +1,10 @@
 #include "drive/veteran.h"
 
 #include "base/codec.h"
-#include "content/item_table.h"
-#include "content/role_table.h"
 #include "content/rules/campaign.h"
-#include "content/skill_table.h"
+#include "content/tables/item_table.h"
+#include "content/tables/role_table.h"
+#include "content/tables/skill_table.h"
 #include "server/player/rewards.h"
 
 namespace tormelix::drive {
@@ -15,7 +15,7 @@ constexpr int kOfEachItem = 200;
 constexpr int kEnergy = 5000;
 constexpr int64_t kOfEachCurrency = 5'000'000;
 
-void Conquer(const ChartTable& chart, UserSaveData& save, int nextPlanetId) {
+void conquer(const ChartTable& chart, UserSaveData& save, int nextPlanetId) {
   ChartTracks tracks = save.Chart();
   for (const ChartTag tag : {ChartTag::Normal, ChartTag::Ace}) {
     for (const auto& [planetId, row] : chart.Planet) {
@@ -36,7 +36,7 @@ void MakeVeteran(server::Context& player, int level, int nextPlanetId) {
   save.VipLevel = kVipLevel;
   save.Energy = kEnergy;
   save.ResourceMap[ResourceType::Gas] = save.ResourceMap[ResourceType::Spar] = kOfEachCurrency;
-  Conquer(player.tables.Get<ChartTable>(), save, nextPlanetId);
+  conquer(player.tables.Get<ChartTable>(), save, nextPlanetId);
 
   const ItemTable& items = player.tables.Get<ItemTable>();
   for (const auto& [typeId, row] : items.Item) save.Item[typeId] = {save.Id, typeId, kOfEachItem};

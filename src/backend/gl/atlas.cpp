@@ -14,7 +14,7 @@ constexpr int kPageSide = 4080;
 constexpr int kLargestSharedArea = 640 * 512;
 
 // Repeats the edge pixels all round, so that filtering never reaches a neighbour.
-Bitmap WithBorder(const Bitmap& bitmap) {
+Bitmap withBorder(const Bitmap& bitmap) {
   Bitmap bordered(bitmap.width + 2, bitmap.height + 2);
   for (int y = 0; y < bordered.height; ++y) {
     const int row = std::clamp(y - 1, 0, bitmap.height - 1);
@@ -67,7 +67,7 @@ std::unique_ptr<AtlasImage> Atlas::addAlone(const Bitmap& bitmap) const {
 }
 
 std::unique_ptr<AtlasImage> Atlas::addToPage(const Bitmap& bitmap) {
-  const Bitmap bordered = WithBorder(bitmap);
+  const Bitmap bordered = withBorder(bitmap);
   auto image = std::make_unique<AtlasImage>();
   const auto placeOn = [&](std::shared_ptr<AtlasPage> page) {
     const auto box = page->packer->Take(bordered.width, bordered.height);

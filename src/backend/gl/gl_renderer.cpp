@@ -17,15 +17,15 @@ using engine::Quad;
 
 constexpr size_t kStencilBits = 8;
 
-Color Premultiplied(Color color, Blend blend) {
+Color premultiplied(Color color, Blend blend) {
   if (color.a != 255) color = color * Color{color.a, color.a, color.a};
   if (blend == Blend::Add) color.a = 0;
   return color;
 }
 
-void Scissor(const PixelBox& box) { glScissor(box.x, box.y, box.width, box.height); }
+void scissor(const PixelBox& box) { glScissor(box.x, box.y, box.width, box.height); }
 
-void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+void setCapability(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 }  // namespace
 
@@ -101,7 +101,7 @@ void GlRenderer::DrawImage(const engine::LoadedImage& loaded, const engine::Imag
   const float right = image.left + image.width * region.right;
   const float top = image.top + image.height * region.top;
   const float bottom = image.top + image.height * region.bottom;
-  const Color color = Premultiplied(paint.color, paint.blend);
+  const Color color = premultiplied(paint.color, paint.blend);
   const uint8_t hasLook = look.program ? 255 : 0;
   const std::span<Vertex, 4> corners = batch_.Add();
   corners[0] = {quad.corners[0], left, bottom, color, 0, 0, hasLook, 0, look.param};
@@ -145,9 +145,9 @@ void GlRenderer::flush() {
   if (batch_.IsEmpty()) return;
   (state_.look.program ? *state_.look.program : programs_.Plain()).Use(visible_, state_.look.uniforms);
   glBindTexture(GL_TEXTURE_2D, state_.texture);
-  Switch(GL_BLEND, state_.blends);
-  Switch(GL_SCISSOR_TEST, state_.clip.pixels != viewport_);
-  Scissor(state_.clip.pixels);
+  setCapability(GL_BLEND, state_.blends);
+  setCapability(GL_SCISSOR_TEST, state_.clip.pixels != viewport_);
+  scissor(state_.clip.pixels);
   batch_.Draw();
   ++drawCalls_;
 }
@@ -204,7 +204,7 @@ void GlRenderer::BeginStencil(bool inverted) {
   flush();
   // The bit is set wherever drawing is to show.
   glEnable(GL_SCISSOR_TEST);
-  Scissor(clips_.back().pixels);
+  scissor(clips_.back().pixels);
   glStencilMask(1u << stencils_.size());
   glClearStencil(inverted ? 0xff : 0);
   glClear(GL_STENCIL_BUFFER_BIT);
@@ -238,7 +238,7 @@ void GlRenderer::applyStencils() {
     bit <<= 1;
   }
   drawingStencil_ = written != 0;
-  Switch(GL_STENCIL_TEST, !stencils_.empty());
+  setCapability(GL_STENCIL_TEST, !stencils_.empty());
   glStencilFunc(GL_EQUAL, static_cast<GLint>(tested | value), tested);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   glStencilMask(written);

@@ -51,7 +51,7 @@ void main() {
 )";
 
 template <auto GetLog>
-std::string FirstLineOfLog(GLuint object) {
+std::string firstLineOfLog(GLuint object) {
   char log[512] = "";
   GetLog(object, sizeof log, nullptr, log);
   const std::string_view text = Strip(log);
@@ -59,7 +59,7 @@ std::string FirstLineOfLog(GLuint object) {
 }
 
 // Gives the compiler's complaint, if it has one.
-std::optional<std::string> Attach(GLuint program, GLenum kind, const std::string& text) {
+std::optional<std::string> attach(GLuint program, GLenum kind, const std::string& text) {
   const GLuint shader = glCreateShader(kind);
   const char* source = text.c_str();
   glShaderSource(shader, 1, &source, nullptr);
@@ -69,7 +69,7 @@ std::optional<std::string> Attach(GLuint program, GLenum kind, const std::string
   glDeleteShader(shader);
   GLint compiled = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-  return compiled ? std::nullopt : std::optional(FirstLineOfLog<glGetShaderInfoLog>(shader));
+  return compiled ? std::nullopt : std::optional(firstLineOfLog<glGetShaderInfoLog>(shader));
 }
 
 }  // namespace
@@ -93,8 +93,8 @@ Program::Program(const Source& vertex, const Source& fragment) : program_(glCrea
     glDeleteProgram(program_);
     Fail(fmt::format("{}: {}", source.file, why));
   };
-  if (const auto why = Attach(program_, GL_VERTEX_SHADER, vertex.text)) refuse(vertex, *why);
-  if (const auto why = Attach(program_, GL_FRAGMENT_SHADER, kFragmentHead + fragment.text + kFragmentTail)) {
+  if (const auto why = attach(program_, GL_VERTEX_SHADER, vertex.text)) refuse(vertex, *why);
+  if (const auto why = attach(program_, GL_FRAGMENT_SHADER, kFragmentHead + fragment.text + kFragmentTail)) {
     refuse(fragment, *why);
   }
   for (GLuint location = 0; const Attribute& attribute : kAttributes) {
@@ -103,7 +103,7 @@ Program::Program(const Source& vertex, const Source& fragment) : program_(glCrea
   glLinkProgram(program_);
   GLint linked = GL_FALSE;
   glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-  if (!linked) refuse(fragment, FirstLineOfLog<glGetProgramInfoLog>(program_));
+  if (!linked) refuse(fragment, firstLineOfLog<glGetProgramInfoLog>(program_));
   worldSize_ = glGetUniformLocation(program_, "u_worldSize");
 }
 

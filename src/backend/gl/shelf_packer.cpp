@@ -7,7 +7,7 @@ namespace tormelix::backend {
 namespace {
 
 // Rounds up to one of four heights between two powers of two, so that few shelves are open and little is wasted.
-int ShelfHeightFor(int height) {
+int shelfHeightFor(int height) {
   const int step = std::max(8, static_cast<int>(std::bit_floor(static_cast<unsigned>(height))) / 4);
   return (height + step - 1) / step * step;
 }
@@ -34,7 +34,7 @@ int ShelfPacker::FreeSpans::GiveBack(int start, int length) {
 
 std::optional<PixelBox> ShelfPacker::Take(int width, int height) {
   if (width > side_) return std::nullopt;
-  const int shelfHeight = ShelfHeightFor(height);
+  const int shelfHeight = shelfHeightFor(height);
   for (auto& [y, shelf] : shelves_) {
     if (shelf.height != shelfHeight) continue;
     if (const auto x = shelf.free.Take(width)) return PixelBox{*x, y, width, height};

@@ -6,7 +6,7 @@
 
 #include "battle/buff/buff_bearer.h"
 #include "battle/fight/hp_change.h"
-#include "content/buff_table.h"
+#include "content/tables/buff_table.h"
 #include "core/object.h"
 
 namespace tormelix::BUFF {

@@ -4,7 +4,7 @@
 
 #include "battle/buff/buffed_attr.h"
 #include "battle/warrior/warrior.h"
-#include "content/buff_table.h"
+#include "content/tables/buff_table.h"
 #include "core/import.h"
 
 namespace tormelix::BUFF {

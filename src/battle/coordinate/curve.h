@@ -6,7 +6,7 @@
 
 #include "battle/coordinate/point.h"
 #include "battle/fwd.h"
-#include "content/skill_motion.h"
+#include "content/tables/skill_motion.h"
 #include "core/object.h"
 #include "core/timer.h"
 

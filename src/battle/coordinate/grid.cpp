@@ -19,10 +19,10 @@ clsGrid Create(double column, double row, double floor, const Vector3& capacity)
 }
 
 clsGrid CreateByIndex(int index, const Vector3& capacity) {
-  const int floor = (index - 1) / kFloorCells;
-  const int place = (index - 1) % kFloorCells;
-  const double column = place / kRows + floor * CONFIG::GetFightInfo().airforceBackColumns.Value;
-  return clsGrid(index, column, place % kRows, floor, capacity);
+  const Cell cell = Cell::At(index);
+  const int floor = cell.floor == Floor::Air ? 1 : 0;
+  const double column = cell.column + floor * CONFIG::GetFightInfo().airforceBackColumns.Value;
+  return clsGrid(index, column, cell.row, floor, capacity);
 }
 
 clsGrid CreateByPosition(const Point3& position, const Vector3& capacity, Camp camp) {

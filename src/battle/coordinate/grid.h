@@ -1,15 +1,12 @@
-// A team's formation: two floors of five columns by five rows. Indices 1 to 25 run down the ground's columns from the
-// front; 26 to 50 are the same cells in the air.
+// Where the cells of a team's formation lie on the battlefield.
 #pragma once
 
 #include "battle/coordinate/point.h"
 #include "content/camp.h"
+#include "content/formation.h"
 
 namespace tormelix::GRID {
 
-inline constexpr int kColumns = 5;
-inline constexpr int kRows = 5;
-inline constexpr int kFloorCells = kColumns * kRows;
 inline constexpr double kMiddleRow = kRows / 2.0;
 
 // Which way x grows behind a camp: its rear is at positive x for the attackers, at negative x for the defenders.

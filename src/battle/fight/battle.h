@@ -11,7 +11,7 @@
 
 #include "battle/battle_screens.h"
 #include "battle/fight/battle_result.h"
-#include "content/battle_table.h"
+#include "content/tables/battle_table.h"
 #include "core/hook_types.h"
 #include "core/object.h"
 #include "ui/sound.h"

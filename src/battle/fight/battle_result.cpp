@@ -9,7 +9,7 @@
 namespace tormelix {
 namespace {
 
-void AddTo(std::map<int, DamageInfo>& rows, int typeId, double amount) {
+void addTo(std::map<int, DamageInfo>& rows, int typeId, double amount) {
   if (const auto row = rows.find(typeId); row != rows.end()) row->second.Damage += amount;
 }
 
@@ -33,9 +33,9 @@ void CreditDamage(DamageInfoMap& statistics, double amount, Entity& source) {
   Entity& credited = dealer && dealer->GetMaster() ? *dealer->GetMaster() : source;
   CampDamage& camp = statistics[credited.GetCamp()];
   if (const WARRIOR::clsWarrior* warrior = credited.AsWarrior()) {
-    AddTo(camp.WarriorsDmg, warrior->GetRole().typeId, amount);
+    addTo(camp.WarriorsDmg, warrior->GetRole().typeId, amount);
   } else if (const auto* caster = dynamic_cast<STAR_SKILL_ENTITY::clsStarSkillEntity*>(&credited)) {
-    AddTo(camp.SkillsDmg, caster->GetSkillTypeId(), amount);
+    addTo(camp.SkillsDmg, caster->GetSkillTypeId(), amount);
   }
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "battle/fwd.h"
-#include "content/battle_table.h"
+#include "content/tables/battle_table.h"
 #include "content/verb_words.h"
 #include "ui/scene.h"
 

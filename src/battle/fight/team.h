@@ -7,7 +7,7 @@
 #include "battle/coordinate/grid.h"
 #include "battle/fwd.h"
 #include "content/rules/battle_role.h"
-#include "content/team_table.h"
+#include "content/tables/team_table.h"
 #include "core/object.h"
 
 namespace tormelix::TEAM {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/rules/battle_role.h"
-#include "content/zhenlie_table.h"
+#include "content/tables/zhenlie_table.h"
 #include "engine/geometry.h"
 
 namespace tormelix::ZHENLIE {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "battle/fwd.h"
-#include "content/skill_targeting.h"
+#include "content/tables/skill_targeting.h"
 
 namespace tormelix::PICK_STRATEGY {
 

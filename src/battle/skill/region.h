@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "battle/fight/battle_entity.h"
-#include "content/skill_targeting.h"
+#include "content/tables/skill_targeting.h"
 
 namespace tormelix::REGION {
 

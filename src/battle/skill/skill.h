@@ -6,7 +6,7 @@
 #include <string>
 
 #include "battle/fwd.h"
-#include "content/skill_table.h"
+#include "content/tables/skill_table.h"
 
 namespace tormelix::SKILL {
 

@@ -5,7 +5,7 @@
 
 #include "content/messages/foreign_id.h"
 #include "content/messages/replies.h"
-#include "content/store_table.h"
+#include "content/tables/store_table.h"
 
 namespace tormelix {
 

@@ -12,31 +12,31 @@ namespace {
 constexpr int kGoldZodiacScore = 9;
 constexpr int kDipperPlanets = 7;
 
-bool AllAtLeast(const std::map<int, int>& values, int least) {
+bool allAtLeast(const std::map<int, int>& values, int least) {
   return std::ranges::all_of(values, [&](const auto& entry) { return entry.second >= least; });
 }
 
 // A counter's judge is named after it.
-int64_t CounterOf(const UserSaveData& user, Judge judge) {
+int64_t counterOf(const UserSaveData& user, Judge judge) {
   return Lookup(user.AccumulationNumbericalArray, NameOf(judge).substr(std::string_view("check").size())).value_or(0);
 }
 
-bool HasPassedNebula(const ChartTagData& track, int position) {
+bool hasPassedNebula(const ChartTagData& track, int position) {
   return position >= 1 && NebularIdMap(position) < track.Progress / 100;
 }
 
-bool HasPassedWithFullStars(const ChartTagData& track, int position) {
-  return HasPassedNebula(track, position) && AllAtLeast(track.AssessMap, kFullPlanetStars);
+bool hasPassedWithFullStars(const ChartTagData& track, int position) {
+  return hasPassedNebula(track, position) && allAtLeast(track.AssessMap, kFullPlanetStars);
 }
 
-bool HasClearedZodiac(const StarRecords& records, const ZodiacStarNumbers& zodiac, int constellation, int score) {
+bool hasClearedZodiac(const StarRecords& records, const ZodiacStarNumbers& zodiac, int constellation, int score) {
   const auto results = records.zodiac.find(constellation);
   return zodiac.contains(constellation) && results != records.zodiac.end() &&
-         std::ssize(results->second) >= zodiac.at(constellation) && AllAtLeast(results->second, score);
+         std::ssize(results->second) >= zodiac.at(constellation) && allAtLeast(results->second, score);
 }
 
 // The goals are the first planet, every planet, and every planet with full stars.
-bool HasReachedDipperGoal(const StarRecords& records, int goal) {
+bool hasReachedDipperGoal(const StarRecords& records, int goal) {
   if (goal < 1 || goal > 3) return false;
   for (int planet = 1; planet <= (goal == 1 ? 1 : kDipperPlanets); ++planet) {
     if (Lookup(records.dipper, planet).value_or(0) < (goal == 3 ? kFullPlanetStars : 1)) return false;
@@ -44,7 +44,7 @@ bool HasReachedDipperGoal(const StarRecords& records, int goal) {
   return true;
 }
 
-bool HasMasteredTrial(const StarRecords& records, int difficulty) {
+bool hasMasteredTrial(const StarRecords& records, int difficulty) {
   for (int zone = 1; zone <= StarRecords::kTrialZones; ++zone) {
     const auto* stars =
         records.trial.contains(zone) ? std::get_if<StarRecords::Stars>(&records.trial.at(zone)) : nullptr;
@@ -65,17 +65,17 @@ bool RunJudge(const Tables& tables, Judge judge, const UserSaveData& user, int n
     case checkTenArmyQuality: return heroes >= 10;
     case checkTwentyArmyQuality: return heroes >= 20;
     case checkFiftyArmyQuality: return heroes >= 50;
-    case checkAdvancePlanetCommon: return HasPassedNebula(user.Chart().Normal, little);
-    case checkAdvancePlanetElit: return HasPassedNebula(user.Chart().Ace, little);
-    case checkThreeStarCommon: return HasPassedWithFullStars(user.Chart().Normal, little);
-    case checkThreeStarElit: return HasPassedWithFullStars(user.Chart().Ace, little);
-    case checkBloodZodiac: return HasClearedZodiac(user.PlanetArray, zodiac, little, 1);
-    case checkGoldZodiac: return HasClearedZodiac(user.PlanetArray, zodiac, little, kGoldZodiacScore);
-    case checkDiperMars: return HasReachedDipperGoal(user.PlanetArray, little);
-    case checkStarRefine: return HasMasteredTrial(user.PlanetArray, tables.Get<ActivityTable>().Honor.At(n).Param);
+    case checkAdvancePlanetCommon: return hasPassedNebula(user.Chart().Normal, little);
+    case checkAdvancePlanetElit: return hasPassedNebula(user.Chart().Ace, little);
+    case checkThreeStarCommon: return hasPassedWithFullStars(user.Chart().Normal, little);
+    case checkThreeStarElit: return hasPassedWithFullStars(user.Chart().Ace, little);
+    case checkBloodZodiac: return hasClearedZodiac(user.PlanetArray, zodiac, little, 1);
+    case checkGoldZodiac: return hasClearedZodiac(user.PlanetArray, zodiac, little, kGoldZodiacScore);
+    case checkDiperMars: return hasReachedDipperGoal(user.PlanetArray, little);
+    case checkStarRefine: return hasMasteredTrial(user.PlanetArray, tables.Get<ActivityTable>().Honor.At(n).Param);
     // A lower rank is better, but 0 is no rank at all.
-    case checkGetTiantiRank: return CounterOf(user, judge) >= 1 && CounterOf(user, judge) <= n;
-    default: return CounterOf(user, judge) >= n;
+    case checkGetTiantiRank: return counterOf(user, judge) >= 1 && counterOf(user, judge) <= n;
+    default: return counterOf(user, judge) >= n;
   }
 }
 

@@ -2,8 +2,8 @@
 // stored: a class's judge reads it from the save record.
 #pragma once
 
-#include "content/activity_table.h"
 #include "content/save_data.h"
+#include "content/tables/activity_table.h"
 
 namespace tormelix {
 

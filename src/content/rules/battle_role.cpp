@@ -1,14 +1,14 @@
 #include "content/rules/battle_role.h"
 
 #include "base/lookup.h"
-#include "content/equipment_table.h"
 #include "content/rules/role_stats.h"
+#include "content/tables/equipment_table.h"
 
 namespace tormelix {
 namespace {
 
 template <class Unit>
-std::shared_ptr<BattleRole> WithStats(const Tables& tables, int typeId, const Unit& unit) {
+std::shared_ptr<BattleRole> withStats(const Tables& tables, int typeId, const Unit& unit) {
   auto role = std::make_shared<BattleRole>();
   role->typeId = typeId;
   role->row = &tables.Get<RoleTable>().Role.At(typeId);
@@ -24,7 +24,7 @@ std::shared_ptr<BattleRole> WithStats(const Tables& tables, int typeId, const Un
 int BattleRole::GetSkillGrade(int skillId) const { return Lookup(skillGrades, skillId).value_or(1); }
 
 BattleRoleRef MakeBattleRole(const Tables& tables, const RoleSaveData& hero) {
-  const std::shared_ptr<BattleRole> role = WithStats(tables, hero.TypeId, hero);
+  const std::shared_ptr<BattleRole> role = withStats(tables, hero.TypeId, hero);
   for (const int skillId : role->row->SkillsAt(hero.Quality)) {
     role->skills.push_back({skillId, role->GetSkillGrade(skillId)});
   }
@@ -36,7 +36,7 @@ BattleRoleRef MakeBattleRole(const Tables& tables, const RoleSaveData& hero) {
 }
 
 BattleRoleRef MakeBattleRole(const Tables& tables, const NpcData& npc) {
-  const std::shared_ptr<BattleRole> role = WithStats(tables, npc.RoleId, npc);
+  const std::shared_ptr<BattleRole> role = withStats(tables, npc.RoleId, npc);
   for (const auto& [skillId, grade] : npc.SkillGrades) role->skills.push_back({skillId, grade});
   role->color = npc.Color;
   role->hue = npc.Hue;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "content/npc_table.h"
+#include "content/tables/npc_table.h"
 
 namespace tormelix {
 

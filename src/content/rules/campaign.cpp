@@ -11,12 +11,12 @@ constexpr double kMostLostForThreeStars = 0.1;
 constexpr double kMostLostForTwoStars = 0.5;
 
 // Where a track would go next: none while the planet at its head is unbeaten, and after the last planet.
-std::optional<int> NextPlanet(const ChartTable& chart, const ChartTagData& track) {
+std::optional<int> nextPlanet(const ChartTable& chart, const ChartTagData& track) {
   if (track.Progress == 0) return chart.Planet.begin()->first;
   return StarsOf(track, track.Progress) > 0 ? chart.GetNextProgress(track.Progress) : std::nullopt;
 }
 
-bool HasPassedChapterOf(const ChartTable& chart, const ChartTagData& track, int planetId) {
+bool hasPassedChapterOf(const ChartTable& chart, const ChartTagData& track, int planetId) {
   return chart.GetChapterIdByProgress(track.Progress) > chart.GetChapterIdByProgress(planetId) ||
          !chart.GetNextProgress(track.Progress);
 }
@@ -45,8 +45,8 @@ void RecordWin(const ChartTable& chart, ChartTracks& tracks, ChartTag tag, int p
   const auto hasFullStars = [&](int planet) { return StarsOf(track, planet) == kFullPlanetStars; };
   if (std::ranges::all_of(chart.PlanetsOf(nebularId), hasFullStars)) track.RewardMap.try_emplace(nebularId, false);
 
-  if (const auto next = NextPlanet(chart, tracks.Normal)) tracks.Normal.Progress = *next;
-  if (const auto next = NextPlanet(chart, tracks.Ace); next && HasPassedChapterOf(chart, tracks.Normal, *next)) {
+  if (const auto next = nextPlanet(chart, tracks.Normal)) tracks.Normal.Progress = *next;
+  if (const auto next = nextPlanet(chart, tracks.Ace); next && hasPassedChapterOf(chart, tracks.Normal, *next)) {
     tracks.Ace.Progress = *next;
   }
 }

@@ -1,7 +1,7 @@
 // The campaign's progress: which planets are open, and what a win changes.
 #pragma once
 
-#include "content/chart_table.h"
+#include "content/tables/chart_table.h"
 
 namespace tormelix {
 

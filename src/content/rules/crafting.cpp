@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "content/item_table.h"
+#include "content/tables/item_table.h"
 
 namespace tormelix {
 namespace {
 
 // Adds the composing of `count` units to the plan.
-bool AddToPlan(const ItemTable& items, const ItemCounts& bag, int typeId, int count, Requirement& plan) {
+bool addToPlan(const ItemTable& items, const ItemCounts& bag, int typeId, int count, Requirement& plan) {
   const Requirement* recipe = items.RecipeOf(typeId);
   if (!recipe) return false;
   plan.gold += recipe->gold * count;
@@ -16,16 +16,16 @@ bool AddToPlan(const ItemTable& items, const ItemCounts& bag, int typeId, int co
     const int needed = CountOf(plan.item, material) + each * count;
     const int taken = std::min(needed, CountOf(bag, material));
     if (taken > 0) plan.item[material] = taken;
-    if (taken < needed && !AddToPlan(items, bag, material, needed - taken, plan)) return false;
+    if (taken < needed && !addToPlan(items, bag, material, needed - taken, plan)) return false;
   }
   return true;
 }
 
-bool CanSupply(const ItemTable& items, const ItemCounts& bag, int typeId, int count) {
+bool canSupply(const ItemTable& items, const ItemCounts& bag, int typeId, int count) {
   const Requirement* recipe = items.RecipeOf(typeId);
   return recipe && std::ranges::all_of(recipe->item, [&](const auto& material) {
            const int shortfall = material.second * count - CountOf(bag, material.first);
-           return shortfall <= 0 || CanSupply(items, bag, material.first, shortfall);
+           return shortfall <= 0 || canSupply(items, bag, material.first, shortfall);
          });
 }
 
@@ -33,7 +33,7 @@ bool CanSupply(const ItemTable& items, const ItemCounts& bag, int typeId, int co
 
 std::optional<Requirement> PlanCompose(const Tables& tables, int typeId, const ItemCounts& bag) {
   Requirement plan;
-  if (!AddToPlan(tables.Get<ItemTable>(), bag, typeId, 1, plan)) return std::nullopt;
+  if (!addToPlan(tables.Get<ItemTable>(), bag, typeId, 1, plan)) return std::nullopt;
   return plan;
 }
 
@@ -44,7 +44,7 @@ std::optional<Requirement> CheckOneKeyComp(const Tables& tables, int typeId, con
 }
 
 bool CanSupplyRecipe(const Tables& tables, int typeId, const ItemCounts& bag) {
-  return CanSupply(tables.Get<ItemTable>(), bag, typeId, 1);
+  return canSupply(tables.Get<ItemTable>(), bag, typeId, 1);
 }
 
 }  // namespace tormelix

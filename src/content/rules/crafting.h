@@ -2,7 +2,7 @@
 #pragma once
 
 #include "content/requirement.h"
-#include "content/tables.h"
+#include "content/tables/tables.h"
 
 namespace tormelix {
 

@@ -3,19 +3,19 @@
 #include <algorithm>
 
 #include "base/lookup.h"
-#include "content/vip_table.h"
+#include "content/tables/vip_table.h"
 
 namespace tormelix {
 namespace {
 
-DailyTaskState StateOfWindow(const DailyTaskRow& task, int minuteOfDay) {
+DailyTaskState stateOfWindow(const DailyTaskRow& task, int minuteOfDay) {
   const auto window = task.Window();
   if (!window) return DailyTaskState::Unavailable;
   if (minuteOfDay < window->first) return DailyTaskState::NotYet;
   return minuteOfDay <= window->second ? DailyTaskState::Claimable : DailyTaskState::Hidden;
 }
 
-bool HasReachedDay(const UserSaveData& user, int day) {
+bool hasReachedDay(const UserSaveData& user, int day) {
   return day >= 1 && day <= std::ssize(user.ContinueLoginTimeRecord);
 }
 
@@ -28,7 +28,7 @@ DailyTaskState StateOfDailyTask(const DailyTaskRow& task, const UserSaveData& us
   switch (task.TaskType) {
     case DailyTaskType::Counter:
       return Lookup(user.DailyTaskOfType1Num, task.StorageName).value_or(0) >= task.Target() ? Claimable : InProgress;
-    case DailyTaskType::TimeWindow: return StateOfWindow(task, minuteOfDay);
+    case DailyTaskType::TimeWindow: return stateOfWindow(task, minuteOfDay);
     case DailyTaskType::Vip: return user.VipLevel > 0 ? Claimable : Hidden;
   }
   return Hidden;
@@ -61,11 +61,11 @@ const LoginRow* SignInPrize(const Tables& tables, const CalendarDay& today, int 
 
 bool IsContinueLoginAllRewardReceive(const UserSaveData& user) {
   return std::ranges::none_of(user.ContinueLoginRewardReceive,
-                              [&](const auto& day) { return day.second && HasReachedDay(user, day.first); });
+                              [&](const auto& day) { return day.second && hasReachedDay(user, day.first); });
 }
 
 void SetContinueLoginRewardHasReceived(UserSaveData& user, int continueDays) {
-  if (HasReachedDay(user, continueDays)) user.ContinueLoginRewardReceive[continueDays] = false;
+  if (hasReachedDay(user, continueDays)) user.ContinueLoginRewardReceive[continueDays] = false;
 }
 
 }  // namespace tormelix

@@ -1,8 +1,8 @@
 // What a player can claim each day: the daily tasks, the sign-in and the run of consecutive logins.
 #pragma once
 
-#include "content/activity_table.h"
 #include "content/save_data.h"
+#include "content/tables/activity_table.h"
 
 namespace tormelix {
 

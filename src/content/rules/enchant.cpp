@@ -3,31 +3,31 @@
 #include <algorithm>
 #include <numeric>
 
-#include "content/equipment_table.h"
-#include "content/item_table.h"
+#include "content/tables/equipment_table.h"
+#include "content/tables/item_table.h"
 
 namespace tormelix {
 namespace {
 
-const EquipmentQualityRow& QualityOf(const Tables& tables, const EquipmentSaveData& piece) {
+const EquipmentQualityRow& qualityOf(const Tables& tables, const EquipmentSaveData& piece) {
   return tables.Get<EquipmentTable>().QualityOf(piece.TypeId);
 }
 
-int PointsOfLevels(const EquipmentQualityRow& quality, int levels) {
+int pointsOfLevels(const EquipmentQualityRow& quality, int levels) {
   return std::accumulate(quality.FumoExp.begin(), quality.FumoExp.begin() + levels, 0);
 }
 
 }  // namespace
 
 int GetFumoPointTotal(const Tables& tables, const EquipmentSaveData& piece) {
-  const EquipmentQualityRow& quality = QualityOf(tables, piece);
+  const EquipmentQualityRow& quality = qualityOf(tables, piece);
   // At the top, `Exp` holds the last step, which must not be counted twice.
-  return PointsOfLevels(quality, std::clamp(piece.Level, 0, quality.TopLevel() - 1)) + piece.Exp;
+  return pointsOfLevels(quality, std::clamp(piece.Level, 0, quality.TopLevel() - 1)) + piece.Exp;
 }
 
 int MissingFumoPoints(const Tables& tables, const EquipmentSaveData& piece) {
-  const EquipmentQualityRow& quality = QualityOf(tables, piece);
-  return PointsOfLevels(quality, quality.TopLevel()) - GetFumoPointTotal(tables, piece);
+  const EquipmentQualityRow& quality = qualityOf(tables, piece);
+  return pointsOfLevels(quality, quality.TopLevel()) - GetFumoPointTotal(tables, piece);
 }
 
 int GetFumoOneTouchCost(const Tables& tables, const EquipmentSaveData& piece) {
@@ -44,11 +44,11 @@ std::optional<FumoQuote> QuoteFumo(const Tables& tables, const EquipmentSaveData
     if (!item || !item->Fumoable || count < 0) return std::nullopt;
     points += int64_t{item->FumoValue} * count;
   }
-  return FumoQuote{points, points * QualityOf(tables, piece).GoldPerPoint};
+  return FumoQuote{points, points * qualityOf(tables, piece).GoldPerPoint};
 }
 
 void AddFumoPoints(const Tables& tables, EquipmentSaveData& piece, int64_t points) {
-  const EquipmentQualityRow& quality = QualityOf(tables, piece);
+  const EquipmentQualityRow& quality = qualityOf(tables, piece);
   int64_t left = GetFumoPointTotal(tables, piece) + points;
   piece.Level = 0;
   for (const int step : quality.FumoExp) {

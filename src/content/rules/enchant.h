@@ -2,7 +2,7 @@
 #pragma once
 
 #include "content/save_data.h"
-#include "content/tables.h"
+#include "content/tables/tables.h"
 
 namespace tormelix {
 

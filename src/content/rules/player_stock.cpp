@@ -5,7 +5,7 @@
 namespace tormelix {
 namespace {
 
-int64_t Elapsed(int64_t since, int64_t now) { return std::max<int64_t>(now - since, 0); }
+int64_t secondsSince(int64_t since, int64_t now) { return std::max<int64_t>(now - since, 0); }
 
 }  // namespace
 
@@ -14,12 +14,12 @@ int CappedAdd(int value, int64_t delta, int limit) {
 }
 
 Regeneration Regenerate(RegenerationRate rate, int64_t since, int64_t now) {
-  const int64_t elapsed = Elapsed(since, now);
+  const int64_t elapsed = secondsSince(since, now);
   return {elapsed / rate.seconds * rate.amount, now - elapsed % rate.seconds};
 }
 
 int SecondsToNextStep(RegenerationRate rate, int64_t since, int64_t now) {
-  return rate.seconds - static_cast<int>(Elapsed(since, now) % rate.seconds);
+  return rate.seconds - static_cast<int>(secondsSince(since, now) % rate.seconds);
 }
 
 int CountToday(int count, std::optional<int64_t> time, int64_t dayBegin) {

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "content/save_data.h"
-#include "content/user_table.h"
+#include "content/tables/user_table.h"
 
 namespace tormelix {
 

@@ -3,18 +3,18 @@
 #include <cmath>
 #include <numeric>
 
-#include "content/equipment_table.h"
+#include "content/tables/equipment_table.h"
 
 namespace tormelix {
 namespace {
 
-std::optional<double> RawAttr(const Tables& tables, int typeId, const RoleRank& rank, Attribute attribute) {
+std::optional<double> rawAttr(const Tables& tables, int typeId, const RoleRank& rank, Attribute attribute) {
   const RoleRow* row = tables.Get<RoleTable>().Role.Find(typeId);
   return row ? row->GetRawAttr(attribute, rank) : std::nullopt;
 }
 
 template <class Unit>
-int64_t CombatPowerOf(const Tables& tables, const Unit& unit) {
+int64_t combatPowerOf(const Tables& tables, const Unit& unit) {
   const auto attr = [&](Attribute attribute) { return AttrOf(tables, unit, attribute).value_or(0); };
   return CombatPower(attr, unit.Quality, unit.SkillGrades);
 }
@@ -36,7 +36,7 @@ double EquipmentBonus(const Tables& tables, const EquipmentSaveData& piece, Attr
 }
 
 std::optional<double> AttrOf(const Tables& tables, const RoleSaveData& role, Attribute attribute) {
-  const std::optional<double> raw = RawAttr(tables, role.TypeId, role.Rank(), attribute);
+  const std::optional<double> raw = rawAttr(tables, role.TypeId, role.Rank(), attribute);
   if (!raw) return std::nullopt;
   double total = *raw;
   for (const auto& [slot, piece] : role.Equipment) total += EquipmentBonus(tables, piece, attribute, *raw);
@@ -45,7 +45,7 @@ std::optional<double> AttrOf(const Tables& tables, const RoleSaveData& role, Att
 
 std::optional<double> AttrOf(const Tables& tables, const NpcData& npc, Attribute attribute) {
   if (const std::optional<double> value = npc.Override(attribute)) return value;
-  return RawAttr(tables, npc.RoleId, npc.Rank(), attribute);
+  return rawAttr(tables, npc.RoleId, npc.Rank(), attribute);
 }
 
 int64_t CombatPower(const std::function<double(Attribute)>& attr, int quality, const SkillGradeMap& skillGrades) {
@@ -76,7 +76,7 @@ int64_t CombatPower(const std::function<double(Attribute)>& attr, int quality, c
   return static_cast<int64_t>(std::floor(std::accumulate(std::begin(terms), std::end(terms), 0.0)));
 }
 
-int64_t CombatPower(const Tables& tables, const RoleSaveData& role) { return CombatPowerOf(tables, role); }
-int64_t CombatPower(const Tables& tables, const NpcData& npc) { return CombatPowerOf(tables, npc); }
+int64_t CombatPower(const Tables& tables, const RoleSaveData& role) { return combatPowerOf(tables, role); }
+int64_t CombatPower(const Tables& tables, const NpcData& npc) { return combatPowerOf(tables, npc); }
 
 }  // namespace tormelix

@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "content/npc_table.h"
 #include "content/save_data.h"
+#include "content/tables/npc_table.h"
 
 namespace tormelix {
 

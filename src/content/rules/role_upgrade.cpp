@@ -4,29 +4,29 @@
 #include <cmath>
 
 #include "base/lookup.h"
-#include "content/equipment_table.h"
-#include "content/item_table.h"
 #include "content/rules/crafting.h"
+#include "content/tables/equipment_table.h"
+#include "content/tables/item_table.h"
 
 namespace tormelix {
 namespace {
 
-const RoleRow& RowOf(const Tables& tables, const RoleSaveData& role) {
+const RoleRow& rowOf(const Tables& tables, const RoleSaveData& role) {
   return tables.Get<RoleTable>().Role.At(role.TypeId);
 }
 
 // Each with the equipment that it takes.
-std::map<int, int> EmptySlots(const Tables& tables, const RoleSaveData& role) {
-  std::map<int, int> slots = RowOf(tables, role).EquipmentInfo.At(role.Quality);
+std::map<int, int> emptySlots(const Tables& tables, const RoleSaveData& role) {
+  std::map<int, int> slots = rowOf(tables, role).EquipmentInfo.At(role.Quality);
   std::erase_if(slots, [&](const auto& slot) { return role.Equipment.contains(slot.first); });
   return slots;
 }
 
-int SourceItemOf(const Tables& tables, int equipmentId) {
+int sourceItemOf(const Tables& tables, int equipmentId) {
   return tables.Get<EquipmentTable>().Equipment.At(equipmentId).SourceItem;
 }
 
-bool CanWear(const Tables& tables, const RoleSaveData& role, int itemId) {
+bool canWear(const Tables& tables, const RoleSaveData& role, int itemId) {
   return tables.Get<ItemTable>().Item.At(itemId).UseLevel <= role.Level;
 }
 
@@ -49,7 +49,7 @@ LevelProgress AddRoleExp(const RoleRow& row, LevelProgress progress, int64_t exp
 }
 
 std::optional<int64_t> GetSkillGradeupRequirement(const Tables& tables, const RoleSaveData& role, int skillTypeId) {
-  const RoleRow& row = RowOf(tables, role);
+  const RoleRow& row = rowOf(tables, role);
   const auto position = static_cast<size_t>(std::ranges::find(row.SkillList, skillTypeId) - row.SkillList.begin());
   if (position >= std::min(row.SkillList.size(), row.GradeupRequirement.size())) return std::nullopt;
   const int grade = Lookup(role.SkillGrades, skillTypeId).value_or(1);
@@ -58,24 +58,24 @@ std::optional<int64_t> GetSkillGradeupRequirement(const Tables& tables, const Ro
 }
 
 bool CheckStarUp(const Tables& tables, const RoleSaveData& role, const ItemCounts& bag) {
-  const Requirement* cost = RowOf(tables, role).StarupRequirement.Find(role.Star);
+  const Requirement* cost = rowOf(tables, role).StarupRequirement.Find(role.Star);
   return cost && HasItems(bag, cost->item);
 }
 
-bool IsFullyEquipped(const Tables& tables, const RoleSaveData& role) { return EmptySlots(tables, role).empty(); }
+bool IsFullyEquipped(const Tables& tables, const RoleSaveData& role) { return emptySlots(tables, role).empty(); }
 
 bool CheckEquip(const Tables& tables, const RoleSaveData& role, const ItemCounts& bag) {
-  return std::ranges::any_of(EmptySlots(tables, role), [&](const auto& slot) {
-    const int itemId = SourceItemOf(tables, slot.second);
-    return CountOf(bag, itemId) > 0 ? CanWear(tables, role, itemId) : CanSupplyRecipe(tables, itemId, bag);
+  return std::ranges::any_of(emptySlots(tables, role), [&](const auto& slot) {
+    const int itemId = sourceItemOf(tables, slot.second);
+    return CountOf(bag, itemId) > 0 ? canWear(tables, role, itemId) : CanSupplyRecipe(tables, itemId, bag);
   });
 }
 
 std::map<int, int> PlanOneTouchEquip(const Tables& tables, const RoleSaveData& role, ItemCounts bag) {
   std::map<int, int> plan;
-  for (const auto& [slot, equipmentId] : EmptySlots(tables, role)) {
-    const int itemId = SourceItemOf(tables, equipmentId);
-    if (CountOf(bag, itemId) < 1 || !CanWear(tables, role, itemId)) continue;
+  for (const auto& [slot, equipmentId] : emptySlots(tables, role)) {
+    const int itemId = sourceItemOf(tables, equipmentId);
+    if (CountOf(bag, itemId) < 1 || !canWear(tables, role, itemId)) continue;
     --bag[itemId];
     plan[slot] = equipmentId;
   }

@@ -2,8 +2,8 @@
 // The checks read the pieces of `role.Equipment`, and throw for a role without a row.
 #pragma once
 
-#include "content/role_table.h"
 #include "content/save_data.h"
+#include "content/tables/role_table.h"
 
 namespace tormelix {
 

@@ -1,15 +1,14 @@
 #include "content/rules/shop.h"
 
+#include "base/clock.h"
 #include "content/rules/player_stock.h"
 
 namespace tormelix {
 namespace {
 
-constexpr int64_t kHour = 3600;
-constexpr int64_t kDay = 24 * kHour;
-constexpr int64_t kShopTimeZone = 8 * kHour;
+constexpr int kShopTimeZone = 8 * kSecondsPerHour;
 
-std::vector<int> GoodsOnOffer(const SellTable::GoodsSheet& goods, int group, int playerLevel) {
+std::vector<int> goodsOnOffer(const SellTable::GoodsSheet& goods, int group, int playerLevel) {
   std::vector<int> keys;
   for (const auto& [key, row] : goods) {
     if (row.Type == group && row.LowerLimit <= playerLevel && playerLevel <= row.UpperLimit) keys.push_back(key);
@@ -40,11 +39,11 @@ bool IsAutoRefreshDue(const ShopSaveData& shop, int64_t now, int64_t dayBegin) {
 
 std::optional<int64_t> NextAutoRefreshTime(const ShopRuleRow& rule, int64_t now) {
   if (rule.RefreshTime.empty()) return std::nullopt;
-  const int64_t midnight = now - (now + kShopTimeZone) % kDay;
-  for (const int hour : rule.RefreshTime) {
-    if (midnight + hour * kHour > now) return midnight + hour * kHour;
+  const int64_t midnight = now - (now + kShopTimeZone) % kSecondsPerDay;
+  for (const int64_t hour : rule.RefreshTime) {
+    if (midnight + hour * kSecondsPerHour > now) return midnight + hour * kSecondsPerHour;
   }
-  return midnight + kDay + rule.RefreshTime.front() * kHour;
+  return midnight + kSecondsPerDay + rule.RefreshTime.front() * kSecondsPerHour;
 }
 
 std::map<int, SellStatus> StockShop(const Tables& tables, ShopType shop, int playerLevel,
@@ -52,7 +51,7 @@ std::map<int, SellStatus> StockShop(const Tables& tables, ShopType shop, int pla
   const SellTable& table = tables.Get<SellTable>();
   std::map<int, SellStatus> slots;
   for (const auto& [group, wanted] : table.Rule.At(shop).Slots) {
-    std::vector<int> keys = GoodsOnOffer(table.GetShopInfoByType(shop), group, playerLevel);
+    std::vector<int> keys = goodsOnOffer(table.GetShopInfoByType(shop), group, playerLevel);
     for (int filled = 0; filled < wanted && !keys.empty(); ++filled) {
       const auto key = keys.begin() + static_cast<std::ptrdiff_t>(draw(keys.size()));
       const int index = static_cast<int>(slots.size()) + 1;

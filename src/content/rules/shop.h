@@ -1,7 +1,7 @@
 // When a shop restocks, what a refresh costs, and which goods a player can be offered.
 #pragma once
 
-#include "content/sell_table.h"
+#include "content/tables/sell_table.h"
 
 namespace tormelix {
 

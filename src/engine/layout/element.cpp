@@ -22,17 +22,17 @@ constexpr size_t kMaxCopies = 1000;
 constexpr int kMaxNodes = 20000;
 
 // Keys that direct the expansion, and are no properties.
-bool IsDirective(std::string_view key) {
+bool isDirective(std::string_view key) {
   constexpr std::string_view kDirectives[] = {"children", "repeat", "if", "params", "styles", "templates"};
   return std::ranges::find(kDirectives, key) != std::end(kDirectives);
 }
 
-std::string TextOf(const Value& value) {
+std::string textOf(const Value& value) {
   return value.IsString() ? value.AsString() : value.IsNumber() ? NumberText(value.AsNumber()) : "";
 }
 
 // The variable that a text starting with "$name" or "${name}" names, and the length of that reference.
-std::pair<std::string_view, size_t> ReferenceAt(std::string_view text) {
+std::pair<std::string_view, size_t> referenceAt(std::string_view text) {
   if (const size_t close = text.starts_with("${") ? text.find('}') : text.npos; close != text.npos) {
     return {text.substr(2, close - 2), close + 1};
   }
@@ -42,38 +42,38 @@ std::pair<std::string_view, size_t> ReferenceAt(std::string_view text) {
 }
 
 // An unknown variable stays as it is written.
-Value SubstituteText(std::string_view text, const Variables& variables) {
+Value substituteText(std::string_view text, const Variables& variables) {
   std::string result;
   for (size_t next = 0; next < text.size();) {
     if (text[next] != '$') {
       result += text[next++];
       continue;
     }
-    const auto [name, length] = ReferenceAt(text.substr(next));
+    const auto [name, length] = referenceAt(text.substr(next));
     const auto variable = variables.find(name);
     if (variable != variables.end() && length == text.size()) return variable->second;
-    result += variable == variables.end() ? std::string(text.substr(next, length)) : TextOf(variable->second);
+    result += variable == variables.end() ? std::string(text.substr(next, length)) : textOf(variable->second);
     next += length;
   }
   return result;
 }
 
-Value Substitute(Value value, const Variables& variables) {
-  if (value.IsString()) return SubstituteText(value.AsString(), variables);
+Value substitute(Value value, const Variables& variables) {
+  if (value.IsString()) return substituteText(value.AsString(), variables);
   if (value.IsArray()) {
-    for (Value& element : value.AsArray()) element = Substitute(std::move(element), variables);
+    for (Value& element : value.AsArray()) element = substitute(std::move(element), variables);
   } else if (value.IsMap()) {
-    for (auto& entry : value.AsMap()) entry.second = Substitute(std::move(entry.second), variables);
+    for (auto& entry : value.AsMap()) entry.second = substitute(std::move(entry.second), variables);
   }
   return value;
 }
 
-bool IsTrue(const Value& value) { return !value.IsNil() && value != Value(false) && value != Value(""); }
+bool isTrue(const Value& value) { return !value.IsNil() && value != Value(false) && value != Value(""); }
 
 // The values of a list, of "first..last", or from 1 to a count.
-Value::Array RepeatValues(const Value& repeat, const SourcePlace& place) {
+Value::Array repeatValues(const Value& repeat, const SourcePlace& place) {
   if (repeat.IsArray()) return repeat.AsArray();
-  const std::vector<std::string> ends = Split(TextOf(repeat), "..");
+  const std::vector<std::string> ends = Split(textOf(repeat), "..");
   const auto first = ends.size() == 2 ? ParseInt(ends.front()) : 1;
   const auto last = ends.size() == 1 || ends.size() == 2 ? ParseInt(ends.back()) : std::nullopt;
   if (!first || !last) place.Fail("repeat: expected a count, \"first..last\" or a list");
@@ -87,10 +87,10 @@ Value::Array RepeatValues(const Value& repeat, const SourcePlace& place) {
 }
 
 // The variables of each copy of a repeated node.
-std::vector<Variables> Copies(const Value& repeat, const Variables& outer, const SourcePlace& place) {
+std::vector<Variables> copiesOf(const Value& repeat, const Variables& outer, const SourcePlace& place) {
   std::vector<Variables> copies{outer};
   for (const auto& [name, range] : repeat.IsMap() ? repeat.AsMap() : Value::Map{{"i", repeat}}) {
-    const Value::Array values = RepeatValues(range, place);
+    const Value::Array values = repeatValues(range, place);
     if (copies.size() * values.size() > kMaxCopies) place.Fail("repeat: too many copies");
     for (const Variables& base : std::exchange(copies, {})) {
       for (size_t index = 0; index < values.size(); ++index) {
@@ -144,10 +144,10 @@ class Expander {
     const Value* params = pattern.value ? pattern.value->Find("params") : nullptr;
     Element element =
         pattern.value ? instantiate(pattern, node, scope) : Element{.kind = kind.AsString(), .place = place};
-    element.name = TextOf(Substitute(name, scope.variables));
+    element.name = textOf(substitute(name, scope.variables));
     for (const auto& [key, value] : std::span(node.AsMap()).subspan(1)) {
-      if (IsDirective(key.AsString()) || (params && params->Find(key.AsString()))) continue;
-      element.properties.push_back({key.AsString(), Substitute(value, scope.variables), scope.PlaceOf(value)});
+      if (isDirective(key.AsString()) || (params && params->Find(key.AsString()))) continue;
+      element.properties.push_back({key.AsString(), substitute(value, scope.variables), scope.PlaceOf(value)});
     }
     if (const Value* children = node.Find("children")) expandChildren(*children, scope, element);
     return element;
@@ -162,14 +162,14 @@ class Expander {
         const auto arguments = std::span(use.AsMap()).subspan(1);
         const auto given = std::ranges::find(arguments, name, &Value::Map::value_type::first);
         inner.variables[name.AsString()] =
-            given == arguments.end() ? fallback : Substitute(given->second, scope.variables);
+            given == arguments.end() ? fallback : substitute(given->second, scope.variables);
       }
     }
     return expand(*pattern.value, inner);
   }
 
   void expandChildren(const Value& written, const Scope& scope, Element& parent) {
-    const Value passed = written.IsString() ? Substitute(written, scope.variables) : Value();
+    const Value passed = written.IsString() ? substitute(written, scope.variables) : Value();
     const Value& children = written.IsString() ? passed : written;
     if (children.IsNil()) return;
     if (!children.IsArray()) scope.PlaceOf(written).Fail("children: expected a list of nodes");
@@ -177,9 +177,9 @@ class Expander {
       const Value* repeat = child.Find("repeat");
       const Value* condition = child.Find("if");
       int copyIndex = 0;
-      for (Variables& variables : Copies(repeat ? Substitute(*repeat, scope.variables) : Value::Map(), scope.variables,
-                                         scope.PlaceOf(child))) {
-        if (condition && !IsTrue(Substitute(*condition, variables))) continue;
+      for (Variables& variables : copiesOf(repeat ? substitute(*repeat, scope.variables) : Value::Map(),
+                                           scope.variables, scope.PlaceOf(child))) {
+        if (condition && !isTrue(substitute(*condition, variables))) continue;
         parent.children.push_back(expand(child, {scope.document, std::move(variables), scope.depth + 1}));
         parent.children.back().copyIndex = copyIndex++;
       }
@@ -202,7 +202,7 @@ class Expander {
   void addStyles(const Value& names, const SourcePlace& place, int depth, Element& element) const {
     if (depth > kMaxDepth) place.Fail("a style uses itself");
     if (!names.IsString() && !names.IsNil()) place.Fail("style: expected names");
-    for (const std::string& name : QSplit(TextOf(names), ' ')) {
+    for (const std::string& name : QSplit(textOf(names), ' ')) {
       const auto [document, style] = find("styles", name);
       if (!style || !style->IsMap()) place.Fail(fmt::format("unknown style \"{}\"", name));
       if (const Value* base = style->Find("style")) addStyles(*base, {document.file, base->Line()}, depth + 1, element);

@@ -15,7 +15,7 @@ using WidgetPtr = std::shared_ptr<Widget>;
 
 constexpr double kLargestFontSize = 512;
 
-Arrangement ReadArrangement(Properties& properties, Flow flow, Align align = Align::Start) {
+Arrangement readArrangement(Properties& properties, Flow flow, Align align = Align::Start) {
   return {.flow = flow,
           .gap = properties.GetNumber("gap").value_or(0),
           .align = properties.GetAlign("align").value_or(align),
@@ -24,7 +24,7 @@ Arrangement ReadArrangement(Properties& properties, Flow flow, Align align = Ali
           .padding = properties.GetInsets("padding").value_or(Insets{})};
 }
 
-TextStyle ReadTypeface(Properties& properties, TextStyle style) {
+TextStyle readTypeface(Properties& properties, TextStyle style) {
   style.font.size = properties.GetNumber("fontSize").value_or(style.font.size);
   if (style.font.size < 1 || style.font.size > kLargestFontSize) properties.Reject("fontSize", "out of range");
   style.font.bold = properties.GetFlag("bold").value_or(false);
@@ -33,8 +33,8 @@ TextStyle ReadTypeface(Properties& properties, TextStyle style) {
   return style;
 }
 
-void ReadLabel(Label& label, Properties& properties, Align align) {
-  TextStyle style = ReadTypeface(properties, label.GetStyle());
+void readLabel(Label& label, Properties& properties, Align align) {
+  TextStyle style = readTypeface(properties, label.GetStyle());
   style.align = properties.GetAlign("align").value_or(align);
   style.verticalAlign = properties.GetAlign("valign").value_or(style.verticalAlign);
   style.wrap = properties.GetFlag("wrap").value_or(style.wrap);
@@ -43,14 +43,14 @@ void ReadLabel(Label& label, Properties& properties, Align align) {
   label.SetText(properties.GetText("text").value_or(""));
 }
 
-void ReadButton(Button& button, Properties& properties) {
+void readButton(Button& button, Properties& properties) {
   button.SetPressedImage(properties.GetText("pressedSrc").value_or(""));
-  button.SetTextStyle(ReadTypeface(properties, {}));
+  button.SetTextStyle(readTypeface(properties, {}));
   button.SetTextColor(properties.GetColor("color").value_or(kWhite));
   button.SetText(properties.GetText("text").value_or(""));
 }
 
-void ReadBar(ProgressBar& bar, Properties& properties) {
+void readBar(ProgressBar& bar, Properties& properties) {
   const std::string image = properties.GetText("barSrc").value_or("");
   bar.SetBarImage(image);
   bar.SetBarSlice(properties.GetSlice("barSlice", image));
@@ -58,48 +58,48 @@ void ReadBar(ProgressBar& bar, Properties& properties) {
   bar.SetPercent(properties.GetNumber("percent").value_or(0));
 }
 
-WidgetPtr MakePanel(Director& director, Properties&) { return director.Make<Panel>(); }
+WidgetPtr makePanel(Director& director, Properties&) { return director.Make<Panel>(); }
 
 template <Flow kFlow, Align kAlign>
-WidgetPtr MakeLine(Director& director, Properties& properties) {
+WidgetPtr makeLine(Director& director, Properties& properties) {
   const auto panel = director.Make<Panel>();
-  panel->SetArrangement(ReadArrangement(properties, kFlow, kAlign));
+  panel->SetArrangement(readArrangement(properties, kFlow, kAlign));
   return panel;
 }
 
-WidgetPtr MakeImage(Director& director, Properties&) { return director.Make<Image>(); }
+WidgetPtr makeImage(Director& director, Properties&) { return director.Make<Image>(); }
 
-WidgetPtr MakeLabel(Director& director, Properties& properties) {
+WidgetPtr makeLabel(Director& director, Properties& properties) {
   const auto label = director.Make<Label>();
   const double place = properties.GetPlacement("at").value_or(Placement{}).place.x;
-  ReadLabel(*label, properties, place == 0 ? Align::Start : place == 1 ? Align::End : Align::Center);
+  readLabel(*label, properties, place == 0 ? Align::Start : place == 1 ? Align::End : Align::Center);
   return label;
 }
 
-WidgetPtr MakeDigits(Director& director, Properties& properties) {
+WidgetPtr makeDigits(Director& director, Properties& properties) {
   const std::string font = properties.GetText("font").value_or("");
   if (!director.GetResources().Exists(font)) properties.Reject("font", fmt::format("no bitmap font \"{}\"", font));
   return director.Make<BitmapLabel>(properties.GetText("text").value_or(""), font);
 }
 
-WidgetPtr MakeField(Director& director, Properties& properties) {
+WidgetPtr makeField(Director& director, Properties& properties) {
   const auto field = director.Make<TextField>();
-  ReadLabel(*field, properties, Align::Start);
+  readLabel(*field, properties, Align::Start);
   field->SetPlaceholder(properties.GetText("placeholder").value_or(""));
   field->SetPassword(properties.GetFlag("password").value_or(false));
   field->SetMaxLength(properties.GetInteger("maxLength").value_or(0));
   return field;
 }
 
-WidgetPtr MakeButton(Director& director, Properties& properties) {
+WidgetPtr makeButton(Director& director, Properties& properties) {
   const auto button = director.Make<Button>();
-  ReadButton(*button, properties);
+  readButton(*button, properties);
   return button;
 }
 
-WidgetPtr MakeCheck(Director& director, Properties& properties) {
+WidgetPtr makeCheck(Director& director, Properties& properties) {
   const auto box = director.Make<CheckBox>();
-  ReadButton(*box, properties);
+  readButton(*box, properties);
   box->SetSelected(properties.GetFlag("selected").value_or(false));
   box->SetSelectedImage(properties.GetText("selectedSrc").value_or(""));
   box->SetSelectedTextColor(properties.GetColor("selectedColor").value_or(kClear));
@@ -107,21 +107,21 @@ WidgetPtr MakeCheck(Director& director, Properties& properties) {
   return box;
 }
 
-WidgetPtr MakeBar(Director& director, Properties& properties) {
+WidgetPtr makeBar(Director& director, Properties& properties) {
   const auto bar = director.Make<ProgressBar>();
-  ReadBar(*bar, properties);
+  readBar(*bar, properties);
   return bar;
 }
 
-WidgetPtr MakeSlider(Director& director, Properties& properties) {
+WidgetPtr makeSlider(Director& director, Properties& properties) {
   const auto slider = director.Make<Slider>();
-  ReadBar(*slider, properties);
+  readBar(*slider, properties);
   slider->SetKnobImage(properties.GetText("knob").value_or(""));
   return slider;
 }
 
 template <class View>
-WidgetPtr MakeScroll(Director& director, Properties& properties) {
+WidgetPtr makeScroll(Director& director, Properties& properties) {
   using enum ScrollDirection;
   const ScrollDirection direction =
       properties
@@ -133,7 +133,7 @@ WidgetPtr MakeScroll(Director& director, Properties& properties) {
     // The lines of a grid run across the direction, so that it grows along it.
     const bool isGrid = properties.GetInteger("perLine").value_or(0) > 0;
     const Flow flow = (direction == Horizontal) != isGrid ? Flow::Horizontal : Flow::Vertical;
-    view->GetContent().SetArrangement(ReadArrangement(properties, flow));
+    view->GetContent().SetArrangement(readArrangement(properties, flow));
   }
   return view;
 }
@@ -144,19 +144,19 @@ struct Kind {
 };
 
 constexpr Kind kKinds[] = {
-    {"panel", MakePanel},
-    {"row", MakeLine<Flow::Horizontal, Align::Center>},
-    {"column", MakeLine<Flow::Vertical, Align::Start>},
-    {"image", MakeImage},
-    {"label", MakeLabel},
-    {"digits", MakeDigits},
-    {"field", MakeField},
-    {"button", MakeButton},
-    {"check", MakeCheck},
-    {"bar", MakeBar},
-    {"slider", MakeSlider},
-    {"scroll", MakeScroll<ScrollView>},
-    {"list", MakeScroll<ListView>},
+    {"panel", makePanel},
+    {"row", makeLine<Flow::Horizontal, Align::Center>},
+    {"column", makeLine<Flow::Vertical, Align::Start>},
+    {"image", makeImage},
+    {"label", makeLabel},
+    {"digits", makeDigits},
+    {"field", makeField},
+    {"button", makeButton},
+    {"check", makeCheck},
+    {"bar", makeBar},
+    {"slider", makeSlider},
+    {"scroll", makeScroll<ScrollView>},
+    {"list", makeScroll<ListView>},
 };
 
 }  // namespace

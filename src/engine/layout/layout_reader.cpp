@@ -20,11 +20,11 @@ struct Built {
 };
 
 template <class T>
-T* As(Widget& widget) {
+T* as(Widget& widget) {
   return dynamic_cast<T*>(&widget);
 }
 
-void ReadLooks(Widget& widget, Properties& properties) {
+void readLooks(Widget& widget, Properties& properties) {
   const std::string image = properties.GetText("src").value_or("");
   widget.SetImage(image);
   widget.SetSlice(properties.GetSlice("slice", image));
@@ -32,7 +32,7 @@ void ReadLooks(Widget& widget, Properties& properties) {
   widget.SetImageTint(properties.GetColor("tint").value_or(kWhite));
   widget.SetFill(properties.GetColor("fill").value_or(kClear));
   // A button's colour is that of its title.
-  const Color color = As<Button>(widget) ? kWhite : properties.GetColor("color").value_or(kWhite);
+  const Color color = as<Button>(widget) ? kWhite : properties.GetColor("color").value_or(kWhite);
   widget.SetColor(color);
   widget.SetOpacity(properties.GetInteger("opacity").value_or(color.a));
   widget.SetBlend(properties.GetFlag("additive").value_or(false) ? Blend::Add : Blend::Normal);
@@ -41,22 +41,22 @@ void ReadLooks(Widget& widget, Properties& properties) {
   widget.SetClipping(properties.GetFlag("clip").value_or(widget.IsClipping()));
 }
 
-void ReadPose(Widget& widget, Properties& properties) {
+void readPose(Widget& widget, Properties& properties) {
   const Vec2 scale = properties.GetPair("scale").value_or(Vec2{1, 1});
   widget.SetScale(scale.x, scale.y);
   widget.SetRotation(properties.GetNumber("rotation").value_or(0));
   widget.SetSkew(properties.GetPair("skew").value_or(Vec2{}));
   widget.SetZOrder(properties.GetInteger("z").value_or(0));
   const std::optional<Placement> placement = properties.GetPlacement("at");
-  const bool isText = As<Label>(widget) || As<BitmapLabel>(widget);
+  const bool isText = as<Label>(widget) || as<BitmapLabel>(widget);
   widget.SetAnchor(
       properties.GetAnchor("anchor").value_or(isText && placement ? placement->place : widget.GetAnchor()));
 }
 
 // Sets the size as far as it can be known without the children.
-void ApplySize(Widget& widget, const LooseSize& size, Size parent) {
-  const bool fillsParent = (As<Panel>(widget) || As<ScrollView>(widget)) && widget.GetImageSize() == Size{};
-  if (As<Label>(widget)) {
+void applySize(Widget& widget, const LooseSize& size, Size parent) {
+  const bool fillsParent = (as<Panel>(widget) || as<ScrollView>(widget)) && widget.GetImageSize() == Size{};
+  if (as<Label>(widget)) {
     widget.SetSize(size.Or({}));
   } else if (fillsParent) {
     widget.SetSize(size.Or(parent));
@@ -65,7 +65,7 @@ void ApplySize(Widget& widget, const LooseSize& size, Size parent) {
   }
 }
 
-void Place(const Built& built, Size parent, const Placement& fallback) {
+void placeInParent(const Built& built, Size parent, const Placement& fallback) {
   Widget& widget = *built.widget;
   const auto& [place, x, y] = built.placement.value_or(fallback);
   const Vec2 inward{x.Of(parent.width) * (place.x == 1 ? -1 : 1), y.Of(parent.height) * (place.y == 1 ? -1 : 1)};
@@ -84,19 +84,19 @@ class Builder {
     widget->SetName(element.name);
     widget->SetTag(properties.GetInteger("tag").value_or(widget->GetTag()));
     widget->SetTouchable(properties.GetFlag("touch").value_or(widget->IsTouchable()));
-    ReadLooks(*widget, properties);
-    ReadPose(*widget, properties);
+    readLooks(*widget, properties);
+    readPose(*widget, properties);
     const LooseSize size = properties.GetSize("size", parent);
-    ApplySize(*widget, size, parent);
+    applySize(*widget, size, parent);
 
-    if (auto* view = As<ScrollView>(*widget)) {
+    if (auto* view = as<ScrollView>(*widget)) {
       const LooseSize content = properties.GetSize("content", view->GetSize());
       view->SetContentSize(content.Or({}));
       addChildren(element, view->GetContent());
       if (view->GetContent().GetFlow() != Flow::Absolute && !content.width && !content.height) view->FitContent();
     } else {
       addChildren(element, *widget);
-      auto* panel = As<Panel>(*widget);
+      auto* panel = as<Panel>(*widget);
       if (panel && panel->GetFlow() != Flow::Absolute)
         panel->SetSize(size.Or(panel->MeasureChildren(panel->GetFlow())));
     }
@@ -108,11 +108,11 @@ class Builder {
 
  private:
   void addChildren(const Element& element, Widget& parent) const {
-    const auto* panel = As<Panel>(parent);
+    const auto* panel = as<Panel>(parent);
     const Size room = panel ? panel->GetArrangement().padding.Shrink(parent.GetSize()) : parent.GetSize();
     for (const Element& child : element.children) {
       const Built built = Build(child, room);
-      Place(built, room, {});
+      placeInParent(built, room, {});
       parent.AddChild(built.widget);
     }
   }
@@ -121,7 +121,7 @@ class Builder {
   const Document& theme_;
 };
 
-std::string LayoutNameOf(std::string_view path) {
+std::string layoutNameOf(std::string_view path) {
   const std::string_view file = path.substr(path.rfind('/') + 1);
   return std::string(file.substr(0, file.rfind('.')));
 }
@@ -132,8 +132,8 @@ NodePtr LayoutReader::Load(std::string_view path) {
   if (!theme_) theme_ = director_.GetResources().Exists(kThemePath) ? read(kThemePath) : Document{};
   const Size screen = director_.GetVisibleSize();
   const Built root = Builder(director_, *theme_).Build(ExpandLayout(read(path), *theme_), screen);
-  Place(root, screen, {.place = {0, 0}});
-  root.widget->SetLayoutName(LayoutNameOf(path));
+  placeInParent(root, screen, {.place = {0, 0}});
+  root.widget->SetLayoutName(layoutNameOf(path));
   return root.widget;
 }
 

@@ -14,36 +14,36 @@ namespace {
 
 constexpr double kLargestNumber = 1e9;
 
-std::optional<double> ParseBounded(const Value& value) {
+std::optional<double> parseBounded(const Value& value) {
   if (!value.IsNumber() || std::abs(value.AsNumber()) > kLargestNumber) return {};
   return value.AsNumber();
 }
 
 // One number counts as a list of one. Anything else that is no list of numbers gives an empty list.
-std::vector<double> ParseNumbers(const Value& value) {
+std::vector<double> parseNumbers(const Value& value) {
   std::vector<double> numbers;
   for (const Value& element : value.IsArray() ? value.AsArray() : Value::Array{value}) {
-    const std::optional<double> number = ParseBounded(element);
+    const std::optional<double> number = parseBounded(element);
     if (!number) return {};
     numbers.push_back(*number);
   }
   return numbers;
 }
 
-std::optional<Vec2> ParsePair(const Value& value) {
-  const std::vector<double> numbers = ParseNumbers(value);
+std::optional<Vec2> parsePair(const Value& value) {
+  const std::vector<double> numbers = parseNumbers(value);
   if (numbers.size() != 1 && numbers.size() != 2) return {};
   return Vec2{numbers.front(), numbers.back()};
 }
 
-std::optional<Insets> ParseInsets(const Value& value) {
-  if (const std::optional<Vec2> pair = ParsePair(value)) return Insets{pair->x, pair->y, pair->x, pair->y};
-  const std::vector<double> numbers = ParseNumbers(value);
+std::optional<Insets> parseInsets(const Value& value) {
+  if (const std::optional<Vec2> pair = parsePair(value)) return Insets{pair->x, pair->y, pair->x, pair->y};
+  const std::vector<double> numbers = parseNumbers(value);
   if (numbers.size() != 4) return {};
   return Insets{numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
-std::optional<Color> ParseHexColor(const Value& value) {
+std::optional<Color> parseHexColor(const Value& value) {
   if (!value.IsString()) return {};
   const std::string digits = value.AsString().size() == 7 ? value.AsString() + "ff" : value.AsString();
   if (digits.size() != 9 || digits.front() != '#') return {};
@@ -53,8 +53,8 @@ std::optional<Color> ParseHexColor(const Value& value) {
   return Color::Of(bits >> 24, bits >> 16 & 255, bits >> 8 & 255, bits & 255);
 }
 
-std::optional<Length> ParseLength(const Value& value) {
-  if (const std::optional<double> number = ParseBounded(value)) return Length{0, *number};
+std::optional<Length> parseLength(const Value& value) {
+  if (const std::optional<double> number = parseBounded(value)) return Length{0, *number};
   if (!value.IsString()) return {};
   const std::vector<std::string> parts = Split(ReplaceAll(value.AsString(), "+", ""), "%", 1);
   if (parts.empty()) return {};
@@ -64,7 +64,7 @@ std::optional<Length> ParseLength(const Value& value) {
   return Length{*percent / 100, *amount};
 }
 
-std::optional<Vec2> ParsePlace(std::string_view word) {
+std::optional<Vec2> parsePlace(std::string_view word) {
   constexpr std::pair<std::string_view, Vec2> kPlaces[] = {
       {"top-left", {0, 1}},    {"top", {0.5, 1}},      {"top-right", {1, 1}},
       {"left", {0, 0.5}},      {"center", {0.5, 0.5}}, {"right", {1, 0.5}},
@@ -75,14 +75,14 @@ std::optional<Vec2> ParsePlace(std::string_view word) {
   return {};
 }
 
-std::optional<Placement> ParsePlacement(const Value& value) {
+std::optional<Placement> parsePlacement(const Value& value) {
   if (!value.IsString()) return {};
   std::vector<std::string> words = QSplit(value.AsString(), ' ');
   if (words.size() == 1) words.resize(3, "0");
   if (words.size() != 3) return {};
-  const std::optional<Vec2> place = ParsePlace(words[0]);
-  const std::optional<Length> x = ParseLength(words[1]);
-  const std::optional<Length> y = ParseLength(words[2]);
+  const std::optional<Vec2> place = parsePlace(words[0]);
+  const std::optional<Length> x = parseLength(words[1]);
+  const std::optional<Length> y = parseLength(words[2]);
   if (!place || !x || !y) return {};
   return Placement{*place, *x, *y};
 }
@@ -126,11 +126,11 @@ std::optional<bool> Properties::GetFlag(std::string_view key) {
   });
 }
 
-std::optional<double> Properties::GetNumber(std::string_view key) { return get(key, "a number", ParseBounded); }
+std::optional<double> Properties::GetNumber(std::string_view key) { return get(key, "a number", parseBounded); }
 
 std::optional<int> Properties::GetInteger(std::string_view key) {
   return get(key, "a whole number", [](const Value& value) -> std::optional<int> {
-    if (!value.IsInt() || !ParseBounded(value)) return {};
+    if (!value.IsInt() || !parseBounded(value)) return {};
     return static_cast<int>(value.AsInt());
   });
 }
@@ -146,19 +146,19 @@ std::optional<std::string> Properties::GetText(std::string_view key) {
 std::optional<Color> Properties::GetColor(std::string_view key) {
   return get(key, "#rrggbb, #rrggbbaa or a colour of the theme", [this](const Value& value) {
     const Value* named = value.IsString() ? theme_.Find("colors", value.AsString()) : nullptr;
-    return ParseHexColor(named ? *named : value);
+    return parseHexColor(named ? *named : value);
   });
 }
 
-std::optional<Vec2> Properties::GetPair(std::string_view key) { return get(key, "a number or [x, y]", ParsePair); }
+std::optional<Vec2> Properties::GetPair(std::string_view key) { return get(key, "a number or [x, y]", parsePair); }
 
 std::optional<Vec2> Properties::GetAnchor(std::string_view key) {
   return get(key, "a place or [x, y]",
-             [](const Value& value) { return value.IsString() ? ParsePlace(value.AsString()) : ParsePair(value); });
+             [](const Value& value) { return value.IsString() ? parsePlace(value.AsString()) : parsePair(value); });
 }
 
 std::optional<Insets> Properties::GetInsets(std::string_view key) {
-  return get(key, "one, two or four numbers", ParseInsets);
+  return get(key, "one, two or four numbers", parseInsets);
 }
 
 Insets Properties::GetSlice(std::string_view key, std::string_view image) {
@@ -167,14 +167,14 @@ Insets Properties::GetSlice(std::string_view key, std::string_view image) {
   if (!slices || !slices->IsMap()) return {};
   for (const auto& [path, value] : slices->AsMap()) {
     if (Resources::KeyOf(path.AsString()) != Resources::KeyOf(image)) continue;
-    if (const std::optional<Insets> slice = ParseInsets(value)) return *slice;
+    if (const std::optional<Insets> slice = parseInsets(value)) return *slice;
     SourcePlace{theme_.file, value.Line()}.Fail("slices: expected one, two or four numbers");
   }
   return {};
 }
 
 std::optional<Placement> Properties::GetPlacement(std::string_view key) {
-  return get(key, "a place, such as \"top\" or \"top-left 20 10\"", ParsePlacement);
+  return get(key, "a place, such as \"top\" or \"top-left 20 10\"", parsePlacement);
 }
 
 std::optional<Align> Properties::GetAlign(std::string_view key) {
@@ -189,7 +189,7 @@ LooseSize Properties::GetSize(std::string_view key, Size parent) {
   if (sides.size() != 2) Reject(key, "expected [width, height]");
   const auto side = [&](const Value& value, double parentLength) -> std::optional<double> {
     if (value == Value("auto")) return {};
-    const std::optional<Length> length = ParseLength(value);
+    const std::optional<Length> length = parseLength(value);
     if (!length) Reject(key, "expected numbers, percentages such as \"100%-40\", or \"auto\"");
     return std::max(length->Of(parentLength), 0.0);
   };

@@ -14,20 +14,20 @@ struct Extent {
   double across = 0;
 };
 
-Extent ExtentOf(Size size, Flow flow) {
+Extent extentOf(Size size, Flow flow) {
   return flow == Flow::Vertical ? Extent{size.height, size.width} : Extent{size.width, size.height};
 }
 
-Nodes TakeLine(Nodes& rest, int perLine) {
+Nodes takeLine(Nodes& rest, int perLine) {
   const Nodes line = rest.first(perLine > 0 ? std::min<size_t>(perLine, rest.size()) : rest.size());
   rest = rest.subspan(line.size());
   return line;
 }
 
-Extent MeasureLine(Nodes line, Flow flow, double gap) {
+Extent measureLine(Nodes line, Flow flow, double gap) {
   Extent total{-gap, 0};
   for (const NodePtr& node : line) {
-    const Extent extent = ExtentOf(node->GetSize(), flow);
+    const Extent extent = extentOf(node->GetSize(), flow);
     total = {total.along + gap + extent.along, std::max(total.across, extent.across)};
   }
   return total;
@@ -43,7 +43,7 @@ void Panel::SetArrangement(const Arrangement& arrangement) {
 Size Panel::MeasureChildren(Flow flow) const {
   Extent total;
   for (Nodes rest = GetChildren(); !rest.empty();) {
-    const Extent line = MeasureLine(TakeLine(rest, arrangement_.perLine), flow, arrangement_.gap);
+    const Extent line = measureLine(takeLine(rest, arrangement_.perLine), flow, arrangement_.gap);
     total = {std::max(total.along, line.along), total.across + line.across + (rest.empty() ? 0 : arrangement_.gap)};
   }
   const Size inner = flow == Flow::Vertical ? Size{total.across, total.along} : Size{total.along, total.across};
@@ -60,17 +60,17 @@ void Panel::FitToChildren() {
 void Panel::arrange() {
   const auto& [flow, gap, align, justify, perLine, padding] = arrangement_;
   if (flow == Flow::Absolute) return;
-  const Extent room = ExtentOf(padding.Shrink(GetSize()), flow);
+  const Extent room = extentOf(padding.Shrink(GetSize()), flow);
 
   double lineStart = 0;
   for (Nodes rest = GetChildren(); !rest.empty();) {
-    const Nodes line = TakeLine(rest, perLine);
-    const Extent lineExtent = MeasureLine(line, flow, gap);
+    const Nodes line = takeLine(rest, perLine);
+    const Extent lineExtent = measureLine(line, flow, gap);
     const double thickness = perLine > 0 ? lineExtent.across : room.across;
     double along = (room.along - lineExtent.along) * ShareOf(justify);
     for (const NodePtr& child : line) {
       const Size size = child->GetSize();
-      const Extent extent = ExtentOf(size, flow);
+      const Extent extent = extentOf(size, flow);
       const double across = lineStart + (thickness - extent.across) * ShareOf(align);
       const Vec2 fromTopLeft = flow == Flow::Vertical ? Vec2{across, along} : Vec2{along, across};
       const Vec2 corner{padding.left + fromTopLeft.x, GetSize().height - padding.top - fromTopLeft.y - size.height};

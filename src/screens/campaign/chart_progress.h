@@ -1,7 +1,7 @@
 // Where the player stands on the campaign's chart, and what that opens.
 #pragma once
 
-#include "content/chart_table.h"
+#include "content/tables/chart_table.h"
 #include "engine/geometry.h"
 
 namespace tormelix::engine {

@@ -3,7 +3,7 @@
 #include "battle/fight/battle.h"
 #include "battle/fight/fight.h"
 #include "battle/fight/team.h"
-#include "content/conversation_table.h"
+#include "content/tables/conversation_table.h"
 #include "core/hook.h"
 #include "core/import.h"
 #include "screens/campaign/chart_progress.h"

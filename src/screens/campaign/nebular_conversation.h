@@ -1,4 +1,5 @@
-// Tells the story of content/conversation_table.h during the Normal track's battles, which pause while it is read.
+// Tells the story of content/tables/conversation_table.h during the Normal track's battles, which pause while it is
+// read.
 #pragma once
 
 namespace tormelix::NEBULAR_CONVERSATION {

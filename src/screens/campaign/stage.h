@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "content/battle_table.h"
 #include "content/rules/campaign.h"
+#include "content/tables/battle_table.h"
 #include "screens/battle/campaign_trip.h"
 
 namespace tormelix::CHART_NEBULAR_LAYER {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "content/head_table.h"
 #include "content/messages/user_setting.h"
+#include "content/tables/head_table.h"
 #include "core/const.h"
 #include "core/import.h"
 #include "engine/director.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "content/common_rules_table.h"
+#include "content/tables/common_rules_table.h"
 #include "core/import.h"
 #include "ui/widget/multi_line_text.h"
 #include "ui/widget/scroll_hint.h"

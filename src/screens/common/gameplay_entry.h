@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "content/gameplay_entry_info.h"
+#include "content/tables/gameplay_entry_info.h"
 
 namespace tormelix::UNIVERSE {
 

@@ -1,6 +1,6 @@
 #include "screens/common/item_face.h"
 
-#include "content/item_table.h"
+#include "content/tables/item_table.h"
 #include "ui/shader.h"
 #include "ui/widget/readable_text.h"
 

@@ -79,7 +79,7 @@ void clsFloatDescWidget::fitDescription() {
   for (const engine::NodePtr& child : panel.GetChildren()) {
     child->SetPosition(child->GetPosition() + engine::Vec2{0, growth});
   }
-  panel.SetSize({panel.GetSize().width, panel.GetSize().height + growth});
+  UI_BASE::AddHeight(panel, growth);
   GetCProto().SetSize(panel.GetSize());
 }
 

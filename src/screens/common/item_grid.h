@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "content/item_table.h"
+#include "content/tables/item_table.h"
 #include "screens/common/item_face.h"
 
 namespace tormelix::ITEM_WINDOW {

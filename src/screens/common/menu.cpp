@@ -39,7 +39,7 @@ void ListWindow::fitRows() {
   const double growth = height - list.GetSize().height;
   list.SetSize({list.GetSize().width, height});
   list.JumpToPercent(0);
-  panel.SetSize({panel.GetSize().width, panel.GetSize().height + growth});
+  UI_BASE::AddHeight(panel, growth);
   panel.SetPosition(panel.GetPosition() - engine::Vec2{0, growth / 2});
   for (const auto path : {"panel.title", "panel.btn_close"}) {
     Child(path).SetPosition(Child(path).GetPosition() + engine::Vec2{0, growth});

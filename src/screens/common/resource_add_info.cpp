@@ -1,6 +1,6 @@
 #include "screens/common/resource_add_info.h"
 
-#include "content/sell_table.h"
+#include "content/tables/sell_table.h"
 #include "core/import.h"
 #include "engine/action.h"
 #include "ui/scene.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/formation.h"
 #include "core/import.h"
 #include "engine/director.h"
 #include "engine/sprite.h"
@@ -11,8 +12,6 @@
 namespace tormelix::ROLE_GRID_TABLE {
 namespace {
 
-constexpr int kSide = 5;
-constexpr int kCellsPerFloor = kSide * kSide;
 constexpr double kPieceScale = 0.58;
 
 }  // namespace
@@ -22,7 +21,7 @@ clsRoleGridTable::clsRoleGridTable(Floor floor, Camp camp)
 
 void clsRoleGridTable::Init() {
   clsUIBase::Init();
-  for (int index = 1; index <= kCellsPerFloor; ++index) {
+  for (int index = 1; index <= GRID::kFloorCells; ++index) {
     cellAt(index).Get<engine::Widget>("text").SetText(std::to_string(index));
   }
 }
@@ -35,14 +34,14 @@ void clsRoleGridTable::OnRelease() {
 bool clsRoleGridTable::isAttacker() const { return camp_ == CONST::CAMP_ATTACK; }
 
 std::optional<int> clsRoleGridTable::indexOf(int cell) const {
-  const int index = floor_ == Floor::Air ? cell - kCellsPerFloor : cell;
-  return index >= 1 && index <= kCellsPerFloor ? std::optional(index) : std::nullopt;
+  const GRID::Cell place = GRID::Cell::At(cell);
+  return GRID::IsCellIndex(cell) && place.floor == floor_ ? std::optional(place.IndexOnFloor()) : std::nullopt;
 }
 
-// Indices run down a column first, from the front.
 engine::Node& clsRoleGridTable::cellAt(int index) const {
-  const int column = (index - 1) / kSide;
-  return Child(fmt::format("gridTable.grid_{}_{}", (index - 1) % kSide, isAttacker() ? kSide - 1 - column : column));
+  const GRID::Cell cell = GRID::Cell::At(index);
+  const int column = isAttacker() ? GRID::kColumns - 1 - cell.column : cell.column;
+  return Child(fmt::format("gridTable.grid_{}_{}", cell.row, column));
 }
 
 void clsRoleGridTable::LoadDataByRoleMap(const RoleMap& roleMap) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "content/skill_table.h"
+#include "content/tables/skill_table.h"
 #include "core/import.h"
 #include "player/role.h"
 #include "player/user.h"

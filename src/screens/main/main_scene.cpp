@@ -1,6 +1,6 @@
 #include "screens/main/main_scene.h"
 
-#include "content/universe_table.h"
+#include "content/tables/universe_table.h"
 #include "core/const.h"
 #include "core/import.h"
 #include "engine/director.h"

@@ -6,7 +6,7 @@
 #include "base/clock.h"
 #include "content/messages/arguments.h"
 #include "content/save_data.h"
-#include "content/tables.h"
+#include "content/tables/tables.h"
 #include "server/game/random.h"
 
 namespace tormelix::server {

@@ -1,9 +1,9 @@
 // Server module CHART_TASK. The client fights the battles; energy and Ace attempts are only spent on a win.
 #include "content/messages/chart_task.h"
 
-#include "content/item_table.h"
 #include "content/rules/campaign.h"
-#include "content/user_table.h"
+#include "content/tables/item_table.h"
+#include "content/tables/user_table.h"
 #include "server/modules/modules.h"
 #include "server/player/rewards.h"
 #include "server/player/spoils.h"

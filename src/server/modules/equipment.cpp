@@ -4,10 +4,10 @@
 #include <fmt/format.h>
 
 #include "base/lookup.h"
-#include "content/equipment_table.h"
-#include "content/item_table.h"
 #include "content/rules/enchant.h"
 #include "content/rules/role_upgrade.h"
+#include "content/tables/equipment_table.h"
+#include "content/tables/item_table.h"
 #include "server/modules/modules.h"
 #include "server/player/stock.h"
 #include "server/player/tally.h"

@@ -1,8 +1,8 @@
 // Server module ITEM.
 #include "content/messages/item.h"
 
-#include "content/item_table.h"
 #include "content/rules/crafting.h"
+#include "content/tables/item_table.h"
 #include "server/modules/modules.h"
 #include "server/player/rewards.h"
 #include "server/player/stock.h"

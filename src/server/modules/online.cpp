@@ -1,7 +1,7 @@
 // Server module ONLINE. A player goes through the chain once, and every visit counts toward it.
 #include "content/messages/online.h"
 
-#include "content/online_table.h"
+#include "content/tables/online_table.h"
 #include "server/modules/modules.h"
 #include "server/player/rewards.h"
 

@@ -1,9 +1,9 @@
 // Server module ROLE.
 #include "content/messages/role.h"
 
-#include "content/item_table.h"
 #include "content/rules/enchant.h"
 #include "content/rules/role_upgrade.h"
+#include "content/tables/item_table.h"
 #include "server/modules/modules.h"
 #include "server/player/rewards.h"
 #include "server/player/stock.h"

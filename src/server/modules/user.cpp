@@ -4,7 +4,7 @@
 #include "content/messages/skill.h"
 #include "content/messages/user_skillpoint.h"
 #include "content/rules/player_stock.h"
-#include "content/skill_table.h"
+#include "content/tables/skill_table.h"
 #include "server/modules/modules.h"
 #include "server/player/rewards.h"
 #include "server/player/stock.h"

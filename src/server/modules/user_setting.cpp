@@ -1,6 +1,6 @@
 #include "content/messages/user_setting.h"
 
-#include "content/head_table.h"
+#include "content/tables/head_table.h"
 #include "server/modules/modules.h"
 
 namespace tormelix::server {

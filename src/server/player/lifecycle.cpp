@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "content/chart_table.h"
-#include "content/item_table.h"
 #include "content/rules/achievement.h"
 #include "content/rules/player_stock.h"
-#include "content/vip_table.h"
+#include "content/tables/chart_table.h"
+#include "content/tables/item_table.h"
+#include "content/tables/vip_table.h"
 #include "server/player/rewards.h"
 #include "server/player/stock.h"
 #include "server/player/tally.h"

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "content/item_table.h"
-#include "content/reward_table.h"
 #include "content/rules/player_stock.h"
 #include "content/rules/role_upgrade.h"
-#include "content/sell_table.h"
+#include "content/tables/item_table.h"
+#include "content/tables/reward_table.h"
+#include "content/tables/sell_table.h"
 #include "server/player/tally.h"
 
 namespace tormelix::server {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "content/chart_table.h"
-#include "content/item_table.h"
+#include "content/tables/chart_table.h"
+#include "content/tables/item_table.h"
 #include "server/player/rewards.h"
 
 namespace tormelix::server {

@@ -1,6 +1,6 @@
 #include "server/player/stock.h"
 
-#include "content/sell_table.h"
+#include "content/tables/sell_table.h"
 #include "server/player/tally.h"
 
 namespace tormelix::server {

@@ -1,7 +1,7 @@
 // What a request may take from the player. Whatever it lacks refuses the request.
 #pragma once
 
-#include "content/vip_table.h"
+#include "content/tables/vip_table.h"
 #include "server/game/context.h"
 
 namespace tormelix::server {

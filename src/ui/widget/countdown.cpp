@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/clock.h"
 #include "core/const.h"
 #include "engine/director.h"
 
@@ -53,8 +54,8 @@ std::shared_ptr<clsCountDown> Create(engine::Widget& textNode, Options options) 
 }
 
 TimeObj GetTimeObj(double seconds) {
-  return {.hour = static_cast<int>(seconds / 3600),
-          .min = static_cast<int>(std::fmod(seconds, 3600) / 60),
+  return {.hour = static_cast<int>(seconds / kSecondsPerHour),
+          .min = static_cast<int>(std::fmod(seconds, kSecondsPerHour) / 60),
           .sec = std::fmod(seconds, 60)};
 }
 

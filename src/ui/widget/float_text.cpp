@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "content/font_table.h"
+#include "content/tables/font_table.h"
 #include "core/import.h"
 #include "engine/action.h"
 #include "engine/director.h"

@@ -131,7 +131,7 @@ void clsModalMsgBox::OnRelease() {
 
 Callback OnOk(std::function<void()> action) {
   return [action = std::move(action)](Answer answer) {
-    if (answer == EVENT_OK_CLICK) action();
+    if (answer == EVENT_OK_CLICK && action) action();
   };
 }
 
@@ -150,6 +150,10 @@ void Confirm(std::string title, std::string msg, Callback callback) {
 
 void Prompt(std::string title, std::string msg, Callback callback) {
   showBox({BTN_OK + BTN_CANCEL, std::move(title), std::move(msg), MESSAGE_ALERT}, std::move(callback), true);
+}
+
+void Ask(std::string msg, std::function<void()> onOk) {
+  CreateModalMsgBox({.btn = BTN_OK + BTN_CANCEL, .msg = std::move(msg)}, OnOk(std::move(onOk)))->Show();
 }
 
 }  // namespace tormelix::MSG_BOX

@@ -89,6 +89,8 @@ void Info(std::string title, std::string msg, Callback callback = {}, bool isAle
 void Confirm(std::string title, std::string msg, Callback callback = {});
 // OK, Cancel and the close button, as an alert.
 void Prompt(std::string title, std::string msg, Callback callback);
+// OK and Cancel, among the windows. Only OK does anything.
+void Ask(std::string msg, std::function<void()> onOk);
 // The caller shows it.
 std::shared_ptr<clsModalMsgBox> CreateModalMsgBox(MsgBoxProperty property, Callback callback = {});
 

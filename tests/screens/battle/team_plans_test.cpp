@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "content/save_data.h"
-#include "content/user_table.h"
+#include "content/tables/user_table.h"
 #include "core/import.h"
 #include "support/runtime_test.h"
 

@@ -1,7 +1,7 @@
 // From a planet's window to the result of its battle or its sweep.
 #include <gmock/gmock.h>
 
-#include "content/conversation_table.h"
+#include "content/tables/conversation_table.h"
 #include "player/item.h"
 #include "screens/battle/campaign_trip.h"
 #include "screens/battle/result/fight_win_window.h"

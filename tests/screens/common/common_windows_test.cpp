@@ -1,4 +1,4 @@
-#include "content/common_rules_table.h"
+#include "content/tables/common_rules_table.h"
 #include "core/import.h"
 #include "screens/common/common_rule_window.h"
 #include "screens/common/common_talk_window.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "content/role_table.h"
+#include "content/tables/role_table.h"
 #include "core/hook.h"
 #include "core/import.h"
 #include "drive/target.h"

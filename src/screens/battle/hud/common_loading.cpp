@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "content/notice_table.h"
+#include "content/tables/notice_table.h"
 #include "core/import.h"
 #include "core/random.h"
 #include "ui/widget/loading_bar.h"

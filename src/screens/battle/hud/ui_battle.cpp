@@ -20,8 +20,6 @@
 namespace tormelix::UI_BATTLE {
 namespace {
 
-using engine::TouchPhase;
-
 // The values of the setting BattleLayout.
 constexpr int kAllOnTheRight = 1;
 constexpr int kAllOnTheLeft = 3;
@@ -132,12 +130,10 @@ void clsBattleUI::configAutoFight() {
     if (!box.IsDimmed()) battle_.GetAttackTroop().SetAutoFight(selected);
   }));
 
-  SetTouchCb("autofight", TouchPhase::Began, [this, &box](const engine::Touch&) {
+  const auto show = [this, &box] {
     if (box.IsDimmed()) lockedTip_.ShowAt("天梯只允许自动战斗", box.GetPosition() + kTipOffset);
-  });
-  for (const TouchPhase phase : {TouchPhase::Ended, TouchPhase::Cancelled}) {
-    SetTouchCb("autofight", phase, [this](const engine::Touch&) { lockedTip_.Close(); });
-  }
+  };
+  SetHoldCb("autofight", show, [this] { lockedTip_.Close(); });
 }
 
 void clsBattleUI::SetAutoFightLocked(bool locked) {

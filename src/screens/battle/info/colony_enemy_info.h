@@ -2,8 +2,8 @@
 #pragma once
 
 #include "content/battle_array.h"
-#include "content/battle_table.h"
 #include "content/save_data.h"
+#include "content/tables/battle_table.h"
 #include "screens/battle/info/formation_window.h"
 
 namespace tormelix::COLONY_ENEMY_INFO {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "content/formation.h"
 #include "engine/widgets/scroll_view.h"
 #include "screens/battle/info/zhenlie_button.h"
-#include "screens/battle/setup/cells.h"
 #include "screens/common/change_head_window.h"
 #include "screens/common/guide_anchors.h"
 #include "screens/common/role_grid_table.h"
@@ -70,8 +70,8 @@ void clsFormationWindow::ListFormations(Listing listing) {
 
 void clsFormationWindow::HighlightRelated(int zhenlieId, bool on) {
   for (const auto& [index, role] : ZHENLIE::GetRelatedList(roleMap_, zhenlieId)) {
-    const Floor floor = TEAM_PANEL::Cell::At(index).floor;
-    tables_.at(floor)->HighlightIndex(floor == Floor::Air ? index - GRID::kFloorCells : index, on);
+    const GRID::Cell cell = GRID::Cell::At(index);
+    tables_.at(cell.floor)->HighlightIndex(cell.IndexOnFloor(), on);
   }
 }
 

@@ -1,7 +1,7 @@
 // A stage before it is attacked: its enemies, cost and rewards. The opener says what its buttons do.
 #pragma once
 
-#include "content/battle_table.h"
+#include "content/tables/battle_table.h"
 #include "screens/battle/info/formation_window.h"
 #include "screens/common/item_float_desc_widget.h"
 

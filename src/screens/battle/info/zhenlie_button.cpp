@@ -5,8 +5,6 @@
 namespace tormelix::ZHENLIE_WINDOW {
 namespace {
 
-using engine::TouchPhase;
-
 constexpr engine::Color kInactiveColor{180, 180, 180};
 
 const ZhenlieDetail& rowOf(int zhenlieId) { return ZHENLIE::GetDetailInfo().At(zhenlieId); }
@@ -43,9 +41,8 @@ clsZhenlieButton::clsZhenlieButton(OCI oci)
 void clsZhenlieButton::Init() {
   clsUIBase::Init();
   SetGray(!ZHENLIE::IsStatusActivated(oci_.Status));
-  SetTouchCb("btn_title", TouchPhase::Began, [this](const engine::Touch&) { showDesc(); });
-  SetTouchCb("btn_title", TouchPhase::Ended, [this](const engine::Touch&) { hideDesc(); });
-  SetTouchCb("btn_title", TouchPhase::Cancelled, [this](const engine::Touch&) { hideDesc(); });
+  SetHoldCb(
+      "btn_title", [this] { showDesc(); }, [this] { hideDesc(); });
 }
 
 void clsZhenlieButton::OnRelease() {

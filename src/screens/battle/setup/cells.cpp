@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "content/user_table.h"
+#include "content/tables/user_table.h"
 
 namespace tormelix::TEAM_PANEL {
 

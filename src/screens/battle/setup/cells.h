@@ -1,4 +1,4 @@
-// The arithmetic of a formation's fifty cells, and the levels at which they open.
+// The blocks of cells that units cover, and the levels at which the cells open.
 #pragma once
 
 #include <map>
@@ -6,8 +6,8 @@
 #include <set>
 #include <vector>
 
-#include "battle/coordinate/grid.h"
-#include "content/role_table.h"
+#include "content/formation.h"
+#include "content/tables/role_table.h"
 
 namespace tormelix {
 struct UserTable;
@@ -15,20 +15,8 @@ struct UserTable;
 
 namespace tormelix::TEAM_PANEL {
 
-inline constexpr int kCellCount = 2 * GRID::kFloorCells;
-
-// Column 0 is the front, and row 0 the top.
-struct Cell {
-  Floor floor = Floor::Ground;
-  int column = 0;
-  int row = 0;
-
-  static constexpr Cell At(int index) {
-    const int onFloor = (index - 1) % GRID::kFloorCells;
-    return {index > GRID::kFloorCells ? Floor::Air : Floor::Ground, onFloor / GRID::kRows, onFloor % GRID::kRows};
-  }
-  constexpr int Index() const { return (floor == Floor::Air ? GRID::kFloorCells : 0) + column * GRID::kRows + row + 1; }
-};
+using GRID::Cell;
+using GRID::kCellCount;
 
 // The indices of the block that has `base` at its front and top; empty when that does not lie wholly on the floor.
 std::vector<int> CoveredCells(Cell base, const Footprint& size);

@@ -2,7 +2,7 @@
 // follows the finger between them.
 #pragma once
 
-#include "content/role_table.h"
+#include "content/tables/role_table.h"
 #include "screens/battle/held_tip.h"
 #include "ui/ui_base.h"
 

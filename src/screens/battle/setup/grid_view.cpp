@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/user_table.h"
+#include "content/tables/user_table.h"
 #include "core/const.h"
 #include "core/import.h"
 #include "screens/battle/setup/first_unlock.h"

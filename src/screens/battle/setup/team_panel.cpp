@@ -135,10 +135,7 @@ void clsTeamConfigPanel::checkAndConfirm() {
   warningCode_ = 0;
   triggerFilter(FILTER_CONFIRM);
   if (warningCode_ == 0 || !isWarned()) return Confirm();
-  MSG_BOX::CreateModalMsgBox(
-      {.btn = MSG_BOX::BTN_OK + MSG_BOX::BTN_CANCEL, .msg = std::string(kWarnings[warningCode_ - 1])},
-      MSG_BOX::OnOk(IfAlive(this, [this] { Confirm(); })))
-      ->Show();
+  MSG_BOX::Ask(std::string(kWarnings[warningCode_ - 1]), IfAlive(this, [this] { Confirm(); }));
 }
 
 void clsTeamConfigPanel::SavePlans() const { ACCOUNT::SetBattleArrayMap(plans_.WithCurrentFirst(), gameplayTagName_); }

@@ -5,7 +5,7 @@
 
 #include "base/error.h"
 #include "content/save_data.h"
-#include "content/user_table.h"
+#include "content/tables/user_table.h"
 
 namespace tormelix::TEAM_PANEL {
 namespace {
@@ -143,7 +143,7 @@ bool TeamPlans::LacksAirForce() const {
 }
 
 std::vector<int> TeamPlans::cellsOf(int baseIndex, int roleTypeId) const {
-  if (baseIndex < 1 || baseIndex > kCellCount || !roles_.contains(roleTypeId)) return {};
+  if (!GRID::IsCellIndex(baseIndex) || !roles_.contains(roleTypeId)) return {};
   return CoveredCells(Cell::At(baseIndex), GetRow(roleTypeId).InitCapacity);
 }
 

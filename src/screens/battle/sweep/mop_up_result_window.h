@@ -9,8 +9,8 @@
 #include <map>
 #include <optional>
 
-#include "content/item_table.h"
 #include "content/messages/chart_task.h"
+#include "content/tables/item_table.h"
 #include "core/timer.h"
 #include "screens/battle/sweep/mop_up_rows.h"
 #include "screens/common/item_float_desc_widget.h"

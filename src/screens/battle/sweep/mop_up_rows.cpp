@@ -61,7 +61,7 @@ void clsWidget::Init() {
   engine::Widget& area = Child("reward");
   const double growth = AddItemRows() - area.GetSize().height;
   for (engine::Widget* widget : {&area, &Child("")}) {
-    widget->SetSize({widget->GetSize().width, widget->GetSize().height + growth});
+    UI_BASE::AddHeight(*widget, growth);
   }
 }
 

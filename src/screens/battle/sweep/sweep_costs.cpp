@@ -17,10 +17,7 @@ void offerCards() {
   const auto buy = [] {
     if (USER::GetPlayer().CheckCash(Buy10MopUpCard::kPriceInSpar)) NETWORK::Send(Buy10MopUpCard{});
   };
-  MSG_BOX::CreateModalMsgBox(
-      {.btn = MSG_BOX::BTN_OK + MSG_BOX::BTN_CANCEL, .msg = "扫荡卡不足！是否花费10晶矿购买10张扫荡卡？"},
-      MSG_BOX::OnOk(buy))
-      ->Show();
+  MSG_BOX::Ask("扫荡卡不足！是否花费10晶矿购买10张扫荡卡？", buy);
 }
 
 }  // namespace

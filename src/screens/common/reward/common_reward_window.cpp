@@ -76,7 +76,7 @@ void clsCommonRewardMsgWindow::fitRows() {
   const double growth = std::min(needed, kMaxRowsHeight) - rows.GetSize().height;
   for (const char* path : {kRows, "panel.layout.reward_panel", "panel.layout", "panel"}) {
     engine::Widget& widget = Child(path);
-    widget.SetSize({widget.GetSize().width, widget.GetSize().height + growth});
+    UI_BASE::AddHeight(widget, growth);
   }
   for (const char* path : {"panel.btn_close", "panel.layout.text_reward"}) {
     Child(path).SetPosition(Child(path).GetPosition() + engine::Vec2{0, growth});

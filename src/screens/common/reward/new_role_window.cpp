@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "content/role_table.h"
-#include "content/skill_table.h"
+#include "content/tables/role_table.h"
+#include "content/tables/skill_table.h"
 #include "core/hook.h"
 #include "core/import.h"
 #include "engine/action.h"
@@ -109,20 +109,17 @@ void clsNewRoleWindow::showDescription() {
 }
 
 void clsNewRoleWindow::showSkill(const std::string& slot, int skillId) {
-  using enum engine::TouchPhase;
   const SkillRow& skill = GImport<SkillTable>().Skill.At(skillId);
   SetVisible(slot, true);
   SetImage(slot + ".icon", skill.IconPath);
   SetLabelText(slot + ".name", skill.Name);
-  SetTouchCb(slot, Began, [this, slot, skillId](const auto&) {
+  const auto show = [this, slot, skillId] {
     const auto tip = New<HERO_SKILL_TIPS::clsWidget>({.SkillId = skillId,
                                                       .ShowType = HERO_SKILL_TIPS::SkillKind::RoleSkill,
                                                       .Role = USER::GetPlayer().FindRole(hero_.RoleTypeId)});
     AddChildByPath(slot, tip, kTipZOrder, kTipTag)->SetPosition(Child(slot).GetSize().At({1, 0}));
-  });
-  for (const engine::TouchPhase phase : {Ended, Cancelled}) {
-    SetTouchCb(slot, phase, [this, slot](const auto&) { RemoveChildByPath(slot); });
-  }
+  };
+  SetHoldCb(slot, show, [this, slot] { RemoveChildByPath(slot); });
 }
 
 void clsNewRoleWindow::showCloseButton() {

@@ -1,6 +1,6 @@
 #include "screens/common/reward/new_skill_window.h"
 
-#include "content/skill_table.h"
+#include "content/tables/skill_table.h"
 #include "core/hook.h"
 #include "core/import.h"
 #include "screens/common/guide_anchors.h"

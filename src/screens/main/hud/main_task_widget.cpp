@@ -1,7 +1,7 @@
 #include "screens/main/hud/main_task_widget.h"
 
-#include "content/chart_table.h"
-#include "content/universe_table.h"
+#include "content/tables/chart_table.h"
+#include "content/tables/universe_table.h"
 #include "core/import.h"
 #include "engine/action.h"
 #include "player/chart_task.h"

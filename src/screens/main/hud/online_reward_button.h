@@ -1,7 +1,7 @@
 // The HUD's button for the online reward: it counts down while the HUD is on stage, and pulses once there is a prize.
 #pragma once
 
-#include "content/online_table.h"
+#include "content/tables/online_table.h"
 #include "core/timer.h"
 #include "ui/ui_base.h"
 

@@ -42,14 +42,10 @@ void StatusDisplays::bindResources() {
 }
 
 void StatusDisplays::bindEnergy() {
-  using enum engine::TouchPhase;
   UpdateEnergy();
   hud_.SetVisible(kEnergyTips, true);
-  hud_.SetTouchCb(kEnergyButton, Began,
-                  [this](const auto&) { hud_.AddChildByPath(kEnergyTips, New<clsEnergyDesc>()); });
-  for (const engine::TouchPhase phase : {Ended, Cancelled}) {
-    hud_.SetTouchCb(kEnergyButton, phase, [this](const auto&) { hud_.RemoveChildByPath(kEnergyTips); });
-  }
+  const auto show = [this] { hud_.AddChildByPath(kEnergyTips, New<clsEnergyDesc>()); };
+  hud_.SetHoldCb(kEnergyButton, show, [this] { hud_.RemoveChildByPath(kEnergyTips); });
   hud_.SetBtnClickedCB("money_panel.btn_dongli.btn_add", opener(FEATURES::kBuyEnergy));
   AddEventListener(USER::GetPlayer(), USER::EVENT_ENERGY_UPDATE, [this] { UpdateEnergy(); });
 }

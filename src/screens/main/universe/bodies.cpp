@@ -1,6 +1,6 @@
 #include "screens/main/universe/bodies.h"
 
-#include "content/universe_table.h"
+#include "content/tables/universe_table.h"
 #include "core/import.h"
 #include "engine/director.h"
 #include "player/user.h"

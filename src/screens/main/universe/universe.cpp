@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "content/universe_table.h"
+#include "content/tables/universe_table.h"
 #include "core/const.h"
 #include "core/import.h"
 #include "engine/director.h"

@@ -1,0 +1,30 @@
+#include "content/tables/equipment_table.h"
+
+#include <cmath>
+
+#include "base/codec.h"
+
+namespace tormelix {
+
+std::vector<EquipmentEffect> EquipmentRow::EffectAt(int level) const {
+  std::vector<EquipmentEffect> effects = Effect;
+  for (EquipmentEffect& effect : effects) effect.value = effect.ValueAt(level);
+  return effects;
+}
+
+void EquipmentQualityRow::Validate() const { Assert(!FumoExp.empty(), "FumoExp needs a level"); }
+
+std::optional<int> EquipmentQualityRow::GetExpLimit(int level) const {
+  if (level < 1 || level > TopLevel()) return std::nullopt;
+  return FumoExp[static_cast<size_t>(level - 1)];
+}
+
+int OneTouchPrice::operator()(int points) const {
+  return static_cast<int>(std::floor(points / PointsPerCash + std::pow(Base, points / PointsPerPower)));
+}
+
+void RefundRate::Validate() const { Assert(PointsPerItem > 0, "PointsPerItem must be above 0"); }
+
+EquipmentTable EquipmentTable::Load(const TableFile& file) { return DecodeAs<EquipmentTable>(file.root, file.name); }
+
+}  // namespace tormelix
