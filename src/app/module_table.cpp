@@ -3,6 +3,8 @@
 #include "account/account.h"
 #include "account/error_report.h"
 #include "account/pay.h"
+#include "battle/buff/buff.h"
+#include "battle/skill/skill.h"
 #include "core/debug_dump.h"
 #include "core/event.h"
 #include "core/profiler.h"
@@ -59,6 +61,8 @@ constexpr Module kModules[] = {
     {.Init = CHAPTER_LAYER::Init},
     {.Init = MAIN_SCENE::Init},
     {.Init = NEBULAR_CONVERSATION::registerConversation},
+    {.Init = SKILL::Init},
+    {.Init = BUFF::Init},
     {.Init = MAIL::Init},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},

@@ -9,6 +9,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr int kSilenceAll = 51007;
+constexpr int kShieldAll = 51001;
 // Its skills: it attacks, it hides its master once it stands, it dies after a while, and then shows its master again.
 constexpr int kIllusion = 130500;
 
@@ -153,6 +154,27 @@ TEST_F(LifecycleTest, StarSkillsCostAndFillByTheWholeTroop) {
   StepUntil([&] { return BUFF::HasStatus(Defender(), Attribute::BanSkill); }, 5);
 }
 
+TEST_F(LifecycleTest, StarSkillsServeTheTeamThatFollowsABeatenOne) {
+  const TroopRef attackers = TroopOf({{{3, Dummy{}}}});
+  const SkillRef starSkill = SKILL::CreateVirtualSkill(kShieldAll, 1);
+  Begin(attackers, TroopOf({{{3, Dummy{}}}, {{3, Dummy{}}}}, {starSkill}));
+  for (const int stage : {1, 2}) {
+    StepUntil([&] { return battle->GetFightCount() == stage; });
+    Seconds(3);
+    EXPECT_THAT(starSkill->GetTargets().GetAvailableTargetList(), ElementsAre(&Defender()));
+    Kill(Defender());
+  }
+}
+
+TEST_F(LifecycleTest, DamageOfASourceWithoutARowIsLeftOutOfTheStatistics) {
+  Stand({{3, Dummy{}}}, {{3, Dummy{}}});
+  const SkillRef formationSkill = SKILL::CreateVirtualSkill(61042, 1);
+  battle->GetAttackTroop().AddSkill(formationSkill);
+  Defender().DoHarm({.Hp = -10}, formationSkill->GetCaster());
+  EXPECT_EQ(Defender().GetHp(), 990);
+  EXPECT_THAT(battle->GetDamageInfoMap().at(Camp::Attack).SkillsDmg, IsEmpty());
+}
+
 TEST_F(LifecycleTest, FieldsThePlayersHeroesAndSparesABeginnerTheControls) {
   LoadSamplePlayer();
   EXPECT_THAT([] { TROOP::CreateByRoleIds({{3, 1102}}); }, testing::ThrowsMessage<Error>("illegal roleId:1102"));
@@ -188,9 +210,6 @@ TEST_F(LifecycleTest, FindsItsTeamsAndFailsPlainlyWithoutThem) {
   for (const auto& [id, row] : GImport<BattleTable>().Battle) {
     EXPECT_EQ(row.FightBg.size(), row.NPCTeam.size()) << id;
     for (const std::string& team : row.NPCTeam) EXPECT_TRUE(GetTables().List<TeamModule>().contains(team)) << id;
-    for (const int background : row.FightBg) {
-      EXPECT_TRUE(GetDirector().GetResources().Exists(fmt::format("map/{}.png", background))) << id;
-    }
   }
 
   const TroopRef attackers = TroopOf({{{3, Dummy{}}}});

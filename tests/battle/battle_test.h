@@ -52,6 +52,11 @@ inline TroopRef TroopOf(const std::vector<RoleMap>& stages, const SKILL::SkillLi
   return TROOP::Create(std::move(teams), skills);
 }
 
+template <class Table>
+std::string TextOf() {
+  return *ReadFile(fmt::format("{}/{}.json", PackageDir(), Table::kPath));
+}
+
 class BattleTest : public UiTest {
  protected:
   void Begin(TroopRef attackers, TroopRef defenders) {
@@ -101,8 +106,7 @@ class BattleTest : public UiTest {
   static void AddRows(std::string_view sheet, std::string_view rows) {
     GImport<Table>();
     const std::string opening = fmt::format("\n\"{}\": {{\n", sheet);
-    const std::string text = *ReadFile(fmt::format("{}/{}.json", PackageDir(), Table::kPath));
-    GReimport(Table::kPath, ReplaceAll(text, opening, fmt::format("{}{},\n", opening, rows)));
+    GReimport(Table::kPath, ReplaceAll(TextOf<Table>(), opening, fmt::format("{}{},\n", opening, rows)));
   }
 
   std::shared_ptr<BATTLE::clsBattle> battle;

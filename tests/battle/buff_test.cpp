@@ -179,6 +179,20 @@ TEST_F(BuffTest, ABuffThatKillsAsItEndsDoesSoOnce) {
   EXPECT_THAT(Defender().GetTeam().GetAlives(), ElementsAre(&Defender(1)));
 }
 
+TEST_F(BuffTest, AnAttachedBuffFollowsAReloadOfItsRow) {
+  BUFF::Init();
+  StandPair();
+  Attach(kAddDefence, Defender(), {{"amount", 50}});
+  const BUFF::BuffRef orphan = Attach(kPulse, Defender(), {{"count", 2}});
+  EXPECT_EQ(BUFF::GetBuffedAttr(Defender(), Attack), 100);
+
+  AddRows<BuffTable>("Detail", R"("90002": {"Type": "add", "Attribute": "Attack", "Count": 1, "Duration": 1,
+      "Interval": 0, "Enabled": 1, "ClearAfterStage": 1, "PlaySmitten": 0, "TypeData": 1})");
+  EXPECT_EQ(BUFF::GetBuffedAttr(Defender(), Attack), 150);
+  StepUntil([&] { return orphan->IsReleased(); }, 2);
+  EXPECT_EQ(Defender().GetHp(), 998) << "one whose row has gone keeps it";
+}
+
 TEST_F(BuffTest, ACoverStaysUntilAllHaveHiddenIt) {
   StandPair();
   const auto pictures = [&] { return battle->GetScene().GetBGLayer().GetChildren().size(); };

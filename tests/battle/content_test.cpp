@@ -8,6 +8,16 @@ TroopRef troopOfTeams(const std::vector<TeamId>& teams) {
   return TROOP::CreateByTeamIds(teams, {SKILL::CreateVirtualSkill(51007, 1), SKILL::CreateVirtualSkill(51012, 1)});
 }
 
+// Those of HAND_MADE in tools/content/chart/teams.py, by planet.
+bool IsHandMadeCampaignTeam(std::string_view team) {
+  constexpr int kPlanets[] = {10101, 10102, 10103, 10104, 10106, 10107, 10108, 10201, 10202,
+                              10203, 10204, 10205, 10301, 10302, 10303, 10304, 10305, 50103,
+                              50107, 60201, 60302, 70408, 80303, 80414, 90201, 90206, 90401};
+  return std::ranges::any_of(kPlanets, [&](int planet) {
+    return team == fmt::format("pt_{}0", planet) || team == fmt::format("pt_{}1", planet);
+  });
+}
+
 class ContentTest : public BattleTest, public testing::WithParamInterface<int> {
  protected:
   // The larger tests come in this many parts, which can run side by side.
@@ -72,9 +82,9 @@ INSTANTIATE_TEST_SUITE_P(Part, ContentTest, testing::Range(0, 8));
 TEST_P(ContentTest, EveryTeamFightsToAnEndAndLeavesNothingBehind) {
   const Census before = TakeCensus();
   std::string previous;
-  for (int campaignTeams = 0; const std::string& team : GetTables().List<TeamModule>()) {
-    // The campaign's are many and alike. Neighbours by name are near in strength, and so fight for long.
-    if (team.starts_with("pt_") && campaignTeams++ % 16 != 0) continue;
+  for (int generated = 0; const std::string& team : GetTables().List<TeamModule>()) {
+    // The generated ones are many and alike. Neighbours by name are near in strength, and so fight for long.
+    if (team.starts_with("pt_") && !IsHandMadeCampaignTeam(team) && generated++ % 16 != 0) continue;
     const std::string rival = std::exchange(previous, team);
     if (!IsInThisPart()) continue;
     SCOPED_TRACE(team);
@@ -139,6 +149,28 @@ TEST_F(ReplayTest, TheSameSeedGivesTheSameBattleWhateverCameBefore) {
   EXPECT_NE(Fight("1001", "1101", 6).ToString(), first);
   Frames(7);
   EXPECT_EQ(Fight("1001", "1101", 5).ToString(), first);
+}
+
+// The release and the sanitizer build must both arrive at this one digest. The warriors have numbers of their own, so
+// that balancing the roles leaves it alone.
+TEST_F(ReplayTest, EveryBuildPlaysTheSameBattle) {
+  const auto team = [](const std::map<int, int>& cells) {
+    using enum Attribute;
+    RoleMap roles;
+    for (const auto& [cell, role] : cells) {
+      roles[cell] = Dummy{.role = role,
+                          .skills = GImport<RoleTable>().Role.At(role).SkillsAt(12),
+                          .attributes = {{MaxHp, 3000}, {CriticalRate, 0.2}, {EvadeRate, 0.1}, {EnergyGrowByAtt, 200}}};
+    }
+    return roles;
+  };
+  const RoleMap fleet = team({{1, 2105}, {3, 1101}, {5, 3102}, {11, 2102}, {13, 1305}, {15, 4103}, {28, 2109}});
+  const RoleMap swarm = team({{2, 3101}, {13, 1201}, {28, 3109}});
+  const RoleMap guard = team({{3, 1301}, {6, 3107}, {14, 4107}, {28, 1202}});
+  const TroopRef attackers = TroopOf({fleet}, {SKILL::CreateVirtualSkill(51002, 5)});
+  EXPECT_EQ(BATTLE::Simulate(attackers, TroopOf({swarm, guard}), 11, BATTLE::BATTLE_CONFIG_DEV).ToString(), "win=1 frames=4318 digest=60e2dcc1d7520d43")
+      << "After a change to the rules, the skills or the animations, pin the new line. If only one of the two builds "
+         "disagrees, the battle depends on something that it must not.";
 }
 
 TEST_F(ReplayTest, LeavingAtAnyMomentLeavesNothingBehind) {

@@ -176,20 +176,86 @@ TEST_F(SkillTest, RidersFollowAMissButNotAPreventedHit) {
   EXPECT_EQ(healedByAttack(), 11);
 }
 
-TEST_F(SkillTest, AHitInTheWindUpEndsTheCast) {
-  AddRows<BuffTable>("Detail", R"("90001": {"Type": "dot", "Tag": ["harm"], "ClearAfterStage": 1, "PlaySmitten": 1,
-      "Count": 1, "Duration": 0, "Interval": 0, "Enabled": 1})");
-  Define(1, {{"SkillType", "201"}, {"PreSkillTime", "2"}, {"SmittenPreReset", "1"}});
-  Stand({{3, Dummy{.skills = {1}}}}, {{3, Dummy{}}});
-  for (const bool swapLook : {false, true}) {
-    StepUntil([&] { return Attacker().GetNormalSkill()->GetStatus() == SKILL::STATUS_PRECAST; });
-    const auto broken = Ref(Attacker().GetCommandManager().GetCurrent());
+TEST_F(SkillTest, EachTriggeredTypeIsCastAtItsMoment) {
+  // Each type takes a power of ten of its own from the nearest enemy.
+  const SkillKind types[] = {SKILL::TYPE_ENTER, SKILL::TYPE_STAND,        SKILL::TYPE_DAMAGE,     SKILL::TYPE_HELP,
+                             SKILL::TYPE_DEATH, SKILL::TYPE_ENEMY_AMOUNT, SKILL::TYPE_SELF_AMOUNT};
+  for (int id = 0; const SkillKind type : types) {
+    const std::string param = fmt::format(R"("{{att: {}}}")", std::pow(10, id));
+    Define(++id, {{"SkillType", std::to_string(static_cast<int>(type))}, {"BuffParam", param}});
+  }
+  constexpr double kFull = 1e8;
+  Stand({{3, Dummy{.skills = {1, 2, 3, 4, 5, 6, 7}}}, {21, Dummy{}}, {25, Dummy{}}},
+        {{3, Dummy{.attributes = {{Attribute::MaxHp, kFull}}}}, {25, Dummy{}}});
+  const auto dealtBy = [&](const std::function<void()>& event) {
+    Frames(1);
+    Defender().SetHp(kFull);
+    event();
+    return kFull - Defender().GetHp();
+  };
+  EXPECT_EQ(kFull - Defender().GetHp(), 11);
+  EXPECT_EQ(dealtBy([&] { Attacker().DoHarm({.Hp = -5}, Defender()); }), 1e2);
+  EXPECT_EQ(dealtBy([&] { Attacker().DoHelp({.Hp = 5}); }), 1e3);
+  EXPECT_EQ(dealtBy([&] { Kill(Defender(25)); }), 1e5);
+  EXPECT_EQ(dealtBy([&] { Kill(Attacker(25)); }), 1e6);
+  EXPECT_EQ(dealtBy([&] { Kill(Attacker()); }), 1e4);
+}
+
+TEST_F(SkillTest, ALivingSkillFollowsAReloadOfItsRow) {
+  SKILL::Init();
+  Define(1, {});
+  Stand({{3, Dummy{}}}, {{3, Dummy{}}});
+  const SkillRef skill = SKILL::Create(Attacker(), 1);
+  AddRows<SkillTable>("Skill", SkillRowText(1, {{"BuffParam", R"("{att: 7}")"}}));
+  skill->Cast();
+  EXPECT_EQ(Defender().GetHp(), 993);
+}
+
+class FlinchTest : public SkillTest {
+ protected:
+  FlinchTest() {
+    AddRows<BuffTable>("Detail", R"("90001": {"Type": "dot", "Tag": ["harm"], "ClearAfterStage": 1, "PlaySmitten": 1,
+        "Count": 1, "Duration": 0, "Interval": 0, "Enabled": 1})");
+  }
+
+  // Answers the cast that it has disturbed.
+  COMMAND::CommandRef HitTheAttacker() {
+    const auto cast = Ref(Attacker().GetCommandManager().GetCurrent());
     Attach(90001, Attacker());
     EXPECT_EQ(Doing(Attacker()), COMMAND::Type::Smitten);
-    if (swapLook) Attacker().SwapArmature("ruchong", false);
-    StepUntil([&] { return broken->IsReleased(); }, 1);
-    EXPECT_EQ(Doing(Attacker()), COMMAND::Type::Cast);
+    return cast;
   }
+};
+
+TEST_F(FlinchTest, AHitInTheWindUpEndsTheCast) {
+  const auto check = [&](int skill) {
+    Stand({{3, Dummy{.skills = {skill}}}}, {{3, Dummy{}}});
+    for (const bool swapLook : {false, true}) {
+      StepUntil([&] { return Attacker().GetNormalSkill()->GetStatus() == SKILL::STATUS_PRECAST; });
+      const COMMAND::CommandRef broken = HitTheAttacker();
+      if (swapLook) Attacker().SwapArmature({}, false);
+      StepUntil([&] { return broken->IsReleased(); }, 1);
+      EXPECT_EQ(Doing(Attacker()), COMMAND::Type::Cast);
+    }
+    battle->Exit();
+  };
+  Define(1, {{"SkillType", "201"}, {"PreSkillTime", "2"}, {"SmittenPreReset", "1"}});
+  check(1);
+
+  // The same for one that is acted out, whose animation the hit replaces.
+  GReimport(SkillTable::kPath, ReplaceAll(TextOf<SkillTable>(), R"("SmittenPreReset": 0)", R"("SmittenPreReset": 1)"));
+  check(kRifle);
+}
+
+TEST_F(FlinchTest, AHitInTheRestDoesNotHastenTheNextAttack) {
+  Define(1, {{"SkillType", "201"}, {"SmittenPreReset", "1"}});
+  Stand({{3, Dummy{.skills = {1}}}}, {{3, Dummy{}}});
+  const auto framesToNextAttack = [&] { return StepUntil([&, hp = Defender().GetHp()] { return Defender().GetHp() < hp; }); };
+  framesToNextAttack();
+  const int rhythm = framesToNextAttack();
+  Frames(5);
+  HitTheAttacker();
+  EXPECT_EQ(5 + framesToNextAttack(), rhythm);
 }
 
 class ManualSkillTest : public SkillTest {

@@ -46,7 +46,16 @@ TEST_F(ZhenlieTest, EveryFormationFitsOnTheGridWithOneHeroAFloor) {
       EXPECT_LE(cells[floor], 20) << id;
       EXPECT_LE(heroes[floor], 1) << id;
     }
-    EXPECT_TRUE(SKILL::GetInfoByType(detail.SkillId)) << id;
+  }
+}
+
+TEST_F(ZhenlieTest, NoFormationBuffsWhatTheBattleReadsUnbuffed) {
+  using enum Attribute;
+  for (const auto& [id, detail] : ZHENLIE::GetDetailInfo()) {
+    for (const int buffId : GImport<SkillTable>().Skill.At(detail.SkillId).BuffTypeList) {
+      const std::optional<Attribute> buffed = GImport<BuffTable>().Detail.At(buffId).Attribute;
+      EXPECT_TRUE(buffed != RebloodCo && buffed != ReEnergyCo && buffed != EnergyGrowByAtt) << id;
+    }
   }
 }
 

@@ -10,6 +10,12 @@ LIMITS = {1: {}, 2: {"Quality": 2}, 3: {"Quality": 4}, 4: {"Quality": 7, "Star":
 QUALITY_NAMES = {2: "绿色", 4: "蓝色", 7: "紫色"}
 COLORS = {1: 0xE6F1FFFF, 2: 0x6FE27AFF, 3: 0x4FB4FFFF, 4: 0xC98BFFFF, 5: 0xFFA83DFF}
 
+# The skills of these formations raise the recovery between stages, which no buff reaches. Each keeps its name, and
+# takes the skill of another formation of its level.
+STAND_INS = {4: 42, 30: 111, 68: 42, 76: 152, 153: 55, 172: 42,
+             24: 58, 47: 77, 90: 17, 114: 162, 119: 125, 128: 130,
+             18: 16, 57: 41, 93: 131, 112: 88, 167: 62, 170: 132}
+
 # Formation, level and members. "2101*3" is three of that role anywhere; "2101@1,5" is one on each of those cells.
 FORMATIONS = """
 1 1 2101*3 | 2 1 2101*2 2102 | 3 1 2110 2101*2 | 4 1 1101 2110 | 5 2 2102*2 2104 | 6 1 2105 2101*2 | 7 1 2106*2
@@ -62,7 +68,7 @@ def limit_text(limit):
     return f"，均需达到{'、'.join(parts)}" if parts else ""
 
 
-def formation(skill_id, skill, level, members):
+def formation(name, skill_id, skill, level, members):
     amounts, places = [], {}
     for member in members:
         if "@" in member:
@@ -78,7 +84,7 @@ def formation(skill_id, skill, level, members):
     types = [role for role, _ in amounts] + sorted(places)
     limit = LIMITS[level]
     row = {
-        "Name": skill["Name"],
+        "Name": name,
         "Level": level,
         "Condition": "、".join(f"{text}${{{n}}}" for n, text in enumerate(conditions, 1)) + limit_text(limit),
         "AllType": types,
@@ -98,6 +104,7 @@ def generate():
     for entry in FORMATIONS.replace("\n", "|").split("|"):
         if entry.strip():
             number, level, *members = entry.split()
-            skill_id = SKILL_BASE + int(number)
-            detail[number] = formation(skill_id, skills[str(skill_id)], int(level), members)
+            name = skills[str(SKILL_BASE + int(number))]["Name"]
+            skill_id = SKILL_BASE + STAND_INS.get(int(number), int(number))
+            detail[number] = formation(name, skill_id, skills[str(skill_id)], int(level), members)
     table_file.update("zhenlie", {"Detail": detail, "Config": {"TextColor": {"Value": COLORS}}})

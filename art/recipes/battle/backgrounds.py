@@ -32,6 +32,7 @@ WORLDS = {
     1021: World(("#1a6ad0", "#14a0b0"), "#34486a", "#4a9ad8", "towers", "#45e8ff"),
     1022: World(("#a02a9a", "#3a8a3a"), "#4c2c58", "#b070d8", "hive", "#ff6fb0"),
     1023: World(("#c89a2a", "#14a0b0"), "#5a4e44", "#e8b860", "towers", "#ffd060"),
+    1041: World(("#d0321e", "#1a6ad0"), "#403a52", "#4a9ad8", "towers", "#ff7a2e"),  # The opening battle.
 }
 
 

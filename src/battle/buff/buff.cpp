@@ -12,6 +12,7 @@
 #include "battle/skill/base_skill.h"
 #include "battle/warrior/warrior.h"
 #include "content/formula/evaluator.h"
+#include "core/hook.h"
 #include "core/import.h"
 #include "core/log.h"
 #include "ui/armature.h"
@@ -29,7 +30,7 @@ void sweepBuffs(Entity& target, Sweep sweep, void (clsBuff::*end)()) {
 }  // namespace
 
 clsBuff::clsBuff(const BuffRow& row, Entity& caster, Entity& delegator, Entity& target, SharedRecord skillData)
-    : row_(row), caster_(caster), target_(target), delegator_(Ref(&delegator)), scope_{ModuleState<Evaluator>(),
+    : row_(&row), caster_(caster), target_(target), delegator_(Ref(&delegator)), scope_{ModuleState<Evaluator>(),
                                                                                        &GetFormulaHost(),
                                                                                        &caster,
                                                                                        &target,
@@ -39,10 +40,10 @@ clsBuff::clsBuff(const BuffRow& row, Entity& caster, Entity& delegator, Entity& 
 void clsBuff::Init() {
   clsObject::Init();
   if (!takesHold()) return Release();
-  if (row_.TypeData) typeData_ = row_.EvaluateTypeData(scope_);
-  duration_ = row_.EvaluateDuration(scope_);
-  interval_ = row_.EvaluateInterval(scope_);
-  count_ = row_.EvaluateCount(scope_);
+  if (row_->TypeData) typeData_ = row_->EvaluateTypeData(scope_);
+  duration_ = row_->EvaluateDuration(scope_);
+  interval_ = row_->EvaluateInterval(scope_);
+  count_ = row_->EvaluateCount(scope_);
   attach();
 }
 
@@ -53,19 +54,19 @@ void clsBuff::OnRelease() {
 }
 
 bool clsBuff::takesHold() {
-  if (!CheckHit(row_, caster_, target_) || !GetBoolByRate(row_.EvaluateEnabled(scope_))) return false;
+  if (!CheckHit(*row_, caster_, target_) || !GetBoolByRate(row_->EvaluateEnabled(scope_))) return false;
   applyRules();
   return !prevented_;
 }
 
 void clsBuff::applyRules() {
   const std::vector<BuffRef>& present = target_.GetBearer().GetBuffs();
-  const auto meets = [&](const BuffRef& other) { return (row_.incomeRules & other->row_.originRules) != 0; };
+  const auto meets = [&](const BuffRef& other) { return (row_->incomeRules & other->row_->originRules) != 0; };
   if (std::ranges::none_of(present, meets)) return;
 
   for (const BuffRef& existing : std::vector(present)) {
     if (existing->IsReleased()) continue;
-    const std::optional<RuleAction> action = GImport<BuffTable>().FindAction(row_, existing->row_);
+    const std::optional<RuleAction> action = GImport<BuffTable>().FindAction(*row_, *existing->row_);
     if (action == RuleAction::Prevent) prevented_ = true;
     if (action == RuleAction::Remove) existing->Remove();
     if (action == RuleAction::Clear) existing->Clear();
@@ -75,12 +76,12 @@ void clsBuff::applyRules() {
 void clsBuff::attach() {
   target_.GetBearer().Add(Ref(this));
   setEnabled(true);
-  runCallback(row_.OnAttach);
+  runCallback(row_->OnAttach);
   target_.OnBuffAttached(*this);
   if (target_.GetDead()) Remove();
   if (ending_) return;
 
-  if (const std::optional<PlacedEffect>& effect = row_.LoopArmature) {
+  if (const std::optional<PlacedEffect>& effect = row_->LoopArmature) {
     loopArmature_ = PlayArmature(target_, effect->name, ARMATURE::ANIMATION_MAP::BUFF, effect->place, kLoopForever,
                                  EffectClock::Own);
   }
@@ -103,26 +104,26 @@ void clsBuff::beginPause() {
 
 void clsBuff::setEnabled(bool enabled) {
   enabled_ = enabled;
-  if (row_.Attribute) target_.GetBearer().SetCached(*row_.Attribute, std::nullopt);
+  if (row_->Attribute) target_.GetBearer().SetCached(*row_->Attribute, std::nullopt);
 }
 
 double clsBuff::GenBuffedData(std::optional<double> current, std::optional<double> origin) const {
-  return row_.typeRow->Modify(scope_.evaluator, typeData_, current, origin);
+  return row_->typeRow->Modify(scope_.evaluator, typeData_, current, origin);
 }
 
 void clsBuff::trigger() {
-  if (row_.typeRow->Mode == MODE::TRIG) {
-    if (row_.Attribute) changeLiveValue(*row_.Attribute);
-    if (row_.PlaySmitten && CheckTag(BuffTag::Harm)) target_.DoSmitten();
+  if (row_->typeRow->Mode == MODE::TRIG) {
+    if (row_->Attribute) changeLiveValue(*row_->Attribute);
+    if (row_->PlaySmitten && CheckTag(BuffTag::Harm)) target_.DoSmitten();
   }
-  runCallback(row_.OnTrigger);
+  runCallback(row_->OnTrigger);
 }
 
 // Hit points and energy are the only live values that an entity keeps.
 void clsBuff::changeLiveValue(Attribute attribute) {
   const auto differenceFrom = [&](double current) { return GenBuffedData(current, std::nullopt) - current; };
   if (attribute == Attribute::Hp) {
-    DealDamage(DamageTrans(differenceFrom(target_.GetHp()), caster_, target_, typeData_), row_, caster_, target_);
+    DealDamage(DamageTrans(differenceFrom(target_.GetHp()), caster_, target_, typeData_), *row_, caster_, target_);
   } else if (attribute == Attribute::Mp) {
     changeMp(differenceFrom(target_.GetMp()));
   }
@@ -147,7 +148,7 @@ void clsBuff::runCallback(const BuffCallback& callback) {
 void clsBuff::Remove() {
   if (std::exchange(ending_, true) || IsReleased()) return;
   setEnabled(false);
-  runCallback(row_.OnRemove);
+  runCallback(row_->OnRemove);
   target_.OnBuffRemoved(*this);
   finish();
 }
@@ -157,8 +158,22 @@ void clsBuff::Clear() {
 }
 
 void clsBuff::finish() {
-  runCallback(row_.OnRelease);
+  runCallback(row_->OnRelease);
   Release();
+}
+
+void clsBuff::Rebind() {
+  if (const BuffRow* row = GImport<BuffTable>().Find(row_->id)) row_ = row;
+  target_.GetBearer().Reorder();
+}
+
+void Init() {
+  HOOK::AddHook(HOOK::HookType::ModuleUpdated, "BuffAutocodeUpdated", [](std::string_view path) {
+    if (path != BuffTable::kPath) return;
+    for (const auto& object : GetAllObject()) {
+      if (auto* buff = dynamic_cast<clsBuff*>(object.get())) buff->Rebind();
+    }
+  });
 }
 
 BuffRef Attach(Entity& caster, Entity* delegator, Entity& target, int buffId, SharedRecord skillData) {

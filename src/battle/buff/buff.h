@@ -29,22 +29,25 @@ class clsBuff : public clsObject {
  public:
   clsBuff(const BuffRow& row, Entity& caster, Entity& delegator, Entity& target, SharedRecord skillData);
 
-  int GetTypeId() const { return row_.id; }
-  const BuffRow& GetRow() const { return row_; }
-  const std::string& GetKey() const { return row_.key; }
-  bool CheckTag(BuffTag tag) const { return row_.CheckTag(tag); }
+  int GetTypeId() const { return row_->id; }
+  const BuffRow& GetRow() const { return *row_; }
+  const std::string& GetKey() const { return row_->key; }
+  bool CheckTag(BuffTag tag) const { return row_->CheckTag(tag); }
   bool GetEnabled() const { return enabled_; }
   bool GetPrevented() const { return prevented_; }
 
   // The attribute of a data buff.
   std::optional<Attribute> GetModifiedAttribute() const {
-    return row_.typeRow->Mode == MODE::DATA ? row_.Attribute : std::nullopt;
+    return row_->typeRow->Mode == MODE::DATA ? row_->Attribute : std::nullopt;
   }
   double GenBuffedData(std::optional<double> current, std::optional<double> origin) const;
 
   // Both end the buff and run its OnRelease; only Remove runs its OnRemove and tells the bearer.
   void Remove();
   void Clear();
+
+  // Takes its row from the table again, unless that has lost it.
+  void Rebind();
 
  private:
   void Init() override;
@@ -62,7 +65,7 @@ class clsBuff : public clsObject {
   void runCallback(const BuffCallback& callback);
   void finish();
 
-  const BuffRow& row_;
+  const BuffRow* row_;
   Entity& caster_;
   Entity& target_;
   const EntityRef delegator_;  // It may be a region, which does not last.
@@ -87,5 +90,8 @@ void Clear(Entity& target, Sweep sweep = Sweep::All);
 void Remove(Entity& target, Sweep sweep = Sweep::All);
 
 bool CheckBuffByTag(const Entity& target, BuffTag tag);
+
+// From now on the attached buffs follow a reload of their table.
+void Init();
 
 }  // namespace tormelix::BUFF

@@ -5,16 +5,25 @@
 #include "battle/buff/buff.h"
 
 namespace tormelix::BUFF {
+namespace {
+
+std::pair<int, ObjectId> orderOf(const BuffRef& buff) { return {buff->GetRow().keyOrder, buff->GetOId()}; }
+
+}  // namespace
 
 void Bearer::Add(BuffRef buff) {
-  const auto order = [](const BuffRef& each) { return std::pair(each->GetRow().keyOrder, each->GetOId()); };
-  const auto place = std::ranges::upper_bound(buffs_, order(buff), {}, order);
+  const auto place = std::ranges::upper_bound(buffs_, orderOf(buff), {}, orderOf);
   buffs_.insert(place, std::move(buff));
   onChanged();
 }
 
 void Bearer::Erase(const clsBuff& buff) {
   if (std::erase_if(buffs_, [&](const BuffRef& each) { return each.get() == &buff; }) > 0) onChanged();
+}
+
+void Bearer::Reorder() {
+  std::ranges::sort(buffs_, {}, orderOf);
+  onChanged();
 }
 
 void Bearer::onChanged() {

@@ -20,6 +20,8 @@ class Bearer {
   const std::vector<BuffRef>& GetBuffs() const { return buffs_; }
   void Add(BuffRef buff);
   void Erase(const clsBuff& buff);
+  // After a buff has taken a new version of its row.
+  void Reorder();
 
   // Whether a buff on the attribute is here, enabled or not.
   bool IsModified(Attribute attribute) const { return modified_[slot(attribute)]; }

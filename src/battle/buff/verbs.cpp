@@ -84,6 +84,7 @@ class BattleHost : public FormulaHost {
         GRID::CreateByPosition(entity(region).GetPosition(), warrior->GetInitCapacity(), master.GetCamp()));
     warrior->GetGrid().FixRow();
     warrior->SetTroop(master.GetTroop());
+    // It has its place before it joins, since its joining sets off skills that measure distances.
     warrior->InitArmature();
     warrior->AddToLayer(BATTLE::Current().GetScene().GetFightLayer());
     team.AddWarrior(warrior);

@@ -1,8 +1,8 @@
+// One change of an entity's hit points.
 #pragma once
 
 namespace tormelix {
 
-// One change of an entity's hit points.
 struct HpChange {
   double Hp = 0;  // Negative for damage.
   bool crit = false;

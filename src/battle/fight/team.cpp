@@ -87,6 +87,8 @@ void clsTeam::AddToLayer(engine::Node& layer) {
 void clsTeam::Enter() {
   if (alives_.empty()) return fight_->OnAllDead(*this);
 
+  // They may still know only the last stage's warriors: a team that has lost never left.
+  forgetStarSkillTargets();
   runOffset_ = -CONFIG::GetFightInfo().fightEnterGrid.Value;
   // Going idle ends buffs, and the end of a buff may kill.
   for (clsWarrior* warrior : WarriorList(alives_)) warrior->PrepareToEnter();
@@ -134,8 +136,12 @@ void clsTeam::castAmountSkills() {
   if (enemyTeam_) castAll(enemyTeam_->alives_, SKILL::TYPE_ENEMY_AMOUNT);
 }
 
-void clsTeam::Leave() {
+void clsTeam::forgetStarSkillTargets() {
   for (const SkillRef& skill : troop_->GetSkillByType(SKILL::TYPE_MANUAL)) skill->GetTargets().Forget();
+}
+
+void clsTeam::Leave() {
+  forgetStarSkillTargets();
   for (clsWarrior* warrior : alives_) {
     CallAfter(this, UTIL::Random(kMostStagger), TIMER::BATTLE_TAG,
               [warrior] { warrior->Leave(CONFIG::GetFightInfo().fightLeaveGrid.Value); });

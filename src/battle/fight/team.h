@@ -62,6 +62,7 @@ class clsTeam : public clsObject {
   void updateFrontLine();
   void castTroopSkills(SkillKind type);
   void castAmountSkills();
+  void forgetStarSkillTargets();
 
   const RoleMap roles_;
   TROOP::clsTroop* troop_ = nullptr;

@@ -39,7 +39,7 @@ std::optional<int> findAnimationIndex(Entity& caster, int skillId) {
 }  // namespace
 
 clsBaseSkill::clsBaseSkill(const SkillRow& row, int grade, Entity& caster, Entity& delegator)
-    : row_(row),
+    : row_(&row),
       caster_(Ref(&caster)),
       delegator_(Ref(&delegator)),
       scope_{ModuleState<Evaluator>(), &BUFF::GetFormulaHost(), grade, &caster, &delegator},
@@ -58,7 +58,7 @@ void clsBaseSkill::OnRelease() {
 void clsBaseSkill::SetPoint(Entity* point) { point_ = point ? Ref(point) : nullptr; }
 
 FormulaRecord clsBaseSkill::GetBuffParam() const {
-  FormulaRecord record = row_.EvaluateBuffParam(scope_);
+  FormulaRecord record = row_->EvaluateBuffParam(scope_);
   record.Merge(param_);
   return record;
 }
@@ -68,13 +68,13 @@ void clsBaseSkill::UpdateWidget() const {
 }
 
 double clsBaseSkill::GetCostMp() {
-  if (!costMp_) costMp_ = row_.EvaluateCostMp(scope_);
+  if (!costMp_) costMp_ = row_->EvaluateCostMp(scope_);
   return *costMp_;
 }
 
 void clsBaseSkill::SetMp(double value) {
   const double old = std::exchange(mp_, value);
-  if (row_.SkillType == TYPE_MANUAL) onManualMpChanged(old);
+  if (row_->SkillType == TYPE_MANUAL) onManualMpChanged(old);
 }
 
 void clsBaseSkill::onManualMpChanged(double old) {
@@ -97,7 +97,7 @@ void clsBaseSkill::onManualMpChanged(double old) {
 }
 
 double clsBaseSkill::GetCoolDownTime() const {
-  return row_.EvaluateCooldownTime(scope_) * BUFF::GetBuffedNumber(*caster_, Attribute::SkillCoolCo, 1);
+  return row_->EvaluateCooldownTime(scope_) * BUFF::GetBuffedNumber(*caster_, Attribute::SkillCoolCo, 1);
 }
 
 // Counted in the application's frames, which run on through pauses; and in whole ones, so that rounding cannot make it
@@ -118,13 +118,13 @@ bool clsBaseSkill::CheckTarget() { return !targets_.GetPickedTargetList(true).em
 
 bool clsBaseSkill::CheckEnabled() {
   if (!CheckTarget()) return false;
-  if (!row_.TriggerType) return true;
+  if (!row_->TriggerType) return true;
   const auto param = std::make_shared<const FormulaRecord>(GetBuffParam());
   return std::ranges::all_of(targets_.GetPickedTargetList(),
-                             [&](Entity* target) { return row_.EvaluateTriggerType(scope_, target, param); });
+                             [&](Entity* target) { return row_->EvaluateTriggerType(scope_, target, param); });
 }
 
-bool clsBaseSkill::IsDueAtThisStage() const { return row_.RedoAfterStage || BATTLE::Current().GetFightCount() == 1; }
+bool clsBaseSkill::IsDueAtThisStage() const { return row_->RedoAfterStage || BATTLE::Current().GetFightCount() == 1; }
 
 void clsBaseSkill::CastAt(Entity* point) {
   SetPoint(point);
@@ -136,8 +136,8 @@ void clsBaseSkill::Cast(bool manual) {
   if (refused_) return endCast();
 
   status_ = STATUS_PRECAST;
-  if (row_.SkillType == TYPE_AUTO) caster_->AddMp(-GetCostMp());
-  if (row_.SkillType == TYPE_MANUAL) SetMp(0);
+  if (row_->SkillType == TYPE_AUTO) caster_->AddMp(-GetCostMp());
+  if (row_->SkillType == TYPE_MANUAL) SetMp(0);
   if (!manual) return castBody(false);
 
   timerTag_ = TIMER::BULLET_TIME_TAG;
@@ -148,7 +148,7 @@ void clsBaseSkill::Cast(bool manual) {
 void clsBaseSkill::showBanner() {
   ReleaseAndReset(banner_);
   banner_ = BUFF::CreateScreenEffect("xingqiujinenglogo1_effect", kBannerZOrder);
-  const std::string title = fmt::format("res/publish/ui/star_skill/{}.png", row_.id);
+  const std::string title = fmt::format("res/publish/ui/star_skill/{}.png", row_->id);
   for (const char* bone : {"Layer3", "Layer3_Copy1", "Layer3_Copy3"}) banner_->GetSkeleton().SetBoneImage(bone, title);
   banner_->Play({.name = "play1", .onEnd = [this] {
                    ReleaseAndReset(banner_);
@@ -166,7 +166,7 @@ void clsBaseSkill::castBody(bool manual) {
   playSpecialEffect();
 
   if (caster_->AsWarrior()) {
-    if (row_.SkillType == TYPE_NORMAL) caster_->AddMp(caster_->GetAttr(Attribute::EnergyGrowByAtt).value_or(0));
+    if (row_->SkillType == TYPE_NORMAL) caster_->AddMp(caster_->GetAttr(Attribute::EnergyGrowByAtt).value_or(0));
     HasAnimation() ? playAnimation(manual) : beginTimedTriggers();
   } else if (caster_->GetEntityType() == BATTLE_ENTITY::TYPE_CASTER) {
     if (manual)
@@ -176,20 +176,20 @@ void clsBaseSkill::castBody(bool manual) {
 }
 
 void clsBaseSkill::playSpecialEffect() {
-  if (row_.SpecialArmature.empty()) return;
-  const int zOrder = row_.SpecialArmatureLevel < 0 ? -kSpecialEffectZOrder : kSpecialEffectZOrder;
-  const ArmatureRef effect = BUFF::CreateScreenEffect(row_.SpecialArmature, zOrder);
+  if (row_->SpecialArmature.empty()) return;
+  const int zOrder = row_->SpecialArmatureLevel < 0 ? -kSpecialEffectZOrder : kSpecialEffectZOrder;
+  const ArmatureRef effect = BUFF::CreateScreenEffect(row_->SpecialArmature, zOrder);
   effect->Play({.name = ARMATURE::ANIMATION_MAP::EFFECT, .onEnd = [self = effect.get()] { self->Release(); }});
 }
 
 void clsBaseSkill::beginTimedTriggers() {
-  if (row_.PreSkillTime <= 0) return timedTrigger(row_.Count);
-  CallAfter(this, row_.PreSkillTime, timerTag_, [this] { timedTrigger(row_.Count); });
+  if (row_->PreSkillTime <= 0) return timedTrigger(row_->Count);
+  CallAfter(this, row_->PreSkillTime, timerTag_, [this] { timedTrigger(row_->Count); });
 }
 
 void clsBaseSkill::timedTrigger(int countLeft) {
   if (countLeft <= 0) return endCast();
-  CallAfter(this, row_.Duration, timerTag_, [this, countLeft] { timedTrigger(countLeft - 1); });
+  CallAfter(this, row_->Duration, timerTag_, [this, countLeft] { timedTrigger(countLeft - 1); });
   trigger();
 }
 
@@ -210,7 +210,7 @@ void clsBaseSkill::Stop() {
 
 SmittenAnswer clsBaseSkill::Smitten() const {
   if (status_ == STATUS_MOVING) return SmittenAnswer::NoAction;
-  return status_ == STATUS_PRECAST && row_.SmittenPreReset ? SmittenAnswer::Pause : SmittenAnswer::Prevent;
+  return status_ == STATUS_PRECAST && row_->SmittenPreReset ? SmittenAnswer::Pause : SmittenAnswer::Prevent;
 }
 
 // The caster is marked before the pause and until after it, so that neither touches its animation.

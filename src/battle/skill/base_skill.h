@@ -29,8 +29,10 @@ class clsBaseSkill : public clsObject {
  public:
   clsBaseSkill(const SkillRow& row, int grade, Entity& caster, Entity& delegator);
 
-  int GetTypeId() const { return row_.id; }
-  const SkillRow& GetRow() const { return row_; }
+  int GetTypeId() const { return row_->id; }
+  const SkillRow& GetRow() const { return *row_; }
+  // A new version of it.
+  void SetRow(const SkillRow& row) { row_ = &row; }
   int GetGrade() const { return scope_.grade; }
   Entity& GetCaster() const { return *caster_; }
   // On whose behalf it acts.
@@ -49,6 +51,7 @@ class clsBaseSkill : public clsObject {
   bool GetEnabled() const { return enabled_; }
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   // The command that the end of the cast stops.
+  COMMAND::clsBase* GetCommand() const { return command_; }
   void SetCommand(COMMAND::clsBase* command) { command_ = command; }
   void SetReleaseOnStop(bool release) { releaseOnStop_ = release; }
   void SetWidget(std::weak_ptr<SkillButtonView> widget) { widget_ = std::move(widget); }
@@ -121,7 +124,7 @@ class clsBaseSkill : public clsObject {
   void hitAlong(CURVE::clsBase& curve, Entity& mover, const HitParams& params, std::function<void(Entity&)> deliver);
   void hitTest(Entity& mover, const HitParams& params, const std::function<void(Entity&)>& deliver);
 
-  const SkillRow& row_;
+  const SkillRow* row_;
   const EntityRef caster_;
   const EntityRef delegator_;
   const SkillScope scope_;

@@ -4,6 +4,7 @@
 #include "battle/skill/base_skill.h"
 #include "battle/warrior/warrior.h"
 #include "content/formula/evaluator.h"
+#include "core/hook.h"
 #include "core/import.h"
 
 namespace tormelix::SKILL {
@@ -42,6 +43,15 @@ SkillList SkillBook::TakeAll() {
   SkillList all;
   for (const auto& [type, skills] : std::exchange(byType_, {})) all.insert(all.end(), skills.begin(), skills.end());
   return all;
+}
+
+void Init() {
+  HOOK::AddHook(HOOK::HookType::ModuleUpdated, "SkillAutocodeUpdated", [](std::string_view path) {
+    if (path != SkillTable::kPath) return;
+    for (const auto& [id, skill] : registry()) {
+      if (const SkillRow* row = GetInfoByType(skill->GetTypeId())) skill->SetRow(*row);
+    }
+  });
 }
 
 const SkillRow* GetInfoByType(int skillId) { return GImport<SkillTable>().GetInfoByType(skillId); }

@@ -41,6 +41,9 @@ class SkillBook {
   std::map<SkillKind, SkillList> byType_;
 };
 
+// From now on the living skills follow a reload of their table.
+void Init();
+
 // Both are null for a key without a row.
 const SkillRow* GetInfoByType(int skillId);
 const BulletRow* GetBulletInfo(std::string_view armatureName);

@@ -26,7 +26,7 @@ void clsBaseSkill::playAnimation(bool manual) {
   const std::string name = fmt::format("skill_{}", *animationIndex_);
   caster_->GetArmature()->Play({.name = name,
                                 .restart = true,
-                                .loop = row_.Count,
+                                .loop = row_->Count,
                                 .typeFrame = true,
                                 .timerTag = timerTag_,
                                 .onStop = whileAnimating([this] { onAnimationReplaced(); }),
@@ -49,32 +49,32 @@ void clsBaseSkill::faceTargets() {
 }
 
 void clsBaseSkill::onForward() {
-  if (std::exchange(animation_->forwardSeen, true) || !row_.ForwardCurve) return;
+  if (std::exchange(animation_->forwardSeen, true) || !row_->ForwardCurve) return;
   Entity* target = targets_.GetFirstPicked();
   if (!target) return;
-  createCurve(*row_.ForwardCurve, row_.ForCurveParams, target->GetPosition());
-  runCurve("forward", row_.Count);
+  createCurve(*row_->ForwardCurve, row_->ForCurveParams, target->GetPosition());
+  runCurve("forward", row_->Count);
 }
 
 void clsBaseSkill::onMain(bool manual) {
   if (std::exchange(animation_->mainSeen, true)) return;
   status_ = STATUS_NORMAL;
   if (manual) endBulletTime();
-  Entity* target = row_.CastCurve ? targets_.GetFirstPicked() : nullptr;
+  Entity* target = row_->CastCurve ? targets_.GetFirstPicked() : nullptr;
   if (!target) return;
 
-  CURVE::clsBase& curve = createCurve(*row_.CastCurve, row_.CastCurveParams, target->GetPosition());
+  CURVE::clsBase& curve = createCurve(*row_->CastCurve, row_->CastCurveParams, target->GetPosition());
   caster_->SetHitCount(0);
-  hitAlong(curve, *caster_, row_.CastHitParams.value_or(HitParams{}), [this](Entity& hit) {
-    row_.BulletTarget == BulletAim::Entity ? fireBullet(hit, std::nullopt) : attachBuffs(hit, std::nullopt);
+  hitAlong(curve, *caster_, row_->CastHitParams.value_or(HitParams{}), [this](Entity& hit) {
+    row_->BulletTarget == BulletAim::Entity ? fireBullet(hit, std::nullopt) : attachBuffs(hit, std::nullopt);
   });
   runCurve(kMainClip, 1);
 }
 
 void clsBaseSkill::onBackward() {
-  if (std::exchange(animation_->backwardSeen, true) || !row_.BackwardCurve) return;
-  createCurve(*row_.BackwardCurve, row_.BackCurveParams, caster_->GetPosition());
-  runCurve("backward", row_.Count);
+  if (std::exchange(animation_->backwardSeen, true) || !row_->BackwardCurve) return;
+  createCurve(*row_->BackwardCurve, row_->BackCurveParams, caster_->GetPosition());
+  runCurve("backward", row_->Count);
 }
 
 CURVE::clsBase& clsBaseSkill::createCurve(CurveType type, const CurveParams& params, const Point3& target) {

@@ -20,9 +20,9 @@ void clsBaseSkill::trigger() {
   const RegionList regions = targets_.GetRegionList();
 
   for (Entity* target : picked) {
-    row_.BulletTarget ? fireBullet(*target, triggerCount) : attachBuffs(*target, triggerCount);
+    row_->BulletTarget ? fireBullet(*target, triggerCount) : attachBuffs(*target, triggerCount);
   }
-  if (!row_.BulletTarget) {
+  if (!row_->BulletTarget) {
     for (const auto& region : regions) playRegionEffect(*region);
   }
   targets_.DropPicks();
@@ -31,12 +31,12 @@ void clsBaseSkill::trigger() {
 void clsBaseSkill::fireBullet(Entity& target, std::optional<int> triggerCount) {
   const auto bullet = BULLET_ENTITY::Create(*this, *delegator_, target);
   CURVE::clsBase& curve = bullet->GetCurve();
-  if (row_.BulletHitParams) {
-    hitAlong(curve, *bullet, *row_.BulletHitParams,
+  if (row_->BulletHitParams) {
+    hitAlong(curve, *bullet, *row_->BulletHitParams,
              [this, triggerCount](Entity& hit) { attachBuffs(hit, triggerCount); });
   } else {
     curve.AddEventListener(curve, CURVE::EVENT_HIT, [this, &target, triggerCount] {
-      auto* region = row_.BulletTarget == BulletAim::Region ? dynamic_cast<REGION::clsBase*>(&target) : nullptr;
+      auto* region = row_->BulletTarget == BulletAim::Region ? dynamic_cast<REGION::clsBase*>(&target) : nullptr;
       region ? deliverToRegion(*region, triggerCount) : attachBuffs(target, triggerCount);
     });
   }
@@ -49,8 +49,8 @@ void clsBaseSkill::deliverToRegion(REGION::clsBase& region, std::optional<int> t
 }
 
 void clsBaseSkill::playRegionEffect(REGION::clsBase& region) {
-  if (row_.RegionArmature.empty()) return;
-  BUFF::PlayArmature(region, row_.RegionArmature, ARMATURE::ANIMATION_MAP::SMITTEN, EffectPlace::Center);
+  if (row_->RegionArmature.empty()) return;
+  BUFF::PlayArmature(region, row_->RegionArmature, ARMATURE::ANIMATION_MAP::SMITTEN, EffectPlace::Center);
 }
 
 void clsBaseSkill::attachBuffs(Entity& target, std::optional<int> triggerCount) {
@@ -58,7 +58,7 @@ void clsBaseSkill::attachBuffs(Entity& target, std::optional<int> triggerCount) 
 
   // A harmful buff that misses still counts: only one that a rule prevents does not.
   bool harmed = false;
-  for (const int buffId : row_.BuffTypeList) {
+  for (const int buffId : row_->BuffTypeList) {
     auto skillData = std::make_shared<FormulaRecord>(GetBuffParam());
     if (triggerCount) skillData->Set("triggerCount", *triggerCount);
     const BUFF::BuffRef buff = BUFF::Attach(*caster_, delegator_.get(), target, buffId, std::move(skillData));
@@ -67,7 +67,7 @@ void clsBaseSkill::attachBuffs(Entity& target, std::optional<int> triggerCount) 
 
   if (harmed) castRiders(TYPE_ATTACK_DAMAGE, &target);
   castRiders(TYPE_ATTACK_POST, &target);
-  if (const std::optional<PlacedEffect>& effect = row_.SmittenArmature) {
+  if (const std::optional<PlacedEffect>& effect = row_->SmittenArmature) {
     target.SetSmittenArmature(
         BUFF::PlayArmature(target, effect->name, ARMATURE::ANIMATION_MAP::SMITTEN, effect->place));
   }
@@ -75,7 +75,7 @@ void clsBaseSkill::attachBuffs(Entity& target, std::optional<int> triggerCount) 
 
 // The skills that ride on a warrior's normal attack. Without a target they take the first that the attack picks.
 void clsBaseSkill::castRiders(SkillKind type, Entity* target) {
-  const WARRIOR::clsWarrior* warrior = row_.SkillType == TYPE_NORMAL ? caster_->AsWarrior() : nullptr;
+  const WARRIOR::clsWarrior* warrior = row_->SkillType == TYPE_NORMAL ? caster_->AsWarrior() : nullptr;
   if (!warrior) return;
   for (const SkillRef& rider : warrior->GetSkillByType(type))
     rider->CastAt(target ? target : targets_.GetFirstPicked());

@@ -48,15 +48,20 @@ void clsCast::Stop() {
   After(1 / std::max(frequency, 1 / kLongestRest), [this] { clsBase::Stop(); });
 }
 
-// Only a hit in the wind-up pauses a cast, and what it broke off is not taken up again.
+void clsCast::Pause() {
+  clsBase::Pause();
+  brokenOff_ = !resting_;
+}
+
+// A wind-up that a hit has broken off is not taken up again. A rest runs on, or hits would hasten the next attack.
 void clsCast::Resume() {
   clsBase::Resume();
-  clsBase::Stop();
+  brokenOff_ ? clsBase::Stop() : PlayIdle();
 }
 
 void clsCast::OnRelease() {
-  // One that never started must not halt the cast that kept it from starting.
-  if (SKILL::clsBaseSkill& skill = *GetParams().Skill; IsStarted()) {
+  // Another command may be casting the same skill: the one that kept this from starting, or one that came after it.
+  if (SKILL::clsBaseSkill& skill = *GetParams().Skill; skill.GetCommand() == this) {
     skill.SetCommand(nullptr);
     if (skill.GetStatus() != SKILL::STATUS_STOP) skill.Stop();
   }

@@ -63,6 +63,7 @@ class clsCast : public clsBase {
   using clsBase::clsBase;
   void Start() override;
   void Stop() override;
+  void Pause() override;
   void Resume() override;
 
  private:
@@ -70,6 +71,7 @@ class clsCast : public clsBase {
   void OnRelease() override;
 
   bool resting_ = false;
+  bool brokenOff_ = false;
 };
 
 // Ends the cast beneath it, and itself.
