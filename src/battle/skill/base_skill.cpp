@@ -169,8 +169,9 @@ void clsBaseSkill::castBody(bool manual) {
     if (row_->SkillType == TYPE_NORMAL) caster_->AddMp(caster_->GetAttr(Attribute::EnergyGrowByAtt).value_or(0));
     HasAnimation() ? playAnimation(manual) : beginTimedTriggers();
   } else if (caster_->GetEntityType() == BATTLE_ENTITY::TYPE_CASTER) {
-    if (manual)
+    if (manual) {
       CallAfter(this, caster_->GetAttr(Attribute::BlackTime).value_or(0), timerTag_, [this] { endBulletTime(); });
+    }
     beginTimedTriggers();
   }
 }

@@ -77,8 +77,9 @@ void clsBaseSkill::attachBuffs(Entity& target, std::optional<int> triggerCount) 
 void clsBaseSkill::castRiders(SkillKind type, Entity* target) {
   const WARRIOR::clsWarrior* warrior = row_->SkillType == TYPE_NORMAL ? caster_->AsWarrior() : nullptr;
   if (!warrior) return;
-  for (const SkillRef& rider : warrior->GetSkillByType(type))
+  for (const SkillRef& rider : warrior->GetSkillByType(type)) {
     rider->CastAt(target ? target : targets_.GetFirstPicked());
+  }
 }
 
 void clsBaseSkill::hitAlong(CURVE::clsBase& curve, Entity& mover, const HitParams& params,
