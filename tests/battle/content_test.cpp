@@ -8,7 +8,7 @@ TroopRef troopOfTeams(const std::vector<TeamId>& teams) {
   return TROOP::CreateByTeamIds(teams, {SKILL::CreateVirtualSkill(51007, 1), SKILL::CreateVirtualSkill(51012, 1)});
 }
 
-// Those of HAND_MADE in tools/content/chart/teams.py, by planet.
+// Those of HAND_MADE in tools/content/campaign/teams.py, by planet.
 bool IsHandMadeCampaignTeam(std::string_view team) {
   constexpr int kPlanets[] = {10101, 10102, 10103, 10104, 10106, 10107, 10108, 10201, 10202,
                               10203, 10204, 10205, 10301, 10302, 10303, 10304, 10305, 50103,

@@ -23,6 +23,7 @@ constexpr double kMostStagger = 0.3;
 
 constexpr int kCombatPerStarSkillGrade = 100;
 
+// The list is a copy, since a cast may kill or summon.
 void castAll(WarriorList warriors, SkillKind type) {
   for (clsWarrior* warrior : warriors) {
     for (const SkillRef& skill : warrior->GetSkillByType(type)) skill->Cast();
