@@ -48,6 +48,15 @@ TEST_F(AccountFilesTest, AnUnusableFileCountsAsMissing) {
   EXPECT_THAT(printed, AllOf(Contains(HasSubstr("broken account file")), Each(Not(HasSubstr("hunter2")))));
 }
 
+TEST_F(AccountFilesTest, AFailedWriteIsLoggedAndKeepsTheOldFile) {
+  ACCOUNT::SetAccount("captain", "hunter2");
+  home.Write("local/account/global.json.new/obstacle", "");
+  ACCOUNT::SetAccount("admiral", "hunter3");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot write")));
+  restart();
+  EXPECT_EQ(ACCOUNT::GetAccount().passwd, "hunter2");
+}
+
 TEST_F(AccountFilesTest, PlansAndSettingsGoIntoThePlayersOwnFile) {
   const BattleArray a{.RoleIdMap = {{3, 1101}}, .StarSkillMap = {{1, {11, 2}}}}, b{.RoleIdMap = {{4, 2101}}};
   ACCOUNT::SetLastServerId(3);

@@ -1,8 +1,8 @@
 // What the skill and buff tables name, held against the baked files: a battle asks for each only when it is its turn.
 #include <regex>
 
-#include "battle/battle_fixture.h"
-#include "content/armature_table.h"
+#include "battle/battle_test.h"
+#include "content/tables/armature_table.h"
 #include "engine/skeleton_data.h"
 
 namespace tormelix {
@@ -54,7 +54,8 @@ TEST_F(AssetsTest, EveryBuffHasWhatItsRowAndItsVerbsName) {
 
 TEST_F(AssetsTest, EveryBattleHasItsBackgrounds) {
   std::set<int> backgrounds{1041};  // That of the opening battle, which has no row.
-  for (const auto& [id, row] : GImport<BattleTable>().Battle) backgrounds.insert(row.FightBg.begin(), row.FightBg.end());
+  for (const auto& [id, row] : GImport<BattleTable>().Battle)
+    backgrounds.insert(row.FightBg.begin(), row.FightBg.end());
   for (const int background : backgrounds) ExpectFile(fmt::format("map/{}.png", background));
 }
 

@@ -77,7 +77,7 @@ class ContentTest : public BattleTest, public testing::WithParamInterface<int> {
   ObjectId lastLook_ = 0;
 };
 
-INSTANTIATE_TEST_SUITE_P(Part, ContentTest, testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(Share, ContentTest, testing::Range(0, 8));
 
 TEST_P(ContentTest, EveryTeamFightsToAnEndAndLeavesNothingBehind) {
   const Census before = TakeCensus();
@@ -168,7 +168,8 @@ TEST_F(ReplayTest, EveryBuildPlaysTheSameBattle) {
   const RoleMap swarm = team({{2, 3101}, {13, 1201}, {28, 3109}});
   const RoleMap guard = team({{3, 1301}, {6, 3107}, {14, 4107}, {28, 1202}});
   const TroopRef attackers = TroopOf({fleet}, {SKILL::CreateVirtualSkill(51002, 5)});
-  EXPECT_EQ(BATTLE::Simulate(attackers, TroopOf({swarm, guard}), 11, BATTLE::BATTLE_CONFIG_DEV).ToString(), "win=1 frames=4318 digest=60e2dcc1d7520d43")
+  EXPECT_EQ(BATTLE::Simulate(attackers, TroopOf({swarm, guard}), 11, BATTLE::BATTLE_CONFIG_DEV).ToString(),
+            "win=1 frames=4318 digest=60e2dcc1d7520d43")
       << "After a change to the rules, the skills or the animations, pin the new line. If only one of the two builds "
          "disagrees, the battle depends on something that it must not.";
 }

@@ -206,7 +206,7 @@ TEST_F(SkillTest, ALivingSkillFollowsAReloadOfItsRow) {
   Define(1, {});
   Stand({{3, Dummy{}}}, {{3, Dummy{}}});
   const SkillRef skill = SKILL::Create(Attacker(), 1);
-  AddRows<SkillTable>("Skill", SkillRowText(1, {{"BuffParam", R"("{att: 7}")"}}));
+  AddRows<SkillTable>("Skill", skillRowText(1, {{"BuffParam", R"("{att: 7}")"}}));
   skill->Cast();
   EXPECT_EQ(Defender().GetHp(), 993);
 }
@@ -250,7 +250,9 @@ TEST_F(FlinchTest, AHitInTheWindUpEndsTheCast) {
 TEST_F(FlinchTest, AHitInTheRestDoesNotHastenTheNextAttack) {
   Define(1, {{"SkillType", "201"}, {"SmittenPreReset", "1"}});
   Stand({{3, Dummy{.skills = {1}}}}, {{3, Dummy{}}});
-  const auto framesToNextAttack = [&] { return StepUntil([&, hp = Defender().GetHp()] { return Defender().GetHp() < hp; }); };
+  const auto framesToNextAttack = [&] {
+    return StepUntil([&, hp = Defender().GetHp()] { return Defender().GetHp() < hp; });
+  };
   framesToNextAttack();
   const int rhythm = framesToNextAttack();
   Frames(5);

@@ -95,6 +95,16 @@ TEST_F(NetworkTest, AfterALossItResumesAndRepeatsWhatHadNoReply) {
   for (const char* expected : {"5GS01Resume", "1A", "3C", "4D"}) EXPECT_EQ(nextIdAndAction(), expected);
 }
 
+TEST_F(NetworkTest, RepeatedOrStrayApplicationNoticesDoNotEndDialling) {
+  send("A");
+  NextRequest();
+  for (const auto& notice : {CONST::EVENT_APP_WILL_ENTER_FOREGROUND, CONST::EVENT_APP_DID_ENTER_BACKGROUND,
+                             CONST::EVENT_APP_DID_ENTER_BACKGROUND, CONST::EVENT_APP_WILL_ENTER_FOREGROUND}) {
+    EVENT::GetGlobalTarget().DispatchEvent(notice);
+  }
+  for (const char* expected : {"2GS01Resume", "1A"}) EXPECT_EQ(nextIdAndAction(), expected);
+}
+
 TEST_F(NetworkTest, AKickEndsDiallingForGoodAndRestarts) {
   send("A");
   Reply(NextRequest());

@@ -31,11 +31,11 @@ void sweepBuffs(Entity& target, Sweep sweep, void (clsBuff::*end)()) {
 
 clsBuff::clsBuff(const BuffRow& row, Entity& caster, Entity& delegator, Entity& target, SharedRecord skillData)
     : row_(&row), caster_(caster), target_(target), delegator_(Ref(&delegator)), scope_{ModuleState<Evaluator>(),
-                                                                                       &GetFormulaHost(),
-                                                                                       &caster,
-                                                                                       &target,
-                                                                                       &delegator,
-                                                                                       std::move(skillData)} {}
+                                                                                        &GetFormulaHost(),
+                                                                                        &caster,
+                                                                                        &target,
+                                                                                        &delegator,
+                                                                                        std::move(skillData)} {}
 
 void clsBuff::Init() {
   clsObject::Init();
