@@ -3,8 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "account/account.h"
+#include "base/disk.h"
+#include "base/text.h"
 #include "battle/fight/troop.h"
+#include "core/global.h"
 #include "core/hook.h"
+#include "core/import.h"
 #include "engine/director.h"
 #include "player/role.h"
 #include "screens/battle/setup/first_unlock.h"
@@ -130,6 +134,29 @@ TEST_F(TeamPanelTest, ATeamIsArrangedOnBothFloorsConfirmedAndFoundAgainAfterARes
   LogIn();
   EXPECT_EQ(Create(kCampaignTag)->GetBattleArray(), plan);
   EXPECT_EQ(Create("zodiac")->GetBattleArray(), plan) << "the campaign's plan stands in";
+}
+
+TEST_F(TeamPanelTest, AFleetOverTheCostLimitIsRefusedUntilAUnitLeaves) {
+  const USER::clsUser& player = USER::GetPlayer();
+  const int soldierCost = static_cast<int>(player.FindRole(kSoldier)->GetAttr(Attribute::Cost).value());
+  const auto column = [](int limit) { return fmt::format("\"Cost\": {},", limit); };
+  GReimport(UserTable::kPath, ReplaceAll(ReadFile(GGetScriptFullPath("autocode/user.json")).value(),
+                                         column(player.GetAttr(&LevelRow::Cost)), column(2 * soldierCost)));
+  open("test");
+  tab("fighter_slider.btn_ren");
+  for (int soldier = 0; soldier < 3; ++soldier) Tap(listed(1));
+  const engine::Vec2 confirm = panel->GetConfirmButton().GetWorldBounds().Center();
+  input().TouchBegan(confirm);
+  Expect(kTip, fmt::format("舰队cost超过上限（{}/{}）", 3 * soldierCost, 2 * soldierCost));
+  input().TouchEnded(confirm);
+  Frames(30);
+  EXPECT_FALSE(IsShown("ui_msg_box_modal:"));
+
+  Drag(at(3), listed(1));
+  Tap(on("btn_enter"));
+  Tap("ui_msg_box_modal:bg.btn2_bg.btn_ok");
+  ASSERT_TRUE(confirmed);
+  EXPECT_EQ(confirmed->RoleIdMap.size(), 2);
 }
 
 TEST_F(TeamPanelTest, APlacedUnitMovesGoesBackOrLeaves) {

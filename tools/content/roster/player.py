@@ -45,7 +45,7 @@ PRIVILEGES = {
 def level_row(level):
     capacity = sum(len(cells) for opens, cells in CELLS.items() if opens <= level)
     exp = FIRST_LEVELS_EXP[level - 1] if level <= len(FIRST_LEVELS_EXP) else round(0.045 * level**2) * 10
-    # Nothing refuses a fleet for its cost, so the limit covers the dearest one: full cells and two heroes.
+    # The campaign is balanced for a full grid, so the limit covers the dearest fleet: full cells and two heroes.
     row = {"Exp": exp, "Cost": 11 * capacity + 30 + level, "Capacity": capacity, "EnergyLimit": 119 + level,
            "EnergyAdd": 10 if level < 10 else 20 if level < 30 else 40}
     opened = [FEATURES[level]] if level in FEATURES else []

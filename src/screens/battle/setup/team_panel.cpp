@@ -46,6 +46,14 @@ TeamPlans loadPlans(std::string_view gameplayTag) {
           campaign == firstPlans.end() ? nullptr : &campaign->second};
 }
 
+double costOf(const RoleIdMap& units) {
+  double cost = 0;
+  for (const int typeId : std::views::values(units)) {
+    if (const auto role = USER::GetPlayer().FindRole(typeId)) cost += role->GetAttr(Attribute::Cost).value_or(0);
+  }
+  return cost;
+}
+
 bool isWarned() { return CHART_TASK::GetNormalProgress() > kLastUnwarnedPlanet; }
 
 }  // namespace
@@ -110,6 +118,11 @@ void clsTeamConfigPanel::registerChecks() {
   });
   RegisterFilter(FILTER_GRID, "RoleIdMapEmpty", [this] {
     if (GetRoleIdMap().empty()) SetConfirmButtonEnabled(false, "没有配兵");
+  });
+  RegisterFilter(FILTER_GRID, "CostLimit", [this] {
+    const double cost = costOf(GetRoleIdMap());
+    const int limit = USER::GetPlayer().GetAttr(&LevelRow::Cost);
+    if (cost > limit) SetConfirmButtonEnabled(false, fmt::format("舰队cost超过上限（{:.0f}/{}）", cost, limit));
   });
   RegisterFilter(FILTER_CONFIRM, "StarSkillExist", [this] {
     if (plans_.LacksStarSkills()) warningCode_ += kWarnStarSkills;
