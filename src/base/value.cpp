@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/dump.h"
 #include "base/error.h"
 
 namespace tormelix {
@@ -97,8 +98,20 @@ bool Value::operator==(const Value& other) const {
 }
 
 void Merge(Value& target, const Value& source) {
-  if (target.IsMap() && source.IsMap()) {
-    for (const auto& [key, value] : source.AsMap()) {
+  if (target.IsArray() && source.IsArray()) {
+    Value::Array& elements = target.AsArray();
+    for (size_t position = 0; position < source.AsArray().size(); ++position) {
+      const Value& element = source.AsArray()[position];
+      if (position < elements.size()) {
+        Merge(elements[position], element);
+      } else {
+        elements.push_back(element);
+      }
+    }
+  } else if (target.IsTable() && source.IsTable()) {
+    // A list is a map keyed from 1, and an empty one may have come as either.
+    if (target.IsArray()) target = sys::EntriesOf(target);
+    for (const auto& [key, value] : sys::EntriesOf(source)) {
       const auto entry = findEntry(target.AsMap(), key);
       Merge(entry != target.AsMap().end() ? entry->second : target.Set(key, {}), value);
     }

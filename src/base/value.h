@@ -81,7 +81,8 @@ class Value {
   int line_ = 0;
 };
 
-// Merges `source` into `target`: maps entry by entry; anything else replaces a value that is nil, false or of its kind.
+// Merges `source` into `target`: maps entry by entry, lists position by position; anything else replaces a value that
+// is nil, false or of its kind.
 void Merge(Value& target, const Value& source);
 
 }  // namespace tormelix

@@ -75,6 +75,11 @@ TEST(Value, MergeKeepsValuesOfAnotherKind) {
   Value target = JSON::Decode(R"({"a": 1, "b": {"c": 1}, "f": false})");
   Merge(target, JSON::Decode(R"({"a": "x", "b": {"d": 2}, "e": 5, "f": true})"));
   EXPECT_EQ(target, JSON::Decode(R"({"e": 5.0, "a": 1, "b": {"c": 1, "d": 2}, "f": true})"));
+
+  // Lists are tables too, and an empty one may have been sent as either kind.
+  Value lists = JSON::Decode(R"({"l": [1, {"x": 1}, 3], "m": []})");
+  Merge(lists, JSON::Decode(R"({"l": [9, {"y": 2}, "z", 4], "m": {"k": 1}})"));
+  EXPECT_EQ(lists, JSON::Decode(R"({"l": [9, {"x": 1, "y": 2}, 3, 4], "m": {"k": 1}})"));
 }
 
 }  // namespace
