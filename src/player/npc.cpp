@@ -12,8 +12,7 @@ RoleSaveData recordOf(const NpcData& data) {
           .SkillGrades = data.SkillGrades,
           .Star = data.Star,
           .Quality = data.Quality,
-          .ReviveTime = TIME::GetTimeNow() - 1,
-          .IsNpc = true};
+          .ReviveTime = TIME::GetTimeNow() - 1};
 }
 
 const NpcData& describe(const NpcId& npcId) {
@@ -28,6 +27,11 @@ clsNPC::clsNPC(OCI oci)
     : clsRole({.SaveData = std::make_shared<RoleSaveData>(recordOf(oci.Data))}),
       data_(std::move(oci.Data)),
       npcTypeId_(std::move(oci.NPCTypeId)) {}
+
+void clsNPC::Init() {
+  clsRole::Init();
+  SetIsNpc(true);
+}
 
 std::optional<double> clsNPC::GetAttr(Attribute attribute) const {
   const std::optional<double> overridden = data_.Override(attribute);

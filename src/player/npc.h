@@ -33,6 +33,8 @@ class clsNPC : public ROLE::clsRole {
   const NpcData& GetNpcInfo() const;
 
  private:
+  void Init() override;
+
   NpcData data_;
   NpcId npcTypeId_;
 };

@@ -60,6 +60,7 @@ void clsRole::Init() {
   DropUnknown(*record_);
   for (const auto& [slot, piece] : record_->Equipment) Wear(piece);
   record_->EquipmentAttribute.clear();
+  SetIsNpc(false);
 }
 
 void clsRole::OnRelease() {
@@ -162,7 +163,6 @@ std::shared_ptr<clsRole> Create(int typeId, int level, int64_t exp, int star, in
 }
 
 std::shared_ptr<clsRole> Load(RoleSaveData record) {
-  record.IsNpc = false;
   if (record.SId) return USER::GetPlayer().AddRole(std::move(record));
   return New<clsRole>({.SaveData = std::make_shared<RoleSaveData>(std::move(record))});
 }

@@ -129,7 +129,9 @@ class clsRole : public CHAR::clsChar, public AUTOBIND::Bound {
   std::optional<int64_t> GetSkillGradeupRequirement(int skillTypeId) const;
 
  protected:
+  // Builds the worn pieces. A hero is no NPC, whatever its record says; an NPC marks itself after this.
   void Init() override;
+  void SetIsNpc(bool isNpc) { record_->IsNpc = isNpc; }
   void OnRelease() override;
 
  private:

@@ -60,7 +60,8 @@ TEST_F(UserTest, EachUpdateIsAnnouncedByItsOwnEvent) {
       {R"({"resource": [1, 2]})", {"resource 1", "resource 2"}},
       {R"({"item": {"1001": 0, "1002": 0, "1003": 2}})", {"amount 10>0", "-1001", "+1003"}},
       {R"({"role": {"1101": {"Level": 2, "SkillGrades": {"11011": 3}}}})", {"hero Level 2", "hero SkillGrades 3"}},
-      {R"({"role": {"1101": {"SkillGrades": {"11012": 4}}, "2102": {"SId": "new"}}})", {"hero SkillGrades 4", "+2102"}},
+      {R"({"role": {"1101": {"SkillGrades": {"11012": 4}}, "2102": {"SId": "new", "IsNpc": true}}})",
+       {"hero SkillGrades 4", "+2102"}},
       {R"({"achievementAccumulation": {"UserLevel": 9}})", {"claim false"}},
       {R"({"achievementAccumulation": {"UserLevel": 10}})", {"claim true"}},
   };
@@ -68,6 +69,7 @@ TEST_F(UserTest, EachUpdateIsAnnouncedByItsOwnEvent) {
   EXPECT_EQ(user.Get("LoginTime"), Value(5));
   EXPECT_EQ(user.FindRole(1101)->GetSkillGrade(11011), 3);
   EXPECT_EQ(CHAR::GetCharBySId("new"), user.FindRole(2102));
+  EXPECT_FALSE(user.FindRole(2102)->GetIsNpc()) << "only an NPC's own building makes it one";
   EXPECT_TRUE(REDDOT::IsActived("achievement"));
 
   user.Sub("Cash", 2);
@@ -189,6 +191,8 @@ TEST_F(UserTest, AnNpcsOverridesCountInAllButItsRawValues) {
   const NpcData data{.RoleId = 1104, .Level = 5, .AttrMap = {{{Attribute::Attack, 0}, {Attribute::MaxHp, -1}}}};
   const auto npc = NPC::CreateNpcByInfoData(data, 11042);
   const auto hero = ROLE::Create(1104, 5);
+  EXPECT_TRUE(npc->GetIsNpc());
+  EXPECT_FALSE(hero->GetIsNpc());
   EXPECT_EQ(npc->GetAttr(Attribute::Attack), 0);
   EXPECT_EQ(npc->GetRawAttr(Attribute::Attack), hero->GetAttr(Attribute::Attack));
   EXPECT_EQ(npc->GetAttr(Attribute::MaxHp), hero->GetAttr(Attribute::MaxHp));
