@@ -38,13 +38,16 @@ void DropUnknown(UserSaveData& save);
 // Whether a reply says `ok` false. Its reason is shown as a tip.
 bool ShowRefusal(const Value& reply);
 
-// For the actions whose callers take a reply to mean that the action has happened.
+// For the actions whose callers take a reply to mean that the action has happened. `onFailure` runs when the server
+// refuses, as well as for a failed reply.
 template <Request Message>
-void SendUnlessRefused(const Message& message, std::function<void(const typename Message::Reply&)> onDone) {
-  const auto onReply = [onDone = NETWORK::Decoding<Message>(std::move(onDone))](const Value& reply) {
-    if (!ShowRefusal(reply)) onDone(reply);
+void SendUnlessRefused(const Message& message, std::function<void(const typename Message::Reply&)> onDone,
+                       NETWORK::FailureCallback onFailure = {}) {
+  const auto onReply = [onDone = NETWORK::Decoding<Message>(std::move(onDone)), onFailure](const Value& reply) {
+    if (!ShowRefusal(reply)) return onDone(reply);
+    if (onFailure) onFailure();
   };
-  NETWORK::Send(Message::kModule, Message::kAction, 0, onReply, ArgumentsOf(message));
+  NETWORK::Send(Message::kModule, Message::kAction, 0, onReply, ArgumentsOf(message), std::move(onFailure));
 }
 
 }  // namespace tormelix

@@ -9,6 +9,7 @@
 #include "engine/sprite.h"
 #include "net/network.h"
 #include "player/item.h"
+#include "player/server_data.h"
 #include "player/user.h"
 #include "screens/battle/result/fight_fail_window.h"
 #include "screens/battle/result/fight_win_window.h"
@@ -117,8 +118,9 @@ void clsPlanetRoad::onBattleEnd(Stage stage, const BattleResult& result) {
     }
     self->showResult(stage, reply, result);
   };
-  NETWORK::Send(SendFightResult{stage.tag, stage.planetId, *result.Win, result.AliveList, result.DeadList}, onReply,
-                IfAlive(this, [this] { removeBackground(); }));
+  // A result that the server refuses is neither a victory nor a defeat: the player learns why, and nothing opens.
+  SendUnlessRefused<SendFightResult>({stage.tag, stage.planetId, *result.Win, result.AliveList, result.DeadList},
+                                     onReply, IfAlive(this, [this] { removeBackground(); }));
 }
 
 void clsPlanetRoad::showResult(Stage stage, const FightReply& reply, const BattleResult& result) {

@@ -67,6 +67,21 @@ TEST_F(RoadTest, AceAttemptsAreFoughtSweptAndBought) {
   Expect(kAttempts, "0");
   EXPECT_EQ(ITEM::GetAmountByTypeId(kSweepCardItemId), cards - 2);
 
+  // A purchase that the server refuses says why.
+  const auto setBought = [this](int count) {
+    GetServer().EditPlayer("captain", [count](server::Context& context) {
+      ChartTracks tracks = context.save.Chart();
+      tracks.Ace.RefreshMap.at(10101).BuyCnt = count;
+      SetTracks(context.save, tracks);
+    });
+  };
+  setBought(99);
+  Tap(kAttack);
+  Tap("ui_fight_buy_time:panel.btn_ok");
+  Expect(kTip, "今日购买次数已用完！");
+  Expect(kAttempts, "0");
+  setBought(0);
+
   const int64_t cash = USER::GetPlayer().GetCash();
   Tap(kAttack);
   Tap("ui_fight_buy_time:panel.btn_ok");
@@ -170,6 +185,19 @@ TEST_F(RoadTest, ARefusalARetreatADefeatAndAFailedReportChangeNothing) {
   Tap("ui_msg_box_modal:bg.btn1_bg.btn_ok");
   EXPECT_EQ(Progress(), 10403);
   EXPECT_EQ(USER::GetPlayer().GetEnergy(), energy);
+
+  // The server knows of another battle than the one reported, so the result is refused and no window opens for it.
+  Tap(PlanetButton(10403));
+  Tap(kAttack);
+  Tap(kConfirmTeam);
+  Wait("fight_ui_canvas:");
+  editPlayer([](server::Context& context) {
+    context.ledgers.Set("chartFight", Value::Map{{"tag", "Normal"}, {"planetId", 10101}});
+  });
+  FightUntil(kTip);
+  Expect(kTip, "这场战斗还没有开始");
+  EXPECT_FALSE(WINDOW_BASE::GetActivedWindow());
+  EXPECT_FALSE(showsBattlefield());
 
   editPlayer([](server::Context& context) {
     context.save.Energy = 0;

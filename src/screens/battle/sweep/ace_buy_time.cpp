@@ -1,8 +1,8 @@
 #include "screens/battle/sweep/ace_buy_time.h"
 
 #include "content/messages/chart_task.h"
-#include "net/network.h"
 #include "player/chart_task.h"
+#include "player/server_data.h"
 #include "player/user.h"
 #include "player/vip.h"
 #include "screens/common/guide_anchors.h"
@@ -12,7 +12,7 @@ namespace tormelix::CHART_NEBULAR_LAYER {
 namespace {
 
 void sendPurchase(int planetId, std::function<void()> onBought) {
-  NETWORK::Send(msg::chart_task::BuyAceTimes{planetId}, [onBought = std::move(onBought)](const auto& reply) {
+  SendUnlessRefused<msg::chart_task::BuyAceTimes>({planetId}, [onBought = std::move(onBought)](const auto& reply) {
     if (!reply.taskSaveData) return;
     CHART_TASK::GetTask()->UpdateSaveData(*reply.taskSaveData);
     onBought();
