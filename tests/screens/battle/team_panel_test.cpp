@@ -11,6 +11,7 @@
 #include "core/import.h"
 #include "engine/director.h"
 #include "player/role.h"
+#include "screens/battle/setup/drag_widgets.h"
 #include "screens/battle/setup/first_unlock.h"
 #include "screens/battle/setup/star_skill_panel.h"
 #include "screens/battle/setup/team_panel_editor.h"
@@ -265,10 +266,24 @@ TEST_F(TeamPanelTest, TheEditorSavesSharedPlansAndStaysOpen) {
 
 TEST_F(TeamPanelTest, TheGuideHearsEachStepAndCanForceADrag) {
   std::vector<std::string> steps;
-  for (const std::string step : {"StartFB_5", "StartFB_7", "StartFB_8", "ArrangeNewYiLiaoJi_7", "SetStarSkill_6",
-                                 "SetStarSkill_7", "SetStarSkill_8"}) {
+  for (const std::string step :
+       {"StartFB_5", "StartFB_7", "ArrangeNewYiLiaoJi_7", "SetStarSkill_6", "SetStarSkill_8"}) {
     HOOK::AddOnceHook(step, "test", [&steps, step] { steps.push_back(step); });
   }
+  // Each step may point at what the screen has just drawn, so that must stand in its place.
+  HOOK::AddOnceHook("StartFB_8", "test", [&] {
+    steps.emplace_back("StartFB_8");
+    std::vector<Race> races;
+    panel->ForEachInfoButton([&races](clsSoldierInfoButton& button) { races.push_back(button.GetRow().CharRace); });
+    EXPECT_THAT(races, testing::Each(Race::Ruradu));
+    EXPECT_THAT(races, testing::Not(IsEmpty()));
+  });
+  HOOK::AddOnceHook("SetStarSkill_7", "test", [&] {
+    steps.emplace_back("SetStarSkill_7");
+    const auto picker = STARSKILL_PANEL::GetInstance();
+    const engine::Widget& info = picker->Child("set_bg.skill_info");
+    EXPECT_EQ(info.GetPosition().x, picker->Child("set_bg.select_skills").GetPosition().x - info.GetSize().width);
+  });
   HOOK::AddOnceHook("ArrangeJujishou_6", "uniqArrangeJujishou_6Key", [] { ADD_FAILURE() << "there is no room"; });
   open("test");
   panel->SetInfoButtonClickable(false);
@@ -282,6 +297,7 @@ TEST_F(TeamPanelTest, TheGuideHearsEachStepAndCanForceADrag) {
   tab("grid_panel.btn_kong");
   Tap(on("skill_bg.sj_skill1"));
   Tap(entry(1));
+  Frames(35);
   Tap(kPickerOk);
   EXPECT_THAT(steps, ElementsAre("StartFB_5", "StartFB_7", "StartFB_8", "ArrangeNewYiLiaoJi_7", "SetStarSkill_6",
                                  "SetStarSkill_7", "SetStarSkill_8"));

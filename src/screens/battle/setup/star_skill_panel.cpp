@@ -121,9 +121,13 @@ void clsStarSkillConfigPanel::slideInfo(bool in, std::function<void()> then) {
   if (in) info.SetPosition(outside);
   info.SetVisible(true);
   info.StopAllActions();
-  const engine::Action slide = act::MoveTo(kSlideSeconds, in ? beside : outside, act::EaseIn(kSlideRate));
-  info.Run(then ? act::Sequence({slide, act::Call(IfAlive(this, std::move(then)))}) : slide);
-  HOOK::DoHook("SetStarSkill_7");
+  // The guide hears of the slide once the panel is at rest, since its next step may point into it.
+  const auto atRest = [this, then = std::move(then)] {
+    HOOK::DoHook("SetStarSkill_7");
+    if (then) then();
+  };
+  info.Run(act::Sequence(
+      {act::MoveTo(kSlideSeconds, in ? beside : outside, act::EaseIn(kSlideRate)), act::Call(IfAlive(this, atRest))}));
 }
 
 // The box that holds the skill, or else the first empty one.

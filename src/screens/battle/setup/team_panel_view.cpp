@@ -101,8 +101,9 @@ void clsTeamConfigPanel::loadData() {
 
 void clsTeamConfigPanel::showRace(RaceGroup race) {
   race_ = race;
-  if (race == RaceGroup::Ruradu) GuideOnRuraduTab(findFesibleGrid({1, 1}).has_value());
   updateInfoButtonStatus();
+  // The guide's next step may point at a button of the new list.
+  if (race == RaceGroup::Ruradu) GuideOnRuraduTab(findFesibleGrid({1, 1}).has_value());
 }
 
 void clsTeamConfigPanel::showFloor(Floor floor) {

@@ -37,7 +37,7 @@ void clsMopUpPanel::OnRelease() {
 
 void clsMopUpPanel::update() {
   showHoldings();
-  showLeftCnt();
+  showLeftCnt(requireLeftCnt());
   ShowRows(oci_.Results);
 }
 
@@ -47,12 +47,16 @@ void clsMopUpPanel::showHoldings() {
   SetLabelText("panel.energy", "{}/{}", player.GetEnergy(), player.GetEnergyLimit());
 }
 
-void clsMopUpPanel::showLeftCnt() {
-  const bool isAce = oci_.TagType == CHART_TASK::TAG_ACE;
-  const std::optional<int> left =
-      isAce ? CHART_TASK::GetTask()->GetAceChartLeftTimes(oci_.PlanetId) : MOP_UP_WINDOW::MAX_MOP_UP_COUNT;
+int clsMopUpPanel::requireLeftCnt() const {
+  if (oci_.TagType != CHART_TASK::TAG_ACE) return MOP_UP_WINDOW::MAX_MOP_UP_COUNT;
+  const std::optional<int> left = CHART_TASK::GetTask()->GetAceChartLeftTimes(oci_.PlanetId);
   Assert(left, "精英副本剩余次数数据出错！");
-  leftCnt_ = *left;
+  return *left;
+}
+
+void clsMopUpPanel::showLeftCnt(int leftCnt) {
+  const bool isAce = oci_.TagType == CHART_TASK::TAG_ACE;
+  leftCnt_ = leftCnt;
   SetLabelText("panel.btn_re_sweep.text", "扫荡{}次", leftCnt_ > 0 ? leftCnt_ : CHART_NEBULAR_LAYER::MOPUP_ACE_MAX_CNT);
   SetLabelText("panel.time", "{}", leftCnt_);
   SetVisible("panel.time", isAce);
@@ -60,7 +64,12 @@ void clsMopUpPanel::showLeftCnt() {
 }
 
 void clsMopUpPanel::onSweep(MopUpType type) {
-  if (leftCnt_ == 0) return CHART_NEBULAR_LAYER::BuyAceTimes(oci_.PlanetId, IfAlive(this, [this] { showLeftCnt(); }));
+  if (leftCnt_ == 0) {
+    // A reply that holds no tries for the planet counts as none left, so the buttons go on offering a purchase.
+    return CHART_NEBULAR_LAYER::BuyAceTimes(
+        oci_.PlanetId,
+        IfAlive(this, [this] { showLeftCnt(CHART_TASK::GetTask()->GetAceChartLeftTimes(oci_.PlanetId).value_or(0)); }));
+  }
 
   const SWEEP::Cost cost{.energy = oci_.Energy};
   const int runs = type == MOPUP_ONCE ? 1 : leftCnt_;

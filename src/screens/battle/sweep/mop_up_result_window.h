@@ -100,7 +100,9 @@ class clsMopUpPanel : public SweepResultWindow {
 
   void update();
   void showHoldings();
-  void showLeftCnt();
+  // The planet's remaining tries on the Ace track, which the panel cannot be filled without.
+  int requireLeftCnt() const;
+  void showLeftCnt(int leftCnt);
   void onSweep(msg::chart_task::MopUpType type);
   void onSwept(const msg::chart_task::SendMopUp::Reply& reply, int runs);
 
