@@ -18,7 +18,7 @@ constexpr std::string_view kOneSkill = R"({"VirtualSkill": {"0": {}}, "Skill": {
 "7": {"SkillType": 202, "CooldownTime": 8, "Camp": 1, "LandAir": 2, "RaceTarget": ["None", "Vira"], "IncludeHero": 2,
   "IncludeMe": 0, "IncludeDelegator": 1, "Region": {"Type": "sector", "Param": [1, 8, 80]},
   "Target": {"Strategy": "all"}, "ForCurveParams": {"from": "caster", "to": {"at": "target", "z": 3}},
-  "Desc": "${1} ${a} ${b} ${text} ${grade} ${none} ${att} ${open",
+  "BulletCurveType": "", "Desc": "${1} ${a} ${b} ${text} ${grade} ${none} ${att} ${open",
   "BuffParam": "{12.3456, a: 2 / 3, b: 3.0, text: 'front', att: get(A, 'Attack') * grade}"}}})";
 
 SkillTable load(std::string_view text) { return SkillTable::Load({"skill.json", JSON::Decode(text)}); }
@@ -53,6 +53,7 @@ TEST_F(SkillTableTest, ReadsCompoundColumnsAndDefaults) {
   EXPECT_EQ(row.ForCurveParams.from->at, CurveAnchor::Caster);
   EXPECT_EQ(row.ForCurveParams.to->z, 3);
   EXPECT_TRUE(row.Count == 1 && row.Target.Amount == 1 && row.SmittenPreReset);
+  EXPECT_FALSE(row.BulletCurveType);
   EXPECT_EQ(row.EvaluateCostMp(at(1)), 0);
 }
 

@@ -59,6 +59,12 @@ bool isUpTo(Enum value, Enum last) {
 }  // namespace
 
 bool SkillRow::DecodeFrom(const Value& value, Decoder& decoder) {
+  // A row without a bullet may carry an empty BulletCurveType, which names no curve.
+  if (const Value* curve = value.Find("BulletCurveType"); curve && curve->IsString() && curve->AsString().empty()) {
+    Value withoutCurve = value;
+    withoutCurve.Set("BulletCurveType", Value());
+    return DecodeFrom(withoutCurve, decoder);
+  }
   return DecodeRow(value, decoder, *this,
                    {"SkillType", "CooldownTime", "Camp", "LandAir", "RaceTarget", "IncludeHero", "IncludeMe",
                     "IncludeDelegator", "Region", "Target"});
