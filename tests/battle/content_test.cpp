@@ -169,7 +169,7 @@ TEST_F(ReplayTest, EveryBuildPlaysTheSameBattle) {
   const RoleMap guard = team({{3, 1301}, {6, 3107}, {14, 4107}, {28, 1202}});
   const TroopRef attackers = TroopOf({fleet}, {SKILL::CreateVirtualSkill(51002, 5)});
   EXPECT_EQ(BATTLE::Simulate(attackers, TroopOf({swarm, guard}), 11, BATTLE::BATTLE_CONFIG_DEV).ToString(),
-            "win=1 frames=4318 digest=60e2dcc1d7520d43")
+            "win=1 frames=4593 digest=ce6504b926fb5fc9")
       << "After a change to the rules, the skills or the animations, pin the new line. If only one of the two builds "
          "disagrees, the battle depends on something that it must not.";
 }

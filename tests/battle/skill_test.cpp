@@ -138,6 +138,20 @@ TEST_F(SkillTest, APiercingBulletHitsEachOnceUpToItsLimit) {
   EXPECT_THAT(hp, ElementsAre(1000, 999, 999, 999, 1000));
 }
 
+TEST_F(SkillTest, AShellOnARegionReachesThoseItPicksThereInTheOrderOfTheirIds) {
+  Define(1, {{"BulletTarget", R"("region")"},
+             {"BulletCurveType", R"("blink")"},
+             {"BulletCurveParams", R"({"to": "target"})"},
+             {"Target", R"({"Strategy": "nearest", "Amount": 2})"},
+             {"BuffTypeList", "[12045]"}});
+  Stand({{3, Dummy{}}}, {{1, Dummy{}}, {3, Dummy{}}});
+  SKILL::Create(Attacker(), 1)->Cast();
+  Frames(2);
+  // The defender in the attacker's row is the nearer, but the one on cell 1 is the older.
+  const auto buffOn = [&](int cell) { return Defender(cell).GetBearer().GetBuffs().at(0)->GetOId(); };
+  EXPECT_LT(buffOn(1), buffOn(3));
+}
+
 TEST_F(SkillTest, AutoSkillsTakeTurnsAndOneThatLacksEnergyHoldsTheTurn) {
   Define(1, {{"SkillType", "202"}, {"BuffParam", R"("{att: 1}")"}});
   Define(2, {{"SkillType", "202"}, {"LandAir", "1"}});

@@ -106,9 +106,12 @@ Entity* SkillTargets::GetFirstPicked() {
 
 EntityList SkillTargets::PickInRegion(REGION::clsBase& region) {
   const TargetSpec& target = skill_.GetRow().Target;
+  // Picked in the order of the strategy, but delivered to in the order of their ids.
   const auto pick = [&](PickStrategy strategy, EntityList candidates) {
-    return PICK_STRATEGY::GenPickedTargetList(strategy, target.StrategyParam, target.Amount, region,
-                                              std::move(candidates));
+    EntityList picked = PICK_STRATEGY::GenPickedTargetList(strategy, target.StrategyParam, target.Amount, region,
+                                                           std::move(candidates));
+    sortById(picked);
+    return picked;
   };
   const WARRIOR::clsWarrior* warrior = skill_.GetCaster().AsWarrior();
   switch (target.Strategy) {

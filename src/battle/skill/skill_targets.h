@@ -41,7 +41,7 @@ class SkillTargets {
   const EntityList& GetPickedTargetList(bool update = false);
   // Null when it finds none.
   Entity* GetFirstPicked();
-  // What the row's `Target` yields in one region.
+  // What the row's `Target` yields in one region, in the order of their ids.
   EntityList PickInRegion(REGION::clsBase& region);
 
   // After each firing, so that the next picks anew.
