@@ -147,6 +147,19 @@ TEST_F(SweepTest, SweepingAgainReplacesTheRowsAndKeepsTheTotals) {
   EXPECT_GT(std::stoi(panel->GetLabelText("panel.exp")), 1000);
 }
 
+TEST_F(SweepTest, ARefusedSweepSaysWhyAndLeavesTheResults) {
+  logInWith(11, 1);
+  const auto panel = openPanel(ChartTag::Normal);
+  // The cards went elsewhere, so the server refuses what the panel still believes the player can afford.
+  GetServer().EditPlayer("captain", [](server::Context& context) { context.save.Item.erase(kSweepCardItemId); });
+  Tap(results("btn_re_sweep"));
+  Expect(kTip, "物品不足");
+  Expect("ui_paotu_sweep_list@1:title", "第1次扫荡");
+  EXPECT_FALSE(IsShown("ui_paotu_sweep_list@2:"));
+  EXPECT_EQ(panel->GetLabelText("panel.exp"), "+1000");
+  EXPECT_TRUE(drive::Target(results("btn_close")).Reach(GetDirector())) << "no reveal locks the screen";
+}
+
 TEST_F(SweepTest, AnAcePlanetWithoutTriesOffersMore) {
   logInWith(20, 1).SetEnergy(200);
   NETWORK::Send(msg::chart_task::CheckAceLeftTimes{kPlanet},

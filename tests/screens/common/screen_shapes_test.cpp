@@ -2,6 +2,7 @@
 #include "engine/director.h"
 #include "engine/widgets/label.h"
 #include "player/role.h"
+#include "screens/battle/result/damage_info_window.h"
 #include "screens/common/change_head_window.h"
 #include "screens/common/common_rule_window.h"
 #include "screens/common/common_talk_window.h"
@@ -34,7 +35,7 @@ namespace {
 using engine::Vec2;
 namespace ROWS = ITEM_FLOAT_DESC_WIDGET;
 
-// Every shared widget and window, on each shape of screen. The pictures go to build/shots.
+// Every shared widget and window, and the damage statistics, on each shape of screen. The pictures go to build/shots.
 class ScreenShapesTest : public ScreenTest, public testing::WithParamInterface<const char*> {
  protected:
   ScreenShapesTest() : ScreenTest(Sized(GetParam())) {
@@ -158,6 +159,18 @@ TEST_P(ScreenShapesTest, WindowsCanBeRead) {
   CheckWindow("tip", SCENE::CANVAS_WINDOW_ALERT);
   LOADING_MASK_WINDOW::Create()->Lock();
   CheckWindow("loading", SCENE::CANVAS_WINDOW_ALERT);
+}
+
+// Its heads are shrunk to fit the rows.
+TEST_P(ScreenShapesTest, TheDamageStatisticsCanBeRead) {
+  const DamageInfo strong{.Amount = 12, .Damage = 128000, .Level = 88, .Star = 5, .Quality = 9};
+  BATTLE_DAMAGEINFO_WINDOW::Open(
+      {{Camp::Attack,
+        {.WarriorsDmg = {{1101, strong}, {2101, {.Amount = 1, .Damage = 900}}},
+         .SkillsDmg = {{51001, {.Damage = 4000, .Level = 12}}}}},
+       {Camp::Defend, {.WarriorsDmg = {{3101, {.Amount = 3, .Damage = 64000, .Level = 100, .Star = 1}}}}}});
+  Frames(60);
+  Check("damage");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest, testing::Values("1024x768", "1080x720", "1280x640"),

@@ -1,8 +1,8 @@
 // The results from which the player can sweep again: its buttons, and its totals.
 #include <cmath>
 
-#include "net/network.h"
 #include "player/chart_task.h"
+#include "player/server_data.h"
 #include "player/user.h"
 #include "screens/battle/sweep/ace_buy_time.h"
 #include "screens/battle/sweep/mop_up_result_window.h"
@@ -74,8 +74,8 @@ void clsMopUpPanel::onSweep(MopUpType type) {
   const SWEEP::Cost cost{.energy = oci_.Energy};
   const int runs = type == MOPUP_ONCE ? 1 : leftCnt_;
   if (!(type == MOPUP_ONCE ? SWEEP::CheckOnce(cost) : SWEEP::CheckRepeated(cost, runs))) return;
-  NETWORK::Send(SendMopUp{.tagType = oci_.TagType, .planetId = oci_.PlanetId, .count = runs, .mopUpType = type},
-                [self = Ref(this), runs](const SendMopUp::Reply& reply) { self->onSwept(reply, runs); });
+  SendUnlessRefused(SendMopUp{.tagType = oci_.TagType, .planetId = oci_.PlanetId, .count = runs, .mopUpType = type},
+                    [self = Ref(this), runs](const SendMopUp::Reply& reply) { self->onSwept(reply, runs); });
 }
 
 void clsMopUpPanel::onSwept(const SendMopUp::Reply& reply, int runs) {
