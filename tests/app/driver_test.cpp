@@ -54,6 +54,12 @@ TEST_F(DriverTest, AFailureNamesItsLine) {
   }
 }
 
+TEST_F(DriverTest, AMissingTargetIsToldWithWhatLiesOnTop) {
+  EXPECT_THAT(
+      drive::Target("every_widget:panel.nowhere").DescribeState(GetDirector()),
+      HasSubstr("the layouts on screen are [every_widget], and the topmost, every_widget, shows \"舰队控制台\", "));
+}
+
 TEST_F(DriverTest, ALoggedErrorOrAMissingAssetEndsTheRun) {
   Get<engine::Button>("btn_ok").SetTouchHandler([](auto&...) { Fail("the handler broke"); });
   EXPECT_THAT([&] { Tap("every_widget:panel.btn_ok"); }, ThrowsMessage<Error>(HasSubstr("the handler broke")));

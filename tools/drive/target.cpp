@@ -90,6 +90,23 @@ void describeTree(Director& director, Node& node, const std::string& name, std::
   }
 }
 
+// What lies on top is most often what stopped the road, and a message box says why.
+std::string describeTopmost(Director& director) {
+  const std::vector<Node*> nodes = visibleNodes(director);
+  const auto isWindow = [](const Node* node) {
+    if (node->GetLayoutName().empty()) return false;
+    for (const Node* outer = node->GetParent(); outer; outer = outer->GetParent()) {
+      if (!outer->GetLayoutName().empty()) return false;
+    }
+    return true;
+  };
+  const auto topmost = std::ranges::find_if(nodes.rbegin(), nodes.rend(), isWindow);
+  std::vector<std::string> texts = topmost == nodes.rend() ? std::vector<std::string>() : TextsOf(**topmost);
+  if (texts.empty()) return "";
+  for (std::string& text : texts) text = ReplaceAll(text, "\n", "\\n");
+  return fmt::format(", and the topmost, {}, shows \"{}\"", (*topmost)->GetLayoutName(), fmt::join(texts, "\", \""));
+}
+
 }  // namespace
 
 Target::Target(std::string_view text) {
@@ -128,8 +145,10 @@ std::optional<Vec2> Target::Reach(Director& director) const {
 
 std::string Target::DescribeState(Director& director) const {
   Node* node = Find(director);
-  if (!node)
-    return fmt::format("it is not showing; the layouts on screen are [{}]", fmt::join(ShownLayouts(director), ", "));
+  if (!node) {
+    return fmt::format("it is not showing; the layouts on screen are [{}]{}", fmt::join(ShownLayouts(director), ", "),
+                       describeTopmost(director));
+  }
   const std::vector<Node*> hearers = director.GetInput().NodesAt(node->GetWorldBounds().Center());
   return fmt::format("it shows \"{}\", and a touch on it goes to {}", fmt::join(TextsOf(*node), "\", \""),
                      hearers.empty() ? "nothing" : hearers.back()->Describe());

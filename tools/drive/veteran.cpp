@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kVipLevel = 10;
 constexpr int kOfEachItem = 200;
-constexpr int kEnergy = 5000;
+// Every round of a battle soak spends energy, faster than it comes back or a day's purchases can give: this lasts a
+// few hundred thousand rounds.
+constexpr int kEnergy = 10'000'000;
 constexpr int64_t kOfEachCurrency = 5'000'000;
 
 void conquer(const ChartTable& chart, UserSaveData& save, int nextPlanetId) {
