@@ -41,7 +41,7 @@ CURVE = {
     13: Chapter((69, 71), (39, 41), 3, 9, 2, 0.4, Gate(levels=12)),
     14: Chapter((73, 74), (37, 38), 4, 9, 2, 0.4, Gate(levels=2, stars=1)),
     15: Chapter((76, 77), (39, 40), 4, 9, 2, 0.45, Gate(levels=12)),
-    16: Chapter((79, 80), (39, 40), 4, 10, 2, 0.45, Gate(levels=1, stars=1, heroes=-1)),
+    16: Chapter((79, 80), (39, 40), 4, 10, 2, 0.45, Gate(levels=3, stars=1, heroes=-1)),
     17: Chapter((82, 83), (40, 42), 4, 10, 2, 0.45, Gate(levels=6, stars=1)),
     18: Chapter((85, 88), (39, 40), 4, 10, 2, 0.45, Gate(levels=8, stars=1, heroes=-1)),
 }
