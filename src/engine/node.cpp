@@ -78,6 +78,23 @@ NodePtr Node::extractChild(Node& child) {
   return extracted;
 }
 
+void Node::moveChild(Node& child, int zOrder) {
+  // Units and bullets change their z order nearly every step, among hundreds of siblings: the child is found by its
+  // old z order and turned into its new place, where taking it out and putting it back would shift all the rest twice.
+  // It lands where insertChild would put it, after the siblings of equal z order.
+  const auto sameZ = std::ranges::equal_range(children_, child.GetZOrder(), {}, &Node::GetZOrder);
+  const auto from = std::ranges::find(sameZ, &child, &NodePtr::get);
+  const bool raised = zOrder > child.GetZOrder();
+  child.props_.zOrder = zOrder;
+  if (raised) {
+    const auto to = std::ranges::upper_bound(from + 1, children_.end(), zOrder, {}, &Node::GetZOrder);
+    std::rotate(from, from + 1, to);
+  } else {
+    const auto to = std::ranges::upper_bound(children_.begin(), from, zOrder, {}, &Node::GetZOrder);
+    std::rotate(to, from, from + 1);
+  }
+}
+
 void Node::RemoveChild(Node& child, Cleanup cleanup) {
   if (child.parent_ != host_) return;
   // The child is out of the tree before it hears of it, so its handlers find nothing left to remove.
@@ -103,9 +120,11 @@ void Node::RemoveFromParent(Cleanup cleanup) {
 
 void Node::SetZOrder(int zOrder) {
   if (zOrder == props_.zOrder) return;
-  props_.zOrder = zOrder;
-  if (!parent_) return;
-  parent_->insertChild(parent_->extractChild(*this));
+  if (!parent_) {
+    props_.zOrder = zOrder;
+    return;
+  }
+  parent_->moveChild(*this, zOrder);
   parent_->OnChildrenChanged();
 }
 

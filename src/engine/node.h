@@ -244,6 +244,8 @@ class Node : public std::enable_shared_from_this<Node> {
 
   void insertChild(NodePtr child);
   NodePtr extractChild(Node& child);
+  // Gives a child a new z order, keeping the children in drawing order.
+  void moveChild(Node& child, int zOrder);
   void reshape();
   void notify(Notice notice);
   void notifyChildren(void (Node::*notice)());

@@ -18,10 +18,18 @@ class NodeTest : public EngineTest {
 
 TEST_F(NodeTest, KeepsChildrenByZOrderThenArrival) {
   for (const auto& [tag, z] : {std::pair{1, 5}, {2, -1}, {3, 5}, {4, 0}}) scene_->AddChild(director_.Make(), z, tag);
+  const auto tags = [&] {
+    std::vector<int> order;
+    for (const NodePtr& child : scene_->GetChildren()) order.push_back(child->GetTag());
+    return order;
+  };
   scene_->FindChildByTag(2)->SetZOrder(5);
-  std::vector<int> tags;
-  for (const NodePtr& child : scene_->GetChildren()) tags.push_back(child->GetTag());
-  EXPECT_THAT(tags, ElementsAre(4, 1, 3, 2));
+  EXPECT_THAT(tags(), ElementsAre(4, 1, 3, 2));
+  // A child that changes its z order comes after those that already have it, raised or lowered.
+  scene_->FindChildByTag(3)->SetZOrder(0);
+  EXPECT_THAT(tags(), ElementsAre(4, 3, 1, 2));
+  scene_->FindChildByTag(4)->SetZOrder(5);
+  EXPECT_THAT(tags(), ElementsAre(3, 1, 2, 4));
   EXPECT_THROW(scene_->AddChild(scene_->GetChildren()[0]), Error);
   EXPECT_THROW(scene_->GetChildren()[0]->AddChild(scene_), Error);
 }
