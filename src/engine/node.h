@@ -259,18 +259,19 @@ class Node : public std::enable_shared_from_this<Node> {
   void* findAttachment(const std::type_info& type) const;
   [[noreturn]] void throwNotFound(std::string_view dottedPath);
 
+  // What each step reads of every awake node comes first, to share a cache line.
   std::vector<NodePtr> children_;
   std::vector<std::shared_ptr<RunningAction>> actions_;
-  Properties props_;
-  Director& director_;
-  Node* parent_ = nullptr;
-  Node* host_ = this;
   bool onStage_ = false;
   bool transitionFinished_ = false;
   bool paused_ = false;
   // Neither it nor a descendant has an action or updates, so a step need not look through them.
   bool asleep_ = false;
   ActionId lastActionId_ = 0;
+  Properties props_;
+  Director& director_;
+  Node* parent_ = nullptr;
+  Node* host_ = this;
   std::vector<std::shared_ptr<TouchListener>> touchListeners_;
   std::function<void(Notice)> noticeHandler_;
   std::vector<Attachment> attachments_;
