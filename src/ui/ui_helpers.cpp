@@ -83,7 +83,7 @@ double GetScrollPercentage(const engine::ScrollView& view, double distance) {
   if (view.GetDirection() == engine::ScrollDirection::Both) return 0;
   const auto length =
       view.GetDirection() == engine::ScrollDirection::Horizontal ? &engine::Size::width : &engine::Size::height;
-  const double range = view.GetContentSize().*length - view.GetSize().*length;
+  const double range = view.GetLaidOutContentSize().*length - view.GetSize().*length;
   return range < 0 ? 100 : range == 0 ? 0 : distance / range * 100;
 }
 

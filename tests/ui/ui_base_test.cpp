@@ -2,6 +2,7 @@
 
 #include "core/hook.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
 #include "support/ui_test.h"
 #include "ui/layer.h"
 #include "ui/reddot.h"
@@ -137,6 +138,28 @@ TEST_F(UiBaseTest, ClicksAreLockedForAFrameAndStopWithTheRelease) {
   Frames(1);
   Tap(button);
   EXPECT_THAT(log, ElementsAre("click", "touch", "click"));
+}
+
+TEST_F(UiBaseTest, TheScrollPercentageComparesTheContentAsLaidOut) {
+  const struct {
+    engine::ScrollDirection direction;
+    engine::Size content;
+    double percentAt300;
+  } cases[] = {
+      {engine::ScrollDirection::Vertical, {100, 1000}, 50},
+      {engine::ScrollDirection::Vertical, {100, 300}, 100},
+      {engine::ScrollDirection::Vertical, {100, 400}, 0},
+      {engine::ScrollDirection::Horizontal, {1000, 50}, 50},
+      {engine::ScrollDirection::Horizontal, {250, 400}, 100},
+      {engine::ScrollDirection::Both, {1000, 1000}, 0},
+  };
+  for (const auto& [direction, content, percent] : cases) {
+    auto& view = AddWidget<engine::ScrollView>({0, 0});
+    view.SetDirection(direction);
+    view.SetSize({400, 400});
+    view.SetContentSize(content);
+    EXPECT_EQ(UI_BASE::GetScrollPercentage(view, 300), percent) << content.width << "x" << content.height;
+  }
 }
 
 TEST_F(UiBaseTest, ShaderProgramsAreSharedByKeyUntilTheAppReturns) {

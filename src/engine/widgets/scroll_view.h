@@ -39,6 +39,8 @@ class ScrollView : public Widget {
   // Give it an arrangement to have the children lined up.
   Panel& GetContent() const { return *content_; }
   Size GetContentSize() const { return content_->GetSize(); }
+  // The size last asked for, which the content exceeds where the view is larger.
+  Size GetLaidOutContentSize() const { return wantedContentSize_; }
   // The content is never smaller than the view. The distance scrolled from its top left is kept where possible.
   void SetContentSize(Size size);
   // Makes the content as long as its children together along the direction, and as wide as the view across it.
