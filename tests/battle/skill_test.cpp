@@ -86,6 +86,10 @@ TEST_F(SkillTest, RegionsMeasureBetweenFootprints) {
   EXPECT_THAT(within(ring(0, 0.1), {}, &Defender(13)), ElementsAre(8, 13));
   EXPECT_THAT(within({1, RegionType::Sector, {0, 9, 40}}, {}, &Defender(3)), ElementsAre(3, 8, 13));
   EXPECT_THAT(within({1, RegionType::Sector, {0, 9, 50}, true}, {}, &Defender(3)), IsEmpty());
+  // A bounce: the sector lies on the unit just hit and turns away from the shooter. The unit at its apex is outside.
+  const RegionSpec bounce{1, RegionType::Sector, {0, 9, 80}, true};
+  const auto onward = New<REGION::clsBase>(bounce, Attacker(), Defender(3), Ref(&Attacker()), std::nullopt);
+  EXPECT_THAT(Cells(onward->GetRangedTargetList(AllDefenders())), ElementsAre(8, 13, 28));
 
   PointSpec rule;
   rule.Type = PointType::Point;

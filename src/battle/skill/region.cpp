@@ -118,13 +118,15 @@ EntityList clsBase::GetRangedTargetList(EntityList candidates) {
   return candidates;
 }
 
-// A sector that lies at its own apex has no axis, and is a whole ring.
+// A sector that lies at its own apex has no axis, and is a whole ring. A unit at the apex has no direction, and is
+// outside: a bounce, whose sector lies on the unit just hit, goes on to another.
 void clsBase::keepSector(EntityList& candidates) {
   const Point3 apex = delegator_->GetPosition();
   const Vector3 axis = shape_.reverse ? apex - GetPosition() : GetPosition() - apex;
   keepInRing(candidates, apex, anchor_.get(), {shape_.Param.min, shape_.Param.max});
   std::erase_if(candidates, [&](Entity* each) {
-    return VECTOR::AngleE(axis, each->GetPosition() - apex) * CONST::RAD_TO_ANGLE > shape_.Param.angle;
+    const Vector3 way = each->GetPosition() - apex;
+    return VECTOR::Length(way) == 0 || VECTOR::AngleE(axis, way) * CONST::RAD_TO_ANGLE > shape_.Param.angle;
   });
 }
 
