@@ -13,7 +13,8 @@ struct Answer {
   std::optional<std::string> m;
   struct Data {
     std::optional<ForeignId> uid;
-    TORMELIX_FIELDS(uid)
+    std::optional<std::string> key;  // The proof of the login for the game server, where the backend gives one.
+    TORMELIX_FIELDS(uid, key)
   } d;
   TORMELIX_FIELDS(s, m, d)
 };
@@ -30,7 +31,9 @@ UrlParamMap credentials(std::string_view action, const Params& params) {
 }
 
 PlatformLoginResult resultOf(const Answer& answer, std::string_view successStatus, const char* failureText) {
-  if (answer.s == successStatus && answer.d.uid) return {.success = true, .platformId = answer.d.uid};
+  if (answer.s == successStatus && answer.d.uid) {
+    return {.success = true, .platformId = answer.d.uid, .platformKey = answer.d.key};
+  }
   return {.msg = failureText};
 }
 

@@ -59,9 +59,17 @@ void LocalServer::Step() {
 }
 
 int64_t LocalServer::CreateAccount(const std::string& name, const std::string& password) {
+  const std::string hash = secrets::HashPassword(password, services_->options.passwordCost);
   const std::scoped_lock lock(services_->mutex);
   if (const std::optional<Store::Account> account = services_->store.FindAccount(name)) return account->id;
-  return services_->store.AddAccount(name, secrets::HashPassword(password, services_->options.passwordCost));
+  return services_->store.AddAccount(name, hash);
+}
+
+std::string LocalServer::IssueLoginKey(const std::string& accountName) {
+  const std::scoped_lock lock(services_->mutex);
+  const std::optional<Store::Account> account = services_->store.FindAccount(accountName);
+  Assert(account, "no account named " + accountName);
+  return services_->store.IssueLoginKey(account->id, services_->options.clock.Seconds());
 }
 
 void LocalServer::EditPlayer(const std::string& accountName, const std::function<void(Context&)>& edit) {

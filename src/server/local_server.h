@@ -32,6 +32,8 @@ class LocalServer {
 
   // Answers the account's id, which is its platform id. An account that exists stays as it is.
   int64_t CreateAccount(const std::string& name, const std::string& password);
+  // The key that the account backend would give at a login, for a game login of the test's own.
+  std::string IssueLoginKey(const std::string& accountName);
   // Creates the account's player if it has none. A client sees the change at its next login.
   void EditPlayer(const std::string& accountName, const std::function<void(Context&)>& edit);
   void PushTo(const std::string& accountName, const PushMessage& push);

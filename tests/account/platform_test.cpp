@@ -44,10 +44,11 @@ TEST_F(PlatformTest, TheOwnBackendGetsSignedQueriesAndNoLogThePassword) {
 
   PLATFORM::Login(mPLATFORM_SOLBRIN, captain);
   EXPECT_FALSE(PLATFORM::GetPlatformId());
-  EXPECT_EQ(AnswerHttp(R"({"s":"4000","d":{"uid":"41"}})"),
+  EXPECT_EQ(AnswerHttp(R"({"s":"4000","d":{"uid":"41","key":"proof"}})"),
             "http://web/gameapi/api.game.reg.php?ac=4&gid=25&sign=" + Md5("captainhunter21251600000000test-deviceAC") +
                 "&ulife=1&umacid=test-device&umail=&uname=captain&upwd=hunter2&utime=1600000000");
   EXPECT_EQ(phone.ArgumentsOf("onLogin"), R"({"account":"41"})");
+  EXPECT_EQ(stored(), "41/proof") << "the key that the game server asks for";
   EXPECT_THAT(printed, testing::Each(Not(HasSubstr("hunter2"))));
 }
 

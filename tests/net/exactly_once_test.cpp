@@ -42,7 +42,8 @@ class ExactlyOnceTest : public LinkTest {
 
   server::LocalServer server{{.passwordCost = secrets::HashCost::Minimal, .isStepped = true}};
   const msg::auth::UserLogin login{.platformName = std::string(mPLATFORM_SOLBRIN),
-                                   .platformId = ForeignId{server.CreateAccount("captain", "secret")}};
+                                   .platformId = ForeignId{server.CreateAccount("captain", "secret")},
+                                   .platformKey = server.IssueLoginKey("captain")};
   size_t replies = 0;
 };
 

@@ -96,7 +96,8 @@ class SessionTest : public LinkTest {
                               .isStepped = true,
                               .clock = {[this] { return serverTime.load(); }, host.clock.utcOffset}}};
   const msg::auth::UserLogin login{.platformName = std::string(mPLATFORM_SOLBRIN),
-                                   .platformId = ForeignId{server.CreateAccount("captain", "secret")}};
+                                   .platformId = ForeignId{server.CreateAccount("captain", "secret")},
+                                   .platformKey = server.IssueLoginKey("captain")};
 };
 
 TEST_F(SessionTest, AHeroIsLevelledStarredEquippedEnchantedAndEvolved) {

@@ -6,9 +6,11 @@
 #include <csignal>
 #include <filesystem>
 
+#include "base/clock.h"
 #include "base/transport.h"
 #include "content/messages/arguments.h"
 #include "content/messages/auth.h"
+#include "server/store/store.h"
 #include "support/temp_dir.h"
 
 namespace tormelix {
@@ -63,7 +65,12 @@ TEST(Durability, AKilledServerLosesNothingThatItAcknowledged) {
   const auto askAndKill = [&](int64_t id, const std::optional<Session>& session, const auto& message) {
     return DoomedServer(data.Path()).Ask(id, session, message);
   };
-  const msg::auth::UserLogin login{.platformName = "solbrin", .platformId = ForeignId{1}};
+  std::string key;
+  {
+    server::Store store(data.Path() + "/server.db");
+    key = store.IssueLoginKey(store.AddAccount("captain", "hash"), Clock::System().Seconds());
+  }
+  const msg::auth::UserLogin login{.platformName = "solbrin", .platformId = ForeignId{1}, .platformKey = key};
 
   const Value first = askAndKill(1, {}, login);
   const auto before = DecodeAs<UserSaveData>(*first.Find("data"));

@@ -29,6 +29,8 @@ Spend::Reply spend(const Spend& request, Context& context) {
 class GameServiceTest : public testing::Test {
  protected:
   GameServiceTest() {
+    store.AddAccount("captain", "hash");
+    store.AddAccount("mate", "hash");
     service.Edit("solbrin", "1", [](Context& context) { context.save.ResourceMap = {{ResourceType::Gas, 100}}; });
     session = logIn();
   }
@@ -49,8 +51,12 @@ class GameServiceTest : public testing::Test {
     return DecodeAs<KX_NETWORK_CODE>(*replyTo(request).Find("code"));
   }
 
+  static msg::auth::UserLogin loginOf(int64_t accountId, std::optional<std::string> key) {
+    return {.platformName = "solbrin", .platformId = ForeignId{accountId}, .platformKey = std::move(key)};
+  }
+
   Session logIn() {
-    const Value reply = replyTo(envelope(msg::auth::UserLogin{.platformName = "solbrin", .platformId = ForeignId{1}}));
+    const Value reply = replyTo(envelope(loginOf(1, store.IssueLoginKey(1, options.clock.Seconds()))));
     return {reply.Find("data")->Find("Id")->AsInt(), reply.Find("sessionKey")->AsString()};
   }
 
@@ -58,7 +64,10 @@ class GameServiceTest : public testing::Test {
     return DecodeAs<UserSaveData>(store.LoadPlayer(1).save).AmountOf(resource);
   }
 
-  Options options{.clock = {[] { return 1.6e9; }, [](int64_t) { return 0; }}, .log = [](std::string_view) {}};
+  double now = 1.6e9;
+  std::vector<std::string> logged;
+  Options options{.clock = {[this] { return now; }, [](int64_t) { return 0; }},
+                  .log = [this](std::string_view line) { logged.emplace_back(line); }};
   Store store{""};
   Tables tables;
   GameService service{store, tables, handlers(), options};
@@ -86,9 +95,14 @@ TEST_F(GameServiceTest, ARefusalOrAnErrorChangesNothing) {
   EXPECT_EQ(*refusal.Find("globalUpdate")->Find("resource")->Find(1), 100);
 
   EXPECT_EQ(codeOf(envelope(Spend{1, true})), SERVER_ERROR);
-  EXPECT_EQ(codeOf({++lastId, session, "TEST", "GS01Spend", {"ten"}}), SERVER_ERROR);
+  EXPECT_EQ(codeOf({++lastId, session, "TEST", "GS01Spend", {"ten\nserver: forged"}}), SERVER_ERROR);
+  EXPECT_EQ(codeOf({++lastId, session, "ROLE", "GS01Expup", {1101, Value::Map{{"1\nserver: forged", 1}}}}),
+            SERVER_ERROR);
   EXPECT_EQ(codeOf({++lastId, session, "TEST", "GS01Nothing"}), BAD_REQUEST);
   EXPECT_EQ(amountOf(ResourceType::Gas), 100);
+  ASSERT_EQ(logged.size(), 3u);
+  for (const std::string& line : logged) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+  EXPECT_NE(logged.back().find(R"(1\nserver: forged)"), std::string::npos) << "a peer's key, escaped";
 }
 
 TEST_F(GameServiceTest, OnlyTheCurrentSessionIsServed) {
@@ -107,6 +121,27 @@ TEST_F(GameServiceTest, OnlyTheCurrentSessionIsServed) {
   }
   EXPECT_EQ(amountOf(ResourceType::Gas), 99);
   EXPECT_EQ(codeOf(envelope(msg::auth::UserLogin{.platformName = "solbrin"})), AUTH_ERROR);
+}
+
+TEST_F(GameServiceTest, AnOwnAccountLogsInOnlyWithAKeyThatItsBackendIssuedAndThatHasNotExpired) {
+  const std::string key = store.IssueLoginKey(1, options.clock.Seconds());
+  const std::string matesKey = store.IssueLoginKey(2, options.clock.Seconds());
+  const std::tuple<msg::auth::UserLogin, KX_NETWORK_CODE> cases[] = {
+      {loginOf(1, std::nullopt), AUTH_ERROR},
+      {loginOf(1, "guessed"), AUTH_ERROR},
+      {loginOf(1, matesKey), AUTH_ERROR},
+      {loginOf(3, key), AUTH_ERROR},
+      {loginOf(1, key), SUCCESS},
+      {loginOf(1, key), SUCCESS},
+      {{.platformName = "qq", .platformId = ForeignId{1}}, SUCCESS},
+  };
+  for (const auto& [login, code] : cases) {
+    EXPECT_EQ(codeOf(envelope(login)), code) << login.platformName.value() << login.platformKey.value_or("-");
+  }
+
+  now += Store::kLoginKeySeconds;
+  EXPECT_EQ(codeOf(envelope(loginOf(1, key))), AUTH_ERROR);
+  EXPECT_EQ(codeOf(envelope(loginOf(1, store.IssueLoginKey(1, options.clock.Seconds())))), SUCCESS);
 }
 
 TEST_F(GameServiceTest, ABillIsPricedByTheServerAndCollectedOnceAfterPayment) {

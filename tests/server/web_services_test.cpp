@@ -21,13 +21,22 @@ TEST(AccountService, RegistersAndLogsInOnlySignedAndMatchingRequests) {
       {"4", "captain", "secret2", true, "4004"},   {"4", "' OR ''='", "secret1", true, "4004"},
       {"4", "captain", "secret1", true, "4000"},
   };
+  std::mutex mutex;
+  std::vector<std::string> keys;
   for (const auto& step : steps) {
     UrlParamMap params{{"ac", step.action}, {"uname", step.name}, {"upwd", step.password}, {"gid", "25"}};
     const auto sign = params["ac"] == "1" ? web::SignRegistration : web::SignLogin;
     params["sign"] = sign(params, step.isSigned ? options.keys : web::SigningKeys{.account = "guessed"});
-    EXPECT_EQ(ServeAccountRequest(params, store, options).Find("s")->AsString(), step.status) << step.name;
+    const Value answer = ServeAccountRequest(params, store, mutex, options);
+    EXPECT_EQ(answer.Find("s")->AsString(), step.status) << step.name;
+    if (const Value* key = answer.Find("d")->Find("key")) keys.push_back(key->AsString());
   }
   EXPECT_TRUE(store.FindAccount("captain")->passwordHash.starts_with("$argon2"));
+  // The registration and the login each proved the account to the game server.
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_NE(keys[0], keys[1]);
+  for (const std::string& key : keys) EXPECT_TRUE(store.IsLoginKey(1, key, options.clock.Seconds()));
+  EXPECT_FALSE(store.IsLoginKey(2, keys[0], options.clock.Seconds()));
 }
 
 TEST(OperationService, ListsTheServerOnlyForASignedRequest) {

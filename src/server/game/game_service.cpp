@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "content/channel.h"
 #include "content/messages/auth.h"
 #include "server/game/global_update.h"
 #include "server/modules/modules.h"
@@ -43,7 +44,8 @@ GameService::Answer GameService::Serve(const RequestMessage& request) {
     outcome = route(request);
     transaction.Commit();
   } catch (const std::exception& error) {
-    options_.log(fmt::format("{}.{} failed: {}", Escape(request.module), Escape(request.action), error.what()));
+    options_.log(fmt::format("{}.{} failed: {}", EscapeForLog(request.module), EscapeForLog(request.action),
+                             EscapeForLog(error.what())));
     outcome = {.reply = failure(KX_NETWORK_CODE::SERVER_ERROR, request, error.what())};
   }
 
@@ -83,11 +85,20 @@ GameService::Outcome GameService::route(const RequestMessage& request) {
   return outcome;
 }
 
-// The login carries no proof that this server could check, which is why it listens on loopback only.
+// An account of our own backend is proved by a key that the backend has issued. This server cannot check the
+// sessions of the phone platforms, and takes their ids on trust.
+bool GameService::provesAccount(const msg::auth::UserLogin& login, const std::string& openId) {
+  if (login.platformName != mPLATFORM_SOLBRIN) return true;
+  const std::optional<int64_t> accountId = ParseInt(openId);
+  return accountId && login.platformKey && store_.IsLoginKey(*accountId, *login.platformKey, options_.clock.Seconds());
+}
+
 GameService::Outcome GameService::logIn(const RequestMessage& request) {
   const auto login = FromArguments<msg::auth::UserLogin>(request.arguments);
   const std::string openId = login.platformId ? login.platformId->Text() : "";
-  if (!login.platformName || openId.empty()) return {.reply = withCode(KX_NETWORK_CODE::AUTH_ERROR)};
+  if (!login.platformName || openId.empty() || !provesAccount(login, openId)) {
+    return {.reply = withCode(KX_NETWORK_CODE::AUTH_ERROR)};
+  }
 
   const std::optional<int64_t> knownId = store_.FindPlayer(*login.platformName, openId);
   const int64_t userId = knownId ? *knownId : createPlayer(*login.platformName, openId);

@@ -1,6 +1,7 @@
 // The game server without its sockets: a request goes in, and its answer comes out once it is safely stored.
 #pragma once
 
+#include "content/messages/auth.h"
 #include "server/game/handlers.h"
 #include "server/options.h"
 #include "server/store/store.h"
@@ -32,6 +33,7 @@ class GameService {
 
   Outcome route(const RequestMessage& request);
   Outcome logIn(const RequestMessage& request);
+  bool provesAccount(const msg::auth::UserLogin& login, const std::string& openId);
   Outcome serveOnce(const RequestMessage& request, int64_t userId);
   Outcome runHandler(const Handlers::Handler& handler, const RequestMessage& request, int64_t userId);
   Context open(const Store::Player& player);

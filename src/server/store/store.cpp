@@ -23,6 +23,11 @@ constexpr const char* kSchema = R"(
     ledgers BLOB NOT NULL DEFAULT x'80',
     session_fingerprint TEXT,
     UNIQUE (platform, open_id));
+  CREATE TABLE IF NOT EXISTS login_keys (
+    account INTEGER NOT NULL REFERENCES accounts,
+    fingerprint TEXT NOT NULL,
+    expiry INTEGER NOT NULL);
+  CREATE INDEX IF NOT EXISTS login_keys_of_account ON login_keys (account);
   CREATE TABLE IF NOT EXISTS answers (
     player INTEGER NOT NULL REFERENCES players,
     message INTEGER NOT NULL,
@@ -68,6 +73,26 @@ Store::Player Store::LoadPlayer(int64_t userId) {
 void Store::SavePlayer(int64_t userId, const Player& player) {
   database_.Run("UPDATE players SET save = ?, ledgers = ? WHERE id = ?",
                 {Blob{MSGPACK::Encode(player.save)}, Blob{MSGPACK::Encode(player.ledgers)}, userId});
+}
+
+std::string Store::IssueLoginKey(int64_t accountId, int64_t now) {
+  database_.Run("DELETE FROM login_keys WHERE account = ? AND expiry <= ?", {accountId, now});
+  // Enough for the devices of one player; a flood of logins only pushes out its own keys.
+  database_.Run(
+      "DELETE FROM login_keys WHERE account = ? AND rowid NOT IN "
+      "(SELECT rowid FROM login_keys WHERE account = ? ORDER BY rowid DESC LIMIT 15)",
+      {accountId, accountId});
+  std::string key = secrets::NewKey();
+  database_.Run("INSERT INTO login_keys (account, fingerprint, expiry) VALUES (?, ?, ?)",
+                {accountId, secrets::Fingerprint(key), now + kLoginKeySeconds});
+  return key;
+}
+
+bool Store::IsLoginKey(int64_t accountId, std::string_view key, int64_t now) {
+  return database_
+      .Find("SELECT 1 FROM login_keys WHERE account = ? AND fingerprint = ? AND expiry > ?",
+            {accountId, secrets::Fingerprint(key), now})
+      .has_value();
 }
 
 void Store::OpenSession(int64_t userId, std::string_view key) {

@@ -32,6 +32,12 @@ class Store {
   Player LoadPlayer(int64_t userId);
   void SavePlayer(int64_t userId, const Player& player);
 
+  // The proof of an account that its backend hands out at every login, and that the game's login must show. A key
+  // serves any number of logins until it expires; a store keeps only its fingerprint.
+  static constexpr int64_t kLoginKeySeconds = 24 * 3600;
+  std::string IssueLoginKey(int64_t accountId, int64_t now);
+  bool IsLoginKey(int64_t accountId, std::string_view key, int64_t now);
+
   // A player has one session at most: opening one ends the last, and forgets its replies.
   enum class SessionState { Current, Replaced, Unknown };
   void OpenSession(int64_t userId, std::string_view key);

@@ -11,31 +11,55 @@ namespace tormelix::server {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr size_t kThreadCount = 2;
+// Each connection holds a worker until it is answered or its reads time out, so a few slow clients must leave
+// workers to spare.
+constexpr size_t kThreadCount = 16;
+constexpr time_t kReadTimeoutSeconds = 2;
 constexpr size_t kMaxBodySize = 1 << 20;
 
 }  // namespace
 
 WebServer::WebServer(Store& store, const Listing& listing, std::mutex& mutex, const Options& options)
     : mutex_(mutex), http_(std::make_unique<httplib::Server>()) {
-  route(web::kAccountPath, [&](const UrlParamMap& params) { return ServeAccountRequest(params, store, options); });
+  // The account backend takes the lock itself, so that hashing a password holds up no game request.
+  route(web::kAccountPath,
+        [&](const UrlParamMap& params) { return ServeAccountRequest(params, store, mutex, options); });
   route(web::kOperationPath,
-        [&](const UrlParamMap& params) { return ServeOperationRequest(params, listing, options); });
+        locked([&](const UrlParamMap& params) { return ServeOperationRequest(params, listing, options); }));
   route(web::kStatisticsPath, [&](const UrlParamMap& params) {
     const bool isSigned = secrets::AreEqual(web::ParamOf(params, "sign"), web::SignStartGame(params, options.keys));
     return Value::Map{{"ret", isSigned ? 0 : 1}};
   });
   route(fmt::format("{}/[^/]+/server\\.txt", web::kPatchPath),
-        [&](const UrlParamMap&) { return DescribeServers(listing); });
+        locked([&](const UrlParamMap&) { return DescribeServers(listing); }));
   servePatches(options.patchDir);
+  // The path only: the query of a login carries the password.
+  http_->set_exception_handler(
+      [&options](const httplib::Request& request, httplib::Response& response, const std::exception_ptr& thrown) {
+        std::string why = "an unknown error";
+        try {
+          std::rethrow_exception(thrown);
+        } catch (const std::exception& error) {
+          why = error.what();
+        } catch (...) {
+        }
+        options.log(fmt::format("answered {} with 500: {}", EscapeForLog(request.path), EscapeForLog(why)));
+        response.status = 500;
+      });
   listen(options.webPort);
 }
 
 WebServer::~WebServer() { http_->stop(); }
 
-void WebServer::route(std::string_view pathPattern, Service service) {
-  const auto serve = [this, service](const httplib::Params& params, httplib::Response& response) {
+WebServer::Service WebServer::locked(Service service) {
+  return [this, service = std::move(service)](const UrlParamMap& params) {
     const std::scoped_lock lock(mutex_);
+    return service(params);
+  };
+}
+
+void WebServer::route(std::string_view pathPattern, Service service) {
+  const auto serve = [service](const httplib::Params& params, httplib::Response& response) {
     response.set_content(JSON::Encode(service({params.begin(), params.end()})), "application/json");
   };
   http_->Get(std::string(pathPattern), [serve](const httplib::Request& request, httplib::Response& response) {
@@ -69,6 +93,8 @@ void WebServer::listen(int port) {
   http_->new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
   // An idle connection would hold a thread, and delay stopping.
   http_->set_keep_alive_max_count(1);
+  http_->set_keep_alive_timeout(kReadTimeoutSeconds);
+  http_->set_read_timeout(kReadTimeoutSeconds);
   http_->set_tcp_nodelay(true);
   // The library's default would let a second server share the port unnoticed.
   http_->set_socket_options([](int socket) {

@@ -26,6 +26,8 @@ class WebServer {
  private:
   using Service = std::function<Value(const UrlParamMap&)>;
 
+  // The service holding the mutex.
+  Service locked(Service service);
   void route(std::string_view pathPattern, Service service);
   void servePatches(const std::string& folder);
   void listen(int port);
