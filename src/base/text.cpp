@@ -82,6 +82,26 @@ std::string Escape(std::string_view text) {
   return escaped;
 }
 
+std::string EscapeForLog(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const unsigned char byte : text) {
+    switch (byte) {
+      case '\\': escaped += "\\\\"; break;
+      case '\n': escaped += "\\n"; break;
+      case '\r': escaped += "\\r"; break;
+      case '\t': escaped += "\\t"; break;
+      default:
+        if (byte < 0x20 || byte == 0x7f) {
+          escaped += fmt::format("\\x{:02x}", byte);
+        } else {
+          escaped += static_cast<char>(byte);
+        }
+    }
+  }
+  return escaped;
+}
+
 std::string EncodeURLParamMap(const UrlParamMap& params) {
   std::string query;
   for (const auto& [name, value] : params) {

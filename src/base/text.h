@@ -31,6 +31,10 @@ std::string NumberText(double number);
 // Percent-encodes every byte but ASCII letters, digits, ".", "-" and "_".
 std::string Escape(std::string_view text);
 
+// A text that came from outside, fit for one line of a log: control characters, line breaks and backslashes become
+// escapes ("\n", "\x1b", "\\"); everything else, Chinese included, stays as it is.
+std::string EscapeForLog(std::string_view text);
+
 // "a=1&b=x%20y". The order of the map is what makes a signed request reproducible.
 using UrlParamMap = std::map<std::string, std::string>;
 std::string EncodeURLParamMap(const UrlParamMap& params);

@@ -54,7 +54,9 @@ std::optional<Transport::Event> Transport::Service(unsigned waitMilliseconds) {
   if (result == 0) return std::nullopt;
 
   const PeerId peer = event.peer->incomingPeerID;
-  if (event.type == ENET_EVENT_TYPE_CONNECT) return Event{.kind = Event::Kind::Connect, .peer = peer};
+  if (event.type == ENET_EVENT_TYPE_CONNECT) {
+    return Event{.kind = Event::Kind::Connect, .peer = peer, .address = event.peer->address.host};
+  }
   if (event.type != ENET_EVENT_TYPE_RECEIVE) return Event{.kind = Event::Kind::Disconnect, .peer = peer};
   const std::unique_ptr<ENetPacket, void (*)(ENetPacket*)> packet(event.packet, enet_packet_destroy);
   return Event{.kind = Event::Kind::Receive, .peer = peer, .bytes = {packet->data, packet->data + packet->dataLength}};

@@ -22,6 +22,7 @@ class Transport {
     Kind kind = Kind::Error;
     PeerId peer = 0;
     std::string bytes{};
+    uint32_t address = 0;  // The peer's IPv4 address, in a connect event.
   };
 
   // How soon a silent peer is given up. Times are in milliseconds.

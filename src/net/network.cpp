@@ -130,7 +130,7 @@ void GDoProtocol(std::string_view packet) {
   try {
     push = PushMessage::Unpack(packet);
   } catch (const Error& error) {
-    GPerrorf("dropped a packet from the server: {}", error.what());
+    GPerrorf("dropped a packet from the server: {}", EscapeForLog(error.what()));
     return;
   }
   const auto handler = state().pushHandlers.find({push.module, push.function});
@@ -149,11 +149,11 @@ Decoder detail::ReplyDecoder(std::string_view actionName) {
 }
 
 void detail::LogProblems(const Decoder& decoder) {
-  for (const std::string& problem : decoder.Problems()) GPerrorf("skipped part of a reply: {}", problem);
+  for (const std::string& problem : decoder.Problems()) GPerrorf("skipped part of a reply: {}", EscapeForLog(problem));
 }
 
 void detail::LogRefusedPush(std::string_view functionName, const Error& error) {
-  GPerrorf("dropped the server's call of {}: {}", functionName, error.what());
+  GPerrorf("dropped the server's call of {}: {}", EscapeForLog(functionName), EscapeForLog(error.what()));
 }
 
 }  // namespace tormelix::NETWORK

@@ -18,7 +18,7 @@ bool logUnless(bool isKnown, std::string_view kind, int typeId) {
 }  // namespace
 
 void ServerDataDecoder::LogProblems() const {
-  for (const std::string& problem : Problems()) GPerrorf("skipped part of an update: {}", problem);
+  for (const std::string& problem : Problems()) GPerrorf("skipped part of an update: {}", EscapeForLog(problem));
 }
 
 bool IsKnownRole(int typeId) { return logUnless(GImport<RoleTable>().Role.contains(typeId), "role", typeId); }

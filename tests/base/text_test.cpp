@@ -26,6 +26,10 @@ TEST(Text, QueriesAreSortedByBytesAndEscaped) {
   EXPECT_EQ(Md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
 }
 
+TEST(Text, ALoggedTextStaysOnItsLineAndReadable) {
+  EXPECT_EQ(EscapeForLog("登录\nERROR:\tforged\r\x1b[2J\\x7f\x7f"), R"(登录\nERROR:\tforged\r\x1b[2J\\x7f\x7f)");
+}
+
 TEST(Text, OnlyRelativePathsWithoutParentStepsAreContained) {
   for (const char* path : {"a", "a/b..c/.d", "..a"}) EXPECT_TRUE(IsContainedPath(path)) << path;
   for (const char* path : {"", "/a", "..", "a/../b", "a/.."}) EXPECT_FALSE(IsContainedPath(path)) << path;

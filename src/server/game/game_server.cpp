@@ -6,6 +6,10 @@ namespace tormelix::server {
 namespace {
 
 constexpr int kMaxPeers = 64;
+// A client asks at once after it has connected. Peers that stay silent are let go, and one address cannot hold more
+// than a few slots while they wait, so that silent peers cannot fill every slot.
+constexpr auto kPatienceWithNewcomers = std::chrono::seconds(5);
+constexpr size_t kMaxNewcomersAnAddress = 8;
 // A packet ends the wait at once; this only bounds the delay of a push or of stopping.
 constexpr unsigned kWaitMilliseconds = 10;
 
@@ -38,6 +42,7 @@ void GameServer::PushTo(int64_t userId, const PushMessage& push) {
 void GameServer::Step(unsigned waitMilliseconds) {
   std::optional<Transport::Event> event = transport_->Service(waitMilliseconds);
   for (; event && event->kind != Transport::Event::Kind::Error; event = transport_->Service()) onEvent(*event);
+  dropSilentNewcomers();
   sendWaitingPushes();
   transport_->Flush();
 }
@@ -46,6 +51,34 @@ void GameServer::onEvent(const Transport::Event& event) {
   if (event.kind == Transport::Event::Kind::Receive) return onPacket(event.peer, event.bytes);
   // Whether the peer comes or goes, its id no longer stands for the player that it stood for.
   std::erase_if(peerOfUser_, [&](const auto& entry) { return entry.second == event.peer; });
+  newcomers_.erase(event.peer);
+  if (event.kind == Transport::Event::Kind::Connect) welcome(event.peer, event.address);
+}
+
+// The address's longest waiting newcomer makes room for this one.
+void GameServer::welcome(Transport::PeerId peer, uint32_t address) {
+  const auto now = std::chrono::steady_clock::now();
+  std::optional<Transport::PeerId> oldest;
+  size_t waiting = 0;
+  for (const auto& [other, newcomer] : newcomers_) {
+    if (newcomer.address != address) continue;
+    ++waiting;
+    if (!oldest || newcomer.since < newcomers_.at(*oldest).since) oldest = other;
+  }
+  if (oldest && waiting >= kMaxNewcomersAnAddress) {
+    transport_->DisconnectNow(*oldest);
+    newcomers_.erase(*oldest);
+  }
+  newcomers_[peer] = {.address = address, .since = now};
+}
+
+void GameServer::dropSilentNewcomers() {
+  const auto now = std::chrono::steady_clock::now();
+  std::erase_if(newcomers_, [&](const auto& entry) {
+    if (now - entry.second.since < kPatienceWithNewcomers) return false;
+    transport_->DisconnectNow(entry.first);
+    return true;
+  });
 }
 
 void GameServer::onPacket(Transport::PeerId peer, std::string_view packet) {
@@ -53,10 +86,11 @@ void GameServer::onPacket(Transport::PeerId peer, std::string_view packet) {
   try {
     request = RequestMessage::Unpack(packet);
   } catch (const Error& error) {
-    options_.log(fmt::format("dropped a packet: {}", error.what()));
+    options_.log(fmt::format("dropped a packet: {}", EscapeForLog(error.what())));
     return;
   }
 
+  newcomers_.erase(peer);
   const std::scoped_lock lock(mutex_);
   const GameService::Answer answer = service_.Serve(request);
   for (const PushMessage& push : answer.packets) transport_->Send(peer, push.Pack());

@@ -1,6 +1,7 @@
 // The game server's socket and thread: it hands requests to the service, and knows which peer is which player.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -26,8 +27,16 @@ class GameServer {
   void PushTo(int64_t userId, const PushMessage& push);
 
  private:
+  // A peer that has connected and not yet been answered.
+  struct Newcomer {
+    uint32_t address = 0;
+    std::chrono::steady_clock::time_point since;
+  };
+
   void onEvent(const Transport::Event& event);
   void onPacket(Transport::PeerId peer, std::string_view packet);
+  void welcome(Transport::PeerId peer, uint32_t address);
+  void dropSilentNewcomers();
   void sendWaitingPushes();
 
   GameService& service_;
@@ -36,6 +45,7 @@ class GameServer {
   std::unique_ptr<Transport> transport_;
   int port_ = 0;
   std::map<int64_t, Transport::PeerId> peerOfUser_;
+  std::map<Transport::PeerId, Newcomer> newcomers_;
   std::vector<std::pair<int64_t, std::string>> waitingPushes_;
   std::jthread thread_;
 };
