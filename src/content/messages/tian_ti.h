@@ -8,16 +8,9 @@
 #include "content/battle_array.h"
 #include "content/save_data.h"
 #include "content/tables/battle_table.h"
+#include "content/troop_save_data.h"
 
 namespace tormelix::msg::tian_ti {
-
-// Another player's stored troop, as the server keeps it.
-struct TroopSaveData {
-  std::map<int, RoleSaveData> RoleSaveDataMap;        // By role type id.
-  std::map<int, int> RoleTroopMap;                    // Formation cell to role type id.
-  std::map<int, std::pair<int, int>> PlanetSkillMap;  // Slot to star skill id and grade.
-  TORMELIX_FIELDS(RoleSaveDataMap, RoleTroopMap, PlanetSkillMap)
-};
 
 // What a ranking row shows of a rank's holder.
 struct RankEntry {
@@ -69,7 +62,7 @@ struct RequestRankInfoN {
   struct Reply {
     bool ok = false;
     std::optional<msg::tian_ti::UserInfo> UserInfo;
-    std::optional<msg::tian_ti::TroopSaveData> TroopSaveData;
+    std::optional<tormelix::TroopSaveData> TroopSaveData;
     std::optional<tormelix::BattleId> BattleId;  // A rank that a computer troop holds.
     TORMELIX_FIELDS(ok, UserInfo, TroopSaveData, BattleId)
   };

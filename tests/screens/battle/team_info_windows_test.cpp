@@ -138,7 +138,7 @@ TEST_F(TeamInfoWindowTest, ALadderRivalIsChallengedOnlyWhileThatIsEnabled) {
 }
 
 TEST_F(TeamInfoWindowTest, AStoredTroopShowsOneStrangerACellAndNoneOfThePlayersHeroes) {
-  msg::tian_ti::TroopSaveData troop;
+  TroopSaveData troop;
   troop.RoleSaveDataMap[kSoldier] = {.SId = "own-1", .TypeId = kSoldier, .Level = 12};
   troop.RoleSaveDataMap[kHero] = {.SId = "own-2", .TypeId = kHero, .Level = 40};
   troop.RoleTroopMap = {{7, kHero}, {2, kSoldier}, {3, kSoldier}, {9, 9999}};

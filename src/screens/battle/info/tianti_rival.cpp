@@ -4,7 +4,7 @@
 
 namespace tormelix::TIAN_TI {
 
-RoleMap createRolesBySaveData(const msg::tian_ti::TroopSaveData& troopSaveData) {
+RoleMap createRolesBySaveData(const TroopSaveData& troopSaveData) {
   RoleMap roles;
   for (const auto& [cell, typeId] : troopSaveData.RoleTroopMap) {
     const auto record = troopSaveData.RoleSaveDataMap.find(typeId);

@@ -8,7 +8,7 @@ namespace tormelix::TIAN_TI {
 
 // One hero a cell of `RoleTroopMap`, in cell order, made from the troop's own records. They are plain values: none of
 // them joins the player's heroes, whatever serial ids the records carry.
-RoleMap createRolesBySaveData(const msg::tian_ti::TroopSaveData& troopSaveData);
+RoleMap createRolesBySaveData(const TroopSaveData& troopSaveData);
 
 // Opens the rival window and returns it. The first argument is not used.
 std::shared_ptr<TIANTI_ENEMY_INFO::clsWindow> showEnemyInfoWindow(const void* tiantiWindow, int rank, RoleMap roleMap,
