@@ -11,6 +11,8 @@
 
 namespace tormelix::server {
 
+class ChatWorld;
+
 struct Context {
   // Change it freely: it is stored, and the client told what differs, once the handler has returned.
   UserSaveData save;
@@ -21,6 +23,8 @@ struct Context {
 
   Value ledgers;
   std::vector<PushMessage> pushes;
+  // What the players of the server share. Absent where a request is served outside the server.
+  ChatWorld* chat = nullptr;
 
   // A ledger is what a module keeps about the player and the client never sees: a record with a `kName`.
   template <Record Ledger>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "server/game/handlers.h"
+#include "server/im/chat_world.h"
 #include "server/options.h"
 #include "server/store/store.h"
 
@@ -19,6 +20,11 @@ class GameService {
 
   // One transaction. A request that its session has sent before gets the answer that it got then.
   Answer Serve(const RequestMessage& request);
+
+  // What happens by itself up to the clock's now, such as the crew's talk.
+  void Tick();
+  // For players who may or may not be connected.
+  std::vector<std::pair<int64_t, PushMessage>> TakeWorldPushes() { return chat_.TakePushes(); }
 
   // Changes a player outside any request, creating it when it is new. Answers its user id.
   int64_t Edit(const std::string& platformName, const std::string& openId, const std::function<void(Context&)>& edit);
@@ -42,6 +48,7 @@ class GameService {
   Handlers handlers_;
   const Options& options_;
   Random random_;
+  ChatWorld chat_;
 };
 
 }  // namespace tormelix::server
