@@ -16,7 +16,6 @@ using namespace msg::im;
 using msg::user_setting::RandomName;
 using msg::user_setting::RequestChangeUserName;
 
-constexpr int64_t kCrew = 900003;
 constexpr int64_t kOther = 77;
 
 class ChatTest : public HandlerTest {
@@ -63,7 +62,11 @@ class ChatTest : public HandlerTest {
     return got;
   }
 
-  ChatWorld chat{tables, clock, 11, static_cast<int64_t>(1.6e9)};
+  Store store{""};
+  World world{store, tables, 11};
+  ChatWorld chat{world, tables, clock, 11, static_cast<int64_t>(1.6e9)};
+  const From talker = chat.Talkers().at(3);
+  const int64_t kCrew = talker.Id;
 };
 
 TEST_F(ChatTest, TheWorldIsFullFromTheStartAndTheCrewKeepsTalking) {
@@ -113,7 +116,7 @@ TEST_F(ChatTest, EachLineIsCheckedAgainByTheServer) {
   ASSERT_EQ(send(crew, std::string(200, 'a'), now()), std::nullopt);
   const auto mine = pushesTo(player.save.Id);
   ASSERT_EQ(mine.size(), 1);
-  EXPECT_EQ(mine[0].to.Name, "Nova_7");  // The server's own record, not the request's.
+  EXPECT_EQ(mine[0].to.Name, talker.Name);  // The server's own record, not the request's.
   EXPECT_EQ(mine[0].from.Name, "舰队0005");
   EXPECT_EQ(mine[0].msg.Time, now());
 
@@ -193,8 +196,8 @@ TEST_F(ChatTest, RenamingFollowsTheWindowsRulesAndIsFreeOnlyTheFirstTime) {
       {"星\xF0\x9F\x98\x80", "昵称中含有非法字符，换一个吧！亲"},
       {"舰队0005", "与当前名称相同"},
       {"远方来客", "该名称已被使用"},
-      {"Nova_7", "该名称已被使用"},
   };
+  EXPECT_EQ(Serve(RequestChangeUserName{talker.Name}).err, "该名称已被使用");
   for (const auto& [name, err] : refused) {
     const auto reply = Serve(RequestChangeUserName{name});
     EXPECT_FALSE(reply.ok) << name;
@@ -213,25 +216,13 @@ TEST_F(ChatTest, RenamingFollowsTheWindowsRulesAndIsFreeOnlyTheFirstTime) {
   EXPECT_EQ(player.save.NickName, "星海_42");
 }
 
-TEST_F(ChatTest, EveryNameThatTheServerMakesPassesTheRules) {
-  for (const talk::Talker& talker : talk::Talkers()) {
-    EXPECT_TRUE(NAME_CHECK::IsNameCharLengthValid(talker.Name, 14) && NAME_CHECK::IsNameCharValid(talker.Name) &&
-                NAME_CHECK::IsNameValid(tables, talker.Name))
-        << talker.Name;
-    EXPECT_GE(talker.VipLevel, 2);
-    EXPECT_LE(talker.VipLevel, 9);
-  }
-  EXPECT_EQ(talk::Talkers().size(), 30);
+TEST_F(ChatTest, TheCrewHasItsLinesAndARandomNameIsOneThatNobodyHolds) {
+  EXPECT_EQ(chat.Talkers().size(), kTalkers);
   EXPECT_GE(talk::WorldLines().size(), 150);
-  for (const auto prefix : talk::NamePrefixes()) {
-    for (const auto suffix : talk::NameSuffixes()) {
-      const std::string name = std::string(prefix) + std::string(suffix) + "99";
-      EXPECT_TRUE(NAME_CHECK::IsNameCharLengthValid(name, 14) && NAME_CHECK::IsNameValid(tables, name)) << name;
-    }
-  }
   for (int i = 0; i < 20; ++i) {
     const auto reply = Serve(RandomName{});
     ASSERT_TRUE(reply.ok);
+    EXPECT_TRUE(NAME_CHECK::IsNameCharLengthValid(reply.randomName, 14)) << reply.randomName;
     EXPECT_FALSE(chat.IsNameTaken(reply.randomName, player.save.Id));
   }
 }

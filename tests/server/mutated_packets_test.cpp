@@ -3,10 +3,10 @@
 
 #include <set>
 
-#include "content/messages/im.h"
 #include "content/messages/auth.h"
 #include "content/messages/chart_task.h"
 #include "content/messages/equipment.h"
+#include "content/messages/im.h"
 #include "content/messages/item.h"
 #include "content/messages/mail.h"
 #include "content/messages/newbie.h"

@@ -35,7 +35,8 @@ GameService::GameService(Store& store, const Tables& tables, Handlers handlers, 
       handlers_(std::move(handlers)),
       options_(options),
       random_(options.seed ? *options.seed : std::random_device()()),
-      chat_(tables, options.clock, options.seed.value_or(0), options.clock.Seconds()) {
+      world_(store, tables, options.seed),
+      chat_(world_, tables, options.clock, options.seed.value_or(0), options.clock.Seconds()) {
   chat_.SetNameLookup([this](std::string_view name, int64_t except) { return store_.IsNameTaken(name, except); });
   chat_.SetPlayerLookup([this](int64_t userId) -> std::optional<msg::im::From> {
     if (!store_.HasPlayer(userId)) return std::nullopt;
@@ -158,8 +159,12 @@ GameService::Outcome GameService::runHandler(const Handlers::Handler& handler, c
 
 int64_t GameService::createPlayer(const std::string& platformName, const std::string& openId) {
   const int64_t userId = store_.AddPlayer(platformName, openId);
-  Context context{
-      .tables = tables_, .clock = options_.clock, .random = random_, .ledgers = Value::Map(), .chat = &chat_};
+  Context context{.tables = tables_,
+                  .clock = options_.clock,
+                  .random = random_,
+                  .ledgers = Value::Map(),
+                  .world = &world_,
+                  .chat = &chat_};
   context.save.Id = userId;
   context.save.OpenId = openId;
   StartNewPlayer(context);
@@ -173,6 +178,7 @@ Context GameService::open(const Store::Player& player) {
                   .clock = options_.clock,
                   .random = random_,
                   .ledgers = player.ledgers,
+                  .world = &world_,
                   .chat = &chat_};
   CatchUp(context);
   return context;

@@ -38,15 +38,25 @@ void keepNewest(List& list, size_t most) {
 
 }  // namespace
 
-ChatWorld::ChatWorld(const Tables& tables, const Clock& clock, uint64_t seed, int64_t now)
-    : tables_(tables), clock_(clock), seed_(seed), nextId_(now * 1000), advancedTo_(now) {
-  for (const auto& [id, role] : tables.Get<RoleTable>().Role) {
+ChatWorld::ChatWorld(World& world, const Tables& tables, const Clock& clock, uint64_t seed, int64_t now)
+    : shared_(world), tables_(tables), clock_(clock), seed_(seed), nextId_(now * 1000), advancedTo_(now) {}
+
+void ChatWorld::start() {
+  if (std::exchange(isStarted_, true)) return;
+  for (const Commander* talker : shared_.GetCrew().Talkers()) talkers_.push_back(*crewFrom(talker->id));
+  if (talkers_.empty()) talkers_.push_back({.Name = std::string(talk::kAssistantName)});
+  for (const auto& [id, role] : tables_.Get<RoleTable>().Role) {
     if (role.CharType == CharKind::Hero) heroes_.push_back(role.Name);
   }
-  for (const auto& [id, planet] : tables.Get<ChartTable>().Planet) planets_.push_back(planet.Name);
+  for (const auto& [id, planet] : tables_.Get<ChartTable>().Planet) planets_.push_back(planet.Name);
   if (heroes_.empty()) heroes_.emplace_back("英雄");
   if (planets_.empty()) planets_.emplace_back("星球");
-  crewWorldLines(now - static_cast<int64_t>(kHistory) * kSlotSeconds, now);
+  crewWorldLines(advancedTo_ - static_cast<int64_t>(kHistory) * kSlotSeconds, advancedTo_);
+}
+
+const std::vector<From>& ChatWorld::Talkers() {
+  start();
+  return talkers_;
 }
 
 uint64_t ChatWorld::hash(uint64_t a, uint64_t b, uint64_t c) const { return mix(mix(mix(seed_ ^ a) + b) + c); }
@@ -58,31 +68,28 @@ std::string ChatWorld::fill(std::string_view line, uint64_t draw) const {
   return text;
 }
 
-From ChatWorld::crewFrom(int64_t talkerId) const {
-  for (const talk::Talker& talker : talk::Talkers()) {
-    if (talker.Id == talkerId) {
-      return {.Id = talker.Id,
-              .Name = std::string(talker.Name),
-              .Icon = talker.HeadId,
-              .Level = talker.Level,
-              .VipLevel = talker.VipLevel};
-    }
-  }
-  return {};
+std::optional<From> ChatWorld::crewFrom(int64_t id) {
+  if (!Crew::IsCommanderId(id)) return std::nullopt;
+  const Commander* commander = shared_.GetCrew().Find(id);
+  if (!commander) return std::nullopt;
+  return From{.Id = commander->id,
+              .Name = commander->name,
+              .Icon = commander->headId,
+              .Level = commander->level,
+              .VipLevel = commander->vip};
 }
 
-bool ChatWorld::IsCrew(int64_t id) const {
-  return std::ranges::any_of(talk::Talkers(), [id](const talk::Talker& talker) { return talker.Id == id; });
-}
+bool ChatWorld::IsCrew(int64_t id) { return crewFrom(id).has_value(); }
 
-bool ChatWorld::IsNameTaken(std::string_view nickName, int64_t exceptUserId) const {
+bool ChatWorld::IsNameTaken(std::string_view nickName, int64_t exceptUserId) {
+  const auto crew = shared_.GetCrew().ByStrength();
   const bool isCrews =
-      std::ranges::any_of(talk::Talkers(), [&](const talk::Talker& talker) { return talker.Name == nickName; });
+      std::ranges::any_of(crew, [&](const Commander& commander) { return commander.name == nickName; });
   return isCrews || (nameLookup_ && nameLookup_(nickName, exceptUserId));
 }
 
-std::optional<From> ChatWorld::FindPlayer(int64_t id) const {
-  if (IsCrew(id)) return crewFrom(id);
+std::optional<From> ChatWorld::FindPlayer(int64_t id) {
+  if (std::optional<From> commander = crewFrom(id)) return commander;
   return lookup_ ? lookup_(id) : std::nullopt;
 }
 
@@ -95,8 +102,7 @@ void ChatWorld::crewWorldLines(int64_t from, int64_t to) {
     const uint64_t draw = hash(static_cast<uint64_t>(slot));
     const int64_t time = slot * kSlotSeconds + static_cast<int64_t>(draw % 20);
     if (time <= from || time > to) continue;
-    const talk::Talker& talker = pick(talk::Talkers(), draw >> 8);
-    lines.emplace_back(time, Entry{.From = crewFrom(talker.Id),
+    lines.emplace_back(time, Entry{.From = pick(std::span<const From>(talkers_), draw >> 8),
                                    .Msg = {.Content = fill(pick(talk::WorldLines(), draw >> 20), draw), .Time = time}});
   }
   for (int64_t tip = from / kTipSeconds + 1; tip * kTipSeconds <= to; ++tip) {
@@ -113,6 +119,11 @@ void ChatWorld::crewWorldLines(int64_t from, int64_t to) {
 }
 
 void ChatWorld::Advance(int64_t now) {
+  if (!isStarted_ && streams_.empty() && answers_.empty()) {
+    advancedTo_ = std::max(advancedTo_, now);
+    return;
+  }
+  start();
   if (now > advancedTo_) crewWorldLines(std::exchange(advancedTo_, now), now);
   std::vector<Answer> due;
   std::erase_if(answers_, [&](const Answer& answer) {
@@ -123,7 +134,9 @@ void ChatWorld::Advance(int64_t now) {
   for (const Answer& answer : due) {
     const std::optional<From> player = FindPlayer(answer.userId);
     if (!player) continue;
-    Post({.From = crewFrom(answer.talker),
+    const From talker = answer.talker ? *crewFrom(*answer.talker)
+                                      : pick(std::span<const From>(talkers_), hash(answer.userId, answer.due, 5));
+    Post({.From = talker,
           .To = {.Channel = mIM_CHANNEL_TYPE_USER,
                  .Id = answer.userId,
                  .Name = player->Name,
@@ -133,6 +146,7 @@ void ChatWorld::Advance(int64_t now) {
 }
 
 MsgMap ChatWorld::OpenStream(int64_t userId, int64_t now) {
+  start();
   Advance(now);
   streams_.insert(userId);
   MsgMap replay;
@@ -149,10 +163,8 @@ void ChatWorld::OnLogin(int64_t userId, int64_t now) {
   const int64_t day = clock_.DayBegin(now);
   if (!openedOnDay_.insert({userId, day}).second) return;
   const uint64_t draw = hash(static_cast<uint64_t>(userId), static_cast<uint64_t>(day), 7);
-  answers_.push_back({.due = now + kOpenerDelay,
-                      .talker = pick(talk::Talkers(), draw).Id,
-                      .userId = userId,
-                      .text = std::string(pick(talk::Openers(), draw >> 16))});
+  answers_.push_back(
+      {.due = now + kOpenerDelay, .userId = userId, .text = std::string(pick(talk::Openers(), draw >> 16))});
 }
 
 int64_t ChatWorld::Post(Entry entry) {

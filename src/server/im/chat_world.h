@@ -13,6 +13,7 @@
 #include "content/messages/envelope.h"
 #include "content/messages/im.h"
 #include "content/tables/tables.h"
+#include "server/game/world.h"
 
 namespace tormelix::server {
 
@@ -30,12 +31,12 @@ class ChatWorld {
   // Whether a player other than the one named goes by that fleet name.
   using NameLookup = std::function<bool(std::string_view nickName, int64_t exceptUserId)>;
 
-  // The history is full from the start.
-  ChatWorld(const Tables& tables, const Clock& clock, uint64_t seed, int64_t now);
+  // The history is full at the first opening; the crew is not asked for before that.
+  ChatWorld(World& world, const Tables& tables, const Clock& clock, uint64_t seed, int64_t now);
   void SetPlayerLookup(PlayerLookup lookup) { lookup_ = std::move(lookup); }
   void SetNameLookup(NameLookup lookup) { nameLookup_ = std::move(lookup); }
   // By a player or by one of the crew.
-  bool IsNameTaken(std::string_view nickName, int64_t exceptUserId) const;
+  bool IsNameTaken(std::string_view nickName, int64_t exceptUserId);
 
   // The last day's private lines of the player, the newest 20 at most, then the newest world lines: 50 in all.
   msg::im::MsgMap OpenStream(int64_t userId, int64_t now);
@@ -45,8 +46,11 @@ class ChatWorld {
   void OnLogin(int64_t userId, int64_t now);
 
   // Nothing for an addressee who is nobody.
-  std::optional<msg::im::From> FindPlayer(int64_t id) const;
-  bool IsCrew(int64_t id) const;
+  std::optional<msg::im::From> FindPlayer(int64_t id);
+  bool IsCrew(int64_t id);
+
+  // Those of the crew who talk.
+  const std::vector<msg::im::From>& Talkers();
 
   // Files a line that has passed every check and sends it to whoever is to see it. Answers its id.
   int64_t Post(msg::im::Entry entry);
@@ -60,24 +64,28 @@ class ChatWorld {
  private:
   struct Answer {
     int64_t due = 0;
-    int64_t talker = 0;
+    std::optional<int64_t> talker;  // Drawn when it is due, when absent.
     int64_t userId = 0;
     std::string text;
   };
 
+  void start();
   uint64_t hash(uint64_t a, uint64_t b = 0, uint64_t c = 0) const;
   std::string fill(std::string_view line, uint64_t draw) const;
-  msg::im::From crewFrom(int64_t talkerId) const;
+  std::optional<msg::im::From> crewFrom(int64_t id);
   void addPrivate(int64_t userId, int64_t msgId, const msg::im::Entry& entry);
   void push(int64_t userId, int64_t msgId, const msg::im::Entry& entry);
   void scheduleAnswer(const msg::im::Entry& entry, int64_t now);
   void crewWorldLines(int64_t from, int64_t to);
 
+  World& shared_;
   const Tables& tables_;
   const Clock& clock_;
   uint64_t seed_;
   int64_t nextId_;
   int64_t advancedTo_;
+  bool isStarted_ = false;
+  std::vector<msg::im::From> talkers_;
   PlayerLookup lookup_;
   NameLookup nameLookup_;
   std::vector<std::string> heroes_, planets_;

@@ -1,27 +1,7 @@
 #include "server/im/talk.h"
 
-#include <array>
-
 namespace tormelix::server::talk {
 namespace {
-
-constexpr std::array kTalkers = {
-    Talker{900001, "银河孤狼", 3, 58, 9},  Talker{900002, "星尘旅人", 12, 44, 5},
-    Talker{900003, "Nova_7", 31, 52, 7},   Talker{900004, "暗域指挥官", 26, 47, 6},
-    Talker{900005, "炽焰女王", 8, 39, 3},  Talker{900006, "寒星", 17, 33, 2},
-    Talker{900007, "量子猎手", 35, 55, 8}, Talker{900008, "月影", 5, 28, 2},
-    Talker{900009, "铁壁上校", 25, 49, 4}, Talker{900010, "Kaelis", 40, 60, 9},
-    Talker{900011, "流星雨", 14, 31, 3},   Talker{900012, "虚空行者", 27, 46, 6},
-    Talker{900013, "紫晶", 9, 26, 2},      Talker{900014, "破晓舰长", 33, 51, 7},
-    Talker{900015, "Orion", 20, 37, 4},    Talker{900016, "星河渡鸦", 2, 42, 5},
-    Talker{900017, "苍穹之翼", 38, 57, 8}, Talker{900018, "小行星", 11, 24, 2},
-    Talker{900019, "雷霆少校", 28, 45, 5}, Talker{900020, "Vega_X", 42, 53, 7},
-    Talker{900021, "冰原狐", 6, 30, 3},    Talker{900022, "深空守望", 19, 41, 4},
-    Talker{900023, "赤色彗星", 36, 56, 8}, Talker{900024, "夜航船", 15, 35, 3},
-    Talker{900025, "星际浪人", 1, 29, 2},  Talker{900026, "Lyra", 30, 48, 6},
-    Talker{900027, "铁甲虫", 22, 34, 4},   Talker{900028, "幽蓝", 7, 27, 2},
-    Talker{900029, "天狼星", 41, 59, 9},   Talker{900030, "Zed_99", 18, 38, 3},
-};
 
 constexpr std::string_view kWorldLines[] = {
     "有人一起打天梯吗？",
@@ -244,15 +224,6 @@ constexpr std::string_view kTips[] = {
     "小提示：玩法目录里可以查看所有玩法的开放等级。",
 };
 
-constexpr std::string_view kPrefixes[] = {
-    "银河", "星尘", "暗域", "炽焰", "寒星", "量子", "月影", "铁壁", "流星", "虚空", "紫晶", "破晓",
-    "苍穹", "雷霆", "冰原", "深空", "赤色", "夜航", "星际", "幽蓝", "天狼", "极光", "黑曜", "烈阳",
-};
-constexpr std::string_view kSuffixes[] = {
-    "孤狼", "旅人", "猎手", "舰长", "上校", "行者", "之翼", "守望", "彗星", "浪人", "渡鸦", "女王",
-    "少校", "飞鹰", "战神", "先锋", "游侠", "骑士", "舰队", "领主", "幽灵", "猎鹰", "星火", "利刃",
-};
-
 bool contains(std::string_view text, std::initializer_list<std::string_view> words) {
   for (const std::string_view word : words) {
     if (text.find(word) != std::string_view::npos) return true;
@@ -262,7 +233,6 @@ bool contains(std::string_view text, std::initializer_list<std::string_view> wor
 
 }  // namespace
 
-std::span<const Talker> Talkers() { return kTalkers; }
 std::span<const std::string_view> WorldLines() { return kWorldLines; }
 
 Kind KindOf(std::string_view text) {
@@ -286,7 +256,5 @@ std::span<const std::string_view> Answers(Kind kind) {
 
 std::span<const std::string_view> Openers() { return kOpeners; }
 std::span<const std::string_view> Tips() { return kTips; }
-std::span<const std::string_view> NamePrefixes() { return kPrefixes; }
-std::span<const std::string_view> NameSuffixes() { return kSuffixes; }
 
 }  // namespace tormelix::server::talk

@@ -2,8 +2,8 @@
 
 #include "content/name_check.h"
 #include "content/tables/head_table.h"
+#include "server/crew/crew.h"
 #include "server/im/chat_world.h"
-#include "server/im/talk.h"
 #include "server/modules/modules.h"
 #include "server/player/stock.h"
 
@@ -38,14 +38,11 @@ std::optional<std::string_view> nameFault(const Tables& tables, std::string_view
   return std::nullopt;
 }
 
+// The crew's names are made of the same parts.
 RandomName::Reply randomName(const RandomName&, Context& context) {
-  const auto prefixes = talk::NamePrefixes();
-  const auto suffixes = talk::NameSuffixes();
+  const auto pick = [&](int count) { return context.random.Between(0, count - 1); };
   for (int attempt = 0; attempt < kRandomNameTries; ++attempt) {
-    std::string name(prefixes[context.random.Between(0, static_cast<int>(prefixes.size()) - 1)]);
-    name += suffixes[context.random.Between(0, static_cast<int>(suffixes.size()) - 1)];
-    // Once the plain pairs seem used up, a number tells the names apart.
-    if (attempt >= kRandomNameTries / 2) name += std::to_string(context.random.Between(10, 99));
+    const std::string name = ComposeName(pick);
     if (!nameFault(context.tables, name) && !isTaken(context, name) && name != context.save.NickName) {
       return {.ok = true, .randomName = name};
     }
