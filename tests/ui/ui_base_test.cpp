@@ -146,12 +146,9 @@ TEST_F(UiBaseTest, TheScrollPercentageComparesTheContentAsLaidOut) {
     engine::Size content;
     double percentAt300;
   } cases[] = {
-      {engine::ScrollDirection::Vertical, {100, 1000}, 50},
-      {engine::ScrollDirection::Vertical, {100, 300}, 100},
-      {engine::ScrollDirection::Vertical, {100, 400}, 0},
-      {engine::ScrollDirection::Horizontal, {1000, 50}, 50},
-      {engine::ScrollDirection::Horizontal, {250, 400}, 100},
-      {engine::ScrollDirection::Both, {1000, 1000}, 0},
+      {engine::ScrollDirection::Vertical, {100, 1000}, 50},   {engine::ScrollDirection::Vertical, {100, 300}, 100},
+      {engine::ScrollDirection::Vertical, {100, 400}, 0},     {engine::ScrollDirection::Horizontal, {1000, 50}, 50},
+      {engine::ScrollDirection::Horizontal, {250, 400}, 100}, {engine::ScrollDirection::Both, {1000, 1000}, 0},
   };
   for (const auto& [direction, content, percent] : cases) {
     auto& view = AddWidget<engine::ScrollView>({0, 0});
