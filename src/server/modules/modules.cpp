@@ -15,6 +15,7 @@ Handlers AllHandlers() {
   AddRoleHandlers(handlers);
   AddShopHandlers(handlers);
   AddTencentMarketHandlers(handlers);
+  AddTianTiHandlers(handlers);
   AddUserHandlers(handlers);
   AddUserSettingHandlers(handlers);
   return handlers;
