@@ -8,6 +8,7 @@ Handlers AllHandlers() {
   AddEquipmentHandlers(handlers);
   AddGuideHandlers(handlers);
   AddItemHandlers(handlers);
+  AddLotteryHandlers(handlers);
   AddMailHandlers(handlers);
   AddOnlineHandlers(handlers);
   AddPayHandlers(handlers);

@@ -12,6 +12,7 @@ void AddChartTaskHandlers(Handlers& handlers);
 void AddEquipmentHandlers(Handlers& handlers);
 void AddGuideHandlers(Handlers& handlers);
 void AddItemHandlers(Handlers& handlers);
+void AddLotteryHandlers(Handlers& handlers);
 void AddMailHandlers(Handlers& handlers);
 void AddOnlineHandlers(Handlers& handlers);
 void AddPayHandlers(Handlers& handlers);
