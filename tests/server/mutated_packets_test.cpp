@@ -6,6 +6,7 @@
 #include "content/messages/auth.h"
 #include "content/messages/chart_task.h"
 #include "content/messages/equipment.h"
+#include "content/messages/im.h"
 #include "content/messages/item.h"
 #include "content/messages/lottery.h"
 #include "content/messages/mail.h"
@@ -101,6 +102,11 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
         body(user::BuyGold{}),
         body(user::BuyEnergy{}),
         body(user_setting::ChangeHead{1}),
+        body(user_setting::RandomName{}),
+        body(user_setting::RequestChangeUserName{"星海来客"}),
+        body(im::RequestMsg{}),
+        body(im::ReqSendMsg{.to = {.Channel = im::mIM_CHANNEL_TYPE_USER, .Id = 900001}, .msg = {.Content = "你好"}}),
+        body(im::ShutdownIM{}),
         body(user_skillpoint::SkillPointAdd{}),
         body(newbie::FinishedSpecificEvent{"lesson"}),
         body(lottery::RequestInitData{}),

@@ -7,6 +7,7 @@ Handlers AllHandlers() {
   AddChartTaskHandlers(handlers);
   AddEquipmentHandlers(handlers);
   AddGuideHandlers(handlers);
+  AddImHandlers(handlers);
   AddItemHandlers(handlers);
   AddLotteryHandlers(handlers);
   AddMailHandlers(handlers);

@@ -11,6 +11,7 @@ Handlers AllHandlers();
 void AddChartTaskHandlers(Handlers& handlers);
 void AddEquipmentHandlers(Handlers& handlers);
 void AddGuideHandlers(Handlers& handlers);
+void AddImHandlers(Handlers& handlers);
 void AddItemHandlers(Handlers& handlers);
 void AddLotteryHandlers(Handlers& handlers);
 void AddMailHandlers(Handlers& handlers);

@@ -54,6 +54,7 @@ void turnCalendar(Context& context) {
   if (before == today) return;
   if (before.Year != today.Year || before.Month != today.Month) context.save.SignInRecord.clear();
   ResetDailyTasks(context);
+  context.save.ChatData.reset();  // The free messages are a day's.
   extendLoginRun(context);
 }
 
