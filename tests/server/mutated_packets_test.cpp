@@ -15,6 +15,7 @@
 #include "content/messages/role.h"
 #include "content/messages/shop.h"
 #include "content/messages/skill.h"
+#include "content/messages/tian_ti.h"
 #include "content/messages/user.h"
 #include "content/messages/user_setting.h"
 #include "content/messages/user_skillpoint.h"
@@ -109,6 +110,16 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
         body(im::ShutdownIM{}),
         body(user_skillpoint::SkillPointAdd{}),
         body(newbie::FinishedSpecificEvent{"lesson"}),
+        body(tian_ti::RequestRankInfo{}),
+        body(tian_ti::RequestTopRankInfo{}),
+        body(tian_ti::RequestRankInfoN{2990}),
+        body(tian_ti::GetTroop{}),
+        body(tian_ti::SetTroop{{.RoleIdMap = {{3, kHero}, {2, kRifleman}}}, {{1, {51002, 1}}}}),
+        body(tian_ti::RequestFightWithRankN{2990, {.RoleIdMap = {{3, kHero}}}, {}}),
+        body(tian_ti::SendFightResult{1, true}),
+        body(tian_ti::ResetCountdown{}),
+        body(tian_ti::BuyFightTimes{}),
+        body(tian_ti::RequestRecord{}),
         body(lottery::RequestInitData{}),
         body(lottery::DrawLottery{kSparLotteryId, LOTTERY_MODE_TEN_TIME}),
         body(lottery::DrawLottery{kGasLotteryId, LOTTERY_MODE_FREE}),

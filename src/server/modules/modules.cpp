@@ -16,6 +16,7 @@ Handlers AllHandlers() {
   AddRoleHandlers(handlers);
   AddShopHandlers(handlers);
   AddTencentMarketHandlers(handlers);
+  AddTianTiHandlers(handlers);
   AddUserHandlers(handlers);
   AddUserSettingHandlers(handlers);
   return handlers;

@@ -20,9 +20,13 @@ void AddPayHandlers(Handlers& handlers);
 void AddRoleHandlers(Handlers& handlers);
 void AddShopHandlers(Handlers& handlers);
 void AddTencentMarketHandlers(Handlers& handlers);
+void AddTianTiHandlers(Handlers& handlers);
 void AddUserHandlers(Handlers& handlers);
 void AddUserSettingHandlers(Handlers& handlers);
 
 BillMap UnfinishedBills(const Context& context);
+
+// What has happened on the ladder while the player was away: attacks on its defence, the evening's reward.
+void CatchUpLadder(Context& context);
 
 }  // namespace tormelix::server

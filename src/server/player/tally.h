@@ -15,6 +15,8 @@ enum class Deed {
   SpendCrystal,
   GainGas,
   GainCrystal,
+  LadderChallenge,
+  LadderWin,
   DrawLottery,
   WinTrial,
   FightBlackHole,
