@@ -174,6 +174,23 @@ TEST_F(ReplayTest, EveryBuildPlaysTheSameBattle) {
          "disagrees, the battle depends on something that it must not.";
 }
 
+TEST_F(ReplayTest, ABattleStartedOverAnotherEndsItAndFightsAsItWouldAlone) {
+  const std::string alone = Fight("1001", "1101", 5).ToString();
+  const Census before = TakeCensus();
+  for (const int frames : {0, 30, 400}) {
+    std::optional<BattleResult> ended;
+    const auto running = BATTLE::Start(1003, BATTLE::BATTLE_CONFIG_DEV, troopOfTeams({"1002"}));
+    EVENT::AddEventListener(nullptr, *running, BATTLE::EVENT_BATTLE_END,
+                            [&](const BattleResult& result) { ended = result; });
+    Frames(frames);
+    EXPECT_EQ(Fight("1001", "1101", 5).ToString(), alone) << frames;
+    ASSERT_TRUE(ended.has_value());
+    EXPECT_FALSE(ended->Win.has_value());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  }
+  EXPECT_EQ(TakeCensus(), before);
+}
+
 TEST_F(ReplayTest, LeavingAtAnyMomentLeavesNothingBehind) {
   const Census before = TakeCensus();
   // One that is never started goes with the next.

@@ -24,9 +24,6 @@ constexpr std::string_view kPausedTags[] = {TIMER::BUFF_TAG, TIMER::SKILL_TAG, T
 
 struct State {
   std::shared_ptr<clsBattle> current;
-  // Battles that were replaced before they started. A battle's release sweeps up every entity, those of its successor
-  // too, so they wait for the end of that.
-  std::vector<std::shared_ptr<clsBattle>> abandoned;
 };
 
 State& state() { return ModuleState<State>(); }
@@ -65,7 +62,7 @@ void clsBattle::Init() {
   GPrintf("Battle RandomSeed:{}", randomSeed_);
   setUpTroops();
   createFight();
-  if (auto replaced = std::exchange(state().current, Ref(this))) state().abandoned.push_back(std::move(replaced));
+  state().current = Ref(this);
   registerSoundHooks();
   simplifyForNewPlayers();
 }
@@ -99,9 +96,9 @@ void clsBattle::OnRelease() {
   attackTroop_->Release();
   defendTroop_->Release();
   if (fight_) fight_->Release();
-  for (const auto& battle : std::exchange(state().abandoned, {})) battle->Release();
-  BATTLE_ENTITY::ReleaseAll();
-  SKILL::ClearCache();
+  // The next battle's troops may stand ready already.
+  BATTLE_ENTITY::ReleaseAllOf(*attackTroop_, *defendTroop_);
+  SKILL::ClearCacheOf(*attackTroop_, *defendTroop_);
 
   if (const auto loading = std::move(loading_)) loading->Dispose();
   std::exchange(hud_, std::make_shared<HudView>())->Dispose();
@@ -215,6 +212,9 @@ void clsBattle::Exit() {
 std::shared_ptr<clsBattle> Create(std::optional<BattleId> battleId, BattleConfigId configId, TroopRef attackTroop,
                                   TroopRef defendTroop, std::optional<int64_t> seed) {
   Assert(attackTroop, "a battle needs an attacking troop");
+  // One battle at a time: the one that runs ends as if the player had left it, before the new one draws or sets a
+  // timer, so that the new one fights as it would alone.
+  if (const std::shared_ptr<clsBattle> running = state().current) running->Exit();
   if (!defendTroop) defendTroop = createDefenders(battleId);
   if (!seed) seed = static_cast<int64_t>(TIME::GetTimeOfDay());
   GPrintf("seed:{}", *seed);

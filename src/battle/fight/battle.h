@@ -140,8 +140,9 @@ class clsBattle : public clsObject {
   std::vector<WARRIOR::clsWarrior*> warriorsToLoad_;  // The next is at the back.
 };
 
-// The new battle is the current one. Without a defending troop the teams of the battle's row defend; without a seed the
-// clock gives one; without a battle id the caller must set the backgrounds.
+// The new battle is the current one; one that was running has ended without a result. Without a defending troop the
+// teams of the battle's row defend; without a seed the clock gives one; without a battle id the caller must set the
+// backgrounds.
 std::shared_ptr<clsBattle> Create(std::optional<BattleId> battleId, BattleConfigId configId, TroopRef attackTroop,
                                   TroopRef defendTroop = nullptr, std::optional<int64_t> seed = {});
 std::shared_ptr<clsBattle> Start(std::optional<BattleId> battleId, BattleConfigId configId, TroopRef attackTroop,

@@ -153,6 +153,13 @@ void ReleaseAll() {
   for (const auto& [id, entity] : std::map(registry())) entity->Release();
 }
 
+void ReleaseAllOf(const TROOP::clsTroop& attackers, const TROOP::clsTroop& defenders) {
+  for (const auto& [id, entity] : std::map(registry())) {
+    const TROOP::clsTroop* troop = entity->FindTroop();
+    if (!troop || troop == &attackers || troop == &defenders) entity->Release();
+  }
+}
+
 void ReleaseAll(EntityType type) {
   for (const auto& [id, entity] : std::map(registry())) {
     if (entity->GetEntityType() == type) entity->Release();

@@ -40,6 +40,8 @@ class clsBase : public clsObject, public FormulaSubject {
 
   // Its side.
   TROOP::clsTroop& GetTroop() const { return *troop_; }
+  // Null until it joins a troop.
+  const TROOP::clsTroop* FindTroop() const { return troop_; }
   void SetTroop(TROOP::clsTroop& troop) { troop_ = &troop; }
   TEAM::clsTeam& GetTeam() const;
   Camp GetCamp() const;
@@ -153,6 +155,8 @@ class clsBase : public clsObject, public FormulaSubject {
 void PauseAll();
 void ResumeAll();
 void ReleaseAll();
+// Those of the troops, and those of none; the entities of another troop, such as the next battle's, stay.
+void ReleaseAllOf(const TROOP::clsTroop& attackers, const TROOP::clsTroop& defenders);
 void ReleaseAll(EntityType type);
 
 }  // namespace tormelix::BATTLE_ENTITY

@@ -86,8 +86,14 @@ SkillRef CreateVirtualSkill(int skillId, int grade) {
   return Create(*New<STAR_SKILL_ENTITY::clsStarSkillEntity>(skillId, grade), skillId, grade);
 }
 
-void ClearCache() {
-  for (const auto& [id, skill] : std::exchange(registry(), {})) skill->Release();
+void ClearCacheOf(const TROOP::clsTroop& attackers, const TROOP::clsTroop& defenders) {
+  for (const auto& [id, skill] : std::map(registry())) {
+    const TROOP::clsTroop* troop = skill->GetCaster().FindTroop();
+    if (!troop || troop == &attackers || troop == &defenders) {
+      registry().erase(id);
+      skill->Release();
+    }
+  }
 }
 
 void Unregister(const clsBaseSkill& skill) { registry().erase(skill.GetOId()); }

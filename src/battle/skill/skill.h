@@ -59,8 +59,9 @@ SkillRef Create(Entity& caster, int skillId, std::optional<int> grade = {}, Enti
 // A skill for a troop, on an invisible caster of its own.
 SkillRef CreateVirtualSkill(int skillId, int grade);
 
-// Every skill is kept from its making to its release. This releases those that are left.
-void ClearCache();
+// Every skill is kept from its making to its release. This releases those that are left of the troops' casters, and
+// of casters of none; those of another troop, such as the next battle's, stay.
+void ClearCacheOf(const TROOP::clsTroop& attackers, const TROOP::clsTroop& defenders);
 void Unregister(const clsBaseSkill& skill);
 
 }  // namespace tormelix::SKILL
