@@ -5,11 +5,15 @@
 #include <set>
 
 #include "account/account_file.h"
+#include "base/disk.h"
 #include "core/file.h"
 #include "core/global.h"
 #include "core/runtime.h"
+#include "core/timer.h"
 #include "net/network.h"
+#include "ui/scene.h"
 #include "ui/sound.h"
+#include "ui/window/msg_box.h"
 
 namespace tormelix::ACCOUNT {
 namespace {
@@ -22,7 +26,10 @@ struct State {
   ConfigData data{
       .Version = VERSION, .PlatformId = ForeignId{""}, .PlatformKey = "", .Account = "", .Passwd = "", .Volume = 100};
   std::set<FileKey> isDataLoaded;
+  bool isWriteFailureShown = false;
 };
+
+constexpr const char* kResetNotice = "本机保存的账号信息已损坏，记住的登录和阵容已经重置。";
 
 State& state() { return ModuleState<State>(); }
 
@@ -38,17 +45,33 @@ FileKey currentKey() {
   return session ? FileKey(session->userId) : GLOBAL_CONFIG_PATH;
 }
 
+// A file may be read before there is a scene to show a box on.
+void tellOfReset() {
+  if (!SCENE::GetRunningScene()) {
+    TIMER::CallOnce(0, tellOfReset);
+    return;
+  }
+  MSG_BOX::Info("提示", kResetNotice);
+}
+
 ConfigData& load(FileKey key) {
   if (state().isDataLoaded.insert(key).second) {
-    if (std::optional<ConfigData> stored = ReadAccountFile(pathOf(key))) state().data = std::move(*stored);
+    bool isBroken = false;
+    if (std::optional<ConfigData> stored = ReadAccountFile(pathOf(key), isBroken)) state().data = std::move(*stored);
+    if (isBroken) TIMER::CallOnce(0, tellOfReset);
   }
   return state().data;
 }
 
-// Loads first, so that no file is overwritten before it has been read.
+// Loads first, so that no file is overwritten before it has been read. The player hears of the first failure of a run;
+// the log has them all.
 void change(FileKey key, const std::function<void(ConfigData&)>& edit) {
   edit(load(key));
-  WriteAccountFile(pathOf(key), state().data);
+  if (WriteAccountFile(pathOf(key), state().data)) return;
+  const int cause = errno;
+  if (!std::exchange(state().isWriteFailureShown, true)) {
+    MSG_BOX::CreateTips(fmt::format("设置未能保存在本机：{}", DiskFailureText(cause)));
+  }
 }
 
 template <class Field>

@@ -68,19 +68,35 @@ void restoreNumberKeys(Value& value) {
   }
 }
 
+// Kept for whoever wants to see what went wrong; the next write starts afresh.
+void putAside(const std::string& path, std::string_view why) {
+  const std::string aside = path + ".broken";
+  const bool isMoved = CExternal::mvFile(path, aside);
+  GPerrorf("the account file {} was broken ({}), and {}", path, why,
+           isMoved ? "is kept as " + aside : "could not be moved aside");
+}
+
 }  // namespace
 
-std::optional<ConfigData> ReadAccountFile(const std::string& path) {
+std::optional<ConfigData> ReadAccountFile(const std::string& path, bool& isBroken) {
+  isBroken = false;
   const PublisherSettings& settings = GetSettings().publisher;
   std::optional<std::string> text = CExternal::getFileData(path);
-  if (text && settings.encryptAccountFiles) text = xxtea::Decrypt(*text, settings.accountFileKey);
   if (!text) return std::nullopt;
+  if (settings.encryptAccountFiles && !(text = xxtea::Decrypt(*text, settings.accountFileKey))) {
+    isBroken = true;
+    putAside(path, "it could not be deciphered");
+    return std::nullopt;
+  }
 
   Value record;
   try {
     record = JSON::Decode(*text, path);
+    if (!record.IsMap()) Fail(path + " holds no record");
   } catch (const Error& error) {
-    GPWarnf("ignored a broken account file: {}", error.what());
+    isBroken = true;
+    putAside(path, error.what());
+    return std::nullopt;
   }
   if (const Value* version = record.Find("Version"); !version || *version != VERSION) return std::nullopt;
 
@@ -94,7 +110,7 @@ std::optional<ConfigData> ReadAccountFile(const std::string& path) {
   return data;
 }
 
-void WriteAccountFile(const std::string& path, const ConfigData& data) {
+bool WriteAccountFile(const std::string& path, const ConfigData& data) {
   Value record = Encode(data);
   for (const char* field : kFalseWhenAbsent) {
     if (!record.Find(field)) record.Set(field, false);
@@ -104,7 +120,8 @@ void WriteAccountFile(const std::string& path, const ConfigData& data) {
 
   const PublisherSettings& settings = GetSettings().publisher;
   const std::string text = JSON::EncodeIndented(record);
-  CExternal::saveFileData(path, settings.encryptAccountFiles ? xxtea::Encrypt(text, settings.accountFileKey) : text);
+  return CExternal::saveFileData(
+      path, settings.encryptAccountFiles ? xxtea::Encrypt(text, settings.accountFileKey) : text, kOwnerOnly);
 }
 
 }  // namespace tormelix::ACCOUNT

@@ -34,6 +34,8 @@ PlatformLoginResult resultOf(const Answer& answer, std::string_view successStatu
   if (answer.s == successStatus && answer.d.uid) {
     return {.success = true, .platformId = answer.d.uid, .platformKey = answer.d.key};
   }
+  // Not the player's fault, so the account and password are not the thing to check.
+  if (answer.s == web::kStorageFailed) return {.msg = answer.m.value_or("存档损坏，暂时无法登录")};
   return {.msg = failureText};
 }
 

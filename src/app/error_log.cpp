@@ -10,6 +10,7 @@
 namespace tormelix {
 
 void ErrorLog::Write(std::string_view error) {
+  const std::scoped_lock lock(mutex_);
   // A broken timer fails on every frame, and would soon push out the error that broke it.
   if (error == last_) return;
   last_ = error;

@@ -1,6 +1,7 @@
 // The file in which the errors of a player's runs can be found afterwards: log/errors.txt in the writable folder.
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -16,10 +17,12 @@ class ErrorLog {
 
   ErrorLog(const std::string& home, Clock clock) : folder_(home + "/log"), clock_(std::move(clock)) {}
 
-  // Appends the error under the local time. A log that cannot be written is no reason to stop the game.
+  // Appends the error under the local time. A log that cannot be written is no reason to stop the game. From any
+  // thread, since the game's own server writes here too.
   void Write(std::string_view error);
 
  private:
+  std::mutex mutex_;
   std::string folder_;
   Clock clock_;
   std::string last_;

@@ -69,8 +69,13 @@ void playInWindow(Settings settings, ErrorLog& errorLog) {
     logError(line);
   };
 
+  // The game's own server tells of its failures, such as a damaged save, where the player's errors are kept.
   std::optional<server::LocalServer> server;
-  if (settings.server.empty()) settings.server = server.emplace(server::Options{drive::LocalServerDir(settings)}).Url();
+  if (settings.server.empty()) {
+    const auto logServer = [&](std::string_view line) { printError(fmt::format("server: {}", line)); };
+    settings.server =
+        server.emplace(server::Options{.dataDir = drive::LocalServerDir(settings), .log = logServer}).Url();
+  }
 
   const engine::Size size = WindowSize(settings);
   backend::Typeface typeface;

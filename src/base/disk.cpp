@@ -36,13 +36,15 @@ class OpenFile {
   }
 
   bool WriteAll(std::string_view content) const {
+    // The failure to open is the one to tell.
+    if (descriptor_ < 0) return false;
     while (!content.empty()) {
       const ssize_t count = write(descriptor_, content.data(), content.size());
       if (count < 0 && errno == EINTR) continue;
       if (count <= 0) return false;
       content.remove_prefix(count);
     }
-    return descriptor_ >= 0;
+    return true;
   }
 
   bool Sync() const { return fsync(descriptor_) == 0; }
@@ -61,12 +63,26 @@ bool WriteFile(const std::string& path, std::string_view content, int mode) {
   unlink(draftPath.c_str());
   const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_EXCL, mode);
   if (draft.WriteAll(content) && draft.Sync() && std::rename(draftPath.c_str(), path.c_str()) == 0) return true;
+  const int cause = errno;
   unlink(draftPath.c_str());
+  errno = cause;
   return false;
 }
 
 bool AppendToFile(const std::string& path, std::string_view content) {
   return OpenFile(path, O_WRONLY | O_CREAT | O_APPEND, 0644).WriteAll(content);
+}
+
+std::string DiskFailureText(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT: return "磁盘空间已满";
+    case EROFS: return "磁盘是只读的";
+    case EACCES:
+    case EPERM: return "没有写入文件的权限";
+    case EIO: return "磁盘读写出错";
+    default: return "无法写入磁盘";
+  }
 }
 
 bool IsContainedPath(std::string_view path) {

@@ -1,5 +1,7 @@
 #include "core/native_layer.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "base/disk.h"
@@ -35,8 +37,11 @@ std::optional<std::string> getFileData(const std::string& path) {
 
 bool saveFileData(const std::string& path, std::string_view content, int mode) {
   const bool saved = WriteFile(path, content, mode);
-  if (!saved) GPerrorf("cannot write {}", path);
-  return saved;
+  if (saved) return true;
+  const int cause = errno;
+  GPerrorf("cannot write {}: {}", path, std::strerror(cause));
+  errno = cause;
+  return false;
 }
 
 bool removeDirOrFile(const std::string& path) { return FILES::Remove(path); }

@@ -35,7 +35,7 @@ std::string getAssetVersionFileFullPath();
 
 // A relative path is looked up in the package.
 std::optional<std::string> getFileData(const std::string& path);
-// Never leaves half a file. A failure is logged.
+// Never leaves half a file. A failure is logged with its cause, and left in `errno`.
 bool saveFileData(const std::string& path, std::string_view content, int mode = 0644);
 bool removeDirOrFile(const std::string& path);
 // Replaces a file at the destination.

@@ -43,7 +43,12 @@ struct LocalServer::Services {
   WebServer web{store, listing, mutex, options};
 };
 
-LocalServer::LocalServer(Options options) : services_(std::make_unique<Services>(std::move(options))) {}
+LocalServer::LocalServer(Options options) : services_(std::make_unique<Services>(std::move(options))) {
+  // Every request will fail on it, and say so; this names the file at once.
+  if (const std::optional<StorageFault>& fault = services_->store.Fault()) {
+    services_->options.log(fmt::format("the store cannot be used: {}", fault->what()));
+  }
+}
 
 LocalServer::~LocalServer() = default;
 

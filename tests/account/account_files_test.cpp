@@ -24,9 +24,11 @@ TEST_F(AccountFilesTest, SecretsInClearAreReadOnceAndSealedFromThenOn) {
   ACCOUNT::SetLastServerId(3);
   EXPECT_THAT(fileText("global.json"),
               AllOf(HasSubstr("captain"), Not(HasSubstr("hunter2")), Not(HasSubstr("token9"))));
-  struct stat key {};
-  stat((home / "account.key").c_str(), &key);
-  EXPECT_EQ(key.st_mode & 0777, 0600u);
+  for (const char* file : {"account.key", "local/account/global.json"}) {
+    struct stat status {};
+    stat((home / file).c_str(), &status);
+    EXPECT_EQ(status.st_mode & 0777, 0600u) << file;
+  }
 
   restart();
   EXPECT_EQ(ACCOUNT::GetAccount().passwd, "hunter2");
@@ -38,21 +40,33 @@ TEST_F(AccountFilesTest, SecretsInClearAreReadOnceAndSealedFromThenOn) {
   EXPECT_EQ(ACCOUNT::GetAccount().account, "captain");
 }
 
-TEST_F(AccountFilesTest, AnUnusableFileCountsAsMissing) {
-  for (const char* text :
-       {R"({"Version":1,"Account":"old"})", R"({"Version":2,"Account":"cut","Passwd":"hunter2)", "[2]", ""}) {
+TEST_F(AccountFilesTest, ABrokenFileIsKeptAsideAndThePlayerToldOnce) {
+  for (const char* text : {R"({"Version":2,"Account":"cut","Passwd":"hunter2)", "[2]", ""}) {
     home.Write("local/account/global.json", text);
     restart();
     EXPECT_EQ(ACCOUNT::GetAccount().account, "") << text;
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("global.json.broken"), Not(HasSubstr("hunter2")))));
+    EXPECT_EQ(fileText("global.json.broken"), text);
+    EXPECT_THAT(DismissBox(), HasSubstr("记住的登录和阵容已经重置"));
+    ACCOUNT::SetAccount("captain", "hunter2");
+    Frames(2);
+    EXPECT_EQ(TextOf<MSG_BOX::clsModalMsgBox>(), "") << "once";
   }
-  EXPECT_THAT(printed, AllOf(Contains(HasSubstr("broken account file")), Each(Not(HasSubstr("hunter2")))));
+  // One of another version is only passed over.
+  home.Write("local/account/global.json", R"({"Version":1,"Account":"old"})");
+  restart();
+  EXPECT_EQ(ACCOUNT::GetAccount().account, "");
+  EXPECT_NE(fileText("global.json.broken"), R"({"Version":1,"Account":"old"})");
 }
 
 TEST_F(AccountFilesTest, AFailedWriteIsLoggedAndKeepsTheOldFile) {
   ACCOUNT::SetAccount("captain", "hunter2");
   home.Write("local/account/global.json.new/obstacle", "");
   ACCOUNT::SetAccount("admiral", "hunter3");
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot write")));
+  ACCOUNT::SetAccount("admiral", "hunter4");
+  // The log names the file and the cause; the player hears of it once, in a line of his own.
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("global.json: File exists"), HasSubstr("global.json: File exists")));
+  EXPECT_EQ(TextOf<MSG_BOX::clsModelessMsgBox>(), "设置未能保存在本机：无法写入磁盘");
   restart();
   EXPECT_EQ(ACCOUNT::GetAccount().passwd, "hunter2");
 }

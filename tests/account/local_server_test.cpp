@@ -42,5 +42,17 @@ TEST(LocalServers, AnAccountRegistersBuysAndFindsItsGoodsAfterBothSidesRestart) 
   EXPECT_EQ(enter(driver, PLATFORM::Login), cash);
 }
 
+TEST(LocalServers, ADamagedSaveIsToldAsSuchAtTheLogin) {
+  const TempDir home;
+  home.Write("server/server.db", "garbage, and no store at all");
+  drive::Driver driver({.settings = {.home = home.Path()}, .opening = Opening::EmptyScene});
+  std::optional<PlatformLoginResult> result;
+  PLATFORM::Login(mPLATFORM_SOLBRIN, {.uuid = "captain", .password = "hunter2"},
+                  [&](const PlatformLoginResult& answer) { result = answer; });
+  driver.WaitUntil([&] { return result.has_value(); }, "the answer");
+  EXPECT_THAT(result->msg.value_or(""), testing::StartsWith("存档损坏"));
+  EXPECT_EQ(ReadFile(home / "server/server.db"), "garbage, and no store at all");
+}
+
 }  // namespace
 }  // namespace tormelix

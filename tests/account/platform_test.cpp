@@ -59,6 +59,8 @@ TEST_F(PlatformTest, ARefusalOrAnUnreadableAnswerLeavesNoAccount) {
       {PLATFORM::Register, R"({"s":"1000"})", "注册失败，请重新注册"},
       {PLATFORM::Login, R"({"s":"4004","d":{"uid":1}})", "登录失败，请检查账号和密码是否正确"},
       {PLATFORM::AutoLogin, "<html>", "登录失败，请检查账号和密码是否正确"},
+      {PLATFORM::Login, R"({"s":"5000","m":"存档损坏，服务器无法读取玩家的数据"})",
+       "存档损坏，服务器无法读取玩家的数据"},
   };
   for (const auto& [attempt, answer, text] : cases) {
     ACCOUNT::SetPlatformId(ForeignId{1});

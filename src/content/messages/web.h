@@ -37,5 +37,7 @@ std::string ParamOf(const UrlParamMap& params, const std::string& name);
 inline constexpr std::string_view kRegisterAction = "1", kCheckNameAction = "2", kLoginAction = "4";
 inline constexpr std::string_view kRegistered = "1000", kBadNameLength = "1004", kNameTaken = "1006";
 inline constexpr std::string_view kNameFree = "2000", kLoggedIn = "4000";
+// The backend's store failed; `m` says how, for the player.
+inline constexpr std::string_view kStorageFailed = "5000";
 
 }  // namespace tormelix::web

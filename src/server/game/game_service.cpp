@@ -55,6 +55,11 @@ GameService::Answer GameService::Serve(const RequestMessage& request) {
     auto transaction = store_.Begin();
     outcome = route(request);
     transaction.Commit();
+  } catch (const StorageFault& fault) {
+    options_.log(fmt::format("{}.{} failed: {}", EscapeForLog(request.module), EscapeForLog(request.action),
+                             EscapeForLog(fault.what())));
+    // The player needs no path of the server's.
+    outcome = {.reply = withCode(KX_NETWORK_CODE::SERVER_ERROR, Value::Map{{"error_info", fault.ForPlayer()}})};
   } catch (const std::exception& error) {
     options_.log(fmt::format("{}.{} failed: {}", EscapeForLog(request.module), EscapeForLog(request.action),
                              EscapeForLog(error.what())));

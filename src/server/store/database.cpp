@@ -1,7 +1,10 @@
 #include "server/store/database.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/error.h"
 
@@ -9,6 +12,29 @@ namespace tormelix::server {
 namespace {
 
 constexpr int kBusyTimeoutMilliseconds = 5000;
+constexpr mode_t kOwnerOnly = 0600;
+
+// What a player is told of a failure of this kind, if it is one of the disk's rather than of the program's.
+const char* playerLineOf(int code) {
+  switch (code) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return "存档损坏，服务器无法读取玩家的数据";
+    case SQLITE_FULL: return "服务器的磁盘已满，这次的进度没能保存";
+    case SQLITE_READONLY: return "服务器的存档是只读的，这次的进度没能保存";
+    case SQLITE_IOERR: return "服务器读写存档出错，这次的进度没能保存";
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return "服务器打不开存档";
+    default: return nullptr;
+  }
+}
+
+// SQLite gives its journals the mode of the database, which must therefore be right before it first opens it.
+void keepToOwner(const std::string& path) {
+  const int file = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, kOwnerOnly);
+  if (file >= 0) close(file);
+  for (const char* suffix : {"", "-wal", "-shm"}) chmod((path + suffix).c_str(), kOwnerOnly);
+}
 
 struct Binder {
   sqlite3_stmt* statement;
@@ -48,13 +74,24 @@ void Database::Transaction::Commit() {
   isCommitted_ = true;
 }
 
-Database::Database(const std::string& path) : connection_(nullptr, sqlite3_close_v2) {
+Database::Database(const std::string& path) : path_(path), connection_(nullptr, sqlite3_close_v2) {
+  if (!path.empty()) keepToOwner(path);
   sqlite3* connection = nullptr;
   const int result = sqlite3_open(path.empty() ? ":memory:" : path.c_str(), &connection);
   connection_.reset(connection);
-  if (result != SQLITE_OK) throw Error(fmt::format("cannot open the database {}: {}", path, sqlite3_errstr(result)));
+  if (result != SQLITE_OK) {
+    const std::string message = fmt::format("cannot open the database {}: {}", path, sqlite3_errstr(result));
+    if (const char* forPlayer = playerLineOf(result)) throw StorageFault(message, forPlayer);
+    throw Error(message);
+  }
   sqlite3_busy_timeout(connection, kBusyTimeoutMilliseconds);
   RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+  // A torn or overwritten page would otherwise be found only by the request that reads it.
+  const std::optional<Row> verdict = Find("PRAGMA quick_check", {});
+  if (verdict && verdict->Bytes(0) != "ok") {
+    throw StorageFault(fmt::format("the database {} is damaged: {}", path, verdict->Bytes(0)),
+                       playerLineOf(SQLITE_CORRUPT));
+  }
 }
 
 void Database::RunScript(const char* statements) {
@@ -79,7 +116,13 @@ std::optional<Database::Row> Database::Find(const char* query, Parameters parame
 int64_t Database::LastInsertedId() const { return sqlite3_last_insert_rowid(connection_.get()); }
 
 void Database::check(bool succeeded) const {
-  if (!succeeded) throw Error(fmt::format("database: {}", sqlite3_errmsg(connection_.get())));
+  if (succeeded) return;
+  const std::string message =
+      fmt::format("database {}: {}", path_.empty() ? "in memory" : path_, sqlite3_errmsg(connection_.get()));
+  if (const char* forPlayer = playerLineOf(sqlite3_errcode(connection_.get()) & 0xff)) {
+    throw StorageFault(message, forPlayer);
+  }
+  throw Error(message);
 }
 
 }  // namespace tormelix::server

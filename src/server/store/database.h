@@ -9,10 +9,23 @@
 #include <string_view>
 #include <variant>
 
+#include "base/error.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace tormelix::server {
+
+// A store that cannot be read or written for a reason outside the program: a broken or missing file, a full or
+// read-only disk. The message names the file and the cause, for the log; `ForPlayer` is one line for the player.
+class StorageFault : public Error {
+ public:
+  StorageFault(const std::string& message, std::string forPlayer) : Error(message), forPlayer_(std::move(forPlayer)) {}
+  const std::string& ForPlayer() const { return forPlayer_; }
+
+ private:
+  std::string forPlayer_;
+};
 
 class Database {
  public:
@@ -50,7 +63,8 @@ class Database {
     bool isCommitted_ = false;
   };
 
-  // An empty path makes a database that lives in memory only.
+  // An empty path makes a database that lives in memory only. A file is readable by its owner only, and is checked
+  // for damage: a damaged one throws a StorageFault, and is left as it is.
   explicit Database(const std::string& path);
 
   void RunScript(const char* statements);
@@ -61,6 +75,7 @@ class Database {
  private:
   void check(bool succeeded) const;
 
+  std::string path_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
 

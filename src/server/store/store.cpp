@@ -1,5 +1,12 @@
 #include "server/store/store.h"
 
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "base/disk.h"
 #include "base/error.h"
 #include "base/msgpack.h"
 #include "base/secrets.h"
@@ -38,48 +45,88 @@ constexpr const char* kSchema = R"(
     record BLOB NOT NULL);
 )";
 
+// Made beside the database with it, so that a database that goes missing later is not mistaken for a fresh one.
+std::string markOf(const std::string& path) { return path + ".started"; }
+
+void checkHome(const std::string& path) {
+  std::error_code failure;
+  if (!std::filesystem::exists(markOf(path), failure)) return;
+  const bool exists = std::filesystem::exists(path, failure);
+  if (exists && std::filesystem::file_size(path, failure) > 0) return;
+  std::string kept = "there was none to keep";
+  if (exists) {
+    const std::string aside = path + ".broken";
+    std::filesystem::rename(path, aside, failure);
+    kept = failure ? "it could not be moved aside" : "it is kept as " + aside;
+  }
+  throw StorageFault(fmt::format("the database {} is {} although this folder has held one ({}); restore it, or remove "
+                                 "{} to start afresh",
+                                 path, exists ? "empty" : "missing", kept, markOf(path)),
+                     "存档丢失，服务器找不到玩家的数据");
+}
+
+void markHome(const std::string& path) {
+  if (std::filesystem::exists(markOf(path))) return;
+  if (WriteFile(markOf(path), "The game server's database beside this file holds every save.\n", 0600)) return;
+  throw StorageFault(fmt::format("cannot write {}: {}", markOf(path), std::strerror(errno)),
+                     "服务器无法写入存档：" + DiskFailureText(errno));
+}
+
 }  // namespace
 
-Store::Store(const std::string& path) : database_(path) {
-  auto transaction = Begin();
-  database_.RunScript(kSchema);
-  transaction.Commit();
+Store::Store(const std::string& path) {
+  try {
+    if (!path.empty()) checkHome(path);
+    database_.emplace(path);
+    auto transaction = Begin();
+    database().RunScript(kSchema);
+    transaction.Commit();
+    if (!path.empty()) markHome(path);
+  } catch (const StorageFault& fault) {
+    database_.reset();
+    fault_ = fault;
+  }
+}
+
+Database& Store::database() {
+  if (fault_) throw *fault_;
+  return *database_;
 }
 
 std::optional<Store::Account> Store::FindAccount(std::string_view name) {
-  const auto row = database_.Find("SELECT id, password_hash FROM accounts WHERE name = ?", {name});
+  const auto row = database().Find("SELECT id, password_hash FROM accounts WHERE name = ?", {name});
   if (!row) return std::nullopt;
   return Account{.id = row->Integer(0), .passwordHash = row->Bytes(1)};
 }
 
 int64_t Store::AddAccount(std::string_view name, std::string_view passwordHash) {
-  database_.Run("INSERT INTO accounts (name, password_hash) VALUES (?, ?)", {name, passwordHash});
-  return database_.LastInsertedId();
+  database().Run("INSERT INTO accounts (name, password_hash) VALUES (?, ?)", {name, passwordHash});
+  return database().LastInsertedId();
 }
 
 std::optional<int64_t> Store::FindPlayer(std::string_view platformName, std::string_view openId) {
-  const auto row = database_.Find("SELECT id FROM players WHERE platform = ? AND open_id = ?", {platformName, openId});
+  const auto row = database().Find("SELECT id FROM players WHERE platform = ? AND open_id = ?", {platformName, openId});
   return row ? std::optional(row->Integer(0)) : std::nullopt;
 }
 
 int64_t Store::AddPlayer(std::string_view platformName, std::string_view openId) {
-  database_.Run("INSERT INTO players (platform, open_id) VALUES (?, ?)", {platformName, openId});
-  return database_.LastInsertedId();
+  database().Run("INSERT INTO players (platform, open_id) VALUES (?, ?)", {platformName, openId});
+  return database().LastInsertedId();
 }
 
 bool Store::HasPlayer(int64_t userId) {
-  return database_.Find("SELECT id FROM players WHERE id = ? AND save IS NOT NULL", {userId}).has_value();
+  return database().Find("SELECT id FROM players WHERE id = ? AND save IS NOT NULL", {userId}).has_value();
 }
 
 Store::Player Store::LoadPlayer(int64_t userId) {
-  const auto row = database_.Find("SELECT save, ledgers FROM players WHERE id = ?", {userId});
+  const auto row = database().Find("SELECT save, ledgers FROM players WHERE id = ?", {userId});
   Assert(row, "no such player");
   return {.save = MSGPACK::Decode(row->Bytes(0)), .ledgers = MSGPACK::Decode(row->Bytes(1))};
 }
 
 bool Store::IsNameTaken(std::string_view nickName, int64_t exceptUserId) {
   for (int64_t after = 0;;) {
-    const auto row = database_.Find("SELECT id, save FROM players WHERE id > ? ORDER BY id LIMIT 1", {after});
+    const auto row = database().Find("SELECT id, save FROM players WHERE id > ? ORDER BY id LIMIT 1", {after});
     if (!row) return false;
     after = row->Integer(0);
     if (after == exceptUserId) continue;
@@ -90,59 +137,59 @@ bool Store::IsNameTaken(std::string_view nickName, int64_t exceptUserId) {
 }
 
 void Store::SavePlayer(int64_t userId, const Player& player) {
-  database_.Run("UPDATE players SET save = ?, ledgers = ? WHERE id = ?",
-                {Blob{MSGPACK::Encode(player.save)}, Blob{MSGPACK::Encode(player.ledgers)}, userId});
+  database().Run("UPDATE players SET save = ?, ledgers = ? WHERE id = ?",
+                 {Blob{MSGPACK::Encode(player.save)}, Blob{MSGPACK::Encode(player.ledgers)}, userId});
 }
 
 std::string Store::IssueLoginKey(int64_t accountId, int64_t now) {
-  database_.Run("DELETE FROM login_keys WHERE account = ? AND expiry <= ?", {accountId, now});
+  database().Run("DELETE FROM login_keys WHERE account = ? AND expiry <= ?", {accountId, now});
   // Enough for the devices of one player; a flood of logins only pushes out its own keys.
-  database_.Run(
+  database().Run(
       "DELETE FROM login_keys WHERE account = ? AND rowid NOT IN "
       "(SELECT rowid FROM login_keys WHERE account = ? ORDER BY rowid DESC LIMIT 15)",
       {accountId, accountId});
   std::string key = secrets::NewKey();
-  database_.Run("INSERT INTO login_keys (account, fingerprint, expiry) VALUES (?, ?, ?)",
-                {accountId, secrets::Fingerprint(key), now + kLoginKeySeconds});
+  database().Run("INSERT INTO login_keys (account, fingerprint, expiry) VALUES (?, ?, ?)",
+                 {accountId, secrets::Fingerprint(key), now + kLoginKeySeconds});
   return key;
 }
 
 bool Store::IsLoginKey(int64_t accountId, std::string_view key, int64_t now) {
-  return database_
+  return database()
       .Find("SELECT 1 FROM login_keys WHERE account = ? AND fingerprint = ? AND expiry > ?",
             {accountId, secrets::Fingerprint(key), now})
       .has_value();
 }
 
 void Store::OpenSession(int64_t userId, std::string_view key) {
-  database_.Run("UPDATE players SET session_fingerprint = ? WHERE id = ?", {secrets::Fingerprint(key), userId});
-  database_.Run("DELETE FROM answers WHERE player = ?", {userId});
+  database().Run("UPDATE players SET session_fingerprint = ? WHERE id = ?", {secrets::Fingerprint(key), userId});
+  database().Run("DELETE FROM answers WHERE player = ?", {userId});
 }
 
 Store::SessionState Store::CheckSession(int64_t userId, std::string_view key) {
-  const auto row =
-      database_.Find("SELECT session_fingerprint FROM players WHERE id = ? AND session_fingerprint NOT NULL", {userId});
+  const auto row = database().Find(
+      "SELECT session_fingerprint FROM players WHERE id = ? AND session_fingerprint NOT NULL", {userId});
   if (!row) return SessionState::Unknown;
   return row->Bytes(0) == secrets::Fingerprint(key) ? SessionState::Current : SessionState::Replaced;
 }
 
 std::optional<Value> Store::FindAnswer(int64_t userId, int64_t messageId) {
-  const auto row = database_.Find("SELECT answer FROM answers WHERE player = ? AND message = ?", {userId, messageId});
+  const auto row = database().Find("SELECT answer FROM answers WHERE player = ? AND message = ?", {userId, messageId});
   return row ? std::optional(MSGPACK::Decode(row->Bytes(0))) : std::nullopt;
 }
 
 void Store::AddAnswer(int64_t userId, int64_t messageId, const Value& answer) {
-  database_.Run("INSERT INTO answers (player, message, answer) VALUES (?, ?, ?)",
-                {userId, messageId, Blob{MSGPACK::Encode(answer)}});
+  database().Run("INSERT INTO answers (player, message, answer) VALUES (?, ?, ?)",
+                 {userId, messageId, Blob{MSGPACK::Encode(answer)}});
 }
 
 std::optional<Value> Store::FindRecord(std::string_view name) {
-  const auto row = database_.Find("SELECT record FROM world WHERE name = ?", {name});
+  const auto row = database().Find("SELECT record FROM world WHERE name = ?", {name});
   return row ? std::optional(MSGPACK::Decode(row->Bytes(0))) : std::nullopt;
 }
 
 void Store::SaveRecord(std::string_view name, const Value& record) {
-  database_.Run(
+  database().Run(
       "INSERT INTO world (name, record) VALUES (?, ?) ON CONFLICT (name) DO UPDATE SET record = excluded.record",
       {name, Blob{MSGPACK::Encode(record)}});
 }

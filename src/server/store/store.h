@@ -19,10 +19,14 @@ class Store {
     Value ledgers;
   };
 
-  // An empty path keeps everything in memory.
+  // An empty path keeps everything in memory. A file that cannot be used leaves the store at fault: then every call
+  // throws that StorageFault, and the file is left as it is. An empty or missing file is a fresh store only until a
+  // first one has been made in its folder; after that it is a fault, and an empty file is kept as "<name>.broken".
   explicit Store(const std::string& path);
 
-  [[nodiscard]] Database::Transaction Begin() { return Database::Transaction(database_); }
+  const std::optional<StorageFault>& Fault() const { return fault_; }
+
+  [[nodiscard]] Database::Transaction Begin() { return Database::Transaction(database()); }
 
   // Names differ by more than letter case.
   std::optional<Account> FindAccount(std::string_view name);
@@ -55,7 +59,10 @@ class Store {
   void AddAnswer(int64_t userId, int64_t messageId, const Value& answer);
 
  private:
-  Database database_;
+  Database& database();
+
+  std::optional<Database> database_;
+  std::optional<StorageFault> fault_;
 };
 
 }  // namespace tormelix::server

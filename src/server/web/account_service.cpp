@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include <fmt/format.h>
+
 namespace tormelix::server {
 namespace {
 
@@ -73,9 +75,14 @@ Value logIn(const UrlParamMap& params, Store& store, std::mutex& mutex, const Op
 
 Value ServeAccountRequest(const UrlParamMap& params, Store& store, std::mutex& mutex, const Options& options) {
   const std::string action = ParamOf(params, "ac");
-  if (action == web::kRegisterAction) return registerAccount(params, store, mutex, options);
-  if (action == web::kCheckNameAction) return checkName(params, store, mutex);
-  if (action == web::kLoginAction) return logIn(params, store, mutex, options);
+  try {
+    if (action == web::kRegisterAction) return registerAccount(params, store, mutex, options);
+    if (action == web::kCheckNameAction) return checkName(params, store, mutex);
+    if (action == web::kLoginAction) return logIn(params, store, mutex, options);
+  } catch (const StorageFault& fault) {
+    options.log(fmt::format("the account backend failed: {}", EscapeForLog(fault.what())));
+    return answer(web::kStorageFailed, fault.ForPlayer());
+  }
   return answer("0", "未知的操作");
 }
 

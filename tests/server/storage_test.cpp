@@ -1,0 +1,125 @@
+// The store on a disk that fails it, as a player's disk might.
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "content/channel.h"
+#include "content/messages/web.h"
+#include "server/game/game_service.h"
+#include "server/modules/modules.h"
+#include "server/web/account_service.h"
+#include "support/temp_dir.h"
+
+namespace tormelix::server {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class StorageTest : public testing::Test {
+ protected:
+  static unsigned modeOf(const std::string& path) {
+    struct stat status {};
+    stat(path.c_str(), &status);
+    return status.st_mode & 0777;
+  }
+
+  // A store of several pages, closed.
+  void makeStore() {
+    Store store(path);
+    for (int count = 0; count < 200; ++count) store.AddAccount(fmt::format("captain{}", count), std::string(100, 'h'));
+  }
+
+  // What one request of each server answers, and what they log.
+  std::string askBoth(Store& store) {
+    std::mutex mutex;
+    UrlParamMap login{{"ac", std::string(web::kLoginAction)}, {"uname", "captain1"}, {"upwd", "secret1"}};
+    login["sign"] = web::SignLogin(login, options.keys);
+    const Value web = ServeAccountRequest(login, store, mutex, options);
+    EXPECT_EQ(*web.Find("s"), web::kStorageFailed);
+
+    const Tables tables;
+    GameService service(store, tables, AllHandlers(), options);
+    const RequestMessage request{1, std::nullopt, "AUTH", "GSUserLogin", {std::string(mPLATFORM_SOLBRIN), 1, "key"}};
+    const Value game = service.Serve(request).packets.at(0).arguments.at(1);
+    EXPECT_EQ(*game.Find("code"), Encode(KX_NETWORK_CODE::SERVER_ERROR));
+    EXPECT_EQ(*game.Find("error_info"), *web.Find("m")) << "both tell the player the same";
+    return web.Find("m")->AsString();
+  }
+
+  TempDir data;
+  const std::string path = data / "server.db";
+  std::vector<std::string> logged;
+  const Options options{.passwordCost = secrets::HashCost::Minimal,
+                        .log = [this](std::string_view line) { logged.emplace_back(line); }};
+};
+
+TEST_F(StorageTest, OnlyItsOwnerCanReadTheStore) {
+  const std::string& file = path;
+  {
+    Store store(file);
+    store.AddAccount("captain", "hash");
+    for (const std::string& each : {file, file + "-wal", file + "-shm", file + ".started"}) {
+      EXPECT_EQ(modeOf(each), 0600u) << each;
+    }
+  }
+  chmod(file.c_str(), 0644);
+  const Store older(file);
+  EXPECT_EQ(modeOf(file), 0600u);
+}
+
+TEST_F(StorageTest, ADamagedStoreIsAFaultThatNamesItsFileAndTouchesNothing) {
+  const auto damage = [&](size_t offset, std::string_view bytes) {
+    makeStore();
+    std::string content = ReadFile(path).value();
+    content.replace(offset, bytes.size(), bytes);
+    data.Write("server.db", content);
+    return content;
+  };
+  for (const auto& [offset, bytes] :
+       {std::pair<size_t, std::string>{0, "garbage, not a store at all"}, {2 * 4096 + 8, std::string(3000, '\xff')}}) {
+    const std::string content = damage(offset, bytes);
+    Store store(path);
+    ASSERT_TRUE(store.Fault()) << offset;
+    EXPECT_THAT(store.Fault()->what(), HasSubstr(path));
+    EXPECT_THAT(store.Fault()->ForPlayer(), StartsWith("存档损坏"));
+    EXPECT_THROW(store.FindAccount("captain1"), StorageFault);
+
+    logged.clear();
+    EXPECT_THAT(askBoth(store), StartsWith("存档损坏"));
+    ASSERT_EQ(logged.size(), 2u);
+    for (const std::string& line : logged) EXPECT_THAT(line, HasSubstr(path));
+    EXPECT_EQ(ReadFile(path), content) << "left for whoever can mend it";
+    std::filesystem::remove(path);
+    std::filesystem::remove(path + ".started");
+  }
+}
+
+TEST_F(StorageTest, OnceAStoreHasBeenMadeAMissingOrEmptyOneIsAFault) {
+  makeStore();
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+  {
+    Store missing(path);
+    ASSERT_TRUE(missing.Fault());
+    EXPECT_THAT(missing.Fault()->what(), AllOf(HasSubstr(path + " is missing"), HasSubstr(".started")));
+    EXPECT_THAT(askBoth(missing), StartsWith("存档丢失"));
+    EXPECT_FALSE(std::filesystem::exists(path)) << "no fresh store takes its place";
+  }
+
+  data.Write("server.db", "");
+  const Store empty(path);
+  ASSERT_TRUE(empty.Fault());
+  EXPECT_THAT(empty.Fault()->what(), HasSubstr(path + ".broken"));
+  EXPECT_TRUE(std::filesystem::exists(path + ".broken"));
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  // A folder that has never held one starts afresh.
+  std::filesystem::remove(path + ".started");
+  const Store fresh(path);
+  EXPECT_FALSE(fresh.Fault());
+}
+
+}  // namespace
+}  // namespace tormelix::server
