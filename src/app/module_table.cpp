@@ -23,6 +23,7 @@
 #include "screens/main/main_scene.h"
 #include "screens/main/windows/purchase_windows.h"
 #include "screens/main/windows/user_levelup_window.h"
+#include "screens/rewards/daily_task_window.h"
 #include "screens/store/shops.h"
 #include "ui/layout_cache.h"
 #include "ui/node_pool.h"
@@ -58,6 +59,7 @@ constexpr Module kModules[] = {
     {.Init = UI_BATTLE::Init},
     {.Init = BUY_ENERGY::Init},
     {.Init = BUY_GOLD::Init},
+    {.Init = DAILY_TASK_WINDOW::Init},
     {.Init = SHOP_NORMAL::Init},
     {.Init = SHOP_AUCTION::Init},
     {.Init = SHOP_BLACK::Init},

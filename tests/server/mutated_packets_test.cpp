@@ -3,8 +3,11 @@
 
 #include <set>
 
+#include "content/messages/achievement.h"
 #include "content/messages/auth.h"
+#include "content/messages/cdkey.h"
 #include "content/messages/chart_task.h"
+#include "content/messages/daily_task.h"
 #include "content/messages/equipment.h"
 #include "content/messages/item.h"
 #include "content/messages/mail.h"
@@ -12,6 +15,7 @@
 #include "content/messages/online.h"
 #include "content/messages/role.h"
 #include "content/messages/shop.h"
+#include "content/messages/sign_login.h"
 #include "content/messages/skill.h"
 #include "content/messages/user.h"
 #include "content/messages/user_setting.h"
@@ -96,6 +100,11 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
         body(shop::Buy{ShopType::Normal, 1}),
         body(mail::Read{5}),
         body(online::RequestReward{}),
+        body(daily_task::ReceiveReward{"MiddayEnergyReward"}),
+        body(achievement::ReceiveReward{330001}),
+        body(sign_login::UserSignIn{1}),
+        body(sign_login::ReceiveContinueLoginReward{1}),
+        body(cdkey::CheckCDKey{.code = "NEWCOMER-A"}),
         body(skill::GainStarSkill{51002}),
         body(user::BuyGold{}),
         body(user::BuyEnergy{}),

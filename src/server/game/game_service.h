@@ -21,6 +21,9 @@ class GameService {
   // One transaction. A request that its session has sent before gets the answer that it got then.
   Answer Serve(const RequestMessage& request);
 
+  // Runs what has fallen due for a connected player since that instant, and answers the pushes to send.
+  std::vector<PushMessage> RunDue(int64_t userId, int64_t since);
+
   // Changes a player outside any request, creating it when it is new. Answers its user id.
   World& GetWorld() { return world_; }
 

@@ -4,7 +4,10 @@ namespace tormelix::server {
 
 Handlers AllHandlers() {
   Handlers handlers;
+  AddAchievementHandlers(handlers);
+  AddCDKeyHandlers(handlers);
   AddChartTaskHandlers(handlers);
+  AddDailyTaskHandlers(handlers);
   AddEquipmentHandlers(handlers);
   AddGuideHandlers(handlers);
   AddItemHandlers(handlers);
@@ -13,6 +16,7 @@ Handlers AllHandlers() {
   AddPayHandlers(handlers);
   AddRoleHandlers(handlers);
   AddShopHandlers(handlers);
+  AddSignLoginHandlers(handlers);
   AddTencentMarketHandlers(handlers);
   AddUserHandlers(handlers);
   AddUserSettingHandlers(handlers);

@@ -8,7 +8,10 @@ namespace tormelix::server {
 
 Handlers AllHandlers();
 
+void AddAchievementHandlers(Handlers& handlers);
+void AddCDKeyHandlers(Handlers& handlers);
 void AddChartTaskHandlers(Handlers& handlers);
+void AddDailyTaskHandlers(Handlers& handlers);
 void AddEquipmentHandlers(Handlers& handlers);
 void AddGuideHandlers(Handlers& handlers);
 void AddItemHandlers(Handlers& handlers);
@@ -17,6 +20,7 @@ void AddOnlineHandlers(Handlers& handlers);
 void AddPayHandlers(Handlers& handlers);
 void AddRoleHandlers(Handlers& handlers);
 void AddShopHandlers(Handlers& handlers);
+void AddSignLoginHandlers(Handlers& handlers);
 void AddTencentMarketHandlers(Handlers& handlers);
 void AddUserHandlers(Handlers& handlers);
 void AddUserSettingHandlers(Handlers& handlers);
