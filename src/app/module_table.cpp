@@ -24,6 +24,7 @@
 #include "screens/main/windows/purchase_windows.h"
 #include "screens/main/windows/user_levelup_window.h"
 #include "screens/rewards/daily_task_window.h"
+#include "screens/social/chat_widget.h"
 #include "screens/store/shops.h"
 #include "ui/layout_cache.h"
 #include "ui/node_pool.h"
@@ -71,6 +72,7 @@ constexpr Module kModules[] = {
     {.Init = SKILL::Init},
     {.Init = BUFF::Init},
     {.Init = MAIL::Init},
+    {.Init = CHAT_WIDGET::Init},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
     {.Init = ERROR_REPORT::Init},

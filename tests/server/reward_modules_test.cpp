@@ -109,7 +109,7 @@ TEST_F(RewardModulesTest, ANewPlayerHasItsWelcomeAndLevelsBringGifts) {
   size_t gifts = 0;
   for (const auto& [id, mail] : save.Mail[2]) gifts += mail.AfterReadType == MAIL_AFTER_READ_REMOVE;
   EXPECT_EQ(gifts, static_cast<size_t>((save.Level >= 10) + (save.Level >= 20) + (save.Level >= 30)));
-  for (int mail = 0; mail < 60; ++mail) SendMail(player, 1, {.Title = "公告"});
+  for (int mail = 0; mail < 60; ++mail) Post(player, {.Title = "公告"});
   mails = 0;
   for (const auto& [type, box] : save.Mail) mails += box.size();
   EXPECT_EQ(mails, kMailBoxSize);

@@ -10,6 +10,7 @@ Handlers AllHandlers() {
   AddDailyTaskHandlers(handlers);
   AddEquipmentHandlers(handlers);
   AddGuideHandlers(handlers);
+  AddImHandlers(handlers);
   AddItemHandlers(handlers);
   AddMailHandlers(handlers);
   AddOnlineHandlers(handlers);
@@ -18,6 +19,7 @@ Handlers AllHandlers() {
   AddShopHandlers(handlers);
   AddSignLoginHandlers(handlers);
   AddTencentMarketHandlers(handlers);
+  AddTianTiHandlers(handlers);
   AddUserHandlers(handlers);
   AddUserSettingHandlers(handlers);
   return handlers;

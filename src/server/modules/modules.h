@@ -14,6 +14,7 @@ void AddChartTaskHandlers(Handlers& handlers);
 void AddDailyTaskHandlers(Handlers& handlers);
 void AddEquipmentHandlers(Handlers& handlers);
 void AddGuideHandlers(Handlers& handlers);
+void AddImHandlers(Handlers& handlers);
 void AddItemHandlers(Handlers& handlers);
 void AddMailHandlers(Handlers& handlers);
 void AddOnlineHandlers(Handlers& handlers);
@@ -22,9 +23,13 @@ void AddRoleHandlers(Handlers& handlers);
 void AddShopHandlers(Handlers& handlers);
 void AddSignLoginHandlers(Handlers& handlers);
 void AddTencentMarketHandlers(Handlers& handlers);
+void AddTianTiHandlers(Handlers& handlers);
 void AddUserHandlers(Handlers& handlers);
 void AddUserSettingHandlers(Handlers& handlers);
 
 BillMap UnfinishedBills(const Context& context);
+
+// What has happened on the ladder while the player was away: attacks on its defence, the evening's reward.
+void CatchUpLadder(Context& context);
 
 }  // namespace tormelix::server

@@ -15,7 +15,9 @@ enum class Deed {
   SpendCrystal,
   GainGas,
   GainCrystal,
-  SignIn
+  LadderChallenge,
+  LadderWin,
+  SignIn,
 };
 
 void Tally(Context& context, Deed deed, int64_t times = 1);
