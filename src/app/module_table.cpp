@@ -6,6 +6,7 @@
 #include "battle/buff/buff.h"
 #include "battle/skill/skill.h"
 #include "core/debug_dump.h"
+#include "core/debugger.h"
 #include "core/event.h"
 #include "core/profiler.h"
 #include "net/network.h"
@@ -25,6 +26,8 @@
 #include "screens/main/windows/user_levelup_window.h"
 #include "screens/rewards/daily_task_window.h"
 #include "screens/social/chat_widget.h"
+#include "screens/social/gameplay_overview.h"
+#include "screens/social/personal_windows.h"
 #include "screens/store/shops.h"
 #include "ui/layout_cache.h"
 #include "ui/node_pool.h"
@@ -73,8 +76,11 @@ constexpr Module kModules[] = {
     {.Init = BUFF::Init},
     {.Init = MAIL::Init},
     {.Init = CHAT_WIDGET::Init},
+    {.Init = PERSONAL_WINDOWS::Init},
+    {.Init = GAMEPLAY_OVERVIEW_WINDOW::Init},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
+    {.Init = LDB::Init},
     {.Init = ERROR_REPORT::Init},
 };
 
