@@ -17,6 +17,10 @@ enum class Deed {
   GainCrystal,
   LadderChallenge,
   LadderWin,
+  DrawLottery,
+  WinTrial,
+  FightBlackHole,
+  WinDipperStar,
   SignIn,
 };
 
