@@ -18,8 +18,10 @@
 #include "screens/campaign/chapter_layer.h"
 #include "screens/campaign/nebular_conversation.h"
 #include "screens/campaign/planet_road.h"
+#include "screens/common/cmd.h"
 #include "screens/common/guide_report.h"
 #include "screens/common/purchase_links.h"
+#include "screens/debug/trace_back_window.h"
 #include "screens/login/scrolling_notices.h"
 #include "screens/lottery/lottery.h"
 #include "screens/main/main_scene.h"
@@ -48,6 +50,7 @@ constexpr Module kModules[] = {
     {.SystemStartup = PROFILER::SystemStartup},
     {.SystemStartup = ACCOUNT::SystemStartup},
     {.Init = NETWORK::Init},
+    {.Init = CMD::Init},
     {.Init = SHADER::Init},
     {.SystemStartup = EVENT::SystemStartup},
     {.Init = PAY::Init},
@@ -83,6 +86,7 @@ constexpr Module kModules[] = {
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
     {.Init = LDB::Init},
+    {.Init = TRACE_BACK_WINDOW::Init},
     {.Init = ERROR_REPORT::Init},
 };
 
