@@ -16,6 +16,7 @@ Handlers AllHandlers() {
   AddMailHandlers(handlers);
   AddOnlineHandlers(handlers);
   AddPayHandlers(handlers);
+  AddRankingHandlers(handlers);
   AddRoleHandlers(handlers);
   AddShopHandlers(handlers);
   AddSignLoginHandlers(handlers);
