@@ -23,6 +23,8 @@
 #include "screens/main/main_scene.h"
 #include "screens/main/windows/purchase_windows.h"
 #include "screens/main/windows/user_levelup_window.h"
+#include "screens/summon/summon_camp_window.h"
+#include "screens/summon/summon_reddot.h"
 #include "ui/layout_cache.h"
 #include "ui/node_pool.h"
 #include "ui/shader.h"
@@ -60,6 +62,8 @@ constexpr Module kModules[] = {
     {.Init = CHART_NEBULAR_LAYER::Init},
     {.Init = CHAPTER_LAYER::Init},
     {.Init = MAIN_SCENE::Init},
+    {.Init = SUMMON_CAMP_WINDOW::Init},
+    {.Init = ROLE_SUMMON_WINDOW::Init},
     {.Init = NEBULAR_CONVERSATION::registerConversation},
     {.Init = SKILL::Init},
     {.Init = BUFF::Init},
