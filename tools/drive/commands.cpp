@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "base/disk.h"
 #include "base/error.h"
@@ -56,6 +57,27 @@ void veteran(Driver& driver, Args args) {
                                 [&](server::Context& player) { MakeVeteran(player, args.Int(1), args.Int(2)); });
 }
 
+// Moves the clock that the client and the local server share forward to the next time that it reads HH:MM in local
+// time, tomorrow when that has passed today, and lets one frame run, so that what falls due on the way runs then.
+void clockTo(Driver& driver, Args args) {
+  int hour = 0;
+  int minute = 0;
+  char colon = 0;
+  std::istringstream text(args[0]);
+  Assert(static_cast<bool>(text >> hour >> colon >> minute) && colon == ':' && hour >= 0 && hour < 24 && minute >= 0 &&
+             minute < 60,
+         "clock takes a time of day as HH:MM");
+  const Clock& clock = driver.GetHost().clock;
+  const double now = clock.now();
+  DateTime local = clock.ToLocal(static_cast<int64_t>(now));
+  local.hour = hour;
+  local.minute = minute;
+  local.second = 0;
+  if (static_cast<double>(clock.FromLocal(local)) <= now) ++local.day;
+  driver.AdvanceClock(static_cast<double>(clock.FromLocal(local)) - now);
+  driver.Frames(1);
+}
+
 void shot(Driver& driver, Args args) {
   if (driver.GetOptions().takesShots) fmt::print("{}\n", driver.Shot(args[0]));
 }
@@ -82,6 +104,7 @@ constexpr Command kCommands[] = {
     {"key", "KEY", [](Driver& driver, Args args) { driver.Key(keyCodeOf(args[0])); }},
     {"monkey", "N SEED", [](Driver& driver, Args args) { driver.Monkey(args.Int(0), args.Int(1)); }},
     {"frames", "N", [](Driver& driver, Args args) { driver.Frames(args.Int(0)); }},
+    {"clock", "HH:MM", clockTo},
     {"background", "", [](Driver& driver, Args) { driver.Background(); }},
     {"foreground", "", [](Driver& driver, Args) { driver.Foreground(); }},
     {"relaunch", "", [](Driver& driver, Args) { driver.Relaunch(); }},

@@ -11,6 +11,8 @@
 
 namespace tormelix::server {
 
+class World;
+
 struct Context {
   // Change it freely: it is stored, and the client told what differs, once the handler has returned.
   UserSaveData save;
@@ -21,6 +23,7 @@ struct Context {
 
   Value ledgers;
   std::vector<PushMessage> pushes;
+  World* world = nullptr;  // What all players share; absent where a handler is served without a server.
 
   // A ledger is what a module keeps about the player and the client never sees: a record with a `kName`.
   template <Record Ledger>
@@ -33,6 +36,9 @@ struct Context {
   void Keep(const Ledger& ledger) {
     ledgers.Set(Ledger::kName, Encode(ledger));
   }
+
+  // Throws when there is none.
+  World& GetWorld() const;
 
   // Calls a function of the client, after the reply.
   template <Push Message>

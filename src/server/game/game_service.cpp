@@ -34,7 +34,8 @@ GameService::GameService(Store& store, const Tables& tables, Handlers handlers, 
       tables_(tables),
       handlers_(std::move(handlers)),
       options_(options),
-      random_(options.seed ? *options.seed : std::random_device()()) {}
+      random_(options.seed ? *options.seed : std::random_device()()),
+      world_(store, tables, options.seed) {}
 
 GameService::Answer GameService::Serve(const RequestMessage& request) {
   Outcome outcome;
@@ -146,7 +147,8 @@ GameService::Outcome GameService::runHandler(const Handlers::Handler& handler, c
 
 int64_t GameService::createPlayer(const std::string& platformName, const std::string& openId) {
   const int64_t userId = store_.AddPlayer(platformName, openId);
-  Context context{.tables = tables_, .clock = options_.clock, .random = random_, .ledgers = Value::Map()};
+  Context context{
+      .tables = tables_, .clock = options_.clock, .random = random_, .ledgers = Value::Map(), .world = &world_};
   context.save.Id = userId;
   context.save.OpenId = openId;
   StartNewPlayer(context);
@@ -159,7 +161,8 @@ Context GameService::open(const Store::Player& player) {
                   .tables = tables_,
                   .clock = options_.clock,
                   .random = random_,
-                  .ledgers = player.ledgers};
+                  .ledgers = player.ledgers,
+                  .world = &world_};
   CatchUp(context);
   return context;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "server/game/handlers.h"
+#include "server/game/world.h"
 #include "server/options.h"
 #include "server/store/store.h"
 
@@ -21,6 +22,8 @@ class GameService {
   Answer Serve(const RequestMessage& request);
 
   // Changes a player outside any request, creating it when it is new. Answers its user id.
+  World& GetWorld() { return world_; }
+
   int64_t Edit(const std::string& platformName, const std::string& openId, const std::function<void(Context&)>& edit);
 
  private:
@@ -42,6 +45,7 @@ class GameService {
   Handlers handlers_;
   const Options& options_;
   Random random_;
+  World world_;
 };
 
 }  // namespace tormelix::server

@@ -28,6 +28,9 @@ constexpr const char* kSchema = R"(
     message INTEGER NOT NULL,
     answer BLOB NOT NULL,
     PRIMARY KEY (player, message));
+  CREATE TABLE IF NOT EXISTS world (
+    name TEXT PRIMARY KEY,
+    record BLOB NOT NULL);
 )";
 
 }  // namespace
@@ -90,6 +93,17 @@ std::optional<Value> Store::FindAnswer(int64_t userId, int64_t messageId) {
 void Store::AddAnswer(int64_t userId, int64_t messageId, const Value& answer) {
   database_.Run("INSERT INTO answers (player, message, answer) VALUES (?, ?, ?)",
                 {userId, messageId, Blob{MSGPACK::Encode(answer)}});
+}
+
+std::optional<Value> Store::FindRecord(std::string_view name) {
+  const auto row = database_.Find("SELECT record FROM world WHERE name = ?", {name});
+  return row ? std::optional(MSGPACK::Decode(row->Bytes(0))) : std::nullopt;
+}
+
+void Store::SaveRecord(std::string_view name, const Value& record) {
+  database_.Run(
+      "INSERT INTO world (name, record) VALUES (?, ?) ON CONFLICT (name) DO UPDATE SET record = excluded.record",
+      {name, Blob{MSGPACK::Encode(record)}});
 }
 
 }  // namespace tormelix::server

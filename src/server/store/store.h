@@ -1,4 +1,5 @@
-// Everything that the servers keep: accounts, players, and the replies of each player's current session.
+// Everything that the servers keep: accounts, players, the replies of each player's current session, and the
+// records of the world that they share.
 #pragma once
 
 #include "base/value.h"
@@ -36,6 +37,10 @@ class Store {
   enum class SessionState { Current, Replaced, Unknown };
   void OpenSession(int64_t userId, std::string_view key);
   SessionState CheckSession(int64_t userId, std::string_view key);
+
+  // What belongs to no one player, such as the crew's seed or a ranking, by name.
+  std::optional<Value> FindRecord(std::string_view name);
+  void SaveRecord(std::string_view name, const Value& record);
 
   std::optional<Value> FindAnswer(int64_t userId, int64_t messageId);
   void AddAnswer(int64_t userId, int64_t messageId, const Value& answer);

@@ -7,9 +7,11 @@
 #include "engine/director.h"
 #include "player/item.h"
 #include "player/role.h"
+#include "player/user.h"
 #include "screens/battle/info/colony_enemy_info.h"
 #include "screens/battle/info/pve_enemy_info_window.h"
 #include "screens/battle/info/tianti_enemy_info.h"
+#include "screens/battle/info/tianti_rival.h"
 #include "screens/battle/info/zhenlie_view_window.h"
 #include "screens/battle/info/zhenlie_window.h"
 #include "support/logged_in_test.h"
@@ -133,6 +135,25 @@ TEST_F(TeamInfoWindowTest, ALadderRivalIsChallengedOnlyWhileThatIsEnabled) {
   const engine::Vec2 button = window->Child("panel.info_jjc_panel.btn_fight").GetWorldBounds().Center();
   Tap(fmt::format("{},{}", button.x, button.y));
   EXPECT_EQ(challenges, 1);
+}
+
+TEST_F(TeamInfoWindowTest, AStoredTroopShowsOneStrangerACellAndNoneOfThePlayersHeroes) {
+  TroopSaveData troop;
+  troop.RoleSaveDataMap[kSoldier] = {.SId = "own-1", .TypeId = kSoldier, .Level = 12};
+  troop.RoleSaveDataMap[kHero] = {.SId = "own-2", .TypeId = kHero, .Level = 40};
+  troop.RoleTroopMap = {{7, kHero}, {2, kSoldier}, {3, kSoldier}, {9, 9999}};
+  const size_t heroesBefore = USER::GetPlayer().GetRoleList().size();
+
+  const RoleMap roles = TIAN_TI::createRolesBySaveData(troop);
+  ASSERT_EQ(roles.size(), 3);  // A cell whose record is missing stays empty.
+  EXPECT_NE(roles.at(2), roles.at(3));
+  EXPECT_EQ(roles.at(7)->rank.level, 40);
+  EXPECT_EQ(USER::GetPlayer().GetRoleList().size(), heroesBefore);
+
+  const auto window = TIAN_TI::showEnemyInfoWindow(nullptr, 9, roles, "星海孤狼", 0.5, 41, 8800, std::nullopt);
+  Expect("ui_fight_info_jjc:panel.info_jjc_panel.name", "星海孤狼");
+  Expect("ui_fight_info_jjc:panel.info_jjc_panel.rank.value", "9");
+  EXPECT_EQ(window->GetRank(), 9);
 }
 
 TEST_F(TeamInfoWindowTest, TheViewInBattleListsOnlyTheFormationsThatWereHandedOut) {

@@ -1,0 +1,35 @@
+#include "screens/battle/info/tianti_rival.h"
+
+#include "core/import.h"
+
+namespace tormelix::TIAN_TI {
+
+RoleMap createRolesBySaveData(const TroopSaveData& troopSaveData) {
+  RoleMap roles;
+  for (const auto& [cell, typeId] : troopSaveData.RoleTroopMap) {
+    const auto record = troopSaveData.RoleSaveDataMap.find(typeId);
+    if (record == troopSaveData.RoleSaveDataMap.end()) continue;
+    RoleSaveData hero = record->second;
+    hero.SId.reset();
+    for (auto& [slot, equipment] : hero.Equipment) equipment.SId.reset();
+    roles[cell] = MakeBattleRole(GetTables(), hero);
+  }
+  return roles;
+}
+
+std::shared_ptr<TIANTI_ENEMY_INFO::clsWindow> showEnemyInfoWindow(const void*, int rank, RoleMap roleMap,
+                                                                  std::optional<std::string> name, double winRate,
+                                                                  int level, int64_t combat,
+                                                                  std::optional<int> headId) {
+  auto window = TIANTI_ENEMY_INFO::Create({.Rank = rank,
+                                           .RoleMap = std::move(roleMap),
+                                           .Name = std::move(name),
+                                           .WinRate = winRate,
+                                           .Grade = level,
+                                           .Combat = combat,
+                                           .HeadId = headId.value_or(1)});
+  window->Open();
+  return window;
+}
+
+}  // namespace tormelix::TIAN_TI
