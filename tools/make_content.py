@@ -6,12 +6,14 @@ import sys
 
 sys.dont_write_bytecode = True
 
-from content import skeletons, zhenlie
+from content import catalogue, skeletons, zhenlie
 from content.campaign import tables as campaign
 from content.roster import tables as roster
 
 # In order: the skeletons come from the art recipes, which read the other tables.
-GENERATORS = {"campaign": campaign, "roster": roster, "zhenlie": zhenlie, "skeletons": skeletons}
+GENERATORS = {
+    "campaign": campaign, "roster": roster, "zhenlie": zhenlie, "catalogue": catalogue, "skeletons": skeletons
+}
 
 
 def main():

@@ -13,8 +13,7 @@ namespace {
 constexpr int kPieceBase = 600000;
 
 bool isListed(int id, const RoleRow& row) {
-  return (row.CharType == CharKind::Hero || row.CharType == CharKind::Normal) && id <= 9999 && id != 1104 &&
-         id != 1201;
+  return (row.CharType == CharKind::Hero || row.CharType == CharKind::Normal) && id <= 9999 && id != 1104 && id != 1201;
 }
 
 class SummonRulesTest : public testing::Test {
@@ -68,8 +67,8 @@ TEST_F(SummonRulesTest, AStarSkillIsFlaggedWhenItCanBeUnlockedOrRaised) {
     int techPoints;
     bool flagged;
   };
-  for (const Case& c : {Case{3, prices.At(3).SSPoint, true}, Case{3, prices.At(3).SSPoint - 1, false},
-                        Case{10, 100000, false}}) {
+  for (const Case& c :
+       {Case{3, prices.At(3).SSPoint, true}, Case{3, prices.At(3).SSPoint - 1, false}, Case{10, 100000, false}}) {
     save.StarSkillGrades[51001] = c.grade;
     save.TechPoint = c.techPoints;
     const SummonRedDots dots = check();

@@ -1,9 +1,8 @@
 """The cards of the summon camp: the plate of a unit that is owned or locked, the glowing one of a unit ready to be
-unlocked, and the marks of an equipment slot that can be filled now or later."""
+unlocked, and the bar above the locked group."""
 
 from kit import shapes
-from kit.palette import CYAN, EDGE, GOLD, GREEN, INK, ORANGE, alpha, darken
-from kit.svg import Svg
+from kit.palette import CYAN, EDGE, GOLD, alpha, darken
 
 CARD = (520, 134)
 
@@ -14,20 +13,11 @@ def card(edge, colors, glow):
     return p
 
 
-def slot_mark(color):
-    p = Svg.centred(44)
-    p.poly(shapes.chamfer(-20, -20, 40, 40, 6), alpha(INK, 0.6), alpha(color, 0.8), 2)
-    p.rect(-3, -12, 6, 24, color, rx=2)
-    p.rect(-12, -3, 24, 6, color, rx=2)
-    return p
-
 
 def bake(out):
     out.pictures("publish/ui/hero", {
         "role_info_1": card(EDGE, ("#16294a", "#0a1426"), 0),
         "role_info_2": card(GOLD, ("#4a3a14", darken("#2a1e08", 0.2)), 4),
-        "add2_1": slot_mark(GREEN),
-        "add2_2": slot_mark(ORANGE),
     })
     out.picture("publish/ui/summon/title_bar.png", shapes.band(960, 48, alpha(CYAN, 0), alpha(CYAN, 0.35), alpha(CYAN, 0),
                                                                 across=True))

@@ -27,15 +27,15 @@ SummonRedDots CheckSummonRedDots(const Tables& tables, const UserSaveData& user)
   const ItemCounts bag = user.Bag();
   for (const auto& [typeId, row] : tables.Get<RoleTable>().Role) {
     const auto owned = user.Role.find(typeId);
-    const bool flag = owned == user.Role.end() ? CheckCanSummon(row.SummonRequirement, bag)
-                                               : canGrow(tables, owned->second, bag);
+    const bool flag =
+        owned == user.Role.end() ? CheckCanSummon(row.SummonRequirement, bag) : canGrow(tables, owned->second, bag);
     dots.roles.emplace(typeId, flag);
     dots.heroList = dots.heroList || (flag && countsForHeroList(row));
     dots.any = dots.any || flag;
   }
   for (const auto& [skillId, row] : tables.Get<SkillTable>().StarSkill) {
     const bool flag = user.StarSkillGrades.contains(skillId) ? CanPlanetSkillUp(tables, user, skillId)
-                                                              : CheckCanSummon(row.SummonRequirement, bag);
+                                                             : CheckCanSummon(row.SummonRequirement, bag);
     dots.starSkills.emplace(skillId, flag);
     dots.starSkillList = dots.starSkillList || flag;
     dots.any = dots.any || flag;

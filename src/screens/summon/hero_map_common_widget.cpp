@@ -13,16 +13,16 @@ namespace tormelix::HERO_MAP_COMMON_BUTTON_WIDGET {
 
 std::string PictureOf(int roleTypeId) {
   std::string picture = fmt::format("res/publish/icons/image/{}.png", roleTypeId);
-  if (GetDirector().GetResources().Exists(picture)) return picture;
-  // Without a picture of its own a unit shows its thumbnail, so that no slot stays blank.
-  const RoleRow* row = ROLE::GetRoleData(roleTypeId);
-  return row ? row->ThumbnailPath : std::string();
+  return GetDirector().GetResources().Exists(picture) ? picture : std::string();
 }
 
 void clsWidget::Init() {
   clsUIBase::Init();
   const std::string picture = PictureOf(roleTypeId_);
-  if (!picture.empty()) SetImage("btn_hero", picture);
+  if (!picture.empty()) {
+    SetImage("btn_hero", picture);
+    Child("btn_hero").SetSize(Child("btn_hero").GetImageSize());
+  }
   const RoleRow* row = ROLE::GetRoleData(roleTypeId_);
   if (!row) return;
   SetVisible("hero_name", true);
@@ -63,14 +63,10 @@ std::optional<int> SlotRoleId(std::string_view slotName) {
 
 void clsWidget::Init() {
   clsUIBase::Init();
-  auto& view = Child<engine::ScrollView>("bg.HeroInfoView");
-  view.SetBounce(true);
-  double height = 0;
+  Child<engine::ScrollView>("bg.HeroInfoView").SetBounce(true);
   for (int group = 1; group <= kGroups; ++group) {
     const std::string groupPath = fmt::format("bg.HeroInfoView.gd_{}", group);
-    const engine::Node* groupNode = GetChildByPath(groupPath);
-    if (!groupNode) continue;
-    height += groupNode->GetSize().height;
+    if (!GetChildByPath(groupPath)) continue;
     const engine::Node* slots = GetChildByPath(groupPath + ".img");
     if (!slots) continue;
     for (const auto& slot : slots->GetChildren()) {
@@ -85,7 +81,34 @@ void clsWidget::Init() {
       button->SetBtnClickedCB("btn_hero", [this, id = *roleId] { HERO_MAP_WINDOW::Open(id, roleTypes_); });
     }
   }
+  layoutGroups();
+}
+
+void clsWidget::FitTo(engine::Size size) {
+  GetCProto().SetSize(size);
+  Child<engine::Node>("bg").SetSize(size);
+  Child<engine::Node>("bg.HeroInfoView").SetSize(size);
+  layoutGroups();
+}
+
+// The content is as tall as the groups, and the groups stand from its top however tall the view is.
+void clsWidget::layoutGroups() {
+  auto& view = Child<engine::ScrollView>("bg.HeroInfoView");
+  std::vector<engine::Node*> groups;
+  double height = 0;
+  for (int group = 1; group <= kGroups; ++group) {
+    if (engine::Node* node = GetChildByPathF("bg.HeroInfoView.gd_{}", group)) {
+      groups.push_back(node);
+      height += node->GetSize().height;
+    }
+  }
   view.SetContentSize({view.GetSize().width, height});
+  double top = view.GetContentSize().height;
+  for (engine::Node* group : groups) {
+    top -= group->GetSize().height;
+    group->SetPosition({0, top});
+  }
+  view.JumpToPercent(0);
 }
 
 std::shared_ptr<HERO_MAP_COMMON_BUTTON_WIDGET::clsWidget> clsWidget::GetSlotButton(int roleTypeId) const {

@@ -13,7 +13,8 @@ namespace tormelix::HERO_MAP_COMMON_BUTTON_WIDGET {
 // The picture of a unit type with its name, and for an owned unit its frame, star and level.
 class clsWidget : public UI_BASE::clsUIBase {
  public:
-  explicit clsWidget(int roleTypeId) : clsUIBase({.jsonPath = "publish/btn_summon_camp.json"}), roleTypeId_(roleTypeId) {}
+  explicit clsWidget(int roleTypeId)
+      : clsUIBase({.jsonPath = "publish/btn_summon_camp.json"}), roleTypeId_(roleTypeId) {}
 
   int GetRoleTypeId() const { return roleTypeId_; }
   void SetGray(bool gray);
@@ -41,9 +42,12 @@ class clsWidget : public UI_BASE::clsUIBase {
   // The unit types that have a card, in slot order.
   const std::vector<int>& GetRoleTypes() const { return roleTypes_; }
   std::shared_ptr<HERO_MAP_COMMON_BUTTON_WIDGET::clsWidget> GetSlotButton(int roleTypeId) const;
+  // Takes that size, with the groups standing from the top.
+  void FitTo(engine::Size size);
 
  private:
   void Init() override;
+  void layoutGroups();
 
   SUMMON_TAB_MAP::clsSummonTabMap& parent_;
   std::vector<int> roleTypes_;

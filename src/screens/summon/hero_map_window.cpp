@@ -67,7 +67,8 @@ class clsRoleTipPanel : public UI_BASE::clsUIBase {
 // One formation that the unit takes part in: its name, bonus and the unit types that it needs.
 class clsWidget : public UI_BASE::clsUIBase {
  public:
-  explicit clsWidget(int zhenLieId) : clsUIBase({.jsonPath = "publish/ui_hero_map_zhenlie_list.json"}), id_(zhenLieId) {}
+  explicit clsWidget(int zhenLieId)
+      : clsUIBase({.jsonPath = "publish/ui_hero_map_zhenlie_list.json"}), id_(zhenLieId) {}
 
  private:
   void Init() override {
@@ -99,7 +100,8 @@ class clsWidget : public UI_BASE::clsUIBase {
           [this, slot, typeId, quality, star] {
             ReleaseAndReset(tip_);
             const engine::Node& node = Child<engine::Node>(slot);
-            tip_ = New<clsRoleTipPanel>(clsRoleTipPanel::OCI{typeId, quality, star, node.ToWorld({node.GetSize().width, 0})});
+            tip_ = New<clsRoleTipPanel>(
+                clsRoleTipPanel::OCI{typeId, quality, star, node.ToWorld({node.GetSize().width, 0})});
             tip_->AddTo(SCENE::GetRunningScene()->GetCProto(), 9999);
           },
           [this] { ReleaseAndReset(tip_); });
@@ -142,9 +144,12 @@ class clsWidget : public UI_BASE::clsUIBase {
       const ItemRow* item = ITEM::GetItemDatas().Find(items_[i]);
       if (!item) continue;
       const engine::Size size = Child(slot).GetSize();
-      AddChildByPath(slot, New<ITEM_WINDOW::clsItemGrid>(ITEM_WINDOW::clsItemGrid::OCI{
-                               .ItemIcon = item->Icon, .ItemQuality = item->Quality, .itemType = item->Type,
-                               .typeId = items_[i], .width = size.width, .height = size.height}));
+      AddChildByPath(slot, New<ITEM_WINDOW::clsItemGrid>(ITEM_WINDOW::clsItemGrid::OCI{.ItemIcon = item->Icon,
+                                                                                       .ItemQuality = item->Quality,
+                                                                                       .itemType = item->Type,
+                                                                                       .typeId = items_[i],
+                                                                                       .width = size.width,
+                                                                                       .height = size.height}));
       Child(slot).SetTouchable(true);
       SetHoldCb(
           slot,
@@ -214,8 +219,8 @@ void clsWindow::fill() {
   const RoleRow& row = *ROLE::GetRoleData(roleTypeId_);
   const auto role = USER::GetPlayer().FindRole(roleTypeId_);
   RemoveChildByPath("hero_panel.role_panel.head_icon");
-  const auto head =
-      AddChildByPath("hero_panel.role_panel.head_icon", SUMMON_CAMP_NEW_WIDGET::CreateSoldierInfoPanel(row, role.get()));
+  const auto head = AddChildByPath("hero_panel.role_panel.head_icon",
+                                   SUMMON_CAMP_NEW_WIDGET::CreateSoldierInfoPanel(row, role.get()));
   head->SetScale(Child("hero_panel.role_panel.head_icon").GetSize().width / head->GetSize().width);
   SetLabelText("hero_panel.role_panel.name", role ? row.Name : row.Name + "[未解锁]");
   SetLabelText("hero_panel.role_panel.level", role ? fmt::format("Lv.{}", role->GetLevel()) : std::string());

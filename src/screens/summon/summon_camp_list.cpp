@@ -98,6 +98,8 @@ void CampList::placeFirstBatch() {
   view_.SetScrollHandler([this](engine::ScrollView&, engine::ScrollEvent event) {
     if (event == engine::ScrollEvent::Scrolling) onScroll();
   });
+  // A view taller than four rows shows more than the batch before anything scrolls.
+  onScroll();
   if (onFullBatch_) onFullBatch_();
 }
 
@@ -165,7 +167,6 @@ void CampList::placeRow(int row) {
 // Every row from six above the lower edge of the view down to it, from the top, so that they fill in their order.
 void CampList::onScroll() {
   const double viewHeight = view_.GetSize().height, contentHeight = view_.GetContentSize().height;
-  if (contentHeight == viewHeight) return;
   const double scrolled = view_.GetContentPosition().y + (contentHeight - viewHeight);
   const double edge = viewHeight + scrolled;
   const double upperHeight = shape_.UpperRows() * scrollItemLength;

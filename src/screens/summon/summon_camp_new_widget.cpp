@@ -188,8 +188,9 @@ void clsSummonCampNewWidget::listenToFragments(bool onlyCount) {
   if (const auto item = player.FindItem(itemId)) {
     fragmentListener_ = AddEventListener(*item, ITEM::EVENT_ITEM_UPDATE, [this, onlyCount](const ITEM::ItemUpdate& u) {
       if (u.key != "Amount") return;
-      if (onlyCount) return SetLabelText(kCount, "{}/{}", heldOf(fragmentOf(*record_->roleData).first),
-                                         fragmentOf(*record_->roleData).second);
+      if (onlyCount)
+        return SetLabelText(kCount, "{}/{}", heldOf(fragmentOf(*record_->roleData).first),
+                            fragmentOf(*record_->roleData).second);
       onFragmentsChanged();
     });
   } else if (!onlyCount) {
@@ -226,20 +227,19 @@ void clsSummonCampNewWidget::onTap() {
 void clsSummonCampNewWidget::askToUnlock() {
   const auto [itemId, needed] = fragmentOf(*record_->roleData);
   const ItemRow* fragment = ITEM::GetItemDatas().Find(itemId);
-  const std::string text = fmt::format("解锁{}需要消耗{}燃气，是否确认解锁？", fragment ? fragment->Name : record_->roleData->Name,
-                                       record_->roleData->SummonRequirement.gold);
-  const auto box = MSG_BOX::CreateModalMsgBox({.btn = MSG_BOX::BTN_OK + MSG_BOX::BTN_CANCEL, .msg = text},
-                                              MSG_BOX::OnOk(IfAlive(this, [this] {
-                                                if (!createdListener_) {
-                                                  createdListener_ = AddEventListener(
-                                                      USER::GetPlayer(), USER::EVENT_ROLE_CREATE,
-                                                      [this](const std::shared_ptr<ROLE::clsRole>& role) {
-                                                        onUnitCreated(role);
-                                                      });
-                                                }
-                                                ROLE::Summon(record_->roleId);
-                                                NETWORK::Send(msg::newbie::FinishedSpecificEvent{"NewJujishou"});
-                                              })));
+  const std::string text =
+      fmt::format("解锁{}需要消耗{}燃气，是否确认解锁？", fragment ? fragment->Name : record_->roleData->Name,
+                  record_->roleData->SummonRequirement.gold);
+  const auto box = MSG_BOX::CreateModalMsgBox(
+      {.btn = MSG_BOX::BTN_OK + MSG_BOX::BTN_CANCEL, .msg = text}, MSG_BOX::OnOk(IfAlive(this, [this] {
+        if (!createdListener_) {
+          createdListener_ =
+              AddEventListener(USER::GetPlayer(), USER::EVENT_ROLE_CREATE,
+                               [this](const std::shared_ptr<ROLE::clsRole>& role) { onUnitCreated(role); });
+        }
+        ROLE::Summon(record_->roleId);
+        NETWORK::Send(msg::newbie::FinishedSpecificEvent{"NewJujishou"});
+      })));
   box->Show();
 }
 

@@ -30,7 +30,8 @@ class clsSoldierInfoPanel : public UI_BASE::clsUIBase {
     std::optional<int> star;
   };
 
-  explicit clsSoldierInfoPanel(OCI oci) : clsUIBase({.jsonPath = "publish/soldier_info_panel.json"}), oci_(std::move(oci)) {}
+  explicit clsSoldierInfoPanel(OCI oci)
+      : clsUIBase({.jsonPath = "publish/soldier_info_panel.json"}), oci_(std::move(oci)) {}
 
  private:
   void Init() override;

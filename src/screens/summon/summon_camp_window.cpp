@@ -3,6 +3,7 @@
 #include "core/const.h"
 #include "core/hook.h"
 #include "core/timer.h"
+#include "player/user.h"
 #include "screens/common/guide_anchors.h"
 #include "screens/common/main_panel.h"
 #include "screens/common/optional_guide.h"
@@ -10,7 +11,6 @@
 #include "screens/summon/summon_tab_map.h"
 #include "screens/summon/summon_tab_role.h"
 #include "screens/summon/summon_tab_starskill.h"
-#include "player/user.h"
 #include "ui/widget/auto_scroll_bg.h"
 #include "ui/widget/tab.h"
 
@@ -20,8 +20,8 @@ namespace {
 constexpr double kFadeSeconds = 0.1;
 constexpr double kVisibleDelay = 0.1;
 
-constexpr std::string_view kOpeningSteps[] = {"UseEquip_3",    "NewJujishou_3", "NewStarSkill_3",  "HeroEvolve_3",
-                                              "HeroUPStar_3",  "HeroUpGrade_3", "HeroSkillUp_3",   "StarskillUpGrade_2"};
+constexpr std::string_view kOpeningSteps[] = {"UseEquip_3",   "NewJujishou_3", "NewStarSkill_3", "HeroEvolve_3",
+                                              "HeroUPStar_3", "HeroUpGrade_3", "HeroSkillUp_3",  "StarskillUpGrade_2"};
 constexpr std::string_view kClosingSteps[] = {"ArrangeJujishou_3", "SetStarSkill_3", "SetStarSkill_10",
                                               "ArrangeJujishou_1", "ThirdBattle_4",  "FourthBattle_4"};
 
@@ -142,9 +142,9 @@ std::shared_ptr<clsSummonCampWindow> Create(std::string tabName, std::string sub
   background->AddTo(scene->Canvas(SCENE::CANVAS_BG));
   MAIN_PANEL::UpdateStatus({});
   const auto camp = WINDOW_BASE::CreateOn<clsSummonCampWindow>(scene.get(), clsSummonCampWindow::OCI{
-                                                                                 .TabName = std::move(tabName),
-                                                                                 .SubTabName = std::move(subTabName),
-                                                                             });
+                                                                                .TabName = std::move(tabName),
+                                                                                .SubTabName = std::move(subTabName),
+                                                                            });
   camp->SetBackground(std::move(background));
   camp->SetSavedPalette(palette);
   state().instance = camp;

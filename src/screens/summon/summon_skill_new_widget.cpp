@@ -104,7 +104,8 @@ void clsSummonSkillNewWidget::initHave() {
   applyUpgradeRule();
   Child(kButton).SetTouchable(false);
   Child(kIcon).SetTouchable(true);
-  SetHoldCb(kIcon, [this] { showTip(); }, [this] { hideTip(); });
+  SetHoldCb(
+      kIcon, [this] { showTip(); }, [this] { hideTip(); });
   SetBtnClickedCB(kUpgradeButton, [this] { onUpgrade(); });
   AddEventListener(USER::GetPlayer(), USER::EVENT_USER_UPDATE, [this](const USER::FieldUpdate& update) {
     if (update.key == "TechPoint") applyUpgradeRule();
@@ -122,19 +123,19 @@ void clsSummonSkillNewWidget::applyUpgradeRule() {
 
 void clsSummonSkillNewWidget::onUpgrade() {
   const int skillId = oci_.StarSkillId;
-  SendUnlessRefused(msg::user_skill::StarSkillUp{.skillId = skillId, .cost = GetCost()},
-                    IfAlive(this, [this, skillId](const msg::Verdict& reply) {
-                      if (!reply.ok) return;
-                      USER::GetPlayer().EditSaveData().StarSkillGrades[skillId] += 1;
-                      ReleaseAndReset(levelUpEffect_);
-                      levelUpEffect_ = ARMATURE::Create("levelup_unfull");
-                      levelUpEffect_->SetPosition(Child(kIcon).GetPosition());
-                      levelUpEffect_->AddTo(Child<engine::Node>(kButton), kLevelUpZOrder);
-                      levelUpEffect_->GetNode()->SetTag(kLevelUpTag);
-                      levelUpEffect_->Play(
-                          {.name = "play1", .onEnd = IfAlive(this, [this] { ReleaseAndReset(levelUpEffect_); })});
-                      SetLabelText("btn_skill.level_panel.grade", "{}", gradeOf(oci_.StarSkillId));
-                    }));
+  SendUnlessRefused(
+      msg::user_skill::StarSkillUp{.skillId = skillId, .cost = GetCost()},
+      IfAlive(this, [this, skillId](const msg::Verdict& reply) {
+        if (!reply.ok) return;
+        USER::GetPlayer().EditSaveData().StarSkillGrades[skillId] += 1;
+        ReleaseAndReset(levelUpEffect_);
+        levelUpEffect_ = ARMATURE::Create("levelup_unfull");
+        levelUpEffect_->SetPosition(Child(kIcon).GetPosition());
+        levelUpEffect_->AddTo(Child<engine::Node>(kButton), kLevelUpZOrder);
+        levelUpEffect_->GetNode()->SetTag(kLevelUpTag);
+        levelUpEffect_->Play({.name = "play1", .onEnd = IfAlive(this, [this] { ReleaseAndReset(levelUpEffect_); })});
+        SetLabelText("btn_skill.level_panel.grade", "{}", gradeOf(oci_.StarSkillId));
+      }));
 }
 
 void clsSummonSkillNewWidget::showTip() {
@@ -199,11 +200,11 @@ void clsSummonSkillNewWidget::askToUnlock() {
   const int skillId = oci_.StarSkillId;
   const auto onOk = IfAlive(this, [this, skillId] {
     USER::GetPlayer().GainStarSkill(skillId, IfAlive(this, [this, skillId] {
-      WINDOW_BASE::Open<NEW_SKILL_WINDOW::clsNewSkillWindow>({.SkillTypeId = skillId});
-      ReleaseAndReset(readyEffect_);
-      oci_.Parent->dataTransition("synthetic", "summoned", skillId);
-      oci_.Parent->refreshTab();
-    }));
+                                      WINDOW_BASE::Open<NEW_SKILL_WINDOW::clsNewSkillWindow>({.SkillTypeId = skillId});
+                                      ReleaseAndReset(readyEffect_);
+                                      oci_.Parent->dataTransition("synthetic", "summoned", skillId);
+                                      oci_.Parent->refreshTab();
+                                    }));
   });
   MSG_BOX::CreateModalMsgBox({.btn = MSG_BOX::BTN_OK + MSG_BOX::BTN_CANCEL, .msg = text}, MSG_BOX::OnOk(onOk))->Show();
 }
@@ -219,8 +220,9 @@ void clsSummonSkillNewWidget::SendNewBieMessage() {
   const engine::Vec2 corner = node.ToWorld({0, 0});
   const engine::Node& view = camp.Child<engine::Node>(SUMMON_CAMP_WINDOW::kScrollView);
   const engine::Size size = node.GetSize();
-  camp.DispatchEvent(SUMMON_TAB_STARSKILL::EVENT_ADD_STARSKILL_WIDGET,
-                     {oci_.StarSkillId, corner.x, corner.y, size.width, size.height, corner.y < view.ToWorld({0, 0}).y});
+  camp.DispatchEvent(
+      SUMMON_TAB_STARSKILL::EVENT_ADD_STARSKILL_WIDGET,
+      {oci_.StarSkillId, corner.x, corner.y, size.width, size.height, corner.y < view.ToWorld({0, 0}).y});
 }
 
 }  // namespace tormelix::SUMMON_SKILL_NEW_WIDGET

@@ -28,7 +28,8 @@ void clsSummonTabMap::Init() {
   for (const SubTab& sub : kSubTabs) {
     const std::string button = fmt::format("{}.{}", SUMMON_CAMP_WINDOW::kRaceMapPanel, sub.button);
     const auto tab = TAB::CreateTab(*controller_, camp.Child(button), nullptr, std::string(sub.name));
-    AddEventListener(*tab, TAB::EVENT_AFTER_ACTIVE, [this, layout = std::string(sub.layout)] { onSubTabActive(layout); });
+    AddEventListener(*tab, TAB::EVENT_AFTER_ACTIVE,
+                     [this, layout = std::string(sub.layout)] { onSubTabActive(layout); });
     AddEventListener(*tab, TAB::EVENT_AFTER_INACTIVE, [this] { onSubTabInactive(); });
   }
 }
@@ -59,8 +60,11 @@ void clsSummonTabMap::SelectTabByName(std::string_view name) {
 
 void clsSummonTabMap::onSubTabActive(const std::string& layout) {
   if (page_) return;
+  auto& list = GetParent().Child<engine::ScrollView>(SUMMON_CAMP_WINDOW::kScrollView);
   page_ = HERO_MAP_COMMON_WIDGET::Create(*this, layout);
-  page_->AddTo(GetParent().Child<engine::ScrollView>(SUMMON_CAMP_WINDOW::kScrollView));
+  page_->FitTo(list.GetSize());
+  page_->SetPosition({0, 0});
+  page_->AddTo(list);
 }
 
 void clsSummonTabMap::onSubTabInactive() {

@@ -4,6 +4,7 @@
 
 #include "core/import.h"
 #include "engine/widgets/scroll_view.h"
+#include "player/equipment.h"
 #include "player/item.h"
 #include "player/role.h"
 #include "player/user.h"
@@ -24,8 +25,8 @@ struct FilterEntry {
   std::string_view button;
 };
 constexpr FilterEntry kFilters[] = {
-    {"all", "panel.set_info.race_panel.check_btn_all"},       {"hero", "panel.set_info.race_panel.check_btn_hero"},
-    {"ruradu", "panel.set_info.race_panel.check_btn_ren"},    {"roraved", "panel.set_info.race_panel.check_btn_shen"},
+    {"all", "panel.set_info.race_panel.check_btn_all"},    {"hero", "panel.set_info.race_panel.check_btn_hero"},
+    {"ruradu", "panel.set_info.race_panel.check_btn_ren"}, {"roraved", "panel.set_info.race_panel.check_btn_shen"},
     {"vira", "panel.set_info.race_panel.check_btn_chong"},
 };
 
@@ -66,12 +67,12 @@ bool IsListed(int typeId, const RoleRow& row) {
 
 RoleFilter FilterOf(std::string_view name) {
   const auto race = [](Race wanted) {
-    return [wanted](const RoleRecord& r) {
+    return [wanted](const SummonRoleInfo& r) {
       return r.roleData->CharRace == wanted && r.roleData->CharType != CharKind::Hero;
     };
   };
-  if (name == "all") return [](const RoleRecord&) { return true; };
-  if (name == "hero") return [](const RoleRecord& r) { return r.roleData->CharType == CharKind::Hero; };
+  if (name == "all") return [](const SummonRoleInfo&) { return true; };
+  if (name == "hero") return [](const SummonRoleInfo& r) { return r.roleData->CharType == CharKind::Hero; };
   if (name == "ruradu") return race(Race::Ruradu);
   if (name == "roraved") return race(Race::Roraved);
   Assert(name == "vira", fmt::format("tab={} not found", name));
@@ -119,7 +120,9 @@ void clsSummonTabRole::initData() {
   const USER::clsUser& player = USER::GetPlayer();
   for (const auto& [typeId, row] : ROLE::GetRoles()) {
     if (!IsListed(typeId, row)) continue;
-    auto record = std::make_shared<RoleRecord>(RoleRecord{.roleId = typeId, .roleData = &row});
+    auto record = std::make_shared<RoleRecord>();
+    record->roleId = typeId;
+    record->roleData = &row;
     if (const auto owned = player.FindRole(typeId)) {
       record->roleObj = owned;
       groups_[static_cast<int>(CardType::Summoned)].push_back(std::move(record));
@@ -140,7 +143,10 @@ void clsSummonTabRole::initData() {
 void clsSummonTabRole::resortData() {
   std::ranges::stable_sort(groups_[static_cast<int>(CardType::Summoned)], byGrowth);
   std::ranges::sort(groups_[static_cast<int>(CardType::Unsummoned)], byRatio);
-  std::ranges::sort(groups_[static_cast<int>(CardType::Synthetic)], {}, &RoleRecord::roleId);
+  std::ranges::sort(groups_[static_cast<int>(CardType::Synthetic)], {}, [](const RecordPtr& r) { return r->roleId; });
+  // In place: an open hero window holds this very list.
+  walkList_->clear();
+  for (const RecordPtr& record : GetGroup(CardType::Summoned)) walkList_->push_back(*record);
 }
 
 void clsSummonTabRole::dataTransition(std::string_view fromName, std::string_view toName, int roleId) {
@@ -205,7 +211,8 @@ std::shared_ptr<SUMMON_CAMP_LIST_WIDGET::clsCampCard> clsSummonTabRole::cardFor(
   for (const CardType group : {CardType::Synthetic, CardType::Unsummoned}) {
     if (std::ranges::count(GetGroup(group), record) > 0) type = group;
   }
-  auto card = New<clsSummonCampNewWidget>(clsSummonCampNewWidget::OCI{.Parent = this, .Type = type, .RoleInfo = record});
+  auto card =
+      New<clsSummonCampNewWidget>(clsSummonCampNewWidget::OCI{.Parent = this, .Type = type, .RoleInfo = record});
   record->loaded = true;
   cards_.emplace(record->roleId, card);
   return card;
@@ -249,10 +256,26 @@ void clsSummonTabRole::onCampShown() {
   refreshTab();
 }
 
-void clsSummonTabRole::OpenHeroWindow(const RoleRecord&) { FEATURES::ShowNotOpenTip(); }
+void clsSummonTabRole::OpenHeroWindow(const RoleRecord& record) {
+  FEATURES::Open(HERO_ROLE_WINDOW::kHeroWindow, record, walkList_, GetFocusedFilter());
+}
 
-void clsSummonTabRole::OpenFragmentWindow(const RoleRecord&) { FEATURES::ShowNotOpenTip(); }
+void clsSummonTabRole::OpenFragmentWindow(const RoleRecord& record) {
+  FEATURES::Open(ROLE_STARLEVEL_WINDOW::kFragmentWindow, record.roleData->SummonRequirement.item, true, false);
+}
 
-void clsSummonTabRole::DrawEquipMarks(UI_BASE::clsUIBase&, const RoleRecord&) {}
+void clsSummonTabRole::DrawEquipMarks(UI_BASE::clsUIBase& card, const RoleRecord& record) {
+  const ROLE::clsRole& role = *record.roleObj;
+  const auto slots = record.roleData->EquipmentInfo.find(role.GetQuality());
+  for (int slot = 1; slot <= EQUIPMENT_NUM; ++slot) {
+    auto& image = card.Child<engine::Image>(fmt::format("btn_hero.equip_panel.equip_{}", slot));
+    if (slots == record.roleData->EquipmentInfo.end() || !slots->second.contains(slot)) {
+      image.SetVisible(false);
+      continue;
+    }
+    HERO_EQUIP_GRID_S_WIDGET::clsHeroEquipGridSWidget(
+        {.EquipmentID = slots->second.at(slot), .EquipPos = slot, .RoleObj = record.roleObj, .C_Image = &image});
+  }
+}
 
 }  // namespace tormelix::SUMMON_TAB_ROLE

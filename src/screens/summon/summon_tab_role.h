@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "content/tables/role_table.h"
+#include "screens/common/hero_window.h"
 #include "screens/summon/summon_camp_list.h"
 #include "screens/summon/summon_camp_new_widget.h"
 #include "screens/summon/summon_camp_window.h"
@@ -28,17 +29,14 @@ struct RoleWidgetReport {
 inline constexpr EventType<RoleWidgetReport> EVENT_ADD_ROLE_WIDGET{"SUMMON_TAB_ROLE.AddRoleWidget"};
 
 // One listed unit, shared by the page and the unit's card.
-struct RoleRecord {
-  int roleId = 0;
-  const RoleRow* roleData = nullptr;
-  std::shared_ptr<ROLE::clsRole> roleObj;  // Owned units only.
-  std::optional<int> itemRequireNumber;    // Ready and locked units.
-  int itemAmount = 0;                      // Locked units; their cards keep it current.
+struct RoleRecord : SummonRoleInfo {
+  std::optional<int> itemRequireNumber;  // Ready and locked units.
+  int itemAmount = 0;                    // Locked units; their cards keep it current.
   bool loaded = false;
   bool addInScrollView = false;
 };
 using RecordPtr = std::shared_ptr<RoleRecord>;
-using RoleFilter = std::function<bool(const RoleRecord&)>;
+using HERO_ROLE_WINDOW::RoleFilter;
 
 // "synthetic", "summoned" and "unsummoned"; anything else fails with "dataTransition error".
 SUMMON_CAMP_NEW_WIDGET::CardType GroupOf(std::string_view name);
@@ -92,6 +90,8 @@ class clsSummonTabRole : public SUMMON_CAMP_WINDOW::clsCampPage {
   std::map<int, std::shared_ptr<SUMMON_CAMP_NEW_WIDGET::clsSummonCampNewWidget>> cards_;
   std::unique_ptr<SUMMON_CAMP_LIST_WIDGET::CampList> list_;
   std::vector<RecordPtr> shown_;
+  // The owned units in the page's order, which the hero window walks.
+  std::shared_ptr<HERO_ROLE_WINDOW::WalkList> walkList_ = std::make_shared<HERO_ROLE_WINDOW::WalkList>();
   bool paused_ = false;
 };
 

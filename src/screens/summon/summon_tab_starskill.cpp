@@ -9,6 +9,7 @@
 #include "player/item.h"
 #include "player/user.h"
 #include "screens/common/features.h"
+#include "screens/common/hero_window.h"
 #include "screens/common/reward/common_auto_window.h"
 #include "screens/summon/summon_skill_new_widget.h"
 
@@ -48,7 +49,8 @@ void clsSummonTabStarSkill::Init() {
   list_ = std::make_unique<SUMMON_CAMP_LIST_WIDGET::CampList>(
       *this, GetParent().Child<engine::ScrollView>(SUMMON_CAMP_WINDOW::kScrollView), "以下星球技能未解锁");
   // Both report true when no guide step was waiting on them.
-  const bool noNewSkillStep = HOOK::DoHook(HOOK::Hook<std::string_view>{"NewStarSkill_4"}, HOOK::StepKey("NewStarSkill_4"));
+  const bool noNewSkillStep =
+      HOOK::DoHook(HOOK::Hook<std::string_view>{"NewStarSkill_4"}, HOOK::StepKey("NewStarSkill_4"));
   const bool noUpgradeStep =
       HOOK::DoHook(HOOK::Hook<std::string_view>{"StarskillUpGrade_3"}, HOOK::StepKey("StarskillUpGrade_3"));
   if (noNewSkillStep && noUpgradeStep) offerTechnicBooks();
@@ -153,9 +155,10 @@ void clsSummonTabStarSkill::build() {
     std::ranges::copy(GetGroup(group), std::back_inserter(shown_));
   }
   const int upper = static_cast<int>(GetGroup(Group::Synthetic).size() + GetGroup(Group::Summoned).size());
-  list_->Build({upper, static_cast<int>(GetGroup(Group::Unsummoned).size())},
-               [this](int position) { return cardFor(shown_.at(static_cast<size_t>(position))); },
-               [this] { announceOutOfView(); });
+  list_->Build(
+      {upper, static_cast<int>(GetGroup(Group::Unsummoned).size())},
+      [this](int position) { return cardFor(shown_.at(static_cast<size_t>(position))); },
+      [this] { announceOutOfView(); });
 }
 
 void clsSummonTabStarSkill::refreshTab() {
@@ -207,6 +210,8 @@ std::optional<engine::Rect> clsSummonTabStarSkill::RectOfStarSkill(int starSkill
   return engine::Rect{corner.x, corner.y, size.width, size.height};
 }
 
-void clsSummonTabStarSkill::OpenFragmentWindow(std::pair<int, int>) { FEATURES::ShowNotOpenTip(); }
+void clsSummonTabStarSkill::OpenFragmentWindow(std::pair<int, int> fragment) {
+  FEATURES::Open(ROLE_STARLEVEL_WINDOW::kFragmentWindow, ItemCounts{{fragment.first, fragment.second}}, true, true);
+}
 
 }  // namespace tormelix::SUMMON_TAB_STARSKILL

@@ -16,8 +16,8 @@ namespace {
 
 using namespace msg::user;
 using msg::skill::GainStarSkill;
-using msg::user_skillpoint::SkillPointAdd;
 using msg::user_skill::StarSkillUp;
+using msg::user_skillpoint::SkillPointAdd;
 
 // Counts and charges the day's next step of a price ladder.
 const PurchaseRow& climb(Context& context, const Sheet<int, PurchaseRow>& ladder, VIPFunc limit, int& count,
