@@ -23,6 +23,9 @@
 #include "screens/main/main_scene.h"
 #include "screens/main/windows/purchase_windows.h"
 #include "screens/main/windows/user_levelup_window.h"
+#include "screens/social/chat_widget.h"
+#include "screens/social/gameplay_overview.h"
+#include "screens/social/personal_windows.h"
 #include "screens/store/shops.h"
 #include "screens/summon/summon_camp_window.h"
 #include "screens/summon/summon_reddot.h"
@@ -73,6 +76,9 @@ constexpr Module kModules[] = {
     {.Init = SKILL::Init},
     {.Init = BUFF::Init},
     {.Init = MAIL::Init},
+    {.Init = CHAT_WIDGET::Init},
+    {.Init = PERSONAL_WINDOWS::Init},
+    {.Init = GAMEPLAY_OVERVIEW_WINDOW::Init},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
     {.Init = ERROR_REPORT::Init},

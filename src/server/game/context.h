@@ -12,6 +12,7 @@
 namespace tormelix::server {
 
 class World;
+class ChatWorld;
 
 struct Context {
   // Change it freely: it is stored, and the client told what differs, once the handler has returned.
@@ -23,7 +24,8 @@ struct Context {
 
   Value ledgers;
   std::vector<PushMessage> pushes;
-  World* world = nullptr;  // What all players share; absent where a handler is served without a server.
+  World* world = nullptr;     // What all players share; absent where a handler is served without a server.
+  ChatWorld* chat = nullptr;  // The world channel and the private talks; absent as `world` is.
 
   // A ledger is what a module keeps about the player and the client never sees: a record with a `kName`.
   template <Record Ledger>

@@ -33,6 +33,10 @@ World& Context::GetWorld() const {
   return *world;
 }
 
+UserSaveData World::LoadSave(int64_t userId) const {
+  return DecodeAs<UserSaveData>(store_.LoadPlayer(userId).save, "save");
+}
+
 const Crew& World::GetCrew() {
   if (!crew_) crew_ = std::make_unique<Crew>(tables_, crewSeed_);
   return *crew_;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/codec.h"
+#include "content/save_data.h"
 
 #include "server/crew/crew.h"
 #include "server/store/store.h"
@@ -19,6 +20,9 @@ class World {
 
   // Made at the first call, which takes a moment.
   const Crew& GetCrew();
+
+  // Another player's save as last stored; throws for an unknown id.
+  UserSaveData LoadSave(int64_t userId) const;
 
   template <Record Kept>
   Kept Load() const {

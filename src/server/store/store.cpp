@@ -62,10 +62,26 @@ int64_t Store::AddPlayer(std::string_view platformName, std::string_view openId)
   return database_.LastInsertedId();
 }
 
+bool Store::HasPlayer(int64_t userId) {
+  return database_.Find("SELECT id FROM players WHERE id = ? AND save IS NOT NULL", {userId}).has_value();
+}
+
 Store::Player Store::LoadPlayer(int64_t userId) {
   const auto row = database_.Find("SELECT save, ledgers FROM players WHERE id = ?", {userId});
   Assert(row, "no such player");
   return {.save = MSGPACK::Decode(row->Bytes(0)), .ledgers = MSGPACK::Decode(row->Bytes(1))};
+}
+
+bool Store::IsNameTaken(std::string_view nickName, int64_t exceptUserId) {
+  for (int64_t after = 0;;) {
+    const auto row = database_.Find("SELECT id, save FROM players WHERE id > ? ORDER BY id LIMIT 1", {after});
+    if (!row) return false;
+    after = row->Integer(0);
+    if (after == exceptUserId) continue;
+    const Value save = MSGPACK::Decode(row->Bytes(1));
+    const Value* name = save.Find("NickName");
+    if (name && name->IsString() && name->AsString() == nickName) return true;
+  }
 }
 
 void Store::SavePlayer(int64_t userId, const Player& player) {

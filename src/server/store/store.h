@@ -30,7 +30,10 @@ class Store {
 
   std::optional<int64_t> FindPlayer(std::string_view platformName, std::string_view openId);
   int64_t AddPlayer(std::string_view platformName, std::string_view openId);
+  bool HasPlayer(int64_t userId);
   Player LoadPlayer(int64_t userId);
+  // Whether another player than `exceptUserId` goes by that fleet name.
+  bool IsNameTaken(std::string_view nickName, int64_t exceptUserId);
   void SavePlayer(int64_t userId, const Player& player);
 
   // A player has one session at most: opening one ends the last, and forgets its replies.
