@@ -6,6 +6,7 @@
 #include "battle/buff/buff.h"
 #include "battle/skill/skill.h"
 #include "core/debug_dump.h"
+#include "core/debugger.h"
 #include "core/event.h"
 #include "core/profiler.h"
 #include "net/network.h"
@@ -77,6 +78,7 @@ constexpr Module kModules[] = {
     {.Init = GAMEPLAY_OVERVIEW_WINDOW::Init},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
+    {.Init = LDB::Init},
     {.Init = ERROR_REPORT::Init},
 };
 
