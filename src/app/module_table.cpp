@@ -21,6 +21,7 @@
 #include "screens/common/guide_report.h"
 #include "screens/common/purchase_links.h"
 #include "screens/login/scrolling_notices.h"
+#include "screens/lottery/lottery.h"
 #include "screens/main/main_scene.h"
 #include "screens/main/windows/purchase_windows.h"
 #include "screens/main/windows/user_levelup_window.h"
@@ -69,6 +70,7 @@ constexpr Module kModules[] = {
     {.Init = CHART_NEBULAR_LAYER::Init},
     {.Init = CHAPTER_LAYER::Init},
     {.Init = MAIN_SCENE::Init},
+    {.Init = LOTTERY::Init},
     {.Init = NEBULAR_CONVERSATION::registerConversation},
     {.Init = SKILL::Init},
     {.Init = BUFF::Init},
