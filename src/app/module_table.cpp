@@ -18,17 +18,29 @@
 #include "screens/campaign/chapter_layer.h"
 #include "screens/campaign/nebular_conversation.h"
 #include "screens/campaign/planet_road.h"
+#include "screens/common/cmd.h"
 #include "screens/common/guide_report.h"
 #include "screens/common/purchase_links.h"
+#include "screens/debug/trace_back_window.h"
 #include "screens/login/scrolling_notices.h"
 #include "screens/lottery/lottery.h"
 #include "screens/main/main_scene.h"
 #include "screens/main/windows/purchase_windows.h"
 #include "screens/main/windows/user_levelup_window.h"
+#include "screens/rewards/achievement_window.h"
+#include "screens/rewards/cdkey_window.h"
+#include "screens/rewards/daily_task_window.h"
+#include "screens/rewards/mail_window.h"
+#include "screens/rewards/online_reward_window.h"
+#include "screens/rewards/sign_in_window.h"
 #include "screens/social/chat_widget.h"
 #include "screens/social/gameplay_overview.h"
 #include "screens/social/personal_windows.h"
+#include "screens/social/ranking.h"
 #include "screens/store/shops.h"
+#include "screens/store/store_window.h"
+#include "screens/summon/summon_camp_window.h"
+#include "screens/summon/summon_reddot.h"
 #include "ui/layout_cache.h"
 #include "ui/node_pool.h"
 #include "ui/shader.h"
@@ -47,6 +59,7 @@ constexpr Module kModules[] = {
     {.SystemStartup = PROFILER::SystemStartup},
     {.SystemStartup = ACCOUNT::SystemStartup},
     {.Init = NETWORK::Init},
+    {.Init = CMD::Init},
     {.Init = SHADER::Init},
     {.SystemStartup = EVENT::SystemStartup},
     {.Init = PAY::Init},
@@ -63,6 +76,13 @@ constexpr Module kModules[] = {
     {.Init = UI_BATTLE::Init},
     {.Init = BUY_ENERGY::Init},
     {.Init = BUY_GOLD::Init},
+    {.Init = DAILY_TASK_WINDOW::Init},
+    {.Init = ACHIEVEMENT_WINDOW::Init},
+    {.Init = USER_DAILYSIGNIN_WINDOW::Init},
+    {.Init = MAIL_WINDOW::Init},
+    {.Init = ONLINE_REWARD_WINDOW::Init},
+    {.Init = CDKEY_WINDOW::Init},
+    {.Init = STORE_WINDOW::Init},
     {.Init = SHOP_NORMAL::Init},
     {.Init = SHOP_AUCTION::Init},
     {.Init = SHOP_BLACK::Init},
@@ -71,6 +91,8 @@ constexpr Module kModules[] = {
     {.Init = CHAPTER_LAYER::Init},
     {.Init = MAIN_SCENE::Init},
     {.Init = LOTTERY::Init},
+    {.Init = SUMMON_CAMP_WINDOW::Init},
+    {.Init = ROLE_SUMMON_WINDOW::Init},
     {.Init = NEBULAR_CONVERSATION::registerConversation},
     {.Init = SKILL::Init},
     {.Init = BUFF::Init},
@@ -78,9 +100,11 @@ constexpr Module kModules[] = {
     {.Init = CHAT_WIDGET::Init},
     {.Init = PERSONAL_WINDOWS::Init},
     {.Init = GAMEPLAY_OVERVIEW_WINDOW::Init},
+    {.Init = RANKING_LIST_WINDOW_EX::Init},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
     {.Init = LDB::Init},
+    {.Init = TRACE_BACK_WINDOW::Init},
     {.Init = ERROR_REPORT::Init},
 };
 

@@ -38,6 +38,7 @@ class GameServer {
   void welcome(Transport::PeerId peer, uint32_t address);
   void dropSilentNewcomers();
   void sendWaitingPushes();
+  void runDue();
 
   GameService& service_;
   std::mutex& mutex_;
@@ -47,6 +48,7 @@ class GameServer {
   std::map<int64_t, Transport::PeerId> peerOfUser_;
   std::map<Transport::PeerId, Newcomer> newcomers_;
   std::vector<std::pair<int64_t, std::string>> waitingPushes_;
+  int64_t lastDue_ = 0;
   std::jthread thread_;
 };
 
