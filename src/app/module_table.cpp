@@ -29,6 +29,7 @@
 #include "screens/social/gameplay_overview.h"
 #include "screens/social/personal_windows.h"
 #include "screens/store/shops.h"
+#include "screens/trial/trial.h"
 #include "ui/layout_cache.h"
 #include "ui/node_pool.h"
 #include "ui/shader.h"
@@ -71,6 +72,7 @@ constexpr Module kModules[] = {
     {.Init = CHAPTER_LAYER::Init},
     {.Init = MAIN_SCENE::Init},
     {.Init = LOTTERY::Init},
+    {.Init = TRIAL::Init, .SystemStartup = TRIAL::SystemStartup},
     {.Init = NEBULAR_CONVERSATION::registerConversation},
     {.Init = SKILL::Init},
     {.Init = BUFF::Init},

@@ -17,6 +17,7 @@ Handlers AllHandlers() {
   AddShopHandlers(handlers);
   AddTencentMarketHandlers(handlers);
   AddTianTiHandlers(handlers);
+  AddTrialHandlers(handlers);
   AddUserHandlers(handlers);
   AddUserSettingHandlers(handlers);
   return handlers;

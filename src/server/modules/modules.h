@@ -21,6 +21,7 @@ void AddRoleHandlers(Handlers& handlers);
 void AddShopHandlers(Handlers& handlers);
 void AddTencentMarketHandlers(Handlers& handlers);
 void AddTianTiHandlers(Handlers& handlers);
+void AddTrialHandlers(Handlers& handlers);
 void AddUserHandlers(Handlers& handlers);
 void AddUserSettingHandlers(Handlers& handlers);
 
