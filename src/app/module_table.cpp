@@ -18,8 +18,10 @@
 #include "screens/campaign/chapter_layer.h"
 #include "screens/campaign/nebular_conversation.h"
 #include "screens/campaign/planet_road.h"
+#include "screens/common/cmd.h"
 #include "screens/common/guide_report.h"
 #include "screens/common/purchase_links.h"
+#include "screens/debug/trace_back_window.h"
 #include "screens/login/scrolling_notices.h"
 #include "screens/lottery/lottery.h"
 #include "screens/main/main_scene.h"
@@ -28,7 +30,10 @@
 #include "screens/social/chat_widget.h"
 #include "screens/social/gameplay_overview.h"
 #include "screens/social/personal_windows.h"
+#include "screens/social/ranking.h"
 #include "screens/store/shops.h"
+#include "screens/summon/summon_camp_window.h"
+#include "screens/summon/summon_reddot.h"
 #include "screens/trial/trial.h"
 #include "ui/layout_cache.h"
 #include "ui/node_pool.h"
@@ -48,6 +53,7 @@ constexpr Module kModules[] = {
     {.SystemStartup = PROFILER::SystemStartup},
     {.SystemStartup = ACCOUNT::SystemStartup},
     {.Init = NETWORK::Init},
+    {.Init = CMD::Init},
     {.Init = SHADER::Init},
     {.SystemStartup = EVENT::SystemStartup},
     {.Init = PAY::Init},
@@ -72,6 +78,8 @@ constexpr Module kModules[] = {
     {.Init = CHAPTER_LAYER::Init},
     {.Init = MAIN_SCENE::Init},
     {.Init = LOTTERY::Init},
+    {.Init = SUMMON_CAMP_WINDOW::Init},
+    {.Init = ROLE_SUMMON_WINDOW::Init},
     {.Init = TRIAL::Init, .SystemStartup = TRIAL::SystemStartup},
     {.Init = NEBULAR_CONVERSATION::registerConversation},
     {.Init = SKILL::Init},
@@ -80,9 +88,11 @@ constexpr Module kModules[] = {
     {.Init = CHAT_WIDGET::Init},
     {.Init = PERSONAL_WINDOWS::Init},
     {.Init = GAMEPLAY_OVERVIEW_WINDOW::Init},
+    {.Init = RANKING_LIST_WINDOW_EX::Init},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
     {.Init = LDB::Init},
+    {.Init = TRACE_BACK_WINDOW::Init},
     {.Init = ERROR_REPORT::Init},
 };
 

@@ -12,6 +12,7 @@
 #include "content/messages/mail.h"
 #include "content/messages/newbie.h"
 #include "content/messages/online.h"
+#include "content/messages/rankings.h"
 #include "content/messages/role.h"
 #include "content/messages/shop.h"
 #include "content/messages/skill.h"
@@ -19,6 +20,7 @@
 #include "content/messages/trial.h"
 #include "content/messages/user.h"
 #include "content/messages/user_setting.h"
+#include "content/messages/user_skill.h"
 #include "content/messages/user_skillpoint.h"
 #include "content/rules/campaign.h"
 #include "server/game/game_service.h"
@@ -101,6 +103,7 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
         body(mail::Read{5}),
         body(online::RequestReward{}),
         body(skill::GainStarSkill{51002}),
+        body(user_skill::StarSkillUp{51001, 5}),
         body(user::BuyGold{}),
         body(user::BuyEnergy{}),
         body(user_setting::ChangeHead{1}),
@@ -109,6 +112,8 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
         body(im::RequestMsg{}),
         body(im::ReqSendMsg{.to = {.Channel = im::mIM_CHANNEL_TYPE_USER, .Id = 900001}, .msg = {.Content = "你好"}}),
         body(im::ShutdownIM{}),
+        body(zodiac::GetRankData{}),
+        body(blackhole::GetRankData{}),
         body(user_skillpoint::SkillPointAdd{}),
         body(newbie::FinishedSpecificEvent{"lesson"}),
         body(tian_ti::RequestRankInfo{}),
