@@ -5,6 +5,7 @@ namespace tormelix::server {
 Handlers AllHandlers() {
   Handlers handlers;
   AddChartTaskHandlers(handlers);
+  AddDeveloperHandlers(handlers);
   AddEquipmentHandlers(handlers);
   AddGuideHandlers(handlers);
   AddImHandlers(handlers);

@@ -9,6 +9,7 @@ namespace tormelix::server {
 Handlers AllHandlers();
 
 void AddChartTaskHandlers(Handlers& handlers);
+void AddDeveloperHandlers(Handlers& handlers);
 void AddEquipmentHandlers(Handlers& handlers);
 void AddGuideHandlers(Handlers& handlers);
 void AddImHandlers(Handlers& handlers);
