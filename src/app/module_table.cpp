@@ -29,10 +29,14 @@
 #include "screens/main/main_scene.h"
 #include "screens/main/windows/purchase_windows.h"
 #include "screens/main/windows/user_levelup_window.h"
+#include "screens/rewards/daily_task_window.h"
 #include "screens/social/chat_widget.h"
 #include "screens/social/gameplay_overview.h"
 #include "screens/social/personal_windows.h"
+#include "screens/social/ranking.h"
 #include "screens/store/shops.h"
+#include "screens/summon/summon_camp_window.h"
+#include "screens/summon/summon_reddot.h"
 #include "ui/layout_cache.h"
 #include "ui/node_pool.h"
 #include "ui/shader.h"
@@ -68,6 +72,7 @@ constexpr Module kModules[] = {
     {.Init = UI_BATTLE::Init},
     {.Init = BUY_ENERGY::Init},
     {.Init = BUY_GOLD::Init},
+    {.Init = DAILY_TASK_WINDOW::Init},
     {.Init = SHOP_NORMAL::Init},
     {.Init = SHOP_AUCTION::Init},
     {.Init = SHOP_BLACK::Init},
@@ -76,6 +81,8 @@ constexpr Module kModules[] = {
     {.Init = CHAPTER_LAYER::Init},
     {.Init = MAIN_SCENE::Init},
     {.Init = LOTTERY::Init},
+    {.Init = SUMMON_CAMP_WINDOW::Init},
+    {.Init = ROLE_SUMMON_WINDOW::Init},
     {.Init = NEBULAR_CONVERSATION::registerConversation},
     {.Init = SKILL::Init},
     {.Init = BUFF::Init},
@@ -83,6 +90,7 @@ constexpr Module kModules[] = {
     {.Init = CHAT_WIDGET::Init},
     {.Init = PERSONAL_WINDOWS::Init},
     {.Init = GAMEPLAY_OVERVIEW_WINDOW::Init},
+    {.Init = RANKING_LIST_WINDOW_EX::Init},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
     {.Init = LDB::Init},

@@ -3,8 +3,11 @@
 
 #include <set>
 
+#include "content/messages/achievement.h"
 #include "content/messages/auth.h"
+#include "content/messages/cdkey.h"
 #include "content/messages/chart_task.h"
+#include "content/messages/daily_task.h"
 #include "content/messages/equipment.h"
 #include "content/messages/im.h"
 #include "content/messages/item.h"
@@ -12,12 +15,15 @@
 #include "content/messages/mail.h"
 #include "content/messages/newbie.h"
 #include "content/messages/online.h"
+#include "content/messages/rankings.h"
 #include "content/messages/role.h"
 #include "content/messages/shop.h"
+#include "content/messages/sign_login.h"
 #include "content/messages/skill.h"
 #include "content/messages/tian_ti.h"
 #include "content/messages/user.h"
 #include "content/messages/user_setting.h"
+#include "content/messages/user_skill.h"
 #include "content/messages/user_skillpoint.h"
 #include "content/rules/campaign.h"
 #include "server/game/game_service.h"
@@ -99,7 +105,13 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
         body(shop::Buy{ShopType::Normal, 1}),
         body(mail::Read{5}),
         body(online::RequestReward{}),
+        body(daily_task::ReceiveReward{"MiddayEnergyReward"}),
+        body(achievement::ReceiveReward{330001}),
+        body(sign_login::UserSignIn{1}),
+        body(sign_login::ReceiveContinueLoginReward{1}),
+        body(cdkey::CheckCDKey{.code = "NEWCOMER-A"}),
         body(skill::GainStarSkill{51002}),
+        body(user_skill::StarSkillUp{51001, 5}),
         body(user::BuyGold{}),
         body(user::BuyEnergy{}),
         body(user_setting::ChangeHead{1}),
@@ -108,6 +120,8 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
         body(im::RequestMsg{}),
         body(im::ReqSendMsg{.to = {.Channel = im::mIM_CHANNEL_TYPE_USER, .Id = 900001}, .msg = {.Content = "你好"}}),
         body(im::ShutdownIM{}),
+        body(zodiac::GetRankData{}),
+        body(blackhole::GetRankData{}),
         body(user_skillpoint::SkillPointAdd{}),
         body(newbie::FinishedSpecificEvent{"lesson"}),
         body(tian_ti::RequestRankInfo{}),

@@ -4,7 +4,10 @@ namespace tormelix::server {
 
 Handlers AllHandlers() {
   Handlers handlers;
+  AddAchievementHandlers(handlers);
+  AddCDKeyHandlers(handlers);
   AddChartTaskHandlers(handlers);
+  AddDailyTaskHandlers(handlers);
   AddDeveloperHandlers(handlers);
   AddEquipmentHandlers(handlers);
   AddGuideHandlers(handlers);
@@ -14,8 +17,10 @@ Handlers AllHandlers() {
   AddMailHandlers(handlers);
   AddOnlineHandlers(handlers);
   AddPayHandlers(handlers);
+  AddRankingHandlers(handlers);
   AddRoleHandlers(handlers);
   AddShopHandlers(handlers);
+  AddSignLoginHandlers(handlers);
   AddTencentMarketHandlers(handlers);
   AddTianTiHandlers(handlers);
   AddUserHandlers(handlers);
