@@ -29,7 +29,7 @@ Value failure(KX_NETWORK_CODE code, const RequestMessage& request, std::string_v
 
 }  // namespace
 
-GameService::GameService(Store& store, const Tables& tables, Handlers handlers, const Options& options)
+GameService::GameService(Store& store, Tables& tables, Handlers handlers, const Options& options)
     : store_(store),
       tables_(tables),
       handlers_(std::move(handlers)),
@@ -76,6 +76,26 @@ int64_t GameService::Edit(const std::string& platformName, const std::string& op
   store_.SavePlayer(userId, {Encode(context.save), context.ledgers});
   transaction.Commit();
   return userId;
+}
+
+std::vector<PushMessage> GameService::RunDue(int64_t userId, int64_t since) {
+  if (handlers_.DueJobs().empty()) return {};
+  try {
+    auto transaction = store_.Begin();
+    const Store::Player stored = store_.LoadPlayer(userId);
+    const UserSaveData before = DecodeAs<UserSaveData>(stored.save, "save");
+    Context context = open(stored);
+    for (const Handlers::DueJob& job : handlers_.DueJobs()) job(before, context, since);
+    // Being connected is no request, so an hour in which nothing happened stays out of the store.
+    const Value save = Encode(context.save);
+    if (context.pushes.empty() && save == stored.save) return {};
+    store_.SavePlayer(userId, {save, context.ledgers});
+    transaction.Commit();
+    return std::move(context.pushes);
+  } catch (const std::exception& error) {
+    options_.log(fmt::format("what was due for player {} failed: {}", userId, error.what()));
+    return {};
+  }
 }
 
 GameService::Outcome GameService::route(const RequestMessage& request) {
@@ -179,7 +199,13 @@ Context GameService::open(const Store::Player& player) {
                   .random = random_,
                   .ledgers = player.ledgers,
                   .world = &world_,
-                  .chat = &chat_};
+                  .chat = &chat_,
+                  .gmRight = options_.grantsGmRight,
+                  .reimportTables = [this] {
+                    std::vector<std::string> reloaded = tables_.Modified();
+                    for (const std::string& path : reloaded) tables_.Reload(path);
+                    return reloaded;
+                  }};
   CatchUp(context);
   return context;
 }

@@ -17,7 +17,7 @@ class GameService {
     bool isLogin = false;
   };
 
-  GameService(Store& store, const Tables& tables, Handlers handlers, const Options& options);
+  GameService(Store& store, Tables& tables, Handlers handlers, const Options& options);
 
   // One transaction. A request that its session has sent before gets the answer that it got then.
   Answer Serve(const RequestMessage& request);
@@ -26,6 +26,8 @@ class GameService {
   void Tick();
   // For players who may or may not be connected.
   std::vector<std::pair<int64_t, PushMessage>> TakeWorldPushes() { return chat_.TakePushes(); }
+  // Runs what has fallen due for a connected player since that instant, and answers the pushes to send.
+  std::vector<PushMessage> RunDue(int64_t userId, int64_t since);
 
   // Changes a player outside any request, creating it when it is new. Answers its user id.
   World& GetWorld() { return world_; }
@@ -47,7 +49,7 @@ class GameService {
   int64_t createPlayer(const std::string& platformName, const std::string& openId);
 
   Store& store_;
-  const Tables& tables_;
+  Tables& tables_;
   Handlers handlers_;
   const Options& options_;
   Random random_;

@@ -4,7 +4,11 @@ namespace tormelix::server {
 
 Handlers AllHandlers() {
   Handlers handlers;
+  AddAchievementHandlers(handlers);
+  AddCDKeyHandlers(handlers);
   AddChartTaskHandlers(handlers);
+  AddDailyTaskHandlers(handlers);
+  AddDeveloperHandlers(handlers);
   AddEquipmentHandlers(handlers);
   AddGuideHandlers(handlers);
   AddImHandlers(handlers);
@@ -16,6 +20,7 @@ Handlers AllHandlers() {
   AddRankingHandlers(handlers);
   AddRoleHandlers(handlers);
   AddShopHandlers(handlers);
+  AddSignLoginHandlers(handlers);
   AddTencentMarketHandlers(handlers);
   AddTianTiHandlers(handlers);
   AddTrialHandlers(handlers);
