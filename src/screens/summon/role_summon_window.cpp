@@ -17,6 +17,7 @@
 #include "screens/common/reward/new_role_window.h"
 #include "screens/common/reward/new_skill_window.h"
 #include "screens/summon/hero_map_common_widget.h"
+#include "screens/summon/summon_counts.h"
 #include "screens/summon/summon_reddot.h"
 #include "screens/summon/user_skillup_window.h"
 #include "ui/armature.h"
@@ -28,7 +29,6 @@ namespace tormelix::ROLE_SUMMON_WINDOW {
 namespace {
 
 constexpr int kStarSkillBase = 50000;
-constexpr double kEffectScale = 1.1;
 constexpr double kTapSlack = 10;
 constexpr int kLevelUpZOrder = 10;
 constexpr int kLevelUpTag = 10101;
@@ -51,28 +51,6 @@ constexpr int kStarTab = 5;
 struct State {
   std::weak_ptr<clsRoleSummonWindow> instance;
 };
-
-int heldOf(int itemId) {
-  const auto item = USER::GetPlayer().FindItem(itemId);
-  return item ? item->GetAmount() : 0;
-}
-
-int gradeOf(int skillId) {
-  const auto& grades = USER::GetPlayer().GetStarSkillGrades();
-  const auto found = grades.find(skillId);
-  return found == grades.end() ? 0 : found->second;
-}
-
-std::shared_ptr<ARMATURE::clsArmature> loopOver(engine::Node& button, std::string_view name) {
-  auto effect = ARMATURE::Create(name);
-  const engine::Size size = button.GetSize(), own = effect->GetCProto().GetSize();
-  effect->GetNode()->SetScale(kEffectScale * size.width / std::max(1.0, own.width),
-                              kEffectScale * size.height / std::max(1.0, own.height));
-  effect->SetPosition(size.At({0.5, 0.5}));
-  effect->AddTo(button, 1);
-  effect->Play({.name = "play1", .loop = 0});
-  return effect;
-}
 
 // A follower of the fragment: its amount while the player has some, else its arrival.
 EVENT::ListenerRef followFragment(clsObject& owner, int itemId, std::function<void()> then) {
@@ -128,7 +106,7 @@ void clsRoleButton::Refresh() {
     return;
   }
   const auto [itemId, needed] = *row->SummonRequirement.item.begin();
-  const int held = heldOf(itemId);
+  const int held = SUMMON_COUNTS::HeldOf(itemId);
   SetVisible("btn_hero.hero_number", true);
   SetLabelText("btn_hero.hero_number", "{}/{}", held, needed);
   SetVisible("btn_hero.quality_panel", false);
@@ -136,7 +114,8 @@ void clsRoleButton::Refresh() {
   SetVisible("btn_hero.level_panel", false);
   Child("btn_hero").SetDimmed(true);
   fragmentListener_ = followFragment(*this, itemId, [this] { Refresh(); });
-  if (held >= needed && !readyEffect_) readyEffect_ = loopOver(Child<engine::Node>("btn_hero"), "ui_getnew");
+  if (held >= needed && !readyEffect_)
+    readyEffect_ = SUMMON_COUNTS::LoopOver(Child<engine::Node>("btn_hero"), "ui_getnew");
   if (held < needed) ReleaseAndReset(readyEffect_);
 }
 
@@ -170,7 +149,7 @@ void clsRoleButton::onTap() {
     return;
   }
   const auto [itemId, needed] = *row.SummonRequirement.item.begin();
-  if (heldOf(itemId) < needed) {
+  if (SUMMON_COUNTS::HeldOf(itemId) < needed) {
     FEATURES::Open(ROLE_STARLEVEL_WINDOW::kFragmentWindow, row.SummonRequirement.item, true, false);
     return;
   }
@@ -227,7 +206,7 @@ void clsStarButton::Refresh() {
   REDDOT::UpdateNodeStatusByKey(Child<engine::Node>("btn_skill"), kCardRedDot, IsSkillDotted(starSkillTypeId_));
   EVENT::RemoveEventListener(std::exchange(fragmentListener_, nullptr));
   const USER::clsUser& player = USER::GetPlayer();
-  if (const int grade = gradeOf(starSkillTypeId_); grade > 0) {
+  if (const int grade = SUMMON_COUNTS::GradeOf(starSkillTypeId_); grade > 0) {
     ReleaseAndReset(readyEffect_);
     const StarSkillUpRow* price = USER::GetStarSkillUpInfo(grade);
     const int cost = price ? price->SSPoint : 0;
@@ -243,14 +222,15 @@ void clsStarButton::Refresh() {
     return;
   }
   const auto [itemId, needed] = *star->SummonRequirement.item.begin();
-  const int held = heldOf(itemId);
+  const int held = SUMMON_COUNTS::HeldOf(itemId);
   SetVisible("btn_skill.level", false);
   SetVisible("btn_skill.upgrade_panel", false);
   SetVisible("btn_skill.number", true);
   SetLabelText("btn_skill.number", "{}/{}", held, needed);
   Child("btn_skill.img_skillbg.icon").SetDimmed(true);
   fragmentListener_ = followFragment(*this, itemId, [this] { Refresh(); });
-  if (held >= needed && !readyEffect_) readyEffect_ = loopOver(Child<engine::Node>("btn_skill"), "add_starskill");
+  if (held >= needed && !readyEffect_)
+    readyEffect_ = SUMMON_COUNTS::LoopOver(Child<engine::Node>("btn_skill"), "add_starskill");
   if (held < needed) ReleaseAndReset(readyEffect_);
 }
 
@@ -259,13 +239,13 @@ void clsStarButton::SetAddSkillEnable(bool enable) {
 }
 
 void clsStarButton::onTap() {
-  if (gradeOf(starSkillTypeId_) > 0) {
+  if (SUMMON_COUNTS::GradeOf(starSkillTypeId_) > 0) {
     USER_SKILLUP_WINDOW::Open(starSkillTypeId_, this);
     return;
   }
   const StarSkillRow& star = *SKILL::GetStarSkillInfo().Find(starSkillTypeId_);
   const auto [itemId, needed] = *star.SummonRequirement.item.begin();
-  if (heldOf(itemId) < needed) {
+  if (SUMMON_COUNTS::HeldOf(itemId) < needed) {
     FEATURES::Open(ROLE_STARLEVEL_WINDOW::kFragmentWindow, star.SummonRequirement.item, true, true);
     return;
   }
@@ -289,7 +269,7 @@ void clsStarButton::onTap() {
 
 void clsStarButton::onUpgrade() {
   const int skillId = starSkillTypeId_;
-  const StarSkillUpRow* price = USER::GetStarSkillUpInfo(gradeOf(skillId));
+  const StarSkillUpRow* price = USER::GetStarSkillUpInfo(SUMMON_COUNTS::GradeOf(skillId));
   SendUnlessRefused(msg::user_skill::StarSkillUp{.skillId = skillId, .cost = price ? price->SSPoint : 0},
                     IfAlive(this, [this, skillId](const msg::Verdict& reply) {
                       if (!reply.ok) return;

@@ -8,6 +8,7 @@
 #include "net/network.h"
 #include "player/server_data.h"
 #include "player/user.h"
+#include "screens/summon/summon_counts.h"
 #include "ui/armature.h"
 
 namespace tormelix::USER_SKILLUP_WINDOW {
@@ -17,12 +18,6 @@ constexpr std::string_view kButton = "panel.btn_up";
 constexpr std::string_view kGuideStep = "StarskillUpGrade_4";
 constexpr int kLevelUpZOrder = 10;
 constexpr int kLevelUpTag = 10101;
-
-int gradeOf(int skillId) {
-  const auto& grades = USER::GetPlayer().GetStarSkillGrades();
-  const auto found = grades.find(skillId);
-  return found == grades.end() ? 0 : found->second;
-}
 
 }  // namespace
 
@@ -56,17 +51,17 @@ void clsUserSkillUp::OnRelease() {
 }
 
 int clsUserSkillUp::cost() const {
-  const StarSkillUpRow* row = USER::GetStarSkillUpInfo(gradeOf(skillId_));
+  const StarSkillUpRow* row = USER::GetStarSkillUpInfo(SUMMON_COUNTS::GradeOf(skillId_));
   return row ? row->SSPoint : 0;
 }
 
 bool clsUserSkillUp::CanRaise() const {
   const USER::clsUser& player = USER::GetPlayer();
-  return player.GetTechPoint() >= cost() && gradeOf(skillId_) < player.GetLevel();
+  return player.GetTechPoint() >= cost() && SUMMON_COUNTS::GradeOf(skillId_) < player.GetLevel();
 }
 
 void clsUserSkillUp::fill() {
-  const int grade = gradeOf(skillId_);
+  const int grade = SUMMON_COUNTS::GradeOf(skillId_);
   SetLabelText("panel.techpoint_panel.techpoint", "{}", USER::GetPlayer().GetTechPoint());
   SetLabelText("panel.grade", "{}", grade);
   SetLabelText("panel.cost", "消耗{}个科技点", cost());
