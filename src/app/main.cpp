@@ -8,6 +8,7 @@
 #include "app/error_log.h"
 #include "app/frame_pacer.h"
 #include "app/window_size.h"
+#include "backend/bitmap.h"
 #include "backend/curl_transport.h"
 #include "backend/desktop.h"
 #include "backend/mixer_audio.h"
@@ -74,7 +75,10 @@ void playInWindow(Settings settings, ErrorLog& errorLog) {
   if (settings.server.empty()) {
     const auto logServer = [&](std::string_view line) { printError(fmt::format("server: {}", line)); };
     settings.server =
-        server.emplace(server::Options{.dataDir = drive::LocalServerDir(settings), .log = logServer}).Url();
+        server
+            .emplace(server::Options{
+                .dataDir = drive::LocalServerDir(settings), .grantsGmRight = settings.mIS_DEV, .log = logServer})
+            .Url();
   }
 
   const engine::Size size = WindowSize(settings);
@@ -85,7 +89,7 @@ void playInWindow(Settings settings, ErrorLog& errorLog) {
   backend::Desktop desktop(backend::OpenInSystemBrowser, printError);
   backend::CurlTransport http;
   Host host{.settings = settings,
-            .platform = {typeface, audio, desktop, screen.GetWindow(), PackageRoots(), size},
+            .platform = {typeface, audio, desktop, screen.GetWindow(), PackageRoots(), size, backend::ReadAlphaMask},
             .native = desktop,
             .http = http,
             .print = printLine,

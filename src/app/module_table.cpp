@@ -21,6 +21,9 @@
 #include "screens/common/cmd.h"
 #include "screens/common/guide_report.h"
 #include "screens/common/purchase_links.h"
+#include "screens/debug/debug_ui.h"
+#include "screens/debug/default_cmd.h"
+#include "screens/debug/gm_cmd.h"
 #include "screens/debug/trace_back_window.h"
 #include "screens/login/scrolling_notices.h"
 #include "screens/lottery/lottery.h"
@@ -41,6 +44,7 @@
 #include "screens/store/store_window.h"
 #include "screens/summon/summon_camp_window.h"
 #include "screens/summon/summon_reddot.h"
+#include "screens/trial/trial.h"
 #include "ui/layout_cache.h"
 #include "ui/node_pool.h"
 #include "ui/shader.h"
@@ -93,6 +97,7 @@ constexpr Module kModules[] = {
     {.Init = LOTTERY::Init},
     {.Init = SUMMON_CAMP_WINDOW::Init},
     {.Init = ROLE_SUMMON_WINDOW::Init},
+    {.Init = TRIAL::Init, .SystemStartup = TRIAL::SystemStartup},
     {.Init = NEBULAR_CONVERSATION::registerConversation},
     {.Init = SKILL::Init},
     {.Init = BUFF::Init},
@@ -105,6 +110,9 @@ constexpr Module kModules[] = {
     {.Init = DEBUG_DUMP::Init},
     {.Init = LDB::Init},
     {.Init = TRACE_BACK_WINDOW::Init},
+    {.Init = DEBUGUI::Init, .SystemStartup = DEBUGUI::SystemStartup},
+    {.Init = DEFAULT_CMD::Init},
+    {.Init = GM_CMD::Init},
     {.Init = ERROR_REPORT::Init},
 };
 

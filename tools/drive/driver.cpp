@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/window_size.h"
+#include "backend/bitmap.h"
 #include "backend/curl_transport.h"
 #include "backend/desktop.h"
 #include "backend/screen.h"
@@ -56,6 +57,7 @@ struct Driver::Machine {
                                    .passwordCost = secrets::HashCost::Minimal,
                                    .seed = 1,
                                    .isStepped = true,
+                                   .grantsGmRight = host.settings.mIS_DEV,
                                    .clock = host.clock});
     host.settings.server = server->Url();
   }
@@ -72,7 +74,9 @@ struct Driver::Machine {
   engine::HeadlessTextInput textInput;
   backend::CurlTransport http;
   backend::Desktop desktop{[this](const std::string& url) { return !openedUrls.emplace_back(url).empty(); }, onError};
-  Host host{.platform = {typeface, audio, desktop, textInput, PackageRoots()}, .native = desktop, .http = http};
+  Host host{.platform = {typeface, audio, desktop, textInput, PackageRoots(), {1280, 720}, backend::ReadAlphaMask},
+            .native = desktop,
+            .http = http};
 };
 
 Driver::Driver(Options options) : options_(std::move(options)), machine_(std::make_unique<Machine>(options_)) {
@@ -258,6 +262,13 @@ void Driver::Type(std::string_view target, std::string_view text) {
 void Driver::Key(int code) {
   GetDirector().GetInput().Key({code, true});
   GetDirector().GetInput().Key({code, false});
+  step();
+}
+
+void Driver::Chord(const std::vector<int>& codes) {
+  engine::Input& input = GetDirector().GetInput();
+  for (const int code : codes) input.Key({code, true});
+  for (auto code = codes.rbegin(); code != codes.rend(); ++code) input.Key({*code, false});
   step();
 }
 

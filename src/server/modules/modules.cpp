@@ -8,7 +8,9 @@ Handlers AllHandlers() {
   AddCDKeyHandlers(handlers);
   AddChartTaskHandlers(handlers);
   AddDailyTaskHandlers(handlers);
+  AddDeveloperHandlers(handlers);
   AddEquipmentHandlers(handlers);
+  AddGmHandlers(handlers);
   AddGuideHandlers(handlers);
   AddImHandlers(handlers);
   AddItemHandlers(handlers);
@@ -22,6 +24,7 @@ Handlers AllHandlers() {
   AddSignLoginHandlers(handlers);
   AddTencentMarketHandlers(handlers);
   AddTianTiHandlers(handlers);
+  AddTrialHandlers(handlers);
   AddUserHandlers(handlers);
   AddUserSettingHandlers(handlers);
   return handlers;
