@@ -40,7 +40,7 @@ class StorageTest : public testing::Test {
     const Value web = ServeAccountRequest(login, store, mutex, options);
     EXPECT_EQ(*web.Find("s"), web::kStorageFailed);
 
-    const Tables tables;
+    Tables tables;
     GameService service(store, tables, AllHandlers(), options);
     const RequestMessage request{1, std::nullopt, "AUTH", "GSUserLogin", {std::string(mPLATFORM_SOLBRIN), 1, "key"}};
     const Value game = service.Serve(request).packets.at(0).arguments.at(1);
