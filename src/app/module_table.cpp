@@ -23,6 +23,7 @@
 #include "screens/main/main_scene.h"
 #include "screens/main/windows/purchase_windows.h"
 #include "screens/main/windows/user_levelup_window.h"
+#include "screens/ladder/tian_ti.h"
 #include "screens/social/chat_widget.h"
 #include "screens/store/shops.h"
 #include "ui/layout_cache.h"
@@ -71,6 +72,7 @@ constexpr Module kModules[] = {
     {.Init = BUFF::Init},
     {.Init = MAIL::Init},
     {.Init = CHAT_WIDGET::Init},
+    {.Init = TIAN_TI::Init},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
     {.Init = ERROR_REPORT::Init},
