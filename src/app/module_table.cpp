@@ -25,6 +25,8 @@
 #include "screens/main/windows/user_levelup_window.h"
 #include "screens/ladder/tian_ti.h"
 #include "screens/social/chat_widget.h"
+#include "screens/social/gameplay_overview.h"
+#include "screens/social/personal_windows.h"
 #include "screens/store/shops.h"
 #include "ui/layout_cache.h"
 #include "ui/node_pool.h"
@@ -72,6 +74,8 @@ constexpr Module kModules[] = {
     {.Init = BUFF::Init},
     {.Init = MAIL::Init},
     {.Init = CHAT_WIDGET::Init},
+    {.Init = PERSONAL_WINDOWS::Init},
+    {.Init = GAMEPLAY_OVERVIEW_WINDOW::Init},
     {.Init = TIAN_TI::Init},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
