@@ -1,7 +1,7 @@
 #include "screens/ladder/planet.h"
 
-#include "screens/ladder/tian_ti.h"
 #include "engine/widgets/button.h"
+#include "screens/ladder/tian_ti.h"
 #include "ui/armature.h"
 
 namespace tormelix::PLANET {

@@ -191,8 +191,8 @@ void viewRival(clsWindow& window, int rank) {
     } else if (reply.BattleId) {
       roles = TEAM::CreateRolesById(BATTLE::GetBattleTeamId(*reply.BattleId, -1));
     }
-    const auto rival = showEnemyInfoWindow(nullptr, rank, std::move(roles), info.Name, winRate, info.Level,
-                                           info.Combat, info.HeadId.value_or(1));
+    const auto rival = showEnemyInfoWindow(nullptr, rank, std::move(roles), info.Name, winRate, info.Level, info.Combat,
+                                           info.HeadId.value_or(1));
     rival->SetSkillMap(skills);
     const std::optional<int> selfRank = window->GetSelfRank();
     const bool canChallenge = selfRank && *selfRank > rank;
@@ -251,7 +251,8 @@ void applyFirstReply(clsWindow& window, const RequestRankInfo::Reply& reply, con
   window.SetBackCb(backCb);
   MAIN_PANEL::UpdateStatus({.b = true});
   auto isTop = std::make_shared<bool>(false);
-  window.SetRankBtnCb([window = Ref(&window), isTop](engine::Widget& button) { toggleTopList(*window, button, *isTop); });
+  window.SetRankBtnCb(
+      [window = Ref(&window), isTop](engine::Widget& button) { toggleTopList(*window, button, *isTop); });
 }
 
 }  // namespace
@@ -332,9 +333,8 @@ void setOwnTroop() {
 }
 
 void Init() {
-  FEATURES::Register(FEATURES::Mode{"TIAN_TI"}, [](SCENE::clsScene& scene, FEATURES::BackCb backCb) {
-    LoadUI(scene, std::move(backCb));
-  });
+  FEATURES::Register(FEATURES::Mode{"TIAN_TI"},
+                     [](SCENE::clsScene& scene, FEATURES::BackCb backCb) { LoadUI(scene, std::move(backCb)); });
 }
 
 }  // namespace tormelix::TIAN_TI

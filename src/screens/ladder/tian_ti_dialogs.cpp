@@ -83,15 +83,17 @@ void clsPriceWindow::Init() {
 std::shared_ptr<clsOwnWindow> CreateOwnWindow(int ownRank, const TianTiRewardRow& ownReward, int nextRank,
                                               std::optional<TianTiRewardRow> nextReward,
                                               std::function<void()> callback) {
-  return New<clsOwnWindow>(ownRank, ownReward, nextRank, std::move(nextReward), std::move(callback));
+  return WINDOW_BASE::Create<clsOwnWindow>(ownRank, ownReward, nextRank, std::move(nextReward), std::move(callback));
 }
 
 std::shared_ptr<clsPriceWindow> CreateClearCDWindow(int price, std::function<void()> okCb) {
-  return New<clsPriceWindow>("publish/ui_tian_ti_clearcd.json", price, std::nullopt, std::move(okCb));
+  return WINDOW_BASE::Create<clsPriceWindow>(std::string("publish/ui_tian_ti_clearcd.json"), price, std::nullopt,
+                                             std::move(okCb));
 }
 
 std::shared_ptr<clsPriceWindow> CreateAddTimesWindow(int price, int times, std::function<void()> okCb) {
-  return New<clsPriceWindow>("publish/ui_tian_ti_addtime.json", price, times, std::move(okCb));
+  return WINDOW_BASE::Create<clsPriceWindow>(std::string("publish/ui_tian_ti_addtime.json"), price, times,
+                                             std::move(okCb));
 }
 
 }  // namespace tormelix::TIAN_TI_WINDOW

@@ -6,8 +6,8 @@
 #include "core/time.h"
 #include "engine/widgets/scroll_view.h"
 #include "net/network.h"
-#include "ui/ui_helpers.h"
 #include "screens/common/change_head_window.h"
+#include "ui/ui_helpers.h"
 #include "ui/widget/image_text.h"
 
 namespace tormelix::TIAN_TI_HISTORY {
@@ -43,7 +43,8 @@ void clsWidget::SetName(const std::string& name) { SetLabelText("panel.name", na
 void clsWidget::SetIcon(int headId) {
   RemoveChildByPath("panel.headicon");
   const auto photo = USER_CHANGEHEAD_WINDOW::CreatePhotoUnitWidget(headId, USER_CHANGEHEAD_WINDOW::PHOTO_RECT);
-  photo->GetCProto().SetPosition(Child<engine::Node>("panel.headicon").GetSize().Center());
+  const engine::Size slot = Child<engine::Node>("panel.headicon").GetSize();
+  if (photo->GetSize().width > 0) photo->SetScale(slot.width / photo->GetSize().width);
   AddChildByPath("panel.headicon", photo);
 }
 
@@ -105,7 +106,7 @@ void clsWindow::Fill(std::vector<msg::tian_ti::BattleRecord> records) {
   UI_BASE::RefreshScrollViewSize(Child<engine::ScrollView>("panel.history_panel.scrollview"));
 }
 
-std::shared_ptr<clsWindow> Create() { return New<clsWindow>(); }
+std::shared_ptr<clsWindow> Create() { return WINDOW_BASE::Create<clsWindow>(); }
 
 std::shared_ptr<clsWidget> CreateWidget() { return New<clsWidget>(); }
 

@@ -384,16 +384,16 @@ void clsWindow::UpdateCountDown(int seconds, std::function<void()> clearCb) {
   button.SetTouchable(isCooling);
   button.SetVisible(isCooling);
   if (!isCooling) return;
-  countDownObj_ = COUNTDOWN::Create(Child("btn_start.time"),
-                                    {.formatter =
-                                         [](const COUNTDOWN::TimeObj& time) {
-                                           return fmt::format("{:02}:{:02}", time.min, static_cast<int>(time.sec));
-                                         },
-                                     .onEnd =
-                                         [this] {
-                                           SetVisible("btn_start", false);
-                                           countDown_ = 0;
-                                         }});
+  countDownObj_ = COUNTDOWN::Create(Child("btn_start.time"), {.formatter =
+                                                                  [](const COUNTDOWN::TimeObj& time) {
+                                                                    return fmt::format("{:02}:{:02}", time.min,
+                                                                                       static_cast<int>(time.sec));
+                                                                  },
+                                                              .onEnd =
+                                                                  [this] {
+                                                                    SetVisible("btn_start", false);
+                                                                    countDown_ = 0;
+                                                                  }});
   countDownObj_->Start(seconds > 0 ? seconds : TIANTI_COUNTDOWN);
   SetBtnClickedCB("btn_start", [clearCb = std::move(clearCb)] {
     if (clearCb) clearCb();

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "content/messages/tian_ti.h"
+#include "content/tables/tianti_table.h"
 #include "core/event_type.h"
 #include "core/timer.h"
-#include "content/tables/tianti_table.h"
 #include "screens/ladder/spiral.h"
 #include "ui/ui_base.h"
 #include "ui/window/window_base.h"
@@ -143,8 +143,8 @@ std::string GetBackgroundImg();
 // The dialogs: each is made here and opened by the caller.
 class clsOwnWindow : public WINDOW_BASE::clsWindowBase {
  public:
-  clsOwnWindow(int ownRank, const TianTiRewardRow& ownReward, int nextRank,
-               std::optional<TianTiRewardRow> nextReward, std::function<void()> callback);
+  clsOwnWindow(int ownRank, const TianTiRewardRow& ownReward, int nextRank, std::optional<TianTiRewardRow> nextReward,
+               std::function<void()> callback);
 
  private:
   void Init() override;
