@@ -6,6 +6,7 @@
 #include "battle/buff/buff.h"
 #include "battle/skill/skill.h"
 #include "core/debug_dump.h"
+#include "core/debugger.h"
 #include "core/event.h"
 #include "core/profiler.h"
 #include "net/network.h"
@@ -21,6 +22,7 @@
 #include "screens/common/purchase_links.h"
 #include "screens/ladder/tian_ti.h"
 #include "screens/login/scrolling_notices.h"
+#include "screens/lottery/lottery.h"
 #include "screens/main/main_scene.h"
 #include "screens/main/windows/purchase_windows.h"
 #include "screens/main/windows/user_levelup_window.h"
@@ -69,6 +71,7 @@ constexpr Module kModules[] = {
     {.Init = CHART_NEBULAR_LAYER::Init},
     {.Init = CHAPTER_LAYER::Init},
     {.Init = MAIN_SCENE::Init},
+    {.Init = LOTTERY::Init},
     {.Init = NEBULAR_CONVERSATION::registerConversation},
     {.Init = SKILL::Init},
     {.Init = BUFF::Init},
@@ -79,6 +82,7 @@ constexpr Module kModules[] = {
     {.Init = TIAN_TI::Init},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
+    {.Init = LDB::Init},
     {.Init = ERROR_REPORT::Init},
 };
 
