@@ -18,6 +18,7 @@
 #include "screens/campaign/chapter_layer.h"
 #include "screens/campaign/nebular_conversation.h"
 #include "screens/campaign/planet_road.h"
+#include "screens/common/cmd.h"
 #include "screens/common/guide_report.h"
 #include "screens/common/purchase_links.h"
 #include "screens/ladder/tian_ti.h"
@@ -48,6 +49,7 @@ constexpr Module kModules[] = {
     {.SystemStartup = PROFILER::SystemStartup},
     {.SystemStartup = ACCOUNT::SystemStartup},
     {.Init = NETWORK::Init},
+    {.Init = CMD::Init},
     {.Init = SHADER::Init},
     {.SystemStartup = EVENT::SystemStartup},
     {.Init = PAY::Init},
