@@ -21,6 +21,7 @@
 #include "screens/common/cmd.h"
 #include "screens/common/guide_report.h"
 #include "screens/common/purchase_links.h"
+#include "screens/debug/trace_back_window.h"
 #include "screens/ladder/tian_ti.h"
 #include "screens/login/scrolling_notices.h"
 #include "screens/lottery/lottery.h"
@@ -85,6 +86,7 @@ constexpr Module kModules[] = {
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
     {.Init = LDB::Init},
+    {.Init = TRACE_BACK_WINDOW::Init},
     {.Init = ERROR_REPORT::Init},
 };
 
