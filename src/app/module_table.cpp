@@ -31,6 +31,7 @@
 #include "screens/social/chat_widget.h"
 #include "screens/social/gameplay_overview.h"
 #include "screens/social/personal_windows.h"
+#include "screens/social/ranking.h"
 #include "screens/store/shops.h"
 #include "ui/layout_cache.h"
 #include "ui/node_pool.h"
@@ -82,6 +83,7 @@ constexpr Module kModules[] = {
     {.Init = CHAT_WIDGET::Init},
     {.Init = PERSONAL_WINDOWS::Init},
     {.Init = GAMEPLAY_OVERVIEW_WINDOW::Init},
+    {.Init = RANKING_LIST_WINDOW_EX::Init},
     {.Init = TIAN_TI::Init},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
