@@ -23,6 +23,7 @@
 #include "screens/common/purchase_links.h"
 #include "screens/debug/debug_ui.h"
 #include "screens/debug/default_cmd.h"
+#include "screens/debug/gm_cmd.h"
 #include "screens/debug/trace_back_window.h"
 #include "screens/ladder/tian_ti.h"
 #include "screens/login/scrolling_notices.h"
@@ -44,6 +45,7 @@
 #include "screens/store/store_window.h"
 #include "screens/summon/summon_camp_window.h"
 #include "screens/summon/summon_reddot.h"
+#include "screens/trial/trial.h"
 #include "ui/layout_cache.h"
 #include "ui/node_pool.h"
 #include "ui/shader.h"
@@ -96,6 +98,7 @@ constexpr Module kModules[] = {
     {.Init = LOTTERY::Init},
     {.Init = SUMMON_CAMP_WINDOW::Init},
     {.Init = ROLE_SUMMON_WINDOW::Init},
+    {.Init = TRIAL::Init, .SystemStartup = TRIAL::SystemStartup},
     {.Init = NEBULAR_CONVERSATION::registerConversation},
     {.Init = SKILL::Init},
     {.Init = BUFF::Init},
@@ -111,6 +114,7 @@ constexpr Module kModules[] = {
     {.Init = TRACE_BACK_WINDOW::Init},
     {.Init = DEBUGUI::Init, .SystemStartup = DEBUGUI::SystemStartup},
     {.Init = DEFAULT_CMD::Init},
+    {.Init = GM_CMD::Init},
     {.Init = ERROR_REPORT::Init},
 };
 

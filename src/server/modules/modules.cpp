@@ -10,6 +10,7 @@ Handlers AllHandlers() {
   AddDailyTaskHandlers(handlers);
   AddDeveloperHandlers(handlers);
   AddEquipmentHandlers(handlers);
+  AddGmHandlers(handlers);
   AddGuideHandlers(handlers);
   AddImHandlers(handlers);
   AddItemHandlers(handlers);
@@ -23,6 +24,7 @@ Handlers AllHandlers() {
   AddSignLoginHandlers(handlers);
   AddTencentMarketHandlers(handlers);
   AddTianTiHandlers(handlers);
+  AddTrialHandlers(handlers);
   AddUserHandlers(handlers);
   AddUserSettingHandlers(handlers);
   return handlers;

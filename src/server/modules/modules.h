@@ -14,6 +14,7 @@ void AddChartTaskHandlers(Handlers& handlers);
 void AddDailyTaskHandlers(Handlers& handlers);
 void AddDeveloperHandlers(Handlers& handlers);
 void AddEquipmentHandlers(Handlers& handlers);
+void AddGmHandlers(Handlers& handlers);
 void AddGuideHandlers(Handlers& handlers);
 void AddImHandlers(Handlers& handlers);
 void AddItemHandlers(Handlers& handlers);
@@ -27,6 +28,7 @@ void AddShopHandlers(Handlers& handlers);
 void AddSignLoginHandlers(Handlers& handlers);
 void AddTencentMarketHandlers(Handlers& handlers);
 void AddTianTiHandlers(Handlers& handlers);
+void AddTrialHandlers(Handlers& handlers);
 void AddUserHandlers(Handlers& handlers);
 void AddUserSettingHandlers(Handlers& handlers);
 
