@@ -25,6 +25,7 @@
 #include "screens/debug/default_cmd.h"
 #include "screens/debug/gm_cmd.h"
 #include "screens/debug/trace_back_window.h"
+#include "screens/ladder/tian_ti.h"
 #include "screens/login/scrolling_notices.h"
 #include "screens/lottery/lottery.h"
 #include "screens/main/main_scene.h"
@@ -44,6 +45,7 @@
 #include "screens/store/store_window.h"
 #include "screens/summon/summon_camp_window.h"
 #include "screens/summon/summon_reddot.h"
+#include "screens/trial/trial.h"
 #include "ui/layout_cache.h"
 #include "ui/node_pool.h"
 #include "ui/shader.h"
@@ -96,6 +98,7 @@ constexpr Module kModules[] = {
     {.Init = LOTTERY::Init},
     {.Init = SUMMON_CAMP_WINDOW::Init},
     {.Init = ROLE_SUMMON_WINDOW::Init},
+    {.Init = TRIAL::Init, .SystemStartup = TRIAL::SystemStartup},
     {.Init = NEBULAR_CONVERSATION::registerConversation},
     {.Init = SKILL::Init},
     {.Init = BUFF::Init},
@@ -104,6 +107,7 @@ constexpr Module kModules[] = {
     {.Init = PERSONAL_WINDOWS::Init},
     {.Init = GAMEPLAY_OVERVIEW_WINDOW::Init},
     {.Init = RANKING_LIST_WINDOW_EX::Init},
+    {.Init = TIAN_TI::Init},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
     {.Init = LDB::Init},
