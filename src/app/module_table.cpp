@@ -21,6 +21,8 @@
 #include "screens/common/cmd.h"
 #include "screens/common/guide_report.h"
 #include "screens/common/purchase_links.h"
+#include "screens/debug/debug_ui.h"
+#include "screens/debug/default_cmd.h"
 #include "screens/debug/trace_back_window.h"
 #include "screens/login/scrolling_notices.h"
 #include "screens/lottery/lottery.h"
@@ -105,6 +107,8 @@ constexpr Module kModules[] = {
     {.Init = DEBUG_DUMP::Init},
     {.Init = LDB::Init},
     {.Init = TRACE_BACK_WINDOW::Init},
+    {.Init = DEBUGUI::Init, .SystemStartup = DEBUGUI::SystemStartup},
+    {.Init = DEFAULT_CMD::Init},
     {.Init = ERROR_REPORT::Init},
 };
 

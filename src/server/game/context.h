@@ -26,6 +26,10 @@ struct Context {
   std::vector<PushMessage> pushes;
   World* world = nullptr;     // What all players share; absent where a handler is served without a server.
   ChatWorld* chat = nullptr;  // The world channel and the private talks; absent as `world` is.
+  bool gmRight = false;       // Only a server started for development grants it.
+  // Reloads the tables whose files have changed, and answers their paths; absent where a handler is served without a
+  // server.
+  std::function<std::vector<std::string>()> reimportTables{};
 
   // A ledger is what a module keeps about the player and the client never sees: a record with a `kName`.
   template <Record Ledger>

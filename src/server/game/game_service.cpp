@@ -29,7 +29,7 @@ Value failure(KX_NETWORK_CODE code, const RequestMessage& request, std::string_v
 
 }  // namespace
 
-GameService::GameService(Store& store, const Tables& tables, Handlers handlers, const Options& options)
+GameService::GameService(Store& store, Tables& tables, Handlers handlers, const Options& options)
     : store_(store),
       tables_(tables),
       handlers_(std::move(handlers)),
@@ -199,7 +199,13 @@ Context GameService::open(const Store::Player& player) {
                   .random = random_,
                   .ledgers = player.ledgers,
                   .world = &world_,
-                  .chat = &chat_};
+                  .chat = &chat_,
+                  .gmRight = options_.grantsGmRight,
+                  .reimportTables = [this] {
+                    std::vector<std::string> reloaded = tables_.Modified();
+                    for (const std::string& path : reloaded) tables_.Reload(path);
+                    return reloaded;
+                  }};
   CatchUp(context);
   return context;
 }

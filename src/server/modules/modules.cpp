@@ -8,6 +8,7 @@ Handlers AllHandlers() {
   AddCDKeyHandlers(handlers);
   AddChartTaskHandlers(handlers);
   AddDailyTaskHandlers(handlers);
+  AddDeveloperHandlers(handlers);
   AddEquipmentHandlers(handlers);
   AddGuideHandlers(handlers);
   AddImHandlers(handlers);

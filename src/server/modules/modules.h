@@ -12,6 +12,7 @@ void AddAchievementHandlers(Handlers& handlers);
 void AddCDKeyHandlers(Handlers& handlers);
 void AddChartTaskHandlers(Handlers& handlers);
 void AddDailyTaskHandlers(Handlers& handlers);
+void AddDeveloperHandlers(Handlers& handlers);
 void AddEquipmentHandlers(Handlers& handlers);
 void AddGuideHandlers(Handlers& handlers);
 void AddImHandlers(Handlers& handlers);

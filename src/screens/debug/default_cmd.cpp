@@ -1,0 +1,33 @@
+#include "screens/debug/default_cmd.h"
+
+#include <fmt/format.h>
+
+#include "screens/common/cmd.h"
+#include "screens/debug/debug_ui.h"
+
+namespace tormelix::DEFAULT_CMD {
+namespace {
+
+// One note that lists every command by word: a note per command would leave only the last one to read.
+void help(const std::string&, const CMD::Arguments&) {
+  std::string text;
+  for (const auto& [word, entry] : CMD::GetAllCmdInfo()) text += fmt::format("{}:\t{}\n", word, entry.Desc);
+  CMD::TellMe(text);
+}
+
+void debug(const std::string&, const CMD::Arguments& arguments) {
+  const bool on = !arguments.empty() && arguments[0] != Datum(false);
+  DEBUGUI::SetDebug(on);
+  CMD::TellMe(on ? "开启debug模式" : "关闭debug模式");
+}
+
+}  // namespace
+
+void Init() {
+  CMD::RegisterCommandFile("cmd/default_cmd", [](CMD::CmdTbl& table) {
+    table["help"] = {.Func = help, .Desc = "显示所有命令"};
+    table["debug"] = {.Func = debug, .argtype = {"boolean"}, .Desc = "设置调试类型"};
+  });
+}
+
+}  // namespace tormelix::DEFAULT_CMD
