@@ -125,6 +125,8 @@ GameService::Outcome GameService::logIn(const RequestMessage& request) {
   const int64_t userId = knownId ? *knownId : createPlayer(*login.platformName, openId);
   Context context = open(store_.LoadPlayer(userId));
   OnLogin(context);
+  // A new session has no chat panel open yet.
+  chat_.CloseStream(userId);
   chat_.OnLogin(userId, context.now);
   const msg::auth::UserLogin::Reply reply{.data = context.save,
                                           .sessionKey = secrets::NewKey(),
