@@ -34,7 +34,11 @@ constexpr engine::Color kPrivilegeColor{254, 254, 65};
 // Puts the digits into an area, made once and then only re-texted.
 void showDigits(UI_BASE::clsUIBase& screen, std::string_view path, std::shared_ptr<IMAGE_TEXT::clsImageText>& digits,
                 int value) {
-  if (!digits) digits = screen.AddChildByPath(path, CreateImgText(std::to_string(value)));
+  if (!digits) {
+    digits = screen.AddChildByPath(path, CreateImgText(std::to_string(value)));
+    // The characters are centred on the height of their origin.
+    digits->GetCProto().SetPosition({0, screen.Child(path).GetSize().height / 2});
+  }
   digits->SetText(std::to_string(value));
 }
 
