@@ -23,6 +23,7 @@
 #include "screens/common/purchase_links.h"
 #include "screens/debug/debug_ui.h"
 #include "screens/debug/default_cmd.h"
+#include "screens/debug/gm_cmd.h"
 #include "screens/debug/trace_back_window.h"
 #include "screens/login/scrolling_notices.h"
 #include "screens/lottery/lottery.h"
@@ -109,6 +110,7 @@ constexpr Module kModules[] = {
     {.Init = TRACE_BACK_WINDOW::Init},
     {.Init = DEBUGUI::Init, .SystemStartup = DEBUGUI::SystemStartup},
     {.Init = DEFAULT_CMD::Init},
+    {.Init = GM_CMD::Init},
     {.Init = ERROR_REPORT::Init},
 };
 

@@ -10,6 +10,7 @@ Handlers AllHandlers() {
   AddDailyTaskHandlers(handlers);
   AddDeveloperHandlers(handlers);
   AddEquipmentHandlers(handlers);
+  AddGmHandlers(handlers);
   AddGuideHandlers(handlers);
   AddImHandlers(handlers);
   AddItemHandlers(handlers);

@@ -14,6 +14,7 @@ void AddChartTaskHandlers(Handlers& handlers);
 void AddDailyTaskHandlers(Handlers& handlers);
 void AddDeveloperHandlers(Handlers& handlers);
 void AddEquipmentHandlers(Handlers& handlers);
+void AddGmHandlers(Handlers& handlers);
 void AddGuideHandlers(Handlers& handlers);
 void AddImHandlers(Handlers& handlers);
 void AddItemHandlers(Handlers& handlers);
