@@ -25,6 +25,7 @@
 #include "content/tables/store_table.h"
 #include "content/tables/team_table.h"
 #include "content/tables/text_filter_table.h"
+#include "content/tables/trial_table.h"
 #include "content/tables/universe_table.h"
 #include "content/tables/user_table.h"
 #include "content/tables/vip_table.h"
@@ -43,6 +44,6 @@ using AllTables =
     TableList<ActivityTable, ArmatureTable, ArmatureInfoTable, BattleTable, BuffTable, ChartTable, CommonRulesTable,
               ConfigTable, ConversationTable, EquipmentTable, FontTable, HeadTable, ItemTable, LotteryTable,
               NoticeTable, NpcTable, OnlineTable, RedDotTable, RoleTable, SellTable, SkillTable, SoundTable, StoreTable,
-              TeamTable, TextFilterTable, UniverseTable, UserTable, VipTable, ZhenlieTable>;
+              TeamTable, TextFilterTable, TrialTable, UniverseTable, UserTable, VipTable, ZhenlieTable>;
 
 }  // namespace tormelix
