@@ -25,6 +25,7 @@
 #include "screens/debug/default_cmd.h"
 #include "screens/debug/gm_cmd.h"
 #include "screens/debug/trace_back_window.h"
+#include "screens/ladder/tian_ti.h"
 #include "screens/login/scrolling_notices.h"
 #include "screens/lottery/lottery.h"
 #include "screens/main/main_scene.h"
@@ -106,6 +107,7 @@ constexpr Module kModules[] = {
     {.Init = PERSONAL_WINDOWS::Init},
     {.Init = GAMEPLAY_OVERVIEW_WINDOW::Init},
     {.Init = RANKING_LIST_WINDOW_EX::Init},
+    {.Init = TIAN_TI::Init},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
     {.Init = LDB::Init},
