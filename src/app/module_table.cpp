@@ -19,6 +19,7 @@
 #include "screens/campaign/planet_road.h"
 #include "screens/common/guide_report.h"
 #include "screens/common/purchase_links.h"
+#include "screens/hero/hero_role_window.h"
 #include "screens/login/scrolling_notices.h"
 #include "screens/main/main_scene.h"
 #include "screens/main/windows/purchase_windows.h"
@@ -64,6 +65,7 @@ constexpr Module kModules[] = {
     {.Init = SKILL::Init},
     {.Init = BUFF::Init},
     {.Init = MAIL::Init},
+    {.Init = HERO_ROLE_WINDOW::Init},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
     {.Init = ERROR_REPORT::Init},
