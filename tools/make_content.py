@@ -8,10 +8,11 @@ sys.dont_write_bytecode = True
 
 from content import skeletons, zhenlie
 from content.campaign import tables as campaign
+from content.modes import tianti
 from content.roster import tables as roster
 
 # In order: the skeletons come from the art recipes, which read the other tables.
-GENERATORS = {"campaign": campaign, "roster": roster, "zhenlie": zhenlie, "skeletons": skeletons}
+GENERATORS = {"campaign": campaign, "roster": roster, "zhenlie": zhenlie, "tianti": tianti, "skeletons": skeletons}
 
 
 def main():

@@ -24,6 +24,7 @@
 #include "screens/main/main_scene.h"
 #include "screens/main/windows/purchase_windows.h"
 #include "screens/main/windows/user_levelup_window.h"
+#include "screens/store/shops.h"
 #include "ui/layout_cache.h"
 #include "ui/node_pool.h"
 #include "ui/shader.h"
@@ -58,6 +59,10 @@ constexpr Module kModules[] = {
     {.Init = UI_BATTLE::Init},
     {.Init = BUY_ENERGY::Init},
     {.Init = BUY_GOLD::Init},
+    {.Init = SHOP_NORMAL::Init},
+    {.Init = SHOP_AUCTION::Init},
+    {.Init = SHOP_BLACK::Init},
+    {.Init = SHOP_TIANTI::Init},
     {.Init = CHART_NEBULAR_LAYER::Init},
     {.Init = CHAPTER_LAYER::Init},
     {.Init = MAIN_SCENE::Init},

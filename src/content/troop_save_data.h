@@ -8,6 +8,8 @@
 
 namespace tormelix {
 
+class Tables;
+
 struct TroopSaveData {
   std::map<int, RoleSaveData> RoleSaveDataMap;        // By role type id; the records carry no `SId`.
   std::map<int, int> RoleTroopMap;                    // A unit's base cell to its role type id.
@@ -16,5 +18,9 @@ struct TroopSaveData {
 
   bool operator==(const TroopSaveData&) const = default;
 };
+
+// By the client's count: every unit that stands in a cell, and each star skill's grades. A cell whose role has no
+// record adds nothing.
+int64_t TroopCombat(const Tables& tables, const TroopSaveData& troop);
 
 }  // namespace tormelix

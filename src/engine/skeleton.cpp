@@ -72,11 +72,12 @@ std::optional<Vec2> Skeleton::GetBonePosition(std::string_view name) const {
   return transformOf(*bone).Apply({});
 }
 
-void Skeleton::SetBoneImage(std::string_view name, std::string_view image) {
+void Skeleton::SetBoneImage(std::string_view name, std::string_view image, ImagePaint paint) {
   const std::optional<size_t> bone = data_->FindBone(name);
   if (!bone) Fail(fmt::format("{} has no bone \"{}\"", data_->GetPath(), name));
   replacements_.resize(data_->GetBones().size());
-  replacements_[*bone] = SkeletonData::Image::Anchored(GetDirector().GetResources().GetFrame(image), {0.5, 0.5});
+  replacements_[*bone] = {SkeletonData::Image::Anchored(GetDirector().GetResources().GetFrame(image), {0.5, 0.5}),
+                          paint};
 }
 
 Vec2 Skeleton::GetPivot() const {
@@ -106,13 +107,18 @@ void Skeleton::Draw(Renderer& renderer, const DrawContext& context) const {
 
   for (const size_t i : data_->GetDrawOrder()) {
     const auto& [transform, opacity, shown] = placed_[i];
-    const bool replaced = !replacements_.empty() && replacements_[i].frame;
-    if (shown < 0 || opacity == 0 || (!replaced && bones[i].images.empty())) continue;
+    const Replacement* replacement =
+        replacements_.empty() || !replacements_[i].image.frame ? nullptr : &replacements_[i];
+    if (shown < 0 || opacity == 0 || (!replacement && bones[i].images.empty())) continue;
     Paint paint = PaintFor(context);
+    if (replacement && replacement->paint == ImagePaint::Own) {
+      paint.shader = nullptr;
+      paint.color = Color{255, 255, 255, paint.color.a};
+    }
     paint.color = paint.color * bones[i].color;
     paint.color.a = static_cast<uint8_t>(std::lround(paint.color.a * opacity));
     if (bones[i].additive) paint.blend = Blend::Add;
-    const SkeletonData::Image& image = replaced ? replacements_[i] : bones[i].images[shown];
+    const SkeletonData::Image& image = replacement ? replacement->image : bones[i].images[shown];
     image.frame.Draw(renderer, image.box, transform, paint);
   }
 }

@@ -46,9 +46,12 @@ class Skeleton : public Node {
 
   // Where a bone is just now in the skeleton's own space, if there is such a bone.
   std::optional<Vec2> GetBonePosition(std::string_view bone) const;
+  // How a replaced picture is painted: as the rest of the figure, or in its own colours, untouched by the figure's
+  // shader and tint, for a mark that must keep its meaning on a recoloured figure.
+  enum class ImagePaint { Figure, Own };
   // Shows a picture, centred on the bone, wherever the animations show one of the bone's own. Throws if there is no
   // such bone.
-  void SetBoneImage(std::string_view bone, std::string_view image);
+  void SetBoneImage(std::string_view bone, std::string_view image, ImagePaint paint = ImagePaint::Figure);
   void ResetBoneImages() { replacements_.clear(); }
 
   // The box around the rest pose, and where the origin lies in it as fractions of its size.
@@ -84,8 +87,12 @@ class Skeleton : public Node {
   double blendFrames_ = 0;
   bool loops_ = false;
   bool begun_ = false;
+  struct Replacement {
+    SkeletonData::Image image;
+    ImagePaint paint = ImagePaint::Figure;
+  };
   // By bone; empty until a picture is replaced.
-  std::vector<SkeletonData::Image> replacements_;
+  std::vector<Replacement> replacements_;
   Uncloned<EventHandler> eventHandler_;
   // Kept between draws for its capacity.
   mutable std::vector<PlacedBone> placed_;

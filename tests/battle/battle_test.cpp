@@ -1,5 +1,6 @@
 #include "battle/battle_test.h"
 
+#include "battle/fight/battle_scene.h"
 #include "support/sample_player.h"
 
 namespace tormelix {
@@ -173,6 +174,30 @@ TEST_F(LifecycleTest, DamageOfASourceWithoutARowIsLeftOutOfTheStatistics) {
   Defender().DoHarm({.Hp = -10}, formationSkill->GetCaster());
   EXPECT_EQ(Defender().GetHp(), 990);
   EXPECT_THAT(battle->GetDamageInfoMap().at(Camp::Attack).SkillsDmg, IsEmpty());
+}
+
+// A number rises from a warrior's head where it stands, and near an edge of the screen is moved in until all of it
+// shows, for the whole of its rise.
+TEST_F(LifecycleTest, TheNumbersOfAWarriorAtTheEdgeStayOnTheScreen) {
+  Stand({{3, Dummy{}}}, {{3, Dummy{}}});
+  engine::Node& numbers = battle->GetScene().GetFloatLayer();
+  const engine::Size screen = GetDirector().GetVisibleSize();
+  const auto shown = [&] {
+    const engine::Rect text = numbers.GetChildren().back()->GetWorldBounds();
+    // A heal rises twice by at least 30.
+    return text.x >= 0 && text.x + text.width <= screen.width && text.Top() + 60 <= screen.height;
+  };
+  Attacker().DoHarm({.Hp = -40}, Defender());
+  const engine::Vec2 head = numbers.GetChildren().back()->GetPosition();
+  EXPECT_TRUE(shown());
+  for (const Vector3 away : {Vector3{40, 0, 0}, Vector3{-80, 0, 0}, Vector3{40, 0, 60}}) {
+    Attacker().SetPosition(Attacker().GetPosition() + away);
+    Attacker().UpdateScreenStatus(true);
+    Attacker().DoHelp({.Hp = 210});
+    EXPECT_TRUE(shown()) << away.x << "," << away.z;
+  }
+  Attacker().DoHarm({.Hp = -40}, Defender());
+  EXPECT_NEAR(numbers.GetChildren().back()->GetPosition().x, head.x, 10) << "back where it stood, as it was";
 }
 
 TEST_F(LifecycleTest, FieldsThePlayersHeroesAndSparesABeginnerTheControls) {

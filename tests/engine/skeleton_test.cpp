@@ -36,7 +36,10 @@ struct PictureLog : Renderer {
     return file;
   }
   void DrawImage(const LoadedImage& image, const ImageRegion&, const Quad&, const Paint& paint) override {
-    drawn.push_back((paint.blend == Blend::Add ? "+" : "") + static_cast<const File&>(image).name);
+    // A picture drawn with a shader is marked "~", one tinted "*".
+    const bool tinted = paint.color.r != 255 || paint.color.g != 255 || paint.color.b != 255;
+    drawn.push_back((paint.blend == Blend::Add ? "+" : "") + static_cast<const File&>(image).name +
+                    (paint.shader ? "~" : "") + (tinted ? "*" : ""));
   }
   void DrawSolid(const Quad&, Color) override {}
   void DrawText(std::span<const PlacedGlyph>, const Transform&, const TextPaint&) override {}
@@ -134,6 +137,19 @@ TEST_F(SkeletonTest, ShowsTheKeyedAndReplacedPicturesInOrder) {
   figure->GoToFrame(10);
   figure->SetBoneImage("body", "ui/common/tick.png");
   EXPECT_THAT(Drawn(), ElementsAre("+lock.png", "tick.png"));
+}
+
+// A mark such as a unit's side keeps its own colours on a recoloured figure.
+TEST_F(SkeletonTest, APictureOfItsOwnColoursIgnoresTheFiguresShaderAndTint) {
+  figure->SetShader(std::make_shared<Shader>());
+  figure->SetColor({200, 120, 120});
+  figure->Play("swing");
+  figure->GoToFrame(10);
+  EXPECT_THAT(Drawn(), ElementsAre("+lock.png~*", "star_on.png~*"));
+  figure->SetBoneImage("body", "ui/common/tick.png", Skeleton::ImagePaint::Own);
+  EXPECT_THAT(Drawn(), ElementsAre("+lock.png~*", "tick.png"));
+  figure->SetBoneImage("body", "ui/common/tick.png");
+  EXPECT_THAT(Drawn(), ElementsAre("+lock.png~*", "tick.png~*"));
 }
 
 TEST_F(SkeletonTest, ABrokenFileIsNamedWithThePlace) {

@@ -6,6 +6,7 @@
 #include "content/messages/auth.h"
 #include "content/messages/chart_task.h"
 #include "content/messages/equipment.h"
+#include "content/messages/im.h"
 #include "content/messages/item.h"
 #include "content/messages/mail.h"
 #include "content/messages/newbie.h"
@@ -13,6 +14,7 @@
 #include "content/messages/role.h"
 #include "content/messages/shop.h"
 #include "content/messages/skill.h"
+#include "content/messages/tian_ti.h"
 #include "content/messages/user.h"
 #include "content/messages/user_setting.h"
 #include "content/messages/user_skillpoint.h"
@@ -100,8 +102,23 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
         body(user::BuyGold{}),
         body(user::BuyEnergy{}),
         body(user_setting::ChangeHead{1}),
+        body(user_setting::RandomName{}),
+        body(user_setting::RequestChangeUserName{"星海来客"}),
+        body(im::RequestMsg{}),
+        body(im::ReqSendMsg{.to = {.Channel = im::mIM_CHANNEL_TYPE_USER, .Id = 900001}, .msg = {.Content = "你好"}}),
+        body(im::ShutdownIM{}),
         body(user_skillpoint::SkillPointAdd{}),
         body(newbie::FinishedSpecificEvent{"lesson"}),
+        body(tian_ti::RequestRankInfo{}),
+        body(tian_ti::RequestTopRankInfo{}),
+        body(tian_ti::RequestRankInfoN{2990}),
+        body(tian_ti::GetTroop{}),
+        body(tian_ti::SetTroop{{.RoleIdMap = {{3, kHero}, {2, kRifleman}}}, {{1, {51002, 1}}}}),
+        body(tian_ti::RequestFightWithRankN{2990, {.RoleIdMap = {{3, kHero}}}, {}}),
+        body(tian_ti::SendFightResult{1, true}),
+        body(tian_ti::ResetCountdown{}),
+        body(tian_ti::BuyFightTimes{}),
+        body(tian_ti::RequestRecord{}),
     };
   }
 

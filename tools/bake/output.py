@@ -50,15 +50,17 @@ class Output:
         image, boxes = self._pack(path, frames)
         self.json(path, {"image": image, "frames": boxes})
 
-    def font(self, path, characters, size, colors, outline="#0a0e1c", **text_style):
-        """A bitmap font in bold outlined type, filled from top to bottom with `colors`."""
-        margin = math.ceil(size / 7)
+    def font(self, path, characters, size, colors, outline="#0a0e1c", outline_width=None, **text_style):
+        """A bitmap font in bold outlined type, filled from top to bottom with `colors`; by default the outline is a
+        sixth of the size."""
+        margin = math.ceil(max(size / 7, (outline_width or 0) / 2 + 1))
         height = math.ceil(size * 1.1) + 2 * margin
         advances = {character: round(text_width(character, size)) for character in characters}
         glyphs = {}
         for character, advance in advances.items():
             glyph = glyphs[character] = Svg(advance + 2 * margin, height)
-            glyph.text(glyph.width / 2, height / 2, character, size, glyph.linear(*colors), outline, **text_style)
+            glyph.text(glyph.width / 2, height / 2, character, size, glyph.linear(*colors), outline, outline_width,
+                       **text_style)
         image, boxes = self._pack(path, glyphs)
         self.json(path, {"image": image, "lineHeight": height,
                          "glyphs": {character: box + [advances[character]] for character, box in boxes.items()}})

@@ -8,7 +8,7 @@ from recipes.icons.skills import icon, names_by_icon
 
 BANNER = "xingqiujinenglogo1_effect"
 MANUAL_SKILL = 100
-TITLE_SIZE, ICON_SIZE, WORD_SIZE = 54, 84, 20
+TITLE_SIZE, ICON_SIZE, WORD_SIZE = 54, 84, 26
 WORDS = {"crit.png": ("暴击", RED), "energy.png": ("能量", CYAN), "miss.png": ("未命中", MUTED), "dodge.png": ("闪避", CYAN),
          "resist.png": ("抵抗", VIOLET)}
 
@@ -21,7 +21,7 @@ def title(name, emblem):
 
 
 def word(text, color):
-    picture = Svg.centred(text_width(text, WORD_SIZE) + 8, 30)
+    picture = Svg.centred(text_width(text, WORD_SIZE) + 10, 38)
     return picture.text(0, 0, text, WORD_SIZE, picture.linear(lighten(color, 0.7), color))
 
 

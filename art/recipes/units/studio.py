@@ -106,6 +106,10 @@ class Model:
 
         if not figure.flies:
             light("shadow", "root", self._pixels((0, 2)), footing, FLOOR, opacity=1, additive=False, color="#ffffff")
+        else:
+            # Where a battle hangs the mark of the unit's side; it has no picture of its own.
+            self.armature.bone("side", parent="root", at=self._pixels((0, bottom)), z=FLOOR,
+                               scale=round((right - left) * 0.8 * self._zoom / lights.SPAN, 3))
         # A glory lets the player find the heroes in a crowd.
         glory = 0.45 if is_hero else 0
         if figure.flies:

@@ -9,6 +9,7 @@
 #include "battle/frame_timer.h"
 #include "battle/skill/base_skill.h"
 #include "battle/warrior/warrior.h"
+#include "content/rules/role_stats.h"
 #include "core/config.h"
 #include "core/util.h"
 
@@ -20,8 +21,6 @@ using WARRIOR::clsWarrior;
 // Each warrior sets off after a short time of its own, so that a team does not move as a block.
 constexpr double kLeastStagger = 0.1;
 constexpr double kMostStagger = 0.3;
-
-constexpr int kCombatPerStarSkillGrade = 100;
 
 // The list is a copy, since a cast may kill or summon.
 void castAll(WarriorList warriors, SkillKind type) {

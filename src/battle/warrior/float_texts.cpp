@@ -1,5 +1,7 @@
 #include "battle/warrior/float_texts.h"
 
+#include <algorithm>
+
 #include "battle/fight/battle.h"
 #include "battle/fight/battle_scene.h"
 #include "battle/warrior/warrior.h"
@@ -48,20 +50,31 @@ engine::Vec2 scatter(double least, double most) {
   return {x, y};
 }
 
-void place(const Text& text, const clsWarrior& warrior, engine::Vec2 offset, int zOrder = 0) {
+// A text that would show only in part, near an edge of the screen, is moved in just far enough that all of it shows
+// as it rises, twice by its rise. Elsewhere it stands where it is put.
+engine::Vec2 keepOnScreen(engine::Vec2 at, engine::Size size, double rise) {
+  const engine::Size screen = GetDirector().GetVisibleSize();
+  const double half = size.width / 2;
+  at.x = std::clamp(at.x, half, std::max(half, screen.width - half));
+  at.y = std::clamp(at.y, 0.0, std::max(0.0, screen.height - size.height - 2 * rise));
+  return at;
+}
+
+void place(const Text& text, const clsWarrior& warrior, engine::Vec2 offset, double rise, int zOrder = 0) {
   text->GetCProto().SetAnchor({0.5, 0});
-  text->SetPosition(warrior.GetNode()->GetTransformToParent().Apply(warrior.GetHeadPoint()) + offset);
+  const engine::Vec2 head = warrior.GetNode()->GetTransformToParent().Apply(warrior.GetHeadPoint()) + offset;
+  text->SetPosition(keepOnScreen(head, text->GetCProto().GetSize(), rise));
   text->AddTo(scene().GetFloatLayer(), zOrder);
   scene().Adopt(text);
 }
 
 void floatText(const Text& text, const clsWarrior& warrior, engine::Vec2 offset, const Motion& motion) {
-  place(text, warrior, offset);
+  place(text, warrior, offset, motion.rise);
   text->Float({0, motion.rise}, motion.time, motion.fade);
 }
 
 void explodeText(const Text& text, const clsWarrior& warrior, engine::Vec2 offset, const Motion& motion) {
-  place(text, warrior, offset, kCriticalZOrder);
+  place(text, warrior, offset, motion.rise, kCriticalZOrder);
   text->Explode(kBurstScale, 1, {0, motion.rise}, motion.time, motion.fade);
 }
 

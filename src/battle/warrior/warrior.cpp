@@ -19,9 +19,17 @@ namespace {
 // Without an "hp" bone the head point is this many times as high as the figure.
 constexpr double kHeadRoom = 1.1;
 
-// Both sides often field the same units, so an enemy on the ground stands in a red ring.
-void markAsEnemy(engine::Skeleton& figure) {
-  if (figure.GetData()->FindBone("shadow")) figure.SetBoneImage("shadow", "armature/unit_lights/hostile_shadow.png");
+// Both sides often field the same units, so each shows its side: a ring under it on the ground, a mark under it in
+// the air, cyan for the player's side and red for the other, drawn in their own colours however the unit is tinted.
+// An enemy drawn larger than its row is an elite, and has a ring of its own.
+void markSide(engine::Skeleton& figure, Camp camp, bool elite) {
+  const std::string_view side = camp == CONST::CAMP_ATTACK ? "ally" : "hostile";
+  const std::string_view rank = elite ? "_elite" : "";
+  for (const auto& [bone, picture] : {std::pair{"shadow", "shadow"}, std::pair{"side", "mark"}}) {
+    if (!figure.GetData()->FindBone(bone)) continue;
+    figure.SetBoneImage(bone, fmt::format("armature/unit_lights/{}{}_{}.png", side, rank, picture),
+                        engine::Skeleton::ImagePaint::Own);
+  }
 }
 
 // Moves the effects that play on a warrior to its new look.
@@ -93,7 +101,7 @@ ArmatureRef clsWarrior::setArmature(const std::string& name) {
   if (const auto& rgb = role_->color) {
     GetArmature()->GetCProto().SetColor(engine::Color::Of((*rgb)[0], (*rgb)[1], (*rgb)[2]));
   }
-  if (GetCamp() == CONST::CAMP_DEFEND) markAsEnemy(GetArmature()->GetSkeleton());
+  markSide(GetArmature()->GetSkeleton(), GetCamp(), GetCamp() == CONST::CAMP_DEFEND && role_->scale > 1);
   SetScale(scale_);
   SetTimeScale(timeScale_);
   return old;

@@ -1,9 +1,10 @@
-// Server module TIAN_TI: the ladder, as far as the rankings and the profile read it.
+// Server module TIAN_TI: the ladder. The rankings and the profile read it too.
 #pragma once
 
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/battle_array.h"
 #include "content/save_data.h"
@@ -40,7 +41,10 @@ struct RequestRankInfo {
     bool ok = true;
     RankMap RankInfoMap;
     std::optional<int> SelfRank;  // Absent until the ladder has ranked the player.
-    TORMELIX_FIELDS(ok, RankInfoMap, SelfRank)
+    int resetTimes = 0;           // Challenges bought today.
+    int countdown = 0;            // Seconds before the next challenge.
+    int fightTimes = 0;           // Challenges used today.
+    TORMELIX_FIELDS(ok, RankInfoMap, SelfRank, resetTimes, countdown, fightTimes)
   };
 };
 
@@ -76,6 +80,96 @@ struct GetTroop {
   struct Reply {
     std::optional<BattleArray> Troop;
     TORMELIX_FIELDS(Troop)
+  };
+};
+
+struct SetTroop {
+  static constexpr std::string_view kModule = "TIAN_TI", kAction = "GS01SetTroop";
+  BattleArray battleArray;
+  std::map<int, std::pair<int, int>> starSkillMap;
+  TORMELIX_FIELDS(battleArray, starSkillMap)
+
+  struct Reply {
+    bool ok = false;
+    TORMELIX_FIELDS(ok)
+  };
+};
+
+struct RequestFightWithRankN {
+  static constexpr std::string_view kModule = "TIAN_TI", kAction = "GS01RequestFightWithRankN";
+  int rank = 0;
+  BattleArray battleArray;
+  std::map<int, std::pair<int, int>> starSkillMap;
+  TORMELIX_FIELDS(rank, battleArray, starSkillMap)
+
+  struct Reply {
+    bool ok = false;
+    std::optional<std::string> msg;
+    std::optional<tormelix::TroopSaveData> TroopSaveData;
+    std::optional<tormelix::BattleId> BattleId;
+    int64_t BattleDId = 0;  // This duel.
+    TORMELIX_FIELDS(ok, msg, TroopSaveData, BattleId, BattleDId)
+  };
+};
+
+struct SendFightResult {
+  static constexpr std::string_view kModule = "TIAN_TI", kAction = "GS01SendFightResult";
+  int64_t battleDId = 0;
+  bool win = false;
+  TORMELIX_FIELDS(battleDId, win)
+
+  struct Reply {
+    bool Win = false;
+    int SelfRank = 0;
+    int OldRank = 0;
+    RankMap RankInfoMap;
+    int resetTimes = 0;
+    int countdown = 0;
+    int fightTimes = 0;
+    TORMELIX_FIELDS(Win, SelfRank, OldRank, RankInfoMap, resetTimes, countdown, fightTimes)
+  };
+};
+
+// Both answer whether it was done; false when the crystal is short.
+struct ResetCountdown {
+  static constexpr std::string_view kModule = "TIAN_TI", kAction = "GS01ResetCountdown";
+  TORMELIX_FIELDS()
+
+  struct Reply {
+    bool refreshResult = false;
+    TORMELIX_FIELDS(refreshResult)
+  };
+};
+
+struct BuyFightTimes {
+  static constexpr std::string_view kModule = "TIAN_TI", kAction = "GS01BuyFightTimes";
+  TORMELIX_FIELDS()
+
+  struct Reply {
+    bool refreshResult = false;
+    TORMELIX_FIELDS(refreshResult)
+  };
+};
+
+// One battle of the player's, seen from its side: the other one's name and looks.
+struct BattleRecord {
+  std::string Name;
+  int Icon = 1;
+  int Level = 1;
+  Value Vip;                // A number, though some servers send it as text.
+  bool IsAttacker = false;  // The other one attacked, and the player defended.
+  int LevelUp = 0;          // The player's climb, negative for a fall.
+  int64_t Time = 0;
+  TORMELIX_FIELDS(Name, Icon, Level, Vip, IsAttacker, LevelUp, Time)
+};
+
+struct RequestRecord {
+  static constexpr std::string_view kModule = "TIAN_TI", kAction = "GS01RequestRecord";
+  TORMELIX_FIELDS()
+
+  struct Reply {
+    std::vector<BattleRecord> RecordList;
+    TORMELIX_FIELDS(RecordList)
   };
 };
 

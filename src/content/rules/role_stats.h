@@ -20,6 +20,9 @@ double EquipmentBonus(const Tables& tables, const EquipmentSaveData& piece, Attr
 std::optional<double> AttrOf(const Tables& tables, const RoleSaveData& role, Attribute attribute);
 std::optional<double> AttrOf(const Tables& tables, const NpcData& npc, Attribute attribute);
 
+// What a troop's star skill adds to its combat, for each grade.
+inline constexpr int kCombatPerStarSkillGrade = 100;
+
 // `attr` answers with equipment and overrides included.
 int64_t CombatPower(const std::function<double(Attribute)>& attr, int quality, const SkillGradeMap& skillGrades);
 int64_t CombatPower(const Tables& tables, const RoleSaveData& role);

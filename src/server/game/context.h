@@ -12,6 +12,9 @@
 
 namespace tormelix::server {
 
+class World;
+class ChatWorld;
+
 struct Context {
   // Change it freely: it is stored, and the client told what differs, once the handler has returned.
   UserSaveData save;
@@ -22,6 +25,8 @@ struct Context {
 
   Value ledgers;
   std::vector<PushMessage> pushes;
+  World* world = nullptr;     // What all players share; absent where a handler is served without a server.
+  ChatWorld* chat = nullptr;  // The world channel and the private talks; absent as `world` is.
   // Items whose amounts the reply carries even when they have not changed.
   std::set<int> reportedItems;
 
@@ -36,6 +41,9 @@ struct Context {
   void Keep(const Ledger& ledger) {
     ledgers.Set(Ledger::kName, Encode(ledger));
   }
+
+  // Throws when there is none.
+  World& GetWorld() const;
 
   // Calls a function of the client, after the reply.
   template <Push Message>

@@ -38,6 +38,11 @@ void GameServer::PushTo(int64_t userId, const PushMessage& push) {
 void GameServer::Step(unsigned waitMilliseconds) {
   std::optional<Transport::Event> event = transport_->Service(waitMilliseconds);
   for (; event && event->kind != Transport::Event::Kind::Error; event = transport_->Service()) onEvent(*event);
+  {
+    const std::scoped_lock lock(mutex_);
+    service_.Tick();
+    for (const auto& [userId, push] : service_.TakeWorldPushes()) waitingPushes_.emplace_back(userId, push.Pack());
+  }
   sendWaitingPushes();
   transport_->Flush();
 }

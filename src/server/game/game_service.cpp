@@ -34,7 +34,19 @@ GameService::GameService(Store& store, const Tables& tables, Handlers handlers, 
       tables_(tables),
       handlers_(std::move(handlers)),
       options_(options),
-      random_(options.seed ? *options.seed : std::random_device()()) {}
+      random_(options.seed ? *options.seed : std::random_device()()),
+      world_(store, tables, options.seed),
+      chat_(world_, tables, options.clock, options.seed.value_or(0), options.clock.Seconds()) {
+  chat_.SetNameLookup([this](std::string_view name, int64_t except) { return store_.IsNameTaken(name, except); });
+  chat_.SetPlayerLookup([this](int64_t userId) -> std::optional<msg::im::From> {
+    if (!store_.HasPlayer(userId)) return std::nullopt;
+    const auto save = DecodeAs<UserSaveData>(store_.LoadPlayer(userId).save, "save");
+    return msg::im::From{
+        .Id = save.Id, .Name = save.NickName, .Icon = save.HeadId, .Level = save.Level, .VipLevel = save.VipLevel};
+  });
+}
+
+void GameService::Tick() { chat_.Advance(options_.clock.Seconds()); }
 
 GameService::Answer GameService::Serve(const RequestMessage& request) {
   Outcome outcome;
@@ -93,6 +105,7 @@ GameService::Outcome GameService::logIn(const RequestMessage& request) {
   const int64_t userId = knownId ? *knownId : createPlayer(*login.platformName, openId);
   Context context = open(store_.LoadPlayer(userId));
   OnLogin(context);
+  chat_.OnLogin(userId, context.now);
   const msg::auth::UserLogin::Reply reply{.data = context.save,
                                           .sessionKey = secrets::NewKey(),
                                           .payEnabled = true,
@@ -147,7 +160,12 @@ GameService::Outcome GameService::runHandler(const Handlers::Handler& handler, c
 
 int64_t GameService::createPlayer(const std::string& platformName, const std::string& openId) {
   const int64_t userId = store_.AddPlayer(platformName, openId);
-  Context context{.tables = tables_, .clock = options_.clock, .random = random_, .ledgers = Value::Map()};
+  Context context{.tables = tables_,
+                  .clock = options_.clock,
+                  .random = random_,
+                  .ledgers = Value::Map(),
+                  .world = &world_,
+                  .chat = &chat_};
   context.save.Id = userId;
   context.save.OpenId = openId;
   StartNewPlayer(context);
@@ -160,7 +178,9 @@ Context GameService::open(const Store::Player& player) {
                   .tables = tables_,
                   .clock = options_.clock,
                   .random = random_,
-                  .ledgers = player.ledgers};
+                  .ledgers = player.ledgers,
+                  .world = &world_,
+                  .chat = &chat_};
   CatchUp(context);
   return context;
 }

@@ -7,6 +7,7 @@ Handlers AllHandlers() {
   AddChartTaskHandlers(handlers);
   AddEquipmentHandlers(handlers);
   AddGuideHandlers(handlers);
+  AddImHandlers(handlers);
   AddItemHandlers(handlers);
   AddMailHandlers(handlers);
   AddOnlineHandlers(handlers);
@@ -14,6 +15,7 @@ Handlers AllHandlers() {
   AddRoleHandlers(handlers);
   AddShopHandlers(handlers);
   AddTencentMarketHandlers(handlers);
+  AddTianTiHandlers(handlers);
   AddUserHandlers(handlers);
   AddUserSettingHandlers(handlers);
   return handlers;

@@ -11,6 +11,7 @@ Handlers AllHandlers();
 void AddChartTaskHandlers(Handlers& handlers);
 void AddEquipmentHandlers(Handlers& handlers);
 void AddGuideHandlers(Handlers& handlers);
+void AddImHandlers(Handlers& handlers);
 void AddItemHandlers(Handlers& handlers);
 void AddMailHandlers(Handlers& handlers);
 void AddOnlineHandlers(Handlers& handlers);
@@ -18,9 +19,13 @@ void AddPayHandlers(Handlers& handlers);
 void AddRoleHandlers(Handlers& handlers);
 void AddShopHandlers(Handlers& handlers);
 void AddTencentMarketHandlers(Handlers& handlers);
+void AddTianTiHandlers(Handlers& handlers);
 void AddUserHandlers(Handlers& handlers);
 void AddUserSettingHandlers(Handlers& handlers);
 
 BillMap UnfinishedBills(const Context& context);
+
+// What has happened on the ladder while the player was away: attacks on its defence, the evening's reward.
+void CatchUpLadder(Context& context);
 
 }  // namespace tormelix::server

@@ -7,6 +7,7 @@
 #include "content/tables/chart_table.h"
 #include "content/tables/item_table.h"
 #include "content/tables/vip_table.h"
+#include "server/modules/modules.h"
 #include "server/player/rewards.h"
 #include "server/player/stock.h"
 #include "server/player/tally.h"
@@ -54,6 +55,7 @@ void turnCalendar(Context& context) {
   if (before == today) return;
   if (before.Year != today.Year || before.Month != today.Month) context.save.SignInRecord.clear();
   ResetDailyTasks(context);
+  context.save.ChatData.reset();  // The free messages are a day's.
   extendLoginRun(context);
 }
 
@@ -98,6 +100,7 @@ void OnLogin(Context& context) {
   save.OnlineTime += std::max<int64_t>(context.Load<Presence>().lastRequest - save.LoginTime, 0);
   save.LoginTime = context.now;
   TallyStanding(context);
+  CatchUpLadder(context);
 }
 
 void OnRecharge(Context& context, int cash, int yuan) {

@@ -23,6 +23,8 @@ constexpr Counters countersOf(Deed deed) {
     case Deed::SpendCrystal: return {.dailyTask = "StoreConsumeNumber"};
     case Deed::GainGas: return {.achievement = "GetGasNumber"};
     case Deed::GainCrystal: return {.achievement = "GetMoneyNumber"};
+    case Deed::LadderChallenge: return {.dailyTask = "TiantiWin"};
+    case Deed::LadderWin: return {.achievement = "GetTiantiWinTimes"};
   }
   return {};
 }

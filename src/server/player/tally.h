@@ -6,7 +6,18 @@
 namespace tormelix::server {
 
 // Something that a player does and that is counted. A new one gets its counters' names in tally.cpp.
-enum class Deed { WinNormalPlanet, WinAcePlanet, Enchant, BuyGas, BuyInShop, SpendCrystal, GainGas, GainCrystal };
+enum class Deed {
+  WinNormalPlanet,
+  WinAcePlanet,
+  Enchant,
+  BuyGas,
+  BuyInShop,
+  SpendCrystal,
+  GainGas,
+  GainCrystal,
+  LadderChallenge,
+  LadderWin,
+};
 
 void Tally(Context& context, Deed deed, int64_t times = 1);
 

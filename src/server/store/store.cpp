@@ -28,6 +28,9 @@ constexpr const char* kSchema = R"(
     message INTEGER NOT NULL,
     answer BLOB NOT NULL,
     PRIMARY KEY (player, message));
+  CREATE TABLE IF NOT EXISTS world (
+    name TEXT PRIMARY KEY,
+    record BLOB NOT NULL);
 )";
 
 }  // namespace
@@ -59,10 +62,26 @@ int64_t Store::AddPlayer(std::string_view platformName, std::string_view openId)
   return database_.LastInsertedId();
 }
 
+bool Store::HasPlayer(int64_t userId) {
+  return database_.Find("SELECT id FROM players WHERE id = ? AND save IS NOT NULL", {userId}).has_value();
+}
+
 Store::Player Store::LoadPlayer(int64_t userId) {
   const auto row = database_.Find("SELECT save, ledgers FROM players WHERE id = ?", {userId});
   Assert(row, "no such player");
   return {.save = MSGPACK::Decode(row->Bytes(0)), .ledgers = MSGPACK::Decode(row->Bytes(1))};
+}
+
+bool Store::IsNameTaken(std::string_view nickName, int64_t exceptUserId) {
+  for (int64_t after = 0;;) {
+    const auto row = database_.Find("SELECT id, save FROM players WHERE id > ? ORDER BY id LIMIT 1", {after});
+    if (!row) return false;
+    after = row->Integer(0);
+    if (after == exceptUserId) continue;
+    const Value save = MSGPACK::Decode(row->Bytes(1));
+    const Value* name = save.Find("NickName");
+    if (name && name->IsString() && name->AsString() == nickName) return true;
+  }
 }
 
 void Store::SavePlayer(int64_t userId, const Player& player) {
@@ -90,6 +109,17 @@ std::optional<Value> Store::FindAnswer(int64_t userId, int64_t messageId) {
 void Store::AddAnswer(int64_t userId, int64_t messageId, const Value& answer) {
   database_.Run("INSERT INTO answers (player, message, answer) VALUES (?, ?, ?)",
                 {userId, messageId, Blob{MSGPACK::Encode(answer)}});
+}
+
+std::optional<Value> Store::FindRecord(std::string_view name) {
+  const auto row = database_.Find("SELECT record FROM world WHERE name = ?", {name});
+  return row ? std::optional(MSGPACK::Decode(row->Bytes(0))) : std::nullopt;
+}
+
+void Store::SaveRecord(std::string_view name, const Value& record) {
+  database_.Run(
+      "INSERT INTO world (name, record) VALUES (?, ?) ON CONFLICT (name) DO UPDATE SET record = excluded.record",
+      {name, Blob{MSGPACK::Encode(record)}});
 }
 
 }  // namespace tormelix::server

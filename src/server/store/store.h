@@ -1,4 +1,5 @@
-// Everything that the servers keep: accounts, players, and the replies of each player's current session.
+// Everything that the servers keep: accounts, players, the replies of each player's current session, and the
+// records of the world that they share.
 #pragma once
 
 #include "base/value.h"
@@ -29,13 +30,20 @@ class Store {
 
   std::optional<int64_t> FindPlayer(std::string_view platformName, std::string_view openId);
   int64_t AddPlayer(std::string_view platformName, std::string_view openId);
+  bool HasPlayer(int64_t userId);
   Player LoadPlayer(int64_t userId);
+  // Whether another player than `exceptUserId` goes by that fleet name.
+  bool IsNameTaken(std::string_view nickName, int64_t exceptUserId);
   void SavePlayer(int64_t userId, const Player& player);
 
   // A player has one session at most: opening one ends the last, and forgets its replies.
   enum class SessionState { Current, Replaced, Unknown };
   void OpenSession(int64_t userId, std::string_view key);
   SessionState CheckSession(int64_t userId, std::string_view key);
+
+  // What belongs to no one player, such as the crew's seed or a ranking, by name.
+  std::optional<Value> FindRecord(std::string_view name);
+  void SaveRecord(std::string_view name, const Value& record);
 
   std::optional<Value> FindAnswer(int64_t userId, int64_t messageId);
   void AddAnswer(int64_t userId, int64_t messageId, const Value& answer);

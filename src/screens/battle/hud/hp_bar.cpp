@@ -24,6 +24,9 @@ constexpr engine::Vec2 kStripSkew{-45, 0};
 constexpr engine::Color kBackTint{120, 120, 120};
 // How long a bar stays after its slide.
 constexpr double kLingerSeconds = 0.5;
+// Bars are drawn smaller than their pictures, and as far away as their warriors, so that those of a crowd keep clear
+// of each other's bodies.
+constexpr double kBarScale = 0.75;
 
 double maxHpOf(WARRIOR::clsWarrior& warrior) { return BUFF::GetBuffedNumber(warrior, Attribute::MaxHp); }
 
@@ -117,7 +120,10 @@ void clsHpBar::slideTo(double hp, double maxHp, double seconds) {
 
 void clsHpBar::UpdateScreenStatus() {
   if (!IsVisible()) return;
-  SetPosition(layer_.ToLocal(warrior_.GetNode()->ToWorld(warrior_.GetHeadPoint())) - engine::Vec2{offsetX_, 0});
+  const double size = kBarScale * std::abs(warrior_.GetNode()->GetScale().y);
+  const double mirror = isOwn(warrior_) ? 1 : -1;
+  GetCProto().SetScale(mirror * size, size);
+  SetPosition(layer_.ToLocal(warrior_.GetNode()->ToWorld(warrior_.GetHeadPoint())) - engine::Vec2{offsetX_ * size, 0});
 }
 
 std::shared_ptr<clsHpBar> Create(engine::Node& layer, WARRIOR::clsWarrior& warrior) {

@@ -29,6 +29,9 @@ constexpr std::string_view kRightColumn = "right_panel";
 constexpr double kRightColumnExtraHeight = 40;
 // What the columns leave to the controls along the top.
 constexpr double kTopBarHeight = 84;
+// Units walk in along the ground and fly in through the sky; between the heads of the one and the feet of the other
+// runs a band that none of them crosses. Its foot, as a share of the screen's height.
+constexpr double kClearBandFoot = 0.43;
 
 constexpr int kMostStarSkills = 2;
 // From the middle of the auto-fight box to that of its tip.
@@ -111,6 +114,12 @@ void clsBattleUI::fitColumn(std::string_view column, double extraHeight) {
   auto& panel = Child<engine::Panel>(column);
   const double height = panel.MeasureChildren(engine::Flow::Vertical).height + extraHeight;
   panel.SetSize({panel.GetSize().width, height});
+  // A column stands with its buttons in the clear band when it fits under the top bar from there, and otherwise
+  // reaches down as far as it must, to where the layout puts it at the lowest.
+  const double lowest = panel.GetPosition().y;
+  const double clear = kClearBandFoot * GetSize().height - extraHeight;
+  const double fitting = GetSize().height - kTopBarHeight - height;
+  panel.SetPosition({panel.GetPosition().x, std::max(lowest, std::min(clear, fitting))});
   // On a low screen a full column shrinks, so that no button lies under the top bar.
   const double room = GetSize().height - kTopBarHeight - panel.GetPosition().y;
   if (height > room) panel.SetScale(room / height);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/formation.h"
+#include "content/rules/formation_cells.h"
 #include "content/tables/role_table.h"
 
 namespace tormelix {
@@ -18,12 +19,11 @@ namespace tormelix::TEAM_PANEL {
 using GRID::Cell;
 using GRID::kCellCount;
 
-// The indices of the block that has `base` at its front and top; empty when that does not lie wholly on the floor.
-std::vector<int> CoveredCells(Cell base, const Footprint& size);
+using GRID::CoveredCells;
+using GRID::UnlockedCells;
 // The base of the block whose middle is nearest to a point, which is given in cells from the middle of the first one.
 Cell BaseAround(Floor floor, double column, double row, const Footprint& size);
 
-std::set<int> UnlockedCells(const UserTable& table, int playerLevel);
 // None for a cell that no level opens.
 std::optional<int> UnlockLevelOf(const UserTable& table, int index);
 

@@ -74,7 +74,8 @@ void clsStar::Init() {
   button_->SetOnClickCb(IfAlive(this, [this](MANUAL_BTN::clsButton&, engine::Vec2) { onTap(); }));
   const engine::Size size{button_->GetWidth(), button_->GetHeight()};
 
-  engine::Node& title = addTitle<PLANET_TITLE::clsStarTitle>(GetCProto(), row)->GetCProto();
+  title_ = addTitle<PLANET_TITLE::clsStarTitle>(GetCProto(), row);
+  engine::Node& title = title_->GetCProto();
   title.SetAnchor({1, 0});
   title.SetPosition(size.At({-0.375, 0.25}));
   if (row.LightningName) addLightning(*row.LightningName, row.LightningScale);
@@ -82,6 +83,8 @@ void clsStar::Init() {
 }
 
 void clsStar::SetTouchEnabled(bool enabled) { button_->setTouchEnabled(enabled); }
+
+void clsStar::UpdateTitle() { title_->onUpdate(); }
 
 void clsStar::addLightning(const std::string& armatureName, double scale) {
   const auto lightning = ARMATURE::Create(armatureName);

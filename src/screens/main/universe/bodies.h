@@ -9,7 +9,8 @@ class clsArmatureButton;
 }
 namespace tormelix::PLANET_TITLE {
 class clsPlanetTitle;
-}
+class clsStarTitle;
+}  // namespace tormelix::PLANET_TITLE
 
 namespace tormelix::UNIVERSE {
 
@@ -48,6 +49,8 @@ class clsStar : public PROTO::clsProto {
 
   int GetStarId() const { return starId_; }
   void SetTouchEnabled(bool enabled);
+  // Keeps its plate readable after a change of the scale at which it is drawn.
+  void UpdateTitle();
 
  private:
   void Init() override;
@@ -58,6 +61,7 @@ class clsStar : public PROTO::clsProto {
 
   int starId_;
   std::shared_ptr<MANUAL_BTN::clsArmatureButton> button_;
+  std::shared_ptr<PLANET_TITLE::clsStarTitle> title_;
   std::shared_ptr<PROTO::clsProto> lightning_;
 };
 

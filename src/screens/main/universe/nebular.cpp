@@ -117,6 +117,7 @@ void clsNebular::RefreshPlanetPos(double deltaT) {
     planet->UpdateScale(seen.scale * seen.scale);
     planet->GetCProto().SetZOrder(static_cast<int>(std::floor(radiusB_ - seen.position.y)));
   }
+  if (star_) star_->UpdateTitle();
 }
 
 void clsNebular::whirl() {

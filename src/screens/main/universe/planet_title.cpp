@@ -1,5 +1,7 @@
 #include "screens/main/universe/planet_title.h"
 
+#include <algorithm>
+
 #include "engine/director.h"
 #include "engine/sprite.h"
 #include "player/user.h"
@@ -11,6 +13,8 @@ constexpr std::string_view kNameHolder = "text_bg.text";
 constexpr double kLegibleScale = 0.6;
 // The names have two pixels to a unit, since the front planet is drawn enlarged.
 constexpr double kNameScale = 0.5;
+// Below this total scale the letters of a name, 44 of its 100 pixels high, would stand under 18 units.
+constexpr double kReadableScale = 0.85;
 
 }  // namespace
 
@@ -38,7 +42,15 @@ void clsPlanetTitle::SetPlanetCenterPos(double radius) {
   SetPosition({-0.75 * GetSize().width, -radius - 0.5 * GetSize().height});
 }
 
-void clsPlanetTitle::onUpdate() { SetVisible(UI_BASE::GetWorldScale(Child(kNameHolder)) > kLegibleScale); }
+double clsTitleBase::placedScale() { return UI_BASE::GetWorldScale(Child(kNameHolder)) / GetCProto().GetScale().x; }
+
+void clsTitleBase::KeepLegible() { SetScale(std::max(1.0, kReadableScale / placedScale())); }
+
+// Whether it shows goes by the scale at which its planet draws it; what shows is never too small to read.
+void clsPlanetTitle::onUpdate() {
+  SetVisible(placedScale() > kLegibleScale);
+  KeepLegible();
+}
 
 void clsPlanetTitle::UpdateWhenLevelChange(int levelRequirement) {
   ShowName(USER::GetPlayer().GetLevel() >= levelRequirement);

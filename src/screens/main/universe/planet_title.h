@@ -23,6 +23,10 @@ class clsTitleBase : public UI_BASE::clsUIBase {
 
   void Init() override;
   void ShowName(bool open);
+  // How large the name is drawn as placed, before the plate enlarges itself.
+  double placedScale();
+  // Enlarges a plate whose parents draw it too small for its name to be read.
+  void KeepLegible();
 
  private:
   OCI oci_;
@@ -45,6 +49,9 @@ class clsStarTitle : public clsTitleBase {
  public:
   explicit clsStarTitle(OCI oci)
       : clsTitleBase(std::move(oci), "publish/ui_main_star_name.json", STAR_SPRITE_NODE_TAG) {}
+
+  // The star calls it after every change of the scale at which it is drawn.
+  void onUpdate() { KeepLegible(); }
 };
 
 }  // namespace tormelix::PLANET_TITLE

@@ -22,6 +22,13 @@ constexpr double kSwipeShare = 2.0 / 7;
 constexpr double kTurningPoint = 0.5;
 constexpr double kSettleSeconds = 0.2;
 
+// The nebulae are drawn for the design screen, and on any other at the largest size that fits both its width and its
+// height: on a wide screen the height sets it, and on a tall one the width, so that nothing runs off the screen or
+// under the bars of a wide screen, and a tall one is filled. At the design's own shape it is 1.
+double fitScale() {
+  return std::min(CONST::VISIBLE_WIDTH() / CONST::SCREEN_WIDTH(), CONST::VISIBLE_HEIGHT() / CONST::SCREEN_HEIGHT());
+}
+
 }  // namespace
 
 void clsUniverse::Init() {
@@ -113,7 +120,7 @@ void clsUniverse::place(int index, double angle) {
   const engine::Vec2 position{radiusA * std::cos(angle), kRadiusB * std::sin(angle)};
   nebular.SetPosition(position);
   nebular.GetCProto().SetZOrder(static_cast<int>(std::lround(kRadiusB - position.y)));
-  nebular.SetScale(std::pow((2 - std::sin(angle)) * 0.35, 3) * CONST::FIX_SCALE());
+  nebular.SetScale(std::pow((2 - std::sin(angle)) * 0.35, 3) * fitScale());
   nebular.SetVisible(std::abs(Reduced(angle) - kQuarterTurn) >= kQuarterTurn / 2);
   // The name plates follow the new size even while the nebula stands still.
   nebular.RefreshPlanetPos();

@@ -1,0 +1,232 @@
+// Server module TIAN_TI: the ladder. Five challenges a day, each at a better rank and none during the cooldown that
+// the last one started; a win swaps the two ranks.
+#include "content/messages/tian_ti.h"
+
+#include "content/rules/formation_cells.h"
+#include "content/rules/ladder.h"
+#include "content/tables/user_table.h"
+#include "content/tables/vip_table.h"
+#include "server/ladder/ladder.h"
+#include "server/modules/modules.h"
+#include "server/player/stock.h"
+#include "server/player/tally.h"
+
+namespace tormelix::server {
+namespace {
+
+using namespace msg::tian_ti;
+
+// The player's day on the ladder, and the one duel that it may have under way.
+struct LadderDay {
+  static constexpr std::string_view kName = "ladder_day";
+  int64_t Day = 0;
+  int FightTimes = 0;
+  int ResetTimes = 0;
+  int64_t CooldownEnd = 0;
+  int64_t LastDuelId = 0;
+  std::optional<int64_t> DuelId;
+  int DuelRank = 0;
+  TORMELIX_FIELDS(Day, FightTimes, ResetTimes, CooldownEnd, LastDuelId, DuelId, DuelRank)
+};
+
+LadderDay today(const Context& context) {
+  LadderDay day = context.Load<LadderDay>();
+  const int64_t dayBegin = context.clock.DayBegin(context.now);
+  if (day.Day != dayBegin) {
+    day.Day = dayBegin;
+    day.FightTimes = day.ResetTimes = 0;
+  }
+  return day;
+}
+
+int countdownOf(const LadderDay& day, int64_t now) {
+  return static_cast<int>(std::max<int64_t>(day.CooldownEnd - now, 0));
+}
+
+// The ladder as the player finds it: ranked, with what has happened since it last looked.
+Ladder open(Context& context) {
+  Require(context.save.Level >= LADDER::kOpenLevel, "等级不足，无法进入天梯");
+  Ladder ladder(context);
+  ladder.Seat();
+  ladder.CatchUp();
+  return ladder;
+}
+
+RequestRankInfo::Reply rankInfo(const RequestRankInfo&, Context& context) {
+  if (context.save.Level < LADDER::kOpenLevel) return {.ok = false};
+  Ladder ladder = open(context);
+  const int own = *ladder.RankOf(context.save.Id);
+  const LadderDay day = today(context);
+  RequestRankInfo::Reply reply{.ok = true,
+                               .RankInfoMap = ladder.MapFrom(LADDER::FirstRankOnMap(own)),
+                               .SelfRank = own,
+                               .resetTimes = day.ResetTimes,
+                               .countdown = countdownOf(day, context.now),
+                               .fightTimes = day.FightTimes};
+  ladder.Keep();
+  context.Keep(day);
+  return reply;
+}
+
+RequestTopRankInfo::Reply topRankInfo(const RequestTopRankInfo&, Context& context) {
+  Ladder ladder(context);
+  return {.RankInfoMap = ladder.MapFrom(1)};
+}
+
+RequestRankInfoN::Reply rankInfoN(const RequestRankInfoN& request, Context& context) {
+  if (request.rank < 1) return {};
+  Ladder ladder(context);
+  const LadderFace face = ladder.FaceOf(request.rank);
+  const std::optional<int64_t> holder = ladder.HolderOf(request.rank);
+  const LadderHolder standing = holder ? ladder.StandingOf(*holder) : LadderHolder{};
+  RequestRankInfoN::Reply reply{.ok = true,
+                                .UserInfo = msg::tian_ti::UserInfo{.Name = face.name,
+                                                                   .Level = face.level,
+                                                                   .Combat = ladder.CombatOf(request.rank),
+                                                                   .HeadId = face.headId,
+                                                                   .WinTimes = standing.WinTimes,
+                                                                   .LoseTimes = standing.LoseTimes}};
+  reply.TroopSaveData = ladder.TroopOf(request.rank);
+  // A player who has set no defence is defended by the computer troop of its bracket.
+  if (!reply.TroopSaveData) reply.BattleId = LADDER::ComputerBattleOf(context.tables.Get<TianTiTable>(), request.rank);
+  return reply;
+}
+
+// Only what the player owns, in cells that its level opens, one unit a cell.
+void checkFormation(const Context& context, const BattleArray& troop) {
+  const std::set<int> open = GRID::UnlockedCells(context.tables.Get<UserTable>(), context.save.Level);
+  std::set<int> taken;
+  for (const auto& [cell, typeId] : troop.RoleIdMap) {
+    Require(context.save.Role.contains(typeId), "还没有这个兵种");
+    const RoleRow& row = context.tables.Get<RoleTable>().Role.At(typeId);
+    const std::vector<int> covered = GRID::CoveredCells(GRID::Cell::At(cell), row.InitCapacity);
+    Require(GRID::IsCellIndex(cell) && !covered.empty() && GRID::Cell::At(cell).floor == row.AirGround, "阵位不可用");
+    for (const int index : covered) Require(open.contains(index) && taken.insert(index).second, "阵位不可用");
+  }
+}
+
+BattleArray troopOf(const BattleArray& formation, const std::map<int, std::pair<int, int>>& starSkills) {
+  return {.RoleIdMap = formation.RoleIdMap, .StarSkillMap = starSkills};
+}
+
+GetTroop::Reply getTroop(const GetTroop&, Context& context) {
+  Ladder ladder(context);
+  return {.Troop = ladder.StandingOf(context.save.Id).Troop};
+}
+
+SetTroop::Reply setTroop(const SetTroop& request, Context& context) {
+  checkFormation(context, request.battleArray);
+  Require(!request.battleArray.RoleIdMap.empty(), "防守阵容不能为空");
+  Ladder ladder = open(context);
+  ladder.SetDefence(troopOf(request.battleArray, request.starSkillMap));
+  ladder.Keep();
+  return {.ok = true};
+}
+
+RequestFightWithRankN::Reply fightWithRankN(const RequestFightWithRankN& request, Context& context) {
+  checkFormation(context, request.battleArray);
+  Ladder ladder = open(context);
+  LadderDay day = today(context);
+  const int own = *ladder.RankOf(context.save.Id);
+  Require(day.FightTimes < LADDER::kFightTimes, "挑战次数已用完！");
+  Require(countdownOf(day, context.now) == 0, "挑战冷却中，请稍后再来！");
+  Require(request.rank >= 1 && request.rank < own, "您不能挑战排名低于您的舰队。");
+
+  ++day.FightTimes;
+  day.CooldownEnd = context.now + LADDER::kCooldownSeconds;
+  day.DuelId = ++day.LastDuelId;
+  day.DuelRank = request.rank;
+  context.Keep(day);
+  Tally(context, Deed::LadderChallenge);
+
+  RequestFightWithRankN::Reply reply{.ok = true, .BattleDId = *day.DuelId};
+  reply.TroopSaveData = ladder.TroopOf(request.rank);
+  if (!reply.TroopSaveData) reply.BattleId = LADDER::ComputerBattleOf(context.tables.Get<TianTiTable>(), request.rank);
+  ladder.Keep();
+  return reply;
+}
+
+// The battle was the client's to fight, so its outcome is believed; but only once, and only for the duel under way.
+SendFightResult::Reply fightResult(const SendFightResult& request, Context& context) {
+  Ladder ladder = open(context);
+  LadderDay day = today(context);
+  Require(day.DuelId && *day.DuelId == request.battleDId, "没有这场挑战");
+  const int oldRank = *ladder.RankOf(context.save.Id);
+  ladder.Duel(context.save.Id, day.DuelRank, request.win, context.now);
+  day.DuelId.reset();
+  context.Keep(day);
+  if (request.win) Tally(context, Deed::LadderWin);
+
+  const int own = *ladder.RankOf(context.save.Id);
+  // The best rank reached; 0 is none yet.
+  auto& best = context.save.AccumulationNumbericalArray["GetTiantiRank"];
+  best = best > 0 ? std::min<int64_t>(best, own) : own;
+  SendFightResult::Reply reply{.Win = request.win,
+                               .SelfRank = own,
+                               .OldRank = oldRank,
+                               .RankInfoMap = ladder.MapFrom(LADDER::FirstRankOnMap(own)),
+                               .resetTimes = day.ResetTimes,
+                               .countdown = countdownOf(day, context.now),
+                               .fightTimes = day.FightTimes};
+  ladder.Keep();
+  return reply;
+}
+
+ResetCountdown::Reply resetCountdown(const ResetCountdown&, Context& context) {
+  LadderDay day = today(context);
+  // An expired cooldown is clear already, and costs nothing.
+  if (countdownOf(day, context.now) == 0) return {.refreshResult = true};
+  Require(VipAllowance(context, VIPFunc::TiantiReset) > 0, "VIP等级不足");
+  const int price = context.tables.Get<TianTiTable>().ClearCooldownCost();
+  if (context.save.AmountOf(ResourceType::Spar) < price) return {.refreshResult = false};
+  Pay(context, ResourceType::Spar, price);
+  day.CooldownEnd = 0;
+  context.Keep(day);
+  return {.refreshResult = true};
+}
+
+BuyFightTimes::Reply buyFightTimes(const BuyFightTimes&, Context& context) {
+  LadderDay day = today(context);
+  Require(day.ResetTimes < VipAllowance(context, VIPFunc::TiantiReload), "今日天梯购买次数已用完！");
+  const int price = context.tables.Get<UserTable>().BuyTianTiTimes.At(day.ResetTimes + 1).Cash;
+  if (context.save.AmountOf(ResourceType::Spar) < price) return {.refreshResult = false};
+  Pay(context, ResourceType::Spar, price);
+  ++day.ResetTimes;
+  day.FightTimes = 0;
+  day.CooldownEnd = 0;
+  context.Keep(day);
+  return {.refreshResult = true};
+}
+
+RequestRecord::Reply requestRecord(const RequestRecord&, Context& context) {
+  if (context.save.Level < LADDER::kOpenLevel) return {};
+  Ladder ladder = open(context);
+  RequestRecord::Reply reply{.RecordList = ladder.StandingOf(context.save.Id).Records};
+  ladder.Keep();
+  return reply;
+}
+
+}  // namespace
+
+void CatchUpLadder(Context& context) {
+  if (!context.world || context.save.Level < LADDER::kOpenLevel) return;
+  Ladder ladder(context);
+  if (!ladder.RankOf(context.save.Id)) return;
+  ladder.CatchUp();
+  ladder.Keep();
+}
+
+void AddTianTiHandlers(Handlers& handlers) {
+  handlers.Add(rankInfo);
+  handlers.Add(topRankInfo);
+  handlers.Add(rankInfoN);
+  handlers.Add(getTroop);
+  handlers.Add(setTroop);
+  handlers.Add(fightWithRankN);
+  handlers.Add(fightResult);
+  handlers.Add(resetCountdown);
+  handlers.Add(buyFightTimes);
+  handlers.Add(requestRecord);
+}
+
+}  // namespace tormelix::server

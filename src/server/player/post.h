@@ -1,0 +1,13 @@
+// Mail that the server itself sends to a player.
+#pragma once
+
+#include "server/game/context.h"
+
+namespace tormelix::server {
+
+inline constexpr int kSystemMailType = 1;
+
+// Gives the mail the next free id and the request's time unless it has one, and puts it in the box.
+void Post(Context& context, MailRecord mail, int type = kSystemMailType);
+
+}  // namespace tormelix::server
