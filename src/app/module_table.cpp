@@ -6,6 +6,7 @@
 #include "battle/buff/buff.h"
 #include "battle/skill/skill.h"
 #include "core/debug_dump.h"
+#include "core/debugger.h"
 #include "core/event.h"
 #include "core/profiler.h"
 #include "net/network.h"
@@ -24,6 +25,9 @@
 #include "screens/main/main_scene.h"
 #include "screens/main/windows/purchase_windows.h"
 #include "screens/main/windows/user_levelup_window.h"
+#include "screens/social/chat_widget.h"
+#include "screens/social/gameplay_overview.h"
+#include "screens/social/personal_windows.h"
 #include "screens/store/shops.h"
 #include "ui/layout_cache.h"
 #include "ui/node_pool.h"
@@ -70,9 +74,13 @@ constexpr Module kModules[] = {
     {.Init = SKILL::Init},
     {.Init = BUFF::Init},
     {.Init = MAIL::Init},
+    {.Init = CHAT_WIDGET::Init},
+    {.Init = PERSONAL_WINDOWS::Init},
+    {.Init = GAMEPLAY_OVERVIEW_WINDOW::Init},
     {.Init = HERO_ROLE_WINDOW::Init},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
+    {.Init = LDB::Init},
     {.Init = ERROR_REPORT::Init},
 };
 

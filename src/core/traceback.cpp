@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/error.h"
+#include "core/debugger.h"
 #include "core/log.h"
 #include "core/runtime.h"
 #include "core/settings.h"
@@ -93,6 +94,8 @@ std::string GSafeExcept(const std::exception& error) {
 std::string ExceptHook(const std::exception& error) {
   std::string backtrace = GSafeExcept(error);
   GPRuntimeErrorf("{}{}\n{}", placeOf(error), error.what(), backtrace);
+  // A crash leaves the debugger untraced and without breakpoints.
+  LDB::GetInstance().Quit();
   return backtrace;
 }
 

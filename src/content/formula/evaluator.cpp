@@ -56,7 +56,7 @@ Datum Evaluator::inFrame(FormulaFrame frame, Body body) {
 
 Datum Evaluator::Run(const Formula& formula, std::span<Datum> locals, FormulaHost* host) {
   const formula::Interpreter interpreter(locals, host);
-  return inFrame({&formula, locals}, [&](const formula::Node& root) { return interpreter.Evaluate(root); });
+  return inFrame({&formula, locals, host}, [&](const formula::Node& root) { return interpreter.Evaluate(root); });
 }
 
 Datum Evaluator::RunPartially(const Formula& formula, std::span<Datum> locals) {

@@ -18,6 +18,7 @@ class FormulaHost;
 struct FormulaFrame {
   const Formula* formula = nullptr;
   std::span<Datum> locals;
+  FormulaHost* host = nullptr;  // What its verbs act on; null outside a battle.
 
   // Its place and the locals that have a value, as a backtrace shows them.
   FormulaTrace Trace() const;

@@ -15,11 +15,13 @@ std::string FormulaPlace::ToString() const {
 Formula::Formula(std::string_view source, const FormulaSignature& signature, FormulaPlace place)
     : root_(std::make_shared<const formula::Node>(formula::Parse(source, signature))),
       localNames_(signature.locals),
+      allowsVerbs_(signature.allowsVerbs),
       place_(std::move(place)) {}
 
 Formula::Formula(double constant, const FormulaSignature& signature, FormulaPlace place)
     : root_(std::make_shared<const formula::Node>(formula::Node{.constant = constant})),
       localNames_(signature.locals),
+      allowsVerbs_(signature.allowsVerbs),
       place_(std::move(place)) {}
 
 bool Formula::decodeCell(const Value& value, Decoder& decoder, const FormulaSignature& signature) {

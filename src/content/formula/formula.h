@@ -43,6 +43,7 @@ class Formula {
 
   const formula::Node& Root() const { return *root_; }
   std::span<const std::string_view> LocalNames() const { return localNames_; }
+  bool AllowsVerbs() const { return allowsVerbs_; }
   const FormulaPlace& Place() const { return place_; }
 
  protected:
@@ -51,6 +52,7 @@ class Formula {
  private:
   std::shared_ptr<const formula::Node> root_;
   std::span<const std::string_view> localNames_;
+  bool allowsVerbs_ = false;
   FormulaPlace place_;
 };
 

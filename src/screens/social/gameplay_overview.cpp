@@ -1,0 +1,107 @@
+#include "screens/social/gameplay_overview.h"
+
+#include <algorithm>
+
+#include "content/tables/universe_table.h"
+#include "core/hook.h"
+#include "core/import.h"
+#include "player/user.h"
+#include "screens/common/features.h"
+#include "screens/common/gameplay_entry.h"
+#include "screens/common/guide_anchors.h"
+
+namespace tormelix::GAMEPLAY_OVERVIEW_WINDOW {
+namespace {
+
+constexpr size_t kTilesARow = 4;
+constexpr int kTileZOrder = 10;
+
+const GameplayOverviewRow& rowOf(int gameplayId) {
+  return *GImport<UniverseTable>().getGameplayOverviewInfo(gameplayId);
+}
+
+// The table names the pictures from the package's root.
+std::string picture(std::string_view path) {
+  constexpr std::string_view kRoot = "res/publish/";
+  return std::string(path.starts_with(kRoot) ? path.substr(kRoot.size()) : path);
+}
+
+}  // namespace
+
+clsGameplayEntryWidget::clsGameplayEntryWidget(int gameplayId, clsGameplayOverviewWindow& parentWindow)
+    : clsUIBase({.jsonPath = "res/publish/ui_main_directory_entry.json"}),
+      GameplayId(gameplayId),
+      parentWindow_(Ref(&parentWindow)) {}
+
+void clsGameplayEntryWidget::Init() {
+  clsUIBase::Init();
+  SetImage("btn_touch.img_icon", picture(rowOf(GameplayId).IconPath));
+  showName();
+  SetBtnClickedCB("btn_touch", [this] { onTouch(); });
+  AddEventListener(USER::GetPlayer(), USER::EVENT_USER_UPDATE, [this](const USER::FieldUpdate& update) {
+    if (update.key == "Level") showName();
+  });
+}
+
+void clsGameplayEntryWidget::showName() {
+  const GameplayOverviewRow& row = rowOf(GameplayId);
+  const bool isOpen = USER::GetPlayer().GetLevel() >= row.LevelRequirement;
+  SetImage("btn_touch.img_text", picture(isOpen ? row.TextIcon : row.NotOpenTextPath));
+}
+
+void clsGameplayEntryWidget::onTouch() {
+  UNIVERSE::EnterGameplayScene(rowOf(GameplayId), [window = parentWindow_] {
+    if (const auto open = window.lock()) open->Close();
+  });
+}
+
+clsGameplayListWidget::clsGameplayListWidget(std::vector<int> gameplayIdArray, clsGameplayOverviewWindow& parentWindow)
+    : clsUIBase({.jsonPath = "res/publish/ui_main_directory_list.json"}),
+      GameplayIdArray(std::move(gameplayIdArray)),
+      parentWindow_(parentWindow) {}
+
+void clsGameplayListWidget::Init() {
+  clsUIBase::Init();
+  std::ranges::sort(GameplayIdArray);
+  for (size_t i = 0; i < GameplayIdArray.size(); ++i) {
+    AddChildByPath(fmt::format("entry_{}", i + 1), New<clsGameplayEntryWidget>(GameplayIdArray[i], parentWindow_),
+                   kTileZOrder, ENTRY_IN_LIST_TAG);
+  }
+}
+
+clsGameplayOverviewWindow::clsGameplayOverviewWindow()
+    : clsWindowBase({.jsonPath = "publish/ui_main_directory.json",
+                     .OpenType = WINDOW_BASE::OPEN_SCALE,
+                     .IsBucketBottom = false,
+                     .AutoClose = true}) {}
+
+void clsGameplayOverviewWindow::Init() {
+  clsWindowBase::Init();
+  SetCloseBtnPath("btn_close");
+  GUIDE_ANCHORS::Register(*this, "ui_main_directory");
+  for (int group = 1; group <= GAMEPLAY_TOTAL_TYPE_NUMBER; ++group) {
+    std::vector<int> ids;
+    for (const auto& [id, row] : GImport<UniverseTable>().getAllGameplayOverviewInfo()) {
+      if (static_cast<int>(row.GameType) == group) ids.push_back(id);
+    }
+    std::ranges::sort(ids);
+    for (size_t from = 0; from < ids.size(); from += kTilesARow) {
+      std::vector<int> run(ids.begin() + static_cast<std::ptrdiff_t>(from),
+                           ids.begin() + static_cast<std::ptrdiff_t>(std::min(ids.size(), from + kTilesARow)));
+      AddChildByPath("panel", New<clsGameplayListWidget>(std::move(run), *this));
+    }
+  }
+}
+
+void clsGameplayOverviewWindow::afterOpen() {
+  clsWindowBase::afterOpen();
+  HOOK::DoHook("OpenShop_7");
+}
+
+std::shared_ptr<clsGameplayOverviewWindow> Create() { return WINDOW_BASE::Create<clsGameplayOverviewWindow>(); }
+
+void Open() { Create()->Open(); }
+
+void Init() { FEATURES::Register(FEATURES::Window{"GAMEPLAY_OVERVIEW_WINDOW"}, Open); }
+
+}  // namespace tormelix::GAMEPLAY_OVERVIEW_WINDOW
