@@ -18,10 +18,12 @@
 #include "screens/campaign/chapter_layer.h"
 #include "screens/campaign/nebular_conversation.h"
 #include "screens/campaign/planet_road.h"
+#include "screens/common/cmd.h"
 #include "screens/common/guide_report.h"
 #include "screens/common/purchase_links.h"
 #include "screens/hero/hero_role_window.h"
 #include "screens/login/scrolling_notices.h"
+#include "screens/lottery/lottery.h"
 #include "screens/main/main_scene.h"
 #include "screens/main/windows/purchase_windows.h"
 #include "screens/main/windows/user_levelup_window.h"
@@ -47,6 +49,7 @@ constexpr Module kModules[] = {
     {.SystemStartup = PROFILER::SystemStartup},
     {.SystemStartup = ACCOUNT::SystemStartup},
     {.Init = NETWORK::Init},
+    {.Init = CMD::Init},
     {.Init = SHADER::Init},
     {.SystemStartup = EVENT::SystemStartup},
     {.Init = PAY::Init},
@@ -70,6 +73,7 @@ constexpr Module kModules[] = {
     {.Init = CHART_NEBULAR_LAYER::Init},
     {.Init = CHAPTER_LAYER::Init},
     {.Init = MAIN_SCENE::Init},
+    {.Init = LOTTERY::Init},
     {.Init = NEBULAR_CONVERSATION::registerConversation},
     {.Init = SKILL::Init},
     {.Init = BUFF::Init},

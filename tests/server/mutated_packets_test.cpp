@@ -8,6 +8,7 @@
 #include "content/messages/equipment.h"
 #include "content/messages/im.h"
 #include "content/messages/item.h"
+#include "content/messages/lottery.h"
 #include "content/messages/mail.h"
 #include "content/messages/newbie.h"
 #include "content/messages/online.h"
@@ -119,6 +120,9 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
         body(tian_ti::ResetCountdown{}),
         body(tian_ti::BuyFightTimes{}),
         body(tian_ti::RequestRecord{}),
+        body(lottery::RequestInitData{}),
+        body(lottery::DrawLottery{kSparLotteryId, LOTTERY_MODE_TEN_TIME}),
+        body(lottery::DrawLottery{kGasLotteryId, LOTTERY_MODE_FREE}),
     };
   }
 
@@ -167,8 +171,9 @@ TEST_P(MutatedPacketsTest, EachIsDroppedOrAnsweredAndNoneCorruptsTheSave) {
     serve(request);
     store.SavePlayer(session.userId, prepared);
   }
-  for (const char* action : {"GS01SendFightStart", "GS01SendFightResult", "GS01SendMopUp", "GS01GetNebularReward",
-                             "GS01BuyAceTimes", "GS01CheckPay", "GS01Expup", "GS01Buy", "GS01Fumo"}) {
+  for (const char* action :
+       {"GS01SendFightStart", "GS01SendFightResult", "GS01SendMopUp", "GS01GetNebularReward", "GS01BuyAceTimes",
+        "GS01CheckPay", "GS01Expup", "GS01Buy", "GS01Fumo", "GS01DrawLottery"}) {
     EXPECT_TRUE(granted.contains(action)) << action;
   }
   granted.clear();

@@ -19,6 +19,8 @@ struct Node;
 struct FormulaSignature {
   std::span<const std::string_view> locals;
   bool allowsVerbs = false;
+  // For text that a developer types: a name that is no local reads as absent instead of failing to compile.
+  bool unknownNamesAreAbsent = false;
 };
 
 // Where a formula was written, for errors, backtraces and breakpoints.

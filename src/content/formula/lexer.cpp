@@ -30,7 +30,7 @@ Token Lexer::Next() {
 
   const char first = rest.front();
   if (isDigit(first)) return takeNumber();
-  if (first == '\'') return takeText();
+  if (first == '\'' || first == '"') return takeText(first);
   if (isNameChar(first)) {
     return take(Token::Kind::Name, static_cast<size_t>(std::ranges::find_if_not(rest, isNameChar) - rest.begin()));
   }
@@ -57,8 +57,8 @@ Token Lexer::takeNumber() {
   return token;
 }
 
-Token Lexer::takeText() {
-  const size_t close = source_.find('\'', offset_ + 1);
+Token Lexer::takeText(char quote) {
+  const size_t close = source_.find(quote, offset_ + 1);
   if (close == std::string_view::npos) FailAt(offset_, "unfinished text");
   Token token = take(Token::Kind::Text, close + 1 - offset_);
   token.text = token.text.substr(1, token.text.size() - 2);

@@ -26,7 +26,7 @@ class Lexer {
  private:
   Token take(Token::Kind kind, size_t length);
   Token takeNumber();
-  Token takeText();
+  Token takeText(char quote);
 
   std::string_view source_;
   size_t offset_ = 0;

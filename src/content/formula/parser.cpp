@@ -137,6 +137,7 @@ class Parser {
     if (name.Is("true") || name.Is("false")) return constant(name.Is("true"));
     if (name.Is("nil")) return constant({});
     const auto found = std::ranges::find(signature_.locals, name.text);
+    if (found == signature_.locals.end() && signature_.unknownNamesAreAbsent) return constant({});
     if (found == signature_.locals.end()) FailAt(name.offset, fmt::format("unknown name '{}'", name.text));
     return {.op = Op::Local, .index = static_cast<size_t>(found - signature_.locals.begin())};
   }

@@ -13,6 +13,7 @@
 #include "content/tables/font_table.h"
 #include "content/tables/head_table.h"
 #include "content/tables/item_table.h"
+#include "content/tables/lottery_table.h"
 #include "content/tables/notice_table.h"
 #include "content/tables/npc_table.h"
 #include "content/tables/online_table.h"
@@ -40,8 +41,8 @@ struct TableList {
 // The families, whose many small files are loaded one at a time, are not among them.
 using AllTables =
     TableList<ActivityTable, ArmatureTable, ArmatureInfoTable, BattleTable, BuffTable, ChartTable, CommonRulesTable,
-              ConfigTable, ConversationTable, EquipmentTable, FontTable, HeadTable, ItemTable, NoticeTable, NpcTable,
-              OnlineTable, RedDotTable, RoleTable, SellTable, SkillTable, SoundTable, StoreTable, TeamTable,
-              TextFilterTable, UniverseTable, UserTable, VipTable, ZhenlieTable>;
+              ConfigTable, ConversationTable, EquipmentTable, FontTable, HeadTable, ItemTable, LotteryTable,
+              NoticeTable, NpcTable, OnlineTable, RedDotTable, RoleTable, SellTable, SkillTable, SoundTable, StoreTable,
+              TeamTable, TextFilterTable, UniverseTable, UserTable, VipTable, ZhenlieTable>;
 
 }  // namespace tormelix

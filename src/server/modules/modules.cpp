@@ -9,6 +9,7 @@ Handlers AllHandlers() {
   AddGuideHandlers(handlers);
   AddImHandlers(handlers);
   AddItemHandlers(handlers);
+  AddLotteryHandlers(handlers);
   AddMailHandlers(handlers);
   AddOnlineHandlers(handlers);
   AddPayHandlers(handlers);

@@ -13,6 +13,7 @@ void AddEquipmentHandlers(Handlers& handlers);
 void AddGuideHandlers(Handlers& handlers);
 void AddImHandlers(Handlers& handlers);
 void AddItemHandlers(Handlers& handlers);
+void AddLotteryHandlers(Handlers& handlers);
 void AddMailHandlers(Handlers& handlers);
 void AddOnlineHandlers(Handlers& handlers);
 void AddPayHandlers(Handlers& handlers);

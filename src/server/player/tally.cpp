@@ -25,6 +25,10 @@ constexpr Counters countersOf(Deed deed) {
     case Deed::GainCrystal: return {.achievement = "GetMoneyNumber"};
     case Deed::LadderChallenge: return {.dailyTask = "TiantiWin"};
     case Deed::LadderWin: return {.achievement = "GetTiantiWinTimes"};
+    case Deed::DrawLottery: return {.dailyTask = "LotteryTimes"};
+    case Deed::WinTrial: return {.dailyTask = "TrialTimes"};
+    case Deed::FightBlackHole: return {.dailyTask = "BlackHoleTimes"};
+    case Deed::WinDipperStar: return {.dailyTask = "DipperWinTimes"};
   }
   return {};
 }

@@ -17,6 +17,10 @@ enum class Deed {
   GainCrystal,
   LadderChallenge,
   LadderWin,
+  DrawLottery,
+  WinTrial,
+  FightBlackHole,
+  WinDipperStar,
 };
 
 void Tally(Context& context, Deed deed, int64_t times = 1);
