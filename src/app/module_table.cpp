@@ -22,6 +22,7 @@
 #include "screens/common/guide_report.h"
 #include "screens/common/purchase_links.h"
 #include "screens/hero/hero_role_window.h"
+#include "screens/debug/trace_back_window.h"
 #include "screens/login/scrolling_notices.h"
 #include "screens/lottery/lottery.h"
 #include "screens/main/main_scene.h"
@@ -30,6 +31,7 @@
 #include "screens/social/chat_widget.h"
 #include "screens/social/gameplay_overview.h"
 #include "screens/social/personal_windows.h"
+#include "screens/social/ranking.h"
 #include "screens/store/shops.h"
 #include "ui/layout_cache.h"
 #include "ui/node_pool.h"
@@ -81,10 +83,12 @@ constexpr Module kModules[] = {
     {.Init = CHAT_WIDGET::Init},
     {.Init = PERSONAL_WINDOWS::Init},
     {.Init = GAMEPLAY_OVERVIEW_WINDOW::Init},
+    {.Init = RANKING_LIST_WINDOW_EX::Init},
     {.Init = HERO_ROLE_WINDOW::Init},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
     {.Init = LDB::Init},
+    {.Init = TRACE_BACK_WINDOW::Init},
     {.Init = ERROR_REPORT::Init},
 };
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "content/messages/im.h"
+#include "content/messages/rankings.h"
 #include "content/messages/user_setting.h"
 #include "content/name_check.h"
 #include "handler_test.h"
@@ -225,6 +226,25 @@ TEST_F(ChatTest, TheCrewHasItsLinesAndARandomNameIsOneThatNobodyHolds) {
     EXPECT_TRUE(NAME_CHECK::IsNameCharLengthValid(reply.randomName, 14)) << reply.randomName;
     EXPECT_FALSE(chat.IsNameTaken(reply.randomName, player.save.Id));
   }
+}
+
+TEST_F(ChatTest, TheZodiacAndTheRiftsListTheCrewsStrongestTheSameEachTime) {
+  player.world = &world;
+  const auto zodiac = Serve(msg::zodiac::GetRankData{});
+  EXPECT_EQ(zodiac.topFiftyPresent.size(), 50);
+  ASSERT_EQ(zodiac.topFiftyHistory.size(), 50);
+  for (const auto& [id, record] : zodiac.topFiftyPresent) EXPECT_TRUE(world.GetCrew().Find(id)) << id;
+  EXPECT_EQ(zodiac.topFiftyHistory.at(1).Rank, 1);
+  EXPECT_GE(zodiac.topFiftyHistory.at(1).Progress, zodiac.topFiftyHistory.at(50).Progress);
+  EXPECT_FALSE(zodiac.userRankPresent);
+
+  const auto rifts = Serve(msg::blackhole::GetRankData{});
+  ASSERT_EQ(rifts.rankData.size(), 3);
+  for (const auto& [rift, list] : rifts.rankData) {
+    ASSERT_EQ(list.size(), 50);
+    EXPECT_GE(list.at(1).Score, list.at(50).Score);
+  }
+  EXPECT_EQ(Serve(msg::blackhole::GetRankData{}).rankData.at(2).at(7).Name, rifts.rankData.at(2).at(7).Name);
 }
 
 }  // namespace

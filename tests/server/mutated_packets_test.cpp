@@ -12,6 +12,7 @@
 #include "content/messages/mail.h"
 #include "content/messages/newbie.h"
 #include "content/messages/online.h"
+#include "content/messages/rankings.h"
 #include "content/messages/role.h"
 #include "content/messages/shop.h"
 #include "content/messages/skill.h"
@@ -108,6 +109,8 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
         body(im::RequestMsg{}),
         body(im::ReqSendMsg{.to = {.Channel = im::mIM_CHANNEL_TYPE_USER, .Id = 900001}, .msg = {.Content = "你好"}}),
         body(im::ShutdownIM{}),
+        body(zodiac::GetRankData{}),
+        body(blackhole::GetRankData{}),
         body(user_skillpoint::SkillPointAdd{}),
         body(newbie::FinishedSpecificEvent{"lesson"}),
         body(tian_ti::RequestRankInfo{}),

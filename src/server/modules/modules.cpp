@@ -13,6 +13,7 @@ Handlers AllHandlers() {
   AddMailHandlers(handlers);
   AddOnlineHandlers(handlers);
   AddPayHandlers(handlers);
+  AddRankingHandlers(handlers);
   AddRoleHandlers(handlers);
   AddShopHandlers(handlers);
   AddTencentMarketHandlers(handlers);

@@ -17,6 +17,7 @@ void AddLotteryHandlers(Handlers& handlers);
 void AddMailHandlers(Handlers& handlers);
 void AddOnlineHandlers(Handlers& handlers);
 void AddPayHandlers(Handlers& handlers);
+void AddRankingHandlers(Handlers& handlers);
 void AddRoleHandlers(Handlers& handlers);
 void AddShopHandlers(Handlers& handlers);
 void AddTencentMarketHandlers(Handlers& handlers);
