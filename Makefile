@@ -22,6 +22,7 @@ bench: build/build.ninja
 	@cmake --build --preset default --target tormelix-bench tormelix-drive
 	@build/bin/tormelix-bench $(ARGS)
 	@build/bin/tormelix-drive --measure tests/scenarios/main_road.drive
+	@build/bin/tormelix-drive --measure tools/bench/social.drive
 	@build/bin/tormelix-drive tools/bench/soak.drive
 
 format: packages

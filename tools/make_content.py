@@ -6,13 +6,16 @@ import sys
 
 sys.dont_write_bytecode = True
 
-from content import skeletons, zhenlie
+from content import catalogue, skeletons, zhenlie
 from content.campaign import tables as campaign
 from content.modes import tianti
 from content.roster import tables as roster
 
 # In order: the skeletons come from the art recipes, which read the other tables.
-GENERATORS = {"campaign": campaign, "roster": roster, "zhenlie": zhenlie, "tianti": tianti, "skeletons": skeletons}
+GENERATORS = {
+    "campaign": campaign, "roster": roster, "zhenlie": zhenlie, "tianti": tianti, "catalogue": catalogue,
+    "skeletons": skeletons,
+}
 
 
 def main():

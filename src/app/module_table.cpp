@@ -33,6 +33,8 @@
 #include "screens/social/personal_windows.h"
 #include "screens/social/ranking.h"
 #include "screens/store/shops.h"
+#include "screens/summon/summon_camp_window.h"
+#include "screens/summon/summon_reddot.h"
 #include "ui/layout_cache.h"
 #include "ui/node_pool.h"
 #include "ui/shader.h"
@@ -76,6 +78,8 @@ constexpr Module kModules[] = {
     {.Init = CHAPTER_LAYER::Init},
     {.Init = MAIN_SCENE::Init},
     {.Init = LOTTERY::Init},
+    {.Init = SUMMON_CAMP_WINDOW::Init},
+    {.Init = ROLE_SUMMON_WINDOW::Init},
     {.Init = NEBULAR_CONVERSATION::registerConversation},
     {.Init = SKILL::Init},
     {.Init = BUFF::Init},

@@ -19,6 +19,7 @@
 #include "content/messages/tian_ti.h"
 #include "content/messages/user.h"
 #include "content/messages/user_setting.h"
+#include "content/messages/user_skill.h"
 #include "content/messages/user_skillpoint.h"
 #include "content/rules/campaign.h"
 #include "server/game/game_service.h"
@@ -101,6 +102,7 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
         body(mail::Read{5}),
         body(online::RequestReward{}),
         body(skill::GainStarSkill{51002}),
+        body(user_skill::StarSkillUp{51001, 5}),
         body(user::BuyGold{}),
         body(user::BuyEnergy{}),
         body(user_setting::ChangeHead{1}),

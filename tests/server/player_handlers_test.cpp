@@ -6,9 +6,11 @@
 #include "content/messages/role.h"
 #include "content/messages/shop.h"
 #include "content/messages/skill.h"
+#include "content/messages/user_skill.h"
 #include "content/messages/user_skillpoint.h"
 #include "content/rules/role_upgrade.h"
 #include "content/tables/item_table.h"
+#include "content/tables/user_table.h"
 #include "server/handler_test.h"
 #include "server/player/lifecycle.h"
 #include "server/player/rewards.h"
@@ -47,6 +49,25 @@ TEST_F(PlayerHandlersTest, NothingCanBeHadByAskingForIt) {
   EXPECT_EQ(player.save.SkillPoint, 0);
   const auto stocked = Serve(msg::shop::GetShopData{}).data;
   EXPECT_EQ(Serve(msg::shop::AutoRefresh{}).data, stocked) << "no restock is due";
+}
+
+// The grade's price is the table's, whatever the client says it is, and a grade never passes the player's level.
+TEST_F(PlayerHandlersTest, AStarSkillRisesForThePriceOfItsGrade) {
+  using msg::user_skill::StarSkillUp;
+  UserSaveData& save = player.save;
+  save.Level = 3;
+  save.StarSkillGrades[51001] = 2;
+  const int price = tables.Get<UserTable>().StarSkillUp.At(2).SSPoint;
+  save.TechPoint = price;
+  EXPECT_TRUE(IsRefused(StarSkillUp{.skillId = 51002, .cost = 0})) << "not had";
+  EXPECT_TRUE(Serve(StarSkillUp{.skillId = 51001, .cost = 1}).ok);
+  EXPECT_EQ(save.StarSkillGrades.at(51001), 3);
+  EXPECT_EQ(save.TechPoint, 0) << "charged the table's price, not the one sent";
+  save.TechPoint = 1000;
+  EXPECT_TRUE(IsRefused(StarSkillUp{.skillId = 51001, .cost = 0})) << "at the player's level";
+  save.Level = 4;
+  save.TechPoint = tables.Get<UserTable>().StarSkillUp.At(3).SSPoint - 1;
+  EXPECT_TRUE(IsRefused(StarSkillUp{.skillId = 51001, .cost = 0})) << "one point short";
 }
 
 TEST_F(PlayerHandlersTest, StandInsBecomeWhatTheyStandFor) {

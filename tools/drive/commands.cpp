@@ -9,6 +9,8 @@
 #include "base/package.h"
 #include "battle/fight/troop.h"
 #include "battle/simulation.h"
+#include "content/messages/arguments.h"
+#include "content/messages/im.h"
 #include "drive/driver.h"
 #include "drive/preview.h"
 #include "drive/script.h"
@@ -51,6 +53,19 @@ void playFile(Driver& driver, const std::string& name) {
 void soakSteps(Driver& driver, Args args) {
   const double growth = Soak(args.Int(0), [&] { playFile(driver, "steps/" + args[1]); });
   fmt::print("rss_growth.{}: {:.4f}\n", args[1], growth);
+}
+
+// N lines of the world channel from a commander, pushed to that account's client at once, one second apart.
+void chatLines(Driver& driver, Args args) {
+  const int64_t now = static_cast<int64_t>(driver.GetHost().clock.now());
+  for (int line = 1; line <= args.Int(1); ++line) {
+    const msg::im::OnReceiveMSG push{
+        .msgId = now * 1000 + 500 + line,
+        .from = {.Id = 1, .Name = "星海来客", .Icon = 3, .Level = 30, .VipLevel = 2},
+        .to = {.Channel = msg::im::mIM_CHANNEL_TYPE_WORLD},
+        .msg = {.Content = fmt::format("第{}条世界频道消息，大家好", line), .Time = now + line}};
+    driver.GetServer().PushTo(args[0], tormelix::EnvelopeOf(push));
+  }
 }
 
 void veteran(Driver& driver, Args args) {
@@ -121,6 +136,7 @@ constexpr Command kCommands[] = {
     {"play", "SCENARIO", [](Driver& driver, Args args) { playFile(driver, args[0]); }},
     {"soak", "ROUNDS NAME", soakSteps},
     {"veteran", "ACCOUNT LEVEL PLANET", veteran},
+    {"chat_lines", "ACCOUNT N", chatLines},
     {"battle", "TEAM TEAM SEED", battle},
     {"start_battle", "TEAM TEAM SEED", [](Driver&, Args args) { createBattle(args)->Start(); }},
     {"hero", "TYPEID", hero},

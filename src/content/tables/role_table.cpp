@@ -43,7 +43,10 @@ RoleRow startingRow(const Value& value, const RoleTable& table, Decoder& decoder
   if (!like) return {};
   const RoleRow* model = like->IsInt() ? table.Role.Find(like->AsInt()) : nullptr;
   if (!model) decoder.Reject(value, "Like: names no earlier row");
-  return *model;
+  RoleRow row = *model;
+  // A variant fights as its model does, but nobody summons it: its model's price would make it look summonable.
+  row.SummonRequirement = {};
+  return row;
 }
 
 RoleRow decodeRole(const Value& value, const RoleTable& table, Decoder& decoder) {

@@ -1,7 +1,8 @@
-// Server modules USER, USER_SKILLPOINT and SKILL: what the player buys and regains for itself.
+// Server modules USER, USER_SKILLPOINT, SKILL and USER_SKILL: what the player buys and regains for itself.
 #include "content/messages/user.h"
 
 #include "content/messages/skill.h"
+#include "content/messages/user_skill.h"
 #include "content/messages/user_skillpoint.h"
 #include "content/rules/player_stock.h"
 #include "content/tables/skill_table.h"
@@ -15,6 +16,7 @@ namespace {
 
 using namespace msg::user;
 using msg::skill::GainStarSkill;
+using msg::user_skill::StarSkillUp;
 using msg::user_skillpoint::BuySkillPoint;
 using msg::user_skillpoint::SkillPointAdd;
 
@@ -80,6 +82,20 @@ GainStarSkill::Reply gainStarSkill(const GainStarSkill& request, Context& contex
   return {.starSkillGrade = 1};
 }
 
+// The price is the table's for the grade that the star skill has, whatever the client sent.
+StarSkillUp::Reply raiseStarSkill(const StarSkillUp& request, Context& context) {
+  UserSaveData& save = context.save;
+  const auto owned = save.StarSkillGrades.find(request.skillId);
+  Require(owned != save.StarSkillGrades.end(), "还没有这个星球技能");
+  Require(owned->second < save.Level, "星球技能等级不能超过指挥官等级");
+  const StarSkillUpRow* price = context.tables.Get<UserTable>().StarSkillUp.Find(owned->second);
+  Require(price != nullptr, "星球技能已是最高等级");
+  Require(save.TechPoint >= price->SSPoint, "科技点不足");
+  save.TechPoint -= price->SSPoint;
+  ++owned->second;
+  return {.ok = true};
+}
+
 }  // namespace
 
 void AddUserHandlers(Handlers& handlers) {
@@ -88,6 +104,7 @@ void AddUserHandlers(Handlers& handlers) {
   handlers.Add(addSkillPoints);
   handlers.Add(buySkillPoints);
   handlers.Add(gainStarSkill);
+  handlers.Add(raiseStarSkill);
 }
 
 }  // namespace tormelix::server

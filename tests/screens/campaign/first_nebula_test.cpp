@@ -17,6 +17,8 @@ class FirstNebulaTest : public CampaignTest {
     const engine::Vec2 place = drive::Target(fmt::format("universe:root.{}", body)).Place(GetDirector()).value();
     Tap(fmt::format("{:.0f},{:.0f}", place.x, place.y));
     Frames(120);
+    // The base star opens the summon camp.
+    if (IsShown("ui_summon_camp:")) Tap("ui_summon_camp:btn_close");
   }
 
   void openNebula() {

@@ -1,0 +1,46 @@
+#include "content/rules/summon_reddot.h"
+
+#include "content/rules/player_stock.h"
+#include "content/rules/role_upgrade.h"
+#include "content/tables/role_table.h"
+#include "content/tables/skill_table.h"
+
+namespace tormelix {
+namespace {
+
+bool canGrow(const Tables& tables, const RoleSaveData& role, const ItemCounts& bag) {
+  return CheckStarUp(tables, role, bag) || IsFullyEquipped(tables, role) || CheckEquip(tables, role, bag);
+}
+
+bool countsForHeroList(const RoleRow& row) { return row.CharType == CharKind::Hero || row.CharRace != Race::None; }
+
+}  // namespace
+
+bool CheckCanSummon(const Requirement& requirement, const ItemCounts& bag) {
+  if (requirement.item.empty()) return false;
+  const auto& [pieces, needed] = *requirement.item.begin();
+  return CountOf(bag, pieces) >= needed;
+}
+
+SummonRedDots CheckSummonRedDots(const Tables& tables, const UserSaveData& user) {
+  SummonRedDots dots;
+  const ItemCounts bag = user.Bag();
+  for (const auto& [typeId, row] : tables.Get<RoleTable>().Role) {
+    const auto owned = user.Role.find(typeId);
+    const bool flag =
+        owned == user.Role.end() ? CheckCanSummon(row.SummonRequirement, bag) : canGrow(tables, owned->second, bag);
+    dots.roles.emplace(typeId, flag);
+    dots.heroList = dots.heroList || (flag && countsForHeroList(row));
+    dots.any = dots.any || flag;
+  }
+  for (const auto& [skillId, row] : tables.Get<SkillTable>().StarSkill) {
+    const bool flag = user.StarSkillGrades.contains(skillId) ? CanPlanetSkillUp(tables, user, skillId)
+                                                             : CheckCanSummon(row.SummonRequirement, bag);
+    dots.starSkills.emplace(skillId, flag);
+    dots.starSkillList = dots.starSkillList || flag;
+    dots.any = dots.any || flag;
+  }
+  return dots;
+}
+
+}  // namespace tormelix
