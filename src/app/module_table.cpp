@@ -28,6 +28,7 @@
 #include "screens/main/main_scene.h"
 #include "screens/main/windows/purchase_windows.h"
 #include "screens/main/windows/user_levelup_window.h"
+#include "screens/rewards/daily_task_window.h"
 #include "screens/social/chat_widget.h"
 #include "screens/social/gameplay_overview.h"
 #include "screens/social/personal_windows.h"
@@ -70,6 +71,7 @@ constexpr Module kModules[] = {
     {.Init = UI_BATTLE::Init},
     {.Init = BUY_ENERGY::Init},
     {.Init = BUY_GOLD::Init},
+    {.Init = DAILY_TASK_WINDOW::Init},
     {.Init = SHOP_NORMAL::Init},
     {.Init = SHOP_AUCTION::Init},
     {.Init = SHOP_BLACK::Init},

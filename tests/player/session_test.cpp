@@ -159,6 +159,7 @@ TEST_F(SessionTest, ItemsAreCraftedUsedSoldBoughtAndReceivedByMail) {
                        .resource = {{ResourceType::Gas, 1000000}, {ResourceType::Spar, 5000}}};
   for (const auto& [material, count] : GImport<ItemTable>().RecipeOf(423001)->item) gifts.item[material] += count;
   edit([](server::Context& context) {
+    context.save.Mail.clear();  // Without the welcome.
     context.save.Mail[1][40] = {.Id = 40, .AfterReadType = MAIL_AFTER_READ_REMOVE, .Item = {{1002, 4}}};
     context.save.Mail[2][41] = {.Id = 41, .Resource = {{ResourceType::LadderMedal, 9}}};
   });
@@ -284,7 +285,7 @@ TEST_F(SessionTest, PurchasesStopAtTheDaysLimitAndStartAgainTheNextDay) {
 
 TEST_F(SessionTest, TheWholeMailBoxCanBeFetched) {
   logIn();
-  edit([](server::Context& context) { context.save.Mail[1][40] = {.Id = 40}; });
+  edit([](server::Context& context) { context.save.Mail = {{1, {{40, {.Id = 40}}}}}; });
   size_t listed = 0;
   MAIL::RequestAllMails([&] { listed = MAIL::GetMailDataSortedList().size(); });
   settle();

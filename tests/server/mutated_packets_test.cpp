@@ -3,8 +3,11 @@
 
 #include <set>
 
+#include "content/messages/achievement.h"
 #include "content/messages/auth.h"
+#include "content/messages/cdkey.h"
 #include "content/messages/chart_task.h"
+#include "content/messages/daily_task.h"
 #include "content/messages/equipment.h"
 #include "content/messages/im.h"
 #include "content/messages/item.h"
@@ -15,6 +18,7 @@
 #include "content/messages/rankings.h"
 #include "content/messages/role.h"
 #include "content/messages/shop.h"
+#include "content/messages/sign_login.h"
 #include "content/messages/skill.h"
 #include "content/messages/tian_ti.h"
 #include "content/messages/user.h"
@@ -101,6 +105,11 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
         body(shop::Buy{ShopType::Normal, 1}),
         body(mail::Read{5}),
         body(online::RequestReward{}),
+        body(daily_task::ReceiveReward{"MiddayEnergyReward"}),
+        body(achievement::ReceiveReward{330001}),
+        body(sign_login::UserSignIn{1}),
+        body(sign_login::ReceiveContinueLoginReward{1}),
+        body(cdkey::CheckCDKey{.code = "NEWCOMER-A"}),
         body(skill::GainStarSkill{51002}),
         body(user_skill::StarSkillUp{51001, 5}),
         body(user::BuyGold{}),

@@ -229,14 +229,19 @@ TEST_F(LadderTest, TheCrewAttacksWhileThePlayerIsAwayAndTheEveningRewardComesByM
   EXPECT_GT(defences, 2) << "a day's attacks, no more";
   EXPECT_LE(defences, 24);
 
-  int rewards = 0;
-  for (const auto& [type, mails] : player.save.Mail) {
-    for (const auto& [id, mail] : mails) rewards += mail.Title == "天梯排名奖励";
-  }
-  EXPECT_EQ(rewards, 1) << "the last evening's only";
-  EXPECT_GT(player.save.Mail.begin()->second.begin()->second.Resource.size(), 0u);
+  const auto rewardMails = [&] {
+    std::vector<MailRecord> found;
+    for (const auto& [type, mails] : player.save.Mail) {
+      for (const auto& [id, mail] : mails) {
+        if (mail.Title == "天梯排名奖励") found.push_back(mail);
+      }
+    }
+    return found;
+  };
+  ASSERT_EQ(rewardMails().size(), 1u) << "the last evening's only";
+  EXPECT_GT(rewardMails().front().Resource.size(), 0u);
   Serve(player, RequestRecord{});
-  EXPECT_EQ(player.save.Mail.begin()->second.size(), 1u) << "once an evening";
+  EXPECT_EQ(rewardMails().size(), 1u) << "once an evening";
 }
 
 }  // namespace

@@ -43,8 +43,21 @@ void GameServer::Step(unsigned waitMilliseconds) {
     service_.Tick();
     for (const auto& [userId, push] : service_.TakeWorldPushes()) waitingPushes_.emplace_back(userId, push.Pack());
   }
+  runDue();
   sendWaitingPushes();
   transport_->Flush();
+}
+
+// Once a minute of the clock that the server is given, so that a test that moves the clock sees midnight at once.
+void GameServer::runDue() {
+  const int64_t now = options_.clock.Seconds();
+  if (lastDue_ && now / 60 == lastDue_ / 60) return;
+  const int64_t since = lastDue_ ? lastDue_ : now;
+  lastDue_ = now;
+  const std::scoped_lock lock(mutex_);
+  for (const auto& [userId, peer] : peerOfUser_) {
+    for (const PushMessage& push : service_.RunDue(userId, since)) transport_->Send(peer, push.Pack());
+  }
 }
 
 void GameServer::onEvent(const Transport::Event& event) {

@@ -29,6 +29,7 @@ class GameServer {
   void onEvent(const Transport::Event& event);
   void onPacket(Transport::PeerId peer, std::string_view packet);
   void sendWaitingPushes();
+  void runDue();
 
   GameService& service_;
   std::mutex& mutex_;
@@ -37,6 +38,7 @@ class GameServer {
   int port_ = 0;
   std::map<int64_t, Transport::PeerId> peerOfUser_;
   std::vector<std::pair<int64_t, std::string>> waitingPushes_;
+  int64_t lastDue_ = 0;
   std::jthread thread_;
 };
 

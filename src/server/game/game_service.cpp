@@ -78,6 +78,26 @@ int64_t GameService::Edit(const std::string& platformName, const std::string& op
   return userId;
 }
 
+std::vector<PushMessage> GameService::RunDue(int64_t userId, int64_t since) {
+  if (handlers_.DueJobs().empty()) return {};
+  try {
+    auto transaction = store_.Begin();
+    const Store::Player stored = store_.LoadPlayer(userId);
+    const UserSaveData before = DecodeAs<UserSaveData>(stored.save, "save");
+    Context context = open(stored);
+    for (const Handlers::DueJob& job : handlers_.DueJobs()) job(before, context, since);
+    // Being connected is no request, so an hour in which nothing happened stays out of the store.
+    const Value save = Encode(context.save);
+    if (context.pushes.empty() && save == stored.save) return {};
+    store_.SavePlayer(userId, {save, context.ledgers});
+    transaction.Commit();
+    return std::move(context.pushes);
+  } catch (const std::exception& error) {
+    options_.log(fmt::format("what was due for player {} failed: {}", userId, error.what()));
+    return {};
+  }
+}
+
 GameService::Outcome GameService::route(const RequestMessage& request) {
   if (isA<msg::auth::UserLogin>(request)) return logIn(request);
   const bool isResume = isA<msg::network::Resume>(request);

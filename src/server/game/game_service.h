@@ -26,6 +26,8 @@ class GameService {
   void Tick();
   // For players who may or may not be connected.
   std::vector<std::pair<int64_t, PushMessage>> TakeWorldPushes() { return chat_.TakePushes(); }
+  // Runs what has fallen due for a connected player since that instant, and answers the pushes to send.
+  std::vector<PushMessage> RunDue(int64_t userId, int64_t since);
 
   // Changes a player outside any request, creating it when it is new. Answers its user id.
   World& GetWorld() { return world_; }

@@ -21,6 +21,12 @@ class Handlers {
     });
   }
 
+  // What falls due by the clock for a player who is connected, run once a minute of the clock. `before` is the save as
+  // it was stored, before the server brought it up to the present; `since` is the instant of the run before.
+  using DueJob = std::function<void(const UserSaveData& before, Context& context, int64_t since)>;
+  void AddDue(DueJob job) { dueJobs_.push_back(std::move(job)); }
+  const std::vector<DueJob>& DueJobs() const { return dueJobs_; }
+
   // Null for an unknown action.
   const Handler* Find(const std::string& module, const std::string& action) const;
 
@@ -36,6 +42,7 @@ class Handlers {
   void add(std::string_view module, std::string_view action, Handler handler);
 
   std::map<std::pair<std::string, std::string>, Handler> handlers_;
+  std::vector<DueJob> dueJobs_;
 };
 
 }  // namespace tormelix::server

@@ -4,7 +4,10 @@ namespace tormelix::server {
 
 Handlers AllHandlers() {
   Handlers handlers;
+  AddAchievementHandlers(handlers);
+  AddCDKeyHandlers(handlers);
   AddChartTaskHandlers(handlers);
+  AddDailyTaskHandlers(handlers);
   AddEquipmentHandlers(handlers);
   AddGuideHandlers(handlers);
   AddImHandlers(handlers);
@@ -16,6 +19,7 @@ Handlers AllHandlers() {
   AddRankingHandlers(handlers);
   AddRoleHandlers(handlers);
   AddShopHandlers(handlers);
+  AddSignLoginHandlers(handlers);
   AddTencentMarketHandlers(handlers);
   AddTianTiHandlers(handlers);
   AddUserHandlers(handlers);

@@ -8,7 +8,10 @@ namespace tormelix::server {
 
 Handlers AllHandlers();
 
+void AddAchievementHandlers(Handlers& handlers);
+void AddCDKeyHandlers(Handlers& handlers);
 void AddChartTaskHandlers(Handlers& handlers);
+void AddDailyTaskHandlers(Handlers& handlers);
 void AddEquipmentHandlers(Handlers& handlers);
 void AddGuideHandlers(Handlers& handlers);
 void AddImHandlers(Handlers& handlers);
@@ -20,6 +23,7 @@ void AddPayHandlers(Handlers& handlers);
 void AddRankingHandlers(Handlers& handlers);
 void AddRoleHandlers(Handlers& handlers);
 void AddShopHandlers(Handlers& handlers);
+void AddSignLoginHandlers(Handlers& handlers);
 void AddTencentMarketHandlers(Handlers& handlers);
 void AddTianTiHandlers(Handlers& handlers);
 void AddUserHandlers(Handlers& handlers);

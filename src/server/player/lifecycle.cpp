@@ -8,6 +8,7 @@
 #include "content/tables/item_table.h"
 #include "content/tables/vip_table.h"
 #include "server/modules/modules.h"
+#include "server/player/mailer.h"
 #include "server/player/rewards.h"
 #include "server/player/stock.h"
 #include "server/player/tally.h"
@@ -87,6 +88,7 @@ void StartNewPlayer(Context& context) {
   for (const int roleTypeId : kFirstFleet) GrantRole(context, roleTypeId);
   Grant(context, {.item = {{kSweepCardItemId, kFirstSweepCards}},
                   .resource = {{ResourceType::Gas, kFirstGas}, {ResourceType::Spar, kFirstCrystal}}});
+  SendWelcomeMails(context);
 }
 
 void CatchUp(Context& context) {

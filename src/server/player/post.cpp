@@ -1,5 +1,7 @@
 #include "server/player/post.h"
 
+#include <tuple>
+
 namespace tormelix::server {
 namespace {
 
@@ -10,6 +12,28 @@ struct PostLedger {
   TORMELIX_FIELDS(LastId)
 };
 
+size_t countMails(const MailBox& box) {
+  size_t count = 0;
+  for (const auto& [type, mails] : box) count += mails.size();
+  return count;
+}
+
+// The read before the unread, and of those the oldest.
+void dropOldest(MailBox& box) {
+  std::optional<std::pair<int, int64_t>> oldest;
+  std::tuple<bool, int64_t, int64_t> oldestKey{};
+  for (const auto& [type, mails] : box) {
+    for (const auto& [id, mail] : mails) {
+      const std::tuple key{!mail.IsRead, mail.Time, id};
+      if (!oldest || key < oldestKey) {
+        oldest = {type, id};
+        oldestKey = key;
+      }
+    }
+  }
+  if (oldest) box[oldest->first].erase(oldest->second);
+}
+
 }  // namespace
 
 void Post(Context& context, MailRecord mail, int type) {
@@ -19,6 +43,7 @@ void Post(Context& context, MailRecord mail, int type) {
   }
   mail.Id = ++ledger.LastId;
   if (mail.Time == 0) mail.Time = context.now;
+  while (countMails(context.save.Mail) >= kMailBoxSize) dropOldest(context.save.Mail);
   context.save.Mail[type][mail.Id] = std::move(mail);
   context.Keep(ledger);
 }

@@ -9,6 +9,7 @@
 #include "content/tables/item_table.h"
 #include "content/tables/reward_table.h"
 #include "content/tables/sell_table.h"
+#include "server/player/mailer.h"
 #include "server/player/tally.h"
 
 namespace tormelix::server {
@@ -27,7 +28,9 @@ void grantEnergy(Context& context, int64_t amount) {
 }
 
 void grantExp(Context& context, int64_t exp) {
+  const int before = context.save.Level;
   AddPlayerExp(context.tables, context.save, exp);
+  SendLevelMails(context, before, context.save.Level);
   TallyStanding(context);
 }
 

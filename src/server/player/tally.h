@@ -21,6 +21,7 @@ enum class Deed {
   WinTrial,
   FightBlackHole,
   WinDipperStar,
+  SignIn,
 };
 
 void Tally(Context& context, Deed deed, int64_t times = 1);

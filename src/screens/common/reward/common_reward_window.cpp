@@ -44,7 +44,7 @@ void clsCommonRewardMsgWindow::Init() {
   SetCloseBtnPath("panel.layout.btn_ok");
   SetRewardTitle(reward_.Title);
   addRows(listCells());
-  for (const auto& [typeId, role] : USER::GetPlayer().GetRoleList()) rolesAtCreation_.insert(typeId);
+  rolesAtCreation_ = CurrentRoleTypeIds();
 }
 
 ItemPairList clsCommonRewardMsgWindow::listCells() const {
@@ -119,8 +119,17 @@ void clsCommonRewardMsgWindow::afterClose() {
 
 void clsCommonRewardMsgWindow::revealHero() const {
   if (!isNpcShow_ && !currentRoleMap_) return;
-  const std::set<int>& owned = isNpcShow_ ? rolesAtCreation_ : *currentRoleMap_;
-  for (const auto& [itemTypeId, amount] : reward_.ItemAmountArray) {
+  RevealFirstHero(reward_.ItemAmountArray, isNpcShow_ ? rolesAtCreation_ : *currentRoleMap_);
+}
+
+std::set<int> CurrentRoleTypeIds() {
+  std::set<int> owned;
+  for (const auto& [typeId, role] : USER::GetPlayer().GetRoleList()) owned.insert(typeId);
+  return owned;
+}
+
+void RevealFirstHero(const ItemPairList& items, const std::set<int>& owned) {
+  for (const auto& [itemTypeId, amount] : items) {
     const ItemRow* item = ITEM::GetItemInfo(itemTypeId);
     if (!item || item->Type != NPC_ITEM_TAG) continue;
     NEW_ROLE_WINDOW::clsNewRoleWindow::OCI hero{.RoleTypeId = item->Effect.value()};

@@ -66,6 +66,12 @@ std::shared_ptr<clsCommonRewardMsgWindow> Create(clsCommonRewardMsgWindow::OCI r
 std::shared_ptr<clsCommonRewardMsgWindow> Open(clsCommonRewardMsgWindow::OCI reward);
 
 ItemPairList ChangeRewardFormat(const ItemCounts& items);
+
+// The role type ids of the player's heroes now.
+std::set<int> CurrentRoleTypeIds();
+// Opens the reveal of the first hero card among the items, if any: as new unless `owned` holds the hero, else with the
+// pieces that it turns into.
+void RevealFirstHero(const ItemPairList& items, const std::set<int>& owned);
 // Of two pairs of one type, the later counts.
 ResourceAmounts ChangeResourceFormat(const ResourcePairList& resources);
 

@@ -1,0 +1,40 @@
+#include "screens/rewards/task_rows.h"
+
+#include <fmt/format.h>
+
+namespace tormelix::TASK_ROWS {
+
+std::string FormatPrintf(std::string_view format, const std::vector<std::variant<int, std::string>>& values) {
+  std::string text;
+  size_t next = 0;
+  for (size_t at = 0; at < format.size(); ++at) {
+    if (format[at] != '%' || at + 1 == format.size()) {
+      text += format[at];
+      continue;
+    }
+    const char kind = format[++at];
+    if (kind == '%') {
+      text += '%';
+    } else if ((kind == 'd' || kind == 's') && next < values.size()) {
+      std::visit([&text](const auto& value) { text += fmt::format("{}", value); }, values[next++]);
+    } else {
+      text += '%';
+      text += kind;
+    }
+  }
+  return text;
+}
+
+void MakeClaimGesture(UI_BASE::clsUIBase& row, std::string_view buttonPath, std::function<void()> onClaim) {
+  row.Child(buttonPath)
+      .SetTouchHandler([onClaim = std::move(onClaim)](engine::Widget& button, const engine::Touch& touch) {
+        switch (touch.phase) {
+          case engine::TouchPhase::Began: return button.SetScale(0.95, 0.9);
+          case engine::TouchPhase::Cancelled: return button.SetScale(1);
+          case engine::TouchPhase::Ended: button.SetScale(1); return onClaim();
+          case engine::TouchPhase::Moved: return;
+        }
+      });
+}
+
+}  // namespace tormelix::TASK_ROWS

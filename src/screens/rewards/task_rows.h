@@ -1,0 +1,19 @@
+// What the rows of the daily tasks and of the achievements share: their texts and the press that claims them.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "ui/ui_base.h"
+
+namespace tormelix::TASK_ROWS {
+
+// Fills "%d" and "%s" of a table's text with the values in order; "%%" is a percent sign.
+std::string FormatPrintf(std::string_view format, const std::vector<std::variant<int, std::string>>& values);
+
+// The whole row is one button: a press shrinks it, a release claims.
+void MakeClaimGesture(UI_BASE::clsUIBase& row, std::string_view buttonPath, std::function<void()> onClaim);
+
+}  // namespace tormelix::TASK_ROWS
