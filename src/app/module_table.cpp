@@ -14,6 +14,7 @@
 #include "player/mail.h"
 #include "player/shop.h"
 #include "player/user.h"
+#include "screens/bag/item_window.h"
 #include "screens/battle/hud/ui_battle.h"
 #include "screens/campaign/chapter_layer.h"
 #include "screens/campaign/nebular_conversation.h"
@@ -22,6 +23,7 @@
 #include "screens/common/guide_report.h"
 #include "screens/common/purchase_links.h"
 #include "screens/debug/trace_back_window.h"
+#include "screens/hero/equipment_enchant.h"
 #include "screens/hero/hero_role_window.h"
 #include "screens/login/scrolling_notices.h"
 #include "screens/lottery/lottery.h"
@@ -91,6 +93,8 @@ constexpr Module kModules[] = {
     {.Init = GAMEPLAY_OVERVIEW_WINDOW::Init},
     {.Init = RANKING_LIST_WINDOW_EX::Init},
     {.Init = HERO_ROLE_WINDOW::Init},
+    {.Init = ITEM_WINDOW::Init},
+    {.Init = EQUIPMENT_ENCHANT::Init},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
     {.Init = LDB::Init},

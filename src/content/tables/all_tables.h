@@ -23,6 +23,7 @@
 #include "content/tables/skill_table.h"
 #include "content/tables/sound_table.h"
 #include "content/tables/store_table.h"
+#include "content/tables/strengthen_table.h"
 #include "content/tables/team_table.h"
 #include "content/tables/text_filter_table.h"
 #include "content/tables/universe_table.h"
@@ -43,6 +44,6 @@ using AllTables =
     TableList<ActivityTable, ArmatureTable, ArmatureInfoTable, BattleTable, BuffTable, ChartTable, CommonRulesTable,
               ConfigTable, ConversationTable, EquipmentTable, FontTable, HeadTable, ItemTable, LotteryTable,
               NoticeTable, NpcTable, OnlineTable, RedDotTable, RoleTable, SellTable, SkillTable, SoundTable, StoreTable,
-              TeamTable, TextFilterTable, UniverseTable, UserTable, VipTable, ZhenlieTable>;
+              StrengthenTable, TeamTable, TextFilterTable, UniverseTable, UserTable, VipTable, ZhenlieTable>;
 
 }  // namespace tormelix
