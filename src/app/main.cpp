@@ -70,7 +70,10 @@ void playInWindow(Settings settings, ErrorLog& errorLog) {
   };
 
   std::optional<server::LocalServer> server;
-  if (settings.server.empty()) settings.server = server.emplace(server::Options{drive::LocalServerDir(settings)}).Url();
+  if (settings.server.empty())
+    settings.server =
+        server.emplace(server::Options{.dataDir = drive::LocalServerDir(settings), .grantsGmRight = settings.mIS_DEV})
+            .Url();
 
   const engine::Size size = WindowSize(settings);
   backend::Typeface typeface;

@@ -22,6 +22,9 @@
 #include "screens/common/cmd.h"
 #include "screens/common/guide_report.h"
 #include "screens/common/purchase_links.h"
+#include "screens/debug/debug_ui.h"
+#include "screens/debug/default_cmd.h"
+#include "screens/debug/gm_cmd.h"
 #include "screens/debug/trace_back_window.h"
 #include "screens/hero/equipment_enchant.h"
 #include "screens/hero/hero_role_window.h"
@@ -30,12 +33,18 @@
 #include "screens/main/main_scene.h"
 #include "screens/main/windows/purchase_windows.h"
 #include "screens/main/windows/user_levelup_window.h"
+#include "screens/rewards/achievement_window.h"
+#include "screens/rewards/cdkey_window.h"
 #include "screens/rewards/daily_task_window.h"
+#include "screens/rewards/mail_window.h"
+#include "screens/rewards/online_reward_window.h"
+#include "screens/rewards/sign_in_window.h"
 #include "screens/social/chat_widget.h"
 #include "screens/social/gameplay_overview.h"
 #include "screens/social/personal_windows.h"
 #include "screens/social/ranking.h"
 #include "screens/store/shops.h"
+#include "screens/store/store_window.h"
 #include "screens/summon/summon_camp_window.h"
 #include "screens/summon/summon_reddot.h"
 #include "ui/layout_cache.h"
@@ -74,6 +83,12 @@ constexpr Module kModules[] = {
     {.Init = BUY_ENERGY::Init},
     {.Init = BUY_GOLD::Init},
     {.Init = DAILY_TASK_WINDOW::Init},
+    {.Init = ACHIEVEMENT_WINDOW::Init},
+    {.Init = USER_DAILYSIGNIN_WINDOW::Init},
+    {.Init = MAIL_WINDOW::Init},
+    {.Init = ONLINE_REWARD_WINDOW::Init},
+    {.Init = CDKEY_WINDOW::Init},
+    {.Init = STORE_WINDOW::Init},
     {.Init = SHOP_NORMAL::Init},
     {.Init = SHOP_AUCTION::Init},
     {.Init = SHOP_BLACK::Init},
@@ -99,6 +114,9 @@ constexpr Module kModules[] = {
     {.Init = DEBUG_DUMP::Init},
     {.Init = LDB::Init},
     {.Init = TRACE_BACK_WINDOW::Init},
+    {.Init = DEBUGUI::Init, .SystemStartup = DEBUGUI::SystemStartup},
+    {.Init = DEFAULT_CMD::Init},
+    {.Init = GM_CMD::Init},
     {.Init = ERROR_REPORT::Init},
 };
 

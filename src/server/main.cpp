@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   app.add_option("--port", options.webPort, "The HTTP port; 0 picks a free one")->check(CLI::Range(0, 65535));
   app.add_option("--game-port", options.gamePort, "The game's UDP port; 0 picks a free one")
       ->check(CLI::Range(0, 65535));
+  app.add_flag("--development", options.grantsGmRight, "Grant every account the GM right, for the developer's tools");
   CLI11_PARSE(app, argc, argv);
 
   // Blocked before the servers' threads start, so that only the wait below takes them.

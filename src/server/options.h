@@ -26,6 +26,8 @@ struct Options {
   // The game server then has no thread, and serves only in LocalServer::Step. A client that is stepped in turn with it
   // gets each reply on the same frame in every run, however busy the machine is.
   bool isStepped = false;
+  // Started for development: every account has the GM right, which the GM actions and the developer's requests ask.
+  bool grantsGmRight = false;
 
   // Both are called from the servers' threads.
   Clock clock = Clock::System();

@@ -14,7 +14,7 @@ STAR_SKILL_BASE = 50000
 
 WIDTH, HEIGHT = 1060, 474
 PER_LINE, GAP, TITLE = 5, 8, 48
-ROLE_SLOT, SKILL_SLOT = (200, 140), (200, 188)
+ROLE_SLOT, SKILL_SLOT = (200, 140), (200, 204)
 STAR_TITLES = {1: "一星兵种", 2: "二星兵种", 3: "三星兵种"}
 FLOOR_TITLES = {1: "地面部队", 2: "空中部队"}
 

@@ -7,6 +7,7 @@
 #include "base/disk.h"
 #include "base/error.h"
 #include "base/package.h"
+#include "base/text.h"
 #include "battle/fight/troop.h"
 #include "battle/simulation.h"
 #include "content/messages/arguments.h"
@@ -125,7 +126,13 @@ constexpr Command kCommands[] = {
     {"drag", "TARGET TARGET", [](Driver& driver, Args args) { driver.Drag(args[0], args[1]); }},
     {"wheel", "TARGET NOTCHES", [](Driver& driver, Args args) { driver.Wheel(args[0], args.Int(1)); }},
     {"type", "TARGET TEXT", [](Driver& driver, Args args) { driver.Type(args[0], args[1]); }},
-    {"key", "KEY", [](Driver& driver, Args args) { driver.Key(keyCodeOf(args[0])); }},
+    {"key", "KEY",
+     [](Driver& driver, Args args) {
+       // "control+d" holds Ctrl while D is pressed.
+       std::vector<int> codes;
+       for (const std::string& name : Split(args[0], "+")) codes.push_back(keyCodeOf(name));
+       codes.size() == 1 ? driver.Key(codes[0]) : driver.Chord(codes);
+     }},
     {"monkey", "N SEED", [](Driver& driver, Args args) { driver.Monkey(args.Int(0), args.Int(1)); }},
     {"frames", "N", [](Driver& driver, Args args) { driver.Frames(args.Int(0)); }},
     {"clock", "HH:MM", clockTo},

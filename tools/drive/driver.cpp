@@ -56,6 +56,7 @@ struct Driver::Machine {
                                    .passwordCost = secrets::HashCost::Minimal,
                                    .seed = 1,
                                    .isStepped = true,
+                                   .grantsGmRight = host.settings.mIS_DEV,
                                    .clock = host.clock});
     host.settings.server = server->Url();
   }
@@ -258,6 +259,13 @@ void Driver::Type(std::string_view target, std::string_view text) {
 void Driver::Key(int code) {
   GetDirector().GetInput().Key({code, true});
   GetDirector().GetInput().Key({code, false});
+  step();
+}
+
+void Driver::Chord(const std::vector<int>& codes) {
+  engine::Input& input = GetDirector().GetInput();
+  for (const int code : codes) input.Key({code, true});
+  for (auto code = codes.rbegin(); code != codes.rend(); ++code) input.Key({*code, false});
   step();
 }
 

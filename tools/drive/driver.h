@@ -69,6 +69,8 @@ class Driver {
   // Taps the field, replaces what it holds and leaves it the keyboard.
   void Type(std::string_view target, std::string_view text);
   void Key(int code);
+  // Holds the first keys while the last is pressed, as Ctrl+D.
+  void Chord(const std::vector<int>& codes);
   // Random taps and drags. Throws when they no longer get off a screen.
   void Monkey(int gestures, unsigned seed);
   void Background();

@@ -171,6 +171,16 @@ std::vector<std::string> ShownLayouts(Director& director) {
   return layouts;
 }
 
+std::vector<Node*> PressableControls(Director& director) {
+  std::vector<Node*> controls;
+  for (Node* node : visibleNodes(director)) {
+    if (isControl(*node) && reachOf(director, *node)) controls.push_back(node);
+  }
+  return controls;
+}
+
+std::vector<Node*> VisibleNodes(Director& director) { return visibleNodes(director); }
+
 std::vector<Vec2> PressablePoints(Director& director) {
   std::vector<Vec2> points;
   for (const Node* node : visibleNodes(director)) {

@@ -50,6 +50,12 @@ std::vector<std::string> ShownLayouts(engine::Director& director);
 // A point on each widget that a touch could press just now.
 std::vector<engine::Vec2> PressablePoints(engine::Director& director);
 
+// The controls that a touch could press just now, back to front.
+std::vector<engine::Node*> PressableControls(engine::Director& director);
+
+// Every visible node, back to front.
+std::vector<engine::Node*> VisibleNodes(engine::Director& director);
+
 // A line for each visible target: its name, rectangle and text, and whether a touch could press it.
 std::string DescribeTargets(engine::Director& director);
 

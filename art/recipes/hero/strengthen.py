@@ -72,7 +72,10 @@ def button(name, emblem, glow, pressed):
     p.circle(70, H / 2, 46, p.radial(alpha(glow, 0.55), alpha(glow, 0)))
     with p.group((70, H / 2 + (3 if pressed else 0))):
         emblem(p)
-    return p.text(70 + (W - 70) / 2 + 18, H / 2, name, 30, p.linear(WHITE, palette.ICE), INK)
+    # The name fills the room right of the emblem, and no more.
+    room = W - 140
+    size = min(30, room / max(len(name), 1))
+    return p.text(132 + room / 2, H / 2, name, size, p.linear(WHITE, palette.ICE), INK)
 
 
 def bake(out):

@@ -13,6 +13,7 @@
 #include "net/connection.h"
 #include "net/network.h"
 #include "player/user.h"
+#include "screens/common/guide_anchors.h"
 #include "screens/common/main_panel.h"
 #include "ui/reddot.h"
 #include "ui/ui_helpers.h"
@@ -272,6 +273,7 @@ clsChatWindow::clsChatWindow(engine::Node& parentNode, std::function<void()> sho
 
 void clsChatWindow::Init() {
   clsUIBase::Init();
+  GUIDE_ANCHORS::Register(*this);
   machines();
   const engine::Node& parent = *parentNode_.lock();
   shownAt_ = {parent.GetPosition().x, 0};

@@ -78,7 +78,7 @@ clsGameplayOverviewWindow::clsGameplayOverviewWindow()
 void clsGameplayOverviewWindow::Init() {
   clsWindowBase::Init();
   SetCloseBtnPath("btn_close");
-  GUIDE_ANCHORS::Register(*this, "ui_main_directory");
+  GUIDE_ANCHORS::Register(*this);
   for (int group = 1; group <= GAMEPLAY_TOTAL_TYPE_NUMBER; ++group) {
     std::vector<int> ids;
     for (const auto& [id, row] : GImport<UniverseTable>().getAllGameplayOverviewInfo()) {

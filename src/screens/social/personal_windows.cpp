@@ -13,6 +13,7 @@
 #include "screens/battle/setup/team_panel.h"
 #include "screens/common/change_head_window.h"
 #include "screens/common/features.h"
+#include "screens/common/guide_anchors.h"
 #include "ui/sound.h"
 #include "ui/window/msg_box.h"
 
@@ -30,6 +31,7 @@ clsWindow::clsWindow()
 void clsWindow::Init() {
   clsWindowBase::Init();
   SetCloseBtnPath("panel.btn_cancel");
+  GUIDE_ANCHORS::Register(*this);
   input_ = EDITOR_WITH_CURSOR::CreateController(*this, "panel.img_name", "panel.img_name.input_name");
   input_->AddEventListenerTextField();
   SetBtnClickedCB("panel.btn_random", [this] { askRandomName(); });
@@ -116,6 +118,7 @@ void clsSystemSetWindow::select(std::string_view path, bool selected) {
 void clsSystemSetWindow::Init() {
   clsWindowBase::Init();
   SetCloseBtnPath("panel.btn_close");
+  GUIDE_ANCHORS::Register(*this);
   const ACCOUNT::SystemConf settings = ACCOUNT::GetSystemConfMap();
   const bool music = settings.BackGroundMusic.value_or(true);
   const bool sound = settings.GameSound.value_or(true);
@@ -207,6 +210,7 @@ clsWindow::clsWindow()
 void clsWindow::Init() {
   clsWindowBase::Init();
   SetCloseBtnPath("panel.btn_close");
+  GUIDE_ANCHORS::Register(*this);
   SetBtnClickedCB("panel.btn_system_set", [] { WINDOW_BASE::Open<SYSTEM_SET_WINDOW::clsSystemSetWindow>(); });
   SetBtnClickedCB("panel.btn_change_name", [] { CHANGE_USER_NAME_WINDOW::Create()->Open(); });
   SetBtnClickedCB("panel.btn_change_photo", [] { USER_CHANGEHEAD_WINDOW::Open(); });

@@ -13,6 +13,7 @@
 #include "player/user.h"
 #include "screens/battle/info/tianti_rival.h"
 #include "screens/common/change_head_window.h"
+#include "screens/common/guide_anchors.h"
 #include "screens/common/shared_features.h"
 #include "ui/window/msg_box.h"
 
@@ -289,6 +290,7 @@ clsRankingListWindow::clsRankingListWindow(std::string initTag)
 void clsRankingListWindow::Init() {
   clsWindowBase::Init();
   SetCloseBtnPath("btn_close");
+  GUIDE_ANCHORS::Register(*this);
   list_ = RANKING_NORMAL_WIDGET::Create();
   list_->AddTo(Child("panel.ranking_panel"));
   buildTabs();

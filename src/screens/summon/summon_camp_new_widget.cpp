@@ -11,6 +11,7 @@
 #include "player/role.h"
 #include "player/user.h"
 #include "screens/common/reward/new_role_window.h"
+#include "screens/summon/summon_counts.h"
 #include "screens/summon/summon_reddot.h"
 #include "screens/summon/summon_tab_role.h"
 #include "ui/armature.h"
@@ -26,7 +27,6 @@ constexpr std::string_view kCount = "btn_hero.text_number";
 constexpr std::string_view kBar = "btn_hero.progressbar";
 constexpr std::string_view kEquipPanel = "btn_hero.equip_panel";
 constexpr int kEquipSlots = 7;
-constexpr double kReadyEffectScale = 1.1;
 
 std::string qualityFrame(int quality) { return fmt::format("publish/ui/hero/pj_{}.png", quality); }
 std::string starImage(int star) { return fmt::format("publish/ui/hero/star_{}.png", star); }
@@ -35,11 +35,6 @@ std::string starImage(int star) { return fmt::format("publish/ui/hero/star_{}.pn
 std::pair<int, int> fragmentOf(const RoleRow& row) {
   Assert(!row.SummonRequirement.item.empty(), "a listed unit has no fragment");
   return *row.SummonRequirement.item.begin();
-}
-
-int heldOf(int itemId) {
-  const auto item = USER::GetPlayer().FindItem(itemId);
-  return item ? item->GetAmount() : 0;
 }
 
 }  // namespace
@@ -154,7 +149,7 @@ void clsSummonCampNewWidget::initSummoned() {
 
 void clsSummonCampNewWidget::drawFragments() {
   const auto [itemId, needed] = fragmentOf(*record_->roleData);
-  const int held = heldOf(itemId);
+  const int held = SUMMON_COUNTS::HeldOf(itemId);
   auto& bar = Child<engine::ProgressBar>(kBar);
   bar.SetVisible(true);
   bar.SetPercent(needed == 0 ? 100 : std::min(100.0, held * 100.0 / needed));
@@ -169,14 +164,7 @@ void clsSummonCampNewWidget::initUnsummoned() {
 void clsSummonCampNewWidget::initSynthetic() {
   SetImage(kButton, "publish/ui/hero/role_info_2.png");
   drawFragments();
-  auto& button = Child<engine::Node>(kButton);
-  readyEffect_ = ARMATURE::Create("add_starskill");
-  const engine::Size effect = readyEffect_->GetCProto().GetSize(), size = button.GetSize();
-  readyEffect_->GetNode()->SetScale(kReadyEffectScale * size.width / std::max(1.0, effect.width),
-                                    kReadyEffectScale * size.height / std::max(1.0, effect.height));
-  readyEffect_->SetPosition(size.At({0.5, 0.5}));
-  readyEffect_->AddTo(button, 1);
-  readyEffect_->Play({.name = "play1", .loop = 0});
+  readyEffect_ = SUMMON_COUNTS::LoopOver(Child<engine::Node>(kButton), "add_starskill");
   listenToFragments(true);
 }
 
@@ -189,7 +177,7 @@ void clsSummonCampNewWidget::listenToFragments(bool onlyCount) {
     fragmentListener_ = AddEventListener(*item, ITEM::EVENT_ITEM_UPDATE, [this, onlyCount](const ITEM::ItemUpdate& u) {
       if (u.key != "Amount") return;
       if (onlyCount)
-        return SetLabelText(kCount, "{}/{}", heldOf(fragmentOf(*record_->roleData).first),
+        return SetLabelText(kCount, "{}/{}", SUMMON_COUNTS::HeldOf(fragmentOf(*record_->roleData).first),
                             fragmentOf(*record_->roleData).second);
       onFragmentsChanged();
     });

@@ -10,6 +10,7 @@
 #include "player/user.h"
 #include "screens/common/hero_skill_tips.h"
 #include "screens/common/reward/new_skill_window.h"
+#include "screens/summon/summon_counts.h"
 #include "screens/summon/summon_reddot.h"
 #include "screens/summon/summon_tab_starskill.h"
 #include "ui/armature.h"
@@ -30,18 +31,6 @@ constexpr double kTipGap = 20;
 constexpr double kTipRise = 50;
 constexpr int kLevelUpZOrder = 10;
 constexpr int kLevelUpTag = 10101;
-constexpr double kReadyEffectScale = 1.1;
-
-int heldOf(int itemId) {
-  const auto item = USER::GetPlayer().FindItem(itemId);
-  return item ? item->GetAmount() : 0;
-}
-
-int gradeOf(int skillId) {
-  const auto& grades = USER::GetPlayer().GetStarSkillGrades();
-  const auto found = grades.find(skillId);
-  return found == grades.end() ? 0 : found->second;
-}
 
 }  // namespace
 
@@ -53,10 +42,10 @@ void clsSummonSkillNewWidget::Init() {
   Assert(oci_.StarSkillInfo && !oci_.StarSkillInfo->SummonRequirement.item.empty(),
          fmt::format("the star skill {} has no fragment", oci_.StarSkillId));
   fragment_ = *oci_.StarSkillInfo->SummonRequirement.item.begin();
-  if (gradeOf(oci_.StarSkillId) > 0) {
+  if (SUMMON_COUNTS::GradeOf(oci_.StarSkillId) > 0) {
     state_ = State::Have;
   } else {
-    state_ = heldOf(fragment_.first) < fragment_.second ? State::NoHave : State::Synthetic;
+    state_ = SUMMON_COUNTS::HeldOf(fragment_.first) < fragment_.second ? State::NoHave : State::Synthetic;
   }
   initCommon();
   switch (state_) {
@@ -93,14 +82,14 @@ void clsSummonSkillNewWidget::initCommon() {
 }
 
 int clsSummonSkillNewWidget::GetCost() const {
-  const StarSkillUpRow* row = USER::GetStarSkillUpInfo(gradeOf(oci_.StarSkillId));
+  const StarSkillUpRow* row = USER::GetStarSkillUpInfo(SUMMON_COUNTS::GradeOf(oci_.StarSkillId));
   return row ? row->SSPoint : 0;
 }
 
 void clsSummonSkillNewWidget::initHave() {
   SetVisible(kUpgradePanel, true);
   SetVisible(kLevelPanel, true);
-  SetLabelText("btn_skill.level_panel.grade", "{}", gradeOf(oci_.StarSkillId));
+  SetLabelText("btn_skill.level_panel.grade", "{}", SUMMON_COUNTS::GradeOf(oci_.StarSkillId));
   applyUpgradeRule();
   Child(kButton).SetTouchable(false);
   Child(kIcon).SetTouchable(true);
@@ -117,8 +106,9 @@ void clsSummonSkillNewWidget::applyUpgradeRule() {
   const USER::clsUser& player = USER::GetPlayer();
   const int cost = GetCost();
   SetLabelText("btn_skill.upgrade_panel.cost", "{}", cost);
-  SetUsable(kUpgradeButton, player.GetTechPoint() >= cost && gradeOf(oci_.StarSkillId) < player.GetLevel() &&
-                                USER::GetStarSkillUpInfo(gradeOf(oci_.StarSkillId)) != nullptr);
+  SetUsable(kUpgradeButton, player.GetTechPoint() >= cost &&
+                                SUMMON_COUNTS::GradeOf(oci_.StarSkillId) < player.GetLevel() &&
+                                USER::GetStarSkillUpInfo(SUMMON_COUNTS::GradeOf(oci_.StarSkillId)) != nullptr);
 }
 
 void clsSummonSkillNewWidget::onUpgrade() {
@@ -134,7 +124,7 @@ void clsSummonSkillNewWidget::onUpgrade() {
         levelUpEffect_->AddTo(Child<engine::Node>(kButton), kLevelUpZOrder);
         levelUpEffect_->GetNode()->SetTag(kLevelUpTag);
         levelUpEffect_->Play({.name = "play1", .onEnd = IfAlive(this, [this] { ReleaseAndReset(levelUpEffect_); })});
-        SetLabelText("btn_skill.level_panel.grade", "{}", gradeOf(oci_.StarSkillId));
+        SetLabelText("btn_skill.level_panel.grade", "{}", SUMMON_COUNTS::GradeOf(oci_.StarSkillId));
       }));
 }
 
@@ -151,7 +141,7 @@ void clsSummonSkillNewWidget::hideTip() { ReleaseAndReset(tip_); }
 
 void clsSummonSkillNewWidget::initNoHave() {
   SetVisible(kNumber, true);
-  SetLabelText(kNumber, "{}/{}", heldOf(fragment_.first), fragment_.second);
+  SetLabelText(kNumber, "{}/{}", SUMMON_COUNTS::HeldOf(fragment_.first), fragment_.second);
   SetBtnClickedCB(kButton, [this] { oci_.Parent->OpenFragmentWindow(fragment_); });
   USER::clsUser& player = USER::GetPlayer();
   if (const auto item = player.FindItem(fragment_.first)) {
@@ -167,7 +157,7 @@ void clsSummonSkillNewWidget::initNoHave() {
 
 void clsSummonSkillNewWidget::onFragmentsChanged() {
   if (!USER::GetPlayer().FindItem(fragment_.first)) return;
-  const int held = heldOf(fragment_.first);
+  const int held = SUMMON_COUNTS::HeldOf(fragment_.first);
   SUMMON_TAB_STARSKILL::clsSummonTabStarSkill& page = *oci_.Parent;
   if (held >= fragment_.second) {
     page.dataTransition("unsummoned", "synthetic", oci_.StarSkillId);
@@ -182,14 +172,7 @@ void clsSummonSkillNewWidget::initSynthetic() {
   SetVisible(kNumber, true);
   SetLabelText(kNumber, "{}/{}", fragment_.second, fragment_.second);
   SetVisible("btn_skill.lock_bg", true);
-  auto& button = Child<engine::Node>(kButton);
-  readyEffect_ = ARMATURE::Create("add_starskill");
-  const engine::Size effect = readyEffect_->GetCProto().GetSize(), size = button.GetSize();
-  readyEffect_->GetNode()->SetScale(kReadyEffectScale * size.width / std::max(1.0, effect.width),
-                                    kReadyEffectScale * size.height / std::max(1.0, effect.height));
-  readyEffect_->SetPosition(size.At({0.5, 0.5}));
-  readyEffect_->AddTo(button, 1);
-  readyEffect_->Play({.name = "play1", .loop = 0});
+  readyEffect_ = SUMMON_COUNTS::LoopOver(Child<engine::Node>(kButton), "add_starskill");
   SetBtnClickedCB(kButton, [this] { askToUnlock(); });
 }
 

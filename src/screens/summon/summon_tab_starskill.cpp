@@ -11,18 +11,13 @@
 #include "screens/common/features.h"
 #include "screens/common/hero_window.h"
 #include "screens/common/reward/common_auto_window.h"
+#include "screens/summon/summon_counts.h"
 #include "screens/summon/summon_skill_new_widget.h"
 
 namespace tormelix::SUMMON_TAB_STARSKILL {
 namespace {
 
 using SUMMON_SKILL_NEW_WIDGET::clsSummonSkillNewWidget;
-
-int gradeOf(int skillId) {
-  const auto& grades = USER::GetPlayer().GetStarSkillGrades();
-  const auto found = grades.find(skillId);
-  return found == grades.end() ? 0 : found->second;
-}
 
 bool byRatio(const StarSkillEntry& a, const StarSkillEntry& b) {
   const auto fraction = [](const StarSkillEntry& e) {
@@ -121,7 +116,7 @@ void clsSummonTabStarSkill::buildGroups() {
 void clsSummonTabStarSkill::resortData() {
   std::ranges::sort(groups_[static_cast<int>(Group::Synthetic)], {}, &StarSkillEntry::starSkillId);
   std::ranges::sort(groups_[static_cast<int>(Group::Summoned)], [](const StarSkillEntry& a, const StarSkillEntry& b) {
-    const int gradeA = gradeOf(a.starSkillId), gradeB = gradeOf(b.starSkillId);
+    const int gradeA = SUMMON_COUNTS::GradeOf(a.starSkillId), gradeB = SUMMON_COUNTS::GradeOf(b.starSkillId);
     return gradeA != gradeB ? gradeA > gradeB : a.starSkillId < b.starSkillId;
   });
   std::ranges::sort(groups_[static_cast<int>(Group::Unsummoned)], byRatio);

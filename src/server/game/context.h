@@ -27,6 +27,10 @@ struct Context {
   std::vector<PushMessage> pushes;
   World* world = nullptr;     // What all players share; absent where a handler is served without a server.
   ChatWorld* chat = nullptr;  // The world channel and the private talks; absent as `world` is.
+  bool gmRight = false;       // Only a server started for development grants it.
+  // Reloads the tables whose files have changed, and answers their paths; absent where a handler is served without a
+  // server.
+  std::function<std::vector<std::string>()> reimportTables{};
   // Items whose amounts the reply carries even when they have not changed.
   std::set<int> reportedItems;
 

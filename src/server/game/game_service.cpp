@@ -29,7 +29,7 @@ Value failure(KX_NETWORK_CODE code, const RequestMessage& request, std::string_v
 
 }  // namespace
 
-GameService::GameService(Store& store, const Tables& tables, Handlers handlers, const Options& options)
+GameService::GameService(Store& store, Tables& tables, Handlers handlers, const Options& options)
     : store_(store),
       tables_(tables),
       handlers_(std::move(handlers)),
@@ -125,6 +125,8 @@ GameService::Outcome GameService::logIn(const RequestMessage& request) {
   const int64_t userId = knownId ? *knownId : createPlayer(*login.platformName, openId);
   Context context = open(store_.LoadPlayer(userId));
   OnLogin(context);
+  // A new session has no chat panel open yet.
+  chat_.CloseStream(userId);
   chat_.OnLogin(userId, context.now);
   const msg::auth::UserLogin::Reply reply{.data = context.save,
                                           .sessionKey = secrets::NewKey(),
@@ -200,7 +202,13 @@ Context GameService::open(const Store::Player& player) {
                   .random = random_,
                   .ledgers = player.ledgers,
                   .world = &world_,
-                  .chat = &chat_};
+                  .chat = &chat_,
+                  .gmRight = options_.grantsGmRight,
+                  .reimportTables = [this] {
+                    std::vector<std::string> reloaded = tables_.Modified();
+                    for (const std::string& path : reloaded) tables_.Reload(path);
+                    return reloaded;
+                  }};
   CatchUp(context);
   return context;
 }

@@ -17,7 +17,7 @@ class GameService {
     bool isLogin = false;
   };
 
-  GameService(Store& store, const Tables& tables, Handlers handlers, const Options& options);
+  GameService(Store& store, Tables& tables, Handlers handlers, const Options& options);
 
   // One transaction. A request that its session has sent before gets the answer that it got then.
   Answer Serve(const RequestMessage& request);
@@ -49,7 +49,7 @@ class GameService {
   int64_t createPlayer(const std::string& platformName, const std::string& openId);
 
   Store& store_;
-  const Tables& tables_;
+  Tables& tables_;
   Handlers handlers_;
   const Options& options_;
   Random random_;

@@ -8,7 +8,9 @@ Handlers AllHandlers() {
   AddCDKeyHandlers(handlers);
   AddChartTaskHandlers(handlers);
   AddDailyTaskHandlers(handlers);
+  AddDeveloperHandlers(handlers);
   AddEquipmentHandlers(handlers);
+  AddGmHandlers(handlers);
   AddGuideHandlers(handlers);
   AddImHandlers(handlers);
   AddItemHandlers(handlers);

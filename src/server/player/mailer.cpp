@@ -26,7 +26,8 @@ const LevelGift kLevelGifts[] = {
 
 void SendWelcomeMails(Context& context) {
   Post(context,
-       {.Title = "舰队公告",
+       {.Time = context.now - 1,  // Under the welcome, which comes first.
+        .Title = "舰队公告",
         .Sender = kSender,
         .Msg = "指挥官，每天登录可以领取连续登录奖励，每日签到还有月度大礼。完成每日任务和成就，更有丰厚奖励等着你！"},
        kNoticeMail);

@@ -246,6 +246,24 @@ TEST_F(TeamPanelTest, ThePickerFillsTheFirstEmptyBoxAndKeepsTheOthersInPlace) {
   EXPECT_EQ(STARSKILL_PANEL::GetInstance(), nullptr);
 }
 
+// Alone the list stands in the middle of the screen, and with the information beside it the two do.
+TEST_F(TeamPanelTest, ThePickerStandsInTheMiddleWithAndWithoutItsInformation) {
+  openWith({{{3, kSoldier}}, {}});
+  Tap(on("skill_bg.sj_skill1"));
+  Wait("star_skill:set_bg.select_skills");
+  const double middle = GetDirector().GetVisibleSize().width / 2;
+  const auto bounds = [&](std::string_view path) {
+    return STARSKILL_PANEL::GetInstance()->Child(path).GetWorldBounds();
+  };
+  EXPECT_NEAR(bounds("set_bg.select_skills").Center().x, middle, 1);
+  Tap(entry(1));
+  Frames(40);
+  Shot("picker_with_information.png");
+  const engine::Rect info = bounds("set_bg.skill_info"), list = bounds("set_bg.select_skills");
+  EXPECT_NEAR(info.x + info.width, list.x, 1);
+  EXPECT_NEAR((info.x + list.x + list.width) / 2, middle, 1);
+}
+
 TEST_F(TeamPanelTest, TheEditorSavesSharedPlansAndStaysOpen) {
   ACCOUNT::SetBattleArrayMap({{1, {{{2, kBug}}, {}}}}, "zodiac");
   panel = TEAM_PANEL_EDITOR::Create("main_ui_array");

@@ -115,7 +115,13 @@ void clsStarSkillConfigPanel::showInfo(int skillId) {
 void clsStarSkillConfigPanel::slideInfo(bool in, std::function<void()> then) {
   movedIn_ = in;
   engine::Widget& info = Child(kInfo);
-  const engine::Vec2 list = Child(kMain).GetPosition();
+  // The list stands in the middle of the screen, and makes room for the information beside it as that slides in, so
+  // that the two stand in the middle together.
+  engine::Widget& main = Child(kMain);
+  if (!listHome_) listHome_ = main.GetPosition();
+  const engine::Vec2 list = *listHome_ + engine::Vec2{in ? info.GetSize().width / 2 : 0, 0};
+  main.StopAllActions();
+  main.Run(act::MoveTo(kSlideSeconds, list, act::EaseIn(kSlideRate)));
   const engine::Vec2 outside{-info.GetSize().width, list.y};
   const engine::Vec2 beside{list.x - info.GetSize().width, list.y};
   if (in) info.SetPosition(outside);

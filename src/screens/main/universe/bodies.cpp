@@ -1,5 +1,7 @@
 #include "screens/main/universe/bodies.h"
 
+#include <algorithm>
+
 #include "content/tables/universe_table.h"
 #include "core/import.h"
 #include "engine/director.h"
@@ -77,14 +79,28 @@ void clsStar::Init() {
   title_ = addTitle<PLANET_TITLE::clsStarTitle>(GetCProto(), row);
   engine::Node& title = title_->GetCProto();
   title.SetAnchor({1, 0});
-  title.SetPosition(size.At({-0.375, 0.25}));
+  titlePosition_ = size.At({-0.375, 0.25});
+  title.SetPosition(titlePosition_);
   if (row.LightningName) addLightning(*row.LightningName, row.LightningScale);
   if (row.RedDotModule) addRedDot(*row.RedDotModule, size);
 }
 
 void clsStar::SetTouchEnabled(bool enabled) { button_->setTouchEnabled(enabled); }
 
-void clsStar::UpdateTitle() { title_->onUpdate(); }
+// An enlarged plate of a star in a corner could reach beyond the screen; it is moved in just far enough.
+void clsStar::UpdateTitle() {
+  engine::Node& title = title_->GetCProto();
+  title.SetPosition(titlePosition_);
+  title_->onUpdate();
+  const engine::Rect bounds = title_->GetNameBounds();
+  const engine::Size screen = GetDirector().GetVisibleSize();
+  const engine::Vec2 shift{std::max(0.0, -bounds.x) - std::max(0.0, bounds.x + bounds.width - screen.width),
+                           std::max(0.0, -bounds.y) - std::max(0.0, bounds.Top() - screen.height)};
+  if (shift == engine::Vec2{}) return;
+  const engine::Node& parent = *title.GetParent();
+  const engine::Vec2 corner{bounds.x, bounds.y};
+  title.SetPosition(titlePosition_ + parent.ToLocal(corner + shift) - parent.ToLocal(corner));
+}
 
 void clsStar::addLightning(const std::string& armatureName, double scale) {
   const auto lightning = ARMATURE::Create(armatureName);

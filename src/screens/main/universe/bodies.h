@@ -62,6 +62,7 @@ class clsStar : public PROTO::clsProto {
   int starId_;
   std::shared_ptr<MANUAL_BTN::clsArmatureButton> button_;
   std::shared_ptr<PLANET_TITLE::clsStarTitle> title_;
+  engine::Vec2 titlePosition_;
   std::shared_ptr<PROTO::clsProto> lightning_;
 };
 

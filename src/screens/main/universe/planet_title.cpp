@@ -52,6 +52,11 @@ void clsPlanetTitle::onUpdate() {
   KeepLegible();
 }
 
+engine::Rect clsStarTitle::GetNameBounds() {
+  const engine::Node* name = Child(kNameHolder).FindChildByTag(STAR_SPRITE_NODE_TAG);
+  return name ? name->GetWorldBounds() : engine::Rect{};
+}
+
 void clsPlanetTitle::UpdateWhenLevelChange(int levelRequirement) {
   ShowName(USER::GetPlayer().GetLevel() >= levelRequirement);
 }

@@ -50,6 +50,9 @@ class clsStarTitle : public clsTitleBase {
   explicit clsStarTitle(OCI oci)
       : clsTitleBase(std::move(oci), "publish/ui_main_star_name.json", STAR_SPRITE_NODE_TAG) {}
 
+  // Where the name is drawn, on the screen.
+  engine::Rect GetNameBounds();
+
   // The star calls it after every change of the scale at which it is drawn.
   void onUpdate() { KeepLegible(); }
 };

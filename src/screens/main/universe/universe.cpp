@@ -22,11 +22,13 @@ constexpr double kSwipeShare = 2.0 / 7;
 constexpr double kTurningPoint = 0.5;
 constexpr double kSettleSeconds = 0.2;
 
-// The nebulae are drawn for the design screen, and on any other at the largest size that fits both its width and its
-// height: on a wide screen the height sets it, and on a tall one the width, so that nothing runs off the screen or
-// under the bars of a wide screen, and a tall one is filled. At the design's own shape it is 1.
+// The nebulae are drawn for the design screen. A wider screen draws them as much smaller as it is lower, so that
+// none runs under the bars at its top and bottom; a taller one draws them by its width, and larger by half of the
+// height that it has beyond the design's, which the carousel's upright ellipses fill. At the design's shape it is 1.
 double fitScale() {
-  return std::min(CONST::VISIBLE_WIDTH() / CONST::SCREEN_WIDTH(), CONST::VISIBLE_HEIGHT() / CONST::SCREEN_HEIGHT());
+  const double across = CONST::VISIBLE_WIDTH() / CONST::SCREEN_WIDTH();
+  const double up = CONST::VISIBLE_HEIGHT() / CONST::SCREEN_HEIGHT();
+  return up <= across ? up : across * (1 + std::max(0.0, up - 1) / 2);
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+#include "screens/debug/default_cmd.h"
+
+#include <fmt/format.h>
+
+#include "content/messages/gm.h"
+#include "core/log.h"
+#include "net/network.h"
+#include "screens/common/cmd.h"
+#include "screens/debug/debug_ui.h"
+#include "ui/window/msg_box.h"
+
+namespace tormelix::DEFAULT_CMD {
+namespace {
+
+// One note that lists every command by word: a note per command would leave only the last one to read.
+void help(const std::string&, const CMD::Arguments&) {
+  std::string text;
+  for (const auto& [word, entry] : CMD::GetAllCmdInfo()) text += fmt::format("{}:\t{}\n", word, entry.Desc);
+  CMD::TellMe(text);
+}
+
+void debug(const std::string&, const CMD::Arguments& arguments) {
+  const bool on = !arguments.empty() && arguments[0] != Datum(false);
+  DEBUGUI::SetDebug(on);
+  CMD::TellMe(on ? "开启debug模式" : "关闭debug模式");
+}
+
+// The server runs no code; it says so.
+void sdo(const std::string&, const CMD::Arguments& arguments) {
+  const std::string* code = arguments.empty() ? nullptr : arguments[0].IfText();
+  NETWORK::Send(msg::gm::DoString{.code = code ? *code : ""}, [](const msg::gm::DoString::Reply& reply) {
+    GPrint(fmt::format("ok={} Result={} Msg={}", reply.ok, reply.Result, reply.Msg));
+    if (reply.ok) {
+      MSG_BOX::Info("执行成功", reply.Result);
+    } else {
+      MSG_BOX::Info("执行失败", reply.Msg);
+    }
+  });
+}
+
+}  // namespace
+
+void Init() {
+  CMD::RegisterCommandFile("cmd/default_cmd", [](CMD::CmdTbl& table) {
+    table["help"] = {.Func = help, .Desc = "显示所有命令"};
+    table["sdo"] = {.Func = sdo, .argtype = {"string"}, .argc = 1, .Desc = "服务器端执行代码"};
+    table["debug"] = {.Func = debug, .argtype = {"boolean"}, .Desc = "设置调试类型"};
+  });
+}
+
+}  // namespace tormelix::DEFAULT_CMD

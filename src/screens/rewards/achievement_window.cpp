@@ -1,0 +1,158 @@
+#include "screens/rewards/achievement_window.h"
+
+#include "content/messages/achievement.h"
+#include "content/messages/optional_guide.h"
+#include "core/hook.h"
+#include "engine/widgets/scroll_view.h"
+#include "net/network.h"
+#include "player/achievement.h"
+#include "player/activity.h"
+#include "player/user.h"
+#include "screens/common/features.h"
+#include "screens/common/guide_anchors.h"
+#include "screens/common/reward/common_reward_window.h"
+#include "screens/rewards/reward_entries.h"
+#include "screens/rewards/task_rows.h"
+
+namespace tormelix::ACHIEVEMENT_WINDOW {
+namespace {
+
+using msg::achievement::ReceiveReward;
+
+constexpr REWARD_ENTRIES::CellTags kCellTags{.picture = 10011, .itemCell = 10012, .currencyItemsAsPictures = true};
+constexpr char kList[] = "panel.info_panel.scrollview";
+
+bool isListed(int achievementId) {
+  const HonorRow* honor = ACTIVITY::getHonorInfo(achievementId);
+  const HonorTypeRow* type = ACTIVITY::getHonorTypeInfo(BigClassOf(achievementId));
+  return honor && type && type->JudgeFunc && type->StorageType != HonorStorage::Unjudged &&
+         honor->LevelRequirement <= USER::GetPlayer().GetLevel();
+}
+
+void reportGetReward() { NETWORK::Send(msg::optional_guide::FinishedOptionalGuide{.eventMainName = "GetReward"}); }
+
+class clsAchievementWindow;
+
+class clsAchievementInfoWidget : public UI_BASE::clsUIBase {
+ public:
+  clsAchievementInfoWidget(int achievementId, clsAchievementWindow& window)
+      : clsUIBase({.jsonPath = "publish/ui_task_achievement_info.json"}), id_(achievementId), window_(window) {}
+
+ private:
+  void Init() override;
+  void claim();
+
+  int id_;
+  clsAchievementWindow& window_;
+  bool isReached_ = false;
+  ItemPairList items_;
+  ResourceAmounts resources_;
+  int exp_ = 0;
+  int energy_ = 0;
+};
+
+class clsAchievementWindow : public WINDOW_BASE::clsWindowBase {
+ public:
+  clsAchievementWindow()
+      : clsWindowBase({.jsonPath = "publish/ui_task_achievement.json", .IsBucketBottom = false, .AutoClose = true}) {}
+
+  void RefreshWindow() {
+    RemoveChildByPath(kList);
+    const USER::clsUser& user = USER::GetPlayer();
+    for (const bool reached : {true, false}) {
+      for (const auto& [bigClass, id] : user.GetAchievementList()) {
+        if (isListed(id) && ACHIEVEMENT::IsComplete(user, id) == reached) {
+          AddChildByPath(kList, New<clsAchievementInfoWidget>(id, *this));
+        }
+      }
+    }
+    UI_BASE::RefreshScrollViewSize(Child<engine::ScrollView>(kList));
+  }
+
+ private:
+  void Init() override {
+    clsWindowBase::Init();
+    SetCloseBtnPath("panel.btn_close");
+    RefreshWindow();
+    AddEventListener(*this, WINDOW_BASE::EVENT_WINDOW_OPENED, [] {
+      if (!HOOK::HasHook("GetReward_2", "uniqGetReward_2Key")) return;
+      HOOK::DoHook("GetReward_2");
+      reportGetReward();
+    });
+    GUIDE_ANCHORS::Register(*this);
+  }
+};
+
+void clsAchievementInfoWidget::Init() {
+  clsUIBase::Init();
+  const USER::clsUser& user = USER::GetPlayer();
+  const HonorRow& honor = *ACTIVITY::getHonorInfo(id_);
+  const HonorTypeRow& type = *ACTIVITY::getHonorTypeInfo(BigClassOf(id_));
+  SetLabelText("btn_get_reward.title", type.Name);
+  SetLabelText("btn_get_reward.desc", TASK_ROWS::FormatPrintf(honor.Desc, {honor.Param}));
+  SetImage("btn_get_reward.img_bg.icon", honor.Icon);
+  isReached_ = ACHIEVEMENT::IsComplete(user, id_);
+  SetVisible("btn_get_reward.get_reward", isReached_);
+  SetVisible("btn_get_reward.img_get", isReached_);
+  SetVisible("btn_get_reward.progress", !isReached_);
+  if (!isReached_) {
+    switch (type.StorageType) {
+      case HonorStorage::Counter:
+        SetLabelText("btn_get_reward.progress", "{}/{}", user.GetAccumulationNumbericalNumber(type.StorageName),
+                     honor.Param);
+        break;
+      case HonorStorage::HeroesAtQuality:
+        // The quality is the step's number, digits 3 to 6 of the id, as the judge reads it.
+        SetLabelText("btn_get_reward.progress", "{}/{}", user.GetArmyNumberFromIndex(LittleClassOf(id_)), honor.Param);
+        break;
+      default: SetLabelText("btn_get_reward.progress", "0/1"); break;
+    }
+  }
+  for (const auto& entry : REWARD_ENTRIES::EntriesOf(honor.RewardId)) {
+    AddChildByPath("btn_get_reward.reward", New<REWARD_ENTRIES::clsDailyTaskRewardItemWidget>(entry, kCellTags));
+    const auto [entryId, amount] = entry;
+    switch (entryId) {
+      case REWARD_ENTRIES::EXP_ID: exp_ = amount; break;
+      case REWARD_ENTRIES::ENERGY_ID: energy_ = amount; break;
+      case REWARD_ENTRIES::GOLD_ID: resources_[mRESOURCE_TYPE_GAS] = amount; break;
+      case REWARD_ENTRIES::MONEY_ID: resources_[mRESOURCE_TYPE_SPAR] = amount; break;
+      default: items_.push_back(entry);
+    }
+  }
+  TASK_ROWS::MakeClaimGesture(*this, "btn_get_reward", [this] {
+    if (isReached_) claim();
+  });
+}
+
+void clsAchievementInfoWidget::claim() {
+  const std::string title = fmt::format("获得成就:{}", ACTIVITY::getHonorTypeInfo(BigClassOf(id_))->Name);
+  const COMMON_REWARD_WINDOW::clsCommonRewardMsgWindow::OCI reward{.ItemAmountArray = items_,
+                                                                   .ResourceAmountMap = resources_,
+                                                                   .ExpAmount = exp_,
+                                                                   .EnergyAmount = energy_,
+                                                                   .Title = title};
+  NETWORK::Send(ReceiveReward{id_}, [window = Ref(&window_), id = id_, reward](const ReceiveReward::Reply& reply) {
+    if (!reply.ok) return;
+    const auto box = COMMON_REWARD_WINDOW::Create(reward);
+    box->SetIsNpcShow(false);
+    if (reply.currentRoleMap) {
+      std::set<int> roles;
+      for (const auto& [typeId, held] : *reply.currentRoleMap) roles.insert(typeId);
+      box->SetCurrentRoleMap(std::move(roles));
+    }
+    box->Open();
+    USER::clsUser& user = USER::GetPlayer();
+    ACHIEVEMENT::getNextAchievement(user, id);
+    user.RefreshAchievementSignals();
+    if (IsAlive(window)) window->RefreshWindow();
+    if (HOOK::HasHook("GetReward_3", "uniqGetReward_3Key")) reportGetReward();
+  });
+}
+
+}  // namespace
+
+void Init() { FEATURES::Register(FEATURES::Window{"ACHIEVEMENT_WINDOW"}, Open); }
+
+void Open() { WINDOW_BASE::Open<clsAchievementWindow>(); }
+
+}  // namespace tormelix::ACHIEVEMENT_WINDOW

@@ -1,0 +1,110 @@
+#include "screens/summon/user_skillup_window.h"
+
+#include "battle/skill/skill.h"
+#include "content/messages/optional_guide.h"
+#include "content/messages/user_skill.h"
+#include "core/hook.h"
+#include "core/step_hook.h"
+#include "net/network.h"
+#include "player/server_data.h"
+#include "player/user.h"
+#include "screens/summon/summon_counts.h"
+#include "ui/armature.h"
+
+namespace tormelix::USER_SKILLUP_WINDOW {
+namespace {
+
+constexpr std::string_view kButton = "panel.btn_up";
+constexpr std::string_view kGuideStep = "StarskillUpGrade_4";
+constexpr int kLevelUpZOrder = 10;
+constexpr int kLevelUpTag = 10101;
+
+}  // namespace
+
+clsUserSkillUp::clsUserSkillUp(int skillId)
+    : clsWindowBase({.jsonPath = "publish/ui_hero_star_skill_up.json",
+                     .OpenType = WINDOW_BASE::OPEN_SCALE,
+                     .IsBucketBottom = false,
+                     .AutoClose = true}),
+      skillId_(skillId) {}
+
+void clsUserSkillUp::Init() {
+  clsWindowBase::Init();
+  SetCloseBtnPath("panel.btn_close");
+  if (const SkillRow* row = SKILL::GetInfoByType(skillId_)) {
+    if (!row->IconPath.empty()) SetImage("panel.skill_bg.icon", row->IconPath);
+    SetLabelText("panel.name", row->Name);
+  }
+  fill();
+  // At creation the button is only ever switched off; every refresh after applies the rule both ways.
+  if (CanRaise()) Child(kButton).SetTouchable(true);
+  SetBtnClickedCB(kButton, [this] { onUpgrade(); });
+  AddEventListener(USER::GetPlayer(), USER::EVENT_USER_UPDATE, [this] {
+    fill();
+    SetUsable(kButton, CanRaise());
+  });
+}
+
+void clsUserSkillUp::OnRelease() {
+  ReleaseAndReset(levelUp_);
+  clsWindowBase::OnRelease();
+}
+
+int clsUserSkillUp::cost() const {
+  const StarSkillUpRow* row = USER::GetStarSkillUpInfo(SUMMON_COUNTS::GradeOf(skillId_));
+  return row ? row->SSPoint : 0;
+}
+
+bool clsUserSkillUp::CanRaise() const {
+  const USER::clsUser& player = USER::GetPlayer();
+  return player.GetTechPoint() >= cost() && SUMMON_COUNTS::GradeOf(skillId_) < player.GetLevel();
+}
+
+void clsUserSkillUp::fill() {
+  const int grade = SUMMON_COUNTS::GradeOf(skillId_);
+  SetLabelText("panel.techpoint_panel.techpoint", "{}", USER::GetPlayer().GetTechPoint());
+  SetLabelText("panel.grade", "{}", grade);
+  SetLabelText("panel.cost", "消耗{}个科技点", cost());
+  SetLabelText("panel.desc", SKILL::GetDesc(skillId_, std::max(grade, 1)));
+  if (!CanRaise()) SetUsable(kButton, false);
+}
+
+void clsUserSkillUp::onUpgrade() {
+  const int skillId = skillId_;
+  SendUnlessRefused(msg::user_skill::StarSkillUp{.skillId = skillId, .cost = cost()},
+                    IfAlive(this, [this, skillId](const msg::Verdict& reply) {
+                      if (!reply.ok) return;
+                      USER::GetPlayer().EditSaveData().StarSkillGrades[skillId] += 1;
+                      ReleaseAndReset(levelUp_);
+                      engine::Node& holder = Child<engine::Node>("panel.skill_bg");
+                      levelUp_ = ARMATURE::Create("levelup_unfull");
+                      levelUp_->SetPosition(holder.GetSize().At({0.5, 0.5}));
+                      levelUp_->AddTo(holder, kLevelUpZOrder);
+                      levelUp_->GetNode()->SetTag(kLevelUpTag);
+                      levelUp_->Play({.name = "play1", .onEnd = IfAlive(this, [this] { ReleaseAndReset(levelUp_); })});
+                    }));
+}
+
+// A player who cannot raise the star skill leaves the optional guide that waits here finished.
+void clsUserSkillUp::afterOpen() {
+  clsWindowBase::afterOpen();
+  const std::string key = HOOK::StepKey(kGuideStep);
+  if (!HOOK::HasHook(kGuideStep, key)) return;
+  const engine::Widget& button = Child(kButton);
+  if (button.IsVisible() && button.IsTouchable()) {
+    HOOK::DoHook(HOOK::Hook<std::string_view>{kGuideStep}, key);
+    return;
+  }
+  HOOK::DelHook(kGuideStep, key);
+  NETWORK::Send(msg::optional_guide::FinishedOptionalGuide{"StarskillUpGrade"});
+}
+
+std::shared_ptr<clsUserSkillUp> Create(int skillId, UI_BASE::clsUIBase*) {
+  return WINDOW_BASE::Create<clsUserSkillUp>(skillId);
+}
+
+std::shared_ptr<clsUserSkillUp> Open(int skillId, UI_BASE::clsUIBase*) {
+  return WINDOW_BASE::Open<clsUserSkillUp>(skillId);
+}
+
+}  // namespace tormelix::USER_SKILLUP_WINDOW

@@ -1,0 +1,125 @@
+// The game's screens, reached as a player reaches them, on the narrowest, the usual and the widest shape of screen.
+// On each, no two controls overlap, no text is smaller than 18 units, and every text lies inside its own box and on
+// the screen. A screen family adds its screens to kStops; the pictures go to build/shots/tour.
+#include "base/text.h"
+#include "drive/target.h"
+#include "engine/director.h"
+#include "engine/widgets/label.h"
+#include "support/screen_test.h"
+#include "ui/ui_helpers.h"
+#include "ui/widget/readable_text.h"
+
+namespace tormelix {
+namespace {
+
+// Where a player stands, and the lines of a scenario that take a new player there from the start of the game.
+struct Stop {
+  const char* name;
+  const char* road;
+};
+
+constexpr char kNewPlayer[] = "wait ui_login_new_account:\nsteps register\n";
+constexpr char kFirstNebula[] = "steps open_first_nebula\nframes 30\n";
+constexpr char kFirstFormation[] =
+    "tap ui_paotu_tianyingzuo:galaxy_panel.btn_fight_1\n"
+    "tap ui_fight_info_pve:panel.info_pve_panel.btn_fight\n"
+    "steps deploy_first_fleet\n";
+constexpr char kFirstBattle[] = "tap fight_ui_arrange:set_bg.btn_enter\nwait fight_ui_canvas:\n";
+
+const Stop kStops[] = {
+    {"universe", "frames 60"},
+    {"chapter", "tap ui_main_task:btn_goto\nwait ui_paotu_pass_1:\nframes 60"},
+    {"nebula", "steps open_first_nebula\nframes 60"},
+    {"planet", "steps open_first_nebula\ntap ui_paotu_tianyingzuo:galaxy_panel.btn_fight_1\nframes 30"},
+    {"formation", "FORMATION\nframes 30"},
+    {"battle", "FORMATION\nBATTLE\nframes 400"},
+    {"victory", "FORMATION\nBATTLE\nwait ui_fight_results_win:\nframes 150"},
+};
+
+constexpr const char* kShapes[] = {"1280x960", "1280x720", "1280x640"};
+
+// Two controls that share less than this, across and up, only touch.
+constexpr double kTouching = 4;
+
+std::string roadTo(const Stop& stop) {
+  std::string road = ReplaceAll(stop.road, "FORMATION", std::string(kFirstNebula) + kFirstFormation);
+  return kNewPlayer + ReplaceAll(road, "BATTLE", kFirstBattle);
+}
+
+bool isWithin(const engine::Node* node, const engine::Node& ancestor) {
+  for (; node; node = node->GetParent()) {
+    if (node == &ancestor) return true;
+  }
+  return false;
+}
+
+bool isClipped(const engine::Node& node) {
+  for (const engine::Node* outer = node.GetParent(); outer; outer = outer->GetParent()) {
+    if (outer->IsClipping()) return true;
+  }
+  return false;
+}
+
+// What a player would frown at on the screen as it stands.
+std::vector<std::string> faultsOnScreen(engine::Director& director) {
+  std::vector<std::string> faults;
+  const engine::Rect screen = engine::Rect::Of(director.GetVisibleSize());
+  for (const engine::Node* node : drive::VisibleNodes(director)) {
+    const auto* label = dynamic_cast<const engine::Label*>(node);
+    if (!label || label->GetText().empty() || !node->IsShown()) continue;
+    const double scale = std::abs(UI_BASE::GetWorldScale(*node));
+    if (label->GetFontSize() * scale + 1e-6 < UI_BASE::kSmallestTextSize) {
+      faults.push_back(fmt::format("{} is {:.1f} units high", node->Describe(), label->GetFontSize() * scale));
+    }
+    const engine::Size text = label->GetTextSize(), box = label->GetSize();
+    if (text.width > box.width + 1 || text.height > box.height + 1) {
+      faults.push_back(fmt::format("{} needs {:.0f}x{:.0f} of its {:.0f}x{:.0f}", node->Describe(), text.width,
+                                   text.height, box.width, box.height));
+    }
+    const engine::Rect bounds = node->GetWorldBounds();
+    if (!isClipped(*node) &&
+        !(screen.Contains({bounds.x, bounds.y}) && screen.Contains({bounds.x + bounds.width, bounds.Top()}))) {
+      faults.push_back(fmt::format("{} runs off the screen", node->Describe()));
+    }
+  }
+  const std::vector<engine::Node*> controls = drive::PressableControls(director);
+  for (auto first = controls.begin(); first != controls.end(); ++first) {
+    for (auto second = std::next(first); second != controls.end(); ++second) {
+      if (isWithin(*first, **second) || isWithin(*second, **first)) continue;
+      const engine::Rect a = (*first)->GetWorldBounds(), b = (*second)->GetWorldBounds();
+      const double across = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+      const double up = std::min(a.Top(), b.Top()) - std::max(a.y, b.y);
+      if (across > kTouching && up > kTouching) {
+        faults.push_back(fmt::format("{} and {} overlap", (*first)->Describe(), (*second)->Describe()));
+      }
+    }
+  }
+  return faults;
+}
+
+class ScreenTourTest : public ScreenTest, public testing::WithParamInterface<std::tuple<Stop, const char*>> {
+ protected:
+  ScreenTourTest() : ScreenTest(sized(std::get<1>(GetParam()))) {}
+
+  static Settings sized(std::string_view size) {
+    Settings settings;
+    OverrideSize(settings, size);
+    return settings;
+  }
+};
+
+TEST_P(ScreenTourTest, ShowsNoOverlapNoTinyTextAndNoTextOutsideItsBox) {
+  const auto& [stop, shape] = GetParam();
+  Relaunch();
+  Play(roadTo(stop));
+  Shot(fmt::format("tour/{}_{}.png", stop.name, shape));
+  for (const std::string& fault : faultsOnScreen(GetDirector())) ADD_FAILURE() << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tour, ScreenTourTest, testing::Combine(testing::ValuesIn(kStops), testing::ValuesIn(kShapes)),
+                         [](const auto& info) {
+                           return fmt::format("{}_{}", std::get<0>(info.param).name, std::get<1>(info.param));
+                         });
+
+}  // namespace
+}  // namespace tormelix

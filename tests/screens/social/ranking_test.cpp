@@ -1,0 +1,62 @@
+#include "screens/social/ranking.h"
+
+#include "base/heap.h"
+#include "support/logged_in_test.h"
+
+namespace tormelix {
+namespace {
+
+using namespace RANKING_LIST_WINDOW_EX;
+
+class RankingTest : public LoggedInTest {
+ protected:
+  RankingTest() { LogIn(); }
+};
+
+TEST_F(RankingTest, ATaggedOpeningShowsItsGroupsSubTabsAndItsList) {
+  Open(std::string(TAB_PAGE_TAG_NAME_2));
+  Wait("ui_ranking_normal_list@5:panel.desc_panel");
+  EXPECT_TRUE(IsShown("ui_ranking_sub_btn@1:check_box"));
+  EXPECT_TRUE(IsShown("ui_ranking_sub_btn@2:check_box"));
+  Expect("ui_ranking_normal:ranking_panel.own_panel.own_ranking", USER::GetPlayer().GetNickName());
+  Tap("ui_ranking_panel:btn_close");
+  WaitGone("ui_ranking_panel:");
+
+  const auto history = Create(std::string(TAB_PAGE_TAG_NAME_2_2));
+  history->Open();
+  Wait("ui_ranking_normal_list@5:panel.desc_panel");
+  // The past's list carries its ranks; the present's is ranked here.
+  Expect("ui_ranking_normal_list@4:panel.rank", "4");
+  EXPECT_FALSE(IsShown("ui_ranking_sub_btn@3:check_box"));
+  Shot("zodiac_history.png");
+}
+
+TEST_F(RankingTest, AListBuildsOnlyRowsThatExistAndReachesItsLastRow) {
+  const auto window = Create("NONE");
+  window->Open();
+  Settle();
+  RANKING_NORMAL_WIDGET::clsNormalWidget& list = window->GetList();
+  list.CacheRankingData("BLACKHOLE_VIRA", {{1, {.Name = "甲"}}, {2, {.Name = "乙"}}, {4, {.Name = "丁"}}});
+  list.CacheRankingData("BLACKHOLE_VIRA", {{1, {.Name = "不算"}}});
+  list.Show("BLACKHOLE_VIRA");
+  EXPECT_EQ(list.CountBuiltRows(), 2);
+  Expect("ui_ranking_black_hole@1:panel.black_hole_rank.name", "甲");
+  EXPECT_FALSE(IsShown("ui_ranking_normal:ranking_panel.own_panel"));
+}
+
+TEST_F(RankingTest, TheZodiacHeapPopsTheWeakestFirst) {
+  struct Weaker {
+    bool operator()(const RankUserValue& a, const RankUserValue& b) const { return HigherPriority(a, b); }
+  };
+  HEAP::clsHeap<RankUserValue, int, Weaker> heap;
+  heap.Push({5, 10, 300}, 1);
+  heap.Push({5, 10, 100}, 2);
+  heap.Push({6, 1, 999}, 3);
+  heap.Push({5, 12, 500}, 4);
+  std::vector<int> weakestFirst;
+  while (const auto node = heap.Pop()) weakestFirst.push_back(node->Id);
+  EXPECT_EQ(weakestFirst, (std::vector<int>{1, 2, 4, 3}));
+}
+
+}  // namespace
+}  // namespace tormelix

@@ -1,0 +1,44 @@
+#include "screens/store/shops.h"
+
+#include "support/logged_in_test.h"
+
+namespace tormelix {
+namespace {
+
+using ShopShortageTest = LoggedInTest;
+
+// A level-12 player without spar refreshes the normal shop, and buys goods priced in spar.
+TEST_F(ShopShortageTest, TooLittleMoneyOpensTheShortageBoxAndSendsNothing) {
+  LogIn([](UserSaveData& save) {
+    save.Level = 12;
+    save.ResourceMap[ResourceType::Spar] = 0;
+  });
+  SHOP_NORMAL::Open();
+  Settle();
+  const auto shop = USER::GetPlayer().GetShopList().at(ShopType::Normal);
+  const std::map<int, SellStatus> before = shop->GetSellStatusList();
+
+  Tap("ui_sell_shop:panel.btn_refresh");
+  Expect("ui_msg_box_modal:bg.scrollview.text", "是否确定消耗20晶石刷新商品列表？(今日已刷新0次)");
+  Tap("ui_msg_box_modal:bg.btn2_bg.btn_ok");
+  Expect("ui_msg_box_modal:bg.scrollview.text", "晶石不够，是否去充值？");
+  Tap("ui_msg_box_modal:bg.btn2_bg.btn_cancel");
+  Settle();
+  EXPECT_EQ(shop->GetRefreshCount(), 0);
+  EXPECT_EQ(shop->GetSellStatusList(), before);
+
+  int cell = 0;
+  for (const auto& [index, status] : before) {
+    ++cell;
+    if (shop->GetShopInfoByIndex(status.infoIndex)->ResourceType == ResourceType::Spar) break;
+  }
+  Tap(fmt::format("ui_sell_items_buy@{}:btn_buy", cell));
+  Tap("ui_sell_buy_tips:bg_panel.btn_ok");
+  Expect("ui_msg_box_modal:bg.scrollview.text", "晶石不够，是否去充值？");
+  Tap("ui_msg_box_modal:bg.btn2_bg.btn_cancel");
+  Settle();
+  EXPECT_EQ(shop->GetSellStatusList(), before) << "nothing sold out";
+}
+
+}  // namespace
+}  // namespace tormelix

@@ -1,0 +1,106 @@
+// The summon camp, played through touches against the local server.
+#include "screens/summon/summon_camp_window.h"
+
+#include <map>
+
+#include "battle/skill/skill.h"
+#include "player/role.h"
+#include "player/user.h"
+#include "screens/summon/summon_reddot.h"
+#include "screens/summon/summon_tab_role.h"
+#include "screens/summon/summon_tab_starskill.h"
+#include "support/logged_in_test.h"
+#include "ui/reddot.h"
+
+namespace tormelix {
+namespace {
+
+using SUMMON_CAMP_NEW_WIDGET::CardType;
+
+constexpr int kPiecesOf2102 = 602102;
+
+class SummonCampTest : public LoggedInTest {
+ protected:
+  std::shared_ptr<SUMMON_CAMP_WINDOW::clsSummonCampWindow> openCamp(std::string tab = "role") {
+    const auto camp = SUMMON_CAMP_WINDOW::Open(std::move(tab));
+    Frames(20);
+    return camp;
+  }
+
+  SUMMON_TAB_ROLE::clsSummonTabRole& rolePage(SUMMON_CAMP_WINDOW::clsSummonCampWindow& camp) {
+    return dynamic_cast<SUMMON_TAB_ROLE::clsSummonTabRole&>(*camp.GetCurrentPage());
+  }
+};
+
+// The guide waits on one card at a time: whether it was built or not, every card is announced exactly once.
+TEST_F(SummonCampTest, EveryCardIsAnnouncedOnceInViewOrOutOfIt) {
+  LogIn();
+  std::map<int, std::vector<SUMMON_TAB_ROLE::RoleWidgetReport>> units;
+  std::map<int, std::vector<SUMMON_TAB_STARSKILL::StarSkillWidgetReport>> skills;
+  const auto camp = SUMMON_CAMP_WINDOW::Create();
+  const auto listener = New<clsObject>();
+  listener->AddEventListener(*camp, SUMMON_TAB_ROLE::EVENT_ADD_ROLE_WIDGET,
+                             [&](const SUMMON_TAB_ROLE::RoleWidgetReport& r) { units[r.roleId].push_back(r); });
+  listener->AddEventListener(
+      *camp, SUMMON_TAB_STARSKILL::EVENT_ADD_STARSKILL_WIDGET,
+      [&](const SUMMON_TAB_STARSKILL::StarSkillWidgetReport& r) { skills[r.starSkillId].push_back(r); });
+  camp->Open();
+  Frames(20);
+
+  const auto& page = rolePage(*camp);
+  size_t listed = 0;
+  for (const CardType group : {CardType::Synthetic, CardType::Summoned, CardType::Unsummoned}) {
+    for (const auto& record : page.GetGroup(group)) {
+      ++listed;
+      ASSERT_EQ(units[record->roleId].size(), 1u) << record->roleId;
+      const auto& report = units[record->roleId].front();
+      const bool built = page.getWidgetByRoleId(record->roleId) != nullptr;
+      if (!built) {
+        EXPECT_TRUE(report.bOutView) << record->roleId;
+      }
+      if (!report.bOutView) {
+        EXPECT_GT(report.width, 0);
+      }
+    }
+  }
+  EXPECT_EQ(units.size(), listed);
+  EXPECT_GT(std::ranges::count_if(units, [](const auto& u) { return !u.second.front().bOutView; }), 4);
+  EXPECT_GT(std::ranges::count_if(units, [](const auto& u) { return u.second.front().bOutView; }), 0);
+
+  Tap("ui_summon_camp:panel.set_info.check_btn_panel.check_btn_starskill");
+  Frames(20);
+  EXPECT_EQ(skills.size(), SKILL::GetStarSkillInfo().size());
+  for (const auto& [skillId, reports] : skills) EXPECT_EQ(reports.size(), 1u) << skillId;
+  EXPECT_FALSE(camp->GetWidgetWorldPositionAndRectByRoleId(2102)) << "the unit page is gone";
+  listener->Release();
+}
+
+// Enough pieces light the card and the tab; the unlock reveals the unit and moves it among the owned ones.
+TEST_F(SummonCampTest, AReadyUnitIsUnlockedRevealedAndMovedToTheOwnedGroup) {
+  USER::clsUser& player = LogIn([](UserSaveData& save) {
+    save.Item[kPiecesOf2102] = {.TypeId = kPiecesOf2102, .Amount = 100};
+    save.ResourceMap[ResourceType::Gas] = 1000000;
+  });
+  ROLE_SUMMON_WINDOW::checkRedDotActive();
+  EXPECT_TRUE(ROLE_SUMMON_WINDOW::IsRoleDotted(2102));
+  EXPECT_TRUE(REDDOT::IsActived("Hero_list"));
+  const auto camp = openCamp();
+  auto& page = rolePage(*camp);
+  ASSERT_EQ(page.GetGroup(CardType::Synthetic).size(), 1u);
+  EXPECT_EQ(page.getWidgetByRoleId(2102)->GetType(), CardType::Synthetic);
+
+  Tap("btn_summon_camp_new@1:btn_hero");
+  Tap("ui_msg_box_modal:bg.btn2_bg.btn_ok");
+  WaitUntil([this] { return IsShown("ui_hero_new_hero:panel.btn_close"); }, "the reveal");
+  EXPECT_TRUE(player.FindRole(2102));
+  Tap("ui_hero_new_hero:panel.btn_close");
+  Frames(20);
+  const auto card = page.getWidgetByRoleId(2102);
+  EXPECT_EQ(card->GetType(), CardType::Summoned);
+  EXPECT_TRUE(page.GetGroup(CardType::Synthetic).empty());
+  EXPECT_TRUE(std::ranges::any_of(page.GetGroup(CardType::Summoned), [](const auto& r) { return r->roleId == 2102; }));
+  EXPECT_EQ(page.getWidgetByRoleId(2102)->GetRoleInfo().roleObj, player.FindRole(2102));
+}
+
+}  // namespace
+}  // namespace tormelix
