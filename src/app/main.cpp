@@ -8,6 +8,7 @@
 #include "app/error_log.h"
 #include "app/frame_pacer.h"
 #include "app/window_size.h"
+#include "backend/bitmap.h"
 #include "backend/curl_transport.h"
 #include "backend/desktop.h"
 #include "backend/mixer_audio.h"
@@ -83,7 +84,7 @@ void playInWindow(Settings settings, ErrorLog& errorLog) {
   backend::Desktop desktop(backend::OpenInSystemBrowser, printError);
   backend::CurlTransport http;
   Host host{.settings = settings,
-            .platform = {typeface, audio, desktop, screen.GetWindow(), PackageRoots(), size},
+            .platform = {typeface, audio, desktop, screen.GetWindow(), PackageRoots(), size, backend::ReadAlphaMask},
             .native = desktop,
             .http = http,
             .print = printLine,

@@ -47,6 +47,7 @@
 #include "screens/store/store_window.h"
 #include "screens/summon/summon_camp_window.h"
 #include "screens/summon/summon_reddot.h"
+#include "screens/trial/trial.h"
 #include "ui/layout_cache.h"
 #include "ui/node_pool.h"
 #include "ui/shader.h"
@@ -99,6 +100,7 @@ constexpr Module kModules[] = {
     {.Init = LOTTERY::Init},
     {.Init = SUMMON_CAMP_WINDOW::Init},
     {.Init = ROLE_SUMMON_WINDOW::Init},
+    {.Init = TRIAL::Init, .SystemStartup = TRIAL::SystemStartup},
     {.Init = NEBULAR_CONVERSATION::registerConversation},
     {.Init = SKILL::Init},
     {.Init = BUFF::Init},

@@ -33,6 +33,18 @@ Bitmap LoadBitmap(const std::string& file) {
   return bitmap;
 }
 
+std::optional<engine::AlphaMask> ReadAlphaMask(const std::string& file) {
+  try {
+    const Bitmap bitmap = LoadBitmap(file);
+    engine::AlphaMask mask{.width = bitmap.width, .height = bitmap.height};
+    mask.alpha.reserve(bitmap.pixels.size());
+    for (const engine::Color& pixel : bitmap.pixels) mask.alpha.push_back(pixel.a);
+    return mask;
+  } catch (const Error&) {
+    return std::nullopt;
+  }
+}
+
 void SavePng(const Bitmap& bitmap, const std::string& file) {
   std::error_code reportedBySaving;
   std::filesystem::create_directories(std::filesystem::path(file).parent_path(), reportedBySaving);

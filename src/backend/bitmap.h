@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/platform.h"
 
 namespace tormelix::backend {
 
@@ -24,6 +25,8 @@ struct Bitmap {
 
 // Both throw an Error that names the file.
 Bitmap LoadBitmap(const std::string& file);
+// None for a file that cannot be read.
+std::optional<engine::AlphaMask> ReadAlphaMask(const std::string& file);
 void SavePng(const Bitmap& bitmap, const std::string& file);
 
 }  // namespace tormelix::backend

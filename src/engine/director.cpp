@@ -23,6 +23,7 @@ Director::Director(Platform platform)
       layouts_(std::make_unique<LayoutReader>(*this)),
       input_(*this) {
   SetDesignResolution(kDefaultDesignSize, ResolutionPolicy::FixedWidth);
+  resources_.SetAlphaReader(platform_.readAlpha);
 }
 
 Director::~Director() {

@@ -2,6 +2,9 @@
 // headless.h has versions that need no device. They outlive every Director.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +67,18 @@ class TextInput {
   virtual void Stop() = 0;
 };
 
+// The opacity of each pixel of an image, row by row from the top left.
+struct AlphaMask {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> alpha;
+
+  uint8_t At(int x, int y) const { return alpha[static_cast<size_t>(y) * width + x]; }
+};
+
+// Reads an image's opacity from its file, which Resources::Locate has found; none for a file that it cannot read.
+using AlphaReader = std::function<std::optional<AlphaMask>(const std::string& file)>;
+
 struct Platform {
   FontMetrics& fonts;
   Audio& audio;
@@ -73,6 +88,8 @@ struct Platform {
   std::vector<std::string> packageRoots;
   // In pixels; only its shape matters to the engine.
   Size screenSize{1280, 720};
+  // Without one, a widget that hits by its picture's opacity takes touches on its whole box.
+  AlphaReader readAlpha = {};
 };
 
 }  // namespace tormelix::engine

@@ -147,6 +147,16 @@ Frame Resources::wholeImage(std::string_view path) {
   return {.texture = cached->second, .size = cached->second->GetSize()};
 }
 
+std::shared_ptr<const AlphaMask> Resources::GetAlphaMask(const std::string& file) {
+  if (!readAlpha_) return nullptr;
+  auto cached = alphaMasks_.find(file);
+  if (cached == alphaMasks_.end()) {
+    std::optional<AlphaMask> mask = readAlpha_(file);
+    cached = alphaMasks_.emplace(file, mask ? std::make_shared<const AlphaMask>(std::move(*mask)) : nullptr).first;
+  }
+  return cached->second;
+}
+
 std::shared_ptr<const Texture> Resources::LoadSheet(std::string_view path) {
   if (const auto known = sheetImages_.find(KeyOf(path)); known != sheetImages_.end()) {
     return wholeImage(known->second).texture;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform.h"
 #include "engine/texture.h"
 
 namespace tormelix::engine {
@@ -47,6 +48,10 @@ class Resources {
   // The advance defaults to the width. Throws if the file is broken.
   std::shared_ptr<const BitmapFont> GetBitmapFont(std::string_view path);
 
+  // The opacity of an image file; null when there is no reader, or it cannot read the file. Read once, and kept.
+  void SetAlphaReader(AlphaReader reader) { readAlpha_ = std::move(reader); }
+  std::shared_ptr<const AlphaMask> GetAlphaMask(const std::string& file);
+
   // Lets go of the textures and fonts that no node holds. They are loaded again when next asked for.
   void PurgeUnused();
   // Logs the images that turned out to be broken when they were drawn.
@@ -76,6 +81,8 @@ class Resources {
   Cache<std::string> sheetImages_;
   Cache<SheetFrame> sheetFrames_;
   Cache<std::shared_ptr<const BitmapFont>> bitmapFonts_;
+  AlphaReader readAlpha_;
+  Cache<std::shared_ptr<const AlphaMask>> alphaMasks_;
 };
 
 }  // namespace tormelix::engine

@@ -218,5 +218,28 @@ TEST_F(InputTest, AWebViewGoesBackNoFurtherThanItsFirstPage) {
   EXPECT_THAT(machine_.browser.history, ElementsAre("https://a/1"));
 }
 
+TEST_F(InputTest, AButtonThatHitsByItsPictureLetsTouchesThroughItsClearParts) {
+  WriteImage("res/door.png", 4, 2);
+  int reads = 0;
+  director_.GetResources().SetAlphaReader([&](const std::string&) {
+    ++reads;
+    // The left half is opaque, the right half clear.
+    return std::optional<AlphaMask>(AlphaMask{.width = 4, .height = 2, .alpha = {255, 255, 0, 0, 255, 255, 0, 0}});
+  });
+  AddButton(*scene_, "under", {0, 0, 200, 100});
+  Button& door = AddButton(*scene_, "door", {0, 0, 200, 100});
+  door.SetImage("door.png");
+  door.SetSize({200, 100});
+  Tap({150, 50});
+  EXPECT_EQ(TakeLog().back(), "door ended") << "the whole box, until it is told";
+
+  door.SetAlphaTouchEnabled(true);
+  Tap({50, 50});
+  EXPECT_EQ(TakeLog().back(), "door ended");
+  Tap({150, 50});
+  EXPECT_EQ(TakeLog().back(), "under ended");
+  EXPECT_EQ(reads, 1) << "the mask is read once";
+}
+
 }  // namespace
 }  // namespace tormelix::engine

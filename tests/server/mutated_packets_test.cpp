@@ -21,6 +21,7 @@
 #include "content/messages/sign_login.h"
 #include "content/messages/skill.h"
 #include "content/messages/tian_ti.h"
+#include "content/messages/trial.h"
 #include "content/messages/user.h"
 #include "content/messages/user_setting.h"
 #include "content/messages/user_skill.h"
@@ -137,6 +138,9 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
         body(lottery::RequestInitData{}),
         body(lottery::DrawLottery{kSparLotteryId, LOTTERY_MODE_TEN_TIME}),
         body(lottery::DrawLottery{kGasLotteryId, LOTTERY_MODE_FREE}),
+        body(trial::GetTrialUserData{}),
+        body(trial::SendFightStart{1}),
+        body(trial::SendFightResult{1, 1, true, {kHero}, {kRifleman}}),
     };
   }
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/window_size.h"
+#include "backend/bitmap.h"
 #include "backend/curl_transport.h"
 #include "backend/desktop.h"
 #include "backend/screen.h"
@@ -73,7 +74,9 @@ struct Driver::Machine {
   engine::HeadlessTextInput textInput;
   backend::CurlTransport http;
   backend::Desktop desktop{[this](const std::string& url) { return !openedUrls.emplace_back(url).empty(); }, onError};
-  Host host{.platform = {typeface, audio, desktop, textInput, PackageRoots()}, .native = desktop, .http = http};
+  Host host{.platform = {typeface, audio, desktop, textInput, PackageRoots(), {1280, 720}, backend::ReadAlphaMask},
+            .native = desktop,
+            .http = http};
 };
 
 Driver::Driver(Options options) : options_(std::move(options)), machine_(std::make_unique<Machine>(options_)) {

@@ -26,6 +26,7 @@
 #include "content/tables/strengthen_table.h"
 #include "content/tables/team_table.h"
 #include "content/tables/text_filter_table.h"
+#include "content/tables/trial_table.h"
 #include "content/tables/universe_table.h"
 #include "content/tables/user_table.h"
 #include "content/tables/vip_table.h"
@@ -40,10 +41,10 @@ struct TableList {
 };
 
 // The families, whose many small files are loaded one at a time, are not among them.
-using AllTables =
-    TableList<ActivityTable, ArmatureTable, ArmatureInfoTable, BattleTable, BuffTable, ChartTable, CommonRulesTable,
-              ConfigTable, ConversationTable, EquipmentTable, FontTable, HeadTable, ItemTable, LotteryTable,
-              NoticeTable, NpcTable, OnlineTable, RedDotTable, RoleTable, SellTable, SkillTable, SoundTable, StoreTable,
-              StrengthenTable, TeamTable, TextFilterTable, UniverseTable, UserTable, VipTable, ZhenlieTable>;
+using AllTables = TableList<ActivityTable, ArmatureTable, ArmatureInfoTable, BattleTable, BuffTable, ChartTable,
+                            CommonRulesTable, ConfigTable, ConversationTable, EquipmentTable, FontTable, HeadTable,
+                            ItemTable, LotteryTable, NoticeTable, NpcTable, OnlineTable, RedDotTable, RoleTable,
+                            SellTable, SkillTable, SoundTable, StoreTable, StrengthenTable, TeamTable, TextFilterTable,
+                            TrialTable, UniverseTable, UserTable, VipTable, ZhenlieTable>;
 
 }  // namespace tormelix

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "base/error.h"
@@ -13,16 +14,35 @@ namespace {
 
 // How far a touch must travel before it counts as a drag.
 constexpr double kDragDistance = 12;
+// The least opacity that counts as part of a picture, for a widget that hits by its picture.
+constexpr uint8_t kOpaqueEnough = 26;
 
 }  // namespace
 
 bool Widget::Accepts(Vec2 world) const {
   if (!touchable_ || !HitTest(world) || !IsShown()) return false;
+  if (alphaTouch_ && !isOpaqueAt(world)) return false;
   for (const Node* node = this; node; node = node->GetParent()) {
     const auto* widget = dynamic_cast<const Widget*>(node);
     if (widget && !widget->enabled_) return false;
   }
   return true;
+}
+
+// The picture stretches over the box, so a point of the box maps to a pixel of the frame's region.
+bool Widget::isOpaqueAt(Vec2 world) const {
+  const Frame& frame = picture_.frame;
+  const Size size = GetSize();
+  if (!frame || size.width <= 0 || size.height <= 0) return true;
+  const std::shared_ptr<const AlphaMask> mask = GetDirector().GetResources().GetAlphaMask(frame.texture->GetFile());
+  if (!mask || mask->width <= 0 || mask->height <= 0) return true;
+  const Vec2 local = ToLocal(world);
+  const ImageRegion& region = frame.region;
+  const double u = region.left + (region.right - region.left) * std::clamp(local.x / size.width, 0.0, 1.0);
+  const double v = region.top + (region.bottom - region.top) * std::clamp(1 - local.y / size.height, 0.0, 1.0);
+  const int x = std::clamp(static_cast<int>(u * mask->width), 0, mask->width - 1);
+  const int y = std::clamp(static_cast<int>(v * mask->height), 0, mask->height - 1);
+  return mask->At(x, y) >= kOpaqueEnough;
 }
 
 Frame Widget::LoadFrame(std::string_view image) const { return GetDirector().GetResources().GetFrame(image); }

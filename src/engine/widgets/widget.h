@@ -34,6 +34,9 @@ class Widget : public Node {
   bool IsPressed() const { return gesture_.pressed; }
   // Whether it would take a touch at this world point, were nothing above it.
   bool Accepts(Vec2 world) const;
+  // Takes touches only where its picture is opaque enough, as a planet or a door of any outline.
+  void SetAlphaTouchEnabled(bool enabled) { alphaTouch_ = enabled; }
+  bool IsAlphaTouchEnabled() const { return alphaTouch_; }
 
   // A widget has one handler. The phase is Ended for a release on the widget, and Cancelled for one elsewhere, or
   // at the moment when a scroll view around the widget takes the touch over.
@@ -93,6 +96,7 @@ class Widget : public Node {
   };
 
   void resize(Size size);
+  bool isOpaqueAt(Vec2 world) const;
   void handleTouch(const Touch& touch);
   void beginGesture(const Touch& touch);
   void continueGesture(const Touch& touch);
@@ -108,6 +112,7 @@ class Widget : public Node {
   bool dimmed_ = false;
   bool keepsTouch_ = false;
   bool sizeFixed_ = false;
+  bool alphaTouch_ = false;
   Uncloned<Gesture> gesture_;
   Uncloned<TouchHandler> touchHandler_;
 };

@@ -24,6 +24,7 @@ Handlers AllHandlers() {
   AddSignLoginHandlers(handlers);
   AddTencentMarketHandlers(handlers);
   AddTianTiHandlers(handlers);
+  AddTrialHandlers(handlers);
   AddUserHandlers(handlers);
   AddUserSettingHandlers(handlers);
   return handlers;

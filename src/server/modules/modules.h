@@ -28,6 +28,7 @@ void AddShopHandlers(Handlers& handlers);
 void AddSignLoginHandlers(Handlers& handlers);
 void AddTencentMarketHandlers(Handlers& handlers);
 void AddTianTiHandlers(Handlers& handlers);
+void AddTrialHandlers(Handlers& handlers);
 void AddUserHandlers(Handlers& handlers);
 void AddUserSettingHandlers(Handlers& handlers);
 

@@ -31,7 +31,11 @@ int RollWeights(Context& context, const std::map<int, int>& weights) {
 
 Prize RollPool(Context& context, std::string_view poolId) {
   const RewardConfig& pool = memberOf(context.tables, poolId);
-  const int typeId = RollWeights(context, pool.DesMap.value_or(std::map<int, int>()));
+  std::map<int, int> weights = pool.DesMap.value_or(std::map<int, int>());
+  if (weights.empty()) {
+    for (const int typeId : pool.DesList.value_or(std::vector<int>())) weights[typeId] = 1;
+  }
+  const int typeId = RollWeights(context, weights);
   return {typeId, std::max(pool.NumberMap.value_or(RewardAmounts()).Of(typeId), 1)};
 }
 

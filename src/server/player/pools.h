@@ -1,5 +1,5 @@
-// Chance among the members of a reward family. A pool lists items with their amounts, and weighs each in `DesMap`;
-// a choice weighs the pools of its family in its own `DesMap`.
+// Chance among the members of a reward family. A pool lists items with their amounts, and weighs each in `DesMap`
+// (alike when it has none); a choice weighs the pools of its family in its own `DesMap`.
 #pragma once
 
 #include "server/game/context.h"

@@ -1,0 +1,59 @@
+#include "content/rules/trial.h"
+
+#include <algorithm>
+
+namespace tormelix {
+namespace {
+
+// Each race zone opens twice a week, three days apart.
+constexpr int kRaceZoneOfWeekday[] = {0, 3, 4, 5, 3, 4, 5};
+
+constexpr struct {
+  std::string_view button;
+  Race race;
+} kRaceButtons[] = {{"btn_ren", Race::Ruradu}, {"btn_chong", Race::Vira}, {"btn_shen", Race::Roraved}};
+
+}  // namespace
+
+int WeekdayOf(const DateTime& day) {
+  // Days since 1 March of year 0 of the proleptic calendar, which fell on a Wednesday.
+  const int year = day.year - (day.month <= 2 ? 1 : 0);
+  const int era = (year >= 0 ? year : year - 399) / 400;
+  const int yearOfEra = year - era * 400;
+  const int dayOfYear = (153 * (day.month + (day.month > 2 ? -3 : 9)) + 2) / 5 + day.day - 1;
+  const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  const int64_t days = int64_t{era} * 146097 + dayOfEra;
+  return static_cast<int>(((days + 3) % 7 + 7) % 7);
+}
+
+std::vector<int> OpenTrialZones(const DateTime& localDay) {
+  const int weekday = WeekdayOf(localDay);
+  if (weekday == 0) return {1, 2, 3, 4, 5};
+  return {1, 2, kRaceZoneOfWeekday[weekday]};
+}
+
+RaceButtons RefusedRaces(Race admitted) {
+  RaceButtons refused;
+  if (admitted == Race::None) return refused;
+  for (const auto& [button, race] : kRaceButtons) {
+    if (race != admitted) refused.emplace(button, race);
+  }
+  return refused;
+}
+
+std::string RaceLimitName(const RaceButtons& refused) {
+  int left = static_cast<int>(Race::Ruradu) + static_cast<int>(Race::Vira) + static_cast<int>(Race::Roraved);
+  for (const auto& [button, race] : refused) left -= static_cast<int>(race);
+  switch (static_cast<Race>(left)) {
+    case Race::Ruradu: return "人族";
+    case Race::Vira: return "虫族";
+    case Race::Roraved: return "神族";
+    default: return "";
+  }
+}
+
+Race TrialZoneRace(int zoneId) {
+  return zoneId >= 3 && zoneId <= kTrialZoneCount ? static_cast<Race>(zoneId - 2) : Race::None;
+}
+
+}  // namespace tormelix

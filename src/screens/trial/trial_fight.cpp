@@ -1,0 +1,165 @@
+#include "screens/trial/trial_fight.h"
+
+#include "battle/fight/battle.h"
+#include "battle/fight/troop.h"
+#include "content/tables/trial_table.h"
+#include "core/import.h"
+#include "engine/director.h"
+#include "engine/sprite.h"
+#include "net/network.h"
+#include "player/server_data.h"
+#include "player/user.h"
+#include "screens/battle/info/pve_enemy_info_window.h"
+#include "screens/battle/result/fight_fail_window.h"
+#include "screens/battle/result/fight_win_window.h"
+#include "screens/battle/setup/team_panel.h"
+#include "screens/trial/trial.h"
+#include "ui/scene.h"
+#include "ui/window/msg_box.h"
+
+namespace tormelix::TRIAL {
+namespace {
+
+using namespace msg::trial;
+
+struct State {
+  std::shared_ptr<clsTrialFight> fight;
+};
+
+const TrialZoneRow& zoneRow(int zoneId) { return GImport<TrialTable>().Zone.At(zoneId); }
+const TrialDifficultyRow& difficultyRow(int zoneId, int difficulty) {
+  return GImport<TrialTable>().Difficulty(zoneId, difficulty);
+}
+
+std::set<Race> racesOf(const RaceButtons& buttons) {
+  std::set<Race> races;
+  for (const auto& [button, race] : buttons) races.insert(race);
+  return races;
+}
+
+}  // namespace
+
+void clsTrialFight::OnRelease() {
+  popResultScene();
+  offer_ = {};
+  clsObject::OnRelease();
+}
+
+void clsTrialFight::ShowEnemies() {
+  const TrialZoneRow& zone = zoneRow(offer_.zoneId);
+  const TrialDifficultyRow& row = difficultyRow(offer_.zoneId, offer_.difficulty);
+  const auto window = PVE_ENEMY_INFO_WINDOW::CreateByBattleId(row.BattleID.front(), {.LeftCnt = offer_.winsLeft,
+                                                                                     .Title = zone.Name,
+                                                                                     .Energy = zone.EnergyRequirement,
+                                                                                     .Desc = row.Desc,
+                                                                                     .RewardId = row.Reward});
+  window->UsedForTrial();
+  window->UpdateLeftCnt(offer_.winsLeft);
+  window->SetAttackCb(IfAlive(this, [this, energy = zone.EnergyRequirement](auto& enemies) {
+    if (!USER::GetPlayer().CheckEnergy(energy)) return;
+    enemies.Close();
+    StartTeamConfig();
+  }));
+  window->Open();
+}
+
+void clsTrialFight::StartTeamConfig() {
+  const auto panel = TEAM_PANEL::Create(GameplayTagOf(offer_.zoneId));
+  const RaceButtons refused = RaceMapDisabled(offer_.zoneId);
+  panel->SetRaceDisabled(racesOf(refused), RaceLimitName(refused));
+  AddEventListener(*panel, TEAM_PANEL::EVENT_EXIT_CONFIRM, [this](const TeamConfirmData& team) {
+    if (team.Troop) fight(team.Troop);
+  });
+  panel->Show();
+}
+
+void clsTrialFight::fight(TroopRef troop) {
+  const TrialDifficultyRow& row = difficultyRow(offer_.zoneId, offer_.difficulty);
+  const auto battle = BATTLE::Create(row.BattleID.front(), BATTLE::BATTLE_CONFIG_TRIAL, std::move(troop));
+  battle->SetFightBgMap(row.Background);
+  // A battle that does not start is released, and its troop with it.
+  const auto drop = [battle] { battle->Release(); };
+  const auto onReply = [self = Ref(this), battle, drop](const SendFightStart::Reply& reply) {
+    if (self->IsReleased()) return drop();
+    if (reply.refresh) {
+      drop();
+      return self->showRefresh(reply.openTrial);
+    }
+    if (reply.ok) return battle->Start();
+    drop();
+    if (reply.msg && !reply.msg->empty()) MSG_BOX::CreateTips(*reply.msg);
+  };
+  NETWORK::Send(SendFightStart{offer_.zoneId}, onReply, drop);
+  AddEventListener(*battle, BATTLE::EVENT_BATTLE_END, [this](const BattleResult& result) { onBattleEnd(result); });
+}
+
+void clsTrialFight::onBattleEnd(const BattleResult& result) {
+  // Left early: nothing is shown, and nothing is sent.
+  if (!result.Win) return;
+  showResultScene(result.Background);
+  if (!*result.Win) {
+    const auto window = FIGHT_FAIL_WINDOW::Create(IfAlive(this, [this] { popResultScene(); }), IfAlive(this, [this] {
+                                                    popResultScene();
+                                                    StartTeamConfig();
+                                                  }));
+    window->SetDamageDataBtnEnabled(result.DamageInfoMap);
+    window->Open();
+    return;
+  }
+  const auto onReply = [self = Ref(this), result](const SendFightResult::Reply& reply) {
+    if (!self->IsReleased()) self->showWin(reply, result);
+  };
+  // A report that the server refuses, or that fails, shows nothing: the bare battlefield goes too.
+  SendUnlessRefused<SendFightResult>({offer_.zoneId, offer_.difficulty, true, result.AliveList, result.DeadList},
+                                     onReply, IfAlive(this, [this] { popResultScene(); }));
+}
+
+void clsTrialFight::showWin(const SendFightResult::Reply& reply, const BattleResult& result) {
+  if (offer_.onWin) offer_.onWin(offer_.zoneId, reply.finishTimes);
+  offer_.winsLeft = zoneRow(offer_.zoneId).TimesLimit - reply.finishTimes;
+  const auto onClose = IfAlive(this, [this, reply] {
+    popResultScene();
+    if (reply.refresh) showRefresh(reply.openTrial);
+  });
+  const auto onReplay = IfAlive(this, [this, reply] {
+    popResultScene();
+    if (reply.refresh) return showRefresh(reply.openTrial);
+    if (reply.finishTimes >= zoneRow(offer_.zoneId).TimesLimit)
+      return static_cast<void>(MSG_BOX::CreateTips(kNoWinsLeftTip));
+    StartTeamConfig();
+  });
+  const auto window = FIGHT_WIN_WINDOW::CreateByRewardMap(reply.assess, reply.fightLost, reply.grade, reply.rewardMap,
+                                                          onClose, onReplay);
+  window->SetUserExp(reply.userExp.value_or(0));
+  window->SetRoleExp(0);
+  window->SetDamageDataBtnEnabled(result.DamageInfoMap);
+  window->Open();
+}
+
+void clsTrialFight::showRefresh(const std::optional<std::vector<int>>& openTrial) {
+  MSG_BOX::CreateTips(kRefreshedTip);
+  if (offer_.onRefresh) offer_.onRefresh(openTrial);
+}
+
+void clsTrialFight::showResultScene(const std::string& background) {
+  popResultScene();
+  resultScene_ = New<SCENE::clsScene>();
+  const auto picture = GetDirector().Make<engine::Sprite>(background);
+  picture->SetPosition(GetDirector().GetVisibleSize().Center());
+  resultScene_->GetCProto().AddChild(picture);
+  SCENE::PushScene(*resultScene_);
+}
+
+void clsTrialFight::popResultScene() {
+  const std::shared_ptr<SCENE::clsScene> scene = std::exchange(resultScene_, nullptr);
+  if (scene && SCENE::GetRunningScene() == scene) SCENE::PopScene();
+}
+
+void PrepareBattle(BattleOffer offer) {
+  std::shared_ptr<clsTrialFight>& fight = ModuleState<State>().fight;
+  ReleaseAndReset(fight);
+  fight = New<clsTrialFight>(std::move(offer));
+  fight->ShowEnemies();
+}
+
+}  // namespace tormelix::TRIAL
