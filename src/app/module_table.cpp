@@ -28,6 +28,7 @@
 #include "screens/debug/trace_back_window.h"
 #include "screens/hero/equipment_enchant.h"
 #include "screens/hero/hero_role_window.h"
+#include "screens/ladder/tian_ti.h"
 #include "screens/login/scrolling_notices.h"
 #include "screens/lottery/lottery.h"
 #include "screens/main/main_scene.h"
@@ -96,6 +97,9 @@ constexpr Module kModules[] = {
     {.Init = SHOP_TIANTI::Init},
     {.Init = CHART_NEBULAR_LAYER::Init},
     {.Init = CHAPTER_LAYER::Init},
+    {.Init = HERO_ROLE_WINDOW::Init},
+    {.Init = ITEM_WINDOW::Init},
+    {.Init = EQUIPMENT_ENCHANT::Init},
     {.Init = MAIN_SCENE::Init},
     {.Init = LOTTERY::Init},
     {.Init = SUMMON_CAMP_WINDOW::Init},
@@ -109,9 +113,7 @@ constexpr Module kModules[] = {
     {.Init = PERSONAL_WINDOWS::Init},
     {.Init = GAMEPLAY_OVERVIEW_WINDOW::Init},
     {.Init = RANKING_LIST_WINDOW_EX::Init},
-    {.Init = HERO_ROLE_WINDOW::Init},
-    {.Init = ITEM_WINDOW::Init},
-    {.Init = EQUIPMENT_ENCHANT::Init},
+    {.Init = TIAN_TI::Init},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
     {.Init = LDB::Init},

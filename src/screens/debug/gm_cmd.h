@@ -3,7 +3,7 @@
 
 namespace tormelix::GM_CMD {
 
-// Registers the command files "cmd/item", "cmd/user_prop" and "cmd/role".
+// Registers the command files "cmd/item", "cmd/user_prop", "cmd/role" and "cmd/fight".
 void Init();
 
 }  // namespace tormelix::GM_CMD
