@@ -24,6 +24,7 @@
 #include "screens/common/purchase_links.h"
 #include "screens/debug/debug_ui.h"
 #include "screens/debug/default_cmd.h"
+#include "screens/debug/fight_cmd.h"
 #include "screens/debug/gm_cmd.h"
 #include "screens/debug/trace_back_window.h"
 #include "screens/hero/equipment_enchant.h"
@@ -121,6 +122,7 @@ constexpr Module kModules[] = {
     {.Init = DEBUGUI::Init, .SystemStartup = DEBUGUI::SystemStartup},
     {.Init = DEFAULT_CMD::Init},
     {.Init = GM_CMD::Init},
+    {.Init = FIGHT_CMD::Init},
     {.Init = ERROR_REPORT::Init},
 };
 
