@@ -22,7 +22,9 @@ def planet(index, color, bands, ring):
 
 
 def sky():
-    picture = space.sky(1280, 960, tints=("#3a1c8a", "#0e5a9c"), seed=21)
+    """It tiles as it drifts, so it changes only from top to bottom."""
+    picture = Svg(1280, 960)
+    picture.rect(0, 0, 1280, 960, picture.linear("#1a1046", "#0a1a3c", "#05061a"))
     space.star_field(picture, 260, seed=22)
     return picture
 

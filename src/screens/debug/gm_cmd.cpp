@@ -2,7 +2,6 @@
 
 #include "content/messages/gm.h"
 #include "net/network.h"
-#include "player/chart_task.h"
 #include "screens/common/cmd.h"
 
 namespace tormelix::GM_CMD {
@@ -78,15 +77,6 @@ void setStarSkill(const std::string&, const CMD::Arguments& arguments) {
                 tellVerdict("StarSkill set succeeded", "StarSkill may not owned or grade is greater than user level"));
 }
 
-// The tag is typed in quote marks, as "Normal" or "Ace".
-void chart(const std::string&, const CMD::Arguments& arguments) {
-  NETWORK::Send(MakeChartWin{.planetId = whole(arguments, 0), .tag = text(arguments, 1)},
-                [](const MakeChartWin::Reply& reply) {
-                  if (reply.ok && reply.taskSaveData) CHART_TASK::GetTask()->UpdateSaveData(*reply.taskSaveData);
-                  CMD::TellMe(reply.ok ? "chart succeeded" : "chart failed");
-                });
-}
-
 }  // namespace
 
 void Init() {
@@ -96,9 +86,6 @@ void Init() {
   CMD::RegisterCommandFile("cmd/user_prop", [](CMD::CmdTbl& table) {
     table["userpropadd"] = {.Func = userPropAdd, .argtype = {"string", "number"}, .Desc = "user prop add"};
     table["setstarskill"] = {.Func = setStarSkill, .argtype = {"number", "number"}, .Desc = "set star skill grade"};
-  });
-  CMD::RegisterCommandFile("cmd/fight", [](CMD::CmdTbl& table) {
-    table["chart"] = {.Func = chart, .argtype = {"number", "number"}, .Desc = "make chart win quickly"};
   });
   CMD::RegisterCommandFile("cmd/role", [](CMD::CmdTbl& table) {
     table["addrole"] = {.Func = addRole, .argtype = {"number"}, .argc = 1, .Desc = "add role"};

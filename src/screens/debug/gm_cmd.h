@@ -3,7 +3,7 @@
 
 namespace tormelix::GM_CMD {
 
-// Registers the command files "cmd/item", "cmd/user_prop", "cmd/role" and "cmd/fight".
+// Registers the command files "cmd/item", "cmd/user_prop" and "cmd/role".
 void Init();
 
 }  // namespace tormelix::GM_CMD

@@ -57,7 +57,6 @@ void clsOwnWindow::fill(std::string_view slots, const TianTiRewardRow& reward) {
     const auto grid = New<ITEM_FLOAT_DESC_WIDGET::clsItemGrid>(
         ITEM_FLOAT_DESC_WIDGET::clsItemGrid::OCI{.ItemType = item, .Amount = amount});
     grid->SetScale(first->GetSize().width / grid->GetSize().width);
-    grid->GetCProto().SetPosition(GetChildByPath(path)->GetSize().Center());
     AddChildByPath(path, grid);
   }
 }
