@@ -14,6 +14,7 @@
 #include "player/mail.h"
 #include "player/shop.h"
 #include "player/user.h"
+#include "screens/bag/item_window.h"
 #include "screens/battle/hud/ui_battle.h"
 #include "screens/campaign/chapter_layer.h"
 #include "screens/campaign/nebular_conversation.h"
@@ -26,6 +27,8 @@
 #include "screens/debug/fight_cmd.h"
 #include "screens/debug/gm_cmd.h"
 #include "screens/debug/trace_back_window.h"
+#include "screens/hero/equipment_enchant.h"
+#include "screens/hero/hero_role_window.h"
 #include "screens/ladder/tian_ti.h"
 #include "screens/login/scrolling_notices.h"
 #include "screens/lottery/lottery.h"
@@ -95,6 +98,9 @@ constexpr Module kModules[] = {
     {.Init = SHOP_TIANTI::Init},
     {.Init = CHART_NEBULAR_LAYER::Init},
     {.Init = CHAPTER_LAYER::Init},
+    {.Init = HERO_ROLE_WINDOW::Init},
+    {.Init = ITEM_WINDOW::Init},
+    {.Init = EQUIPMENT_ENCHANT::Init},
     {.Init = MAIN_SCENE::Init},
     {.Init = LOTTERY::Init},
     {.Init = SUMMON_CAMP_WINDOW::Init},

@@ -24,6 +24,7 @@
 #include "content/tables/skill_table.h"
 #include "content/tables/sound_table.h"
 #include "content/tables/store_table.h"
+#include "content/tables/strengthen_table.h"
 #include "content/tables/team_table.h"
 #include "content/tables/text_filter_table.h"
 #include "content/tables/trial_table.h"
@@ -44,7 +45,7 @@ struct TableList {
 using AllTables = TableList<ActivityTable, ArmatureTable, ArmatureInfoTable, BattleTable, BlackHoleTable, BuffTable,
                             ChartTable, CommonRulesTable, ConfigTable, ConversationTable, EquipmentTable, FontTable,
                             HeadTable, ItemTable, LotteryTable, NoticeTable, NpcTable, OnlineTable, RedDotTable,
-                            RoleTable, SellTable, SkillTable, SoundTable, StoreTable, TeamTable, TextFilterTable,
-                            TrialTable, UniverseTable, UserTable, VipTable, ZhenlieTable>;
+                            RoleTable, SellTable, SkillTable, SoundTable, StoreTable, StrengthenTable, TeamTable,
+                            TextFilterTable, TrialTable, UniverseTable, UserTable, VipTable, ZhenlieTable>;
 
 }  // namespace tormelix
