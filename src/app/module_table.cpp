@@ -14,6 +14,7 @@
 #include "player/mail.h"
 #include "player/shop.h"
 #include "player/user.h"
+#include "screens/bag/item_window.h"
 #include "screens/battle/hud/ui_battle.h"
 #include "screens/campaign/chapter_layer.h"
 #include "screens/campaign/nebular_conversation.h"
@@ -23,8 +24,12 @@
 #include "screens/common/purchase_links.h"
 #include "screens/debug/debug_ui.h"
 #include "screens/debug/default_cmd.h"
+#include "screens/debug/fight_cmd.h"
 #include "screens/debug/gm_cmd.h"
 #include "screens/debug/trace_back_window.h"
+#include "screens/hero/equipment_enchant.h"
+#include "screens/hero/hero_role_window.h"
+#include "screens/ladder/tian_ti.h"
 #include "screens/login/scrolling_notices.h"
 #include "screens/lottery/lottery.h"
 #include "screens/main/main_scene.h"
@@ -93,6 +98,9 @@ constexpr Module kModules[] = {
     {.Init = SHOP_TIANTI::Init},
     {.Init = CHART_NEBULAR_LAYER::Init},
     {.Init = CHAPTER_LAYER::Init},
+    {.Init = HERO_ROLE_WINDOW::Init},
+    {.Init = ITEM_WINDOW::Init},
+    {.Init = EQUIPMENT_ENCHANT::Init},
     {.Init = MAIN_SCENE::Init},
     {.Init = LOTTERY::Init},
     {.Init = SUMMON_CAMP_WINDOW::Init},
@@ -106,6 +114,7 @@ constexpr Module kModules[] = {
     {.Init = PERSONAL_WINDOWS::Init},
     {.Init = GAMEPLAY_OVERVIEW_WINDOW::Init},
     {.Init = RANKING_LIST_WINDOW_EX::Init},
+    {.Init = TIAN_TI::Init},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
     {.Init = LDB::Init},
@@ -113,6 +122,7 @@ constexpr Module kModules[] = {
     {.Init = DEBUGUI::Init, .SystemStartup = DEBUGUI::SystemStartup},
     {.Init = DEFAULT_CMD::Init},
     {.Init = GM_CMD::Init},
+    {.Init = FIGHT_CMD::Init},
     {.Init = ERROR_REPORT::Init},
 };
 

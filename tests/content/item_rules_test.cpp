@@ -69,6 +69,11 @@ TEST_F(ItemRulesTest, PricesAndRefundsEnchantPoints) {
   EXPECT_EQ(QuoteFumo(tables, piece, {{1013, 2}})->gold, 3000);
   EXPECT_FALSE(QuoteFumo(tables, piece, {{1013, 2}, {1001, 1}}));
   EXPECT_FALSE(QuoteFumo(tables, piece, {{1013, -1}}));
+  // Points beyond the top are lost and cost nothing, so the price shown and the price charged are one figure.
+  const FumoQuote few = *QuoteFumo(tables, piece, {{1013, 2}});
+  const FumoQuote many = *QuoteFumo(tables, piece, {{1013, 1000}});
+  EXPECT_EQ(many.points, few.points * 500);
+  EXPECT_EQ(many.gold, few.gold / few.points * MissingFumoPoints(tables, piece));
 
   EXPECT_EQ(GetFumoReturn(tables, 39), ItemCounts());
   EXPECT_EQ(GetFumoReturn(tables, 1120), (ItemCounts{{1014, 4}, {1013, 22}}));

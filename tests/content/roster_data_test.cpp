@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <ranges>
 #include <set>
 
@@ -173,6 +174,58 @@ TEST_F(RosterDataTest, LevelsOpenEveryCellAndLaddersOutlastTheTopVip) {
   }
   EXPECT_EQ(vip.GetAttrWorkCondition(VIPFunc::EnergyReload), 0);
   EXPECT_EQ(vip.GetAttrWorkCondition(VIPFunc::MoneyToGas), 0);
+}
+
+// What the hero window, its tabs and the enchant and skill-point windows read of the tables.
+TEST_F(RosterDataTest, TheGrowthScreensFindWhatTheyNeed) {
+  const ItemTable& itemTable = tables.Get<ItemTable>();
+  const std::function<int(int)> depthOf = [&](int id) {
+    const Requirement* recipe = itemTable.RecipeOf(id);
+    int deepest = 0;
+    if (recipe) {
+      for (const auto& [material, count] : recipe->item) deepest = std::max(deepest, depthOf(material));
+    }
+    return deepest + 1;
+  };
+  for (const auto& [id, role] : roles) {
+    if (id > 9999) break;
+    SCOPED_TRACE(id);
+    for (int star = 1; star < ROLE_STAR_MAX; ++star) {
+      const Requirement* cost = role.StarupRequirement.Find(star);
+      ASSERT_TRUE(cost) << star;
+      EXPECT_EQ(cost->item.size(), 1u);
+      EXPECT_TRUE(cost->item.contains(kRolePieceBase + id));
+    }
+    for (int quality = 1; quality < ROLE_QUALITY_MAX; ++quality) EXPECT_TRUE(role.QualityupRequirement.Find(quality));
+    for (int quality = 1; quality <= ROLE_QUALITY_MAX; ++quality) {
+      const auto* slots = role.EquipmentInfo.Find(quality);
+      ASSERT_TRUE(slots) << quality;
+      EXPECT_EQ(slots->size(), 7u) << quality;
+      for (const auto& [slot, equipmentId] : *slots) {
+        const ItemRow& item = items.At(equipmentId);
+        EXPECT_TRUE(item.ManuRequirement || item.GainWay) << equipmentId;
+        EXPECT_LE(depthOf(equipmentId), 5) << equipmentId;
+      }
+    }
+  }
+  for (const auto& [id, item] : items) {
+    if (item.Fumoable) {
+      EXPECT_GT(item.FumoValue, 0) << id;
+    }
+    if (!item.ManuRequirement) continue;
+    for (const auto& [material, count] : item.ManuRequirement->item) {
+      const ItemRow& ingredient = items.At(material);
+      EXPECT_TRUE(ingredient.ManuRequirement || ingredient.GainWay) << id << " needs " << material;
+    }
+  }
+  const VipTable& vip = tables.Get<VipTable>();
+  int most = 0;
+  for (int level = 0; vip.VIP.Find(std::to_string(level)) || level == 0; ++level) {
+    most = std::max(most, vip.Allowance(level, VIPFunc::SkillPointReload));
+  }
+  for (int purchase = 1; purchase <= most; ++purchase) {
+    EXPECT_TRUE(tables.Get<UserTable>().BuyNPCSkillP.Find(purchase)) << purchase;
+  }
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "drive/soak.h"
 #include "drive/veteran.h"
 #include "engine/input.h"
+#include "player/user.h"
+#include "screens/common/hero_window.h"
 #include "server/local_server.h"
 
 namespace tormelix::drive {
@@ -94,6 +96,13 @@ void clockTo(Driver& driver, Args args) {
   driver.Frames(1);
 }
 
+// The hero window on one of the player's heroes, as the summon camp opens it.
+void hero(Driver&, Args args) {
+  const auto role = USER::GetPlayer().FindRole(args.Int(0));
+  Assert(role != nullptr, "the player has no hero " + args[0]);
+  FEATURES::Open(ROLE_DETAIL_WINDOW::kRoleDetail, role, FEATURES::BackCb{});
+}
+
 void shot(Driver& driver, Args args) {
   if (driver.GetOptions().takesShots) fmt::print("{}\n", driver.Shot(args[0]));
 }
@@ -137,6 +146,7 @@ constexpr Command kCommands[] = {
     {"chat_lines", "ACCOUNT N", chatLines},
     {"battle", "TEAM TEAM SEED", battle},
     {"start_battle", "TEAM TEAM SEED", [](Driver&, Args args) { createBattle(args)->Start(); }},
+    {"hero", "TYPEID", hero},
     {"layout", "FILE", preview},
     {"shot", "FILE", shot},
     {"tree", "", [](Driver& driver, Args) { fmt::print("{}", driver.Tree()); }},

@@ -23,7 +23,17 @@ def checked():
     return p.path("M81 16L86 22L96 10", None, INK, 3.5)
 
 
+def skill_point():
+    """A skill point: a cyan crystal in a ring of light."""
+    p = Svg.centred(88)
+    p.circle(0, 0, 38, p.radial(alpha(palette.CYAN, 0.45), alpha(palette.CYAN, 0)))
+    p.poly([(0, -34), (22, -4), (0, 34), (-22, -4)], p.linear("#e8fdff", palette.CYAN, "#1672f0"), INK, 3)
+    p.poly([(0, -34), (8, -4), (0, 34), (-8, -4)], alpha(palette.WHITE, 0.45))
+    return p
+
+
 def bake(out):
+    out.picture("publish/ui/hero/img_skill_point.png", skill_point())
     out.picture("publish/ui/hero/add2_1.png", plus(palette.GREEN))
     out.picture("publish/ui/hero/add2_2.png", plus(palette.ORANGE))
     out.picture("publish/ui/hero/equip_grid_checked.png", checked())

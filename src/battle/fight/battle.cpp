@@ -209,6 +209,14 @@ void clsBattle::Exit() {
   HOOK::DoHook(HookType::ExitBattle);
 }
 
+void clsBattle::ExitAsWin() {
+  result_.Win = true;
+  result_.AliveList.clear();
+  result_.DeadList.clear();
+  listHeroes(attackTroop_->GetCurrentTeam());
+  Exit();
+}
+
 std::shared_ptr<clsBattle> Create(std::optional<BattleId> battleId, BattleConfigId configId, TroopRef attackTroop,
                                   TroopRef defendTroop, std::optional<int64_t> seed) {
   Assert(attackTroop, "a battle needs an attacking troop");

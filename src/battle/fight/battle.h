@@ -62,6 +62,8 @@ class clsBattle : public clsObject {
   void Resume();
   // At any time; before the end the result has no `Win`.
   void Exit();
+  // Exits at once as a win of the attacking team in the field, its living and fallen heroes listed.
+  void ExitAsWin();
 
   // These also answer after the end.
   const std::optional<BattleId>& GetTypeId() const { return typeId_; }
@@ -78,6 +80,8 @@ class clsBattle : public clsObject {
   TROOP::clsTroop& GetAttackTroop() const { return *attackTroop_; }
   TROOP::clsTroop& GetDefendTroop() const { return *defendTroop_; }
   FIGHT::clsFight& GetFight() const { return *fight_; }
+  // Null until the first fight is made.
+  FIGHT::clsFight* IfFight() const { return fight_.get(); }
   // Throws before Start.
   BattleScene& GetScene() const;
   BattleScreens& GetScreens() const { return *screens_; }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/messages/replies.h"
+#include "content/save_data.h"
 
 namespace tormelix::msg::gm {
 
@@ -46,6 +47,97 @@ struct DoString {
     std::string Result;
     std::string Msg;
     TORMELIX_FIELDS(ok, Result, Msg)
+  };
+};
+
+// Quality 1 to 12 of an owned hero.
+struct SetRoleQuality {
+  static constexpr std::string_view kModule = "ROLE", kAction = "GS90SetRoleQuality";
+  int roleId = 0;
+  int quality = 0;
+  TORMELIX_FIELDS(roleId, quality)
+
+  using Reply = Verdict;
+};
+
+// Star 1 to 5 of an owned hero.
+struct SetRoleStar {
+  static constexpr std::string_view kModule = "ROLE", kAction = "GS90SetRoleStar";
+  int roleId = 0;
+  int starLevel = 0;
+  TORMELIX_FIELDS(roleId, starLevel)
+
+  using Reply = Verdict;
+};
+
+// The level of an owned hero, up to the player's own.
+struct SetRoleGrade {
+  static constexpr std::string_view kModule = "ROLE", kAction = "GS90SetRoleGrade";
+  int roleId = 0;
+  int grade = 0;
+  TORMELIX_FIELDS(roleId, grade)
+
+  using Reply = Verdict;
+};
+
+// One of each piece of equipment that a hero takes at a quality; `levelError` when one is above the player's level.
+struct AddRoleItems {
+  static constexpr std::string_view kModule = "ITEM", kAction = "GS90AddRoleItems";
+  int roleId = 0;
+  int grade = 0;
+  TORMELIX_FIELDS(roleId, grade)
+
+  struct Reply {
+    bool ok = false;
+    bool levelError = false;
+    TORMELIX_FIELDS(ok, levelError)
+  };
+};
+
+// The grade of one of an owned hero's skills, up to the player's level.
+struct SetRoleNpcSkill {
+  static constexpr std::string_view kModule = "ROLE", kAction = "GS90SetRoleNpcSkill";
+  int roleId = 0;
+  int skillId = 0;
+  int grade = 0;
+  TORMELIX_FIELDS(roleId, skillId, grade)
+
+  struct Reply {
+    bool ok = false;
+    int roleId = 0;
+    int skillId = 0;
+    int grade = 0;
+    TORMELIX_FIELDS(ok, roleId, skillId, grade)
+  };
+};
+
+// The grade of an owned star skill, up to the player's level; id 0 gives every owned one the player's level.
+struct SetStarSkill {
+  static constexpr std::string_view kModule = "USER_SKILL", kAction = "GS90SetStarSkill";
+  int starSkillId = 0;
+  int grade = 0;
+  TORMELIX_FIELDS(starSkillId, grade)
+
+  struct Reply {
+    bool ok = false;
+    bool all = false;
+    int starSkillId = 0;
+    int starSkillGrade = 0;
+    TORMELIX_FIELDS(ok, all, starSkillId, starSkillGrade)
+  };
+};
+
+// Wins an open planet of the campaign with full stars; the tag is "Normal" or "Ace".
+struct MakeChartWin {
+  static constexpr std::string_view kModule = "CHART_TASK", kAction = "GS90MakeChartWin";
+  int planetId = 0;
+  std::string tag;
+  TORMELIX_FIELDS(planetId, tag)
+
+  struct Reply {
+    bool ok = false;
+    std::optional<TaskSaveData> taskSaveData;
+    TORMELIX_FIELDS(ok, taskSaveData)
   };
 };
 

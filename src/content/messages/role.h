@@ -39,4 +39,20 @@ struct Qualityup {
   using Reply = Done;
 };
 
+// Raises a skill by one grade for a skill point and gas. The server prices it from its own tables; `price` is what
+// the client showed.
+struct SkillUp {
+  static constexpr std::string_view kModule = "ROLE", kAction = "GS01SkillUp";
+  int roleTypeId = 0;
+  int skillTypeId = 0;
+  int64_t price = 0;
+  TORMELIX_FIELDS(roleTypeId, skillTypeId, price)
+
+  struct Reply {
+    bool ok = false;
+    std::string msg;
+    TORMELIX_FIELDS(ok, msg)
+  };
+};
+
 }  // namespace tormelix::msg::role

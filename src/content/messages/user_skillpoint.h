@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/fields.h"
 
@@ -17,6 +18,20 @@ struct SkillPointAdd {
   struct Reply {
     bool changed = false;
     TORMELIX_FIELDS(changed)
+  };
+};
+
+// Buys the day's next lot of skill points with crystal. The server prices it from its own ladder; `price` is what
+// the client showed.
+struct BuySkillPoint {
+  static constexpr std::string_view kModule = "USER_SKILLPOINT", kAction = "GS01BuySkillPoint";
+  int64_t price = 0;
+  TORMELIX_FIELDS(price)
+
+  struct Reply {
+    bool ok = false;
+    std::string msg;
+    TORMELIX_FIELDS(ok, msg)
   };
 };
 

@@ -44,7 +44,9 @@ std::optional<FumoQuote> QuoteFumo(const Tables& tables, const EquipmentSaveData
     if (!item || !item->Fumoable || count < 0) return std::nullopt;
     points += int64_t{item->FumoValue} * count;
   }
-  return FumoQuote{points, points * qualityOf(tables, piece).GoldPerPoint};
+  // Points beyond the top level are lost, and cost nothing.
+  const int64_t paid = std::min(points, int64_t{MissingFumoPoints(tables, piece)});
+  return FumoQuote{points, paid * qualityOf(tables, piece).GoldPerPoint};
 }
 
 void AddFumoPoints(const Tables& tables, EquipmentSaveData& piece, int64_t points) {

@@ -15,7 +15,7 @@ int GetFumoOneTouchCost(const Tables& tables, const EquipmentSaveData& piece);
 
 struct FumoQuote {
   int64_t points = 0;
-  int64_t gold = 0;  // Every point offered is paid for, also those beyond the top level.
+  int64_t gold = 0;  // For the points up to the top level: those beyond it are lost, and cost nothing.
 };
 
 // None when one of the items is no enchant material, or its count is negative.

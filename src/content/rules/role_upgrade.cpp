@@ -57,6 +57,12 @@ std::optional<int64_t> GetSkillGradeupRequirement(const Tables& tables, const Ro
   return price ? std::optional<int64_t>(std::llround(*price)) : std::nullopt;
 }
 
+void OpenSkills(const RoleRow& row, RoleSaveData& role) {
+  for (const auto& [skill, quality] : row.GetCondition) {
+    if (quality <= role.Quality) role.SkillGrades.try_emplace(skill, 1);
+  }
+}
+
 bool CheckStarUp(const Tables& tables, const RoleSaveData& role, const ItemCounts& bag) {
   const Requirement* cost = rowOf(tables, role).StarupRequirement.Find(role.Star);
   return cost && HasItems(bag, cost->item);

@@ -19,6 +19,8 @@ LevelProgress AddRoleExp(const RoleRow& row, LevelProgress progress, int64_t exp
 
 // The gas that raises a skill from its grade; none for a skill that the role does not list, and at the top grade.
 std::optional<int64_t> GetSkillGradeupRequirement(const Tables& tables, const RoleSaveData& role, int skillTypeId);
+// Gives grade 1 of every skill that the hero's quality has opened and that it has no grade of yet.
+void OpenSkills(const RoleRow& row, RoleSaveData& role);
 
 // Whether the pieces for the next star are in the bag. Gas is not considered.
 bool CheckStarUp(const Tables& tables, const RoleSaveData& role, const ItemCounts& bag);

@@ -4,6 +4,7 @@
 #include "content/tables/activity_table.h"
 #include "content/tables/armature_table.h"
 #include "content/tables/battle_table.h"
+#include "content/tables/blackhole_table.h"
 #include "content/tables/buff_table.h"
 #include "content/tables/chart_table.h"
 #include "content/tables/common_rules_table.h"
@@ -23,6 +24,7 @@
 #include "content/tables/skill_table.h"
 #include "content/tables/sound_table.h"
 #include "content/tables/store_table.h"
+#include "content/tables/strengthen_table.h"
 #include "content/tables/team_table.h"
 #include "content/tables/text_filter_table.h"
 #include "content/tables/trial_table.h"
@@ -40,10 +42,10 @@ struct TableList {
 };
 
 // The families, whose many small files are loaded one at a time, are not among them.
-using AllTables =
-    TableList<ActivityTable, ArmatureTable, ArmatureInfoTable, BattleTable, BuffTable, ChartTable, CommonRulesTable,
-              ConfigTable, ConversationTable, EquipmentTable, FontTable, HeadTable, ItemTable, LotteryTable,
-              NoticeTable, NpcTable, OnlineTable, RedDotTable, RoleTable, SellTable, SkillTable, SoundTable, StoreTable,
-              TeamTable, TextFilterTable, TrialTable, UniverseTable, UserTable, VipTable, ZhenlieTable>;
+using AllTables = TableList<ActivityTable, ArmatureTable, ArmatureInfoTable, BattleTable, BlackHoleTable, BuffTable,
+                            ChartTable, CommonRulesTable, ConfigTable, ConversationTable, EquipmentTable, FontTable,
+                            HeadTable, ItemTable, LotteryTable, NoticeTable, NpcTable, OnlineTable, RedDotTable,
+                            RoleTable, SellTable, SkillTable, SoundTable, StoreTable, StrengthenTable, TeamTable,
+                            TextFilterTable, TrialTable, UniverseTable, UserTable, VipTable, ZhenlieTable>;
 
 }  // namespace tormelix

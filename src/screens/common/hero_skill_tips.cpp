@@ -51,13 +51,17 @@ void clsWidget::OnRelease() {
 std::string clsWidget::describe() const {
   const auto& [skillId, showType, role] = skill_;
   if (showType == SkillKind::RoleSkill) {
-    if (!role) return SKILL::GetDesc(skillId, 1);
-    HeroSubject hero(*role);
-    return SKILL::GetDesc(skillId, role->GetSkillGrade(skillId), &hero);
+    return DescribeRoleSkill(skillId, role ? role->GetSkillGrade(skillId) : 1, role.get());
   }
   const std::map<int, int>& grades = USER::GetPlayer().GetStarSkillGrades();
   const auto grade = grades.find(skillId);
   return SKILL::GetDesc(skillId, grade == grades.end() ? 1 : grade->second);
+}
+
+std::string DescribeRoleSkill(int skillId, int grade, const ROLE::clsRole* role) {
+  if (!role) return SKILL::GetDesc(skillId, grade);
+  HeroSubject hero(*role);
+  return SKILL::GetDesc(skillId, grade, &hero);
 }
 
 }  // namespace tormelix::HERO_SKILL_TIPS

@@ -35,4 +35,7 @@ class clsWidget : public UI_BASE::clsUIBase {
   OCI skill_;
 };
 
+// The skill's description at that grade, with the hero's values where it reads them (none: without a hero).
+std::string DescribeRoleSkill(int skillId, int grade, const ROLE::clsRole* role);
+
 }  // namespace tormelix::HERO_SKILL_TIPS

@@ -11,6 +11,8 @@ inline constexpr Window kStore{"STORE_WINDOW"};
 inline constexpr Window kSummonCamp{"SUMMON_CAMP_WINDOW"};
 // With the name of the tab.
 inline constexpr Feature<std::string_view> kSummonCampTab{"SUMMON_CAMP_WINDOW.tab"};
+// The camp on its star-skill tab, as a window that a table can name.
+inline constexpr Window kSummonCampStarSkill{"SUMMON_CAMP_WINDOW.starskill"};
 // The ranking window on a tab, such as "CONSTELLATION"; the plain window opens on the ladder.
 inline constexpr Window kRanking{"RANKING_LIST_WINDOW_EX"};
 inline constexpr Feature<std::string_view> kRankingTab{"RANKING_LIST_WINDOW_EX.tab"};

@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+
+#include "base/text.h"
 #include "content/messages/gm.h"
+#include "core/import.h"
 #include "core/log.h"
 #include "net/network.h"
 #include "screens/common/cmd.h"
@@ -38,12 +42,30 @@ void sdo(const std::string&, const CMD::Arguments& arguments) {
   });
 }
 
+// Reloads a data table in place, named by its path under the data folder, with or without its extension. A table that
+// does not load is logged and thrown to the console's handler, and the old one stays.
+void cup(const std::string&, const CMD::Arguments& arguments) {
+  const std::string* path = arguments.empty() ? nullptr : arguments[0].IfText();
+  if (!path) return;
+  const std::string_view table = path->ends_with(".json") ? std::string_view(*path).substr(0, path->size() - 5) : *path;
+  GReimport(table);
+  CMD::TellMeF("update file <<{}>> successfully", *path);
+}
+
+// The note is asked for, but the process ends before it can be seen.
+void exitGame(const std::string&, const CMD::Arguments&) {
+  CMD::TellMe("exit game");
+  std::exit(0);
+}
+
 }  // namespace
 
 void Init() {
   CMD::RegisterCommandFile("cmd/default_cmd", [](CMD::CmdTbl& table) {
     table["help"] = {.Func = help, .Desc = "显示所有命令"};
     table["sdo"] = {.Func = sdo, .argtype = {"string"}, .argc = 1, .Desc = "服务器端执行代码"};
+    table["cup"] = {.Func = cup, .argtype = {"string"}, .Desc = "客户端更新文件"};
+    table["exit"] = {.Func = exitGame, .Desc = "退出进程"};
     table["debug"] = {.Func = debug, .argtype = {"boolean"}, .Desc = "设置调试类型"};
   });
 }

@@ -21,7 +21,7 @@ std::string text(const CMD::Arguments& arguments, size_t position) {
 
 // Shows one of two notes by the reply's verdict.
 auto tellVerdict(std::string success, std::string failure) {
-  return [success = std::move(success), failure = std::move(failure)](const msg::Verdict& reply) {
+  return [success = std::move(success), failure = std::move(failure)](const auto& reply) {
     CMD::TellMe(reply.ok ? success : failure);
   };
 }
@@ -40,6 +40,43 @@ void addRole(const std::string&, const CMD::Arguments& arguments) {
   NETWORK::Send(AddRoleInfo{.roleId = whole(arguments, 0)}, tellVerdict("add role succeeded", "roleId is not existed"));
 }
 
+void setRoleQuality(const std::string&, const CMD::Arguments& arguments) {
+  NETWORK::Send(SetRoleQuality{.roleId = whole(arguments, 0), .quality = whole(arguments, 1)},
+                tellVerdict("set role quality succeeded", "roleId is not existed or qualityValue invaild"));
+}
+
+void setRoleStar(const std::string&, const CMD::Arguments& arguments) {
+  NETWORK::Send(SetRoleStar{.roleId = whole(arguments, 0), .starLevel = whole(arguments, 1)},
+                tellVerdict("set role star succeeded", "roleId is not existed or starLevel invalid"));
+}
+
+void setRoleGrade(const std::string&, const CMD::Arguments& arguments) {
+  NETWORK::Send(SetRoleGrade{.roleId = whole(arguments, 0), .grade = whole(arguments, 1)},
+                tellVerdict("set role grade succeeded", "roleId is not existed or grade invalid"));
+}
+
+void addRoleItem(const std::string&, const CMD::Arguments& arguments) {
+  NETWORK::Send(AddRoleItems{.roleId = whole(arguments, 0), .grade = whole(arguments, 1)},
+                [](const AddRoleItems::Reply& reply) {
+                  CMD::TellMe(reply.ok           ? "add role items succeeded"
+                              : reply.levelError ? "grade too high"
+                                                 : "roleId is not existed or grade invalid");
+                });
+}
+
+// The hero's new skill grade reaches the player with the reply's update.
+void setRoleNpcSkill(const std::string&, const CMD::Arguments& arguments) {
+  NETWORK::Send(
+      SetRoleNpcSkill{.roleId = whole(arguments, 0), .skillId = whole(arguments, 1), .grade = whole(arguments, 2)},
+      tellVerdict("set role npc skill succeeded", "set role npc skill failed"));
+}
+
+// The star skills' new grades reach the player with the reply's update.
+void setStarSkill(const std::string&, const CMD::Arguments& arguments) {
+  NETWORK::Send(SetStarSkill{.starSkillId = whole(arguments, 0), .grade = whole(arguments, 1)},
+                tellVerdict("StarSkill set succeeded", "StarSkill may not owned or grade is greater than user level"));
+}
+
 }  // namespace
 
 void Init() {
@@ -48,9 +85,16 @@ void Init() {
   });
   CMD::RegisterCommandFile("cmd/user_prop", [](CMD::CmdTbl& table) {
     table["userpropadd"] = {.Func = userPropAdd, .argtype = {"string", "number"}, .Desc = "user prop add"};
+    table["setstarskill"] = {.Func = setStarSkill, .argtype = {"number", "number"}, .Desc = "set star skill grade"};
   });
   CMD::RegisterCommandFile("cmd/role", [](CMD::CmdTbl& table) {
     table["addrole"] = {.Func = addRole, .argtype = {"number"}, .argc = 1, .Desc = "add role"};
+    table["setrolequality"] = {.Func = setRoleQuality, .argtype = {"number", "number"}, .Desc = "set role quality"};
+    table["setrolestar"] = {.Func = setRoleStar, .argtype = {"number", "number"}, .Desc = "set role star"};
+    table["setrolegrade"] = {.Func = setRoleGrade, .argtype = {"number", "number"}, .Desc = "set role grade"};
+    table["addroleitem"] = {.Func = addRoleItem, .argtype = {"number", "number"}, .Desc = "add role item"};
+    table["setrolenpcskill"] = {
+        .Func = setRoleNpcSkill, .argtype = {"number", "number", "number"}, .Desc = "set role npc skill"};
   });
 }
 

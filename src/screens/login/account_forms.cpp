@@ -107,7 +107,19 @@ void clsRegisterWidget::Init() {
   consent.SetSelected(true);
   consent.SetChangeHandler(IfAlive(this, [this](bool) { updateRegisterBtnStatus(); }));
   SetBtnClickedCB("new_account.btn_ok", [this] { onRegisterConfirm(); });
+  // While the register button is grey it takes no touch, and one on it lands here, to hear what is missing.
+  SetTouchCb("new_account.refusal", engine::TouchPhase::Ended, [this](const engine::Touch&) {
+    if (const char* missing = missingField()) MSG_BOX::Info("", missing);
+  });
   updateRegisterBtnStatus();
+}
+
+const char* clsRegisterWidget::missingField() const {
+  if (account_->GetText().empty()) return "请输入账号";
+  if (password_->GetText().empty()) return "请输入密码";
+  if (password_->GetText() != passwordAgain_->GetText()) return "两次输入的密码不一致";
+  if (!Child<engine::CheckBox>("new_account.check_box").IsSelected()) return "请先勾选“我已阅读健康游戏忠告”";
+  return nullptr;
 }
 
 void clsRegisterWidget::OnFieldEvent(Editor& editor, Kind kind) {

@@ -73,6 +73,8 @@ class clsRegisterWidget : public clsAccountForm {
 
   bool passwordsMatch() const;
   bool isComplete() const;
+  // What keeps the form from being sent, first field first; null when nothing does.
+  const char* missingField() const;
   void updateRegisterBtnStatus();
   void onRegisterConfirm();
 

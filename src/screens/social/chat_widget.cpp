@@ -106,8 +106,11 @@ void handOnIfIdle() {
 void remember(const ChatMessage& message) {
   State& s = state();
   if (!s.listedIds.insert(message.MsgId).second) return;
-  s.allMessageList.push_back(message);
-  if (s.allMessageList.size() > static_MaxNum) s.allMessageList.erase(s.allMessageList.begin());
+  // The loader hands messages on newest first, so the list is kept in time order and loses its oldest.
+  MessageList& list = s.allMessageList;
+  const auto later = [](const ChatMessage& message) { return std::pair(message.Msg.Time.value_or(0), message.MsgId); };
+  list.insert(std::ranges::upper_bound(list, later(message), {}, later), message);
+  if (list.size() > static_MaxNum) list.erase(list.begin());
 }
 
 void loadOneFrame();

@@ -1,6 +1,7 @@
 // What a handler works with while it serves one request of one player.
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "base/clock.h"
@@ -30,6 +31,8 @@ struct Context {
   // Reloads the tables whose files have changed, and answers their paths; absent where a handler is served without a
   // server.
   std::function<std::vector<std::string>()> reimportTables{};
+  // Items whose amounts the reply carries even when they have not changed.
+  std::set<int> reportedItems;
 
   // A ledger is what a module keeps about the player and the client never sees: a record with a `kName`.
   template <Record Ledger>

@@ -182,6 +182,7 @@ GameService::Outcome GameService::runHandler(const Handlers::Handler& handler, c
     store_.SavePlayer(userId, {save, context.ledgers});
     Value globalUpdate = DescribeChanges(stored.save, save, context.now);
     if (isRefused) AddTrueAmounts(globalUpdate, save);
+    if (!isRefused && !context.reportedItems.empty()) AddItemAmounts(globalUpdate, save, context.reportedItems);
     if (!globalUpdate.IsNil()) reply.Set("globalUpdate", std::move(globalUpdate));
     return Outcome{.reply = withCode(KX_NETWORK_CODE::SUCCESS, std::move(reply)), .pushes = context.pushes};
   };

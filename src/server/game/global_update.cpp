@@ -158,4 +158,12 @@ void AddTrueAmounts(Value& globalUpdate, const Value& save) {
   for (const char* field : {"ResourceMap", "Item"}) describeField(globalUpdate, field, kNil, entryOf(save, field), 0);
 }
 
+void AddItemAmounts(Value& globalUpdate, const Value& save, const std::set<int>& typeIds) {
+  const Value& items = entryOf(save, "Item");
+  for (const int typeId : typeIds) {
+    const Value key(int64_t{typeId});
+    put(globalUpdate, "item", key, amountOf(entryOf(items, key)));
+  }
+}
+
 }  // namespace tormelix::server

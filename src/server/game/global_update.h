@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 
 #include "base/value.h"
 
@@ -13,5 +14,8 @@ Value DescribeChanges(const Value& before, const Value& after, int64_t now);
 
 // Adds every amount that a client spends before it has the server's answer.
 void AddTrueAmounts(Value& globalUpdate, const Value& save);
+
+// Adds the amounts of these items whether they changed or not, for a client that has played a change on its own copy.
+void AddItemAmounts(Value& globalUpdate, const Value& save, const std::set<int>& typeIds);
 
 }  // namespace tormelix::server

@@ -1,6 +1,8 @@
 #include "content/messages/gm.h"
 
 #include "base/text.h"
+#include "content/rules/campaign.h"
+#include "content/tables/chart_table.h"
 #include "content/tables/item_table.h"
 #include "content/tables/role_table.h"
 #include "server/modules/modules.h"
@@ -47,6 +49,89 @@ AddPropValue::Reply addPropValue(const AddPropValue& request, Context& context) 
   return {.ok = true};
 }
 
+constexpr int kTopQuality = 12;
+constexpr int kTopStar = 5;
+
+// The player's own hero of that type, if the tables know it.
+RoleSaveData* ownedRole(Context& context, int roleId) {
+  if (!context.tables.Get<RoleTable>().Role.Find(roleId)) return nullptr;
+  const auto found = context.save.Role.find(roleId);
+  return found == context.save.Role.end() ? nullptr : &found->second;
+}
+
+SetRoleQuality::Reply setRoleQuality(const SetRoleQuality& request, Context& context) {
+  RoleSaveData* role = context.gmRight ? ownedRole(context, request.roleId) : nullptr;
+  if (!role || request.quality < 1 || request.quality > kTopQuality) return {};
+  role->Quality = request.quality;
+  return {.ok = true};
+}
+
+SetRoleStar::Reply setRoleStar(const SetRoleStar& request, Context& context) {
+  RoleSaveData* role = context.gmRight ? ownedRole(context, request.roleId) : nullptr;
+  if (!role || request.starLevel < 1 || request.starLevel > kTopStar) return {};
+  role->Star = request.starLevel;
+  return {.ok = true};
+}
+
+SetRoleGrade::Reply setRoleGrade(const SetRoleGrade& request, Context& context) {
+  RoleSaveData* role = context.gmRight ? ownedRole(context, request.roleId) : nullptr;
+  if (!role || request.grade < 1 || request.grade > context.save.Level) return {};
+  role->Level = request.grade;
+  role->Exp = 0;
+  return {.ok = true};
+}
+
+AddRoleItems::Reply addRoleItems(const AddRoleItems& request, Context& context) {
+  if (!context.gmRight) return {};
+  const RoleRow* row = context.tables.Get<RoleTable>().Role.Find(request.roleId);
+  const auto* slots = row ? row->EquipmentInfo.Find(request.grade) : nullptr;
+  if (!slots || slots->empty()) return {};
+  const auto& items = context.tables.Get<ItemTable>().Item;
+  ItemCounts gift;
+  for (const auto& [slot, itemTypeId] : *slots) {
+    const ItemRow* item = items.Find(itemTypeId);
+    if (!item) return {};
+    if (item->UseLevel > context.save.Level) return {.levelError = true};
+    ++gift[itemTypeId];
+  }
+  Grant(context, {.item = gift});
+  return {.ok = true};
+}
+
+SetRoleNpcSkill::Reply setRoleNpcSkill(const SetRoleNpcSkill& request, Context& context) {
+  RoleSaveData* role = context.gmRight ? ownedRole(context, request.roleId) : nullptr;
+  if (!role || request.grade < 1 || request.grade > context.save.Level) return {};
+  const std::vector<int>& skills = context.tables.Get<RoleTable>().Role.At(request.roleId).SkillList;
+  if (std::ranges::find(skills, request.skillId) == skills.end()) return {};
+  role->SkillGrades[request.skillId] = request.grade;
+  return {.ok = true, .roleId = request.roleId, .skillId = request.skillId, .grade = request.grade};
+}
+
+SetStarSkill::Reply setStarSkill(const SetStarSkill& request, Context& context) {
+  if (!context.gmRight) return {};
+  std::map<int, int>& grades = context.save.StarSkillGrades;
+  if (request.starSkillId == 0) {
+    for (auto& [id, grade] : grades) grade = context.save.Level;
+    return {.ok = true, .all = true};
+  }
+  const auto owned = grades.find(request.starSkillId);
+  if (owned == grades.end() || request.grade < 1 || request.grade > context.save.Level) return {};
+  owned->second = request.grade;
+  return {.ok = true, .starSkillId = request.starSkillId, .starSkillGrade = request.grade};
+}
+
+MakeChartWin::Reply makeChartWin(const MakeChartWin& request, Context& context) {
+  if (!context.gmRight || (request.tag != "Normal" && request.tag != "Ace")) return {};
+  const ChartTag tag = request.tag == "Ace" ? ChartTag::Ace : ChartTag::Normal;
+  const ChartTable& chart = context.tables.Get<ChartTable>();
+  ChartTracks tracks = context.save.Chart();
+  if (!IsPlanetOpen(chart, tracks[tag], request.planetId, context.save.Level)) return {};
+  RecordWin(chart, tracks, tag, request.planetId, kFullPlanetStars);
+  TaskSaveData& task = context.save.Task[std::string(kChartTaskKey)];
+  task.UserData = Encode(tracks);
+  return {.ok = true, .taskSaveData = task};
+}
+
 DoString::Reply doString(const DoString&, Context&) { return {.Msg = "服务器不执行代码"}; }
 
 }  // namespace
@@ -55,6 +140,13 @@ void AddGmHandlers(Handlers& handlers) {
   handlers.Add(addItem);
   handlers.Add(addRoleInfo);
   handlers.Add(addPropValue);
+  handlers.Add(setRoleQuality);
+  handlers.Add(setRoleStar);
+  handlers.Add(setRoleGrade);
+  handlers.Add(addRoleItems);
+  handlers.Add(setRoleNpcSkill);
+  handlers.Add(setStarSkill);
+  handlers.Add(makeChartWin);
   handlers.Add(doString);
 }
 

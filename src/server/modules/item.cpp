@@ -41,11 +41,20 @@ Manufacture::Reply manufacture(const Manufacture& request, Context& context) {
   return {};
 }
 
+void reportChain(Context& context, int typeId) {
+  if (!context.reportedItems.insert(typeId).second) return;
+  if (const Requirement* recipe = context.tables.Get<ItemTable>().RecipeOf(typeId)) {
+    for (const auto& [material, count] : recipe->item) reportChain(context, material);
+  }
+}
+
 OneTouchManufacture::Reply oneTouchManufacture(const OneTouchManufacture& request, Context& context) {
   const std::optional<Requirement> plan = PlanCompose(context.tables, request.typeId, context.save.Bag());
   Require(plan, "材料不足！");
   Pay(context, *plan);
   Grant(context, {.item = {{request.typeId, 1}}});
+  // The client has played the whole chain on its own copy of the bag, so it hears every item of it.
+  reportChain(context, request.typeId);
   return {};
 }
 

@@ -63,8 +63,29 @@ Qualityup::Reply qualityup(const Qualityup& request, Context& context) {
   Grant(context, {.item = GetFumoReturn(context.tables, enchantPoints)});
   role.Equipment.clear();
   ++role.Quality;
+  OpenSkills(rowOf(context, role), role);
   TallyStanding(context);
   return {};
+}
+
+// The price is the server's own, from the skill's curve; the client's is only what it showed.
+SkillUp::Reply skillUp(const SkillUp& request, Context& context) {
+  RoleSaveData& role = OwnRole(context, request.roleTypeId);
+  const RoleRow& row = rowOf(context, role);
+  const auto opening = row.GetCondition.find(request.skillTypeId);
+  Require(opening != row.GetCondition.end(), "这个兵种没有这个技能");
+  Require(role.Quality >= opening->second, "技能尚未解锁");
+  const int grade = role.SkillGrades.contains(request.skillTypeId) ? role.SkillGrades.at(request.skillTypeId) : 1;
+  Require(grade < role.Level, "请先升级角色");
+  const std::optional<int64_t> price = GetSkillGradeupRequirement(context.tables, role, request.skillTypeId);
+  Require(price, "技能已达到最高等级");
+  SettleSkillPoints(context);
+  Require(context.save.SkillPoint >= 1, "技能点不足！");
+  Pay(context, ResourceType::Gas, *price);
+  context.save.SkillPoint -= 1;
+  role.SkillGrades[request.skillTypeId] = grade + 1;
+  TallyStanding(context);
+  return {.ok = true};
 }
 
 }  // namespace
@@ -74,6 +95,7 @@ void AddRoleHandlers(Handlers& handlers) {
   handlers.Add(expup);
   handlers.Add(starup);
   handlers.Add(qualityup);
+  handlers.Add(skillUp);
 }
 
 }  // namespace tormelix::server

@@ -17,6 +17,7 @@ namespace {
 using namespace msg::user;
 using msg::skill::GainStarSkill;
 using msg::user_skill::StarSkillUp;
+using msg::user_skillpoint::BuySkillPoint;
 using msg::user_skillpoint::SkillPointAdd;
 
 // Counts and charges the day's next step of a price ladder.
@@ -62,6 +63,17 @@ SkillPointAdd::Reply addSkillPoints(const SkillPointAdd&, Context& context) {
   return {.changed = regained.amount > 0};
 }
 
+// Priced by the day's ladder; what the client sends as the price is not believed.
+BuySkillPoint::Reply buySkillPoints(const BuySkillPoint&, Context& context) {
+  UserSaveData& save = context.save;
+  std::optional<int64_t> time = save.SkillPointBuyTime;
+  const PurchaseRow& row = climb(context, context.tables.Get<UserTable>().BuyNPCSkillP, VIPFunc::SkillPointReload,
+                                 save.SkillPointBuyCnt, time);
+  save.SkillPointBuyTime = time;
+  save.SkillPoint += row.NPCSkillP;
+  return {.ok = true};
+}
+
 GainStarSkill::Reply gainStarSkill(const GainStarSkill& request, Context& context) {
   const StarSkillRow* row = context.tables.Get<SkillTable>().StarSkill.Find(request.skillId);
   Require(row && !context.save.StarSkillGrades.contains(request.skillId), "不能激活这个星球技能");
@@ -90,6 +102,7 @@ void AddUserHandlers(Handlers& handlers) {
   handlers.Add(buyGold);
   handlers.Add(buyEnergy);
   handlers.Add(addSkillPoints);
+  handlers.Add(buySkillPoints);
   handlers.Add(gainStarSkill);
   handlers.Add(raiseStarSkill);
 }

@@ -84,8 +84,9 @@ void GrantRole(Context& context, int roleTypeId) {
   UserSaveData& save = context.save;
   const RoleRow& row = context.tables.Get<RoleTable>().Role.At(roleTypeId);
   if (save.Role.contains(roleTypeId)) return Grant(context, {.item = GetRoleReplaceItemMap(row)});
-  save.Role[roleTypeId] = {
+  RoleSaveData& role = save.Role[roleTypeId] = {
       .SId = fmt::format("{}-{}", save.Id, roleTypeId), .UserId = save.Id, .TypeId = roleTypeId, .Star = row.InitStar};
+  OpenSkills(row, role);
   TallyStanding(context);
 }
 

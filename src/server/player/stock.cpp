@@ -1,6 +1,8 @@
 #include "server/player/stock.h"
 
+#include "content/rules/player_stock.h"
 #include "content/tables/sell_table.h"
+#include "content/tables/user_table.h"
 #include "server/player/tally.h"
 
 namespace tormelix::server {
@@ -12,6 +14,15 @@ RoleSaveData& OwnRole(Context& context, int roleTypeId) {
 
 int VipAllowance(const Context& context, VIPFunc privilege) {
   return context.tables.Get<VipTable>().Allowance(context.save.VipLevel, privilege);
+}
+
+void SettleSkillPoints(Context& context) {
+  UserSaveData& save = context.save;
+  const int limit = VipAllowance(context, VIPFunc::SkillPointUpperLimit);
+  const Regeneration regained =
+      Regenerate(context.tables.Get<UserTable>().SkillPointRate(), save.SkillPointTime, context.now);
+  save.SkillPoint = CappedAdd(save.SkillPoint, regained.amount, limit);
+  save.SkillPointTime = save.SkillPoint >= limit ? context.now : regained.time;
 }
 
 void Pay(Context& context, const Requirement& cost) {

@@ -10,6 +10,10 @@ RoleSaveData& OwnRole(Context& context, int roleTypeId);
 
 int VipAllowance(const Context& context, VIPFunc privilege);
 
+// Adds the skill points that have come back up to now. At the limit the clock stands at now, so that a point spent
+// from the limit comes back a whole step later.
+void SettleSkillPoints(Context& context);
+
 void Pay(Context& context, const Requirement& cost);
 void Pay(Context& context, ResourceType resource, int64_t amount);
 void PayEnergy(Context& context, int amount);

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "content/tables/conversation_table.h"
+#include "engine/director.h"
 #include "player/item.h"
 #include "screens/battle/campaign_trip.h"
 #include "screens/battle/result/fight_win_window.h"
@@ -121,6 +122,29 @@ TEST_F(RoadTest, AStoryIsToldUntilItsPlanetIsConquered) {
   Tap(kConfirmTeam);
   EXPECT_THAT(FightUntil(), IsEmpty());
   EXPECT_TRUE(IsShown(kVictory));
+}
+
+// The story's last line is told as the battle is won, and the tap that closes it goes no further, even where the
+// result's replay button comes to lie beneath the finger.
+TEST_F(RoadTest, TheTapThatClosesTheStoryEndsThere) {
+  LogInAs({.level = 30, .normal = 10109});
+  openPlanet(10109);
+  StartFirstBattle();
+  const std::string last = GImport<ConversationTable>().Conversation.At(4).Desc;
+  for (int round = 0; round < 600 && !(IsShown(kTalk) && TextOf(kTalk) == last); ++round) {
+    if (IsShown(kTalk)) Tap("ui_newbie_talk:img");
+    Frames(20);
+  }
+  Frames(60);
+  ASSERT_EQ(TextOf(kTalk), last);
+  engine::Input& input = GetDirector().GetInput();
+  input.TouchBegan({712, 110});
+  Frames(6);
+  input.TouchEnded({712, 110});
+  WaitGone(kTalk);
+  Wait(kVictory);
+  Frames(200);
+  EXPECT_TRUE(IsShown(kVictory)) << Tree();
 }
 
 TEST_F(RoadTest, TheNextLessonStartsOnceAfterTheLastWindow) {

@@ -109,12 +109,21 @@ TEST_F(LoginTest, TheRegistrationFormRefusesWhatIsUnfit) {
   }
   EXPECT_EQ(ACCOUNT::GetAccount().account, "");
 
+  // The grey button answers a tap with what is missing.
+  const auto refusedWith = [&](std::string_view text) {
+    Play(fmt::format("tap {}", "ui_login_new_account:new_account.refusal"));
+    AnswerBox(text);
+  };
+  FillRegistration("", "secret", "secret");
+  refusedWith("请输入账号");
   FillRegistration("captain", "secret", "secrex");
   EXPECT_FALSE(IsUsable(kRegister));
   EXPECT_EQ(WidgetAt("ui_login_new_account:new_account.password_again.edit_password").GetColor().g, 0);
+  refusedWith("两次输入的密码不一致");
   FillRegistration("captain", "secret", "secret");
   Play("tap ui_login_new_account:new_account.check_box");
   EXPECT_FALSE(IsUsable(kRegister));
+  refusedWith("请先勾选“我已阅读健康游戏忠告”");
 
   Play(R"(tap ui_login_new_account:new_account.check_box
           tap ui_login_new_account:new_account.account

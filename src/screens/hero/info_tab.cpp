@@ -1,0 +1,81 @@
+#include "screens/hero/info_tab.h"
+
+#include <fmt/format.h>
+
+#include "core/util.h"
+#include "engine/widgets/scroll_view.h"
+#include "player/role.h"
+
+namespace tormelix::HERO_ROLE_INFO_TAB_WIDGET {
+
+std::optional<StatTexts> StatRowTexts(const StatsViewRow& row, double own, double withEquipment) {
+  double value = own;
+  double added = withEquipment - own;
+  if (row.Condition && value == 0 && added == 0) return std::nullopt;
+  const bool exactlyNothing = added == 0;
+  if (row.Percent) {
+    value *= 100;
+    added *= 100;
+  }
+  value = UTIL::Round(value, row.Precision);
+  added = UTIL::Round(added, row.Precision);
+  StatTexts texts{.name = fmt::format("{}:", row.Name), .value = fmt::format("{:g}", value)};
+  // Rounding can leave a minus zero, which reads as a loss.
+  if (added == 0) added = 0;
+  if (!exactlyNothing) texts.added = added >= 0 ? fmt::format("+{:g}", added) : fmt::format("{:g}", added);
+  return texts;
+}
+
+clsStatsInfoWidget::clsStatsInfoWidget(const ROLE::clsRole& role, const StatsViewRow& row)
+    : clsUIBase({.jsonPath = "publish/ui_hero_stats_info.json"}) {
+  const double own = role.GetRawAttr(row.Key).value_or(0);
+  texts_ = StatRowTexts(row, own, role.GetAttr(row.Key).value_or(own));
+}
+
+void clsStatsInfoWidget::Init() {
+  if (!texts_) {
+    PROTO::clsProto::Init();
+    return;
+  }
+  clsUIBase::Init();
+  SetLabelText("info_panel.name", texts_->name);
+  SetLabelText("info_panel.value", texts_->value);
+  SetVisible("info_panel.new_value", texts_->added.has_value());
+  if (texts_->added) SetLabelText("info_panel.new_value", *texts_->added);
+}
+
+void StackFromTop(engine::ScrollView& list, const std::vector<std::shared_ptr<UI_BASE::clsUIBase>>& rows) {
+  double height = 0;
+  for (const auto& row : rows) height += row->GetSize().height;
+  list.FitContent();
+  list.SetScrollable(height > list.GetSize().height);
+  list.JumpToPercent(0);
+}
+
+void clsWidget::Init() {
+  clsTabPanel::Init();
+  Refresh();
+  armEntry(HERO_ROLE_WINDOW::ATTRIBUTE_TAB_ENTER);
+}
+
+void clsWidget::Refresh() {
+  constexpr std::string_view kList = "panel.scrollview";
+  RemoveChildByPath(kList);
+  const ROLE::clsRole& hero = *tab_.RoleObj;
+  std::vector<std::shared_ptr<UI_BASE::clsUIBase>> rows;
+  const auto text = New<clsStatsText>();
+  text->SetText(tab_.RoleData->Desc);
+  rows.push_back(AddChildByPath(kList, text));
+  rows.push_back(AddChildByPath(kList, New<clsStatsConst>()));
+  for (const auto& [order, row] : hero.GetStatsViewData()) {
+    const auto widget = New<clsStatsInfoWidget>(hero, row);
+    if (widget->GetShow()) {
+      rows.push_back(AddChildByPath(kList, widget));
+    } else {
+      widget->Release();
+    }
+  }
+  StackFromTop(Child<engine::ScrollView>(kList), rows);
+}
+
+}  // namespace tormelix::HERO_ROLE_INFO_TAB_WIDGET

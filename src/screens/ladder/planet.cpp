@@ -1,0 +1,85 @@
+#include "screens/ladder/planet.h"
+
+#include "engine/widgets/button.h"
+#include "screens/ladder/tian_ti.h"
+#include "ui/armature.h"
+
+namespace tormelix::PLANET {
+namespace {
+
+constexpr double kEffectScale = 2;
+
+}  // namespace
+
+clsWidget::clsWidget(int rank, std::string name, bool isInfoVisible)
+    : clsUIBase({.jsonPath = "publish/ui_tian_ti_player.json"}),
+      rank_(rank),
+      name_(std::move(name)),
+      isInfoVisible_(isInfoVisible) {}
+
+void clsWidget::Init() {
+  clsUIBase::Init();
+  SetName(name_);
+  SetRank(rank_);
+  SetVisible("info_panel", false);
+  if (isInfoVisible_) SetIsInfoVisible(true);
+  SetBtnClickedCB("btn_star", [this] {
+    if (clickCb_) clickCb_(*this);
+  });
+}
+
+void clsWidget::OnRelease() {
+  RemoveEffect();
+  clickCb_ = nullptr;
+  clsUIBase::OnRelease();
+}
+
+void clsWidget::SetName(std::string name) {
+  name_ = std::move(name);
+  SetLabelText("info_panel.name", name_);
+}
+
+void clsWidget::SetRank(int rank) {
+  rank_ = rank;
+  SetLabelText("info_panel.ranking", "第{}名", rank);
+  auto& button = Child<engine::Button>("btn_star");
+  const std::string& icon = TIAN_TI::GetStarIconByRank(rank);
+  button.SetImage(icon);
+  button.SetPressedImage(icon);
+  button.SetDimmedImage(icon);
+}
+
+void clsWidget::SetIsInfoVisible(bool visible) {
+  isInfoVisible_ = visible;
+  SetVisible("info_panel", visible);
+}
+
+void clsWidget::SetTouchEnabled(bool enabled) { GetBtnStarWidget().SetTouchable(enabled); }
+
+engine::Widget& clsWidget::GetBtnStarWidget() const { return Child("btn_star"); }
+
+void clsWidget::PlayEffect() {
+  if (!effect_) {
+    effect_ = ARMATURE::Create("tianti_own");
+    effect_->GetNode()->SetScale(kEffectScale);
+    effect_->GetNode()->SetPosition(GetBtnStarWidget().GetPosition());
+    GetCProto().AddChild(effect_->GetNode(), -1);
+  }
+  effect_->Play({.name = "play1"});
+}
+
+void clsWidget::StopEffect() {
+  if (effect_) effect_->Stop();
+}
+
+void clsWidget::RemoveEffect() {
+  if (!effect_) return;
+  effect_->GetNode()->RemoveFromParent();
+  ReleaseAndReset(effect_);
+}
+
+std::shared_ptr<clsWidget> Create(int rank, std::string name, bool isInfoVisible) {
+  return New<clsWidget>(rank, std::move(name), isInfoVisible);
+}
+
+}  // namespace tormelix::PLANET

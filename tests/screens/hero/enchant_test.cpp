@@ -1,0 +1,57 @@
+#include "hero_test.h"
+#include "player/equipment.h"
+#include "screens/hero/equipment_enchant.h"
+
+namespace tormelix {
+namespace {
+
+// The captain at quality 2 wears 412001 (quality 2: thresholds 20 and 40, 120 gas a point) in slot 1.
+class EnchantTest : public HeroTest {
+ protected:
+  void SetUp() override {
+    LogIn([](UserSaveData& save) {
+      save.Level = 40;
+      RoleSaveData& captain = save.Role[kCaptain];
+      captain.Quality = 2;
+      captain.Equipment[1] = {.SId = "piece", .UserId = save.Id, .RoleId = kCaptain, .TypeId = 412001, .EquipPos = 1};
+      save.Item[1013] = {.UserId = save.Id, .TypeId = 1013, .Amount = 5};  // 10 points each.
+      save.Item[1014] = {.UserId = save.Id, .TypeId = 1014, .Amount = 1};  // 60 points.
+    });
+  }
+};
+
+TEST_F(EnchantTest, ThePriceShownCountsPointsUpToTheTopAndIsThePriceTaken) {
+  FEATURES::Open(FEATURES::Window{"EQUIPMENT_ENCHANT"});
+  Wait("ui_enchantment_panel:panel.btn_exit");
+  const auto window = EQUIPMENT_ENCHANT::GetInstance();
+  ASSERT_TRUE(window);
+  window->ChooseHero(kCaptain);
+  Frames(2);
+  Tap("ui_enchantment_panel:panel.equip_show.equipment_1");
+  Frames(2);
+  ASSERT_EQ(window->GetChosenSlot(), 1);
+
+  const std::string dust = "ui_enchantment_material_grid@1:item";
+  const std::string crystal = "ui_enchantment_material_grid@2:item";
+  for (int i = 0; i < 3; ++i) Tap(dust);
+  EXPECT_EQ(window->GetShownExp(), 10);
+  EXPECT_EQ(window->GetTarget(), 40);
+  EXPECT_EQ(window->GetPrice(), 30 * 120);
+  Tap(crystal);
+  EXPECT_TRUE(window->IsFull());
+  EXPECT_EQ(window->GetShownExp(), 40);
+  EXPECT_EQ(window->GetPrice(), 60 * 120) << "the points beyond the top cost nothing";
+  Tap("ui_enchantment_material_grid@2:btn_reduce");
+  EXPECT_FALSE(window->IsFull());
+  EXPECT_EQ(window->GetPrice(), 30 * 120);
+  Shot("enchant.png");
+
+  const int64_t gas = OnServer([](server::Context& c) { return c.save.AmountOf(ResourceType::Gas); });
+  Tap("ui_enchantment_panel:panel.enchantment_info.btn_enchant");
+  WaitUntil([&] { return Hero()->GetEquipment(1)->GetLevel() == 1; }, "the enchanted piece");
+  EXPECT_EQ(OnServer([](server::Context& c) { return c.save.AmountOf(ResourceType::Gas); }), gas - 30 * 120);
+  EXPECT_EQ(USER::GetPlayer().GetGold(), gas - 30 * 120);
+}
+
+}  // namespace
+}  // namespace tormelix

@@ -1,0 +1,99 @@
+#include "hero_test.h"
+#include "player/item.h"
+#include "screens/hero/equip_tab.h"
+#include "screens/hero/skill_tab.h"
+
+namespace tormelix {
+namespace {
+
+TEST_F(HeroTest, OpensOnTheEquipmentTabAndItsLocatorsAnswerOnlyWhileTheirTabShows) {
+  LogIn();
+  AwaitSteps({"UseEquip_4", "HeroUpGrade_5", "HeroEvolve_4", "HeroUPStar_4", "HeroSkillUp_11", "UseEquip_7"});
+  const auto window = OpenHero();
+  ASSERT_TRUE(window);
+  EXPECT_EQ(fired, (std::vector<std::string>{"UseEquip_4", "HeroUpGrade_5", "HeroEvolve_4", "HeroUPStar_4",
+                                             "HeroSkillUp_11"}));
+  EXPECT_EQ(window->GetFocusedTab(), "equip");
+  EXPECT_TRUE(window->GetWidgetWorldPositionAndRectByEquipPos("btn_equip_3"));
+  EXPECT_TRUE(window->GetWidgetWorldPositionAndRectByEvolveBtn());
+  const int firstSkill = Hero()->GetConfig().GetCondition.begin()->first;
+  EXPECT_FALSE(window->GetWidgetWorldPositionAndRectBySkillId(firstSkill));
+  EXPECT_EQ(window->CheckEquip(1), nullptr);
+
+  int skillEntries = 0;
+  std::optional<HERO_ROLE_WINDOW::WidgetRect> fromEntry;
+  window->AddEventListener(*window, HERO_ROLE_WINDOW::SKILL_TAB_ENTER, [&] {
+    ++skillEntries;
+    fromEntry = window->GetWidgetWorldPositionAndRectBySkillId(firstSkill);
+  });
+  Tap("ui_hero_role:hero_panel.checkbtn_skill");
+  Wait("ui_hero_role_skill:panel.skill_1.btn_up");
+  EXPECT_EQ(skillEntries, 1);
+  EXPECT_TRUE(fromEntry) << "the panel is current before it enters the scene";
+  EXPECT_FALSE(window->GetWidgetWorldPositionAndRectByEquipPos(3));
+  Shot("hero_skill_tab.png");
+
+  Tap("ui_hero_role:hero_panel.checkbtn_nature");
+  Wait("ui_hero_role_info:panel.scrollview");
+  EXPECT_FALSE(window->GetWidgetWorldPositionAndRectBySkillId(firstSkill));
+  Shot("hero_info_tab.png");
+
+  Tap("ui_hero_role:hero_panel.btn_close");
+  WaitGone(kWindow);
+  EXPECT_EQ(fired.back(), "UseEquip_7");
+  EXPECT_EQ(ROLE_DETAIL_WINDOW::GetInstance(), nullptr);
+}
+
+TEST_F(HeroTest, TheArrowsWalkTheCampsListWithinItsFilterAndWrapRound) {
+  LogIn([](UserSaveData& save) {
+    for (const int typeId : {2101, 4105}) save.Role[typeId] = {.SId = std::to_string(typeId), .TypeId = typeId};
+  });
+  auto list = std::make_shared<HERO_ROLE_WINDOW::WalkList>();
+  for (const int typeId : {kCaptain, 2101, 4105}) {
+    list->push_back({.roleId = typeId, .roleData = ROLE::GetRoleData(typeId), .roleObj = Hero(typeId)});
+  }
+  const auto window =
+      HERO_ROLE_WINDOW::Open(list->back(), list, [](const SummonRoleInfo& info) { return info.roleId != 2101; });
+  Frames(30);
+  Tap("ui_hero_role:btn_right");
+  Frames(2);
+  EXPECT_EQ(window->GetShown().roleId, kCaptain);
+  Tap("ui_hero_role:btn_right");
+  Frames(2);
+  EXPECT_EQ(window->GetShown().roleId, 4105) << "2101 is filtered out";
+  Tap("ui_hero_role:btn_left");
+  Frames(2);
+  EXPECT_EQ(window->GetShown().roleId, kCaptain);
+  EXPECT_EQ(window->GetFocusedTab(), "equip");
+}
+
+TEST_F(HeroTest, RaisesASkillForAPointAndGasAtTheServersPrice) {
+  LogIn([](UserSaveData& save) {
+    save.Role[kCaptain].Level = 5;
+    save.SkillPoint = 10;
+  });
+  const auto window = OpenHero();
+  Tap("ui_hero_role:hero_panel.checkbtn_skill");
+  Wait("ui_hero_role_skill:panel.skill_1.btn_up");
+  const auto tab = dynamic_cast<HERO_ROLE_SKILL_TAB_WIDGET::clsWidget*>(window->GetCurrentPanel());
+  ASSERT_TRUE(tab);
+  const int skill = tab->GetSkills().front();
+  const int64_t gasBefore = USER::GetPlayer().GetGold();
+  Tap("ui_hero_role_skill:panel.skill_1.btn_up");
+  WaitUntil([&] { return Hero()->GetSkillGrade(skill) == 2; }, "the new grade");
+  EXPECT_EQ(USER::GetPlayer().GetSkillPoint(), 9);
+  EXPECT_EQ(USER::GetPlayer().GetGold(), gasBefore - 100);
+  Expect("ui_hero_role_skill:panel.skill_1.skill_grade", "2");
+  EXPECT_EQ(OnServer([&](server::Context& c) { return c.save.Role.at(kCaptain).SkillGrades.at(skill); }), 2);
+
+  // A skill at the hero's level waits for the hero.
+  for (int grade = 2; grade < 5; ++grade) {
+    Tap("ui_hero_role_skill:panel.skill_1.btn_up");
+    WaitUntil([&] { return Hero()->GetSkillGrade(skill) == grade + 1 || USER::GetPlayer().GetSkillPoint() == 0; });
+    Frames(5);
+  }
+  Expect("ui_hero_role_skill:panel.skill_1.prompt_uplevel", "请先升级角色");
+}
+
+}  // namespace
+}  // namespace tormelix
