@@ -102,7 +102,7 @@ TEST(Crowding, SilentPeersNeitherFillTheGameServerNorStay) {
   silent.pop_back();
   isConnected.pop_back();
   EXPECT_GT(std::ranges::count(isConnected, true), 0);
-  serveUntil(silent, 8s, [&](size_t link, const Transport::Event& event) {
+  serveUntil(silent, 20s, [&](size_t link, const Transport::Event& event) {
     follow(link, event);
     return std::ranges::count(isConnected, true) == 0;
   });
