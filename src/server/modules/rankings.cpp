@@ -1,5 +1,5 @@
-// The standings of the zodiac climb and of the black hole's rifts, until those modes keep their own: the crew's
-// strongest, each with a record drawn from the crew's seed and its level, so that a restart shows the same lists.
+// The standings of the zodiac climb, until that mode keeps its own: the crew's strongest, each with a record drawn
+// from the crew's seed and its level, so that a restart shows the same lists.
 #include "content/messages/rankings.h"
 
 #include <algorithm>
@@ -70,34 +70,8 @@ msg::zodiac::GetRankData::Reply zodiacRanks(const msg::zodiac::GetRankData&, Con
   return reply;
 }
 
-msg::blackhole::GetRankData::Reply blackholeRanks(const msg::blackhole::GetRankData&, Context& context) {
-  const Crew& crew = context.GetWorld().GetCrew();
-  msg::blackhole::GetRankData::Reply reply;
-  for (const int rift : {msg::blackhole::RURADU_RIFT, msg::blackhole::VIRA_RIFT, msg::blackhole::RORAVED_RIFT}) {
-    std::vector<msg::blackhole::RankRecord> records;
-    for (const Commander& commander : crew.ByStrength().first(std::min(crew.ByStrength().size(), kListed * 2))) {
-      const uint64_t draw = mix(crew.GetSeed() ^ mix(static_cast<uint64_t>(commander.id) * 4 + rift));
-      const int formations = drawBetween(draw, 1, 5);
-      const int64_t harm = commander.combat * drawBetween(draw >> 8, 6, 14) / 10;
-      records.push_back({.Name = commander.name,
-                         .Level = commander.level,
-                         .Head = commander.headId,
-                         .Score = harm / 100 + formations * 50,
-                         .ZhenLieNum = formations,
-                         .Harm = harm});
-    }
-    std::ranges::stable_sort(records, std::greater<>(), &msg::blackhole::RankRecord::Score);
-    records.resize(std::min(records.size(), kListed));
-    for (size_t i = 0; i < records.size(); ++i) reply.rankData[rift][static_cast<int>(i) + 1] = records[i];
-  }
-  return reply;
-}
-
 }  // namespace
 
-void AddRankingHandlers(Handlers& handlers) {
-  handlers.Add(zodiacRanks);
-  handlers.Add(blackholeRanks);
-}
+void AddRankingHandlers(Handlers& handlers) { handlers.Add(zodiacRanks); }
 
 }  // namespace tormelix::server
