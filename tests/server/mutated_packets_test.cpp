@@ -11,6 +11,7 @@
 #include "content/messages/equipment.h"
 #include "content/messages/im.h"
 #include "content/messages/item.h"
+#include "content/messages/lost_ruins.h"
 #include "content/messages/lottery.h"
 #include "content/messages/mail.h"
 #include "content/messages/newbie.h"
@@ -141,6 +142,10 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
         body(trial::GetTrialUserData{}),
         body(trial::SendFightStart{1}),
         body(trial::SendFightResult{1, 1, true, {kHero}, {kRifleman}}),
+        body(lost_ruins::RequestLostRuinsData{2}),
+        body(lost_ruins::OpenNextRuinsWay{}),
+        body(lost_ruins::WalkToNextRuins{2}),
+        body(lost_ruins::ExecuteEvent{.win = true, .answers = {{1, 2}}}),
     };
   }
 
