@@ -5,6 +5,7 @@
 
 #include "content/messages/achievement.h"
 #include "content/messages/auth.h"
+#include "content/messages/blackhole.h"
 #include "content/messages/cdkey.h"
 #include "content/messages/chart_task.h"
 #include "content/messages/daily_task.h"
@@ -124,6 +125,9 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
         body(im::ShutdownIM{}),
         body(zodiac::GetRankData{}),
         body(blackhole::GetRankData{}),
+        body(blackhole::GetUserData{}),
+        body(blackhole::RefreshRiftTimes{}),
+        body(blackhole::SendRiftData{2, 3, 10000}),
         body(user_skillpoint::SkillPointAdd{}),
         body(newbie::FinishedSpecificEvent{"lesson"}),
         body(tian_ti::RequestRankInfo{}),

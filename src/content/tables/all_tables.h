@@ -33,6 +33,7 @@
 #include "content/tables/user_table.h"
 #include "content/tables/vip_table.h"
 #include "content/tables/zhenlie_table.h"
+#include "content/tables/zodiac_table.h"
 
 namespace tormelix {
 
@@ -43,10 +44,11 @@ struct TableList {
 };
 
 // The families, whose many small files are loaded one at a time, are not among them.
-using AllTables = TableList<ActivityTable, ArmatureTable, ArmatureInfoTable, BattleTable, BlackHoleTable, BuffTable,
-                            ChartTable, CommonRulesTable, ConfigTable, ConversationTable, DipperTable, EquipmentTable,
-                            FontTable, HeadTable, ItemTable, LotteryTable, NoticeTable, NpcTable, OnlineTable,
-                            RedDotTable, RoleTable, SellTable, SkillTable, SoundTable, StoreTable, StrengthenTable,
-                            TeamTable, TextFilterTable, TrialTable, UniverseTable, UserTable, VipTable, ZhenlieTable>;
+using AllTables =
+    TableList<ActivityTable, ArmatureTable, ArmatureInfoTable, BattleTable, BlackHoleTable, BuffTable, ChartTable,
+              CommonRulesTable, ConfigTable, ConversationTable, DipperTable, EquipmentTable, FontTable, HeadTable,
+              ItemTable, LotteryTable, NoticeTable, NpcTable, OnlineTable, RedDotTable, RoleTable, SellTable,
+              SkillTable, SoundTable, StoreTable, StrengthenTable, TeamTable, TextFilterTable, TrialTable,
+              UniverseTable, UserTable, VipTable, ZhenlieTable, ZodiacTable>;
 
 }  // namespace tormelix

@@ -5,6 +5,7 @@ namespace tormelix::server {
 Handlers AllHandlers() {
   Handlers handlers;
   AddAchievementHandlers(handlers);
+  AddBlackHoleHandlers(handlers);
   AddCDKeyHandlers(handlers);
   AddChartTaskHandlers(handlers);
   AddDailyTaskHandlers(handlers);

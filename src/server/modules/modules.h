@@ -9,6 +9,7 @@ namespace tormelix::server {
 Handlers AllHandlers();
 
 void AddAchievementHandlers(Handlers& handlers);
+void AddBlackHoleHandlers(Handlers& handlers);
 void AddCDKeyHandlers(Handlers& handlers);
 void AddChartTaskHandlers(Handlers& handlers);
 void AddDailyTaskHandlers(Handlers& handlers);
@@ -37,5 +38,7 @@ BillMap UnfinishedBills(const Context& context);
 
 // What has happened on the ladder while the player was away: attacks on its defence, the evening's reward.
 void CatchUpLadder(Context& context);
+// The reward of the black hole's rank on a day that has ended since the player was last seen.
+void CatchUpBlackHole(Context& context);
 
 }  // namespace tormelix::server
