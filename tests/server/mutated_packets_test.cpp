@@ -9,6 +9,7 @@
 #include "content/messages/cdkey.h"
 #include "content/messages/chart_task.h"
 #include "content/messages/daily_task.h"
+#include "content/messages/dipper.h"
 #include "content/messages/equipment.h"
 #include "content/messages/im.h"
 #include "content/messages/item.h"
@@ -145,6 +146,10 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
         body(trial::GetTrialUserData{}),
         body(trial::SendFightStart{1}),
         body(trial::SendFightResult{1, 1, true, {kHero}, {kRifleman}}),
+        body(dipper::RequestInitData{}),
+        body(dipper::OccupyStar{1, {kHero}, {kRifleman}}),
+        body(dipper::OpenBox{1}),
+        body(dipper::Restart{}),
     };
   }
 

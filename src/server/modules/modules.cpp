@@ -10,6 +10,7 @@ Handlers AllHandlers() {
   AddChartTaskHandlers(handlers);
   AddDailyTaskHandlers(handlers);
   AddDeveloperHandlers(handlers);
+  AddDipperHandlers(handlers);
   AddEquipmentHandlers(handlers);
   AddGmHandlers(handlers);
   AddGuideHandlers(handlers);

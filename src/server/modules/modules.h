@@ -14,6 +14,7 @@ void AddCDKeyHandlers(Handlers& handlers);
 void AddChartTaskHandlers(Handlers& handlers);
 void AddDailyTaskHandlers(Handlers& handlers);
 void AddDeveloperHandlers(Handlers& handlers);
+void AddDipperHandlers(Handlers& handlers);
 void AddEquipmentHandlers(Handlers& handlers);
 void AddGmHandlers(Handlers& handlers);
 void AddGuideHandlers(Handlers& handlers);
