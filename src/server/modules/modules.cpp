@@ -5,10 +5,12 @@ namespace tormelix::server {
 Handlers AllHandlers() {
   Handlers handlers;
   AddAchievementHandlers(handlers);
+  AddBlackHoleHandlers(handlers);
   AddCDKeyHandlers(handlers);
   AddChartTaskHandlers(handlers);
   AddDailyTaskHandlers(handlers);
   AddDeveloperHandlers(handlers);
+  AddDipperHandlers(handlers);
   AddEquipmentHandlers(handlers);
   AddGmHandlers(handlers);
   AddGuideHandlers(handlers);
