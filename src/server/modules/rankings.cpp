@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "content/tables/zodiac_table.h"
 #include "server/game/world.h"
 #include "server/modules/modules.h"
 
@@ -11,7 +12,7 @@ namespace tormelix::server {
 namespace {
 
 constexpr size_t kListed = 50;
-constexpr int kZodiacStars = 12;
+constexpr int kConstellations = 12;
 constexpr int64_t kWeek = 7 * 24 * 60 * 60;
 
 uint64_t mix(uint64_t bits) {
@@ -23,11 +24,16 @@ uint64_t mix(uint64_t bits) {
 int drawBetween(uint64_t draw, int low, int high) { return low + static_cast<int>(draw % (high - low + 1)); }
 
 // Every commander has a record; the lists take the best of them.
-msg::zodiac::RankRecord zodiacRecord(const Commander& commander, uint64_t seed, int64_t week) {
+// Its place is a star of the climb, named by the zodiac's table.
+msg::zodiac::RankRecord zodiacRecord(const Commander& commander, const ZodiacTable& zodiac, uint64_t seed,
+                                     int64_t week) {
   const uint64_t draw = mix(seed ^ mix(static_cast<uint64_t>(commander.id) + static_cast<uint64_t>(week)));
-  const int reach = std::clamp(commander.level / 7 + drawBetween(draw, 0, 3), 1, kZodiacStars);
-  return {.Progress = reach,
-          .Score = reach * 3 - drawBetween(draw >> 8, 0, 2),
+  const int constellation = std::clamp(commander.level / 7 + drawBetween(draw, 0, 3), 1, kConstellations);
+  const int star = drawBetween(draw >> 24, 1, std::max(1, zodiac.Zodiac.At(constellation).StarNumber));
+  int cleared = star - 1;
+  for (int before = 1; before < constellation; ++before) cleared += zodiac.Zodiac.At(before).StarNumber;
+  return {.Progress = StarUid(constellation, star),
+          .Score = cleared * 6 + drawBetween(draw >> 8, 0, 5),
           .FinishTime = week * kWeek + drawBetween(draw >> 16, 0, static_cast<int>(kWeek) - 1),
           .Name = commander.name,
           .Level = commander.level,
@@ -40,11 +46,12 @@ bool stronger(const msg::zodiac::RankRecord& a, const msg::zodiac::RankRecord& b
   return a.FinishTime < b.FinishTime;
 }
 
-std::vector<std::pair<int64_t, msg::zodiac::RankRecord>> zodiacStandings(World& world, int64_t week) {
-  const Crew& crew = world.GetCrew();
+std::vector<std::pair<int64_t, msg::zodiac::RankRecord>> zodiacStandings(Context& context, int64_t week) {
+  const Crew& crew = context.GetWorld().GetCrew();
+  const ZodiacTable& zodiac = context.tables.Get<ZodiacTable>();
   std::vector<std::pair<int64_t, msg::zodiac::RankRecord>> all;
   for (const Commander& commander : crew.ByStrength().first(std::min(crew.ByStrength().size(), kListed * 4))) {
-    all.emplace_back(commander.id, zodiacRecord(commander, crew.GetSeed(), week));
+    all.emplace_back(commander.id, zodiacRecord(commander, zodiac, crew.GetSeed(), week));
   }
   std::ranges::stable_sort(all, stronger, &std::pair<int64_t, msg::zodiac::RankRecord>::second);
   all.resize(std::min(all.size(), kListed));
@@ -54,9 +61,9 @@ std::vector<std::pair<int64_t, msg::zodiac::RankRecord>> zodiacStandings(World& 
 msg::zodiac::GetRankData::Reply zodiacRanks(const msg::zodiac::GetRankData&, Context& context) {
   const int64_t week = context.now / kWeek;
   msg::zodiac::GetRankData::Reply reply;
-  for (auto& [id, record] : zodiacStandings(context.GetWorld(), week)) reply.topFiftyPresent[id] = record;
+  for (auto& [id, record] : zodiacStandings(context, week)) reply.topFiftyPresent[id] = record;
   int rank = 0;
-  for (auto& [id, record] : zodiacStandings(context.GetWorld(), week - 1)) {
+  for (auto& [id, record] : zodiacStandings(context, week - 1)) {
     record.Rank = ++rank;
     reply.topFiftyHistory[rank] = record;
   }
