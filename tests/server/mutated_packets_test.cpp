@@ -9,9 +9,11 @@
 #include "content/messages/cdkey.h"
 #include "content/messages/chart_task.h"
 #include "content/messages/daily_task.h"
+#include "content/messages/dipper.h"
 #include "content/messages/equipment.h"
 #include "content/messages/im.h"
 #include "content/messages/item.h"
+#include "content/messages/lost_ruins.h"
 #include "content/messages/lottery.h"
 #include "content/messages/mail.h"
 #include "content/messages/newbie.h"
@@ -145,6 +147,14 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
         body(trial::GetTrialUserData{}),
         body(trial::SendFightStart{1}),
         body(trial::SendFightResult{1, 1, true, {kHero}, {kRifleman}}),
+        body(dipper::RequestInitData{}),
+        body(dipper::OccupyStar{1, {kHero}, {kRifleman}}),
+        body(dipper::OpenBox{1}),
+        body(dipper::Restart{}),
+        body(lost_ruins::RequestLostRuinsData{2}),
+        body(lost_ruins::OpenNextRuinsWay{}),
+        body(lost_ruins::WalkToNextRuins{2}),
+        body(lost_ruins::ExecuteEvent{.win = true, .answers = {{1, 2}}}),
     };
   }
 

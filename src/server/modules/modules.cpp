@@ -10,11 +10,13 @@ Handlers AllHandlers() {
   AddChartTaskHandlers(handlers);
   AddDailyTaskHandlers(handlers);
   AddDeveloperHandlers(handlers);
+  AddDipperHandlers(handlers);
   AddEquipmentHandlers(handlers);
   AddGmHandlers(handlers);
   AddGuideHandlers(handlers);
   AddImHandlers(handlers);
   AddItemHandlers(handlers);
+  AddLostRuinsHandlers(handlers);
   AddLotteryHandlers(handlers);
   AddMailHandlers(handlers);
   AddOnlineHandlers(handlers);
