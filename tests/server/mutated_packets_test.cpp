@@ -13,6 +13,7 @@
 #include "content/messages/equipment.h"
 #include "content/messages/im.h"
 #include "content/messages/item.h"
+#include "content/messages/lost_ruins.h"
 #include "content/messages/lottery.h"
 #include "content/messages/mail.h"
 #include "content/messages/newbie.h"
@@ -150,6 +151,10 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
         body(dipper::OccupyStar{1, {kHero}, {kRifleman}}),
         body(dipper::OpenBox{1}),
         body(dipper::Restart{}),
+        body(lost_ruins::RequestLostRuinsData{2}),
+        body(lost_ruins::OpenNextRuinsWay{}),
+        body(lost_ruins::WalkToNextRuins{2}),
+        body(lost_ruins::ExecuteEvent{.win = true, .answers = {{1, 2}}}),
     };
   }
 

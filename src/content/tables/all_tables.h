@@ -15,6 +15,7 @@
 #include "content/tables/font_table.h"
 #include "content/tables/head_table.h"
 #include "content/tables/item_table.h"
+#include "content/tables/lost_ruins_table.h"
 #include "content/tables/lottery_table.h"
 #include "content/tables/notice_table.h"
 #include "content/tables/npc_table.h"
@@ -47,8 +48,8 @@ struct TableList {
 using AllTables =
     TableList<ActivityTable, ArmatureTable, ArmatureInfoTable, BattleTable, BlackHoleTable, BuffTable, ChartTable,
               CommonRulesTable, ConfigTable, ConversationTable, DipperTable, EquipmentTable, FontTable, HeadTable,
-              ItemTable, LotteryTable, NoticeTable, NpcTable, OnlineTable, RedDotTable, RoleTable, SellTable,
-              SkillTable, SoundTable, StoreTable, StrengthenTable, TeamTable, TextFilterTable, TrialTable,
+              ItemTable, LostRuinsTable, LotteryTable, NoticeTable, NpcTable, OnlineTable, RedDotTable, RoleTable,
+              SellTable, SkillTable, SoundTable, StoreTable, StrengthenTable, TeamTable, TextFilterTable, TrialTable,
               UniverseTable, UserTable, VipTable, ZhenlieTable, ZodiacTable>;
 
 }  // namespace tormelix

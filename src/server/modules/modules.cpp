@@ -16,6 +16,7 @@ Handlers AllHandlers() {
   AddGuideHandlers(handlers);
   AddImHandlers(handlers);
   AddItemHandlers(handlers);
+  AddLostRuinsHandlers(handlers);
   AddLotteryHandlers(handlers);
   AddMailHandlers(handlers);
   AddOnlineHandlers(handlers);

@@ -20,6 +20,7 @@ void AddGmHandlers(Handlers& handlers);
 void AddGuideHandlers(Handlers& handlers);
 void AddImHandlers(Handlers& handlers);
 void AddItemHandlers(Handlers& handlers);
+void AddLostRuinsHandlers(Handlers& handlers);
 void AddLotteryHandlers(Handlers& handlers);
 void AddMailHandlers(Handlers& handlers);
 void AddOnlineHandlers(Handlers& handlers);
