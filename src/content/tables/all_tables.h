@@ -32,6 +32,7 @@
 #include "content/tables/user_table.h"
 #include "content/tables/vip_table.h"
 #include "content/tables/zhenlie_table.h"
+#include "content/tables/zodiac_table.h"
 
 namespace tormelix {
 
@@ -46,6 +47,6 @@ using AllTables = TableList<ActivityTable, ArmatureTable, ArmatureInfoTable, Bat
                             ChartTable, CommonRulesTable, ConfigTable, ConversationTable, EquipmentTable, FontTable,
                             HeadTable, ItemTable, LotteryTable, NoticeTable, NpcTable, OnlineTable, RedDotTable,
                             RoleTable, SellTable, SkillTable, SoundTable, StoreTable, StrengthenTable, TeamTable,
-                            TextFilterTable, TrialTable, UniverseTable, UserTable, VipTable, ZhenlieTable>;
+                            TextFilterTable, TrialTable, UniverseTable, UserTable, VipTable, ZhenlieTable, ZodiacTable>;
 
 }  // namespace tormelix
