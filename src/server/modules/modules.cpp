@@ -27,6 +27,7 @@ Handlers AllHandlers() {
   AddTrialHandlers(handlers);
   AddUserHandlers(handlers);
   AddUserSettingHandlers(handlers);
+  AddZodiacHandlers(handlers);
   return handlers;
 }
 

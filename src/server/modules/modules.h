@@ -31,10 +31,16 @@ void AddTianTiHandlers(Handlers& handlers);
 void AddTrialHandlers(Handlers& handlers);
 void AddUserHandlers(Handlers& handlers);
 void AddUserSettingHandlers(Handlers& handlers);
+void AddZodiacHandlers(Handlers& handlers);
 
 BillMap UnfinishedBills(const Context& context);
 
 // What has happened on the ladder while the player was away: attacks on its defence, the evening's reward.
 void CatchUpLadder(Context& context);
+
+// Stocks the zodiac shop at a login of the week.
+void CatchUpZodiac(Context& context);
+// A good of the zodiac shop is no item: its effect joins the buffs of the climb.
+void AddZodiacBuff(Context& context, int itemTypeId);
 
 }  // namespace tormelix::server

@@ -1,5 +1,5 @@
-// The standings of the zodiac climb and of the black hole's rifts, until those modes keep their own: the crew's
-// strongest, each with a record drawn from the crew's seed and its level, so that a restart shows the same lists.
+// The standings of the black hole's rifts, until that mode keeps its own: the crew's strongest, each with a record
+// drawn from the crew's seed and its level, so that a restart shows the same lists.
 #include "content/messages/rankings.h"
 
 #include <algorithm>
@@ -11,57 +11,7 @@ namespace tormelix::server {
 namespace {
 
 constexpr size_t kListed = 50;
-constexpr int kZodiacStars = 12;
-constexpr int64_t kWeek = 7 * 24 * 60 * 60;
-
-uint64_t mix(uint64_t bits) {
-  bits = (bits ^ bits >> 30) * 0xbf58476d1ce4e5b9;
-  bits = (bits ^ bits >> 27) * 0x94d049bb133111eb;
-  return bits ^ bits >> 31;
-}
-
 int drawBetween(uint64_t draw, int low, int high) { return low + static_cast<int>(draw % (high - low + 1)); }
-
-// Every commander has a record; the lists take the best of them.
-msg::zodiac::RankRecord zodiacRecord(const Commander& commander, uint64_t seed, int64_t week) {
-  const uint64_t draw = mix(seed ^ mix(static_cast<uint64_t>(commander.id) + static_cast<uint64_t>(week)));
-  const int reach = std::clamp(commander.level / 7 + drawBetween(draw, 0, 3), 1, kZodiacStars);
-  return {.Progress = reach,
-          .Score = reach * 3 - drawBetween(draw >> 8, 0, 2),
-          .FinishTime = week * kWeek + drawBetween(draw >> 16, 0, static_cast<int>(kWeek) - 1),
-          .Name = commander.name,
-          .Level = commander.level,
-          .Head = commander.headId};
-}
-
-bool stronger(const msg::zodiac::RankRecord& a, const msg::zodiac::RankRecord& b) {
-  if (a.Progress != b.Progress) return a.Progress > b.Progress;
-  if (a.Score != b.Score) return a.Score > b.Score;
-  return a.FinishTime < b.FinishTime;
-}
-
-std::vector<std::pair<int64_t, msg::zodiac::RankRecord>> zodiacStandings(World& world, int64_t week) {
-  const Crew& crew = world.GetCrew();
-  std::vector<std::pair<int64_t, msg::zodiac::RankRecord>> all;
-  for (const Commander& commander : crew.ByStrength().first(std::min(crew.ByStrength().size(), kListed * 4))) {
-    all.emplace_back(commander.id, zodiacRecord(commander, crew.GetSeed(), week));
-  }
-  std::ranges::stable_sort(all, stronger, &std::pair<int64_t, msg::zodiac::RankRecord>::second);
-  all.resize(std::min(all.size(), kListed));
-  return all;
-}
-
-msg::zodiac::GetRankData::Reply zodiacRanks(const msg::zodiac::GetRankData&, Context& context) {
-  const int64_t week = context.now / kWeek;
-  msg::zodiac::GetRankData::Reply reply;
-  for (auto& [id, record] : zodiacStandings(context.GetWorld(), week)) reply.topFiftyPresent[id] = record;
-  int rank = 0;
-  for (auto& [id, record] : zodiacStandings(context.GetWorld(), week - 1)) {
-    record.Rank = ++rank;
-    reply.topFiftyHistory[rank] = record;
-  }
-  return reply;
-}
 
 msg::blackhole::GetRankData::Reply blackholeRanks(const msg::blackhole::GetRankData&, Context& context) {
   const Crew& crew = context.GetWorld().GetCrew();
@@ -69,7 +19,7 @@ msg::blackhole::GetRankData::Reply blackholeRanks(const msg::blackhole::GetRankD
   for (const int rift : {msg::blackhole::RURADU_RIFT, msg::blackhole::VIRA_RIFT, msg::blackhole::RORAVED_RIFT}) {
     std::vector<msg::blackhole::RankRecord> records;
     for (const Commander& commander : crew.ByStrength().first(std::min(crew.ByStrength().size(), kListed * 2))) {
-      const uint64_t draw = mix(crew.GetSeed() ^ mix(static_cast<uint64_t>(commander.id) * 4 + rift));
+      const uint64_t draw = Random::Mix(crew.GetSeed() ^ Random::Mix(static_cast<uint64_t>(commander.id) * 4 + rift));
       const int formations = drawBetween(draw, 1, 5);
       const int64_t harm = commander.combat * drawBetween(draw >> 8, 6, 14) / 10;
       records.push_back({.Name = commander.name,
@@ -88,9 +38,6 @@ msg::blackhole::GetRankData::Reply blackholeRanks(const msg::blackhole::GetRankD
 
 }  // namespace
 
-void AddRankingHandlers(Handlers& handlers) {
-  handlers.Add(zodiacRanks);
-  handlers.Add(blackholeRanks);
-}
+void AddRankingHandlers(Handlers& handlers) { handlers.Add(blackholeRanks); }
 
 }  // namespace tormelix::server
