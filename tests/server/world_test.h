@@ -1,4 +1,4 @@
-// Players of one server with its crew, each kept in the store after every request, as the service would keep them.
+// A suite whose tests share one server world with its crew, which takes a moment to make.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,6 +23,14 @@ class WorldTest : public testing::Test {
     delete tables;
   }
 
+  static inline Tables* tables = nullptr;
+  static inline Store* store = nullptr;
+  static inline World* world = nullptr;
+};
+
+// Players of that world, each kept in the store after every request, as the service would keep them.
+class PlayersTest : public WorldTest {
+ protected:
   struct Player {
     UserSaveData save;
     Value ledgers;
@@ -69,9 +77,6 @@ class WorldTest : public testing::Test {
     }
   }
 
-  static inline Tables* tables = nullptr;
-  static inline Store* store = nullptr;
-  static inline World* world = nullptr;
   static inline int accounts = 0;
 
   double now = 1.7e9;  // A Tuesday, 22:13 in UTC.

@@ -16,13 +16,13 @@ using namespace msg::zodiac;
 
 constexpr int64_t kWeek = 7 * 24 * 3600;
 
-class ZodiacTest : public WorldTest {
+class ZodiacTest : public PlayersTest {
  protected:
   void SetUp() override { store->SaveRecord("zodiac_standings", Value::Map()); }
 
   // Logged in, so that the zodiac's goods are in stock.
   Player NewPlayer(int level = ZODIAC_RULES::kOpenLevel) {
-    Player player = WorldTest::NewPlayer(level);
+    Player player = PlayersTest::NewPlayer(level);
     Context context = ContextOf(player);
     OnLogin(context);
     player = {std::move(context.save), std::move(context.ledgers)};
