@@ -65,5 +65,49 @@ TEST(ZodiacRules, StarUidsAndWeeks) {
   EXPECT_EQ(ZODIAC_RULES::WeekBegin(east, 1699833600), 1699833600 - 8 * 3600);
 }
 
+TEST(ZodiacRules, TheDiskShowsWhereTheClimbStands) {
+  using enum ZODIAC_RULES::ConstellationState;
+  using ZODIAC_RULES::Progress;
+  const Tables tables;
+  const ZodiacTable& zodiac = tables.Get<ZodiacTable>();
+  const int fifth = zodiac.StarNumberOf(5), last = zodiac.StarNumberOf(kZodiacConstellations);
+
+  // A cleared constellation is the next one's start on the first look, but not after the twelfth.
+  EXPECT_EQ(ZODIAC_RULES::FirstLoadProgress(zodiac, {5, fifth}), (Progress{6, 1}));
+  EXPECT_EQ(ZODIAC_RULES::FirstLoadProgress(zodiac, {5, 2}), (Progress{5, 2}));
+  EXPECT_EQ(ZODIAC_RULES::FirstLoadProgress(zodiac, {12, last}), (Progress{12, last}));
+  EXPECT_EQ(ZODIAC_RULES::StateOf(zodiac, {6, 1}, 6), Current) << "a first load at star 1 still fights it";
+
+  // Later news of the same climb leaves it cleared, with the next one locked.
+  const Progress cleared{5, fifth};
+  EXPECT_EQ(ZODIAC_RULES::StateOf(zodiac, cleared, 4), Defeated);
+  EXPECT_EQ(ZODIAC_RULES::StateOf(zodiac, cleared, 5), Defeated);
+  EXPECT_EQ(ZODIAC_RULES::StateOf(zodiac, cleared, 6), Locked);
+  EXPECT_TRUE(ZODIAC_RULES::IsThrough(zodiac, cleared));
+  EXPECT_FALSE(ZODIAC_RULES::IsThrough(zodiac, {5, fifth - 1}));
+  for (int constellation = 1; constellation <= kZodiacConstellations; ++constellation) {
+    EXPECT_EQ(ZODIAC_RULES::StateOf(zodiac, {12, last}, constellation), Defeated) << constellation;
+  }
+}
+
+TEST(ZodiacRules, BuffsOfAKindAddUpInOneLine) {
+  ZodiacTable zodiac;
+  zodiac.Trade.emplace(1, ZodiacTradeRow{.SkillType = 901, .Type = 2, .Value = 5, .StringType = "攻击提升%d%%"});
+  zodiac.Trade.emplace(2, ZodiacTradeRow{.SkillType = 902, .Type = 2, .Value = 3, .StringType = "不用的格式%d"});
+  zodiac.Trade.emplace(3, ZodiacTradeRow{.SkillType = 903, .Type = 1, .Value = 1, .StringType = "复活%s次"});
+  zodiac.Trade.emplace(4, ZodiacTradeRow{.SkillType = 904, .Type = 3, .Value = 2, .StringType = "没有数字"});
+  ZODIAC_RULES::Buffs buffs;
+  EXPECT_TRUE(buffs.IsEmpty());
+  EXPECT_TRUE(buffs.Add(zodiac, 1));
+  EXPECT_TRUE(buffs.Add(zodiac, 2));
+  EXPECT_FALSE(buffs.Add(zodiac, 99));
+  EXPECT_TRUE(buffs.Add(zodiac, 3));
+  EXPECT_TRUE(buffs.Add(zodiac, 4));
+  const std::vector<std::pair<int, int>> skills{{901, 1}, {902, 1}, {903, 1}, {904, 1}};
+  EXPECT_EQ(buffs.GetSkills(), skills);
+  // The kinds in order; the first buff of a kind gives its format, and a format without its number still tells it.
+  EXPECT_EQ(buffs.TipText(), "复活1次\n攻击提升8%\n没有数字 2");
+}
+
 }  // namespace
 }  // namespace tormelix

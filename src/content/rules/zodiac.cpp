@@ -63,6 +63,45 @@ std::optional<std::string> FillOneNumber(std::string_view format, double value) 
   return out;
 }
 
+Progress FirstLoadProgress(const ZodiacTable& table, Progress reported) {
+  const ZodiacRow* row = table.Zodiac.Find(reported.Constellation);
+  if (row && reported.Star == row->StarNumber && reported.Constellation < kZodiacConstellations) {
+    return {reported.Constellation + 1, 1};
+  }
+  return reported;
+}
+
+bool IsThrough(const ZodiacTable& table, const Progress& progress) {
+  const ZodiacRow* row = table.Zodiac.Find(progress.Constellation);
+  return row && progress.Star >= row->StarNumber;
+}
+
+ConstellationState StateOf(const ZodiacTable& table, const Progress& progress, int constellation) {
+  if (constellation < progress.Constellation) return ConstellationState::Defeated;
+  if (constellation > progress.Constellation) return ConstellationState::Locked;
+  return IsThrough(table, progress) ? ConstellationState::Defeated : ConstellationState::Current;
+}
+
+bool Buffs::Add(const ZodiacTable& table, int effect) {
+  const ZodiacTradeRow* row = table.Trade.Find(effect);
+  if (!row) return false;
+  skills_.emplace_back(row->SkillType, 1);
+  // The first buff of a kind gives the kind its format.
+  kinds_.try_emplace(row->Type, Kind{.StringType = row->StringType}).first->second.Value += row->Value;
+  return true;
+}
+
+std::string Buffs::TipText() const {
+  std::string text;
+  for (const auto& [type, kind] : kinds_) {
+    if (!text.empty()) text += '\n';
+    // A format that does not take the one number still tells the sum.
+    text += FillOneNumber(kind.StringType, kind.Value)
+                .value_or(fmt::format("{} {}", kind.StringType, NumberText(kind.Value)));
+  }
+  return text;
+}
+
 int64_t WeekBegin(const Clock& clock, int64_t now) {
   const int64_t today = clock.DayBegin(now);
   DateTime day = clock.ToLocal(today);
