@@ -110,7 +110,7 @@ def star_map(constellation, name, count):
         for index, (x, y) in enumerate(star_places(constellation, count), 1))
     return (f'{{"panel": "", "size": [{MAP_WIDTH}, {MAP_HEIGHT}], "children": [\n'
             f'  {{"panel": "panel", "size": "100%", "children": [\n'
-            f'    {{"image": "figure", "src": "ui/zodiac/sign_{constellation}.png", "opacity": 70, "at": "center"}},\n'
+            f'    {{"image": "figure", "src": "ui/zodiac/sign_{constellation}.png", "opacity": 40, "at": "center"}},\n'
             f'    {{"label": "name", "style": "outlined", "fontSize": 26, "color": "gold", "opacity": 200, '
             f'"text": "{name}", "at": "top-right 16 10"}},\n'
             f'{stars}\n  ]}}\n]}}\n')
