@@ -41,6 +41,7 @@
 #include "screens/rewards/mail_window.h"
 #include "screens/rewards/online_reward_window.h"
 #include "screens/rewards/sign_in_window.h"
+#include "screens/ruins/ruins_main.h"
 #include "screens/social/chat_widget.h"
 #include "screens/social/gameplay_overview.h"
 #include "screens/social/personal_windows.h"
@@ -106,6 +107,7 @@ constexpr Module kModules[] = {
     {.Init = SUMMON_CAMP_WINDOW::Init},
     {.Init = ROLE_SUMMON_WINDOW::Init},
     {.Init = TRIAL::Init, .SystemStartup = TRIAL::SystemStartup},
+    {.Init = LOST_RUINS::Init},
     {.Init = NEBULAR_CONVERSATION::registerConversation},
     {.Init = SKILL::Init},
     {.Init = BUFF::Init},
