@@ -105,14 +105,14 @@ def flowing_line(name, color):
     """A walked route: a steady band with lights that run along it from the first ruin."""
     armature = Armature(name)
     band = Svg(LINE_LENGTH, 20)
-    band.line([(2, 10), (LINE_LENGTH - 2, 10)], alpha(color, 0.45), 12, stroke_linecap="round")
-    band.line([(2, 10), (LINE_LENGTH - 2, 10)], lighten(color, 0.5), 3, stroke_linecap="round")
+    band.line([(4, 10), (LINE_LENGTH - 4, 10)], alpha(color, 0.55), 7, stroke_linecap="round", filter=band.blur(2))
+    band.line([(4, 10), (LINE_LENGTH - 4, 10)], lighten(color, 0.55), 2.5, stroke_linecap="round")
     armature.bone("band", band, anchor=(0, 0.5), additive=True)
     sparks = []
     for shift in range(4):
         spark = Svg(LINE_LENGTH, 20)
         for x in range(8 + shift * 13, LINE_LENGTH - 6, 52):
-            spark.ellipse(x, 10, 7, 3, WHITE)
+            spark.ellipse(x, 10, 6, 2.2, WHITE, filter=spark.glow(color, 2))
         sparks.append(spark)
     armature.bone("sparks", *sparks, anchor=(0, 0.5), additive=True)
     play = armature.animation("play1", 32, loop=True)

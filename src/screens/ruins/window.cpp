@@ -114,6 +114,10 @@ void clsRadioWindow::Init() {
     SetBtnClickedCB(fmt::format("{}{}", kRadio, kOptionButtons[option]),
                     [this, option] { answer(static_cast<int>(option) + 1); });
   }
+}
+
+void clsRadioWindow::beforeOpen() {
+  clsWindowBase::beforeOpen();
   ChangeQuestion();
 }
 

@@ -94,6 +94,7 @@ class clsRadioWindow : public WINDOW_BASE::clsWindowBase {
   };
   explicit clsRadioWindow(OCI oci);
 
+  // The questions still to come; the first is taken off as the window opens.
   const std::vector<int>& GetQuestionList() const { return questionList_; }
   int GetProgress() const { return oci_.Progress; }
   // Shows the next question from the end of the list.
@@ -102,6 +103,7 @@ class clsRadioWindow : public WINDOW_BASE::clsWindowBase {
  private:
   void Init() override;
   void OnRelease() override;
+  void beforeOpen() override;
 
   void answer(int option);
 
