@@ -1,5 +1,6 @@
 #include "screens/ruins/lost_ruins.h"
 
+#include "core/log.h"
 #include "engine/director.h"
 #include "screens/ruins/const_data.h"
 #include "screens/ruins/events.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/log.h"
 #include "core/timer.h"
 #include "engine/director.h"
 #include "engine/touch.h"
@@ -72,10 +73,7 @@ void clsCTouchLayer::Init() {
       .moved = [this](engine::Touch& touch) { onMoved(touch); },
       .ended = [this](engine::Touch& touch) { onEnded(touch); },
       // A touch that the system takes away ends where it was, without a glide.
-      .cancelled =
-          [this](engine::Touch& touch) {
-            if (&touch == tracked_) tracked_ = nullptr;
-          },
+      .cancelled = [this](engine::Touch&) { tracking_ = false; },
   });
 }
 
@@ -83,13 +81,14 @@ void clsCTouchLayer::OnRelease() {
   began_ = nullptr;
   moved_ = nullptr;
   ended_ = nullptr;
-  tracked_ = nullptr;
+  tracking_ = false;
   clsProto::OnRelease();
 }
 
 bool clsCTouchLayer::onBegan(engine::Touch& touch) {
-  if (tracked_) return true;
-  tracked_ = &touch;
+  // The input has one pointer, so a touch that begins while one is tracked means that the other's end went unheard,
+  // as when a window took it: the new one is followed.
+  tracking_ = true;
   newest_ = previous_ = touch.position;
   newestTime_ = previousTime_ = FrameClock();
   if (began_) began_(touch.position);
@@ -97,7 +96,7 @@ bool clsCTouchLayer::onBegan(engine::Touch& touch) {
 }
 
 void clsCTouchLayer::onMoved(engine::Touch& touch) {
-  if (&touch != tracked_) return;
+  if (!tracking_) return;
   previous_ = newest_;
   previousTime_ = newestTime_;
   newest_ = touch.position;
@@ -106,8 +105,8 @@ void clsCTouchLayer::onMoved(engine::Touch& touch) {
 }
 
 void clsCTouchLayer::onEnded(engine::Touch& touch) {
-  if (&touch != tracked_) return;
-  tracked_ = nullptr;
+  if (!tracking_) return;
+  tracking_ = false;
   const engine::Vec2 distance = touch.position - previous_;
   if (ended_) ended_(touch.position, distance, FlingSpeed(distance, FrameClock() - previousTime_));
 }

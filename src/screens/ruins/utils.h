@@ -49,8 +49,8 @@ engine::Vec2 FlingSpeed(engine::Vec2 distance, double seconds);
 // Seconds on the frame clock, so that speeds do not change with the machine's load.
 double FrameClock();
 
-// Follows the first finger down until it lifts or is cancelled; other fingers are taken and ignored. It swallows
-// nothing, so the buttons beneath see every touch too.
+// Follows a finger from the moment it is down until it lifts or is cancelled. It swallows nothing, so the buttons
+// beneath see every touch too.
 class clsCTouchLayer : public PROTO::clsProto {
  public:
   using BeganCb = std::function<void(engine::Vec2 point)>;
@@ -60,7 +60,7 @@ class clsCTouchLayer : public PROTO::clsProto {
 
   clsCTouchLayer(BeganCb began, MovedCb moved, EndedCb ended);
 
-  bool IsTracking() const { return tracked_ != nullptr; }
+  bool IsTracking() const { return tracking_; }
 
  private:
   void Init() override;
@@ -73,7 +73,7 @@ class clsCTouchLayer : public PROTO::clsProto {
   BeganCb began_;
   MovedCb moved_;
   EndedCb ended_;
-  const engine::Touch* tracked_ = nullptr;
+  bool tracking_ = false;
   engine::Vec2 newest_;
   engine::Vec2 previous_;
   double newestTime_ = 0;
