@@ -15,6 +15,7 @@
 #include "content/tables/head_table.h"
 #include "content/tables/item_table.h"
 #include "content/tables/lottery_table.h"
+#include "content/tables/newbie_guide_table.h"
 #include "content/tables/notice_table.h"
 #include "content/tables/npc_table.h"
 #include "content/tables/online_table.h"
@@ -44,8 +45,8 @@ struct TableList {
 // The families, whose many small files are loaded one at a time, are not among them.
 using AllTables = TableList<ActivityTable, ArmatureTable, ArmatureInfoTable, BattleTable, BlackHoleTable, BuffTable,
                             ChartTable, CommonRulesTable, ConfigTable, ConversationTable, EquipmentTable, FontTable,
-                            HeadTable, ItemTable, LotteryTable, NoticeTable, NpcTable, OnlineTable, RedDotTable,
-                            RoleTable, SellTable, SkillTable, SoundTable, StoreTable, StrengthenTable, TeamTable,
-                            TextFilterTable, TrialTable, UniverseTable, UserTable, VipTable, ZhenlieTable>;
+                            HeadTable, ItemTable, LotteryTable, NewbieGuideTable, NoticeTable, NpcTable, OnlineTable,
+                            RedDotTable, RoleTable, SellTable, SkillTable, SoundTable, StoreTable, StrengthenTable,
+                            TeamTable, TextFilterTable, TrialTable, UniverseTable, UserTable, VipTable, ZhenlieTable>;
 
 }  // namespace tormelix
