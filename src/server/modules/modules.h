@@ -32,6 +32,9 @@ void AddTrialHandlers(Handlers& handlers);
 void AddUserHandlers(Handlers& handlers);
 void AddUserSettingHandlers(Handlers& handlers);
 
+// A first win on the Normal track of a planet whose lessons follow it marks them as due.
+void NoteFirstWin(Context& context, int planetId);
+
 BillMap UnfinishedBills(const Context& context);
 
 // What has happened on the ladder while the player was away: attacks on its defence, the evening's reward.
