@@ -16,6 +16,7 @@
 #include "player/user.h"
 #include "screens/bag/item_window.h"
 #include "screens/battle/hud/ui_battle.h"
+#include "screens/blackhole/blackhole.h"
 #include "screens/campaign/chapter_layer.h"
 #include "screens/campaign/nebular_conversation.h"
 #include "screens/campaign/planet_road.h"
@@ -106,6 +107,7 @@ constexpr Module kModules[] = {
     {.Init = SUMMON_CAMP_WINDOW::Init},
     {.Init = ROLE_SUMMON_WINDOW::Init},
     {.Init = TRIAL::Init, .SystemStartup = TRIAL::SystemStartup},
+    {.Init = BLACKHOLE::Init},
     {.Init = NEBULAR_CONVERSATION::registerConversation},
     {.Init = SKILL::Init},
     {.Init = BUFF::Init},
