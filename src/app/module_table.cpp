@@ -28,6 +28,7 @@
 #include "screens/debug/fight_cmd.h"
 #include "screens/debug/gm_cmd.h"
 #include "screens/debug/trace_back_window.h"
+#include "screens/dipper/dipper.h"
 #include "screens/hero/equipment_enchant.h"
 #include "screens/hero/hero_role_window.h"
 #include "screens/ladder/tian_ti.h"
@@ -108,6 +109,7 @@ constexpr Module kModules[] = {
     {.Init = ROLE_SUMMON_WINDOW::Init},
     {.Init = TRIAL::Init, .SystemStartup = TRIAL::SystemStartup},
     {.Init = BLACKHOLE::Init},
+    {.Init = DIPPER::Init},
     {.Init = NEBULAR_CONVERSATION::registerConversation},
     {.Init = SKILL::Init},
     {.Init = BUFF::Init},
