@@ -162,8 +162,7 @@ bool isBuiltByItsScreen(const std::string& path) {
 }
 
 // The modes whose screens are still being built.
-const std::set<std::string, std::less<>> kModesToCome = {"ui_zodiac_main_panel", "ui_zodiac_star",
-                                                         "ui_colonize_reward"};
+const std::set<std::string, std::less<>> kModesToCome = {"ui_colonize_panel", "ui_colonize_reward"};
 
 class NewbieGuideTableTest : public ScreenTest {
  protected:
