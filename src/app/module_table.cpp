@@ -22,6 +22,7 @@
 #include "screens/common/cmd.h"
 #include "screens/common/guide_report.h"
 #include "screens/common/purchase_links.h"
+#include "screens/debug/combat_editor_window.h"
 #include "screens/debug/debug_ui.h"
 #include "screens/debug/default_cmd.h"
 #include "screens/debug/fight_cmd.h"
@@ -123,6 +124,7 @@ constexpr Module kModules[] = {
     {.Init = DEFAULT_CMD::Init},
     {.Init = GM_CMD::Init},
     {.Init = FIGHT_CMD::Init},
+    {.Init = COMBAT_EDITOR_WINDOW::Init},
     {.Init = ERROR_REPORT::Init},
 };
 
