@@ -3,11 +3,11 @@
 #include "content/messages/tian_ti.h"
 #include "content/rules/ladder.h"
 #include "content/tables/user_table.h"
-#include "server/game/world.h"
 #include "server/ladder/ladder.h"
 #include "server/modules/modules.h"
 #include "server/player/lifecycle.h"
 #include "server/player/rewards.h"
+#include "server/world_test.h"
 
 namespace tormelix::server {
 namespace {
@@ -15,20 +15,8 @@ namespace {
 using namespace msg::tian_ti;
 
 // Players on one shared ladder, each kept in the store after every request, as the service would.
-class LadderTest : public testing::Test {
+class LadderTest : public WorldTest {
  protected:
-  static void SetUpTestSuite() {
-    tables = new Tables();
-    store = new Store("");
-    world = new World(*store, *tables, 7);
-    world->GetCrew();
-  }
-  static void TearDownTestSuite() {
-    delete world;
-    delete store;
-    delete tables;
-  }
-
   void SetUp() override { store->SaveRecord(LadderRecord::kName, Value::Map()); }
 
   struct Player {
@@ -76,9 +64,6 @@ class LadderTest : public testing::Test {
   // A formation of the starting fleet.
   static BattleArray Formation() { return {.RoleIdMap = {{3, 1101}, {2, 2101}, {4, 2101}}}; }
 
-  static inline Tables* tables = nullptr;
-  static inline Store* store = nullptr;
-  static inline World* world = nullptr;
   inline static int accounts = 0;
 
   double now = 1.7e9;  // A Tuesday, 10:13 in UTC.
