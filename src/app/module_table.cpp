@@ -27,6 +27,7 @@
 #include "screens/debug/default_cmd.h"
 #include "screens/debug/fight_cmd.h"
 #include "screens/debug/gm_cmd.h"
+#include "screens/debug/test_cmd.h"
 #include "screens/debug/trace_back_window.h"
 #include "screens/hero/equipment_enchant.h"
 #include "screens/hero/hero_role_window.h"
@@ -124,6 +125,7 @@ constexpr Module kModules[] = {
     {.Init = DEFAULT_CMD::Init},
     {.Init = GM_CMD::Init},
     {.Init = FIGHT_CMD::Init},
+    {.Init = TEST_CMD::Init},
     {.Init = COMBAT_EDITOR_WINDOW::Init},
     {.Init = ERROR_REPORT::Init},
 };
