@@ -16,6 +16,7 @@
 #include "player/user.h"
 #include "screens/bag/item_window.h"
 #include "screens/battle/hud/ui_battle.h"
+#include "screens/blackhole/blackhole.h"
 #include "screens/campaign/chapter_layer.h"
 #include "screens/campaign/nebular_conversation.h"
 #include "screens/campaign/planet_road.h"
@@ -29,6 +30,7 @@
 #include "screens/debug/gm_cmd.h"
 #include "screens/debug/test_cmd.h"
 #include "screens/debug/trace_back_window.h"
+#include "screens/dipper/dipper.h"
 #include "screens/hero/equipment_enchant.h"
 #include "screens/hero/hero_role_window.h"
 #include "screens/ladder/tian_ti.h"
@@ -52,6 +54,7 @@
 #include "screens/summon/summon_camp_window.h"
 #include "screens/summon/summon_reddot.h"
 #include "screens/trial/trial.h"
+#include "screens/zodiac/zodiac.h"
 #include "ui/layout_cache.h"
 #include "ui/node_pool.h"
 #include "ui/shader.h"
@@ -108,6 +111,8 @@ constexpr Module kModules[] = {
     {.Init = SUMMON_CAMP_WINDOW::Init},
     {.Init = ROLE_SUMMON_WINDOW::Init},
     {.Init = TRIAL::Init, .SystemStartup = TRIAL::SystemStartup},
+    {.Init = BLACKHOLE::Init},
+    {.Init = DIPPER::Init},
     {.Init = NEBULAR_CONVERSATION::registerConversation},
     {.Init = SKILL::Init},
     {.Init = BUFF::Init},
@@ -117,6 +122,7 @@ constexpr Module kModules[] = {
     {.Init = GAMEPLAY_OVERVIEW_WINDOW::Init},
     {.Init = RANKING_LIST_WINDOW_EX::Init},
     {.Init = TIAN_TI::Init},
+    {.Init = ZODIAC::Init, .SystemStartup = ZODIAC::SystemStartup},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
     {.Init = LDB::Init},

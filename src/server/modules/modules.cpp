@@ -21,7 +21,6 @@ Handlers AllHandlers() {
   AddMailHandlers(handlers);
   AddOnlineHandlers(handlers);
   AddPayHandlers(handlers);
-  AddRankingHandlers(handlers);
   AddRoleHandlers(handlers);
   AddShopHandlers(handlers);
   AddSignLoginHandlers(handlers);
@@ -30,6 +29,7 @@ Handlers AllHandlers() {
   AddTrialHandlers(handlers);
   AddUserHandlers(handlers);
   AddUserSettingHandlers(handlers);
+  AddZodiacHandlers(handlers);
   return handlers;
 }
 

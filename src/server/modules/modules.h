@@ -25,7 +25,6 @@ void AddLotteryHandlers(Handlers& handlers);
 void AddMailHandlers(Handlers& handlers);
 void AddOnlineHandlers(Handlers& handlers);
 void AddPayHandlers(Handlers& handlers);
-void AddRankingHandlers(Handlers& handlers);
 void AddRoleHandlers(Handlers& handlers);
 void AddShopHandlers(Handlers& handlers);
 void AddSignLoginHandlers(Handlers& handlers);
@@ -34,6 +33,7 @@ void AddTianTiHandlers(Handlers& handlers);
 void AddTrialHandlers(Handlers& handlers);
 void AddUserHandlers(Handlers& handlers);
 void AddUserSettingHandlers(Handlers& handlers);
+void AddZodiacHandlers(Handlers& handlers);
 
 BillMap UnfinishedBills(const Context& context);
 
@@ -41,5 +41,10 @@ BillMap UnfinishedBills(const Context& context);
 void CatchUpLadder(Context& context);
 // The reward of the black hole's rank on a day that has ended since the player was last seen.
 void CatchUpBlackHole(Context& context);
+
+// Stocks the zodiac shop at a login of the week.
+void CatchUpZodiac(Context& context);
+// A good of the zodiac shop is no item: its effect joins the buffs of the climb.
+void AddZodiacBuff(Context& context, int itemTypeId);
 
 }  // namespace tormelix::server
