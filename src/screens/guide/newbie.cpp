@@ -227,7 +227,7 @@ void onLaterClick() {
   if (const auto battle = attached()) battle->Resume();
 }
 
-void makeBattle(BattleConfigId config, bool guided) {
+void makeBattle(BattleConfigId config) {
   const NewbieGuideTable& table = GImport<NewbieGuideTable>();
   const std::vector<std::string>& ours = table.Battle.At("GameOneWe").TeamData;
   const std::vector<std::string>& theirs = table.Battle.At("GameOneEnemy").TeamData;
@@ -242,11 +242,9 @@ void makeBattle(BattleConfigId config, bool guided) {
     break;
   }
   const auto battle = BATTLE::Create(std::nullopt, config, std::move(attack), std::move(defend));
-  if (guided) {
-    battle->SetAutoFightEnabled(false);
-    battle->SetExitBgEnabled(false);
-    battle->SetZhenlieButtonEnabled(false);
-  }
+  battle->SetAutoFightEnabled(false);
+  battle->SetExitBgEnabled(false);
+  battle->SetZhenlieButtonEnabled(false);
   battle->SetFightBgMap({FIRST_BATTLE_FIGHT_BG_MAP_1, FIRST_BATTLE_FIGHT_BG_MAP_2});
   battle->Start();
 }
@@ -330,11 +328,7 @@ void battleProgressSwitch(std::optional<std::string> stepName) {
 
 void UserFirstBattle(std::optional<BattleConfigId> battleConfig) {
   const BattleConfigId config = battleConfig.value_or(BATTLE::BATTLE_CONFIG_CHART);
-  NATIVE::PlayVideo(std::string(kBeforeFight), [config](const auto&) { makeBattle(config, true); });
-}
-
-void NewbieBattleTest(std::optional<BattleConfigId> battleConfig) {
-  makeBattle(battleConfig.value_or(BATTLE::BATTLE_CONFIG_CHART), false);
+  NATIVE::PlayVideo(std::string(kBeforeFight), [config](const auto&) { makeBattle(config); });
 }
 
 void initHook() {

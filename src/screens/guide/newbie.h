@@ -6,15 +6,14 @@
 #include <string>
 
 #include "content/tables/battle_table.h"
+#include "screens/battle/newbie_battle.h"
 
 namespace tormelix::NEWBIE {
 
-// The skills whose readiness the first battle waits for, in the order in which it shows them.
+// The skills whose readiness the first battle waits for, in the order in which it shows them; the star skills and the
+// backgrounds are those of NewbieBattleTest, the developer's start of the same battle.
 inline constexpr int FIRST_BATTLE_HERO_SKILL_ID = 110125;
-inline constexpr int FIRST_BATTLE_STAR_SKILL_ID_1 = 510070;
-inline constexpr int FIRST_BATTLE_STAR_SKILL_ID_2 = 510120;
 inline constexpr int FIRST_BATTLE_HERO_SKILL_ID_1 = 110225;
-inline constexpr int FIRST_BATTLE_FIGHT_BG_MAP_1 = 1041, FIRST_BATTLE_FIGHT_BG_MAP_2 = 1041;
 inline constexpr int FIRST_BATTLE_MASK_LAYER_ID = 10001;
 
 void Init();
@@ -25,8 +24,6 @@ void SystemStartup();
 
 // The first battle, after its opening video; the campaign's configuration when none is given.
 void UserFirstBattle(std::optional<BattleConfigId> battleConfig = {});
-// The same troops at once, without the videos and without the guide's changes to the battle screen.
-void NewbieBattleTest(std::optional<BattleConfigId> battleConfig = {});
 
 void eventProgressDisplay(std::optional<std::string> stepName = {});
 void eventProgressSwitch(std::optional<std::string> stepName = {});
