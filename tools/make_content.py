@@ -8,12 +8,12 @@ sys.dont_write_bytecode = True
 
 from content import catalogue, skeletons, zhenlie
 from content.campaign import tables as campaign
-from content.modes import tianti
+from content.modes import colony, tianti
 from content.roster import tables as roster
 
 # In order: the skeletons come from the art recipes, which read the other tables.
 GENERATORS = {
-    "campaign": campaign, "roster": roster, "zhenlie": zhenlie, "tianti": tianti, "catalogue": catalogue,
+    "campaign": campaign, "roster": roster, "zhenlie": zhenlie, "tianti": tianti, "colony": colony, "catalogue": catalogue,
     "skeletons": skeletons,
 }
 
