@@ -7,6 +7,7 @@
 #include "content/messages/auth.h"
 #include "content/messages/cdkey.h"
 #include "content/messages/chart_task.h"
+#include "content/messages/colony.h"
 #include "content/messages/daily_task.h"
 #include "content/messages/equipment.h"
 #include "content/messages/im.h"
@@ -135,6 +136,14 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
         body(tian_ti::ResetCountdown{}),
         body(tian_ti::BuyFightTimes{}),
         body(tian_ti::RequestRecord{}),
+        body(colony::InitColonyData{}),
+        body(colony::SyncColonyData{}),
+        body(colony::RequestOccupyFight{1004, {.RoleIdMap = {{3, kHero}}, .StarSkillIdMap = {{1, 51002}}}}),
+        body(colony::OccupyPlanet{1004, true, std::vector{kHero}, std::vector{kRifleman}}),
+        body(colony::RequestTroop{1001, 1'000'000'001}),
+        body(colony::SetTroop{{.RoleIdMap = {{3, kHero}, {2, kRifleman}}}}),
+        body(colony::GainReward{100}),
+        body(colony::ChangeEnemyUser{1001}),
         body(lottery::RequestInitData{}),
         body(lottery::DrawLottery{kSparLotteryId, LOTTERY_MODE_TEN_TIME}),
         body(lottery::DrawLottery{kGasLotteryId, LOTTERY_MODE_FREE}),

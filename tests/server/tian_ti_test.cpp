@@ -8,83 +8,22 @@
 #include "server/modules/modules.h"
 #include "server/player/lifecycle.h"
 #include "server/player/rewards.h"
+#include "server/world_test.h"
 
 namespace tormelix::server {
 namespace {
 
 using namespace msg::tian_ti;
 
-// Players on one shared ladder, each kept in the store after every request, as the service would.
-class LadderTest : public testing::Test {
+// Players on one shared ladder.
+class LadderTest : public WorldTest {
  protected:
-  static void SetUpTestSuite() {
-    tables = new Tables();
-    store = new Store("");
-    world = new World(*store, *tables, 7);
-    world->GetCrew();
-  }
-  static void TearDownTestSuite() {
-    delete world;
-    delete store;
-    delete tables;
-  }
-
   void SetUp() override { store->SaveRecord(LadderRecord::kName, Value::Map()); }
 
-  struct Player {
-    UserSaveData save;
-    Value ledgers;
-  };
-
-  Player NewPlayer(int level = 10) {
-    Context context{.tables = *tables, .clock = clock, .random = random, .ledgers = Value::Map(), .world = world};
-    context.save.Id = store->AddPlayer("test", std::to_string(++accounts));
-    StartNewPlayer(context);
-    context.save.Level = level;
-    Player player{context.save, context.ledgers};
-    Save(player);
-    return player;
-  }
-
-  void Save(const Player& player) { store->SavePlayer(player.save.Id, {Encode(player.save), player.ledgers}); }
-
-  // At this test's time.
-  template <Request Message>
-  typename Message::Reply Serve(Player& player, const Message& message) {
-    Context context{.save = player.save,
-                    .tables = *tables,
-                    .clock = clock,
-                    .random = random,
-                    .ledgers = player.ledgers,
-                    .world = world};
-    auto reply = handlers.Serve(message, context);
-    player = {std::move(context.save), std::move(context.ledgers)};
-    Save(player);
-    return reply;
-  }
-
-  template <Request Message>
-  std::optional<std::string> RefusalOf(Player& player, const Message& message) {
-    try {
-      Serve(player, message);
-      return std::nullopt;
-    } catch (const Refusal& refusal) {
-      return refusal.text;
-    }
-  }
+  Player NewPlayer(int level = 10) { return WorldTest::NewPlayer(level); }
 
   // A formation of the starting fleet.
   static BattleArray Formation() { return {.RoleIdMap = {{3, 1101}, {2, 2101}, {4, 2101}}}; }
-
-  static inline Tables* tables = nullptr;
-  static inline Store* store = nullptr;
-  static inline World* world = nullptr;
-  inline static int accounts = 0;
-
-  double now = 1.7e9;  // A Tuesday, 10:13 in UTC.
-  const Clock clock{[this] { return now; }, [](int64_t) { return 0; }};
-  Random random{1};
-  const Handlers handlers = AllHandlers();
 };
 
 TEST_F(LadderTest, ANewcomerTakesTheFirstFreeRankAndSeesTheRanksAroundIt) {

@@ -6,6 +6,7 @@ Handlers AllHandlers() {
   Handlers handlers;
   AddAchievementHandlers(handlers);
   AddCDKeyHandlers(handlers);
+  AddColonyHandlers(handlers);
   AddChartTaskHandlers(handlers);
   AddDailyTaskHandlers(handlers);
   AddDeveloperHandlers(handlers);

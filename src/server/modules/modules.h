@@ -10,6 +10,7 @@ Handlers AllHandlers();
 
 void AddAchievementHandlers(Handlers& handlers);
 void AddCDKeyHandlers(Handlers& handlers);
+void AddColonyHandlers(Handlers& handlers);
 void AddChartTaskHandlers(Handlers& handlers);
 void AddDailyTaskHandlers(Handlers& handlers);
 void AddDeveloperHandlers(Handlers& handlers);
@@ -36,5 +37,9 @@ BillMap UnfinishedBills(const Context& context);
 
 // What has happened on the ladder while the player was away: attacks on its defence, the evening's reward.
 void CatchUpLadder(Context& context);
+
+// The colony's invasions while the player was away. At login, whose reply carries the record whole, nothing of them
+// is left for the next sync.
+void CatchUpColony(Context& context, bool deliversRecord);
 
 }  // namespace tormelix::server

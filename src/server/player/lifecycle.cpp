@@ -103,6 +103,7 @@ void OnLogin(Context& context) {
   save.LoginTime = context.now;
   TallyStanding(context);
   CatchUpLadder(context);
+  CatchUpColony(context, true);
 }
 
 void OnRecharge(Context& context, int cash, int yuan) {

@@ -30,6 +30,7 @@ constexpr Counters countersOf(Deed deed) {
     case Deed::FightBlackHole: return {.dailyTask = "BlackHoleTimes"};
     case Deed::WinDipperStar: return {.dailyTask = "DipperWinTimes"};
     case Deed::SignIn: return {.achievement = "SignInTimes"};
+    case Deed::WinColonyPlanet: return {.dailyTask = "ColonyWinTimes", .achievement = "GetFootholdNumber"};
   }
   return {};
 }

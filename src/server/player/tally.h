@@ -22,6 +22,7 @@ enum class Deed {
   FightBlackHole,
   WinDipperStar,
   SignIn,
+  WinColonyPlanet,
 };
 
 void Tally(Context& context, Deed deed, int64_t times = 1);
