@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/value.h"
+#include "content/lost_ruins_data.h"
 #include "content/resource.h"
 #include "content/tables/growth.h"
 
@@ -344,6 +345,9 @@ struct UserSaveData {
   // The client works on the very record: an update carries it only when the server has replaced it whole.
   std::optional<tormelix::ColonyData> ColonyData;
   std::optional<ChatRecord> ChatData;
+  // The lost ruins' run of the day, absent until the first is dealt. The mode's model works on it, so it never rides
+  // in a reply's update.
+  std::optional<::tormelix::LostRuinsData> LostRuinsData;
 
   bool operator==(const UserSaveData&) const = default;
   TORMELIX_FIELDS(Id, OpenId, NickName, ChangeNameTimes, HeadId, Exp, Level, VipLevel, VipDeposit, GoldBuyCnt,
@@ -353,7 +357,8 @@ struct UserSaveData {
                   DailyTaskRewardReceive, AccumulationNumbericalArray, ArmyQualityArray, PlanetArray, AchievementList,
                   NewbieEventList, CurrentNewbieEvent, OptionalGuideEventName, OptionalGuideFinishedArray,
                   LevelOneToLevelTwoGuideIsFinished, AllThreeStarIsFinished, RoleEvolveIsFinished, LevelGuideArray,
-                  LevelGuideEventName, OnlineTime, LoginTime, OnlineData, LotteryData, ColonyData, ChatData)
+                  LevelGuideEventName, OnlineTime, LoginTime, OnlineData, LotteryData, ColonyData, ChatData,
+                  LostRuinsData)
 
   int64_t AmountOf(ResourceType resource) const;
   ItemCounts Bag() const;

@@ -1,4 +1,5 @@
-"""Starts the real window under the X server that it is given, then registers an account with xdotool."""
+"""Starts the real window under the X server that it is given, then registers an account with xdotool, and starts
+it once more on a damaged store."""
 
 import glob
 import os
@@ -73,6 +74,24 @@ def check(game, home, driver):
     assert "Vega_7'" in stored, "the account does not have the name that was typed"
 
 
+def check_damaged_store(program, home):
+    """The game's own server tells of a save that it cannot read in the player's error log, which outlives the run."""
+    os.makedirs(home + "/server")
+    with open(home + "/server/server.db", "w") as damaged:
+        damaged.write("not a store at all" * 100)
+    open(home + "/server/server.db.started", "w").close()
+    game = Game(program, home)
+    try:
+        assert game.wait_for("load enet"), "the splash never ended"
+        game.process.terminate()
+        assert game.process.wait(PATIENCE) == 0, "the game did not quit cleanly"
+    finally:
+        game.process.kill()
+    with open(home + "/log/errors.txt") as log:
+        logged = log.read()
+    assert re.search(r"server: .*server\.db", logged), "the server's fault is not in the error log: " + logged
+
+
 if __name__ == "__main__":
     with tempfile.TemporaryDirectory() as folder:
         started = Game(sys.argv[1], folder)
@@ -80,3 +99,5 @@ if __name__ == "__main__":
             check(started, folder, sys.argv[2])
         finally:
             started.process.kill()
+    with tempfile.TemporaryDirectory() as folder:
+        check_damaged_store(sys.argv[1], folder)

@@ -54,6 +54,11 @@ TEST_F(NewcomerTest, WinsTheFirstNebulaHoweverItDrawsUp) {
   }
 }
 
+TEST_F(NewcomerTest, TheModelPlayerOwnsTheHeroesOfItsFirstFreeDraws) {
+  const Career career(GetTables());
+  for (const int typeId : {1102, 1201}) EXPECT_TRUE(career.GetSave().Role.contains(typeId)) << typeId;
+}
+
 TEST_F(NewcomerTest, WinsTheFirstChapterWithFullRanks) {
   for (int seed = 1; seed <= kSeeds; ++seed) play({{kCaptain, 1}, {kHealer, 1}, {kBike, 1}, {kRifleman}}, 10406, seed);
 }

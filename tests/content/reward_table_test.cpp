@@ -33,7 +33,7 @@ TEST_F(RewardTableTest, EveryRewardNamesItemsThatExistAndGivesAllAmountsOrNone) 
     }
   }
   EXPECT_THAT(kinds, ElementsAre(Pair(RewardKind::SubTable, 1), Pair(RewardKind::Plain, 1583),
-                                 Pair(RewardKind::Pool, 523), Pair(RewardKind::Choice, 110)));
+                                 Pair(RewardKind::Pool, 523), Pair(RewardKind::Choice, 117)));
 }
 
 TEST_F(RewardTableTest, ListsKeepTheirOrderAndAmountsBecomeNumbers) {

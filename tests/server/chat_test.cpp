@@ -6,6 +6,7 @@
 #include "content/messages/rankings.h"
 #include "content/messages/user_setting.h"
 #include "content/name_check.h"
+#include "content/tables/zodiac_table.h"
 #include "handler_test.h"
 #include "server/im/chat_world.h"
 #include "server/im/talk.h"
@@ -233,7 +234,12 @@ TEST_F(ChatTest, TheZodiacAndTheRiftsListTheCrewsStrongestTheSameEachTime) {
   const auto zodiac = Serve(msg::zodiac::GetRankData{});
   EXPECT_EQ(zodiac.topFiftyPresent.size(), 50);
   ASSERT_EQ(zodiac.topFiftyHistory.size(), 50);
-  for (const auto& [id, record] : zodiac.topFiftyPresent) EXPECT_TRUE(world.GetCrew().Find(id)) << id;
+  const Tables tables;
+  const auto& stars = tables.Get<ZodiacTable>().Stars;
+  for (const auto& [id, record] : zodiac.topFiftyPresent) {
+    EXPECT_TRUE(world.GetCrew().Find(id)) << id;
+    EXPECT_TRUE(stars.contains(record.Progress.value_or(0))) << "a star of the table: " << id;
+  }
   EXPECT_EQ(zodiac.topFiftyHistory.at(1).Rank, 1);
   EXPECT_GE(zodiac.topFiftyHistory.at(1).Progress, zodiac.topFiftyHistory.at(50).Progress);
   EXPECT_FALSE(zodiac.userRankPresent);

@@ -15,13 +15,13 @@ namespace {
 using namespace msg::colony;
 
 // Players of one server, whose colonies open at level 20.
-class ColonyTest : public WorldTest {
+class ColonyTest : public PlayersTest {
  protected:
   ColonyTest() { now = kMorning; }
 
   void SetUp() override { store->SaveRecord(ColonyRivals::kName, Value::Map()); }
 
-  Player NewPlayer(int level = 20) { return WorldTest::NewPlayer(level); }
+  Player NewPlayer(int level = 20) { return PlayersTest::NewPlayer(level); }
 
   // Attacks and wins, as the client would.
   void Take(Player& player, int planetId) {

@@ -105,6 +105,21 @@ TEST_F(GameServiceTest, ARefusalOrAnErrorChangesNothing) {
   EXPECT_NE(logged.back().find(R"(1\nserver: forged)"), std::string::npos) << "a peer's key, escaped";
 }
 
+// A connected player learns of what the clock brought, such as midnight's counts and mails, with no request to carry
+// them.
+TEST_F(GameServiceTest, WhatFallsDueWhileConnectedComesAsAnUpdateToNoRequest) {
+  const int64_t before = static_cast<int64_t>(now);
+  service.Edit("solbrin", "1", [](Context& context) { context.save.DailyTaskOfType1Num["BlackHoleTimes"] = 2; });
+  now += kSecondsPerDay;
+  const std::vector<PushMessage> pushes = service.RunDue(1, before);
+  ASSERT_FALSE(pushes.empty());
+  const PushMessage& update = pushes.back();
+  EXPECT_EQ(update.function, "GDoCallback");
+  EXPECT_EQ(update.arguments.at(0), 0) << "answers no request";
+  ASSERT_TRUE(update.arguments.at(1).Find("globalUpdate"));
+  EXPECT_TRUE(service.RunDue(1, before).empty()) << "told once";
+}
+
 TEST_F(GameServiceTest, OnlyTheCurrentSessionIsServed) {
   const Session replaced = *session;
   const Session current = logIn();

@@ -27,6 +27,8 @@ TEST(GlobalUpdate, SendsEachChangeUnderItsOwnKey) {
   const std::pair<void (*)(UserSaveData&), const char*> cases[] = {
       {[](UserSaveData&) {}, "null"},
       {[](UserSaveData& save) { save.Task["chart"].Score = 1; }, "null"},
+      // The client's model has made the same change to the very record.
+      {[](UserSaveData& save) { save.LostRuinsData = LostRuinsData{.StepCnt = 3}; }, "null"},
       {[](UserSaveData& save) { save.Level = 2; }, R"({"user":{"Level":2}})"},
       {[](UserSaveData& save) { save.EnergyTime = 60; }, R"({"user":{"EnergyTime":60,"Energy":0}})"},
       {[](UserSaveData& save) { save.ResourceMap[ResourceType::Spar] = 9; }, R"({"resource":{"2":9}})"},

@@ -8,6 +8,7 @@
 #include "content/messages/web.h"
 #include "server/game/game_service.h"
 #include "server/modules/modules.h"
+#include "server/store/database.h"
 #include "server/web/account_service.h"
 #include "support/temp_dir.h"
 
@@ -95,6 +96,35 @@ TEST_F(StorageTest, ADamagedStoreIsAFaultThatNamesItsFileAndTouchesNothing) {
     std::filesystem::remove(path);
     std::filesystem::remove(path + ".started");
   }
+}
+
+// A full disk and a read-only one, as SQLite meets them: each is told with the file, the cause and its own line.
+TEST_F(StorageTest, AWriteThatTheDiskRefusesIsAFaultThatSaysWhy) {
+  makeStore();
+  const struct {
+    const char* setUp;
+    const char* forPlayer;
+    const char* cause;
+  } cases[] = {
+      {"PRAGMA max_page_count = 1", "服务器的磁盘已满", "full"},
+      {"PRAGMA query_only = ON", "服务器的存档是只读的", "readonly"},
+  };
+  const std::string filler(4000, 'h');
+  for (const auto& [setUp, forPlayer, cause] : cases) {
+    Database database(path);
+    database.RunScript(setUp);
+    try {
+      for (int count = 0; count < 100; ++count) {
+        database.Run("INSERT INTO accounts (name, password_hash) VALUES (?, ?)",
+                     {fmt::format("{}{}", cause, count), filler});
+      }
+      ADD_FAILURE() << setUp << " let every write through";
+    } catch (const StorageFault& fault) {
+      EXPECT_THAT(fault.what(), AllOf(HasSubstr(path), HasSubstr(cause)));
+      EXPECT_THAT(fault.ForPlayer(), StartsWith(forPlayer));
+    }
+  }
+  EXPECT_TRUE(Store(path).FindAccount("captain199")) << "what was written before stays";
 }
 
 TEST_F(StorageTest, OnceAStoreHasBeenMadeAMissingOrEmptyOneIsAFault) {

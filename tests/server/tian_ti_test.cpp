@@ -3,7 +3,6 @@
 #include "content/messages/tian_ti.h"
 #include "content/rules/ladder.h"
 #include "content/tables/user_table.h"
-#include "server/game/world.h"
 #include "server/ladder/ladder.h"
 #include "server/modules/modules.h"
 #include "server/player/lifecycle.h"
@@ -16,11 +15,11 @@ namespace {
 using namespace msg::tian_ti;
 
 // Players on one shared ladder.
-class LadderTest : public WorldTest {
+class LadderTest : public PlayersTest {
  protected:
   void SetUp() override { store->SaveRecord(LadderRecord::kName, Value::Map()); }
 
-  Player NewPlayer(int level = 10) { return WorldTest::NewPlayer(level); }
+  Player NewPlayer(int level = 10) { return PlayersTest::NewPlayer(level); }
 
   // A formation of the starting fleet.
   static BattleArray Formation() { return {.RoleIdMap = {{3, 1101}, {2, 2101}, {4, 2101}}}; }

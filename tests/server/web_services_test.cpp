@@ -1,14 +1,20 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <httplib.h>
 
+#include "server/store/database.h"
 #include "server/web/account_service.h"
 #include "server/web/operation_service.h"
+#include "server/web/web_server.h"
+#include "support/temp_dir.h"
 
 namespace tormelix::server {
 namespace {
 
 TEST(AccountService, RegistersAndLogsInOnlySignedAndMatchingRequests) {
   const Options options{.passwordCost = secrets::HashCost::Minimal};
-  Store store("");
+  const TempDir data;
+  const std::string path = data / "server.db";
+  Store store(path);
   const struct {
     const char *action, *name, *password;
     bool isSigned;
@@ -37,6 +43,44 @@ TEST(AccountService, RegistersAndLogsInOnlySignedAndMatchingRequests) {
   EXPECT_NE(keys[0], keys[1]);
   for (const std::string& key : keys) EXPECT_TRUE(store.IsLoginKey(1, key, options.clock.Seconds()));
   EXPECT_FALSE(store.IsLoginKey(2, keys[0], options.clock.Seconds()));
+  // Whoever reads the store learns no key that would let him in.
+  for (const char* suffix : {"", "-wal"}) {
+    const std::string stored = ReadFile(path + suffix).value_or("");
+    for (const std::string& key : keys) EXPECT_EQ(stored.find(key), std::string::npos) << suffix;
+  }
+}
+
+// A request that fails inside the server, here on a store written by another version, is answered 500 and logged
+// with its cause, but not with the query, which may carry a password.
+TEST(WebServer, AFailureInsideIsAnswered500AndLoggedWithItsCause) {
+  const TempDir data;
+  const std::string path = data / "server.db";
+  Store(path).AddAccount("captain", "hash");
+  Database(path).RunScript("ALTER TABLE accounts RENAME COLUMN password_hash TO secret");
+
+  std::mutex logMutex;
+  std::vector<std::string> logged;
+  const Options options{.webPort = 0, .log = [&](std::string_view line) {
+                          const std::scoped_lock lock(logMutex);
+                          logged.emplace_back(line);
+                        }};
+  Store store(path);
+  std::mutex mutex;
+  const Listing listing;
+  const WebServer server(store, listing, mutex, options);
+  UrlParamMap login{{"ac", std::string(web::kLoginAction)}, {"uname", "captain"}, {"upwd", "secret1"}};
+  login["sign"] = web::SignLogin(login, options.keys);
+  httplib::Client client("127.0.0.1", server.Port());
+  const httplib::Result answer =
+      client.Get(std::string(web::kAccountPath), httplib::Params(login.begin(), login.end()), httplib::Headers{});
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 500);
+
+  const std::scoped_lock lock(logMutex);
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_THAT(logged[0], testing::AllOf(testing::HasSubstr(std::string(web::kAccountPath)), testing::HasSubstr("500"),
+                                        testing::HasSubstr(path), testing::HasSubstr("password_hash")));
+  EXPECT_THAT(logged[0], testing::Not(testing::HasSubstr("secret1")));
 }
 
 TEST(OperationService, ListsTheServerOnlyForASignedRequest) {

@@ -1,4 +1,4 @@
-// Players of one server with its crew, each kept in the store after every request, as the service would.
+// A suite whose tests share one server world with its crew, which takes a moment to make.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,6 +23,14 @@ class WorldTest : public testing::Test {
     delete tables;
   }
 
+  static inline Tables* tables = nullptr;
+  static inline Store* store = nullptr;
+  static inline World* world = nullptr;
+};
+
+// Players of that world, each kept in the store after every request, as the service would.
+class PlayersTest : public WorldTest {
+ protected:
   struct Player {
     UserSaveData save;
     Value ledgers;
@@ -65,12 +73,9 @@ class WorldTest : public testing::Test {
     }
   }
 
-  static inline Tables* tables = nullptr;
-  static inline Store* store = nullptr;
-  static inline World* world = nullptr;
   inline static int accounts = 0;
 
-  double now = 1.7e9;  // A Tuesday, 10:13 in UTC.
+  double now = 1.7e9;
   const Clock clock{[this] { return now; }, [](int64_t) { return 0; }};
   Random random{1};
   const Handlers handlers = AllHandlers();

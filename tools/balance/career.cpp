@@ -7,10 +7,12 @@
 #include "content/messages/chart_task.h"
 #include "content/messages/equipment.h"
 #include "content/messages/item.h"
+#include "content/messages/lottery.h"
 #include "content/messages/role.h"
 #include "content/messages/skill.h"
 #include "content/rules/campaign.h"
 #include "content/rules/crafting.h"
+#include "content/rules/lottery.h"
 #include "content/rules/role_upgrade.h"
 #include "content/tables/item_table.h"
 #include "content/tables/skill_table.h"
@@ -29,6 +31,7 @@ using namespace server;
 constexpr Squad kRoster[] = {
     {2105, 2}, {1101, 1}, {2101, 5}, {2102}, {2101},  // Hammers, the captain, riflemen and snipers.
     {1305, 1}, {2110, 1}, {4110},                     // The priestess, a healer and interceptors.
+    {1201, 1}, {1102, 1},                             // The heroes of the first free draws, where there is room.
 };
 
 ItemCounts dropsOf(const Tables& tables, ChartTag tag, int planetId) {
@@ -39,6 +42,9 @@ ItemCounts dropsOf(const Tables& tables, ChartTag tag, int planetId) {
 
 Career::Career(const Tables& tables) : tables_(tables), player_{.tables = tables, .clock = clock_, .random = random_} {
   StartNewPlayer(player_);
+  for (const int lotteryId : {kGasLotteryId, kSparLotteryId}) {
+    handlers_.Serve(msg::lottery::DrawLottery{lotteryId, LOTTERY_MODE_FREE}, player_);
+  }
 }
 
 TROOP::TroopData Career::GetFleet() const { return DrawUp(tables_, player_.save, kRoster); }

@@ -1,5 +1,5 @@
-// A model player, who grows by the local server's own rules on nothing but the campaign: no shop, summoning lottery,
-// daily task, achievement, enchanting or purchase.
+// A model player, who grows by the local server's own rules on nothing but the campaign and the two heroes that every
+// new account's first free draws bring: no shop, other draw, daily task, achievement, enchanting or purchase.
 #pragma once
 
 #include "balance/fleet.h"
@@ -39,7 +39,8 @@ class Career {
 
   const Tables& tables_;
   const server::Handlers handlers_ = server::AllHandlers();
-  const Clock clock_{[] { return 0.0; }, [](int64_t) { return 0; }};
+  // A moment long after the epoch, at which a draw's free interval has passed.
+  const Clock clock_{[] { return 1'718'193'600.0; }, [](int64_t) { return 0; }};
   server::Random random_{1};
   server::Context player_;
   int lastWon_ = 0;

@@ -28,6 +28,9 @@ WORLDS = {
     1007: World(("#1a9a6a", "#1478c8"), "#35603c", "#e0c070", "trees", "#d8ff7a"),
     1008: World(("#1a7ad0", "#20b0a8"), "#2c6478", "#c8d8f0", "mesas", "#7af0e0"),
     1009: World(("#4a4ad8", "#1a9ac8"), "#3a4666", "#58b0a0", "peaks", "#c8e0ff"),
+    1018: World(("#2a3ad0", "#8a2ac0"), "#2e3058", "#6a7ad8", "crystals", "#9ab8ff"),  # The dipper's three.
+    1034: World(("#1a2a8a", "#6a1aa0"), "#2a2a4a", "#c0a0e0", "peaks", "#e0c8ff"),
+    1035: World(("#3a1a7a", "#c0502a"), "#40304a", "#e09a6a", "towers", "#ffc070"),
     1015: World(("#5a1a9a", "#a01a5a"), "#2c2444", "#1a1026", "crystals", "#d23cf0"),
     1021: World(("#1a6ad0", "#14a0b0"), "#34486a", "#4a9ad8", "towers", "#45e8ff"),
     1022: World(("#a02a9a", "#3a8a3a"), "#4c2c58", "#b070d8", "hive", "#ff6fb0"),

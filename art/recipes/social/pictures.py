@@ -1,7 +1,7 @@
-"""The pictures of the chat, the rankings and the profile: speech bubbles, the VIP badge, rank medals and rows."""
+"""The pictures of the chat, the rankings and the profile: speech bubbles, the VIP badge and rows."""
 
 from kit import shapes
-from kit.palette import CYAN, EDGE, GOLD, ICE, VIOLET, alpha
+from kit.palette import CYAN, EDGE, GOLD, VIOLET, alpha
 from kit.svg import Svg
 
 
@@ -11,26 +11,18 @@ def vip_badge():
     return p.text(25, 15, "VIP", 19, "#4a1c00", None, font_style="italic")
 
 
-def medal(colors, text):
-    p = Svg.centred(64)
-    p.poly(shapes.ngon(0, 0, 28, 8), p.linear(*colors), "#2a1400", 2)
-    return p.text(0, 0, text, 28, "#2a1400", None)
-
-
 def row_back(colors, edge):
     return shapes.plate(96, 96, 12, colors, edge, 2)
 
 
 def bake(out):
     out.pictures("publish/ui/common", {
-        "bubble": shapes.plate(60, 44, 10, ("#1d3a66", "#102446"), alpha(CYAN, 0.7), 1.5),
-        "bubble_own": shapes.plate(60, 44, 10, ("#3a2a66", "#1e1446"), alpha(VIOLET, 0.8), 1.5),
+        # Light, for the dark text that a line without a colour of its own is written in.
+        "bubble": shapes.plate(60, 44, 10, ("#f4f8ff", "#d6e4f7"), alpha(CYAN, 0.9), 1.5),
+        "bubble_own": shapes.plate(60, 44, 10, ("#f3eeff", "#ddd2f5"), alpha(VIOLET, 0.9), 1.5),
         "vip": vip_badge(),
     })
     out.pictures("publish/ui/ranking", {
-        "rank_1": medal(("#fff3a0", GOLD), "1"),
-        "rank_2": medal((ICE, "#8aa2c0"), "2"),
-        "rank_3": medal(("#ffc99a", "#b86a2e"), "3"),
         "row": row_back(("#14284a", "#0c1730"), alpha(EDGE, 0.6)),
         "row_own": row_back(("#3a2a10", "#1e1406"), GOLD),
     })

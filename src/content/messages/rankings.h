@@ -51,6 +51,7 @@ struct RankRecord {
   int64_t Score = 0;
   int ZhenLieNum = 0;  // Formations used.
   int64_t Harm = 0;
+  bool operator==(const RankRecord&) const = default;
   TORMELIX_FIELDS(Name, Level, Head, Score, ZhenLieNum, Harm)
 };
 

@@ -10,10 +10,12 @@
 #include "content/tables/common_rules_table.h"
 #include "content/tables/config_table.h"
 #include "content/tables/conversation_table.h"
+#include "content/tables/dipper_table.h"
 #include "content/tables/equipment_table.h"
 #include "content/tables/font_table.h"
 #include "content/tables/head_table.h"
 #include "content/tables/item_table.h"
+#include "content/tables/lost_ruins_table.h"
 #include "content/tables/lottery_table.h"
 #include "content/tables/notice_table.h"
 #include "content/tables/npc_table.h"
@@ -32,6 +34,7 @@
 #include "content/tables/user_table.h"
 #include "content/tables/vip_table.h"
 #include "content/tables/zhenlie_table.h"
+#include "content/tables/zodiac_table.h"
 
 namespace tormelix {
 
@@ -42,10 +45,11 @@ struct TableList {
 };
 
 // The families, whose many small files are loaded one at a time, are not among them.
-using AllTables = TableList<ActivityTable, ArmatureTable, ArmatureInfoTable, BattleTable, BlackHoleTable, BuffTable,
-                            ChartTable, CommonRulesTable, ConfigTable, ConversationTable, EquipmentTable, FontTable,
-                            HeadTable, ItemTable, LotteryTable, NoticeTable, NpcTable, OnlineTable, RedDotTable,
-                            RoleTable, SellTable, SkillTable, SoundTable, StoreTable, StrengthenTable, TeamTable,
-                            TextFilterTable, TrialTable, UniverseTable, UserTable, VipTable, ZhenlieTable>;
+using AllTables =
+    TableList<ActivityTable, ArmatureTable, ArmatureInfoTable, BattleTable, BlackHoleTable, BuffTable, ChartTable,
+              CommonRulesTable, ConfigTable, ConversationTable, DipperTable, EquipmentTable, FontTable, HeadTable,
+              ItemTable, LostRuinsTable, LotteryTable, NoticeTable, NpcTable, OnlineTable, RedDotTable, RoleTable,
+              SellTable, SkillTable, SoundTable, StoreTable, StrengthenTable, TeamTable, TextFilterTable, TrialTable,
+              UniverseTable, UserTable, VipTable, ZhenlieTable, ZodiacTable>;
 
 }  // namespace tormelix

@@ -106,7 +106,7 @@ void clsChatListCommonWidget::fillText() {
       info_.Msg.Content,
       {.WidthMaxLength = label.GetSize().width,
        .FontSize = label.GetFontSize(),
-       .Color = info_.Msg.Color ? UTIL::IntToC3b(static_cast<uint32_t>(*info_.Msg.Color)) : label.GetColor()});
+       .Color = info_.Msg.Color ? UTIL::IntToC3b(static_cast<uint32_t>(*info_.Msg.Color)) : engine::kBlack});
   const auto node = text->CreateTextCObj();
   bubble.AddChild(node);
 

@@ -78,7 +78,7 @@ bool receiveMessageEx(MessageList& list, const ChatMessage& message) {
   if (list.size() > static_MaxNum) {
     const ChatMessage dropped = list.back();
     list.pop_back();
-    HOOK::DoHook(OnDeleteRedundant, dropped.To.Channel, dropped);
+    HOOK::DoHook(OnDeleteRedundant, list, dropped);
   }
   return true;
 }
@@ -298,7 +298,8 @@ void clsChatWindow::Init() {
 
   // They go with the panel's release.
   HOOK::AddHook(OnReceive, kHookKey, [this](const ChatMessage& message) { addRow(message); });
-  HOOK::AddHook(OnDeleteRedundant, kHookKey, [this](int, const ChatMessage& message) { removeRow(message.MsgId); });
+  HOOK::AddHook(OnDeleteRedundant, kHookKey,
+                [this](const MessageList&, const ChatMessage& message) { removeRow(message.MsgId); });
   HOOK::AddHook(TalkToPrivate, kHookKey, [this](int64_t id, const std::string& name) { talkTo(id, name); });
   REDDOT::InitUIObj(*this, kPrivateDot);
   AddEventListener(NETWORK::GetClientHostByTag(NETWORK::DEFAULT_SERVER_TAG, true), NETWORK::EVENT_ON_HOST_CONNECTED,
@@ -373,7 +374,7 @@ void clsChatWindow::onTabActive(bool isWorld) {
   machines().client.ProcessEvent({.Name = "TabSwitch"});
   setAreaEnabled("panel.world_panel", isWorld);
   setAreaEnabled("panel.private_panel", !isWorld);
-  if (!isWorld && talkTo_) SetLabelText("panel.private_panel.target.name", talkTo_->second);
+  if (!isWorld && talkTo_) SetLabelText("panel.private_panel.name", talkTo_->second);
   machines().tab.ProcessEvent({.Name = isWorld ? "ToWorld" : "ToPrivate"});
 }
 
@@ -423,7 +424,7 @@ void clsChatWindow::sendMessage(bool isWorld) {
 
 void clsChatWindow::talkTo(int64_t id, std::string name) {
   talkTo_ = {id, name};
-  SetLabelText("panel.private_panel.target.name", name);
+  SetLabelText("panel.private_panel.name", name);
   if (tabs_->GetFocused() != privateTab_.get()) tabs_->SelectTab(*privateTab_);
 }
 

@@ -29,9 +29,9 @@ struct ChatMessage {
 };
 using MessageList = std::vector<ChatMessage>;
 
-// A tab list took the message in; a full tab list dropped its oldest, of that channel.
+// A tab list took the message in; a full tab list dropped its oldest, with the list that dropped it.
 inline constexpr HOOK::Hook<ChatMessage> OnReceive{"Chat.OnReceive"};
-inline constexpr HOOK::Hook<int, ChatMessage> OnDeleteRedundant{"Chat.OnDeleteRedundant"};
+inline constexpr HOOK::Hook<const MessageList&, ChatMessage> OnDeleteRedundant{"Chat.OnDeleteRedundant"};
 
 class clsChatWindow : public UI_BASE::clsUIBase {
  public:

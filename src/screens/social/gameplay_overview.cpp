@@ -5,6 +5,7 @@
 #include "content/tables/universe_table.h"
 #include "core/hook.h"
 #include "core/import.h"
+#include "core/step_hook.h"
 #include "player/user.h"
 #include "screens/common/features.h"
 #include "screens/common/gameplay_entry.h"
@@ -95,7 +96,7 @@ void clsGameplayOverviewWindow::Init() {
 
 void clsGameplayOverviewWindow::afterOpen() {
   clsWindowBase::afterOpen();
-  HOOK::DoHook("OpenShop_7");
+  HOOK::DoKeyedStep("OpenShop_7");
 }
 
 std::shared_ptr<clsGameplayOverviewWindow> Create() { return WINDOW_BASE::Create<clsGameplayOverviewWindow>(); }

@@ -26,6 +26,7 @@ int getChangeNameCost(const USER::clsUser& player) { return player.GetChangeName
 clsWindow::clsWindow()
     : clsWindowBase({.jsonPath = "res/publish/ui_main_change_name.json",
                      .OpenType = WINDOW_BASE::OPEN_SCALE,
+                     .CloseType = WINDOW_BASE::CLOSE_SCALE,
                      .AutoClose = true}) {}
 
 void clsWindow::Init() {

@@ -5,6 +5,8 @@
 #include "base/heap.h"
 #include "battle/fight/battle.h"
 #include "battle/fight/team.h"
+#include "content/tables/zodiac_table.h"
+#include "core/import.h"
 #include "core/log.h"
 #include "engine/action.h"
 #include "engine/widgets/button.h"
@@ -31,12 +33,11 @@ void addPortrait(UI_BASE::clsUIBase& row, int headId) {
   row.AddChildByPath("panel.headicon", portrait);
 }
 
-// The first three wear a medal that bears their rank.
-void showMedal(UI_BASE::clsUIBase& row, int index) {
-  const bool hasMedal = index >= 1 && index <= 3;
-  row.SetVisible("panel.medal", hasMedal);
-  row.SetVisible("panel.rank", !hasMedal);
-  if (hasMedal) row.SetImage("panel.medal", fmt::format("ui/ranking/rank_{}.png", index));
+// The title of the zodiac star reached; empty without one.
+std::string starName(const RankInfo& rankInfo) {
+  if (!rankInfo.Progress) return "";
+  const ZodiacStarRow* star = GetTables().Get<ZodiacTable>().Stars.Find(*rankInfo.Progress);
+  return star ? star->Name : "";
 }
 
 // A ladder rank's holder, with the fight button off: nothing is challenged from a ranking.
@@ -71,15 +72,13 @@ std::shared_ptr<UI_BASE::clsUIBase> Create(int index, std::string_view rankType,
   row->SetVisible("panel.desc_panel", false);
   if (index == -1 && rankInfo.Rank) index = *rankInfo.Rank;
   row->SetLabelText("panel.rank", index == -1 ? "" : std::to_string(index));
-  showMedal(*row, index);
   row->SetLabelText("panel.name", rankInfo.Name);
   row->SetLabelText("panel.level", rankInfo.Level ? fmt::format("Lv.{}", *rankInfo.Level) : "");
   if (isZodiac(rankType)) {
     addPortrait(*row, rankInfo.Head.value_or(1));
     if (index != -1) {
       row->SetVisible("panel.desc_panel", true);
-      // The zodiac's own table names its stars; without it a star is its number.
-      row->SetLabelText("panel.desc_panel.desc", rankInfo.Progress ? fmt::format("第{}宫", *rankInfo.Progress) : "");
+      row->SetLabelText("panel.desc_panel.desc", starName(rankInfo));
       row->SetLabelText("panel.desc_panel.star_number", "{}", rankInfo.Score.value_or(0));
     }
   }
@@ -105,7 +104,6 @@ namespace RANKING_BLACKHOLE_LIST_WIDGET {
 std::shared_ptr<UI_BASE::clsUIBase> Create(int index, std::string_view, const RankInfo& rankInfo, bool playerSelf) {
   const auto row = New<UI_BASE::clsUIBase>({.jsonPath = "publish/ui_ranking_black_hole.json"});
   row->SetLabelText("panel.rank", "{}", index);
-  showMedal(*row, index);
   row->SetLabelText("panel.level", rankInfo.Level ? fmt::format("Lv.{}", *rankInfo.Level) : "");
   row->SetLabelText("panel.black_hole_rank.name", rankInfo.Name);
   row->SetLabelText("panel.black_hole_rank.number_record", "{}", rankInfo.BlackHoleScore);

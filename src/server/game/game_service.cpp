@@ -98,6 +98,11 @@ std::vector<PushMessage> GameService::RunDue(int64_t userId, int64_t since) {
     if (context.pushes.empty() && save == stored.save) return {};
     store_.SavePlayer(userId, {save, context.ledgers});
     transaction.Commit();
+    // No request will carry these changes, such as a mail that midnight brought: they come as a reply to none.
+    if (Value update = DescribeChanges(stored.save, save, context.now); !update.IsNil()) {
+      context.pushes.push_back(EnvelopeOf(msg::network::DoCallback{
+          .msgId = 0, .ret = withCode(KX_NETWORK_CODE::SUCCESS, Value::Map{{"globalUpdate", std::move(update)}})}));
+    }
     return std::move(context.pushes);
   } catch (const std::exception& error) {
     options_.log(fmt::format("what was due for player {} failed: {}", userId, error.what()));

@@ -132,7 +132,7 @@ void describeField(Value& update, const std::string& field, const Value& before,
     put(update, "signInDateTime", "date", now);
   } else if (field == "SignInRecord") {
     put(update, "signInSignRecord", "record", after);
-  } else if (field != "Task" && field != "Shop") {
+  } else if (field != "Task" && field != "Shop" && field != "LostRuinsData") {
     put(update, "user", field, after);
   }
 }

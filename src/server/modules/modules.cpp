@@ -5,16 +5,19 @@ namespace tormelix::server {
 Handlers AllHandlers() {
   Handlers handlers;
   AddAchievementHandlers(handlers);
+  AddBlackHoleHandlers(handlers);
   AddCDKeyHandlers(handlers);
   AddColonyHandlers(handlers);
   AddChartTaskHandlers(handlers);
   AddDailyTaskHandlers(handlers);
   AddDeveloperHandlers(handlers);
+  AddDipperHandlers(handlers);
   AddEquipmentHandlers(handlers);
   AddGmHandlers(handlers);
   AddGuideHandlers(handlers);
   AddImHandlers(handlers);
   AddItemHandlers(handlers);
+  AddLostRuinsHandlers(handlers);
   AddLotteryHandlers(handlers);
   AddMailHandlers(handlers);
   AddOnlineHandlers(handlers);

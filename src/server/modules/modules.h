@@ -9,16 +9,19 @@ namespace tormelix::server {
 Handlers AllHandlers();
 
 void AddAchievementHandlers(Handlers& handlers);
+void AddBlackHoleHandlers(Handlers& handlers);
 void AddCDKeyHandlers(Handlers& handlers);
 void AddColonyHandlers(Handlers& handlers);
 void AddChartTaskHandlers(Handlers& handlers);
 void AddDailyTaskHandlers(Handlers& handlers);
 void AddDeveloperHandlers(Handlers& handlers);
+void AddDipperHandlers(Handlers& handlers);
 void AddEquipmentHandlers(Handlers& handlers);
 void AddGmHandlers(Handlers& handlers);
 void AddGuideHandlers(Handlers& handlers);
 void AddImHandlers(Handlers& handlers);
 void AddItemHandlers(Handlers& handlers);
+void AddLostRuinsHandlers(Handlers& handlers);
 void AddLotteryHandlers(Handlers& handlers);
 void AddMailHandlers(Handlers& handlers);
 void AddOnlineHandlers(Handlers& handlers);
@@ -37,6 +40,8 @@ BillMap UnfinishedBills(const Context& context);
 
 // What has happened on the ladder while the player was away: attacks on its defence, the evening's reward.
 void CatchUpLadder(Context& context);
+// The reward of the black hole's rank on a day that has ended since the player was last seen.
+void CatchUpBlackHole(Context& context);
 
 // The colony's invasions while the player was away. At login, whose reply carries the record whole, nothing of them
 // is left for the next sync.

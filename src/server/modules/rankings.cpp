@@ -1,9 +1,10 @@
-// The standings of the zodiac climb and of the black hole's rifts, until those modes keep their own: the crew's
-// strongest, each with a record drawn from the crew's seed and its level, so that a restart shows the same lists.
+// The standings of the zodiac climb, until that mode keeps its own: the crew's strongest, each with a record drawn
+// from the crew's seed and its level, so that a restart shows the same lists.
 #include "content/messages/rankings.h"
 
 #include <algorithm>
 
+#include "content/tables/zodiac_table.h"
 #include "server/game/world.h"
 #include "server/modules/modules.h"
 
@@ -11,7 +12,7 @@ namespace tormelix::server {
 namespace {
 
 constexpr size_t kListed = 50;
-constexpr int kZodiacStars = 12;
+constexpr int kConstellations = 12;
 constexpr int64_t kWeek = 7 * 24 * 60 * 60;
 
 uint64_t mix(uint64_t bits) {
@@ -23,11 +24,16 @@ uint64_t mix(uint64_t bits) {
 int drawBetween(uint64_t draw, int low, int high) { return low + static_cast<int>(draw % (high - low + 1)); }
 
 // Every commander has a record; the lists take the best of them.
-msg::zodiac::RankRecord zodiacRecord(const Commander& commander, uint64_t seed, int64_t week) {
+// Its place is a star of the climb, named by the zodiac's table.
+msg::zodiac::RankRecord zodiacRecord(const Commander& commander, const ZodiacTable& zodiac, uint64_t seed,
+                                     int64_t week) {
   const uint64_t draw = mix(seed ^ mix(static_cast<uint64_t>(commander.id) + static_cast<uint64_t>(week)));
-  const int reach = std::clamp(commander.level / 7 + drawBetween(draw, 0, 3), 1, kZodiacStars);
-  return {.Progress = reach,
-          .Score = reach * 3 - drawBetween(draw >> 8, 0, 2),
+  const int constellation = std::clamp(commander.level / 7 + drawBetween(draw, 0, 3), 1, kConstellations);
+  const int star = drawBetween(draw >> 24, 1, std::max(1, zodiac.Zodiac.At(constellation).StarNumber));
+  int cleared = star - 1;
+  for (int before = 1; before < constellation; ++before) cleared += zodiac.Zodiac.At(before).StarNumber;
+  return {.Progress = StarUid(constellation, star),
+          .Score = cleared * 6 + drawBetween(draw >> 8, 0, 5),
           .FinishTime = week * kWeek + drawBetween(draw >> 16, 0, static_cast<int>(kWeek) - 1),
           .Name = commander.name,
           .Level = commander.level,
@@ -40,11 +46,12 @@ bool stronger(const msg::zodiac::RankRecord& a, const msg::zodiac::RankRecord& b
   return a.FinishTime < b.FinishTime;
 }
 
-std::vector<std::pair<int64_t, msg::zodiac::RankRecord>> zodiacStandings(World& world, int64_t week) {
-  const Crew& crew = world.GetCrew();
+std::vector<std::pair<int64_t, msg::zodiac::RankRecord>> zodiacStandings(Context& context, int64_t week) {
+  const Crew& crew = context.GetWorld().GetCrew();
+  const ZodiacTable& zodiac = context.tables.Get<ZodiacTable>();
   std::vector<std::pair<int64_t, msg::zodiac::RankRecord>> all;
   for (const Commander& commander : crew.ByStrength().first(std::min(crew.ByStrength().size(), kListed * 4))) {
-    all.emplace_back(commander.id, zodiacRecord(commander, crew.GetSeed(), week));
+    all.emplace_back(commander.id, zodiacRecord(commander, zodiac, crew.GetSeed(), week));
   }
   std::ranges::stable_sort(all, stronger, &std::pair<int64_t, msg::zodiac::RankRecord>::second);
   all.resize(std::min(all.size(), kListed));
@@ -54,43 +61,17 @@ std::vector<std::pair<int64_t, msg::zodiac::RankRecord>> zodiacStandings(World& 
 msg::zodiac::GetRankData::Reply zodiacRanks(const msg::zodiac::GetRankData&, Context& context) {
   const int64_t week = context.now / kWeek;
   msg::zodiac::GetRankData::Reply reply;
-  for (auto& [id, record] : zodiacStandings(context.GetWorld(), week)) reply.topFiftyPresent[id] = record;
+  for (auto& [id, record] : zodiacStandings(context, week)) reply.topFiftyPresent[id] = record;
   int rank = 0;
-  for (auto& [id, record] : zodiacStandings(context.GetWorld(), week - 1)) {
+  for (auto& [id, record] : zodiacStandings(context, week - 1)) {
     record.Rank = ++rank;
     reply.topFiftyHistory[rank] = record;
   }
   return reply;
 }
 
-msg::blackhole::GetRankData::Reply blackholeRanks(const msg::blackhole::GetRankData&, Context& context) {
-  const Crew& crew = context.GetWorld().GetCrew();
-  msg::blackhole::GetRankData::Reply reply;
-  for (const int rift : {msg::blackhole::RURADU_RIFT, msg::blackhole::VIRA_RIFT, msg::blackhole::RORAVED_RIFT}) {
-    std::vector<msg::blackhole::RankRecord> records;
-    for (const Commander& commander : crew.ByStrength().first(std::min(crew.ByStrength().size(), kListed * 2))) {
-      const uint64_t draw = mix(crew.GetSeed() ^ mix(static_cast<uint64_t>(commander.id) * 4 + rift));
-      const int formations = drawBetween(draw, 1, 5);
-      const int64_t harm = commander.combat * drawBetween(draw >> 8, 6, 14) / 10;
-      records.push_back({.Name = commander.name,
-                         .Level = commander.level,
-                         .Head = commander.headId,
-                         .Score = harm / 100 + formations * 50,
-                         .ZhenLieNum = formations,
-                         .Harm = harm});
-    }
-    std::ranges::stable_sort(records, std::greater<>(), &msg::blackhole::RankRecord::Score);
-    records.resize(std::min(records.size(), kListed));
-    for (size_t i = 0; i < records.size(); ++i) reply.rankData[rift][static_cast<int>(i) + 1] = records[i];
-  }
-  return reply;
-}
-
 }  // namespace
 
-void AddRankingHandlers(Handlers& handlers) {
-  handlers.Add(zodiacRanks);
-  handlers.Add(blackholeRanks);
-}
+void AddRankingHandlers(Handlers& handlers) { handlers.Add(zodiacRanks); }
 
 }  // namespace tormelix::server

@@ -95,6 +95,7 @@ void CatchUp(Context& context) {
   context.Keep(Presence{.thisRequest = context.now, .lastRequest = context.Load<Presence>().thisRequest});
   turnCalendar(context);
   regenerateEnergy(context);
+  CatchUpBlackHole(context);
 }
 
 void OnLogin(Context& context) {

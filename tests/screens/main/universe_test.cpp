@@ -1,5 +1,6 @@
 #include "screens/main/universe/universe.h"
 
+#include "screens/main/hud/main_panel.h"
 #include "screens/main/main_scene_test.h"
 
 namespace tormelix {
@@ -12,6 +13,8 @@ constexpr int kInvasion = 8;
 
 class UniverseTest : public MainSceneTest {
  protected:
+  using MainSceneTest::MainSceneTest;
+
   static int Front() { return MAIN_SCENE::GetUniverse()->GetCurNebularIdx(); }
   static UNIVERSE::clsNebular& Home() { return *MAIN_SCENE::GetUniverse()->GetNebularMap().at(1); }
   static UNIVERSE::clsPlanet& Planet(int id) { return *Home().GetPlanetMap().at(id); }
@@ -39,6 +42,27 @@ class UniverseTest : public MainSceneTest {
     Stroke(Planet(id).GetCProto().ToWorld({}), 0, 1);
   }
 };
+
+// At 3:2 the bar of resources reaches over the top left corner of the map.
+class NarrowUniverseTest : public UniverseTest {
+ protected:
+  NarrowUniverseTest() : UniverseTest({.width = 1080, .height = 720}) {}
+};
+
+TEST_F(NarrowUniverseTest, NoPlateOfAStarLiesUnderTheBarOfResources) {
+  Arrive();
+  const engine::Rect bar = MAIN_PANEL::GetResourceBarBounds().value();
+  for (int turn = 0; turn < 3; ++turn) {
+    for (const auto& [id, nebular] : MAIN_SCENE::GetUniverse()->GetNebularMap()) {
+      if (!nebular->GetStar()) continue;
+      const engine::Rect plate = nebular->GetStar()->GetTitleBounds();
+      EXPECT_FALSE(plate.x < bar.Right() && plate.Right() > bar.x && plate.Top() > bar.y && plate.y < bar.Top())
+          << "nebula " << id << " in front: " << Front();
+    }
+    Stroke({1100, 100}, -MAIN_SCENE::GetUniverse()->GetShowArea().width * 2 / 7 / 4, 4);
+    Frames(15);
+  }
+}
 
 TEST_F(UniverseTest, CornerSwipesTurnTheCarousel) {
   Arrive();

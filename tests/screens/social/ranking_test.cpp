@@ -44,6 +44,23 @@ TEST_F(RankingTest, AListBuildsOnlyRowsThatExistAndReachesItsLastRow) {
   EXPECT_FALSE(IsShown("ui_ranking_normal:ranking_panel.own_panel"));
 }
 
+TEST_F(RankingTest, AZodiacRowNamesItsStarByTheTableAndTheFirstThreeShowTheirRanks) {
+  const auto text = [](const UI_BASE::clsUIBase& row, const char* path) { return row.GetLabelText(path); };
+  const auto first = RANKING_NORMAL_LIST_WIDGET::Create(1, "CONSTELLATION_PRESENT",
+                                                        {.Name = "甲", .Progress = 305, .Score = 27}, false);
+  EXPECT_EQ(text(*first, "panel.rank"), "1");
+  EXPECT_TRUE(first->Child("panel.rank").IsVisible());
+  EXPECT_EQ(text(*first, "panel.desc_panel.desc"), "双子座ε");
+  EXPECT_EQ(text(*first, "panel.desc_panel.star_number"), "27");
+
+  const auto unknown = RANKING_NORMAL_LIST_WIDGET::Create(3, "CONSTELLATION_HISTORY", {.Progress = 1399}, false);
+  EXPECT_EQ(text(*unknown, "panel.rank"), "3");
+  EXPECT_EQ(text(*unknown, "panel.desc_panel.desc"), "");
+  const auto rift = RANKING_BLACKHOLE_LIST_WIDGET::Create(2, "BLACKHOLE_VIRA", {.Name = "乙"}, false);
+  EXPECT_EQ(text(*rift, "panel.rank"), "2");
+  for (const auto& row : {first, unknown, rift}) row->Release();
+}
+
 TEST_F(RankingTest, TheZodiacHeapPopsTheWeakestFirst) {
   struct Weaker {
     bool operator()(const RankUserValue& a, const RankUserValue& b) const { return HigherPriority(a, b); }

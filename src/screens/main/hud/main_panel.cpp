@@ -142,6 +142,12 @@ void clsMainPanel::SetOnlineRewardButtonEnabled(bool flag) { onlineReward_->SetE
 
 clsMainPanel& GetInstance() { return *clsMainPanel::GetInstance(); }
 
+std::optional<engine::Rect> GetResourceBarBounds() {
+  const std::shared_ptr<clsMainPanel> panel = clsMainPanel::FindInstance();
+  if (!panel || !panel->GetCProto().IsVisible()) return std::nullopt;
+  return panel->Child("money_panel").GetWorldBounds();
+}
+
 void SetBtnClickedCB(engine::Widget& button, std::function<void()> action) {
   button.SetTouchHandler([action = std::move(action)](engine::Widget& pressed, const engine::Touch& touch) {
     if (touch.phase == engine::TouchPhase::Moved) return;

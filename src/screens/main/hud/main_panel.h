@@ -51,6 +51,10 @@ class clsMainPanel : public UI_BASE::clsUIBase, public Hud, public Singleton<cls
 // Made on the first call, which needs a logged-in player.
 clsMainPanel& GetInstance();
 
+// Where the bar of resources lies on the screen, which the plates of the star map keep clear of; none while the HUD is
+// not shown.
+std::optional<engine::Rect> GetResourceBarBounds();
+
 // The HUD's own kind of press: the button shrinks under the finger, and no lock applies.
 void SetBtnClickedCB(engine::Widget& button, std::function<void()> action);
 

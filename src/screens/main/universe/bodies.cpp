@@ -7,6 +7,7 @@
 #include "engine/director.h"
 #include "player/user.h"
 #include "screens/common/features.h"
+#include "screens/main/hud/main_panel.h"
 #include "screens/main/universe/planet_title.h"
 #include "ui/armature.h"
 #include "ui/widget/manual_btn.h"
@@ -87,20 +88,28 @@ void clsStar::Init() {
 
 void clsStar::SetTouchEnabled(bool enabled) { button_->setTouchEnabled(enabled); }
 
-// An enlarged plate of a star in a corner could reach beyond the screen; it is moved in just far enough.
+// An enlarged plate of a star in a corner could reach beyond the screen, and on a narrow screen one at the top could
+// lie under the bar of resources; it is moved in, or down, just far enough.
 void clsStar::UpdateTitle() {
   engine::Node& title = title_->GetCProto();
   title.SetPosition(titlePosition_);
   title_->onUpdate();
   const engine::Rect bounds = title_->GetNameBounds();
   const engine::Size screen = GetDirector().GetVisibleSize();
+  double top = screen.height;
+  if (const std::optional<engine::Rect> bar = MAIN_PANEL::GetResourceBarBounds();
+      bar && bounds.x < bar->Right() && bounds.Right() > bar->x && bounds.Top() > bar->y) {
+    top = bar->y;
+  }
   const engine::Vec2 shift{std::max(0.0, -bounds.x) - std::max(0.0, bounds.x + bounds.width - screen.width),
-                           std::max(0.0, -bounds.y) - std::max(0.0, bounds.Top() - screen.height)};
+                           std::max(0.0, -bounds.y) - std::max(0.0, bounds.Top() - top)};
   if (shift == engine::Vec2{}) return;
   const engine::Node& parent = *title.GetParent();
   const engine::Vec2 corner{bounds.x, bounds.y};
   title.SetPosition(titlePosition_ + parent.ToLocal(corner + shift) - parent.ToLocal(corner));
 }
+
+engine::Rect clsStar::GetTitleBounds() const { return title_->GetNameBounds(); }
 
 void clsStar::addLightning(const std::string& armatureName, double scale) {
   const auto lightning = ARMATURE::Create(armatureName);

@@ -51,6 +51,7 @@ class clsStar : public PROTO::clsProto {
   void SetTouchEnabled(bool enabled);
   // Keeps its plate readable after a change of the scale at which it is drawn.
   void UpdateTitle();
+  engine::Rect GetTitleBounds() const;
 
  private:
   void Init() override;

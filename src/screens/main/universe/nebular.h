@@ -27,6 +27,7 @@ class clsNebular : public PROTO::clsProto {
 
   int GetNebularId() const { return nebularId_; }
   const PlanetMap& GetPlanetMap() const { return planetMap_; }
+  const std::shared_ptr<clsStar>& GetStar() const { return star_; }
   double GetAngularV() const { return angularV_; }
   bool GetStopWhirl() const { return stopWhirl_; }
 

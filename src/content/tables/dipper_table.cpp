@@ -1,0 +1,32 @@
+#include "content/tables/dipper_table.h"
+
+#include <charconv>
+
+#include "base/codec.h"
+
+namespace tormelix {
+
+std::vector<int> DipperStarRow::ItemIds() const {
+  std::vector<int> ids;
+  for (const std::string& text : Items) {
+    int id = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    Assert(error == std::errc() && end == text.data() + text.size(), fmt::format("\"{}\" is no item id", text));
+    ids.push_back(id);
+  }
+  return ids;
+}
+
+DipperTable DipperTable::Load(const TableFile& file) { return DecodeAs<DipperTable>(file.root, file.name); }
+
+void DipperTable::Validate() const {
+  int expected = 1;
+  for (const auto& [starId, star] : Star) {
+    Assert(starId == expected, fmt::format("star {} comes where star {} should", starId, expected));
+    ++expected;
+    for (const int next : star.LineTo) Assert(Star.Find(next), fmt::format("star {} joins no star {}", starId, next));
+    star.ItemIds();
+  }
+}
+
+}  // namespace tormelix
