@@ -16,6 +16,7 @@
 #include "player/user.h"
 #include "screens/bag/item_window.h"
 #include "screens/battle/hud/ui_battle.h"
+#include "screens/blackhole/blackhole.h"
 #include "screens/campaign/chapter_layer.h"
 #include "screens/campaign/nebular_conversation.h"
 #include "screens/campaign/planet_road.h"
@@ -27,6 +28,7 @@
 #include "screens/debug/fight_cmd.h"
 #include "screens/debug/gm_cmd.h"
 #include "screens/debug/trace_back_window.h"
+#include "screens/dipper/dipper.h"
 #include "screens/hero/equipment_enchant.h"
 #include "screens/hero/hero_role_window.h"
 #include "screens/ladder/tian_ti.h"
@@ -106,6 +108,8 @@ constexpr Module kModules[] = {
     {.Init = SUMMON_CAMP_WINDOW::Init},
     {.Init = ROLE_SUMMON_WINDOW::Init},
     {.Init = TRIAL::Init, .SystemStartup = TRIAL::SystemStartup},
+    {.Init = BLACKHOLE::Init},
+    {.Init = DIPPER::Init},
     {.Init = NEBULAR_CONVERSATION::registerConversation},
     {.Init = SKILL::Init},
     {.Init = BUFF::Init},

@@ -45,9 +45,13 @@ void DropUnknown(UserSaveData& save) {
   for (auto& [type, shop] : save.Shop) shop.TypeString = type;
 }
 
-bool ShowRefusal(const Value& reply) {
+bool IsRefusal(const Value& reply) {
   const Value* ok = reply.Find("ok");
-  if (!ok || *ok != Value(false)) return false;
+  return ok && *ok == Value(false);
+}
+
+bool ShowRefusal(const Value& reply) {
+  if (!IsRefusal(reply)) return false;
   if (const Value* reason = reply.Find("msg"); reason && reason->IsString()) MSG_BOX::CreateTips(reason->AsString());
   return true;
 }

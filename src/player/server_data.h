@@ -35,6 +35,8 @@ bool IsKnownEquipment(int typeId);
 void DropUnknown(RoleSaveData& role);
 void DropUnknown(UserSaveData& save);
 
+// Whether a reply says `ok` false.
+bool IsRefusal(const Value& reply);
 // Whether a reply says `ok` false. Its reason is shown as a tip.
 bool ShowRefusal(const Value& reply);
 
@@ -44,8 +46,10 @@ template <Request Message>
 void SendUnlessRefused(const Message& message, std::function<void(const typename Message::Reply&)> onDone,
                        NETWORK::FailureCallback onFailure = {}) {
   const auto onReply = [onDone = NETWORK::Decoding<Message>(std::move(onDone)), onFailure](const Value& reply) {
-    if (!ShowRefusal(reply)) return onDone(reply);
+    if (!IsRefusal(reply)) return onDone(reply);
+    // Undone first, so that the reason shows where the player is left rather than on a scene that goes.
     if (onFailure) onFailure();
+    ShowRefusal(reply);
   };
   NETWORK::Send(Message::kModule, Message::kAction, 0, onReply, ArgumentsOf(message), std::move(onFailure));
 }

@@ -149,6 +149,7 @@ constexpr Command kCommands[] = {
     {"hero", "TYPEID", hero},
     {"layout", "FILE", preview},
     {"shot", "FILE", shot},
+    {"measure", "", [](Driver& driver, Args) { driver.GetOptions().onMeasureFrom(); }},
     {"tree", "", [](Driver& driver, Args) { fmt::print("{}", driver.Tree()); }},
     {"draws", "MOST",
      [](Driver& driver, Args args) {

@@ -40,6 +40,8 @@ struct Options {
   std::function<void(std::string_view line)> print = [](std::string_view) {};
   // Hears the processor time of each step, with that of the touches before it.
   std::function<void(double seconds)> onStep = [](double) {};
+  // A scenario's `measure` line: what came before it does not count.
+  std::function<void()> onMeasureFrom = [] {};
 };
 
 class Driver {

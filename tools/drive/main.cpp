@@ -31,10 +31,12 @@ int runProgram(int argc, char** argv) {
   std::string file;
   bool log = false;
   bool measure = false;
+  std::string figure = "worst";
   app.add_flag("--draw", options.drawEveryFrame, "Draw every frame, not only screenshots");
   app.add_option("--shots", options.shotDir, "The folder for screenshots");
   app.add_flag("--log", log, "Print the client's console");
   app.add_flag("--measure", measure, "Take no screenshots, and print the peak memory and the slowest step");
+  app.add_option("--figure", figure, "The name that the slowest step's figures go by")->needs("--measure");
   app.add_option("FILE", file, "The scenario, or - for the standard input")->required();
   CLI11_PARSE(app, argc, argv);
 
@@ -45,11 +47,12 @@ int runProgram(int argc, char** argv) {
   if (measure) {
     options.takesShots = false;
     options.onStep = [&meter](double seconds) { meter.Record(seconds); };
+    options.onMeasureFrom = [&meter] { meter.Restart(); };
   }
   Driver driver(options);
   RunScript(driver, scenario, file);
   if (measure) {
-    fmt::print("peak_rss_mb: {:.1f}\nworst_step_vs_budget: {:.2f}\nworst_step_at: {}\n", PeakResidentMegabytes(),
+    fmt::print("peak_rss_mb: {0:.1f}\n{1}_step_vs_budget: {2:.2f}\n{1}_step_at: {3}\n", PeakResidentMegabytes(), figure,
                meter.WorstVsBudget(), meter.WorstPlace());
   }
   return 0;

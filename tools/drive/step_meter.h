@@ -10,6 +10,11 @@ class StepMeter {
  public:
   // To be told after each step what it took.
   void Record(double processorSeconds);
+  // Forgets the steps so far.
+  void Restart() {
+    worstSeconds_ = 0;
+    worstPlace_.clear();
+  }
 
   // Above 1, a player would have seen the game stutter.
   double WorstVsBudget() const;

@@ -12,13 +12,16 @@ def ring(radius, color, width=4):
     return p.circle(0, 0, radius, None, color, width, filter=p.glow(color, 4))
 
 
-def button_glow(name, color, w, h):
-    """A looping shine around a button that can be pressed now."""
+def button_glow(name, color, w, h, shown_at=1):
+    """A looping shine around a button of w × h that can be pressed now. The screen shows it at the scale `shown_at`,
+    so it is drawn that much smaller and frames the button exactly."""
     effect = Armature(name)
-    frame = Svg.centred(w + 24, h + 24)
-    frame.poly(shapes.chamfer(-w / 2, -h / 2, w, h, 12), None, color, 4, filter=frame.glow(color, 5))
+    w, h, unit = w / shown_at, h / shown_at, 1 / shown_at
+    frame = Svg.centred(w + 24 * unit, h + 24 * unit)
+    frame.poly(shapes.chamfer(-w / 2, -h / 2, w, h, 12 * unit), None, color, 4 * unit, filter=frame.glow(color, 5 * unit))
     effect.bone("frame", frame, additive=True)
-    effect.bone("sweep", Svg.centred(40, h).rect(-8, -h / 2, 16, h, alpha(WHITE, 0.55)), additive=True)
+    effect.bone("sweep", Svg.centred(40 * unit, h).rect(-8 * unit, -h / 2, 16 * unit, h, alpha(WHITE, 0.55)),
+                additive=True)
     play = effect.animation("play1", 48, loop=True)
     play.key("frame", opacity=[1, 0.35, 1], ease="inOut")
     play.key("sweep", x=[-w / 2, w / 2], opacity={0: 0, 8: 1, 40: 1, 47: 0})
@@ -55,6 +58,6 @@ def burst(name, color, duration, rays):
 
 
 def bake(out):
-    for effect in (button_glow("tuibianfull_ui", GOLD, 110, 56), bar_flash(), burst("role_tuibian", GOLD, 36, 6),
+    for effect in (button_glow("tuibianfull_ui", GOLD, 110, 56, shown_at=2), bar_flash(), burst("role_tuibian", GOLD, 36, 6),
                    burst("ui_equip", GREEN, 20, 4), button_glow("jinghuafull_ui", ORANGE, 200, 60)):
         out.armature("effect", effect)

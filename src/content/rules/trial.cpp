@@ -52,6 +52,12 @@ std::string RaceLimitName(const RaceButtons& refused) {
   }
 }
 
+std::set<Race> RacesOf(const RaceButtons& buttons) {
+  std::set<Race> races;
+  for (const auto& [button, race] : buttons) races.insert(race);
+  return races;
+}
+
 Race TrialZoneRace(int zoneId) {
   return zoneId >= 3 && zoneId <= kTrialZoneCount ? static_cast<Race>(zoneId - 2) : Race::None;
 }

@@ -28,6 +28,8 @@ using RaceButtons = std::map<std::string, Race, std::less<>>;
 RaceButtons RefusedRaces(Race admitted);
 // The race that is left when these are turned away, as the team set-up names it: "人族", "虫族", "神族", or none.
 std::string RaceLimitName(const RaceButtons& refused);
+// The races that the buttons stand for.
+std::set<Race> RacesOf(const RaceButtons& buttons);
 
 // The race that a trial zone admits, or None.
 Race TrialZoneRace(int zoneId);

@@ -54,6 +54,7 @@ class Widget : public Node {
   void SetSlice(const Insets& slice) { picture_.slice = slice; }
   // Colours or fades the picture alone, not the children.
   void SetImageTint(Color tint) { picture_.tint = tint; }
+  Color GetImageTint() const { return picture_.tint; }
   // A plain colour behind the picture.
   void SetFill(Color fill) { fill_ = fill; }
 

@@ -52,6 +52,23 @@ void StackFromTop(engine::ScrollView& list, const std::vector<std::shared_ptr<UI
   list.JumpToPercent(0);
 }
 
+void FillStats(UI_BASE::clsUIBase& owner, std::string_view list, const ROLE::clsRole& unit, std::string textLayout) {
+  std::vector<std::shared_ptr<UI_BASE::clsUIBase>> rows;
+  const auto text = New<clsStatsText>(std::move(textLayout));
+  text->SetText(unit.GetConfig().Desc);
+  rows.push_back(owner.AddChildByPath(list, text));
+  rows.push_back(owner.AddChildByPath(list, New<clsStatsConst>()));
+  for (const auto& [order, row] : unit.GetStatsViewData()) {
+    const auto widget = New<clsStatsInfoWidget>(unit, row);
+    if (widget->GetShow()) {
+      rows.push_back(owner.AddChildByPath(list, widget));
+    } else {
+      widget->Release();
+    }
+  }
+  StackFromTop(owner.Child<engine::ScrollView>(list), rows);
+}
+
 void clsWidget::Init() {
   clsTabPanel::Init();
   Refresh();
@@ -61,21 +78,7 @@ void clsWidget::Init() {
 void clsWidget::Refresh() {
   constexpr std::string_view kList = "panel.scrollview";
   RemoveChildByPath(kList);
-  const ROLE::clsRole& hero = *tab_.RoleObj;
-  std::vector<std::shared_ptr<UI_BASE::clsUIBase>> rows;
-  const auto text = New<clsStatsText>();
-  text->SetText(tab_.RoleData->Desc);
-  rows.push_back(AddChildByPath(kList, text));
-  rows.push_back(AddChildByPath(kList, New<clsStatsConst>()));
-  for (const auto& [order, row] : hero.GetStatsViewData()) {
-    const auto widget = New<clsStatsInfoWidget>(hero, row);
-    if (widget->GetShow()) {
-      rows.push_back(AddChildByPath(kList, widget));
-    } else {
-      widget->Release();
-    }
-  }
-  StackFromTop(Child<engine::ScrollView>(kList), rows);
+  FillStats(*this, kList, *tab_.RoleObj, "publish/ui_hero_role_info_text.json");
 }
 
 }  // namespace tormelix::HERO_ROLE_INFO_TAB_WIDGET

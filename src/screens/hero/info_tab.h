@@ -40,6 +40,9 @@ class clsStatsInfoWidget : public UI_BASE::clsUIBase {
 
 // Stacks the list's children from the top and makes it as tall as they are.
 void StackFromTop(engine::ScrollView& list, const std::vector<std::shared_ptr<UI_BASE::clsUIBase>>& rows);
+// Into the owner's list: the unit's description in a text row of that layout, the heading, and a row for each attribute
+// that the unit shows.
+void FillStats(UI_BASE::clsUIBase& owner, std::string_view list, const ROLE::clsRole& unit, std::string textLayout);
 
 class clsWidget : public HERO_ROLE_WINDOW::clsTabPanel {
  public:

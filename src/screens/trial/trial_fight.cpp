@@ -4,14 +4,13 @@
 #include "battle/fight/troop.h"
 #include "content/tables/trial_table.h"
 #include "core/import.h"
-#include "engine/director.h"
-#include "engine/sprite.h"
 #include "net/network.h"
 #include "player/server_data.h"
 #include "player/user.h"
 #include "screens/battle/info/pve_enemy_info_window.h"
 #include "screens/battle/result/fight_fail_window.h"
 #include "screens/battle/result/fight_win_window.h"
+#include "screens/battle/result/result_scene.h"
 #include "screens/battle/setup/team_panel.h"
 #include "screens/trial/trial.h"
 #include "ui/scene.h"
@@ -31,16 +30,10 @@ const TrialDifficultyRow& difficultyRow(int zoneId, int difficulty) {
   return GImport<TrialTable>().Difficulty(zoneId, difficulty);
 }
 
-std::set<Race> racesOf(const RaceButtons& buttons) {
-  std::set<Race> races;
-  for (const auto& [button, race] : buttons) races.insert(race);
-  return races;
-}
-
 }  // namespace
 
 void clsTrialFight::OnRelease() {
-  popResultScene();
+  resultScene_.Pop();
   offer_ = {};
   clsObject::OnRelease();
 }
@@ -66,7 +59,7 @@ void clsTrialFight::ShowEnemies() {
 void clsTrialFight::StartTeamConfig() {
   const auto panel = TEAM_PANEL::Create(GameplayTagOf(offer_.zoneId));
   const RaceButtons refused = RaceMapDisabled(offer_.zoneId);
-  panel->SetRaceDisabled(racesOf(refused), RaceLimitName(refused));
+  panel->SetRaceDisabled(RacesOf(refused), RaceLimitName(refused));
   AddEventListener(*panel, TEAM_PANEL::EVENT_EXIT_CONFIRM, [this](const TeamConfirmData& team) {
     if (team.Troop) fight(team.Troop);
   });
@@ -96,10 +89,10 @@ void clsTrialFight::fight(TroopRef troop) {
 void clsTrialFight::onBattleEnd(const BattleResult& result) {
   // Left early: nothing is shown, and nothing is sent.
   if (!result.Win) return;
-  showResultScene(result.Background);
+  resultScene_.Show(result.Background);
   if (!*result.Win) {
-    const auto window = FIGHT_FAIL_WINDOW::Create(IfAlive(this, [this] { popResultScene(); }), IfAlive(this, [this] {
-                                                    popResultScene();
+    const auto window = FIGHT_FAIL_WINDOW::Create(IfAlive(this, [this] { resultScene_.Pop(); }), IfAlive(this, [this] {
+                                                    resultScene_.Pop();
                                                     StartTeamConfig();
                                                   }));
     window->SetDamageDataBtnEnabled(result.DamageInfoMap);
@@ -111,18 +104,18 @@ void clsTrialFight::onBattleEnd(const BattleResult& result) {
   };
   // A report that the server refuses, or that fails, shows nothing: the bare battlefield goes too.
   SendUnlessRefused<SendFightResult>({offer_.zoneId, offer_.difficulty, true, result.AliveList, result.DeadList},
-                                     onReply, IfAlive(this, [this] { popResultScene(); }));
+                                     onReply, IfAlive(this, [this] { resultScene_.Pop(); }));
 }
 
 void clsTrialFight::showWin(const SendFightResult::Reply& reply, const BattleResult& result) {
   if (offer_.onWin) offer_.onWin(offer_.zoneId, reply.finishTimes);
   offer_.winsLeft = zoneRow(offer_.zoneId).TimesLimit - reply.finishTimes;
   const auto onClose = IfAlive(this, [this, reply] {
-    popResultScene();
+    resultScene_.Pop();
     if (reply.refresh) showRefresh(reply.openTrial);
   });
   const auto onReplay = IfAlive(this, [this, reply] {
-    popResultScene();
+    resultScene_.Pop();
     if (reply.refresh) return showRefresh(reply.openTrial);
     if (reply.finishTimes >= zoneRow(offer_.zoneId).TimesLimit)
       return static_cast<void>(MSG_BOX::CreateTips(kNoWinsLeftTip));
@@ -139,20 +132,6 @@ void clsTrialFight::showWin(const SendFightResult::Reply& reply, const BattleRes
 void clsTrialFight::showRefresh(const std::optional<std::vector<int>>& openTrial) {
   MSG_BOX::CreateTips(kRefreshedTip);
   if (offer_.onRefresh) offer_.onRefresh(openTrial);
-}
-
-void clsTrialFight::showResultScene(const std::string& background) {
-  popResultScene();
-  resultScene_ = New<SCENE::clsScene>();
-  const auto picture = GetDirector().Make<engine::Sprite>(background);
-  picture->SetPosition(GetDirector().GetVisibleSize().Center());
-  resultScene_->GetCProto().AddChild(picture);
-  SCENE::PushScene(*resultScene_);
-}
-
-void clsTrialFight::popResultScene() {
-  const std::shared_ptr<SCENE::clsScene> scene = std::exchange(resultScene_, nullptr);
-  if (scene && SCENE::GetRunningScene() == scene) SCENE::PopScene();
 }
 
 void PrepareBattle(BattleOffer offer) {

@@ -9,6 +9,7 @@
 #include "battle/fwd.h"
 #include "content/messages/trial.h"
 #include "core/object.h"
+#include "screens/battle/result/result_scene.h"
 
 namespace tormelix {
 
@@ -43,11 +44,9 @@ class clsTrialFight : public clsObject {
   void onBattleEnd(const BattleResult& result);
   void showWin(const msg::trial::SendFightResult::Reply& reply, const BattleResult& result);
   void showRefresh(const std::optional<std::vector<int>>& openTrial);
-  void showResultScene(const std::string& background);
-  void popResultScene();
 
   BattleOffer offer_;
-  std::shared_ptr<SCENE::clsScene> resultScene_;
+  ResultScene resultScene_;
 };
 
 // Opens the enemy window of the zone's difficulty.

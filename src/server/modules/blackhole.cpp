@@ -84,7 +84,7 @@ std::vector<Standing> commandersOf(World& world, int64_t day, int rift) {
     const uint64_t draw =
         mix(crew.GetSeed() ^ mix(static_cast<uint64_t>(commander.id) * 4 + rift) ^ mix(static_cast<uint64_t>(day)));
     const int formations = drawBetween(draw, 1, 5);
-    const int64_t harm = commander.combat * drawBetween(draw >> 8, 6, 14) / 10;
+    const int64_t harm = commander.combat * drawBetween(draw >> 8, 30, 70) / 10;
     standings.push_back({commander.id,
                          {.Name = commander.name,
                           .Level = commander.level,

@@ -13,6 +13,7 @@
 #include "player/role.h"
 #include "screens/battle/setup/drag_widgets.h"
 #include "screens/battle/setup/first_unlock.h"
+#include "screens/battle/setup/grid_view.h"
 #include "screens/battle/setup/star_skill_panel.h"
 #include "screens/battle/setup/team_panel_editor.h"
 #include "support/logged_in_test.h"
@@ -187,6 +188,55 @@ TEST_F(TeamPanelTest, APlacedUnitMovesGoesBackOrLeaves) {
   Expect(kTip, "55级解锁");
   input().TouchEnded(cellPoint(25));
   EXPECT_FALSE(IsShown(kTip));
+}
+
+TEST_F(TeamPanelTest, AUnitLetGoWhereItDoesNotFitShowsForAMomentWhereItCould) {
+  openWith({{{2, kSoldier}, {3, kBug}}, {}});
+  const auto lit = [this] {
+    std::set<int> cells;
+    panel->GetGridView().ForEachGrid([&cells](engine::Widget& cell, int index) {
+      if (cell.GetImageTint() == engine::Color{0, 255, 0}) cells.insert(index);
+    });
+    return cells;
+  };
+  const auto free = [this] {
+    std::set<int> cells;
+    panel->GetGridView().ForEachGrid([this, &cells](engine::Widget& cell, int index) {
+      const bool taken = std::ranges::any_of(units(), [index](const auto& unit) {
+        const std::vector<int> block = CoveredCells(Cell::At(unit.first), ROLE::GetRoleData(unit.second)->InitCapacity);
+        return std::ranges::find(block, index) != block.end();
+      });
+      if (!cell.IsDimmed() && !taken) cells.insert(index);
+    });
+    return cells;
+  };
+
+  // A placed soldier let go over the bug goes home, and every free cell lights up.
+  Drag(at(2), cell(3));
+  EXPECT_EQ(units(), (RoleIdMap{{2, kSoldier}, {3, kBug}}));
+  EXPECT_EQ(lit(), free());
+  EXPECT_FALSE(lit().empty());
+  Frames(100);
+  EXPECT_THAT(lit(), IsEmpty());
+
+  // A hero of two columns held over the bug lights only the cells of blocks that can take it.
+  Drag(listed(1), between(3));
+  Shot("team_panel_room.png");
+  const std::set<int> room = lit(), open = free();
+  EXPECT_FALSE(room.empty());
+  const Footprint hero = ROLE::GetRoleData(kHero)->InitCapacity;
+  for (const int index : room) {
+    bool fits = false;
+    for (int base = 1; base <= GRID::kFloorCells; ++base) {
+      const std::vector<int> block = CoveredCells(Cell::At(base), hero);
+      fits |= std::ranges::find(block, index) != block.end() &&
+              std::ranges::all_of(block, [&open](int covered) { return open.contains(covered); });
+    }
+    EXPECT_TRUE(fits) << index;
+  }
+  Frames(100);
+  Drag(listed(1), on("combat_panel"));
+  EXPECT_THAT(lit(), IsEmpty()) << "a drag off the grid is no refusal";
 }
 
 TEST_F(TeamPanelTest, CancellingStoresNoPlanAndLeavesNothingBehind) {

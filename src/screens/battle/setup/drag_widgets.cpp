@@ -31,6 +31,11 @@ void place(clsTeamConfigPanel& panel, int baseIndex, int roleTypeId) {
   unit.Run(engine::act::ScaleTo(0.12, GRID_SCALE, engine::act::EaseOut()));
 }
 
+// A unit let go over cells that cannot take it: where it would fit lights up, or a tip says that it fits nowhere.
+void showRoom(clsTeamConfigPanel& panel, const Footprint& size) {
+  if (!panel.GetGridView().ShowRoomFor(size)) MSG_BOX::CreateTips("没有合适的位置");
+}
+
 }  // namespace
 
 clsRoleFace::clsRoleFace(clsTeamConfigPanel& configPanel, int roleTypeId)
@@ -122,9 +127,12 @@ void clsSoldierInfoButton::OnTouch(const engine::Touch& touch) {
   switch (touch.phase) {
     case TouchPhase::Began: return press();
     case TouchPhase::Moved: return drag(touch.position);
-    case TouchPhase::Ended:
-      if (pointerImage_) drop();
-      return endPress();
+    case TouchPhase::Ended: {
+      const bool refused = pointerImage_ && !drop();
+      endPress();
+      if (refused) showRoom(GetConfigPanel(), GetCapacity());
+      return;
+    }
     case TouchPhase::Cancelled: return endPress();
   }
 }
@@ -153,7 +161,7 @@ void clsSoldierInfoButton::drag(engine::Vec2 finger) {
   pointerImage_->OnMove();
 }
 
-void clsSoldierInfoButton::drop() {
+bool clsSoldierInfoButton::drop() {
   clsTeamConfigPanel& panel = GetConfigPanel();
   std::optional<int> target = pointerImage_->GetGridIndex();
   // Without an answer the finger has never moved.
@@ -161,9 +169,10 @@ void clsSoldierInfoButton::drop() {
     target = panel.findFesibleGrid(GetCapacity());
     if (!target) MSG_BOX::CreateTips("没有合适的位置");
   }
-  if (target.value_or(kHoverOutside) <= 0) return;
+  if (target.value_or(kHoverOutside) <= 0) return target != kHoverBlocked;
   place(panel, *target, GetRoleTypeId());
   GuideOnUnitPlaced();
+  return true;
 }
 
 void clsSoldierInfoButton::endPress() {
@@ -208,7 +217,11 @@ void clsMoveButton::lift(engine::Vec2 finger) {
 
 void clsMoveButton::putDown(std::optional<int> hover) {
   ReleaseAndReset(pointerImage_);
-  if (!hover || hover == kHoverBlocked) return GetConfigPanel().OnMoveButtonVisible(*this, true);
+  if (!hover || hover == kHoverBlocked) {
+    GetConfigPanel().OnMoveButtonVisible(*this, true);
+    if (hover) showRoom(GetConfigPanel(), GetCapacity());
+    return;
+  }
   Release();
   if (hover != kHoverOutside) place(GetConfigPanel(), *hover, GetRoleTypeId());
 }

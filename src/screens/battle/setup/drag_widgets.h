@@ -71,7 +71,8 @@ class clsSoldierInfoButton : public clsRoleFace {
 
   void press();
   void drag(engine::Vec2 finger);
-  void drop();
+  // False when the unit was let go over cells that cannot take it.
+  bool drop();
   void endPress();
 
   bool touchEnabled_ = true;

@@ -1,6 +1,7 @@
 #include "screens/battle/setup/grid_view.h"
 
 #include <algorithm>
+#include <set>
 
 #include "content/tables/user_table.h"
 #include "core/const.h"
@@ -18,6 +19,8 @@ constexpr engine::Color kNoTint = engine::kWhite;
 constexpr engine::Color kFreeTint{0, 255, 0};
 constexpr engine::Color kBlockedTint{255, 0, 0};
 constexpr uint8_t kWashOpacity = 110;
+// How long the room for a refused unit stays lit.
+constexpr double kRoomSeconds = 1.5;
 // Of the screen's height: how far below a cell the origin of its tip's window goes.
 constexpr double kTipDrop = 0.33;
 
@@ -89,6 +92,7 @@ void clsGridView::MarkSeen(int baseIndex, const Footprint& size) {
 }
 
 int clsGridView::CheckHover(engine::Vec2 world, const Footprint& size) {
+  TIMER::ObjRemoveTimer(this, roomTimer_);
   ClearTints();
   const engine::Rect first = GetGridByColumnRow(0, 0).GetWorldBounds();
   const engine::Vec2 distance = first.Center() - world;
@@ -104,6 +108,23 @@ int clsGridView::CheckHover(engine::Vec2 world, const Footprint& size) {
 
 void clsGridView::ClearTints() {
   ForEachGrid([](engine::Widget& cell, int) { tint(cell, kNoTint); });
+}
+
+bool clsGridView::ShowRoomFor(const Footprint& size) {
+  TIMER::ObjRemoveTimer(this, roomTimer_);
+  ClearTints();
+  std::set<int> room;
+  ForEachGrid([this, &size, &room](engine::Widget&, int index) {
+    if (!plans_.checkGridIndexValid(Cell::At(index), size)) return;
+    for (const int covered : CoveredCells(Cell::At(index), size)) room.insert(covered);
+  });
+  if (room.empty()) return false;
+  for (const int index : room) tint(GetGridByIndex(index), kFreeTint);
+  roomTimer_ = TIMER::ObjCallOnce(this, kRoomSeconds, [this] {
+    roomTimer_ = {};
+    ClearTints();
+  });
+  return true;
 }
 
 void clsGridView::showUnlockLevel(const engine::Widget& cell, int index) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/object.h"
+#include "core/timer.h"
 #include "engine/widgets/widget.h"
 #include "screens/battle/held_tip.h"
 #include "screens/battle/setup/team_plans.h"
@@ -37,6 +38,9 @@ class clsGridView : public clsObject {
   // As the screen's.
   int CheckHover(engine::Vec2 world, const Footprint& size);
   void ClearTints();
+  // After a refused drop, the cells where a unit of that size would fit on the shown floor light up for a moment.
+  // False when it fits nowhere.
+  bool ShowRoomFor(const Footprint& size);
 
  private:
   void Init() override;
@@ -53,6 +57,7 @@ class clsGridView : public clsObject {
   Floor floor_ = Floor::Ground;
   std::map<const engine::Widget*, std::shared_ptr<ARMATURE::clsArmature>> effects_;
   HeldTip lockedTip_;
+  TIMER::TimerKey roomTimer_;
 };
 
 }  // namespace tormelix::TEAM_PANEL

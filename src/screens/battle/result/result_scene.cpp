@@ -1,0 +1,25 @@
+#include "screens/battle/result/result_scene.h"
+
+#include <utility>
+
+#include "engine/director.h"
+#include "engine/sprite.h"
+#include "ui/scene.h"
+
+namespace tormelix {
+
+void ResultScene::Show(const std::string& background) {
+  Pop();
+  scene_ = New<SCENE::clsScene>();
+  const auto picture = GetDirector().Make<engine::Sprite>(background);
+  picture->SetPosition(GetDirector().GetVisibleSize().Center());
+  scene_->GetCProto().AddChild(picture);
+  SCENE::PushScene(*scene_);
+}
+
+void ResultScene::Pop() {
+  const std::shared_ptr<SCENE::clsScene> scene = std::exchange(scene_, nullptr);
+  if (scene && SCENE::GetRunningScene() == scene) SCENE::PopScene();
+}
+
+}  // namespace tormelix
