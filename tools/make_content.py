@@ -8,14 +8,14 @@ sys.dont_write_bytecode = True
 
 from content import catalogue, skeletons, zhenlie
 from content.campaign import tables as campaign
-from content.modes import colony, lost_ruins, tianti
+from content.modes import colony, lost_ruins, tianti, zodiac
 from content.roster import tables as roster
 
 # In order: the skeletons come from the art recipes, which read the other tables.
 GENERATORS = {
     "campaign": campaign, "roster": roster, "zhenlie": zhenlie, "tianti": tianti, "colony": colony,
     "lost_ruins": lost_ruins,
-    "catalogue": catalogue, "skeletons": skeletons,
+    "zodiac": zodiac, "catalogue": catalogue, "skeletons": skeletons,
 }
 
 

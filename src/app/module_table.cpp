@@ -52,6 +52,7 @@
 #include "screens/summon/summon_camp_window.h"
 #include "screens/summon/summon_reddot.h"
 #include "screens/trial/trial.h"
+#include "screens/zodiac/zodiac.h"
 #include "ui/layout_cache.h"
 #include "ui/node_pool.h"
 #include "ui/shader.h"
@@ -119,6 +120,7 @@ constexpr Module kModules[] = {
     {.Init = GAMEPLAY_OVERVIEW_WINDOW::Init},
     {.Init = RANKING_LIST_WINDOW_EX::Init},
     {.Init = TIAN_TI::Init},
+    {.Init = ZODIAC::Init, .SystemStartup = ZODIAC::SystemStartup},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},
     {.Init = LDB::Init},

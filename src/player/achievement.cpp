@@ -4,20 +4,8 @@
 #include "player/user.h"
 
 namespace tormelix::ACHIEVEMENT {
-namespace {
-
-struct State {
-  ZodiacStarNumbers zodiac;
-};
-
-}  // namespace
-
-void SetZodiacStarNumbers(ZodiacStarNumbers starNumbers) { ModuleState<State>().zodiac = std::move(starNumbers); }
-
-const ZodiacStarNumbers& GetZodiacStarNumbers() { return ModuleState<State>().zodiac; }
-
 bool IsComplete(const USER::clsUser& userObj, int achievementId) {
-  return IsAchievementComplete(GetTables(), userObj.GetSaveData(), achievementId, GetZodiacStarNumbers());
+  return IsAchievementComplete(GetTables(), userObj.GetSaveData(), achievementId);
 }
 
 bool isInAchievementList(const USER::clsUser& userObj, int achievementId) {

@@ -9,10 +9,6 @@ class clsUser;
 
 namespace tormelix::ACHIEVEMENT {
 
-// The zodiac mode tells the judges how many stars its constellations have.
-void SetZodiacStarNumbers(ZodiacStarNumbers starNumbers);
-const ZodiacStarNumbers& GetZodiacStarNumbers();
-
 // Whether it has a row, the player has its level, and the judge of its class passes.
 bool IsComplete(const USER::clsUser& userObj, int achievementId);
 

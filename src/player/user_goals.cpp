@@ -75,9 +75,7 @@ void clsUser::SetAchievementPlanetStar(std::string_view taskName, const StarReco
   RefreshAchievementSignals();
 }
 
-bool clsUser::IsAchievementCanReceive() const {
-  return tormelix::IsAchievementCanReceive(GetTables(), *save_, ACHIEVEMENT::GetZodiacStarNumbers());
-}
+bool clsUser::IsAchievementCanReceive() const { return tormelix::IsAchievementCanReceive(GetTables(), *save_); }
 
 void clsUser::RefreshAchievementSignals() {
   const bool canReceive = IsAchievementCanReceive();

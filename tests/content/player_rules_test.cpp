@@ -8,6 +8,7 @@
 #include "content/rules/player_stock.h"
 #include "content/tables/online_table.h"
 #include "content/tables/vip_table.h"
+#include "content/tables/zodiac_table.h"
 
 namespace tormelix {
 namespace {
@@ -17,7 +18,7 @@ class PlayerRulesTest : public testing::Test {
   DailyTaskState task(int key, int hour = 0, int minute = 0) {
     return StateOfDailyTask(activity.DailyTask.At(key), user, hour * 60 + minute);
   }
-  bool judge(Judge which, int n) { return RunJudge(tables, which, user, n, {{1, 2}}); }
+  bool judge(Judge which, int n) { return RunJudge(tables, which, user, n); }
   void setChart(const ChartTracks& tracks) { user.Task["chart"].UserData = Encode(tracks); }
 
   Tables tables;
@@ -179,9 +180,11 @@ TEST_F(PlayerRulesTest, CampaignJudgesCountPassedNebulae) {
 TEST_F(PlayerRulesTest, ModeJudgesNeedEveryResult) {
   using enum Judge;
   StarRecords& stars = user.PlanetArray;
-  stars.Store("zodiac", {.planetId = 1, .star = 9, .consName = 1});
+  // As many stars as the zodiac table gives the first constellation.
+  const int starNumber = tables.Get<ZodiacTable>().StarNumberOf(1);
+  for (int star = 1; star < starNumber; ++star) stars.Store("zodiac", {.planetId = star, .star = 9, .consName = 1});
   EXPECT_FALSE(judge(checkBloodZodiac, 250001));
-  stars.Store("zodiac", {.planetId = 2, .star = 8, .consName = 1});
+  stars.Store("zodiac", {.planetId = starNumber, .star = 8, .consName = 1});
   EXPECT_TRUE(judge(checkBloodZodiac, 250001));
   EXPECT_FALSE(judge(checkGoldZodiac, 260001));
 

@@ -30,6 +30,7 @@
 #include "content/messages/user_setting.h"
 #include "content/messages/user_skill.h"
 #include "content/messages/user_skillpoint.h"
+#include "content/messages/zodiac.h"
 #include "content/rules/campaign.h"
 #include "server/game/game_service.h"
 #include "server/modules/modules.h"
@@ -126,6 +127,11 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
         body(im::ReqSendMsg{.to = {.Channel = im::mIM_CHANNEL_TYPE_USER, .Id = 900001}, .msg = {.Content = "你好"}}),
         body(im::ShutdownIM{}),
         body(zodiac::GetRankData{}),
+        body(zodiac::GetZodiacPanelUserData{}),
+        body(zodiac::RefreshZodiacProgress{}),
+        body(zodiac::GetConstellationUserData{1}),
+        body(zodiac::SetZodiacUserData{1, 1, zodiac::FightReport{true, {kHero}, {kRifleman}}}),
+        body(zodiac::SetZodiacUserData{1, 1, std::nullopt}),
         body(blackhole::GetRankData{}),
         body(blackhole::GetUserData{}),
         body(blackhole::RefreshRiftTimes{}),

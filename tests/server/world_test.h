@@ -28,13 +28,22 @@ class WorldTest : public testing::Test {
   static inline World* world = nullptr;
 };
 
-// Players of that world, each kept in the store after every request, as the service would.
+// Players of that world, each kept in the store after every request, as the service would keep them.
 class PlayersTest : public WorldTest {
  protected:
   struct Player {
     UserSaveData save;
     Value ledgers;
   };
+
+  Context ContextOf(Player& player) {
+    return {.save = player.save,
+            .tables = *tables,
+            .clock = clock,
+            .random = random,
+            .ledgers = player.ledgers,
+            .world = world};
+  }
 
   Player NewPlayer(int level) {
     Context context{.tables = *tables, .clock = clock, .random = random, .ledgers = Value::Map(), .world = world};
@@ -48,15 +57,10 @@ class PlayersTest : public WorldTest {
 
   void Save(const Player& player) { store->SavePlayer(player.save.Id, {Encode(player.save), player.ledgers}); }
 
-  // At this test's time.
+  // At this test's time. A refused request leaves the player as it was.
   template <Request Message>
   typename Message::Reply Serve(Player& player, const Message& message) {
-    Context context{.save = player.save,
-                    .tables = *tables,
-                    .clock = clock,
-                    .random = random,
-                    .ledgers = player.ledgers,
-                    .world = world};
+    Context context = ContextOf(player);
     auto reply = handlers.Serve(message, context);
     player = {std::move(context.save), std::move(context.ledgers)};
     Save(player);
@@ -73,9 +77,9 @@ class PlayersTest : public WorldTest {
     }
   }
 
-  inline static int accounts = 0;
+  static inline int accounts = 0;
 
-  double now = 1.7e9;
+  double now = 1.7e9;  // A Tuesday, 22:13 in UTC.
   const Clock clock{[this] { return now; }, [](int64_t) { return 0; }};
   Random random{1};
   const Handlers handlers = AllHandlers();

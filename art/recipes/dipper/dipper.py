@@ -28,10 +28,10 @@ def progress_line():
 
 def arrow():
     armature = Armature("newbie_arrow")
-    p = Svg.centred(64, 80)
-    p.poly([(-16, -36), (16, -36), (16, 0), (30, 0), (0, 34), (-30, 0), (-16, 0)],
+    p = Svg.centred(56, 68)
+    p.poly([(-13, -30), (13, -30), (13, 0), (25, 0), (0, 29), (-25, 0), (-13, 0)],
            p.linear(lighten(ORANGE, 0.4), ORANGE), INK, 3, filter=p.glow(ORANGE, 3))
-    armature.bone("arrow", p, at=(0, 30))
+    armature.bone("arrow", p, at=(0, 24))
     play = armature.animation("play1", 40, loop=True)
     play.key("arrow", "inOut", y=[0, 14, 0])
     return armature
@@ -64,7 +64,7 @@ def treasure_box():
     armature.bone("aura", Svg.centred(300).halo(0, 0, 140, alpha(CYAN, 0.5), 0.7), additive=True)
     armature.bone("rays", rays(160, lighten(GOLD, 0.3), 12), additive=True, opacity=0)
     armature.bone("body", chest(), chest(True))
-    armature.bone("lid", lid(), at=(0, 70), parent="body")
+    armature.bone("lid", lid(), at=(0, 20), parent="body")
     armature.bone("flash", Svg.centred(300).halo(0, 0, 150, lighten(GOLD, 0.6)), additive=True, opacity=0)
 
     shut = armature.animation("play1", 60, loop=True)
@@ -73,13 +73,13 @@ def treasure_box():
 
     opening = armature.animation("play2", 36)
     opening.key("body", "inOut", scaleY={0: 1, 8: 0.85, 16: 1.1, 35: 1}, image={0: 0, 16: 1})
-    opening.key("lid", "out", y={0: 0, 16: 0, 26: 70}, rotation={16: 0, 26: -25}, opacity={16: 1, 35: 0})
+    opening.key("lid", "out", y={0: 0, 16: 0, 24: 40, 35: 14}, rotation={16: 0, 35: -12}, x={16: 0, 35: -10})
     opening.key("flash", "out", opacity={14: 0, 20: 1, 35: 0}, scale={14: 0.3, 35: 1.8})
     opening.key("rays", opacity={16: 0, 24: 1, 35: 1}, rotation=[0, 30])
 
     shown = armature.animation("play3", 120, loop=True)
     shown.key("body", image=1)
-    shown.key("lid", opacity=0)
+    shown.key("lid", y=14, rotation=-12, x=-10)
     shown.key("rays", opacity=[0.7, 1, 0.7], rotation=[30, 390])
     shown.key("aura", "inOut", opacity=[0.5, 1, 0.5])
     return armature

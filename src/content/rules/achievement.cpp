@@ -5,6 +5,7 @@
 #include "base/lookup.h"
 #include "base/text.h"
 #include "content/rules/campaign.h"
+#include "content/tables/zodiac_table.h"
 
 namespace tormelix {
 namespace {
@@ -29,10 +30,11 @@ bool hasPassedWithFullStars(const ChartTagData& track, int position) {
   return hasPassedNebula(track, position) && allAtLeast(track.AssessMap, kFullPlanetStars);
 }
 
-bool hasClearedZodiac(const StarRecords& records, const ZodiacStarNumbers& zodiac, int constellation, int score) {
+bool hasClearedZodiac(const StarRecords& records, const ZodiacTable& zodiac, int constellation, int score) {
   const auto results = records.zodiac.find(constellation);
-  return zodiac.contains(constellation) && results != records.zodiac.end() &&
-         std::ssize(results->second) >= zodiac.at(constellation) && allAtLeast(results->second, score);
+  const ZodiacRow* row = zodiac.Zodiac.Find(constellation);
+  return row && results != records.zodiac.end() && std::ssize(results->second) >= row->StarNumber &&
+         allAtLeast(results->second, score);
 }
 
 // The goals are the first planet, every planet, and every planet with full stars.
@@ -55,8 +57,9 @@ bool hasMasteredTrial(const StarRecords& records, int difficulty) {
 
 }  // namespace
 
-bool RunJudge(const Tables& tables, Judge judge, const UserSaveData& user, int n, const ZodiacStarNumbers& zodiac) {
+bool RunJudge(const Tables& tables, Judge judge, const UserSaveData& user, int n) {
   using enum Judge;
+  const ZodiacTable& zodiac = tables.Get<ZodiacTable>();
   const int little = LittleClassOf(n);
   const int heroes = Lookup(user.ArmyQualityArray, little).value_or(0);
   switch (judge) {
@@ -79,20 +82,18 @@ bool RunJudge(const Tables& tables, Judge judge, const UserSaveData& user, int n
   }
 }
 
-bool IsAchievementComplete(const Tables& tables, const UserSaveData& user, int achievementId,
-                           const ZodiacStarNumbers& zodiac) {
+bool IsAchievementComplete(const Tables& tables, const UserSaveData& user, int achievementId) {
   const ActivityTable& table = tables.Get<ActivityTable>();
   const HonorRow* honor = table.Honor.Find(achievementId);
   const HonorTypeRow* type = table.HonorType.Find(BigClassOf(achievementId));
   if (!honor || honor->LevelRequirement > user.Level || !type || !type->JudgeFunc) return false;
   const int n = type->StorageType == HonorStorage::Counter ? honor->Param : achievementId;
-  return RunJudge(tables, *type->JudgeFunc, user, n, zodiac);
+  return RunJudge(tables, *type->JudgeFunc, user, n);
 }
 
-bool IsAchievementCanReceive(const Tables& tables, const UserSaveData& user, const ZodiacStarNumbers& zodiac) {
-  return std::ranges::any_of(user.AchievementList, [&](const auto& current) {
-    return IsAchievementComplete(tables, user, current.second, zodiac);
-  });
+bool IsAchievementCanReceive(const Tables& tables, const UserSaveData& user) {
+  return std::ranges::any_of(user.AchievementList,
+                             [&](const auto& current) { return IsAchievementComplete(tables, user, current.second); });
 }
 
 bool isInAchievementList(const UserSaveData& user, int achievementId) {

@@ -21,16 +21,13 @@ constexpr int LittleClassOf(int achievementId) { return achievementId % BIG_CLAS
 // The id of the campaign's n-th nebula, from 1 to 72.
 constexpr int NebularIdMap(int position) { return ((position - 1) / 4 + 1) * 100 + (position - 1) % 4 + 1; }
 
-// Constellation to its number of stars, which the zodiac mode knows. One that is missing is never complete.
-using ZodiacStarNumbers = std::map<int, int>;
-
 // `n` is the threshold for a class of counters, and the achievement's id for any other.
-bool RunJudge(const Tables& tables, Judge judge, const UserSaveData& user, int n, const ZodiacStarNumbers& zodiac = {});
+// A constellation is complete when every star that the zodiac table gives it has a result.
+bool RunJudge(const Tables& tables, Judge judge, const UserSaveData& user, int n);
 
 // Whether it has a row, the player has its level, and its judge passes.
-bool IsAchievementComplete(const Tables& tables, const UserSaveData& user, int achievementId,
-                           const ZodiacStarNumbers& zodiac = {});
-bool IsAchievementCanReceive(const Tables& tables, const UserSaveData& user, const ZodiacStarNumbers& zodiac = {});
+bool IsAchievementComplete(const Tables& tables, const UserSaveData& user, int achievementId);
+bool IsAchievementCanReceive(const Tables& tables, const UserSaveData& user);
 
 bool isInAchievementList(const UserSaveData& user, int achievementId);
 

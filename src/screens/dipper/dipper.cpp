@@ -313,7 +313,9 @@ std::shared_ptr<clsDipperPanel> GetInstance() {
 
 void OpenRuleWindow() { COMMON_RULE_WINDOW::OpenByTagName("Dipper"); }
 
-void showMessage(std::string_view msg) { MSG_BOX::CreateModelessMsgBox(msg); }
+void showMessage(std::string_view msg) {
+  if (const auto box = MSG_BOX::CreateModelessMsgBox(msg)) box->Show();
+}
 
 std::shared_ptr<ARMATURE::clsArmature> createEffect(std::string_view path, double scale, double x, double y,
                                                     int zOrder) {

@@ -29,6 +29,8 @@ constexpr int kDefaultHeadId = 21;
 constexpr size_t kItemsPerRow = 5;
 constexpr double kFlySeconds = 0.5;
 constexpr std::string_view kBoxArmature = "treasure_box";
+// So that the lid, once open, stays inside the box's room.
+constexpr double kBoxScale = 0.85;
 
 }  // namespace
 
@@ -117,10 +119,12 @@ clsBoxUI::clsBoxUI(OCI oci)
 
 void clsBoxUI::Init() {
   clsWindowBase::Init();
+  SetLabelText("panel.title", "{}星宝箱", getStarInfoById(oci_.StarId).Name);
   SetVisible("panel.money_panel", false);
   SetVisible("panel.score_panel", false);
   SetVisible("panel.reward_item", false);
   box_ = AddChildByPath("panel.treasure_box", ARMATURE::Create(kBoxArmature));
+  box_->GetNode()->SetScale(kBoxScale);
   box_->SetPosition(Child("panel.treasure_box").GetSize().Center());
   box_->Play({.name = "play1", .loop = 0});
   SetBtnClickedCB("panel.treasure_box", [this] { onBoxTapped(); });
@@ -169,10 +173,13 @@ void clsBoxUI::ShowReward(const TypedRewardMap& rewardMap) {
                   return found == rewardMap.resource.end() ? int64_t{0} : found->second;
                 };
                 const engine::Vec2 from = Child("panel.treasure_box").GetBounds().Center();
-                SetLabelText("panel.money_panel.reward_number", "{}", amount(mRESOURCE_TYPE_GAS));
-                flyOut("panel.money_panel", from);
                 const int64_t coins = amount(getConfig().ResourceType.Value);
+                SetLabelText("panel.money_panel.reward_number", "{}", amount(mRESOURCE_TYPE_GAS));
                 SetLabelText("panel.score_panel.reward_number", "{}", coins);
+                engine::Widget& gas = Child("panel.money_panel");
+                // Alone, the gas stands where the two would have met.
+                if (coins == 0) gas.SetPosition({Child("panel").GetSize().width / 2, gas.GetPosition().y});
+                flyOut("panel.money_panel", from);
                 if (coins != 0) flyOut("panel.score_panel", from);
                 fillItems(itemMap2List(rewardMap.item));
                 engine::Widget& items = Child("panel.reward_item");
@@ -197,14 +204,20 @@ void clsBoxUI::flyOut(std::string_view panel, engine::Vec2 from) {
 void clsBoxUI::fillItems(const ItemPairList& items) {
   RemoveChildByPath("panel.reward_item");
   const engine::Size room = Child("panel.reward_item").GetSize();
-  const std::vector<ItemPairList> rows = RowsOf(items);
-  for (size_t index = 0; index < rows.size(); ++index) {
-    const auto row = ITEM_FLOAT_DESC_WIDGET::Create();
-    row->AddItems(rows[index]);
-    AddChildByPath("panel.reward_item", row);
-    // The rows stand centred, one under the other from the top.
+  std::vector<std::shared_ptr<ITEM_FLOAT_DESC_WIDGET::clsItemGridWidget>> rows;
+  double height = 0;
+  for (const ItemPairList& slice : RowsOf(items)) {
+    const auto row = AddChildByPath("panel.reward_item", ITEM_FLOAT_DESC_WIDGET::Create());
+    row->AddItems(slice);
+    height += row->GetSize().height;
+    rows.push_back(row);
+  }
+  // The rows stand one under the other, the block of them in the middle.
+  double top = (room.height + height) / 2;
+  for (const auto& row : rows) {
     const engine::Size size = row->GetSize();
-    row->SetPosition({(room.width - size.width) / 2, room.height - size.height * static_cast<double>(index + 1)});
+    top -= size.height;
+    row->SetPosition({(room.width - size.width) / 2, top});
   }
 }
 

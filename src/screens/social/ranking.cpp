@@ -274,7 +274,8 @@ RankInfo fromZodiac(const msg::zodiac::RankRecord& record) {
 bool HigherPriority(const RankUserValue& self, const RankUserValue& other) {
   if (self.Progress != other.Progress) return self.Progress < other.Progress;
   if (self.Score != other.Score) return self.Score < other.Score;
-  return self.FinishTime > other.FinishTime;
+  if (self.FinishTime != other.FinishTime) return self.FinishTime > other.FinishTime;
+  return self.UserId > other.UserId;
 }
 
 struct Weaker {
@@ -394,37 +395,38 @@ void clsRankingListWindow::fetchLadder() {
 
 void clsRankingListWindow::fetchZodiac() {
   zodiacAsked_ = true;
-  NETWORK::Send(
-      msg::zodiac::GetRankData{}, IfAlive(this, [this](const msg::zodiac::GetRankData::Reply& reply) {
-        HEAP::clsHeap<RankUserValue, int64_t, Weaker> heap;
-        for (const auto& [userId, record] : reply.topFiftyPresent) {
-          heap.Push({record.Progress.value_or(0), record.Score.value_or(0), record.FinishTime.value_or(0)}, userId);
-        }
-        RankList present;
-        std::optional<RankInfo> ownPresent;
-        const int64_t me = USER::GetPlayer().GetId();
-        while (heap.GetLen() > 0) {
-          const int rank = static_cast<int>(heap.GetLen());
-          const auto node = heap.Pop();
-          RankInfo info = fromZodiac(reply.topFiftyPresent.at(node->Id));
-          present[rank] = info;
-          if (node->Id == me) {
-            ownPresent = info;
-            ownPresent->Rank = rank;
-          }
-        }
-        if (reply.userRankPresent) ownPresent = fromZodiac(*reply.userRankPresent);
-        RankList history;
-        for (const auto& [rank, record] : reply.topFiftyHistory) history[rank] = fromZodiac(record);
-        const std::string presentTag(TAB_PAGE_TAG_NAME_2_1), historyTag(TAB_PAGE_TAG_NAME_2_2);
-        list_->CacheRankingData(presentTag, std::move(present));
-        list_->CacheSelfData(presentTag, -1, ownPresent ? ownPresent : std::optional(RankInfo()));
-        list_->CacheRankingData(historyTag, std::move(history));
-        const std::optional<RankInfo> ownHistory =
-            reply.userRankHistory ? std::optional(fromZodiac(*reply.userRankHistory)) : RankInfo();
-        list_->CacheSelfData(historyTag, -1, ownHistory);
-        list_->Show(selectedSub(2));
-      }));
+  NETWORK::Send(msg::zodiac::GetRankData{}, IfAlive(this, [this](const msg::zodiac::GetRankData::Reply& reply) {
+                  HEAP::clsHeap<RankUserValue, int64_t, Weaker> heap;
+                  for (const auto& [userId, record] : reply.topFiftyPresent) {
+                    heap.Push(
+                        {record.Progress.value_or(0), record.Score.value_or(0), record.FinishTime.value_or(0), userId},
+                        userId);
+                  }
+                  RankList present;
+                  std::optional<RankInfo> ownPresent;
+                  const int64_t me = USER::GetPlayer().GetId();
+                  while (heap.GetLen() > 0) {
+                    const int rank = static_cast<int>(heap.GetLen());
+                    const auto node = heap.Pop();
+                    RankInfo info = fromZodiac(reply.topFiftyPresent.at(node->Id));
+                    present[rank] = info;
+                    if (node->Id == me) {
+                      ownPresent = info;
+                      ownPresent->Rank = rank;
+                    }
+                  }
+                  if (reply.userRankPresent) ownPresent = fromZodiac(*reply.userRankPresent);
+                  RankList history;
+                  for (const auto& [rank, record] : reply.topFiftyHistory) history[rank] = fromZodiac(record);
+                  const std::string presentTag(TAB_PAGE_TAG_NAME_2_1), historyTag(TAB_PAGE_TAG_NAME_2_2);
+                  list_->CacheRankingData(presentTag, std::move(present));
+                  list_->CacheSelfData(presentTag, -1, ownPresent ? ownPresent : std::optional(RankInfo()));
+                  list_->CacheRankingData(historyTag, std::move(history));
+                  const std::optional<RankInfo> ownHistory =
+                      reply.userRankHistory ? std::optional(fromZodiac(*reply.userRankHistory)) : RankInfo();
+                  list_->CacheSelfData(historyTag, -1, ownHistory);
+                  list_->Show(selectedSub(2));
+                }));
 }
 
 void clsRankingListWindow::fetchBlackHole() {

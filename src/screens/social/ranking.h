@@ -108,6 +108,7 @@ struct RankUserValue {
   int Progress = 0;
   int Score = 0;
   int64_t FinishTime = 0;
+  int64_t UserId = 0;  // Of two that are equal in all else, the lower ranks higher, as the server ranks them.
 };
 bool HigherPriority(const RankUserValue& self, const RankUserValue& other);
 

@@ -15,14 +15,16 @@ class Random {
   int Between(int low, int high) { return low + static_cast<int>(Fraction() * (high - low + 1.0)); }
   bool Chance(double probability) { return Fraction() < probability; }
 
- private:
-  // SplitMix64.
-  uint64_t next() {
-    uint64_t bits = state_ += 0x9e3779b97f4a7c15;
+  // Scrambles the bits: a draw that follows from its inputs alone, for what must come out alike on every start.
+  static uint64_t Mix(uint64_t bits) {
     bits = (bits ^ bits >> 30) * 0xbf58476d1ce4e5b9;
     bits = (bits ^ bits >> 27) * 0x94d049bb133111eb;
     return bits ^ bits >> 31;
   }
+
+ private:
+  // SplitMix64.
+  uint64_t next() { return Mix(state_ += 0x9e3779b97f4a7c15); }
 
   uint64_t state_;
 };

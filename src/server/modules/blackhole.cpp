@@ -75,7 +75,9 @@ uint64_t mix(uint64_t bits) {
 
 int drawBetween(uint64_t draw, int low, int high) { return low + static_cast<int>(draw % (high - low + 1)); }
 
-// The commanders of the rift's race, each with the day's attempt: its harm goes with its troop's combat.
+// The commanders of the rift's race, each with the day's attempt: its harm goes with its troop's combat. A player's
+// fleet deals the boss some two to three times its combat before the clock runs out, and so does a commander, give or
+// take: a player stands among the commanders of its own strength.
 std::vector<Standing> commandersOf(World& world, int64_t day, int rift) {
   const Crew& crew = world.GetCrew();
   std::vector<Standing> standings;
@@ -84,7 +86,7 @@ std::vector<Standing> commandersOf(World& world, int64_t day, int rift) {
     const uint64_t draw =
         mix(crew.GetSeed() ^ mix(static_cast<uint64_t>(commander.id) * 4 + rift) ^ mix(static_cast<uint64_t>(day)));
     const int formations = drawBetween(draw, 1, 5);
-    const int64_t harm = commander.combat * drawBetween(draw >> 8, 30, 70) / 10;
+    const int64_t harm = commander.combat * drawBetween(draw >> 8, 20, 40) / 10;
     standings.push_back({commander.id,
                          {.Name = commander.name,
                           .Level = commander.level,

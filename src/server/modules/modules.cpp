@@ -22,7 +22,6 @@ Handlers AllHandlers() {
   AddMailHandlers(handlers);
   AddOnlineHandlers(handlers);
   AddPayHandlers(handlers);
-  AddRankingHandlers(handlers);
   AddRoleHandlers(handlers);
   AddShopHandlers(handlers);
   AddSignLoginHandlers(handlers);
@@ -31,6 +30,7 @@ Handlers AllHandlers() {
   AddTrialHandlers(handlers);
   AddUserHandlers(handlers);
   AddUserSettingHandlers(handlers);
+  AddZodiacHandlers(handlers);
   return handlers;
 }
 

@@ -26,7 +26,6 @@ void AddLotteryHandlers(Handlers& handlers);
 void AddMailHandlers(Handlers& handlers);
 void AddOnlineHandlers(Handlers& handlers);
 void AddPayHandlers(Handlers& handlers);
-void AddRankingHandlers(Handlers& handlers);
 void AddRoleHandlers(Handlers& handlers);
 void AddShopHandlers(Handlers& handlers);
 void AddSignLoginHandlers(Handlers& handlers);
@@ -35,6 +34,7 @@ void AddTianTiHandlers(Handlers& handlers);
 void AddTrialHandlers(Handlers& handlers);
 void AddUserHandlers(Handlers& handlers);
 void AddUserSettingHandlers(Handlers& handlers);
+void AddZodiacHandlers(Handlers& handlers);
 
 BillMap UnfinishedBills(const Context& context);
 
@@ -42,6 +42,11 @@ BillMap UnfinishedBills(const Context& context);
 void CatchUpLadder(Context& context);
 // The reward of the black hole's rank on a day that has ended since the player was last seen.
 void CatchUpBlackHole(Context& context);
+
+// Stocks the zodiac shop at a login of the week.
+void CatchUpZodiac(Context& context);
+// A good of the zodiac shop is no item: its effect joins the buffs of the climb.
+void AddZodiacBuff(Context& context, int itemTypeId);
 
 // The colony's invasions while the player was away. At login, whose reply carries the record whole, nothing of them
 // is left for the next sync.

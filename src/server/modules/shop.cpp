@@ -59,7 +59,11 @@ Buy::Reply buy(const Buy& request, Context& context) {
   const GoodsRow& goods = context.tables.Get<SellTable>().GetShopInfoByType(request.type).At(slot.infoIndex);
   Pay(context, goods.ResourceType, goods.Value);
   slot.soldout = true;
-  Grant(context, {.item = {{goods.ItemType, goods.Amount}}});
+  if (request.type == ShopType::Zodiac) {
+    AddZodiacBuff(context, goods.ItemType);
+  } else {
+    Grant(context, {.item = {{goods.ItemType, goods.Amount}}});
+  }
   Tally(context, Deed::BuyInShop);
   return {};
 }

@@ -104,6 +104,7 @@ void OnLogin(Context& context) {
   save.LoginTime = context.now;
   TallyStanding(context);
   CatchUpLadder(context);
+  CatchUpZodiac(context);
   CatchUpColony(context, true);
 }
 

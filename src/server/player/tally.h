@@ -21,6 +21,7 @@ enum class Deed {
   WinTrial,
   FightBlackHole,
   WinDipperStar,
+  WinZodiacStar,
   SignIn,
   WinColonyPlanet,
 };

@@ -95,5 +95,41 @@ TEST_F(HeroTest, RaisesASkillForAPointAndGasAtTheServersPrice) {
   Expect("ui_hero_role_skill:panel.skill_1.prompt_uplevel", "请先升级角色");
 }
 
+TEST_F(HeroTest, OneTouchCraftsAThreeDeepChainAndTakesItsWholePrice) {
+  // The captain's first piece at quality 3: a gem made of three shards, an old cell and a tonic.
+  static constexpr int kPiece = 413001, kGem = 423001, kShard = 523001, kCell = 431001, kTonic = 412001;
+  LogIn([](UserSaveData& save) {
+    save.Level = 30;
+    save.Role[kCaptain].Level = 30;
+    save.Role[kCaptain].Quality = 3;
+    for (const auto& [item, amount] : {std::pair{kShard, 3}, std::pair{kCell, 1}, std::pair{kTonic, 1}}) {
+      save.Item[item] = {.UserId = save.Id, .TypeId = item, .Amount = amount};
+    }
+  });
+  OpenHero();
+  Tap("ui_hero_role_equip:panel.btn_equip_1");
+  Expect("ui_hero_equip_info:info_panel.btn_ok", "合成公式");
+  Tap("ui_hero_equip_info:info_panel.btn_ok");
+  constexpr std::string_view kCraft = "ui_hero_equip_info:get_panel.item_composition.btn_composition";
+  Expect(fmt::format("{}.text_composition", kCraft), "一键合成");
+  Frames(40);
+  Shot("hero_craft_chain.png");
+  const int64_t gas = USER::GetPlayer().GetGold();
+  Tap(kCraft);
+  WaitUntil([] { return ITEM::GetAmountByTypeId(kPiece) == 1; }, "the crafted piece");
+  Frames(60);
+  for (const int used : {kGem, kShard, kCell, kTonic}) EXPECT_EQ(ITEM::GetAmountByTypeId(used), 0) << used;
+  const auto held = [](server::Context& c, int item) {
+    const auto found = c.save.Item.find(item);
+    return found == c.save.Item.end() ? 0 : found->second.Amount;
+  };
+  EXPECT_EQ(OnServer([&](server::Context& c) { return held(c, kPiece); }), 1);
+  EXPECT_EQ(OnServer([&](server::Context& c) { return held(c, kShard) + held(c, kGem); }), 0);
+  const int64_t price =
+      ITEM::GetItemInfo(kPiece)->ManuRequirement->gold + ITEM::GetItemInfo(kGem)->ManuRequirement->gold;
+  EXPECT_EQ(USER::GetPlayer().GetGold(), gas - price);
+  EXPECT_EQ(OnServer([](server::Context& c) { return c.save.AmountOf(ResourceType::Gas); }), gas - price);
+}
+
 }  // namespace
 }  // namespace tormelix

@@ -50,7 +50,7 @@ TEST_F(RankingTest, AZodiacRowNamesItsStarByTheTableAndTheFirstThreeShowTheirRan
                                                         {.Name = "甲", .Progress = 305, .Score = 27}, false);
   EXPECT_EQ(text(*first, "panel.rank"), "1");
   EXPECT_TRUE(first->Child("panel.rank").IsVisible());
-  EXPECT_EQ(text(*first, "panel.desc_panel.desc"), "双子座ε");
+  EXPECT_EQ(text(*first, "panel.desc_panel.desc"), "双子座第5星");
   EXPECT_EQ(text(*first, "panel.desc_panel.star_number"), "27");
 
   const auto unknown = RANKING_NORMAL_LIST_WIDGET::Create(3, "CONSTELLATION_HISTORY", {.Progress = 1399}, false);
@@ -70,9 +70,10 @@ TEST_F(RankingTest, TheZodiacHeapPopsTheWeakestFirst) {
   heap.Push({5, 10, 100}, 2);
   heap.Push({6, 1, 999}, 3);
   heap.Push({5, 12, 500}, 4);
+  heap.Push({5, 10, 100, 9}, 5);  // Equal to 2 but for the higher user id.
   std::vector<int> weakestFirst;
   while (const auto node = heap.Pop()) weakestFirst.push_back(node->Id);
-  EXPECT_EQ(weakestFirst, (std::vector<int>{1, 2, 4, 3}));
+  EXPECT_EQ(weakestFirst, (std::vector<int>{1, 5, 2, 4, 3}));
 }
 
 }  // namespace

@@ -1,0 +1,195 @@
+#include "screens/zodiac/zodiac.h"
+
+#include "base/codec.h"
+#include "content/rules/zodiac.h"
+#include "content/tables/zodiac_table.h"
+#include "core/import.h"
+#include "engine/director.h"
+#include "screens/zodiac/constellation.h"
+#include "support/logged_in_test.h"
+
+namespace tormelix {
+namespace {
+
+// The climb as the server keeps it.
+struct Climb {
+  int64_t Week = 0;
+  int64_t ReadWeek = 0;
+  int Constellation = 1;
+  int StarProgress = 0;
+  int RefreshTimes = 0;
+  std::vector<int> Buffs;
+  TORMELIX_FIELDS(Week, ReadWeek, Constellation, StarProgress, RefreshTimes, Buffs)
+};
+
+class ZodiacTest : public LoggedInTest {
+ protected:
+  // A player of the zodiac's level whose climb of this week stands as given.
+  void LogInAt(
+      Climb climb, const std::function<void(UserSaveData&)>& prepare = [](UserSaveData&) {}) {
+    LogIn([&](UserSaveData& save) {
+      save.Level = 40;
+      prepare(save);
+    });
+    GetServer().EditPlayer("captain", [&](server::Context& context) {
+      climb.Week = climb.ReadWeek = ZODIAC_RULES::WeekBegin(context.clock, context.now);
+      context.save.Task["zodiac"].UserData = Encode(climb);
+    });
+  }
+
+  ZODIAC::clsZodiac& Enter() {
+    const auto scene = New<SCENE::clsScene>();
+    SCENE::ReplaceScene(*scene);
+    ZODIAC::LoadUI(*scene, [] {});
+    Settle();
+    Frames(2);
+    return *ZODIAC::GetInstance();
+  }
+
+  static bool Pulses(const ZODIAC::clsZodiac& panel, int constellation) {
+    return panel.Child(fmt::format("map.map_star_disk.btn_{}", constellation)).HasActions();
+  }
+  static size_t Fires(const ZODIAC::clsZodiac& panel, int constellation) {
+    return panel.Child(fmt::format("map.map_star_disk.effect_{}", constellation)).GetChildren().size();
+  }
+  static engine::Node& Pointer(const ZODIAC::clsZodiac& panel) {
+    return panel.Child<engine::Node>("map.map_star_disk.pointer");
+  }
+
+  static int StarNumber(int constellation) { return GetTables().Get<ZodiacTable>().StarNumberOf(constellation); }
+};
+
+TEST_F(ZodiacTest, TheDiskPointsAtTheConstellationToFightAndOnlyItOpens) {
+  LogInAt({.Constellation = 4, .StarProgress = 2});
+  ZODIAC::clsZodiac& panel = Enter();
+  EXPECT_TRUE(IsShown("ui_zodiac_main_panel:map.map_star_disk.pointer"));
+  EXPECT_DOUBLE_EQ(Pointer(panel).GetRotation(), 60);
+  EXPECT_TRUE(Pulses(panel, 4));
+  EXPECT_FALSE(Pulses(panel, 5));
+  EXPECT_EQ(Fires(panel, 3), 1u) << "defeated";
+  EXPECT_EQ(Fires(panel, 4), 0u);
+  Expect("ui_zodiac_main_panel:panel.btn_restart.text_times", "(1)");
+
+  Tap("ui_zodiac_main_panel:map.map_star_disk.btn_5");
+  Expect(kTip, "您还不能挑战这个星座！");
+  Tap("ui_zodiac_main_panel:map.map_star_disk.btn_1");
+  Expect(kTip, "您已击败这个星座！");
+  Tap("ui_zodiac_main_panel:panel.btn_restart");
+  Frames(2);
+  EXPECT_FALSE(IsShown("ui_zodiac_restart_msg:")) << "below the VIP level of resets";
+
+  Tap("ui_zodiac_main_panel:btn_close");
+  EXPECT_EQ(ZODIAC::GetInstance(), nullptr);
+}
+
+TEST_F(ZodiacTest, AClearedConstellationIsTheNextOnesStartOnlyOnTheFirstLook) {
+  LogInAt({.Constellation = 5, .StarProgress = StarNumber(5)});
+  ZODIAC::clsZodiac& panel = Enter();
+  EXPECT_EQ(panel.GetProgress(), (ZODIAC_RULES::Progress{6, 1}));
+  EXPECT_TRUE(Pulses(panel, 6));
+  EXPECT_DOUBLE_EQ(Pointer(panel).GetRotation(), 120);
+
+  panel.Resync({.constellationID = 5, .starProgress = StarNumber(5)}, 7);
+  EXPECT_FALSE(Pulses(panel, 6));
+  EXPECT_EQ(Fires(panel, 5), 1u);
+  EXPECT_EQ(Fires(panel, 6), 0u);
+  EXPECT_FALSE(Pointer(panel).IsVisible());
+  Expect("ui_zodiac_main_panel:panel.text_integral_number", "7");
+}
+
+TEST_F(ZodiacTest, AMasteredStarIsSkippedAndTheClimbMovesOnUnderItsBuffs) {
+  LogInAt({.Constellation = 1, .Buffs = {70001, 70003}}, [](UserSaveData& save) {
+    save.PlanetArray.zodiac[1][101] = 9;
+    save.PlanetArray.zodiac[1][102] = 8;
+  });
+  Enter();
+  Tap("ui_zodiac_main_panel:map.map_star_disk.btn_1");
+  Wait("ui_zodiac_star:panel.btn_fight");
+  const auto screen = ZODIAC::GetConstellationInstance();
+  ASSERT_TRUE(screen);
+  Expect("ui_zodiac_star:panel.title", "白羊座第1星");
+  EXPECT_FALSE(screen->Child("panel.btn_pass").IsDimmed());
+  EXPECT_EQ(screen->GetBuffs().GetSkills().size(), 2u);
+
+  // Held, the buff button shows the sum of the kind, once the scene has faded in.
+  Frames(40);
+  const engine::Vec2 buff = screen->Child("panel.btn_buff").GetWorldBounds().Center();
+  GetDirector().GetInput().TouchBegan(buff);
+  Frames(2);
+  Expect("ui_buff_info_tips:buff_info", "全体攻击提升20%");
+  GetDirector().GetInput().TouchEnded(buff);
+  Frames(2);
+  EXPECT_FALSE(IsShown("ui_buff_info_tips:"));
+
+  Tap("ui_zodiac_star:panel.btn_pass");
+  Wait("ui_fight_results_win:win_panel.reward_panel.btn_close");
+  Tap("ui_fight_results_win:win_panel.reward_panel.btn_close");
+  WaitGone("ui_fight_results_win:");
+  EXPECT_EQ(screen->GetStarProgress(), 2);
+  Expect("ui_zodiac_star:panel.title", "白羊座第2星");
+  EXPECT_TRUE(screen->Child("panel.btn_pass").IsDimmed()) << "an 8 is no mastery";
+  Tap("ui_zodiac_star:panel.btn_pass");
+  Expect(kTip, "尚未达到9星评分，您还不能跳过本关卡！");
+
+  Tap("ui_zodiac_star:btn_close");
+  Wait("ui_zodiac_main_panel:btn_close");
+  EXPECT_EQ(ZODIAC::GetConstellationInstance(), nullptr);
+}
+
+TEST_F(ZodiacTest, AConstellationsLastStarOpensTheShopWhoseGoodsAreBuffs) {
+  LogInAt({.Constellation = 1, .StarProgress = StarNumber(1) - 1}, [](UserSaveData& save) {
+    save.PlanetArray.zodiac[1][ZodiacStarUid(1, StarNumber(1))] = 9;
+    save.ResourceMap[ResourceType::ZodiacCoin] = 500;
+  });
+  Enter();
+  Tap("ui_zodiac_main_panel:map.map_star_disk.btn_1");
+  Wait("ui_zodiac_star:panel.btn_fight");
+  const auto screen = ZODIAC::GetConstellationInstance();
+  EXPECT_FALSE(IsShown("ui_zodiac_star:panel.btn_buff")) << "nothing bought yet";
+  Tap("ui_zodiac_star:panel.btn_pass");
+  Tap("ui_fight_results_win:win_panel.reward_panel.btn_close");
+  Wait("ui_sell_shop:panel.text_score");
+  EXPECT_EQ(screen->GetConstellationId(), 2);
+  EXPECT_EQ(screen->GetStarProgress(), 1);
+  Expect("ui_zodiac_star:panel.title", "金牛座第1星");
+  EXPECT_FALSE(IsShown("ui_sell_shop:panel.btn_refresh"));
+  const int64_t coins = USER::GetPlayer().GetResourceByType(ResourceType::ZodiacCoin);
+  Expect("ui_sell_shop:panel.text_score", std::to_string(coins));
+  Frames(20);
+  Shot("zodiac_shop.png");
+
+  Tap("ui_sell_items_buy@1:btn_buy");
+  Wait("ui_zodiac_buff_info:bg_panel.btn_check");
+  Shot("zodiac_buff_info.png");
+  Tap("ui_zodiac_buff_info:bg_panel.btn_check");
+  WaitGone("ui_zodiac_buff_info:");
+  EXPECT_EQ(screen->GetBuffs().GetSkills().size(), 1u) << "bought once the server has sold it";
+  // The shown count went down by the price, as the player's coins did.
+  Expect("ui_sell_shop:panel.text_score",
+         std::to_string(USER::GetPlayer().GetResourceByType(ResourceType::ZodiacCoin)));
+  Tap("ui_sell_shop:btn_close");
+  WaitGone("ui_sell_shop:");
+  EXPECT_TRUE(IsShown("ui_zodiac_star:panel.btn_buff"));
+}
+
+TEST_F(ZodiacTest, AResetAtTheStartAsksFirstAndTheLastOneIsRefused) {
+  LogInAt({}, [](UserSaveData& save) {
+    save.VipLevel = 4;
+    save.ResourceMap[ResourceType::Spar] = 1000;
+  });
+  Enter();
+  Tap("ui_zodiac_main_panel:panel.btn_restart");
+  Expect("ui_zodiac_restart_msg:bg_panel.text_times", "0/1");
+  Tap("ui_zodiac_restart_msg:bg_panel.btn_ok");
+  Wait("ui_msg_box_modal:");
+  Tap("ui_msg_box_modal:bg.btn2_bg.btn_ok");
+  Expect("ui_zodiac_main_panel:panel.btn_restart.text_times", "(0)");
+
+  Tap("ui_zodiac_main_panel:panel.btn_restart");
+  Expect("ui_zodiac_restart_msg:bg_panel.text_times", "1/1");
+  Tap("ui_zodiac_restart_msg:bg_panel.btn_ok");
+  Expect(kTip, "已达到刷新次数上限！");
+}
+
+}  // namespace
+}  // namespace tormelix
