@@ -43,6 +43,7 @@
 #include "screens/rewards/mail_window.h"
 #include "screens/rewards/online_reward_window.h"
 #include "screens/rewards/sign_in_window.h"
+#include "screens/ruins/ruins_main.h"
 #include "screens/social/chat_widget.h"
 #include "screens/social/gameplay_overview.h"
 #include "screens/social/personal_windows.h"
@@ -111,6 +112,7 @@ constexpr Module kModules[] = {
     {.Init = TRIAL::Init, .SystemStartup = TRIAL::SystemStartup},
     {.Init = BLACKHOLE::Init},
     {.Init = DIPPER::Init},
+    {.Init = LOST_RUINS::Init},
     {.Init = NEBULAR_CONVERSATION::registerConversation},
     {.Init = SKILL::Init},
     {.Init = BUFF::Init},

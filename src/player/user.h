@@ -86,6 +86,11 @@ class clsUser : public CHAR::clsChar, public AUTOBIND::Bound {
   // For the modules that own a part of it. Nothing is announced.
   UserSaveData& EditSaveData() { return *save_; }
 
+  // The lost ruins' run of the day, null until the first is dealt. The mode's model works on it in place, so that
+  // the run lasts for the whole login.
+  LostRuinsData* GetLostRuinsData() { return save_->LostRuinsData ? &*save_->LostRuinsData : nullptr; }
+  void SetLostRuinsData(LostRuinsData record) { save_->LostRuinsData = std::move(record); }
+
   Value Get(std::string_view field) const override;
   void Set(std::string_view field, const Value& value) override;
 

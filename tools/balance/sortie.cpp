@@ -22,9 +22,11 @@ double healthOf(const TEAM::clsTeam& team) {
 }  // namespace
 
 Debrief Fly(const TROOP::TroopData& fleet, const Sortie& sortie) {
-  const int battleId = GImport<ChartTable>().Planet.At(sortie.planetId).On(sortie.tag).BattleId.value();
-  const auto battle =
-      BATTLE::Create(battleId, BATTLE::BATTLE_CONFIG_CHART, TROOP::CreateByData(fleet), nullptr, sortie.seed);
+  const BattleId battleId =
+      sortie.battleId ? *sortie.battleId
+                      : BattleId(GImport<ChartTable>().Planet.At(sortie.planetId).On(sortie.tag).BattleId.value());
+  const BattleConfigId configId = sortie.battleId ? sortie.configId : BATTLE::BATTLE_CONFIG_CHART;
+  const auto battle = BATTLE::Create(battleId, configId, TROOP::CreateByData(fleet), nullptr, sortie.seed);
   battle->SetScreens(std::make_shared<BattleScreens>());
 
   Debrief debrief;

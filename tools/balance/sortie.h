@@ -3,6 +3,7 @@
 
 #include "battle/fight/battle_result.h"
 #include "battle/fight/troop.h"
+#include "content/tables/battle_table.h"
 
 namespace tormelix::balance {
 
@@ -11,6 +12,9 @@ struct Sortie {
   int planetId = 0;
   int64_t seed = 1;
   bool autoFight = true;  // Otherwise no manual skill is ever cast.
+  // A mode's battle in place of the planet's.
+  std::optional<BattleId> battleId = {};
+  BattleConfigId configId = BattleConfigId::Chart;
 };
 
 struct Debrief {

@@ -255,5 +255,7 @@ def bake(out):
     table = out.table("universe")
     by_plate = {row["OpenIconPath"]: by_name[row["ArmatureName"]] for sheet in ("Planet", "Star")
                 for row in table[sheet].values()}
+    # A row whose name is no planet's brings its own pictures.
     for row in table["GameplayOverview"].values():
-        out.picture(row["IconPath"], by_plate[row["TextIcon"]].icon(128))
+        if row["TextIcon"] in by_plate:
+            out.picture(row["IconPath"], by_plate[row["TextIcon"]].icon(128))

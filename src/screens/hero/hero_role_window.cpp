@@ -149,6 +149,9 @@ void clsWindow::showHero(const SummonRoleInfo& info, bool first) {
                        [this](const ROLE::RoleUpdate& update) { onRoleUpdate(update.key, update.from); }));
   heroListeners_.push_back(
       AddEventListener(*shown_.roleObj, ROLE::EVENT_ROLE_EQUIPMENT_EQUIP, [this](const auto&) { showCombat(); }));
+  // Equip-all puts on its pieces with an event of its own, and they count as much as one put on by hand.
+  heroListeners_.push_back(AddEventListener(*shown_.roleObj, ROLE::EVENT_ROLE_EQUIPMENT_ONETOUCH_EQUIP,
+                                            [this](const auto&) { showCombat(); }));
 
   if (first) {
     makeTabs();

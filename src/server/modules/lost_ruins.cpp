@@ -17,6 +17,7 @@ namespace {
 using namespace msg::lost_ruins;
 
 constexpr int kNeighbours = 3;        // The nearest ruins that each ruin is joined to.
+constexpr double kClearance = 110;    // How near a route may pass another ruin, which would hide where it goes.
 constexpr int kGasPerCredit = 100;    // What the credit of an ended run earns.
 constexpr int kGasLostPerRank = 500;  // What a lost battle costs.
 constexpr int kWinItem = 1002;        // Experience, one a rank.
@@ -49,6 +50,19 @@ double distance(const LostRuinsRuinsRow& one, const LostRuinsRuinsRow& other) {
   return std::hypot(one.PosX - other.PosX, one.PosY - other.PosY);
 }
 
+// Whether the way from one ruin to another passes over a third.
+bool isBlocked(const Sheet<int, LostRuinsRuinsRow>& ruins, int from, int to) {
+  const LostRuinsRuinsRow &start = ruins.At(from), &end = ruins.At(to);
+  const double dx = end.PosX - start.PosX, dy = end.PosY - start.PosY;
+  const double length = dx * dx + dy * dy;
+  for (const auto& [ruinsId, ruin] : ruins) {
+    if (ruinsId == from || ruinsId == to || length == 0) continue;
+    const double along = std::clamp(((ruin.PosX - start.PosX) * dx + (ruin.PosY - start.PosY) * dy) / length, 0.0, 1.0);
+    if (std::hypot(start.PosX + along * dx - ruin.PosX, start.PosY + along * dy - ruin.PosY) < kClearance) return true;
+  }
+  return false;
+}
+
 void join(std::map<int, std::set<int>>& routes, int one, int other) {
   routes[one].insert(other);
   routes[other].insert(one);
@@ -68,15 +82,17 @@ std::map<int, int> stepsFrom(const std::map<int, std::set<int>>& routes, int sta
   return steps;
 }
 
-// Joins each ruin to its nearest few, then every part that stays apart to the nearest ruin of the rest, so that each
-// ruin can be reached from the start. The draw only breaks ties between equal distances.
+// Joins each ruin to its nearest few that no other ruin stands in the way of, then every part that stays apart to the
+// nearest ruin of the rest, so that each ruin can be reached from the start. The draw only breaks ties between equal
+// distances.
 std::map<int, std::set<int>> dealRoutes(const LostRuinsTable& lostRuins, int startId) {
   std::map<int, std::set<int>> routes;
   const auto& ruins = lostRuins.Ruins;
   for (const auto& [ruinsId, ruin] : ruins) {
     std::vector<std::pair<double, int>> nearest;
     for (const auto& [otherId, other] : ruins) {
-      if (otherId != ruinsId) nearest.emplace_back(distance(ruin, other), otherId);
+      if (otherId != ruinsId && !isBlocked(ruins, ruinsId, otherId))
+        nearest.emplace_back(distance(ruin, other), otherId);
     }
     std::ranges::sort(nearest);
     for (size_t index = 0; index < nearest.size() && index < kNeighbours; ++index) {

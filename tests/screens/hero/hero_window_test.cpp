@@ -95,6 +95,21 @@ TEST_F(HeroTest, RaisesASkillForAPointAndGasAtTheServersPrice) {
   Expect("ui_hero_role_skill:panel.skill_1.prompt_uplevel", "请先升级角色");
 }
 
+TEST_F(HeroTest, TheCombatPowerShownFollowsEquipAll) {
+  LogIn([](UserSaveData& save) {
+    for (const auto& [slot, piece] : ROLE::GetRoleData(kCaptain)->EquipmentInfo.At(1)) {
+      save.Item[piece] = {.UserId = save.Id, .TypeId = piece, .Amount = 1};
+    }
+  });
+  OpenHero();
+  const std::string before = TextOf("ui_hero_role:hero_panel.img_combat.combat");
+  Tap("ui_hero_role_equip:panel.btn_equip_all");
+  WaitUntil([this] { return Hero()->GetEquipmentList().size() == 7; }, "seven worn pieces");
+  Frames(120);
+  EXPECT_NE(TextOf("ui_hero_role:hero_panel.img_combat.combat"), before);
+  EXPECT_EQ(TextOf("ui_hero_role:hero_panel.img_combat.combat"), std::to_string(Hero()->GetCombat()));
+}
+
 TEST_F(HeroTest, OneTouchCraftsAThreeDeepChainAndTakesItsWholePrice) {
   // The captain's first piece at quality 3: a gem made of three shards, an old cell and a tonic.
   static constexpr int kPiece = 413001, kGem = 423001, kShard = 523001, kCell = 431001, kTonic = 412001;

@@ -1,0 +1,119 @@
+#include "screens/ruins/utils.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/log.h"
+#include "core/timer.h"
+#include "engine/director.h"
+#include "engine/touch.h"
+
+namespace tormelix::UTILS {
+namespace {
+
+constexpr double kFastestFinger = 4000;  // Points a second.
+constexpr double kFlingShare = 0.25;
+
+double axisSpeed(double distance, double seconds) {
+  const double speed = std::min(std::abs(distance / seconds), kFastestFinger) * kFlingShare;
+  return distance > 0 ? speed : -speed;
+}
+
+}  // namespace
+
+clsMakeGrid::clsMakeGrid(double width, double height, int columns, int rows, int mask)
+    : cellWidth_(width / columns), cellHeight_(height / rows), mask_(mask) {}
+
+engine::Rect clsMakeGrid::GetGridRegion(int gx, int gy) const {
+  return {(gx - 1) * cellWidth_, (gy - 1) * cellHeight_, cellWidth_, cellHeight_};
+}
+
+engine::Rect clsMakeGrid::GetGridRegionByGridId(int gridId) const {
+  return GetGridRegion(gridId / mask_, gridId % mask_);
+}
+
+engine::Vec2 clsMakeGrid::GetCenterPositionByGridId(int gridId) const { return GetGridRegionByGridId(gridId).Center(); }
+
+std::unique_ptr<clsMakeGrid> CreateMakeGrid(double width, double height, int columns, int rows, int mask) {
+  return std::make_unique<clsMakeGrid>(width, height, columns, rows, mask);
+}
+
+Clamped PosInRegion(engine::Vec2 position, engine::Size visible, engine::Size map) {
+  Clamped clamped{.inside = true, .position = position};
+  const auto clamp = [&clamped](double& value, double low) {
+    if (value <= low) {
+      value = low;
+      clamped.inside = false;
+    } else if (value >= 0) {
+      value = 0;
+      clamped.inside = false;
+    }
+  };
+  clamp(clamped.position.x, visible.width - map.width);
+  clamp(clamped.position.y, visible.height - map.height);
+  return clamped;
+}
+
+engine::Vec2 FlingSpeed(engine::Vec2 distance, double seconds) {
+  if (seconds <= 0) return {};
+  return {axisSpeed(distance.x, seconds), axisSpeed(distance.y, seconds)};
+}
+
+double FrameClock() { return static_cast<double>(TIMER::GetMainFrameIndex()) * engine::kStepSeconds; }
+
+clsCTouchLayer::clsCTouchLayer(BeganCb began, MovedCb moved, EndedCb ended)
+    : began_(std::move(began)), moved_(std::move(moved)), ended_(std::move(ended)) {}
+
+void clsCTouchLayer::Init() {
+  clsProto::Init();
+  SetCProto(GetDirector().Make());
+  GetCProto().SetSize(GetDirector().GetVisibleSize());
+  GetCProto().AddTouchListener({
+      .began = [this](engine::Touch& touch) { return onBegan(touch); },
+      .moved = [this](engine::Touch& touch) { onMoved(touch); },
+      .ended = [this](engine::Touch& touch) { onEnded(touch); },
+      // A touch that the system takes away ends where it was, without a glide.
+      .cancelled = [this](engine::Touch&) { tracking_ = false; },
+  });
+}
+
+void clsCTouchLayer::OnRelease() {
+  began_ = nullptr;
+  moved_ = nullptr;
+  ended_ = nullptr;
+  tracking_ = false;
+  clsProto::OnRelease();
+}
+
+bool clsCTouchLayer::onBegan(engine::Touch& touch) {
+  // The input has one pointer, so a touch that begins while one is tracked means that the other's end went unheard,
+  // as when a window took it: the new one is followed.
+  tracking_ = true;
+  newest_ = previous_ = touch.position;
+  newestTime_ = previousTime_ = FrameClock();
+  if (began_) began_(touch.position);
+  return true;
+}
+
+void clsCTouchLayer::onMoved(engine::Touch& touch) {
+  if (!tracking_) return;
+  previous_ = newest_;
+  previousTime_ = newestTime_;
+  newest_ = touch.position;
+  newestTime_ = FrameClock();
+  if (moved_) moved_(newest_.x - previous_.x, newest_.y - previous_.y);
+}
+
+void clsCTouchLayer::onEnded(engine::Touch& touch) {
+  if (!tracking_) return;
+  tracking_ = false;
+  const engine::Vec2 distance = touch.position - previous_;
+  if (ended_) ended_(touch.position, distance, FlingSpeed(distance, FrameClock() - previousTime_));
+}
+
+std::shared_ptr<clsCTouchLayer> CreateCTouchLayer(clsCTouchLayer::BeganCb began, clsCTouchLayer::MovedCb moved,
+                                                  clsCTouchLayer::EndedCb ended) {
+  return New<clsCTouchLayer>(std::move(began), std::move(moved), std::move(ended));
+}
+
+}  // namespace tormelix::UTILS

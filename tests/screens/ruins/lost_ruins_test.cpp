@@ -1,0 +1,238 @@
+#include "screens/ruins/lost_ruins.h"
+
+#include <gmock/gmock.h>
+
+#include "core/time.h"
+#include "screens/ruins/events.h"
+#include "screens/ruins/lines.h"
+#include "screens/ruins/model.h"
+#include "screens/ruins/ruins.h"
+#include "screens/ruins/ruins_main.h"
+#include "screens/ruins/utils.h"
+#include "screens/ruins/window.h"
+#include "support/logged_in_test.h"
+
+namespace tormelix {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(LostRuinsUtilsTest, TheMapStaysOnScreenAndAnEdgeCountsAsOutside) {
+  const engine::Size screen{1280, 720}, map{3200, 1800};
+  struct Case {
+    engine::Vec2 offset;
+    bool inside;
+    engine::Vec2 clamped;
+  };
+  for (const auto& [offset, inside, clamped] :
+       {Case{{-100, -100}, true, {-100, -100}}, Case{{0, -100}, false, {0, -100}}, Case{{30, 40}, false, {0, 0}},
+        Case{{-1920, -1080}, false, {-1920, -1080}}, Case{{-5000, -200}, false, {-1920, -200}}}) {
+    const UTILS::Clamped result = UTILS::PosInRegion(offset, screen, map);
+    EXPECT_EQ(result.inside, inside) << offset.x << "," << offset.y;
+    EXPECT_EQ(result.position.x, clamped.x);
+    EXPECT_EQ(result.position.y, clamped.y);
+  }
+}
+
+TEST(LostRuinsUtilsTest, AFlingIsCappedAndQuarteredAndNoTimeGivesNoSpeed) {
+  const engine::Vec2 fast = UTILS::FlingSpeed({80, -80}, 0.01);  // 8000 points a second.
+  EXPECT_EQ(fast.x, 1000);
+  EXPECT_EQ(fast.y, -1000);
+  const engine::Vec2 slow = UTILS::FlingSpeed({10, 0}, 0.05);
+  EXPECT_EQ(slow.x, 50);
+  EXPECT_EQ(slow.y, 0);
+  EXPECT_EQ(UTILS::FlingSpeed({50, 50}, 0).x, 0);
+}
+
+TEST(LostRuinsUtilsTest, AGridIdIsColumnTimesTheMaskPlusRow) {
+  const UTILS::clsMakeGrid grid(3200, 1800, 40, 24);
+  const engine::Rect cell = grid.GetGridRegionByGridId(1203);
+  EXPECT_EQ(cell.x, 11 * 80);
+  EXPECT_EQ(cell.y, 2 * 75);
+  EXPECT_EQ(grid.GetCenterPositionByGridId(1203).x, 11 * 80 + 40);
+  EXPECT_EQ(grid.GetCenterPositionByGridId(1203).y, 2 * 75 + 37.5);
+}
+
+TEST(LostRuinsUtilsTest, AChangeShowsItsSign) {
+  EXPECT_EQ(WINDOW::ChangeText(0), "+0");
+  EXPECT_EQ(WINDOW::ChangeText(3), "+3");
+  EXPECT_EQ(WINDOW::ChangeText(-2), "-2");
+}
+
+// Ruins 1, 29, 36 and 37 lie near the start of the map.
+LostRuinsData aRun() {
+  LostRuinsData run{.CurId = 1, .StartId = 1, .DestId = 7, .ModeType = 2, .StepCnt = 12, .StepCntLimit = 100};
+  run.TraceMap = {{1, TRACE_TYPE_INEXPLORE}, {29, TRACE_TYPE_UNEXPLORE}, {37, TRACE_TYPE_EXPLORED}};
+  run.RouteMap = {
+      {1, {{29, FLAG_CONNECTED}, {37, FLAG_CONNECT_USED}, {36, FLAG_CONNECT_BREAK}, {25, FLAG_NOT_CONNECT}}},
+      {37, {{1, FLAG_CONNECT_USED}}}};
+  run.SyncTime = TIME::GetTimeNow();
+  return run;
+}
+
+class LostRuinsTest : public LoggedInTest {
+ protected:
+  void Enter() {
+    const auto scene = New<SCENE::clsScene>();
+    SCENE::ReplaceScene(*scene);
+    LOST_RUINS::LoadUI(*scene, [] {});
+    Settle();
+    Frames(2);
+  }
+  static MODEL::clsModel& Model() { return *MODEL::GetInstance(); }
+};
+
+TEST_F(LostRuinsTest, TheModelWorksOnThePlayersRecordAndSendsNumbersBeforeItMoves) {
+  USER::clsUser& player = LogIn([](UserSaveData& save) { save.Level = 40; });
+  LostRuinsData run = aRun();
+  run.TraceMap[999] = TRACE_TYPE_UNEXPLORE;  // A ruin that the map lacks.
+  player.SetLostRuinsData(run);
+  MODEL::clsModel& model = Model();
+  EXPECT_EQ(&model.GetData(), player.GetLostRuinsData());
+  EXPECT_FALSE(model.GetTraceMap().contains(999));
+
+  std::vector<std::string> heard;
+  const auto listener = New<clsObject>();
+  listener->AddEventListener(model, MODEL::EVENT_CREDIT_CHANGE, [&](const MODEL::CreditChange& change) {
+    heard.push_back(fmt::format("credit {} at {}", change.Credit, Model().GetCurId()));
+  });
+  listener->AddEventListener(model, MODEL::EVENT_STEP_CNT_CHANGE, [&](const MODEL::StepCntChange& change) {
+    heard.push_back(fmt::format("steps {}/{} at {}", change.StepCnt, change.StepCntLimit, Model().GetCurId()));
+  });
+  model.UpdateLostRuinsData({.Credit = 0,
+                             .StepCnt = 13,
+                             .CurId = 29,
+                             .TraceMap = {{{29, TRACE_TYPE_INEXPLORE}}},
+                             .RouteMap = {{{29, {{1, FLAG_CONNECT_USED}}}, {777, {{1, FLAG_CONNECTED}}}}}});
+  EXPECT_THAT(heard, ElementsAre("credit 0 at 1", "steps 13/100 at 1"));
+  EXPECT_EQ(player.GetLostRuinsData()->CurId, 29);
+  EXPECT_EQ(player.GetLostRuinsData()->TraceMap.at(29), TRACE_TYPE_INEXPLORE);
+  EXPECT_EQ(player.GetLostRuinsData()->RouteMap.at(1).size(), 4u) << "routes that the update does not name stay";
+  EXPECT_FALSE(player.GetLostRuinsData()->RouteMap.contains(777));
+  listener->Release();
+}
+
+TEST_F(LostRuinsTest, OnlyAnOpenOrWalkedRouteFromHereLeadsOnAndTheDayTurnsAtMidnight) {
+  USER::clsUser& player = LogIn([](UserSaveData& save) { save.Level = 40; });
+  player.SetLostRuinsData(aRun());
+  MODEL::clsModel& model = Model();
+  EXPECT_TRUE(model.IsCurNextRuins(29));
+  EXPECT_TRUE(model.IsCurNextRuins(37));
+  EXPECT_FALSE(model.IsCurNextRuins(36)) << "cut";
+  EXPECT_FALSE(model.IsCurNextRuins(25)) << "not joined";
+  EXPECT_FALSE(model.IsCurNextRuins(2)) << "no route";
+  EXPECT_THAT(model.GetActiveRuinsIdMap(), ElementsAre(29));
+  EXPECT_FALSE(model.GetUnknownRuinsIdMap().contains(37));
+  EXPECT_TRUE(model.GetUnknownRuinsIdMap().contains(36));
+
+  const int64_t midnight = TIME::GetDayBeginTime();
+  player.GetLostRuinsData()->SyncTime = midnight;
+  EXPECT_FALSE(model.CheckLostRuinsRestart());
+  player.GetLostRuinsData()->SyncTime = midnight - 1;
+  EXPECT_TRUE(model.CheckLostRuinsRestart());
+  player.GetLostRuinsData()->SyncTime.reset();
+  EXPECT_TRUE(model.CheckLostRuinsRestart());
+}
+
+TEST_F(LostRuinsTest, AFirstEntryAsksForTheChallengeOverAnEmptyMapWithTheBarAtNothing) {
+  LogIn([](UserSaveData& save) { save.Level = 40; });
+  Enter();
+  Wait("ui_exploration_challenge_mode:challenge_mode.mode_1");
+  Expect("ui_exploration_main:menu_panel.number_steps", "0");
+  Expect("ui_exploration_main:menu_panel.number_score", "0");
+  EXPECT_TRUE(RUINS::GetManagerInstance()->GetRuinsMap().empty());
+}
+
+TEST_F(LostRuinsTest, ATodaysRunShowsAtOnceAndAWalkedRouteListedBothWaysDrawsOneLine) {
+  USER::clsUser& player = LogIn([](UserSaveData& save) { save.Level = 40; });
+  player.SetLostRuinsData(aRun());
+  Enter();
+  Expect("ui_exploration_main:menu_panel.number_steps", "88");
+  EXPECT_FALSE(IsShown("ui_exploration_challenge_mode:"));
+  const auto& lines = LINES::GetManagerInstance()->GetLineMap();
+  EXPECT_THAT(lines, testing::SizeIs(2)) << "1-29 open, 1-37 walked; cut and unjoined routes draw nothing";
+  EXPECT_TRUE(lines.contains("1_37"));
+  EXPECT_EQ(RUINS::GetManagerInstance()->GetRuinsById(1)->GetStatus(), RUINS::STATUS_INEXPLORE);
+  EXPECT_EQ(RUINS::GetManagerInstance()->GetRuinsById(29)->GetStatus(), RUINS::STATUS_UNEXPLORE);
+  EXPECT_EQ(RUINS::GetManagerInstance()->GetRuinsById(36)->GetStatus(), RUINS::STATUS_MYSTORY);
+
+  LINES::GetManagerInstance()->ClearLineMap();
+  EXPECT_FALSE(LINES::GetManagerInstance()->IsLineExist(37, 1));
+  Tap("ui_exploration_main:btn_exit");
+  EXPECT_EQ(LOST_RUINS::GetInstance(), nullptr);
+  EXPECT_EQ(MODEL::clsModel::FindInstance(), nullptr);
+  EXPECT_EQ(RUINS::clsRuinsManager::FindInstance(), nullptr);
+  EXPECT_EQ(LINES::clsLinesManager::FindInstance(), nullptr);
+}
+
+TEST_F(LostRuinsTest, AFlingGlidesAboutHalfAThousandPointsAndOneAgainstAnEdgeStopsAtOnce) {
+  USER::clsUser& player = LogIn([](UserSaveData& save) { save.Level = 40; });
+  player.SetLostRuinsData(aRun());
+  Enter();
+  LOST_RUINS_UI::clsLostRuins& map = *LOST_RUINS_UI::GetInstance();
+  map.OnTouchBegan();
+  map.OnTouchEnded({1000, 1000});
+  Frames(2);
+  EXPECT_FALSE(map.IsGliding()) << "up and right of the start is off the map";
+  EXPECT_EQ(map.GetOffset().x, 0);
+
+  map.SetOffset({-1000, -300});
+  map.OnTouchBegan();
+  map.OnTouchEnded({-1000, -1000});
+  Frames(90);
+  EXPECT_FALSE(map.IsGliding());
+  EXPECT_NEAR(map.GetOffset().x, -1000 - 508.3, 0.1);
+  EXPECT_NEAR(map.GetOffset().y, -300 - 508.3, 0.1);
+
+  map.SetOffset({-1500, -900});
+  map.OnTouchBegan();
+  map.OnTouchEnded({-1000, 0});
+  Frames(2);
+  EXPECT_FALSE(map.IsGliding()) << "a fling along one axis stops after its first frame";
+  EXPECT_NEAR(map.GetOffset().x, -1500 - 1000.0 / 60, 0.01);
+}
+
+TEST_F(LostRuinsTest, AFinishedEventShowsItsCreditAndEndsInTheSameStepAndAnUnknownOneEndsAtOnce) {
+  USER::clsUser& player = LogIn([](UserSaveData& save) { save.Level = 40; });
+  LostRuinsData run = aRun();
+  run.EventData = LostRuinsEventData{.EventId = 30, .EventStatus = STATUS_EVENT_FINISH, .BaseCredit = 5};
+  player.SetLostRuinsData(run);
+  MODEL::GetInstance();
+  const auto manager = EVENTS::GetManagerInstance();
+  int finished = 0;
+  const auto listener = New<clsObject>();
+  listener->AddEventListener(*manager, EVENTS::EVENT_EXECUTE_FINISH, [&] { ++finished; });
+
+  manager->ExecuteEvent(Model().GetEventData());
+  EXPECT_EQ(finished, 1);
+  Expect("ui_exploration_extra_record:panel.base_record.number_record", "5");
+  Expect("ui_exploration_extra_record:panel.extra_record.number_record", "0");
+
+  for (const int status : {0, 4}) {
+    Model().GetEventData()->EventStatus = status;
+    manager->ExecuteEvent(Model().GetEventData());
+  }
+  EXPECT_EQ(finished, 1) << "no stage runs for another status";
+
+  Model().GetEventData() = LostRuinsEventData{.EventId = 31, .EventStatus = STATUS_EVENT_TRIGGER};
+  EXPECT_TRUE(manager->IsEventFinish());
+  manager->ExecuteEvent(Model().GetEventData());
+  EXPECT_EQ(finished, 2);
+  listener->Release();
+}
+
+TEST_F(LostRuinsTest, AnEventWithoutANameOpensUntitledAndAQuizOfOneQuestionLeftHoldsOne) {
+  LogIn([](UserSaveData& save) { save.Level = 40; });
+  WINDOW_BASE::Open<WINDOW::clsEventWindow>(WINDOW::clsEventWindow::OCI{.EventId = 30});
+  Expect("ui_exploration_event:panel.text_event", "");
+  Expect("ui_exploration_event:panel.number_score", "5");
+  const auto quiz = WINDOW_BASE::Create<WINDOW::clsRadioWindow>(WINDOW::clsRadioWindow::OCI{.Progress = 4, .Total = 5});
+  EXPECT_EQ(quiz->GetQuestionList().size(), 1u);
+  quiz->Open();
+  EXPECT_TRUE(quiz->GetQuestionList().empty()) << "the one question is showing";
+  Expect("ui_exploration_radio:panel.radio_panel.serial_number", "5");
+  quiz->Close();
+}
+
+}  // namespace
+}  // namespace tormelix
