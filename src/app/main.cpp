@@ -74,11 +74,12 @@ void playInWindow(Settings settings, ErrorLog& errorLog) {
   std::optional<server::LocalServer> server;
   if (settings.server.empty()) {
     const auto logServer = [&](std::string_view line) { printError(fmt::format("server: {}", line)); };
-    settings.server =
-        server
-            .emplace(server::Options{
-                .dataDir = drive::LocalServerDir(settings), .grantsGmRight = settings.mIS_DEV, .log = logServer})
-            .Url();
+    settings.server = server
+                          .emplace(server::Options{.dataDir = drive::LocalServerDir(settings),
+                                                   .grantsGmRight = settings.mIS_DEV,
+                                                   .guidesNewPlayers = true,
+                                                   .log = logServer})
+                          .Url();
   }
 
   const engine::Size size = WindowSize(settings);

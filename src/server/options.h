@@ -28,6 +28,8 @@ struct Options {
   bool isStepped = false;
   // Started for development: every account has the GM right, which the GM actions and the developer's requests ask.
   bool grantsGmRight = false;
+  // New players start the forced guide; otherwise they start with every guide finished.
+  bool guidesNewPlayers = false;
 
   // Both are called from the servers' threads.
   Clock clock = Clock::System();

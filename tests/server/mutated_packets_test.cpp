@@ -14,11 +14,13 @@
 #include "content/messages/equipment.h"
 #include "content/messages/im.h"
 #include "content/messages/item.h"
+#include "content/messages/level_guide.h"
 #include "content/messages/lost_ruins.h"
 #include "content/messages/lottery.h"
 #include "content/messages/mail.h"
 #include "content/messages/newbie.h"
 #include "content/messages/online.h"
+#include "content/messages/optional_guide.h"
 #include "content/messages/rankings.h"
 #include "content/messages/role.h"
 #include "content/messages/shop.h"
@@ -138,6 +140,10 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
         body(blackhole::SendRiftData{2, 3, 10000}),
         body(user_skillpoint::SkillPointAdd{}),
         body(newbie::FinishedSpecificEvent{"lesson"}),
+        body(optional_guide::StartOptionalGuide{"HeroUpGrade"}),
+        body(optional_guide::FinishedOptionalGuide{"HeroUpGrade"}),
+        body(level_guide::StartLevelGuide{"StartTianTi"}),
+        body(level_guide::FinishedLevelGuide{"StartTianTi"}),
         body(tian_ti::RequestRankInfo{}),
         body(tian_ti::RequestTopRankInfo{}),
         body(tian_ti::RequestRankInfoN{2990}),

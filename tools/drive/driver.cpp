@@ -58,6 +58,7 @@ struct Driver::Machine {
                                    .seed = 1,
                                    .isStepped = true,
                                    .grantsGmRight = host.settings.mIS_DEV,
+                                   .guidesNewPlayers = options.guidesNewPlayers,
                                    .clock = host.clock});
     host.settings.server = server->Url();
   }

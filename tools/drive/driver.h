@@ -32,6 +32,8 @@ struct Options {
   Opening opening = Opening::Game;
   // Otherwise only a screenshot is drawn.
   bool drawEveryFrame = false;
+  // New accounts of its own local server start the forced guide, as in the game's window.
+  bool guidesNewPlayers = false;
   // Without them a scenario's `shot` does nothing, and GL is never started.
   bool takesShots = true;
   // Where screenshots with a relative path go.

@@ -33,6 +33,7 @@ int runProgram(int argc, char** argv) {
   bool measure = false;
   std::string figure = "worst";
   app.add_flag("--draw", options.drawEveryFrame, "Draw every frame, not only screenshots");
+  app.add_flag("--guide", options.guidesNewPlayers, "Lead new accounts through the forced guide");
   app.add_option("--shots", options.shotDir, "The folder for screenshots");
   app.add_flag("--log", log, "Print the client's console");
   app.add_flag("--measure", measure, "Take no screenshots, and print the peak memory and the slowest step");

@@ -146,11 +146,10 @@ def mode_card(level, color):
     p = Svg(272, 340)
     p.poly(shapes.border(p, 18, 2), p.linear(darken(color, 0.55), "#0a1020"), color, 3, stroke_linejoin="miter")
     p.halo(136, 150, 110, alpha(color, 0.35), 0.8)
-    with p.group((56, 66), scale=1.0):
-        p.place(ruin(8), 0, 0, 160, 128)
+    p.place(ruin(8), 56, 72, 160, 128)
     for star in range(level):
         x = 136 + (star - (level - 1) / 2) * 44
-        p.poly(shapes.star(x, 230, 18), p.linear(*shades(GOLD)), INK, 2)
+        p.poly(shapes.star(x, 226, 17), p.linear(*shades(GOLD)), INK, 2)
     return p
 
 

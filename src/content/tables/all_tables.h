@@ -17,6 +17,7 @@
 #include "content/tables/item_table.h"
 #include "content/tables/lost_ruins_table.h"
 #include "content/tables/lottery_table.h"
+#include "content/tables/newbie_guide_table.h"
 #include "content/tables/notice_table.h"
 #include "content/tables/npc_table.h"
 #include "content/tables/online_table.h"
@@ -48,8 +49,8 @@ struct TableList {
 using AllTables =
     TableList<ActivityTable, ArmatureTable, ArmatureInfoTable, BattleTable, BlackHoleTable, BuffTable, ChartTable,
               CommonRulesTable, ConfigTable, ConversationTable, DipperTable, EquipmentTable, FontTable, HeadTable,
-              ItemTable, LostRuinsTable, LotteryTable, NoticeTable, NpcTable, OnlineTable, RedDotTable, RoleTable,
-              SellTable, SkillTable, SoundTable, StoreTable, StrengthenTable, TeamTable, TextFilterTable, TrialTable,
-              UniverseTable, UserTable, VipTable, ZhenlieTable, ZodiacTable>;
+              ItemTable, LostRuinsTable, LotteryTable, NewbieGuideTable, NoticeTable, NpcTable, OnlineTable,
+              RedDotTable, RoleTable, SellTable, SkillTable, SoundTable, StoreTable, StrengthenTable, TeamTable,
+              TextFilterTable, TrialTable, UniverseTable, UserTable, VipTable, ZhenlieTable, ZodiacTable>;
 
 }  // namespace tormelix

@@ -73,7 +73,10 @@ void clsEventWindow::Init() {
   clsWindowBase::Init();
   GUIDE_ANCHORS::Register(*this);
   const LostRuinsEventRow* row = oci_.EventId ? MODEL::GetEventInfo(*oci_.EventId) : nullptr;
-  SetLabelText("panel.text_event", row ? row->EventName.value_or("") : "");
+  const std::string name = row ? row->EventName.value_or("") : "";
+  SetLabelText("panel.text_event", name);
+  // An event without a name of its own is headed as what it is.
+  SetVisible("panel.text_kind", name.empty());
   SetLabelText("panel.number_score", row ? row->CreditDesc : "");
   SetLabelText("panel.desc_event", row ? row->Desc : "");
   // The privilege has no use yet.

@@ -51,6 +51,7 @@ constexpr double kScoreDrop = 0.3;  // Of the star's height, below its centre.
 constexpr std::string_view kLineImage = "publish/ui/paotu/line.png";
 constexpr double kLineWidth = 10;
 constexpr int kTipZOrder = 100;
+constexpr double kTipMargin = 15;
 constexpr std::string_view kSkipRefusedTip = "尚未达到9星评分，您还不能跳过本关卡！";
 constexpr std::string_view kClimbDoneTip = "恭喜您通关！";
 constexpr std::string_view kLevelGuideEvent = "StartZodiac";
@@ -105,7 +106,7 @@ void clsConstellation::Init() {
         engine::Widget& button = Child(kBuffButton);
         buffTip_ = New<clsZodiacBuffTips>(button, buffs_);
         buffTip_->GetCProto().SetAnchor({1, 1});
-        buffTip_->SetPosition({button.GetSize().width, 0});
+        buffTip_->SetPosition({button.GetSize().width, -kTipMargin});
         buffTip_->GetCProto().SetZOrder(kTipZOrder);
       },
       [this] {
@@ -402,12 +403,16 @@ void clsConstellation::close() {
 
 void clsZodiacBuffTips::Init() {
   clsUIBase::Init();
+  engine::Node& text = Child<engine::Node>("buff_info");
   SetLabelText("buff_info", buffs_.TipText());
-  const double height = Child("buff_info").GetSize().height;
-  const engine::Size size = GetSize();
-  GetCProto().SetSize({size.width, height});
+  // The tip is as tall as its text, and its background reaches a margin beyond it on both sides.
+  const double height = text.GetSize().height;
+  const double width = GetSize().width;
+  GetCProto().SetSize({width, height});
+  text.SetPosition({text.GetPosition().x, height});
   engine::Node& bg = Child<engine::Node>("bg");
-  bg.SetSize({bg.GetSize().width, height + 30});
+  bg.SetSize({bg.GetSize().width, height + 2 * kTipMargin});
+  bg.SetPosition({width / 2, height / 2});
 }
 
 }  // namespace tormelix::ZODIAC

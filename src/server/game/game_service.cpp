@@ -211,7 +211,7 @@ int64_t GameService::createPlayer(const std::string& platformName, const std::st
                   .chat = &chat_};
   context.save.Id = userId;
   context.save.OpenId = openId;
-  StartNewPlayer(context);
+  StartNewPlayer(context, options_.guidesNewPlayers ? FirstGuide::Forced : FirstGuide::Finished);
   store_.SavePlayer(userId, {Encode(context.save), context.ledgers});
   return userId;
 }

@@ -116,7 +116,10 @@ SendFightResult::Reply finishFight(const SendFightResult& report, Context& conte
 
   reply.rewardMap = DrawDrops(context, tag, planetId, isFirstWin);
   Grant(context, reply.rewardMap);
-  if (isFirstWin && tag == ChartTag::Normal) grantHiddenReward(context, planetId, reply);
+  if (isFirstWin && tag == ChartTag::Normal) {
+    grantHiddenReward(context, planetId, reply);
+    NoteFirstWin(context, planetId);
+  }
 
   RecordWin(context.tables.Get<ChartTable>(), tracks, tag, planetId, reply.star);
   reply.taskSaveData = storeTracks(context, tracks);

@@ -1,24 +1,150 @@
-// Server modules NEWBIE, OPTIONAL_GUIDE and LEVEL_GUIDE. Screens report a lesson whenever its moment passes, whether
-// or not it was running, so every report is accepted.
+// Server modules NEWBIE, OPTIONAL_GUIDE and LEVEL_GUIDE: where the player stands in the forced guide, which lessons
+// and level guides are done. Screens report a lesson whenever its moment passes, whether or not it was running.
+#include <algorithm>
+#include <set>
+
 #include "content/messages/level_guide.h"
 #include "content/messages/newbie.h"
 #include "content/messages/optional_guide.h"
+#include "content/tables/newbie_guide_table.h"
 #include "server/modules/modules.h"
 
 namespace tormelix::server {
 namespace {
 
-template <class Report>
-typename Report::Reply accept(const Report&, Context&) {
+// The lessons that a planet's first win opens, the last of which closes the planet's flag.
+struct PlanetLessons {
+  int planetId;
+  std::vector<std::string_view> lessons;
+};
+
+const PlanetLessons kPlanetLessons[] = {
+    {10103, {"NewJujishou", "ArrangeJujishou"}},
+    {10105, {"NewStarSkill", "SetStarSkill"}},
+    {10107, {"HeroUPStar"}},
+    {10109, {"GetReward"}},
+    {10205, {"ArrangeNewYiLiaoJi"}},
+    {10406, {"StartHeroic"}},
+    {30407, {"ArrangeFuwen"}},
+};
+
+// The lessons whose end the player record carries as a flag of its own.
+std::optional<int>* lessonFlag(UserSaveData& save, std::string_view lesson) {
+  if (lesson == "HeroUpGrade") return &save.LevelOneToLevelTwoGuideIsFinished;
+  if (lesson == "GetSkillPoint") return &save.AllThreeStarIsFinished;
+  if (lesson == "HeroEvolve") return &save.RoleEvolveIsFinished;
+  return nullptr;
+}
+
+const PlanetLessons* planetOf(std::string_view lesson) {
+  for (const PlanetLessons& planet : kPlanetLessons) {
+    if (std::ranges::find(planet.lessons, lesson) != planet.lessons.end()) return &planet;
+  }
+  return nullptr;
+}
+
+// The lessons without a flag of their own that the player has finished.
+struct FinishedLessons {
+  static constexpr std::string_view kName = "finishedLessons";
+  std::set<std::string, std::less<>> names;
+  TORMELIX_FIELDS(names)
+};
+
+bool isPlanetWon(const Context& context, int planetId) { return planetId < context.save.Chart().Normal.Progress; }
+
+bool isLesson(const Context& context, std::string_view name) {
+  const GuideEventRow* event = context.tables.Get<NewbieGuideTable>().FindEvent(name);
+  return event && event->LevelRequirement == kOptionalGuideLevel;
+}
+
+bool isLessonFinished(Context& context, std::string_view lesson) {
+  if (const std::optional<int>* flag = lessonFlag(context.save, lesson)) return *flag == 1;
+  if (const PlanetLessons* planet = planetOf(lesson)) {
+    const auto& flags = context.save.OptionalGuideFinishedArray;
+    if (const auto found = flags.find(planet->planetId); found != flags.end() && found->second) return true;
+  }
+  return context.Load<FinishedLessons>().names.contains(lesson);
+}
+
+msg::Verdict finishEvent(const msg::newbie::FinishedSpecificEvent& report, Context& context) {
+  const auto end = std::ranges::end(kForcedGuideEvents);
+  const std::optional<std::string>& current = context.save.CurrentNewbieEvent;
+  const auto standing = current ? std::ranges::find(kForcedGuideEvents, *current) : end;
+  const auto reported = std::ranges::find(kForcedGuideEvents, report.eventName);
+  // An earlier event is reported again from screens that have other uses, such as the rename from the profile.
+  if (standing == end || reported == end || reported < standing) return {};
+  for (auto passed = standing; passed <= reported; ++passed) context.save.NewbieEventList[std::string(*passed)] = true;
+  const auto next = reported + 1;
+  context.save.CurrentNewbieEvent = next == end ? "" : std::string(*next);
+  return {.ok = true};
+}
+
+msg::Verdict startLesson(const msg::optional_guide::StartOptionalGuide& request, Context& context) {
+  if (!isLesson(context, request.eventName) || isLessonFinished(context, request.eventName)) return {};
+  context.save.OptionalGuideEventName = request.eventName;
+  return {.ok = true};
+}
+
+msg::Verdict finishLesson(const msg::optional_guide::FinishedOptionalGuide& report, Context& context) {
+  const std::string& lesson = report.eventMainName;
+  if (!isLesson(context, lesson)) return {};
+  const PlanetLessons* planet = planetOf(lesson);
+  // A lesson of a planet is over only once the planet is won: the formation of another planet reports it too.
+  if (planet && !isPlanetWon(context, planet->planetId)) return {};
+  if (std::optional<int>* flag = lessonFlag(context.save, lesson)) {
+    *flag = 1;
+  } else {
+    FinishedLessons finished = context.Load<FinishedLessons>();
+    finished.names.insert(lesson);
+    context.Keep(finished);
+  }
+  if (planet && lesson == planet->lessons.back()) context.save.OptionalGuideFinishedArray[planet->planetId] = true;
+  if (context.save.OptionalGuideEventName == lesson) context.save.OptionalGuideEventName.clear();
+  return {.ok = true};
+}
+
+const GuideEventRow* levelGuide(const Context& context, std::string_view name) {
+  const GuideEventRow* event = context.tables.Get<NewbieGuideTable>().FindEvent(name);
+  return event && event->LevelRequirement > 0 ? event : nullptr;
+}
+
+bool isLevelGuideFinished(const Context& context, int level) {
+  const auto found = context.save.LevelGuideArray.find(level);
+  return found != context.save.LevelGuideArray.end() && found->second;
+}
+
+msg::Verdict startLevelGuide(const msg::level_guide::StartLevelGuide& request, Context& context) {
+  const GuideEventRow* event = levelGuide(context, request.eventName);
+  if (!event || context.save.Level < event->LevelRequirement ||
+      isLevelGuideFinished(context, event->LevelRequirement)) {
+    return {};
+  }
+  context.save.LevelGuideEventName = request.eventName;
+  return {.ok = true};
+}
+
+msg::Verdict finishLevelGuide(const msg::level_guide::FinishedLevelGuide& report, Context& context) {
+  const GuideEventRow* event = levelGuide(context, report.eventMainName);
+  if (!event) return {};
+  context.save.LevelGuideArray[event->LevelRequirement] = true;
+  if (context.save.LevelGuideEventName == report.eventMainName) context.save.LevelGuideEventName.clear();
   return {.ok = true};
 }
 
 }  // namespace
 
+void NoteFirstWin(Context& context, int planetId) {
+  for (const PlanetLessons& planet : kPlanetLessons) {
+    if (planet.planetId == planetId) context.save.OptionalGuideFinishedArray.try_emplace(planetId, false);
+  }
+}
+
 void AddGuideHandlers(Handlers& handlers) {
-  handlers.Add(accept<msg::newbie::FinishedSpecificEvent>);
-  handlers.Add(accept<msg::optional_guide::FinishedOptionalGuide>);
-  handlers.Add(accept<msg::level_guide::FinishedLevelGuide>);
+  handlers.Add(finishEvent);
+  handlers.Add(startLesson);
+  handlers.Add(finishLesson);
+  handlers.Add(startLevelGuide);
+  handlers.Add(finishLevelGuide);
 }
 
 }  // namespace tormelix::server

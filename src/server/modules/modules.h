@@ -36,6 +36,9 @@ void AddUserHandlers(Handlers& handlers);
 void AddUserSettingHandlers(Handlers& handlers);
 void AddZodiacHandlers(Handlers& handlers);
 
+// A first win on the Normal track of a planet whose lessons follow it marks them as due.
+void NoteFirstWin(Context& context, int planetId);
+
 BillMap UnfinishedBills(const Context& context);
 
 // What has happened on the ladder while the player was away: attacks on its defence, the evening's reward.

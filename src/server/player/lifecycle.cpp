@@ -6,6 +6,7 @@
 #include "content/rules/player_stock.h"
 #include "content/tables/chart_table.h"
 #include "content/tables/item_table.h"
+#include "content/tables/newbie_guide_table.h"
 #include "content/tables/vip_table.h"
 #include "server/modules/modules.h"
 #include "server/player/mailer.h"
@@ -31,8 +32,12 @@ struct Presence {
   TORMELIX_FIELDS(thisRequest, lastRequest)
 };
 
-// Nothing starts a guide yet, so none may be waiting.
-void finishGuides(UserSaveData& save) {
+// The forced guide begins with its scripted battle; the lessons' flags stay absent until the lessons are done.
+void startGuides(UserSaveData& save, FirstGuide guide) {
+  if (guide == FirstGuide::Forced) {
+    save.CurrentNewbieEvent = std::string(kForcedGuideEvents[0]);
+    return;
+  }
   save.CurrentNewbieEvent = "";
   save.LevelOneToLevelTwoGuideIsFinished = save.AllThreeStarIsFinished = save.RoleEvolveIsFinished = 1;
 }
@@ -70,7 +75,7 @@ void regenerateEnergy(Context& context) {
 
 }  // namespace
 
-void StartNewPlayer(Context& context) {
+void StartNewPlayer(Context& context, FirstGuide guide) {
   UserSaveData& save = context.save;
   const Tables& tables = context.tables;
   save.NickName = fmt::format("舰队{:04}", save.Id);
@@ -83,7 +88,7 @@ void StartNewPlayer(Context& context) {
   for (int zone = 1; zone <= StarRecords::kTrialZones; ++zone) save.PlanetArray.trial[zone] = 0;
   const int firstPlanet = tables.Get<ChartTable>().Planet.begin()->first;
   save.Task[std::string(kChartTaskKey)].UserData = Encode(ChartTracks{.Normal = {.Progress = firstPlanet}});
-  finishGuides(save);
+  startGuides(save, guide);
 
   for (const int roleTypeId : kFirstFleet) GrantRole(context, roleTypeId);
   Grant(context, {.item = {{kSweepCardItemId, kFirstSweepCards}},

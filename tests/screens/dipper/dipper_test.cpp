@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/fight/battle.h"
 #include "battle/fight/troop.h"
 #include "player/item.h"
 #include "screens/dipper/dipper_windows.h"
@@ -154,6 +155,44 @@ TEST_F(DipperTest, ARefusedBoxTakesTapsAgainAndItsCloseLeavesTheMap) {
   Tap(kBoxClose);
   WaitUntil([&] { return panel.GetStarLook(3) == O; }, "the third star");
   EXPECT_EQ(panel.GetLineCount(), 2u);
+}
+
+TEST_F(DipperTest, ABattleLeftEarlyOrAWinTheServerRefusesLeavesTheStarOpen) {
+  LogIn([](UserSaveData& save) { save.Level = 30; });
+  DIPPER::clsDipperPanel& panel = Enter();
+  // The set-up keeps the plan of the first fight.
+  const auto fight = [&](bool arrange) {
+    Tap("ui_beidou_panel:panel.btn_fight_1");
+    Tap("ui_beidou_fight_info:bg_panel.btn_fight");
+    Wait("fight_ui_arrange:");
+    Frames(40);
+    if (arrange) Tap("soldier_info_panel@1:btn_hero");
+    Tap("fight_ui_arrange:set_bg.btn_enter");
+    WaitUntil([&] {
+      if (IsShown("ui_msg_box_modal:bg.btn2_bg.btn_ok")) Tap("ui_msg_box_modal:bg.btn2_bg.btn_ok");
+      return BATTLE::GetCurrent() && BATTLE::GetCurrent()->HasLoaded();
+    });
+  };
+  fight(true);
+  BATTLE::GetCurrent()->Exit();
+  Settle();
+  Frames(5);
+  EXPECT_FALSE(IsShown("ui_fight_results_fail:"));
+  EXPECT_FALSE(IsShown("ui_fight_results_win:"));
+  EXPECT_EQ(panel.GetModel().GetStarId(), 0);
+
+  // The server has moved on meanwhile, so it refuses the first star: no win window, and no box.
+  Tap("ui_beidou_fight_info:bg_panel.btn_close");
+  WaitGone("ui_beidou_fight_info:");
+  SetRun(1, true);
+  fight(false);
+  BATTLE::GetCurrent()->ExitAsWin();
+  Expect(kTip, "请按顺序攻占北斗七星");
+  Frames(5);
+  EXPECT_FALSE(IsShown("ui_fight_results_win:"));
+  EXPECT_FALSE(IsShown("ui_beidou_bx:"));
+  EXPECT_EQ(panel.GetStarLook(1), O);
+  EXPECT_EQ(panel.GetModel().GetStarId(), 0);
 }
 
 TEST_F(DipperTest, ABoxShowsItsItemsBestFirstInRowsOfFive) {

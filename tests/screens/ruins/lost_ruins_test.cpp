@@ -165,6 +165,26 @@ TEST_F(LostRuinsTest, ATodaysRunShowsAtOnceAndAWalkedRouteListedBothWaysDrawsOne
   EXPECT_EQ(LINES::clsLinesManager::FindInstance(), nullptr);
 }
 
+TEST_F(LostRuinsTest, ARefusedWalkShowsTheServersTextAndChangesNothingOnTheMap) {
+  LogIn([](UserSaveData& save) {
+    save.Level = 40;
+    save.LostRuinsData = aRun();
+    save.LostRuinsData->StepCnt = save.LostRuinsData->StepCntLimit;
+  });
+  Enter();
+  int walks = 0;
+  const auto listener = New<clsObject>();
+  listener->AddEventListener(Model(), MODEL::EVENT_WALK_TO_NEXT_RUINS, [&] { ++walks; });
+  Model().WalkToNextRuins(29);
+  Expect(kTip, "步数已经用完了");
+  Settle();
+  EXPECT_EQ(walks, 0);
+  EXPECT_EQ(Model().GetCurId(), 1);
+  EXPECT_EQ(RUINS::GetManagerInstance()->GetRuinsById(29)->GetStatus(), RUINS::STATUS_UNEXPLORE);
+  EXPECT_EQ(RUINS::GetManagerInstance()->GetRuinsById(1)->GetStatus(), RUINS::STATUS_INEXPLORE);
+  listener->Release();
+}
+
 TEST_F(LostRuinsTest, AFlingGlidesAboutHalfAThousandPointsAndOneAgainstAnEdgeStopsAtOnce) {
   USER::clsUser& player = LogIn([](UserSaveData& save) { save.Level = 40; });
   player.SetLostRuinsData(aRun());

@@ -117,6 +117,7 @@ TEST_F(ZodiacTest, AMasteredStarIsSkippedAndTheClimbMovesOnUnderItsBuffs) {
   GetDirector().GetInput().TouchBegan(buff);
   Frames(2);
   Expect("ui_buff_info_tips:buff_info", "全体攻击提升20%");
+  Shot("zodiac_buff_tip.png");
   GetDirector().GetInput().TouchEnded(buff);
   Frames(2);
   EXPECT_FALSE(IsShown("ui_buff_info_tips:"));

@@ -1,0 +1,87 @@
+// The new-player guide: every step that a guide shows, its events, its guiders' portraits and the troops of the
+// scripted first battle.
+#pragma once
+
+#include <array>
+
+#include "content/tables/tables.h"
+
+namespace tormelix {
+
+enum class GuideOperation {
+  OPERATION_TYPE_NPC_CONVERSATION = 1,  // A guider's line in the dialogue window.
+  OPERATION_TYPE_BUTTON_LIGHT = 2,      // A spotlight over one control.
+  OPERATION_TYPE_MAIN_PANEL_SLIDE = 3,  // Swipe the star map to a nebula, or tap a planet.
+  OPERATION_TYPE_EFFECT_ONLY = 4,       // Nothing is shown; the step waits for its next.
+  OPERATION_TYPE_EMBATTLE_SLIDE = 5,    // A drag on the formation screen.
+};
+
+inline constexpr int NPC_POSITION_LEFT = 1, NPC_POSITION_RIGHT = 2;
+
+// A row of sheet `EventSpecific`, keyed by the step's name.
+struct GuideStep {
+  GuideOperation OperationType = GuideOperation::OPERATION_TYPE_EFFECT_ONLY;
+  std::optional<std::string> Desc;
+  std::optional<int> NpcID;
+  std::optional<int> NpcLR;
+  std::optional<std::string> JsonFilePath;  // The layout of the screen that holds the target.
+  std::optional<std::string> ButtonPath;
+  std::optional<int> ArrowDirection;  // 1 above, 2 right, 3 below, 4 left, 0 none.
+  // In widths and heights of the hole, from its lower-left corner.
+  std::optional<std::array<double, 2>> TipDirection;
+  std::optional<int> GalaxyID;
+  std::optional<int> PlanetID;
+  std::optional<std::string> TargetButtonPath;
+  std::optional<std::array<double, 2>> TargetSize;
+  int CanSkip = 0;  // 1: leaving the step reports its event finished.
+  std::optional<std::string> MaskPath;
+  std::optional<std::string> Next;  // Absent: the chain ends here.
+  TORMELIX_FIELDS(OperationType, Desc, NpcID, NpcLR, JsonFilePath, ButtonPath, ArrowDirection, TipDirection, GalaxyID,
+                  PlanetID, TargetButtonPath, TargetSize, CanSkip, MaskPath, Next)
+};
+
+inline constexpr int kForcedGuideLevel = 0, kOptionalGuideLevel = -1;
+
+struct GuideEventRow {
+  std::string EventName;
+  // 0 the forced guide, -1 an optional lesson, above 0 the level that opens a level guide and keys its finished flag.
+  int LevelRequirement = 0;
+  TORMELIX_FIELDS(EventName, LevelRequirement)
+};
+
+struct GuiderRow {
+  std::string IconPath;
+  TORMELIX_FIELDS(IconPath)
+};
+
+struct GuideBattleRow {
+  std::vector<std::string> TeamData;  // NPC team modules, one a stage.
+  TORMELIX_FIELDS(TeamData)
+};
+
+struct NewbieGuideTable {
+  static constexpr std::string_view kPath = "autocode/newbie_guide";
+  static NewbieGuideTable Load(const TableFile& file);
+
+  Sheet<std::string, GuideStep> EventSpecific;
+  Sheet<int, GuideEventRow> EventTotal;
+  Sheet<int, GuiderRow> Guider;
+  Sheet<std::string, GuideBattleRow> Battle;
+  TORMELIX_FIELDS(EventSpecific, EventTotal, Guider, Battle)
+
+  void Validate() const;
+
+  const GuideEventRow* FindEvent(std::string_view eventName) const;
+  // Null for a level without a level guide.
+  const GuideEventRow* FindLevelGuide(int level) const;
+};
+
+// The part of a step's name before its first "_": "StartFB_11" and "StartFB" give "StartFB", "UseEquip3_1"
+// "UseEquip3".
+std::string_view GuideMainName(std::string_view stepName);
+
+// The forced events, in the order in which the guide leads through them.
+inline constexpr std::string_view kForcedGuideEvents[] = {"FirstBattle", "Rename",       "LotteryGold", "LotteryMoney",
+                                                          "StartFB",     "SecondBattle", "UseEquip",    "ThirdBattle"};
+
+}  // namespace tormelix

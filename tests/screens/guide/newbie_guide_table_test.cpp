@@ -1,0 +1,276 @@
+// The guide's step table against the screens as built: every chain can be walked to its end by what the screens do.
+#include "content/tables/newbie_guide_table.h"
+
+#include <gmock/gmock.h>
+
+#include <deque>
+#include <filesystem>
+#include <set>
+
+#include "base/package.h"
+#include "core/runtime.h"
+#include "engine/director.h"
+#include "support/screen_test.h"
+
+namespace tormelix {
+namespace {
+
+using Steps = std::set<std::string, std::less<>>;
+
+bool has(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+// The step hooks that screens and the star map fire, by event: the name, "_" and each number.
+const std::map<std::string_view, std::vector<int>> kFiredByScreens = {
+    {"LotteryGold", {3, 4, 5, 7, 8}},
+    {"LotteryMoney", {1, 2, 3, 4, 5, 7, 8}},
+    {"StartFB", {1, 2, 3, 4, 5, 7, 8, 9, 11, 13}},
+    {"SecondBattle", {1, 2, 3, 4, 5, 6, 7}},
+    {"UseEquip", {2, 3, 4, 5, 7, 8, 9}},
+    {"ThirdBattle", {3, 4, 5, 6}},
+    {"HeroUpGrade", {2, 3, 5, 6, 7}},
+    {"HeroSkillUp", {2, 3, 4, 5, 8, 9, 10, 11}},
+    {"FourthBattle", {3, 4, 5, 6}},
+    {"NewJujishou", {2, 3, 4, 5, 6, 7}},
+    {"ArrangeJujishou", {1, 2, 3, 4, 6, 8, 9, 10, 11}},
+    {"FifthBattle", {3, 4, 5, 6}},
+    {"NewStarSkill", {2, 3, 4, 5, 6, 7}},
+    {"SetStarSkill", {1, 2, 3, 4, 5, 6, 7, 8, 10}},
+    {"HeroUPStar", {2, 3, 4, 6, 7, 8, 9}},
+    {"StarskillUpGrade", {1, 2, 3, 4, 7}},
+    {"GetReward", {1, 2, 3}},
+    {"HeroEvolve", {2, 3, 4, 5, 6}},
+    {"ArrangeNewYiLiaoJi", {2, 3, 4, 5, 7, 8, 10}},
+    {"StartHeroic", {1, 2, 5, 8}},
+    {"ArrangeFuwen", {2, 3, 4, 5}},
+    {"StartTianTi", {2, 3, 5}},
+    {"OpenShop", {4, 5, 7}},
+    {"StartShiLian", {2, 3, 4, 6}},
+    {"OpenPaiMai", {2, 6}},
+    {"StartEnchantment", {2, 4}},
+    {"StartZodiac", {2, 3, 5}},
+    {"StartBeiDou", {2, 3, 4}},
+    {"StartColony", {2, 3, 5, 6}},
+};
+
+Steps firedSteps() {
+  Steps fired;
+  for (const auto& [event, numbers] : kFiredByScreens) {
+    for (const int n : numbers) fired.insert(fmt::format("{}_{}", event, n));
+  }
+  for (int slot = 2; slot <= 7; ++slot) {
+    if (slot > 2) fired.insert(fmt::format("UseEquip{}", slot));
+    fired.insert(fmt::format("UseEquip{}_1", slot));
+  }
+  return fired;
+}
+
+// What the star map fires when a swipe has brought the nebula, or the tap has reached the planet.
+const Steps kAfterNebula = {"LotteryGold_3",  "LotteryMoney_1",     "StartFB_1",     "StartFB_13",
+                            "SecondBattle_1", "ArrangeJujishou_1",  "StartTianTi_2", "StartShiLian_2",
+                            "OpenPaiMai_2",   "StartEnchantment_2", "StartZodiac_2", "StartBeiDou_2",
+                            "StartColony_2"};
+const Steps kAfterPlanet = {"LotteryGold_4",  "LotteryMoney_2",    "StartFB_1",
+                            "SecondBattle_7", "ArrangeJujishou_8", "SetStarSkill_1"};
+// What one drop on the formation fires.
+const Steps kAfterDrop = {"StartFB_7", "StartFB_9", "StartFB_11", "ArrangeJujishou_9", "ArrangeJujishou_11"};
+
+// Steps that the engines show by themselves: the first battle's moments, and the lessons that a win, the hero
+// window or a turn of the engine begins in the middle.
+const Steps kShownByEngines = {"FirstBattle_4",         "FirstBattle_6",  "FirstBattle_7",     "FirstBattle_9",
+                               "FirstBattle_11",        "FirstBattle_12", "ArrangeJujishou_3", "FifthBattle_4",
+                               "ArrangeNewYiLiaoJi_10", "StartHeroic_1",  "ArrangeFuwen_3",    "HeroEvolve_4"};
+
+// Where a step goes when it is left, besides its `Next`: the engines' own turns.
+std::vector<std::string> turnsOf(std::string_view name) {
+  std::vector<std::string> turns;
+  if (name.starts_with("UseEquip") && name.ends_with("_1") && name.size() == std::string_view("UseEquip2_1").size()) {
+    for (int slot = name[8] - '0' + 1; slot <= 7; ++slot) turns.push_back(fmt::format("UseEquip{}", slot));
+    turns.emplace_back("HeroEvolve_5");
+  }
+  if (name == "UseEquip_7") turns.emplace_back("ThirdBattle");
+  if (name == "NewJujishou_8") turns.emplace_back("ArrangeJujishou_1");
+  if (name == "NewStarSkill_8") turns.emplace_back("SetStarSkill_10");
+  if (name == "ArrangeJujishou_10") turns.emplace_back("ArrangeJujishou_9");
+  return turns;
+}
+
+// Whether what leaving the step takes can fire its next: a dialogue's close moves on by itself, and in the first
+// battle a tap in a spotlight does too; a swipe to a nebula fires only the star map's list, a tap on a planet opens a
+// screen that may fire more.
+bool canFireNext(const std::string& name, const GuideStep& step, const Steps& fired) {
+  if (step.OperationType == GuideOperation::OPERATION_TYPE_NPC_CONVERSATION) return true;
+  if (GuideMainName(name) == "FirstBattle") return step.OperationType == GuideOperation::OPERATION_TYPE_BUTTON_LIGHT;
+  if (step.OperationType == GuideOperation::OPERATION_TYPE_MAIN_PANEL_SLIDE) {
+    if (!step.PlanetID) return kAfterNebula.contains(*step.Next);
+    if (kAfterPlanet.contains(*step.Next)) return true;
+  }
+  return fired.contains(*step.Next);
+}
+
+// The faults of the table, each naming its step.
+std::vector<std::string> chainFaults(const NewbieGuideTable& table) {
+  std::vector<std::string> faults;
+  const Steps fired = firedSteps();
+  for (const auto& [name, step] : table.EventSpecific) {
+    if (!step.Next) continue;
+    if (!table.EventSpecific.contains(*step.Next)) faults.push_back(name + " leads to a missing step");
+    if (!canFireNext(name, step, fired)) faults.push_back(name + " waits for a step that nothing fires");
+    // The second of two steps fired together would be passed over as soon as it is shown.
+    for (const Steps* together : {&kAfterNebula, &kAfterPlanet, &kAfterDrop}) {
+      if (together->contains(name) && together->contains(*step.Next)) {
+        faults.push_back(name + " leads to a step fired with it");
+      }
+    }
+  }
+  Steps reached;
+  std::deque<std::string> road(kShownByEngines.begin(), kShownByEngines.end());
+  for (const auto& [key, event] : table.EventTotal) road.push_back(event.EventName);
+  while (!road.empty()) {
+    const std::string name = road.front();
+    road.pop_front();
+    const GuideStep* step = table.EventSpecific.Find(name);
+    if (!step || !reached.insert(name).second) continue;
+    if (step->Next) road.push_back(*step->Next);
+    for (std::string& turn : turnsOf(name)) road.push_back(std::move(turn));
+  }
+  for (const auto& [name, step] : table.EventSpecific) {
+    // The rune maiden's lesson keeps a copy of its entry and two rows for the formation's own prompts.
+    if (!reached.contains(name) && name != "ArrangeFuwen_1" && name != "ArrangeFuwen_7" && name != "ArrangeFuwen_8") {
+      faults.push_back(name + " cannot be reached");
+    }
+  }
+  return faults;
+}
+
+// Targets that the screens find by their own means, not by a path in a layout.
+bool isFoundByItsScreen(const GuideStep& step) {
+  const std::string& layout = *step.JsonFilePath;
+  const std::string& path = step.ButtonPath.value_or("");
+  if (step.PlanetID || step.GalaxyID) return true;
+  if (layout == "ui_summon_camp" && path.size() <= 5) return true;  // A hero or star-skill card.
+  if (layout == "ui_hero_role" && (has(path, "btn_equip_") || path.size() <= 5 || has(path, "btn_evolve"))) {
+    return true;
+  }
+  if (path.starts_with("right_panel.wnd_skill_")) return true;
+  return layout == "ui_tian_ti_panel" || layout == "ui_paotu_panel" || layout == "ui_shilian_panel" ||
+         layout == "ui_sell_shop" || layout == "ui_colonize_panel";
+}
+
+// What the formation screen fills in when it is built.
+bool isBuiltByItsScreen(const std::string& path) {
+  return path.starts_with("set_bg.grid_panel.gridTable.grid_") || path.starts_with("set_bg.fighter_slider.slider_bg.");
+}
+
+// The modes whose screens are still being built.
+const std::set<std::string, std::less<>> kModesToCome = {"ui_colonize_panel", "ui_colonize_reward"};
+
+class NewbieGuideTableTest : public ScreenTest {
+ protected:
+  std::vector<std::string> targetFaults(const NewbieGuideTable& table) {
+    std::vector<std::string> faults;
+    for (const auto& [name, step] : table.EventSpecific) {
+      const bool isLight = step.OperationType == GuideOperation::OPERATION_TYPE_BUTTON_LIGHT;
+      const bool isDrag = step.OperationType == GuideOperation::OPERATION_TYPE_EMBATTLE_SLIDE;
+      if (!isLight && !isDrag) continue;
+      if (!step.JsonFilePath) {
+        if (!step.PlanetID && !step.GalaxyID) faults.push_back(name + " names no screen");
+        continue;
+      }
+      if (isFoundByItsScreen(step)) continue;
+      const std::string file = *step.JsonFilePath == "ui_mian" ? "ui_main" : *step.JsonFilePath;
+      if (!std::filesystem::exists(PackageDir() + "/res/publish/" + file + ".json")) {
+        if (!kModesToCome.contains(file)) faults.push_back(name + " names a screen that is not built: " + file);
+        continue;
+      }
+      std::vector<std::string> paths = {step.ButtonPath.value_or("")};
+      if (isDrag) paths.push_back(step.TargetButtonPath.value_or(""));
+      for (const std::string& path : paths) {
+        if (isBuiltByItsScreen(path)) continue;
+        if (path.empty() || !layout(file).Find(path))
+          faults.push_back(fmt::format("{} points at {}:{}", name, file, path));
+      }
+    }
+    return faults;
+  }
+
+  engine::Node& layout(const std::string& file) {
+    auto& node = layouts_[file];
+    if (!node) node = GetDirector().LoadLayout("publish/" + file + ".json");
+    return *node;
+  }
+
+  std::map<std::string, engine::NodePtr> layouts_;
+};
+
+const NewbieGuideTable& shipped() {
+  static const Tables tables;
+  return tables.Get<NewbieGuideTable>();
+}
+
+TEST_F(NewbieGuideTableTest, EveryChainCanBeWalkedToItsEndOnTheScreensAsBuilt) {
+  EXPECT_THAT(chainFaults(shipped()), testing::IsEmpty());
+  EXPECT_THAT(targetFaults(shipped()), testing::IsEmpty());
+}
+
+TEST_F(NewbieGuideTableTest, ABrokenChainOrTargetIsFound) {
+  NewbieGuideTable broken = shipped();
+  broken.EventSpecific["LotteryGold_5"].Next = "LotteryGold_6";  // No screen fires it.
+  broken.EventSpecific["ThirdBattle_5"].Next.reset();
+  broken.EventSpecific["StartFB_7"].Next = "StartFB_9";  // The drop that shows one fires the other.
+  broken.EventSpecific["StartFB_7"].OperationType = GuideOperation::OPERATION_TYPE_EFFECT_ONLY;
+  broken.EventSpecific["StartFB_11"].ButtonPath = "set_bg.btn_gone";
+  EXPECT_THAT(chainFaults(broken),
+              testing::UnorderedElementsAre("LotteryGold_5 leads to a missing step",
+                                            "LotteryGold_5 waits for a step that nothing fires",
+                                            "StartFB_7 leads to a step fired with it",
+                                            "LotteryGold_7 cannot be reached", "LotteryGold_8 cannot be reached",
+                                            "LotteryGold_9 cannot be reached", "LotteryMoney_5 cannot be reached",
+                                            "ThirdBattle_6 cannot be reached", "StartFB_14 cannot be reached"));
+  EXPECT_THAT(targetFaults(broken), testing::ElementsAre("StartFB_11 points at fight_ui_arrange:set_bg.btn_gone"));
+}
+
+// Each moment of the scripted battle pauses it once, and its chain must resume it once, or end the battle.
+TEST(NewbieGuideTable, EveryMomentOfTheFirstBattleResumesIt) {
+  for (const std::string_view moment : {"FirstBattle", "FirstBattle_4", "FirstBattle_6", "FirstBattle_7",
+                                        "FirstBattle_9", "FirstBattle_11", "FirstBattle_12"}) {
+    std::string name(moment);
+    for (int length = 0; length < 20; ++length) {
+      const GuideStep& step = shipped().EventSpecific.At(name);
+      EXPECT_EQ(step.CanSkip, 0) << name;
+      if (!step.Next || has(name, "BattleStart")) break;
+      name = *step.Next;
+    }
+    EXPECT_EQ(GuideMainName(name), "FirstBattle") << moment;
+    if (moment == "FirstBattle_11") {
+      EXPECT_FALSE(shipped().EventSpecific.At(name).Next) << moment;
+      EXPECT_FALSE(has(name, "BattleStart")) << moment;
+    } else {
+      EXPECT_TRUE(has(name, "BattleStart")) << moment << " ends at " << name;
+    }
+  }
+}
+
+TEST(NewbieGuideTable, KeepsTheEventsOfEachEngineAndOneLevelGuideALevel) {
+  std::map<int, std::vector<std::string>> byKind;
+  for (const auto& [key, event] : shipped().EventTotal) {
+    byKind[std::min(event.LevelRequirement, 1)].push_back(event.EventName);
+  }
+  EXPECT_THAT(byKind[kForcedGuideLevel], testing::ElementsAreArray(kForcedGuideEvents));
+  EXPECT_EQ(byKind[kOptionalGuideLevel].size(), 16u);
+  EXPECT_EQ(byKind[1].size(), 8u);
+  const std::pair<std::string_view, int> kGates[] = {{"StartTianTi", 10}, {"OpenShop", 12},        {"StartShiLian", 15},
+                                                     {"OpenPaiMai", 18},  {"StartColony", 20},     {"StartZodiac", 25},
+                                                     {"StartBeiDou", 30}, {"StartEnchantment", 35}};
+  for (const auto& [name, level] : kGates) EXPECT_EQ(shipped().FindLevelGuide(level)->EventName, name);
+  for (const char* dialogue : {"Rename_1", "StartTianTi_3", "HeroEvolve_4"}) {
+    EXPECT_EQ(shipped().EventSpecific.At(dialogue).OperationType, GuideOperation::OPERATION_TYPE_NPC_CONVERSATION);
+  }
+  EXPECT_EQ(shipped().EventSpecific.At("UseEquip_7").Next, "ThirdBattle_4");
+  EXPECT_EQ(GuideMainName("UseEquip3_1"), "UseEquip3");
+  EXPECT_EQ(GuideMainName("StartFB"), "StartFB");
+  EXPECT_THAT(shipped().Battle.At("GameOneEnemy").TeamData,
+              testing::ElementsAre("newbieteamenemy_1", "newbieteamenemy_2"));
+}
+
+}  // namespace
+}  // namespace tormelix
