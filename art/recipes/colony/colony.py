@@ -1,11 +1,12 @@
 """The colony: the relay planets and the base on their sheet, the map's nine tiles of sky, the rings under planets
-held by an enemy or by the player, the mark of a commander's planet, and the flash of a win and the base's glow."""
+held by an enemy or by the player, the mark of a commander's planet, and the flash of a win. The base's glow,
+"colony_mine", is the lost ruins' mark of the player."""
 
 import random
 
 from kit import space
 from kit.armature import Armature
-from kit.palette import CYAN, GOLD, GREEN, INK, ORANGE, RED, WHITE, alpha, lighten
+from kit.palette import CYAN, GOLD, INK, ORANGE, RED, WHITE, alpha, lighten
 from kit.shapes import polar, star
 from kit.svg import Svg
 
@@ -52,12 +53,12 @@ def ring(color, front):
     """Half of a disc of light seen at a slant: the far half goes behind the planet, the near half before it."""
     picture = Svg.centred(200, 124)
     with picture.group(filter=picture.glow(color, 3)):
-        sweep = 1 if front else 0
+        sweep = 0 if front else 1  # y points down: the near half is the lower arc.
         for rx, ry, width, opacity in ((88, 50, 5, 0.95), (74, 40, 2.5, 0.6)):
             picture.path(f"M{-rx} 0A{rx} {ry} 0 0 {sweep} {rx} 0", None, alpha(color, opacity), width,
                          stroke_linecap="round")
     if front:
-        picture.ellipse(0, 0, 92, 54, picture.radial(alpha(color, 0), (0.7, alpha(color, 0)), (1, alpha(color, 0.25))))
+        picture.ellipse(0, 0, 92, 54, picture.radial(alpha(color, 0), (0.7, alpha(color, 0)), (1, alpha(color, 0.12))))
     return picture
 
 
@@ -94,19 +95,6 @@ def win():
     return flash
 
 
-def mine():
-    glow = Armature("colony_mine")
-    glow.bone("halo", Svg.centred(220).halo(0, 0, 100, GREEN, 0.6), additive=True)
-    beams = Svg.centred(220)
-    with beams.group(filter=beams.glow(CYAN, 2)):
-        beams.ellipse(0, 0, 96, 36, None, alpha(CYAN, 0.8), 3, stroke_dasharray="26 16")
-    glow.bone("beams", beams, additive=True)
-    play = glow.animation("play1", duration=120, loop=True)
-    play.key("halo", opacity=[0.45, 0.9, 0.45], scale=[0.95, 1.05, 0.95], ease="inOut")
-    play.key("beams", scaleX=[1, 1.08, 1], opacity=[0.6, 1, 0.6], ease="inOut")
-    return glow
-
-
 def bake(out):
     frames = {f"planet_{index}.png": planet(index, *look) for index, look in enumerate(PLANETS, 1)}
     frames["own.png"] = base()
@@ -120,4 +108,3 @@ def bake(out):
     out.picture(f"{FOLDER}/img_user.png", user_mark())
     out.picture(f"{FOLDER}/cloud.png", cloud())
     out.armature("effect", win())
-    out.armature("effect", mine())
