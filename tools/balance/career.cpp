@@ -232,4 +232,17 @@ std::map<int, TROOP::TroopData> FleetsOfCareer(const Tables& tables) {
   return fleets;
 }
 
+double MeanLevel(const TROOP::TroopData& fleet) {
+  double level = 0;
+  for (const auto& [cell, typeId] : fleet.teams.front()) level += fleet.role.at(typeId).Level;
+  return level / static_cast<double>(std::max<size_t>(1, fleet.teams.front().size()));
+}
+
+const TROOP::TroopData& FleetOfLevel(const std::map<int, TROOP::TroopData>& fleets, int level) {
+  for (const auto& [planetId, fleet] : fleets) {
+    if (MeanLevel(fleet) >= level) return fleet;
+  }
+  return fleets.rbegin()->second;
+}
+
 }  // namespace tormelix::balance

@@ -50,4 +50,9 @@ class Career {
 // The fleet with which the model player first attacks each Normal planet.
 std::map<int, TROOP::TroopData> FleetsOfCareer(const Tables& tables);
 
+// The mean level of the heroes of the fleet's first team.
+double MeanLevel(const TROOP::TroopData& fleet);
+// The first of the career's fleets whose heroes are of the level on average, or its last.
+const TROOP::TroopData& FleetOfLevel(const std::map<int, TROOP::TroopData>& fleets, int level);
+
 }  // namespace tormelix::balance
