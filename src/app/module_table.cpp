@@ -24,10 +24,12 @@
 #include "screens/common/cmd.h"
 #include "screens/common/guide_report.h"
 #include "screens/common/purchase_links.h"
+#include "screens/debug/combat_editor_window.h"
 #include "screens/debug/debug_ui.h"
 #include "screens/debug/default_cmd.h"
 #include "screens/debug/fight_cmd.h"
 #include "screens/debug/gm_cmd.h"
+#include "screens/debug/test_cmd.h"
 #include "screens/debug/trace_back_window.h"
 #include "screens/dipper/dipper.h"
 #include "screens/hero/equipment_enchant.h"
@@ -133,6 +135,8 @@ constexpr Module kModules[] = {
     {.Init = DEFAULT_CMD::Init},
     {.Init = GM_CMD::Init},
     {.Init = FIGHT_CMD::Init},
+    {.Init = TEST_CMD::Init},
+    {.Init = COMBAT_EDITOR_WINDOW::Init},
     {.Init = ERROR_REPORT::Init},
 };
 

@@ -11,7 +11,9 @@ namespace tormelix {
 namespace {
 
 struct State {
-  std::string scriptDir = GIsStartingFromPackage() ? PackageDir() : CExternal::getStorageAssetFullPath() + "/src";
+  std::string scriptDir = !GetSettings().scriptDir.empty() ? GetSettings().scriptDir
+                          : GIsStartingFromPackage()       ? PackageDir()
+                                                           : CExternal::getStorageAssetFullPath() + "/src";
 };
 
 bool runsAs(TargetPlatform platform) { return GetSettings().platform == platform; }

@@ -28,12 +28,17 @@ struct Settings {
 
   PublisherSettings publisher;
 
+  // The folder that holds autocode/ in place of the package's, for a development run whose tools write the tables.
+  std::string scriptDir;
+  // The working copy into which the combat editor also writes each team it saves; none when empty.
+  std::string SvnLocalPath;
+
   // The window, in pixels; the configuration table's size when absent.
   std::optional<int> width;
   std::optional<int> height;
 
   TORMELIX_FIELDS(mIS_DEV, developmentRun, pauseOnError, platform, mCHANNEL_NAME, mHOST, mPORT, server, publisher,
-                  width, height)
+                  scriptDir, SvnLocalPath, width, height)
 
   std::string home;  // The writable folder, which also holds the settings file.
 

@@ -8,6 +8,7 @@
 #include "core/const.h"
 #include "core/log.h"
 #include "core/object.h"
+#include "core/runtime.h"
 #include "core/scheduler.h"
 #include "core/time.h"
 #include "engine/director.h"
@@ -148,7 +149,8 @@ void Update() {
   // A tag that is first used during these loops may be visited by them, but nothing of it is due yet.
   State& timers = state();
   const int64_t lastId = timers.lastId;
-  for (auto& [name, tag] : timers.tagMap) tag.timeScheduler.Advance(engine::kStepSeconds, lastId, fire);
+  for (auto& [name, tag] : timers.tagMap)
+    tag.timeScheduler.Advance(engine::kStepSeconds * GetDirector().GetTimeScale(), lastId, fire);
 
   ++timers.mainFrameIndex;
   for (auto& [name, tag] : timers.tagMap) tag.frameScheduler.Advance();

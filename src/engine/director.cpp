@@ -18,7 +18,7 @@ constexpr double kStatsPeriod = 0.5;
 
 Director::Director(Platform platform)
     : platform_(std::move(platform)),
-      census_(std::make_shared<char>()),
+      census_(std::make_shared<NodeCensus>()),
       resources_(platform_.packageRoots, [this](const std::string& message) { LogError(message); }),
       layouts_(std::make_unique<LayoutReader>(*this)),
       input_(*this) {
@@ -33,6 +33,10 @@ Director::~Director() {
 }
 
 NodePtr Director::LoadLayout(std::string_view path) { return layouts_->Load(path); }
+
+void Director::ForEachNode(const std::function<void(const Node&)>& visit) const {
+  for (const Node* node = census_->first; node; node = node->censusNext_) visit(*node);
+}
 
 void Director::SetDesignResolution(Size design, ResolutionPolicy policy) {
   const Size screen = platform_.screenSize;
@@ -52,7 +56,7 @@ void Director::Step() {
 
 void Director::stepNodes() {
   if (Node* scene = stage_.GetShown()) scene->collectActive(active_);
-  for (const NodePtr& node : active_) node->step(kStepSeconds);
+  for (const NodePtr& node : active_) node->step(kStepSeconds * timeScale_);
   active_.clear();
 }
 
@@ -61,7 +65,7 @@ void Director::runFrameCallbacks() {
   const int last = lastFrameCallbackId_;
   for (auto next = frameCallbacks_.begin(); next != frameCallbacks_.end() && next->id <= last;) {
     const FrameCallback callback = *next;
-    Protected([&] { (*callback.function)(kStepSeconds); });
+    Protected([&] { (*callback.function)(kStepSeconds * timeScale_); });
     next = std::ranges::upper_bound(frameCallbacks_, callback.id, {}, &FrameCallback::id);
   }
 }

@@ -31,7 +31,9 @@ class Director {
 
   template <class T = Node, class... Args>
   std::shared_ptr<T> Make(Args&&... args) {
-    return std::make_shared<T>(*this, std::forward<Args>(args)...);
+    auto node = std::make_shared<T>(*this, std::forward<Args>(args)...);
+    if (census_->onMake) census_->onMake(*node);
+    return node;
   }
   // Builds the tree of a layout file (docs/layouts.md). Throws, naming the file and the place, if it is broken.
   NodePtr LoadLayout(std::string_view path);
@@ -64,6 +66,15 @@ class Director {
   // The main loop tells the statistics overlay what each drawn frame took.
   void ReportFrame(double realSeconds, int drawCalls);
   long CountNodes() const { return census_.use_count() - 1; }
+  // Every node alive, made or cloned, whether on stage or not; the visit must not make or drop nodes.
+  void ForEachNode(const std::function<void(const Node&)>& visit) const;
+  // Told of each node that Make makes, for the developer's record of where nodes come from.
+  void SetMakeHook(std::function<void(Node&)> hook) { census_->onMake = std::move(hook); }
+  const std::function<void(Node&)>& GetMakeHook() const { return census_->onMake; }
+
+  // How fast actions, node updates and frame callbacks run: 1 is normal speed. A developer's switch.
+  void SetTimeScale(double scale) { timeScale_ = scale; }
+  double GetTimeScale() const { return timeScale_; }
 
   // Receives what a touch, key, action, notice or frame callback throws; the loop then goes on. It is called inside
   // the catch block. Without one, the error goes to the log.
@@ -99,7 +110,8 @@ class Director {
   void handleError(const std::exception& error);
 
   Platform platform_;
-  std::shared_ptr<const void> census_;
+  std::shared_ptr<NodeCensus> census_;
+  double timeScale_ = 1;
   std::function<void(const std::exception&)> errorHandler_;
   std::function<void(const std::string&)> errorLog_;
   Resources resources_;

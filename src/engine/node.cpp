@@ -10,13 +10,23 @@
 
 namespace tormelix::engine {
 
-Node::Node(Director& director) : director_(director), census_(director.census_) {}
+Node::Node(Director& director) : director_(director), census_(director.census_) { enterCensus(); }
 
 Node::Node(const Node& other)
-    : std::enable_shared_from_this<Node>(), props_(other.props_), director_(other.director_), census_(other.census_) {}
+    : std::enable_shared_from_this<Node>(), props_(other.props_), director_(other.director_), census_(other.census_) {
+  enterCensus();
+}
 
 Node::~Node() {
   for (const NodePtr& child : children_) child->parent_ = nullptr;
+  (censusPrevious_ ? censusPrevious_->censusNext_ : census_->first) = censusNext_;
+  if (censusNext_) censusNext_->censusPrevious_ = censusPrevious_;
+}
+
+void Node::enterCensus() {
+  censusNext_ = census_->first;
+  if (censusNext_) censusNext_->censusPrevious_ = this;
+  census_->first = this;
 }
 
 NodePtr Node::CloneSelf() const { return NodePtr(new Node(*this)); }

@@ -21,6 +21,14 @@ using NodePtr = std::shared_ptr<Node>;
 
 enum class Notice { Enter, TransitionFinished, Exit, Cleanup };
 
+// Every node alive under one director, linked through the nodes themselves, for the developer's counts. The nodes share
+// it, so it outlives a director whose nodes outlive it.
+struct NodeCensus {
+  Node* first = nullptr;
+  // Told of each node that Director::Make makes.
+  std::function<void(Node&)> onMake;
+};
+
 // Cleaning up stops the actions of a removed node and its descendants and sends them Notice::Cleanup. Without it the
 // actions only wait until the node is on stage again.
 enum class Cleanup { Yes, No };
@@ -276,7 +284,11 @@ class Node : public std::enable_shared_from_this<Node> {
   std::function<void(Notice)> noticeHandler_;
   std::vector<Attachment> attachments_;
   // Shared by all nodes of one director, which counts them by it.
-  std::shared_ptr<const void> census_;
+  std::shared_ptr<NodeCensus> census_;
+  Node* censusPrevious_ = nullptr;
+  Node* censusNext_ = nullptr;
+
+  void enterCensus();
 };
 
 // Shares ownership of a node that is at hand by reference, keeping its type.

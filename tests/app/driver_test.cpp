@@ -60,6 +60,12 @@ TEST_F(DriverTest, AMissingTargetIsToldWithWhatLiesOnTop) {
       HasSubstr("the layouts on screen are [every_widget], and the topmost, every_widget, shows \"舰队控制台\", "));
 }
 
+TEST_F(DriverTest, ACopyIsPickedByATextThatItShows) {
+  EXPECT_EQ(drive::Target("every_widget[舰队控制台]:panel.btn_ok").Find(GetDirector()), &Get<engine::Button>("btn_ok"));
+  EXPECT_FALSE(drive::Target("every_widget[舰队]:panel.btn_ok").Find(GetDirector())) << "a part of a text";
+  EXPECT_TRUE(drive::Target("every_widget[出击]:panel.title").Find(GetDirector())) << "anywhere in the copy";
+}
+
 TEST_F(DriverTest, ALoggedErrorOrAMissingAssetEndsTheRun) {
   Get<engine::Button>("btn_ok").SetTouchHandler([](auto&...) { Fail("the handler broke"); });
   EXPECT_THAT([&] { Tap("every_widget:panel.btn_ok"); }, ThrowsMessage<Error>(HasSubstr("the handler broke")));

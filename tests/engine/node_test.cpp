@@ -154,5 +154,30 @@ TEST_F(NodeTest, TheResolutionPolicyKeepsOneSide) {
   EXPECT_EQ(director.GetVisibleSize(), (Size{1200, 800}));
 }
 
+TEST_F(NodeTest, TheDirectorKnowsEveryLiveNodeAndTellsOfEachOneMade) {
+  std::vector<const Node*> made;
+  director_.SetMakeHook([&](Node& node) { made.push_back(&node); });
+  const NodePtr kept = director_.Make<Button>();
+  director_.Make<Node>();
+  const NodePtr copy = kept->Clone();
+  director_.SetMakeHook({});
+  // A clone is counted but not made.
+  ASSERT_EQ(made.size(), 2U);
+  EXPECT_EQ(made[0], kept.get());
+  std::vector<const Node*> live;
+  director_.ForEachNode([&](const Node& node) { live.push_back(&node); });
+  EXPECT_EQ(static_cast<long>(live.size()), director_.CountNodes());
+  EXPECT_THAT(live, testing::IsSupersetOf({kept.get(), copy.get(), scene_.get()}));
+  EXPECT_THAT(live, testing::Not(testing::Contains(made[1])));
+}
+
+TEST_F(NodeTest, TheTimeScaleRunsActionsFaster) {
+  Node& node = AddTo(*scene_);
+  director_.SetTimeScale(2);
+  node.Run(act::MoveTo(1, {60, 0}));
+  for (int step = 0; step < 30; ++step) director_.Step();
+  EXPECT_THAT(node.GetPosition(), IsNear(60, 0));
+}
+
 }  // namespace
 }  // namespace tormelix::engine

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 #include "base/disk.h"
@@ -49,6 +50,17 @@ void playFile(Driver& driver, const std::string& name) {
   const std::optional<std::string> text = ReadFile(PackageDir() + "/" + file);
   Assert(text, file + ": cannot be read");
   RunScript(driver, *text, file);
+}
+
+// The tables of the run become a copy in the home, which goes with it, so that a tool may write them.
+void ownData(Driver& driver, Args) {
+  Settings& settings = driver.GetHost().settings;
+  const std::string data = settings.home + "/data";
+  std::filesystem::create_directories(data);
+  std::filesystem::copy(PackageDir() + "/autocode", data + "/autocode",
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  settings.scriptDir = data;
+  driver.Relaunch();
 }
 
 void soakSteps(Driver& driver, Args args) {
@@ -139,6 +151,7 @@ constexpr Command kCommands[] = {
     {"background", "", [](Driver& driver, Args) { driver.Background(); }},
     {"foreground", "", [](Driver& driver, Args) { driver.Foreground(); }},
     {"relaunch", "", [](Driver& driver, Args) { driver.Relaunch(); }},
+    {"own_data", "", ownData},
     {"steps", "NAME", [](Driver& driver, Args args) { playFile(driver, "steps/" + args[0]); }},
     {"play", "SCENARIO", [](Driver& driver, Args args) { playFile(driver, args[0]); }},
     {"soak", "ROUNDS NAME", soakSteps},

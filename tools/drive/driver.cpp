@@ -32,6 +32,8 @@ using engine::Vec2;
 constexpr int kPatientFrames = 400 * 60;
 constexpr int kGraceFrames = 2 * 60;
 constexpr double kServerSeconds = 30;
+// A game server of the client's own may be waiting on another player's client, which runs at its own pace.
+constexpr int kSharedServerGraceFrames = 60 * 60;
 // Enough to dial the driver's own server and be answered. A reply that takes longer is waited for at real speed.
 constexpr int kPromptReplyFrames = 60;
 
@@ -153,8 +155,9 @@ void Driver::Frames(int count) {
 void Driver::WaitUntil(const std::function<bool()>& done, const std::function<std::string()>& describe) {
   ThrowLoggedError();
   secondsSlept_ = 0;
+  const int grace = machine_->server ? kGraceFrames : kSharedServerGraceFrames;
   for (int frame = 0; !done(); ++frame) {
-    if (frame > kPatientFrames + kGraceFrames || secondsSlept_ > kServerSeconds) Fail("timed out: " + describe());
+    if (frame > kPatientFrames + grace || secondsSlept_ > kServerSeconds) Fail("timed out: " + describe());
     if (frame > kPatientFrames) std::this_thread::sleep_for(std::chrono::duration<double>(kStepSeconds));
     step();
   }
@@ -190,10 +193,7 @@ void Driver::WaitGone(std::string_view name) {
 void Driver::Expect(std::string_view name, std::string_view text) {
   waitFor(*this, name, [text](const Target& target) {
     engine::Node* node = target.Find(GetDirector());
-    if (!node) return false;
-    const std::vector<std::string> texts = TextsOf(*node);
-    // Rich text is many labels that read as one.
-    return std::ranges::count(texts, text) > 0 || fmt::to_string(fmt::join(texts, "")) == text;
+    return node && Shows(*node, text);
   });
 }
 

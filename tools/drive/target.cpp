@@ -111,7 +111,13 @@ std::string describeTopmost(Director& director) {
 
 Target::Target(std::string_view text) {
   if (const auto halves = Split(text, ":"); halves.size() == 2) {
-    const auto layout = Split(halves[0], "@", 1);
+    std::string_view copyName = halves[0];
+    // "ui_chat_list[hello]" is a copy that shows "hello" somewhere in it.
+    if (const size_t open = copyName.find('['); open != std::string_view::npos && copyName.ends_with(']')) {
+      showing_ = copyName.substr(open + 1, copyName.size() - open - 2);
+      copyName = copyName.substr(0, open);
+    }
+    const auto layout = Split(copyName, "@", 1);
     if (layout.size() == 2) copy_ = ParseInt(layout[1]);
     if (layout.size() == 1 || copy_ > 0) layout_ = layout[0];
     path_ = halves[1];
@@ -126,7 +132,8 @@ Node* Target::Find(Director& director) const {
   if (point_) return nullptr;
   Node* topmost = nullptr;
   for (int copy = 0; Node * root : visibleNodes(director)) {
-    if (root->GetLayoutName() != layout_ || (copy_ && ++copy != copy_)) continue;
+    if (root->GetLayoutName() != layout_ || (showing_ && !Shows(*root, *showing_)) || (copy_ && ++copy != copy_))
+      continue;
     if (Node* node = root->Find(path_); node && node->IsShown()) topmost = node;
   }
   return topmost;
@@ -160,6 +167,12 @@ std::vector<std::string> TextsOf(Node& node) {
     if (std::string text = textOf(*each); !text.empty()) texts.push_back(std::move(text));
   }
   return texts;
+}
+
+bool Shows(Node& node, std::string_view text) {
+  const std::vector<std::string> texts = TextsOf(node);
+  // Rich text is many labels that read as one.
+  return std::ranges::count(texts, text) > 0 || fmt::to_string(fmt::join(texts, "")) == text;
 }
 
 std::vector<std::string> ShownLayouts(Director& director) {

@@ -2,6 +2,7 @@
 //
 //   ui_login_notice:panel.btn_close   that node of the topmost visible copy of the layout
 //   ui_item@2:panel                   of the second visible copy, counting in drawing order
+//   ui_item[hello]:panel              of the topmost visible copy that shows "hello" somewhere
 //   ui_login_notice:                  the layout's root
 //   640,360                           a point, in design units from the bottom left
 #pragma once
@@ -38,11 +39,15 @@ class Target {
   std::string layout_;
   std::string path_;
   std::optional<int> copy_;
+  std::optional<std::string> showing_;
   std::optional<engine::Vec2> point_;
 };
 
 // The texts that the node and its visible descendants show, back to front.
 std::vector<std::string> TextsOf(engine::Node& node);
+
+// Whether the node, or something in it, shows exactly that text.
+bool Shows(engine::Node& node, std::string_view text);
 
 // The name of each layout that is showing, once, back to front.
 std::vector<std::string> ShownLayouts(engine::Director& director);

@@ -13,7 +13,8 @@ class Value;
 
 namespace formula {
 struct Node;
-}
+struct Function;
+}  // namespace formula
 
 // What a formula may use. The names must outlive every formula that is compiled against them.
 struct FormulaSignature {
@@ -21,6 +22,8 @@ struct FormulaSignature {
   bool allowsVerbs = false;
   // For text that a developer types: a name that is no local reads as absent instead of failing to compile.
   bool unknownNamesAreAbsent = false;
+  // Functions that only this signature reaches, such as the operations that a developer calls from the console.
+  const formula::Function* (*findOwnFunction)(std::string_view name) = nullptr;
 };
 
 // Where a formula was written, for errors, backtraces and breakpoints.

@@ -182,6 +182,9 @@ class Parser {
 
   const Function& resolveFunction(const Token& name) const {
     if (const Function* function = FindFunction(name.text)) return *function;
+    if (signature_.findOwnFunction) {
+      if (const Function* function = signature_.findOwnFunction(name.text)) return *function;
+    }
     const Function* verb = FindVerb(name.text);
     if (!verb) FailAt(name.offset, fmt::format("unknown function '{}'", name.text));
     if (!signature_.allowsVerbs) FailAt(name.offset, fmt::format("only a callback may use the verb '{}'", name.text));

@@ -141,4 +141,28 @@ struct MakeChartWin {
   };
 };
 
+// The colony's GM requests. This game keeps no colonies, so its server has no invader to send and no enemy to clear,
+// and answers so.
+struct InvadeCmd {
+  static constexpr std::string_view kModule = "COLONY", kAction = "GS90InvadeCmd";
+  int count = 0;
+  TORMELIX_FIELDS(count)
+
+  using Reply = Verdict;
+};
+
+struct ClearEnemy {
+  static constexpr std::string_view kModule = "COLONY", kAction = "GS90ClearEnemy";
+  TORMELIX_FIELDS()
+
+  using Reply = Verdict;
+};
+
+struct ClearDayData {
+  static constexpr std::string_view kModule = "COLONY", kAction = "GS90ClearDayData";
+  TORMELIX_FIELDS()
+
+  using Reply = Verdict;
+};
+
 }  // namespace tormelix::msg::gm

@@ -15,6 +15,14 @@ void checkCells(const Formation& formation) {
 
 }  // namespace
 
+bool StarSkillSlot::DecodeFrom(const Value& value, Decoder& decoder) {
+  if (!value.IsMap()) return DecodePositional(value, decoder, id, level);
+  const Value* skill = value.Find("id");
+  const Value* grade = value.Find("level");
+  if (!skill || !grade) return decoder.Expected(value, "[id, level]");
+  return Decode(*skill, id, decoder) && Decode(*grade, level, decoder);
+}
+
 TeamModule TeamModule::Load(const TableFile& file) {
   TeamModule team;
   Decoder decoder(file.name);

@@ -18,13 +18,23 @@ using NpcId = std::variant<int, std::string>;
 // Cell to record index in a team file; cell to NPC id in a numbered team.
 using Formation = std::map<int, int>;
 
+// A team's star skill: its id and level, written [id, level]; a slot written {"id": ..., "level": ...} reads the same.
+struct StarSkillSlot {
+  int id = 0;
+  int level = 0;
+
+  bool DecodeFrom(const Value& value, Decoder& decoder);
+  Value ToValue() const { return Value::Array{id, level}; }
+  bool operator==(const StarSkillSlot&) const = default;
+};
+
 struct TeamModule {
   static constexpr std::string_view kFolder = "autocode/team";
   static TeamModule Load(const TableFile& file);
 
   Sheet<int, NpcData> NpcDataMap;  // The indices may have gaps, and a record may stand in no cell.
   Formation TroopMap;
-  std::optional<std::map<int, std::pair<int, int>>> StarSkillMap;  // Slot to skill and level. No battle reads it.
+  std::optional<std::map<int, StarSkillSlot>> StarSkillMap;  // By slot, 1 or 2. No battle reads it.
   TORMELIX_FIELDS(NpcDataMap, TroopMap, StarSkillMap)
 
   void Validate() const;

@@ -21,6 +21,7 @@
 #include "engine/widgets/text_field.h"
 #include "net/network.h"
 #include "screens/common/cmd.h"
+#include "screens/debug/creation_sites.h"
 #include "ui/layout_cache.h"
 #include "ui/scene.h"
 #include "ui/ui_base.h"
@@ -213,7 +214,7 @@ void Init() {
     SetObjDump(!state().IS_DUMP_OBJ);
     MSG_BOX::CreateTips(fmt::format("object dump open={}", state().IS_DUMP_OBJ));
   });
-  RegisterHotkey('t', [](clsDebugConsole&, int) { GPrint("DumpCProto"); });
+  RegisterHotkey('t', [](clsDebugConsole&, int) { DumpCProto(); });
   RegisterHotkey('d', [](clsDebugConsole& console, int) { console.ctrlDHandleFunction(); });
   RegisterHotkey('r', [](clsDebugConsole&, int) { ReloadChangedFiles(); });
   RegisterHotkey('b', [](clsDebugConsole&, int) { popScene(); });

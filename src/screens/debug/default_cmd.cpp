@@ -4,12 +4,14 @@
 
 #include <cstdlib>
 
+#include "base/dump.h"
 #include "base/text.h"
 #include "content/messages/gm.h"
 #include "core/import.h"
 #include "core/log.h"
 #include "net/network.h"
 #include "screens/common/cmd.h"
+#include "screens/debug/console_code.h"
 #include "screens/debug/debug_ui.h"
 #include "ui/window/msg_box.h"
 
@@ -21,6 +23,30 @@ void help(const std::string&, const CMD::Arguments&) {
   std::string text;
   for (const auto& [word, entry] : CMD::GetAllCmdInfo()) text += fmt::format("{}:\t{}\n", word, entry.Desc);
   CMD::TellMe(text);
+}
+
+// A formula's value as the console's dumps print it: a record's positional values keyed from 1, then its names.
+Value valueOf(const Datum& datum) {
+  if (datum.IsAbsent()) return {};
+  if (const bool* truth = datum.IfTruth()) return *truth;
+  if (const double* number = datum.IfNumber()) return *number;
+  if (const std::string* text = datum.IfText()) return *text;
+  const SharedRecord* record = datum.IfRecord();
+  if (!record) return datum.ToString();
+  Value::Map entries;
+  for (size_t i = 0; i < (*record)->Positional().size(); ++i) {
+    entries.emplace_back(static_cast<int64_t>(i + 1), valueOf((*record)->Positional()[i]));
+  }
+  for (const FormulaRecord::Field& field : (*record)->Fields()) entries.emplace_back(field.name, valueOf(field.value));
+  return entries;
+}
+
+// Runs the text as console code. An error that it raises reaches the console's handler, and no note is shown.
+void cdo(const std::string&, const CMD::Arguments& arguments) {
+  const std::string* code = arguments.empty() ? nullptr : arguments[0].IfText();
+  const std::optional<Datum> values = code ? CONSOLE_CODE::Run(*code) : std::nullopt;
+  if (!values) return CMD::TellMe("语法解析失败");
+  CMD::TellMe("success:" + sys::Dump(valueOf(*values)));
 }
 
 void debug(const std::string&, const CMD::Arguments& arguments) {
@@ -63,6 +89,7 @@ void exitGame(const std::string&, const CMD::Arguments&) {
 void Init() {
   CMD::RegisterCommandFile("cmd/default_cmd", [](CMD::CmdTbl& table) {
     table["help"] = {.Func = help, .Desc = "显示所有命令"};
+    table["cdo"] = {.Func = cdo, .argtype = {"string"}, .argc = 1, .Desc = "客户端执行代码"};
     table["sdo"] = {.Func = sdo, .argtype = {"string"}, .argc = 1, .Desc = "服务器端执行代码"};
     table["cup"] = {.Func = cup, .argtype = {"string"}, .Desc = "客户端更新文件"};
     table["exit"] = {.Func = exitGame, .Desc = "退出进程"};

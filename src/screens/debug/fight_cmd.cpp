@@ -11,6 +11,7 @@
 #include "core/timer.h"
 #include "net/network.h"
 #include "player/chart_task.h"
+#include "screens/battle/newbie_battle.h"
 #include "screens/battle/setup/team_panel.h"
 #include "screens/common/cmd.h"
 
@@ -96,6 +97,11 @@ void Init() {
     table["win"] = {.Func = win, .Desc = "kill all enemy"};
     table["b"] = {.Func = testBattle, .argtype = {"number", "number"}, .Desc = "start battle"};
     table["nb"] = {.Func = mirrorBattle, .argtype = {"number", "number"}, .Desc = "start battle"};
+    // The guide's first battle, under the configuration that the ladder fights with.
+    table["newbiebattle"] = {
+        .Func = [](const std::string&,
+                   const CMD::Arguments&) { NEWBIE::NewbieBattleTest(static_cast<BattleConfigId>(2)); },
+        .Desc = "start newbie first battle"};
     table["chart"] = {.Func = chart, .argtype = {"number", "number"}, .Desc = "make chart win quickly"};
   });
 }

@@ -77,6 +77,19 @@ void setStarSkill(const std::string&, const CMD::Arguments& arguments) {
                 tellVerdict("StarSkill set succeeded", "StarSkill may not owned or grade is greater than user level"));
 }
 
+// The game keeps no colonies, so no colony screen takes in what an invasion brings: the note tells how it went.
+void invade(const std::string&, const CMD::Arguments& arguments) {
+  NETWORK::Send(InvadeCmd{.count = whole(arguments, 0)}, tellVerdict("invade succeeded", "invade failed"));
+}
+
+void clearEnemy(const std::string&, const CMD::Arguments&) {
+  NETWORK::Send(ClearEnemy{}, tellVerdict("clear enemy succeeded", "clear enemy failed"));
+}
+
+void clearDayData(const std::string&, const CMD::Arguments&) {
+  NETWORK::Send(ClearDayData{}, [](const ClearDayData::Reply&) { CMD::TellMe("clear DayData succeeded"); });
+}
+
 }  // namespace
 
 void Init() {
@@ -95,6 +108,11 @@ void Init() {
     table["addroleitem"] = {.Func = addRoleItem, .argtype = {"number", "number"}, .Desc = "add role item"};
     table["setrolenpcskill"] = {
         .Func = setRoleNpcSkill, .argtype = {"number", "number", "number"}, .Desc = "set role npc skill"};
+  });
+  CMD::RegisterCommandFile("cmd/gameplay", [](CMD::CmdTbl& table) {
+    table["InvadeCmd"] = {.Func = invade, .argtype = {"number"}, .argc = 1, .Desc = "require colony enemy invade"};
+    table["ClearEnemy"] = {.Func = clearEnemy, .Desc = "clear colony enemy"};
+    table["ClearDayData"] = {.Func = clearDayData, .Desc = "clear colony DayData"};
   });
 }
 

@@ -134,6 +134,11 @@ MakeChartWin::Reply makeChartWin(const MakeChartWin& request, Context& context) 
 
 DoString::Reply doString(const DoString&, Context&) { return {.Msg = "服务器不执行代码"}; }
 
+// No colony is kept, so there is nothing to invade or clear, and a day's colony counters are clear already.
+InvadeCmd::Reply invade(const InvadeCmd&, Context&) { return {}; }
+ClearEnemy::Reply clearEnemy(const ClearEnemy&, Context&) { return {}; }
+ClearDayData::Reply clearDayData(const ClearDayData&, Context& context) { return {.ok = context.gmRight}; }
+
 }  // namespace
 
 void AddGmHandlers(Handlers& handlers) {
@@ -148,6 +153,9 @@ void AddGmHandlers(Handlers& handlers) {
   handlers.Add(setStarSkill);
   handlers.Add(makeChartWin);
   handlers.Add(doString);
+  handlers.Add(invade);
+  handlers.Add(clearEnemy);
+  handlers.Add(clearDayData);
 }
 
 }  // namespace tormelix::server

@@ -11,6 +11,7 @@ class EnchantTest : public HeroTest {
   void SetUp() override {
     LogIn([](UserSaveData& save) {
       save.Level = 40;
+      save.VipLevel = 8;  // Where one touch opens.
       RoleSaveData& captain = save.Role[kCaptain];
       captain.Quality = 2;
       captain.Equipment[1] = {.SId = "piece", .UserId = save.Id, .RoleId = kCaptain, .TypeId = 412001, .EquipPos = 1};
@@ -51,6 +52,27 @@ TEST_F(EnchantTest, ThePriceShownCountsPointsUpToTheTopAndIsThePriceTaken) {
   WaitUntil([&] { return Hero()->GetEquipment(1)->GetLevel() == 1; }, "the enchanted piece");
   EXPECT_EQ(OnServer([](server::Context& c) { return c.save.AmountOf(ResourceType::Gas); }), gas - 30 * 120);
   EXPECT_EQ(USER::GetPlayer().GetGold(), gas - 30 * 120);
+}
+
+TEST_F(EnchantTest, AtVipEightOneTouchRaisesThePieceToTheTopForTheCrystalShown) {
+  FEATURES::Open(FEATURES::Window{"EQUIPMENT_ENCHANT"});
+  Wait("ui_enchantment_panel:panel.btn_exit");
+  const auto window = EQUIPMENT_ENCHANT::GetInstance();
+  window->ChooseHero(kCaptain);
+  Frames(2);
+  Tap("ui_enchantment_panel:panel.equip_show.equipment_1");
+  Frames(2);
+  const int price = std::stoi(TextOf("ui_enchantment_panel:panel.enchantment_info.all_cost.cost_number"));
+  ASSERT_GT(price, 0);
+  const int64_t crystal = OnServer([](server::Context& c) { return c.save.AmountOf(ResourceType::Spar); });
+
+  Tap("ui_enchantment_panel:panel.enchantment_info.btn_enchant_all");
+  WaitUntil([&] { return Hero()->GetEquipment(1)->GetLevel() == 2; }, "the piece at its quality's top");
+  EXPECT_EQ(OnServer([](server::Context& c) { return c.save.AmountOf(ResourceType::Spar); }), crystal - price);
+  EXPECT_EQ(USER::GetPlayer().GetCash(), crystal - price);
+  Frames(10);
+  Tap("ui_enchantment_panel:panel.enchantment_info.btn_enchant_all");
+  Expect(kTip, "装备附魔已达到顶级！");
 }
 
 }  // namespace
