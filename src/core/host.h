@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "base/clock.h"
@@ -24,6 +25,8 @@ struct Host {
 
   // The console.
   std::function<void(std::string_view line)> print = [](std::string_view) {};
+  // A hosting tool's ear for the console lines that name no GM command; none unless a tool installs one.
+  std::function<void(const std::string& line)> callerListener;
   // Hears every logged error, also while printing is off.
   std::function<void(std::string_view line)> onError = [](std::string_view) {};
 };

@@ -10,6 +10,11 @@
 #include "base/transport.h"
 #include "content/messages/arguments.h"
 #include "content/messages/auth.h"
+#include "content/messages/item.h"
+#include "content/messages/lottery.h"
+#include "content/messages/mail.h"
+#include "content/messages/role.h"
+#include "content/messages/shop.h"
 #include "server/store/store.h"
 #include "support/temp_dir.h"
 
@@ -82,6 +87,94 @@ TEST(Durability, AKilledServerLosesNothingThatItAcknowledged) {
 
   const auto after = DecodeAs<UserSaveData>(*askAndKill(1, {}, login).Find("data"));
   EXPECT_EQ(after.AmountOf(ResourceType::Spar), before.AmountOf(ResourceType::Spar) + 250);
+}
+
+// What a request that ran twice would change twice.
+Value holdingsOf(const UserSaveData& save) {
+  return Value::Array{Encode(save.ResourceMap), Encode(save.Item), Encode(save.Role),
+                      Encode(save.Mail),        Encode(save.Shop), save.LotteryData};
+}
+
+TEST(Durability, WhatAKilledServerAcknowledgedTakesEffectOnceAndOnlyOnce) {
+  constexpr int kNurse = 1102, kNursePieces = 601102, kTonic = 413001, kTonicPart = 423001, kPotion = 1001;
+  const TempDir data;
+  std::string key;
+  {
+    server::Store store(data.Path() + "/server.db");
+    key = store.IssueLoginKey(store.AddAccount("captain", "hash"), Clock::System().Seconds());
+  }
+  const msg::auth::UserLogin login{.platformName = "solbrin", .platformId = ForeignId{1}, .platformKey = key};
+  const Value first = DoomedServer(data.Path()).Ask(1, {}, login);
+  const Session session{DecodeAs<UserSaveData>(*first.Find("data")).Id, first.Find("sessionKey")->AsString()};
+
+  const auto stored = [&] {
+    server::Store store(data.Path() + "/server.db");
+    return DecodeAs<UserSaveData>(store.LoadPlayer(session.userId).save);
+  };
+  {
+    // Enough for each request below, and a mail with something attached.
+    server::Store store(data.Path() + "/server.db");
+    server::Store::Player player = store.LoadPlayer(session.userId);
+    auto save = DecodeAs<UserSaveData>(player.save);
+    save.Level = 30;
+    save.ResourceMap[ResourceType::Gas] += 1000000;
+    save.ResourceMap[ResourceType::Spar] += 100000;
+    for (const int typeId : {kNursePieces, kTonicPart, 431001, 412001}) {
+      save.Item[typeId] = {.UserId = save.Id, .TypeId = typeId, .Amount = 40};
+    }
+    save.Mail[1][5] = {.Id = 5, .Item = {{kPotion, 1}}};
+    player.save = Encode(save);
+    store.SavePlayer(session.userId, player);
+  }
+  DoomedServer(data.Path()).Ask(2, session, msg::shop::GetShopData{});
+
+  const auto asking = [&](auto message) -> std::function<Value(int64_t)> {
+    return [&, message](int64_t id) { return DoomedServer(data.Path()).Ask(id, session, message); };
+  };
+  struct Case {
+    const char* what;
+    std::function<Value(int64_t id)> ask;
+    std::function<bool(const UserSaveData& before, const UserSaveData& after)> tookEffect;
+  };
+  const auto amount = [](const UserSaveData& save, int typeId) {
+    const auto found = save.Item.find(typeId);
+    return found == save.Item.end() ? 0 : found->second.Amount;
+  };
+  const std::vector<Case> cases{
+      {"a purchase", asking(msg::shop::Buy{ShopType::Normal, 1}),
+       [](const UserSaveData& before, const UserSaveData& after) {
+         return !before.Shop.at(ShopType::Normal).SellStatusList.at(1).soldout &&
+                after.Shop.at(ShopType::Normal).SellStatusList.at(1).soldout;
+       }},
+      {"a summon", asking(msg::role::Summon{kNurse}),
+       [&](const UserSaveData& before, const UserSaveData& after) {
+         return !before.Role.contains(kNurse) && after.Role.contains(kNurse) &&
+                amount(after, kNursePieces) == amount(before, kNursePieces) - 30;
+       }},
+      {"a craft", asking(msg::item::Manufacture{kTonic}),
+       [&](const UserSaveData& before, const UserSaveData& after) {
+         return amount(after, kTonic) == amount(before, kTonic) + 1 &&
+                amount(after, kTonicPart) == amount(before, kTonicPart) - 1;
+       }},
+      {"a claim", asking(msg::mail::Read{5}),
+       [&](const UserSaveData& before, const UserSaveData& after) {
+         return after.Mail.at(1).at(5).IsRead && amount(after, kPotion) == amount(before, kPotion) + 1;
+       }},
+      {"a draw", asking(msg::lottery::DrawLottery{kSparLotteryId, LOTTERY_MODE_TEN_TIME}),
+       [](const UserSaveData& before, const UserSaveData& after) {
+         return after.AmountOf(ResourceType::Spar) < before.AmountOf(ResourceType::Spar);
+       }},
+  };
+  for (int64_t id = 10; const Case& each : cases) {
+    const UserSaveData before = stored();
+    const Value reply = each.ask(++id);
+    ASSERT_FALSE(reply.Find("ok") && *reply.Find("ok") == Value(false)) << each.what << " was refused";
+    const UserSaveData once = stored();
+    EXPECT_TRUE(each.tookEffect(before, once)) << each.what << " was lost";
+    // The client that saw no answer sends it again, to a server that has been killed once more.
+    EXPECT_EQ(each.ask(id), reply) << each.what << ": the stored reply is gone";
+    EXPECT_EQ(holdingsOf(stored()), holdingsOf(once)) << each.what << " took effect twice";
+  }
 }
 
 }  // namespace

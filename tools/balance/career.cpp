@@ -220,29 +220,37 @@ std::vector<int> Career::listHeroes() const {
   return heroes;
 }
 
-std::map<int, TROOP::TroopData> FleetsOfCareer(const Tables& tables) {
+void PlayCareer(const Tables& tables,
+                const std::function<void(int planetId, const UserSaveData&, const TROOP::TroopData&)>& attack) {
   Career career(tables);
-  std::map<int, TROOP::TroopData> fleets;
   for (const auto& [planetId, row] : tables.Get<ChartTable>().Planet) {
     career.PrepareFor(planetId);
-    const TROOP::TroopData& fleet = fleets[planetId] = career.GetFleet();
+    const TROOP::TroopData fleet = career.GetFleet();
+    attack(planetId, career.GetSave(), fleet);
     const auto fighters = std::views::values(fleet.teams.front());
     career.Win(planetId, {fighters.begin(), fighters.end()});
   }
+}
+
+std::map<int, TROOP::TroopData> FleetsOfCareer(const Tables& tables) {
+  std::map<int, TROOP::TroopData> fleets;
+  PlayCareer(tables,
+             [&](int planetId, const UserSaveData&, const TROOP::TroopData& fleet) { fleets[planetId] = fleet; });
   return fleets;
 }
 
-double MeanLevel(const TROOP::TroopData& fleet) {
-  double level = 0;
-  for (const auto& [cell, typeId] : fleet.teams.front()) level += fleet.role.at(typeId).Level;
-  return level / static_cast<double>(std::max<size_t>(1, fleet.teams.front().size()));
+std::map<int, TROOP::TroopData> FleetsByLevel(const Tables& tables) {
+  std::map<int, TROOP::TroopData> fleets;
+  PlayCareer(tables, [&](int, const UserSaveData& player, const TROOP::TroopData& fleet) {
+    fleets.try_emplace(player.Level, fleet);
+  });
+  return fleets;
 }
 
-const TROOP::TroopData& FleetOfLevel(const std::map<int, TROOP::TroopData>& fleets, int level) {
-  for (const auto& [planetId, fleet] : fleets) {
-    if (MeanLevel(fleet) >= level) return fleet;
-  }
-  return fleets.rbegin()->second;
+const TROOP::TroopData& FleetOfLevel(const std::map<int, TROOP::TroopData>& fleetsByLevel, int level) {
+  const auto above = fleetsByLevel.upper_bound(level);
+  Assert(above != fleetsByLevel.begin(), fmt::format("the model player is never as low as level {}", level));
+  return std::prev(above)->second;
 }
 
 }  // namespace tormelix::balance

@@ -2,6 +2,8 @@
 // new account's first free draws bring: no shop, other draw, daily task, achievement, enchanting or purchase.
 #pragma once
 
+#include <functional>
+
 #include "balance/fleet.h"
 #include "server/modules/modules.h"
 
@@ -47,12 +49,18 @@ class Career {
   std::map<int, int> sources_;  // Item to the last Normal planet won that drops it.
 };
 
+// Plays the career to its end: before each Normal planet, `attack` gets the planet, the player and the fleet with which
+// it first attacks it.
+void PlayCareer(const Tables& tables,
+                const std::function<void(int planetId, const UserSaveData&, const TROOP::TroopData&)>& attack);
+
 // The fleet with which the model player first attacks each Normal planet.
 std::map<int, TROOP::TroopData> FleetsOfCareer(const Tables& tables);
 
-// The mean level of the heroes of the fleet's first team.
-double MeanLevel(const TROOP::TroopData& fleet);
-// The first of the career's fleets whose heroes are of the level on average, or its last.
-const TROOP::TroopData& FleetOfLevel(const std::map<int, TROOP::TroopData>& fleets, int level);
+// The fleet of each level that the player has when it attacks a planet: the first of those fleets.
+std::map<int, TROOP::TroopData> FleetsByLevel(const Tables& tables);
+
+// The fleet of a player of that level: the one of the highest level up to it, so never ahead of the player.
+const TROOP::TroopData& FleetOfLevel(const std::map<int, TROOP::TroopData>& fleetsByLevel, int level);
 
 }  // namespace tormelix::balance

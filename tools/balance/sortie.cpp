@@ -27,13 +27,16 @@ Debrief Fly(const TROOP::TroopData& fleet, const Sortie& sortie) {
                       : BattleId(GImport<ChartTable>().Planet.At(sortie.planetId).On(sortie.tag).BattleId.value());
   const BattleConfigId configId = sortie.battleId ? sortie.configId : BATTLE::BATTLE_CONFIG_CHART;
   const auto battle = BATTLE::Create(battleId, configId, TROOP::CreateByData(fleet), nullptr, sortie.seed);
-  battle->SetScreens(std::make_shared<BattleScreens>());
+  return Watch(*battle, sortie.autoFight);
+}
 
+Debrief Watch(BATTLE::clsBattle& battle, bool autoFight) {
+  battle.SetScreens(std::make_shared<BattleScreens>());
   Debrief debrief;
   double fullHealth = 0;
   const auto watchFrame = [&] {
-    if (battle->HasLoaded()) {
-      const FIGHT::clsFight& fight = battle->GetFight();
+    if (battle.HasLoaded()) {
+      const FIGHT::clsFight& fight = battle.GetFight();
       const double health = healthOf(fight.GetAttackTeam());
       fullHealth = std::max(fullHealth, health);
       debrief.healthLost = std::max(debrief.healthLost, 1 - health / fullHealth);
@@ -42,7 +45,7 @@ Debrief Fly(const TROOP::TroopData& fleet, const Sortie& sortie) {
     }
     Runtime::Current().Step();
   };
-  debrief.result = BATTLE::PlayOut(*battle, watchFrame, sortie.autoFight).result;
+  debrief.result = BATTLE::PlayOut(battle, watchFrame, autoFight).result;
 
   debrief.won = debrief.result.Win.value();
   if (debrief.won) {

@@ -1,6 +1,7 @@
 // One campaign battle without screens, in the current runtime.
 #pragma once
 
+#include "battle/fight/battle.h"
 #include "battle/fight/battle_result.h"
 #include "battle/fight/troop.h"
 #include "content/tables/battle_table.h"
@@ -27,5 +28,8 @@ struct Debrief {
 };
 
 Debrief Fly(const TROOP::TroopData& fleet, const Sortie& sortie);
+
+// A battle that has been created, played out and reported as `Fly` reports its own.
+Debrief Watch(BATTLE::clsBattle& battle, bool autoFight = true);
 
 }  // namespace tormelix::balance

@@ -1,5 +1,5 @@
 // How hard each colony garrison is for the model player of balance/career.h when it first has the planet's grade, on
-// auto, and how smoothly the colony's map follows a fling.
+// auto.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -20,10 +20,10 @@ void colony_difficulty(benchmark::State& state) {
   drive::Driver driver({.opening = Opening::EmptyScene});
   double leastWinShare = 1, walkovers = 0;
   for (auto _ : state) {
-    const std::map<int, TROOP::TroopData> fleets = FleetsOfCareer(GetTables());
+    const std::map<int, TROOP::TroopData> fleets = FleetsByLevel(GetTables());
     const ColonyDefenderTable& colony = GImport<ColonyDefenderTable>();
     std::map<int, std::pair<int, int>> bands;  // Grade band: won, fought.
-    fmt::print("planet grade fleet | won seconds health lost\n");
+    fmt::print("planet grade | won seconds health lost\n");
     for (const auto& [planetId, planet] : colony.Planet) {
       const TROOP::TroopData& fleet = FleetOfLevel(fleets, planet.Grade);
       int won = 0;
@@ -41,8 +41,8 @@ void colony_difficulty(benchmark::State& state) {
       auto& band = bands[planet.Grade / 10];
       band.first += won;
       band.second += kSeeds;
-      fmt::print("{:6} {:5} {:5.0f} | {}/{} {:7.0f} {:10.0f}%\n", planetId, planet.Grade, MeanLevel(fleet), won, kSeeds,
-                 seconds / kSeeds, 100 * healthLost / kSeeds);
+      fmt::print("{:6} {:5} | {}/{} {:7.0f} {:10.0f}%\n", planetId, planet.Grade, won, kSeeds, seconds / kSeeds,
+                 100 * healthLost / kSeeds);
     }
     for (const auto& [band, result] : bands) {
       leastWinShare = std::min(leastWinShare, static_cast<double>(result.first) / result.second);

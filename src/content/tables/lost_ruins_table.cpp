@@ -1,5 +1,6 @@
 #include "content/tables/lost_ruins_table.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/codec.h"
@@ -36,6 +37,20 @@ std::vector<int> LostRuinsTable::ConfigList(std::string_view key) const {
   const LostRuinsConfigRow* row = Config.Find(key);
   if (!row || !std::holds_alternative<std::vector<int>>(row->Value)) return {};
   return std::get<std::vector<int>>(row->Value);
+}
+
+LevelOffsets BattleLevelOffsets(const LostRuinsEventRow& battle, int rank) {
+  std::vector<double> bounds{-5, -2, 2, 5};
+  if (battle.FuncA && std::holds_alternative<std::vector<double>>(*battle.FuncA)) {
+    bounds = std::get<std::vector<double>>(*battle.FuncA);
+  }
+  const size_t low = std::min<size_t>(rank - 1, bounds.size() - 2);
+  return {static_cast<int>(bounds[low]), static_cast<int>(bounds[low + 1])};
+}
+
+int NpcOfLevel(const LostRuinsTable& table, int level) {
+  const int first = table.LevelData.begin()->first, last = table.LevelData.rbegin()->first;
+  return table.LevelData.At(std::clamp(level, first, last)).NpcId;
 }
 
 int EventCredit(const Formula& formula, int rank, int cnt) {

@@ -116,6 +116,17 @@ struct LostRuinsTable {
   std::vector<int> ConfigList(std::string_view key) const;
 };
 
+// How far from the player's level a battle of `rank` (1-3) draws its enemies' level, both ends included: the event's
+// `FuncA` lists the bounds between the ranks.
+struct LevelOffsets {
+  int low = 0;
+  int high = 0;
+};
+LevelOffsets BattleLevelOffsets(const LostRuinsEventRow& battle, int rank);
+
+// The NPC of a level, which beyond the sheet's ends is that of its nearest.
+int NpcOfLevel(const LostRuinsTable& table, int level);
+
 // What a formula of an event gives for a battle of `rank` or a quiz with `cnt` right answers; 0 for an empty cell.
 int EventCredit(const Formula& formula, int rank, int cnt);
 

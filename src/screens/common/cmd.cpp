@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "content/formula/evaluator.h"
+#include "core/host.h"
 #include "core/log.h"
 #include "core/runtime.h"
 #include "core/settings.h"
@@ -101,6 +102,7 @@ void ProcessWizcmd(const std::string& line) {
   const std::string word = line.substr(0, blank);
   if (!state().table.contains(word)) {
     TellMeF("{} 巫师指令不存在！", line);
+    if (const auto& listener = Runtime::Current().GetHost().callerListener) listener(line);
     return;
   }
   processTblCmd(state().table, word, blank == std::string::npos ? std::nullopt : std::optional(line.substr(blank + 1)),

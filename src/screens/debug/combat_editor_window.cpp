@@ -144,7 +144,10 @@ void clsWindow::Init() {
   };
   groundGridTblObj_ = makeGrid("ground", "panel.lu.grid_table", false);
   airGridTblObj_ = makeGrid("air", "panel.kong.gridTable", true);
-  SetBtnClickedCB(info("btn_paste"), [this] { SetModeType(MODE_TYPE_PASTE); });
+  SetBtnClickedCB(info("btn_paste"), [this] {
+    if (anyFieldChanged()) return MSG_BOX::CreateTips("请先保存npc修改！"), void();
+    SetModeType(MODE_TYPE_PASTE);
+  });
   SetBtnClickedCB(info("btn_edit"), [this] { SetModeType(MODE_TYPE_EDIT); });
   SetBtnClickedCB(info("btn_delete"), [this] { SetModeType(MODE_TYPE_DELETE); });
   SetModeType(MODE_TYPE_EDIT);

@@ -19,6 +19,7 @@ constexpr std::string_view kUpImage = "publish/ui/tianti/img_up.png";
 constexpr std::string_view kDownImage = "publish/ui/tianti/img_down.png";
 constexpr std::string_view kAttackImage = "publish/ui/tianti/img_attack.png";
 constexpr std::string_view kDefendImage = "publish/ui/tianti/img_guard.png";
+constexpr double kVipDigitScale = 0.55;
 
 }  // namespace
 
@@ -31,7 +32,8 @@ int VipLevelOf(const Value& vip) {
   return error == std::errc() && end == text.data() + text.size() ? level : 0;
 }
 
-std::string AgeText(int64_t seconds) { return TIME::SecToDes(std::max<int64_t>(seconds, 0), true).words + "以前"; }
+// A record of this very second still has an age to show.
+std::string AgeText(int64_t seconds) { return TIME::SecToDes(std::max<int64_t>(seconds, 1), true).words + "以前"; }
 
 void clsWidget::OnRelease() {
   ReleaseAndReset(vipNumber_);
@@ -57,7 +59,11 @@ void clsWidget::SetVipLevel(const Value& vip) {
   if (level <= 0) return;
   if (!vipNumber_) {
     vipNumber_ = IMAGE_TEXT::Create(std::to_string(level), IMAGE_TEXT::kVipDigits);
-    vipNumber_->AddTo(Child<engine::Node>("panel.vip_panel.vip_lv"));
+    engine::Node& slot = Child<engine::Node>("panel.vip_panel.vip_lv");
+    // The digits are drawn for a banner; on the badge they stand small, in the middle of their slot.
+    vipNumber_->GetCProto().SetScale(kVipDigitScale);
+    vipNumber_->GetCProto().SetPosition({0, slot.GetSize().height / 2});
+    vipNumber_->AddTo(slot);
   } else {
     vipNumber_->SetText(std::to_string(level));
   }

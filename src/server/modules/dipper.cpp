@@ -1,6 +1,8 @@
 // Server module DIPPER: a run through seven stars, each guarded by three troops of rising strength around the
-// player's level, mostly the crew's and now and then a computer team. A star is taken only after the one before it,
-// once that one's box is open; a box opens once. The restarts used start over at midnight; the run does not.
+// player's level, mostly the crew's and now and then a computer team. The crew's are chosen by their combat against
+// what a commander of the player's level fields, so that a run is as fair at level 30 as at 60. A star is taken only
+// after the one before it, once that one's box is open; a box opens once. The restarts used start over at midnight; the
+// run does not.
 #include "content/messages/dipper.h"
 
 #include <fmt/format.h>
@@ -41,29 +43,50 @@ struct DipperLedger {
 
 const DipperTable& table(const Context& context) { return context.tables.Get<DipperTable>(); }
 
-// The crew's commanders of about the player's level, weakest first; the window widens until it holds enough.
-std::vector<const Commander*> commandersNear(Context& context, int level, size_t wanted) {
-  std::vector<const Commander*> near;
-  for (int reach = 5; near.size() < wanted && reach <= kHighestCommanderLevel; reach += 5) {
-    near.clear();
-    for (const Commander& commander : context.GetWorld().GetCrew().ByStrength()) {
-      if (commander.level >= level - reach && commander.level <= level + reach - 2) near.push_back(&commander);
+// What a commander of about that level fields: the median combat of the crew's commanders of that level, or of the
+// nearest levels that have some.
+int64_t usualCombat(const Crew& crew, int level) {
+  constexpr size_t kEnough = 5;
+  std::vector<int64_t> combats;
+  for (int reach = 0; combats.size() < kEnough && reach <= kHighestCommanderLevel; ++reach) {
+    combats.clear();
+    for (const Commander& commander : crew.ByStrength()) {
+      if (std::abs(commander.level - level) <= reach) combats.push_back(commander.combat);
     }
   }
-  std::ranges::reverse(near);
-  return near;
+  Assert(!combats.empty(), "the crew has no commanders");
+  std::ranges::nth_element(combats, combats.begin() + static_cast<ptrdiff_t>(combats.size() / 2));
+  return combats[combats.size() / 2];
 }
 
-// One of a slice of the list in each of `count` even slices: weakest to strongest, none twice.
-std::vector<const Commander*> spreadPicks(Context& context, const std::vector<const Commander*>& weakestFirst,
-                                          size_t count) {
+// A star's three troops fight the player's one fleet in turn, so each is well below what a player of that level
+// fields: together the first star's are a fight that such a player usually wins, and the last star's one that he
+// usually loses. The share rises evenly from the run's first troop to its last.
+constexpr double kFirstShare = 0.5;
+constexpr double kLastShare = 0.9;
+double strengthShare(int index) { return kFirstShare + (kLastShare - kFirstShare) * index / (kEntries - 1); }
+
+// For each target, in order, a commander whose combat is among the few nearest it, none twice.
+std::vector<const Commander*> picksNear(Context& context, const std::vector<int64_t>& targets) {
+  constexpr size_t kChoices = 4;
+  std::vector<const Commander*> weakestFirst;
+  for (const Commander& commander : context.GetWorld().GetCrew().ByStrength()) weakestFirst.push_back(&commander);
+  std::ranges::reverse(weakestFirst);
   std::vector<const Commander*> picks;
-  const size_t size = weakestFirst.size();
-  for (size_t slice = 0; slice < count && size > 0; ++slice) {
-    const size_t from = slice * size / count;
-    const size_t to = std::max((slice + 1) * size / count, from + 1);
-    picks.push_back(
-        weakestFirst[std::min(from + context.random.Between(0, static_cast<int>(to - from) - 1), size - 1)]);
+  for (const int64_t target : targets) {
+    std::vector<const Commander*> near;
+    const auto at = std::ranges::lower_bound(weakestFirst, target, {}, &Commander::combat);
+    // The nearest that are not yet picked lie within twice as many on either side.
+    const auto from = at - std::min<ptrdiff_t>(at - weakestFirst.begin(), kChoices * 2);
+    const auto to = at + std::min<ptrdiff_t>(weakestFirst.end() - at, kChoices * 2);
+    for (auto candidate = from; candidate != to; ++candidate) {
+      if (std::ranges::find(picks, *candidate) == picks.end()) near.push_back(*candidate);
+    }
+    if (near.empty()) continue;
+    const auto distance = [&](const Commander* commander) { return std::abs(commander->combat - target); };
+    std::ranges::sort(near, {}, distance);
+    near.resize(std::min(near.size(), kChoices));
+    picks.push_back(near[static_cast<size_t>(context.random.Between(0, static_cast<int>(near.size()) - 1))]);
   }
   return picks;
 }
@@ -94,10 +117,14 @@ DipperEnemyData computerEntry(Context& context, int level) {
 
 std::vector<DipperEnemyData> makeEnemies(Context& context) {
   const int level = context.save.Level;
-  int commanders = 0;
-  for (int index = 0; index < kEntries; ++index) commanders += isComputerEntry(index) ? 0 : 1;
-  const std::vector<const Commander*> picks =
-      spreadPicks(context, commandersNear(context, level, commanders), static_cast<size_t>(commanders));
+  const auto usual = static_cast<double>(usualCombat(context.GetWorld().GetCrew(), level));
+  std::vector<int64_t> targets;
+  for (int index = 0; index < kEntries; ++index) {
+    if (!isComputerEntry(index)) targets.push_back(std::llround(usual * strengthShare(index)));
+  }
+  std::vector<const Commander*> picks = picksNear(context, targets);
+  // Draws among near ones may cross: the run still rises.
+  std::ranges::stable_sort(picks, {}, &Commander::combat);
   std::vector<DipperEnemyData> enemies;
   size_t next = 0;
   for (int index = 0; index < kEntries; ++index) {

@@ -125,16 +125,10 @@ int drawEventId(const LostRuinsTable& lostRuins, Random& random) {
   return lostRuins.Event.rbegin()->first;
 }
 
-// The band of levels around the player's of each rank of battle, from the event's list of bounds.
+// A level in the rank's band around the player's.
 int npcOf(const LostRuinsTable& lostRuins, const LostRuinsEventRow& event, int rank, int level, Random& random) {
-  std::vector<double> bounds{-5, -2, 2, 5};
-  if (event.FuncA && std::holds_alternative<std::vector<double>>(*event.FuncA)) {
-    bounds = std::get<std::vector<double>>(*event.FuncA);
-  }
-  const size_t low = std::min<size_t>(rank - 1, bounds.size() - 2);
-  const int moved = level + random.Between(static_cast<int>(bounds[low]), static_cast<int>(bounds[low + 1]));
-  const int first = lostRuins.LevelData.begin()->first, last = lostRuins.LevelData.rbegin()->first;
-  return lostRuins.LevelData.At(std::clamp(moved, first, last)).NpcId;
+  const LevelOffsets offsets = BattleLevelOffsets(event, rank);
+  return NpcOfLevel(lostRuins, level + random.Between(offsets.low, offsets.high));
 }
 
 HiddenEvent dealEvent(const Context& context, Random& random, int eventId, std::optional<int> rank, int level) {

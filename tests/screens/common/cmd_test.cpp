@@ -68,6 +68,14 @@ TEST_F(CmdTest, AnArgumentThatGivesNothingIsRefused) {
   EXPECT_EQ(Tip(), "no function for cmd:bar");
 }
 
+TEST_F(CmdTest, AHostingToolHearsTheLinesThatNameNoCommand) {
+  std::vector<std::string> heard;
+  host.callerListener = [&](const std::string& line) { heard.push_back(line); };
+  ProcessWizcmd("foo 1");
+  ProcessWizcmd("help");
+  EXPECT_THAT(heard, ElementsAre("foo 1"));
+}
+
 TEST_F(CmdTest, KeepsAHistoryWithoutRepeats) {
   EXPECT_EQ(GetLastCmd(), std::nullopt);
   for (const char* line : {"A", "A", "B", "A"}) ProcessWizcmd(line);
