@@ -32,6 +32,9 @@
 #include "screens/debug/test_cmd.h"
 #include "screens/debug/trace_back_window.h"
 #include "screens/dipper/dipper.h"
+#include "screens/guide/level_guide.h"
+#include "screens/guide/newbie.h"
+#include "screens/guide/optional_guide.h"
 #include "screens/hero/equipment_enchant.h"
 #include "screens/hero/hero_role_window.h"
 #include "screens/ladder/tian_ti.h"
@@ -86,6 +89,9 @@ constexpr Module kModules[] = {
     {.Init = UI_BASE::Init},
     {.Init = WINDOW_BASE::Init},
     {.Init = GUIDE_REPORT::Init},
+    {.Init = NEWBIE::Init, .SystemStartup = NEWBIE::SystemStartup},
+    {.Init = OPTIONAL_GUIDE::Init},
+    {.Init = LEVEL_GUIDE::Init},
     {.Init = PURCHASE_LINKS::Init},
     {.SystemStartup = USER_LEVELUP_WINDOW::SystemStartup},
     {.Init = CYCLE_BULLETINBOARD_WINDOW::Init},

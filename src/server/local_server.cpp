@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/package.h"
+#include "base/text.h"
 #include "content/channel.h"
 #include "server/game/game_server.h"
 #include "server/modules/modules.h"
@@ -46,7 +47,7 @@ struct LocalServer::Services {
 LocalServer::LocalServer(Options options) : services_(std::make_unique<Services>(std::move(options))) {
   // Every request will fail on it, and say so; this names the file at once.
   if (const std::optional<StorageFault>& fault = services_->store.Fault()) {
-    services_->options.log(fmt::format("the store cannot be used: {}", fault->what()));
+    services_->options.log(fmt::format("the store cannot be used: {}", EscapeForLog(fault->what())));
   }
 }
 

@@ -21,10 +21,9 @@ int main(int argc, char** argv) {
   app.add_option("--game-port", options.gamePort, "The game's UDP port; 0 picks a free one")
       ->check(CLI::Range(0, 65535));
   app.add_flag("--development", options.grantsGmRight, "Grant every account the GM right, for the developer's tools");
-  bool skipsGuide = false;
-  app.add_flag("--skip-guide", skipsGuide, "Start new accounts with every guide behind them");
+  app.add_flag("--guide", options.guidesNewPlayers,
+               "Lead each new account through the forced guide, as the game's own server does");
   CLI11_PARSE(app, argc, argv);
-  options.guidesNewPlayers = !skipsGuide;
 
   // Blocked before the servers' threads start, so that only the wait below takes them.
   sigset_t stopSignals;

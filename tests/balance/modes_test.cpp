@@ -3,6 +3,11 @@
 
 #include "balance/career.h"
 #include "balance/modes.h"
+#include "content/rules/ladder.h"
+#include "content/rules/trial.h"
+#include "content/rules/zodiac.h"
+#include "content/tables/trial_table.h"
+#include "content/tables/zodiac_table.h"
 #include "core/import.h"
 #include "drive/driver.h"
 #include "server/store/store.h"
@@ -11,6 +16,8 @@ namespace tormelix::balance {
 namespace {
 
 using msg::dipper::kStars;
+
+constexpr int kBlackHoleOpenLevel = 28;
 
 class ModesTest : public testing::Test {
  protected:
@@ -42,6 +49,55 @@ TEST_F(ModesTest, APlayerWhoFillsHisGridUsuallyTakesTheDippersFirstStarAndSeldom
     EXPECT_LE(won[kStars], kRuns / 2);
     EXPECT_LT(won[5] + won[6] + won[7], won[1] + won[2] + won[3]) << "the later stars are harder";
   }
+}
+
+// Only the fights that the model player can field: its units are those of the campaign, of the first race, and trial
+// zones 1 and 2 admit every race.
+TEST_F(ModesTest, APlayerWinsTheFirstFightsOfEachModeAtTheLevelAtWhichItOpens) {
+  server::World world(store, GetTables(), 1);
+  const std::span<const server::Commander> crew = world.GetCrew().ByStrength();
+  const TrialTable& trial = GImport<TrialTable>();
+  struct FirstFight {
+    std::string name;
+    int level;
+    std::function<Debrief(const TROOP::TroopData&, int64_t seed)> fly;
+  };
+  std::vector<FirstFight> fights;
+  for (const int zone : {1, 2}) {
+    fights.push_back(
+        {fmt::format("trial zone {}", zone), trial.Zone.At(zone).LevelOpen, [&, zone](auto& fleet, auto seed) {
+           return Fly(fleet, {.seed = seed,
+                              .battleId = trial.Difficulty(zone, 1).BattleID.front(),
+                              .configId = BattleConfigId::Trial});
+         }});
+  }
+  fights.push_back({"the zodiac's first star", ZODIAC_RULES::kOpenLevel, [](auto& fleet, auto seed) {
+                      return Fly(fleet, {.seed = seed,
+                                         .battleId = GImport<ZodiacTable>().FindStar(1, 1)->BattleID,
+                                         .configId = BattleConfigId::Zodiac});
+                    }});
+  // A newcomer joins below the whole crew, whose weakest hold the ranks just above.
+  for (const size_t above : {1, 2}) {
+    fights.push_back(
+        {fmt::format("the ladder's rank {} above a newcomer", above), LADDER::kOpenLevel,
+         [&, above](auto& fleet, auto seed) { return FlyAgainst(fleet, crew[crew.size() - above].troop, seed); }});
+  }
+  for (const auto& [name, level, fly] : fights) {
+    int won = 0;
+    for (int seed = 1; seed <= 3; ++seed) won += fly(fleetOfLevel(level), seed).won;
+    EXPECT_GE(won, 2) << name << " at level " << level;
+  }
+}
+
+// The first race's rift, which the model player's units may enter.
+TEST_F(ModesTest, AnAttemptOnTheBlackHoleRanksANewcomerAmongTheCommandersNeitherFirstNorLast) {
+  server::World world(store, GetTables(), 1);
+  constexpr int kRift = static_cast<int>(Race::Ruradu);
+  const auto commanders =
+      std::ranges::count(world.GetCrew().ByStrength(), static_cast<Race>(kRift), &server::Commander::race);
+  const int rank = RiftRankFor(world, kBlackHoleOpenLevel, fleetOfLevel(kBlackHoleOpenLevel), kRift);
+  EXPECT_GT(rank, commanders / 20);
+  EXPECT_LT(rank, commanders * 3 / 4);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ class GuideTest : public HandlerTest {
  protected:
   GuideTest() {
     player.save = {.Id = 7, .OpenId = "guided"};
+    player.ledgers = {};  // Those of the finished start that every handler test makes.
+
     StartNewPlayer(player, FirstGuide::Forced);
   }
 

@@ -24,6 +24,11 @@ class LoggedInTest : public ScreenTest {
       context.save.CurrentNewbieEvent = "";
       prepare(context.save);
     });
+    return SignIn();
+  }
+
+  // The player of LogIn comes back, as after a relaunch.
+  USER::clsUser& SignIn() {
     PLATFORM::Login(mPLATFORM_SOLBRIN, {.uuid = "captain", .password = "secret"}, {});
     Settle();
     AUTH::GetHost();

@@ -402,6 +402,23 @@ std::optional<WidgetRect> clsWindow::GetWidgetWorldPositionAndRectByEquipPos(std
   return GetWidgetWorldPositionAndRectByEquipPos(last - '0');
 }
 
+namespace {
+std::optional<engine::Rect> asRect(const std::optional<WidgetRect>& rect) {
+  if (!rect) return std::nullopt;
+  return engine::Rect{rect->x, rect->y, rect->width, rect->height};
+}
+}  // namespace
+
+std::optional<engine::Rect> clsWindow::FindEquipSlot(int slot) const {
+  return asRect(GetWidgetWorldPositionAndRectByEquipPos(slot));
+}
+std::optional<engine::Rect> clsWindow::FindSkill(int skillId) const {
+  return asRect(GetWidgetWorldPositionAndRectBySkillId(skillId));
+}
+std::optional<engine::Rect> clsWindow::FindEvolveButton() const {
+  return asRect(GetWidgetWorldPositionAndRectByEvolveBtn());
+}
+
 std::optional<WidgetRect> clsWindow::GetWidgetWorldPositionAndRectByEvolveBtn() const {
   if (focused_ != "equip" || !panel_) return std::nullopt;
   return rectOf(panel_->getEvolveBtn());

@@ -7,6 +7,7 @@
 #include "content/tables/role_table.h"
 #include "content/tables/skill_table.h"
 #include "core/hook_types.h"
+#include "screens/common/guide_targets.h"
 #include "screens/common/hero_window.h"
 #include "ui/widget/loading_bar.h"
 #include "ui/widget/tab.h"
@@ -62,7 +63,9 @@ class clsTabPanel : public UI_BASE::clsUIBase {
   OCI tab_;
 };
 
-class clsWindow : public WINDOW_BASE::clsWindowBase, public ROLE_DETAIL_WINDOW::Window {
+class clsWindow : public WINDOW_BASE::clsWindowBase,
+                  public ROLE_DETAIL_WINDOW::Window,
+                  public GUIDE_TARGETS::HeroWindow {
  public:
   struct OCI {
     SummonRoleInfo roleInfo;
@@ -85,6 +88,10 @@ class clsWindow : public WINDOW_BASE::clsWindowBase, public ROLE_DETAIL_WINDOW::
   std::optional<WidgetRect> GetWidgetWorldPositionAndRectByEquipPos(std::string_view equipPos) const;
   std::optional<WidgetRect> GetWidgetWorldPositionAndRectByEvolveBtn() const;
   std::optional<WidgetRect> GetWidgetWorldPositionAndRectBySkillId(int skillId) const;
+
+  std::optional<engine::Rect> FindEquipSlot(int slot) const override;
+  std::optional<engine::Rect> FindSkill(int skillId) const override;
+  std::optional<engine::Rect> FindEvolveButton() const override;
 
   std::shared_ptr<EQUIPMENT::clsEquipment> CheckEquip(int slot) const override;
   UI_BASE::clsUIBase& GetScreen() override { return *this; }

@@ -7,6 +7,7 @@
 #include "screens/common/main_scene_entry.h"
 #include "screens/main/guide_router.h"
 #include "screens/main/hud/main_panel.h"
+#include "screens/main/universe/guide_star_map.h"
 #include "screens/main/universe/universe.h"
 #include "ui/armature.h"
 #include "ui/scene.h"
@@ -66,6 +67,7 @@ void LoadUI(SCENE::clsScene& scene) {
 
   const auto universe = state().universe = UNIVERSE::CreateUniverse(scene, kMainUniverseId);
   universe->GetCProto().SetZOrder(UNIVERSE_LAYER_Z);
+  Service<GUIDE_TARGETS::StarMap>() = UNIVERSE::MakeGuideStarMap(universe);
 
   MAIN_PANEL::GetInstance().MoveTo(scene);
   universe->SetEnterHook("updateHeadPanel", updateMainPanel);

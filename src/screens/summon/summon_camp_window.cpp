@@ -97,6 +97,14 @@ std::optional<engine::Rect> clsSummonCampWindow::GetWidgetWorldPositionAndRectBy
   return current_ ? current_->RectOfRole(roleId) : std::nullopt;
 }
 
+bool clsSummonCampWindow::IsOutOfView(const engine::Rect& card) const {
+  const engine::Node* list = GetChildByPath(kScrollView);
+  if (!list) return false;
+  const engine::Rect view = list->GetWorldBounds();
+  const engine::Vec2 middle = card.Center();
+  return middle.x < view.x || middle.x > view.Right() || middle.y < view.y || middle.y > view.Top();
+}
+
 std::optional<engine::Rect> clsSummonCampWindow::GetWidgetWorldPositionAndRectByStarSkillId(int starSkillId) const {
   return current_ ? current_->RectOfStarSkill(starSkillId) : std::nullopt;
 }

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "screens/common/guide_targets.h"
 #include "ui/window/window_base.h"
 
 namespace tormelix::TAB {
@@ -51,7 +52,7 @@ class clsCampPage : public PROTO::clsProto {
   TAB::clsTab& tab_;
 };
 
-class clsSummonCampWindow : public WINDOW_BASE::clsWindowBase {
+class clsSummonCampWindow : public WINDOW_BASE::clsWindowBase, public GUIDE_TARGETS::SummonCamp {
  public:
   struct OCI {
     std::string TabName = "role";
@@ -66,6 +67,13 @@ class clsSummonCampWindow : public WINDOW_BASE::clsWindowBase {
   std::optional<engine::Rect> GetWidgetWorldPositionAndRectByRoleId(int roleId) const;
   std::optional<engine::Rect> GetWidgetWorldPositionAndRectByStarSkillId(int starSkillId) const;
   clsCampPage* GetCurrentPage() const { return current_.get(); }
+  std::optional<engine::Rect> FindRoleCard(int roleId) const override {
+    return GetWidgetWorldPositionAndRectByRoleId(roleId);
+  }
+  std::optional<engine::Rect> FindStarSkillCard(int starSkillId) const override {
+    return GetWidgetWorldPositionAndRectByStarSkillId(starSkillId);
+  }
+  bool IsOutOfView(const engine::Rect& card) const override;
 
   // What the palette of the heads-up display was before the camp opened.
   void SetSavedPalette(bool enabled) { savedPalette_ = enabled; }

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "base/text.h"
 #include "content/channel.h"
 #include "content/messages/auth.h"
 #include "server/game/global_update.h"
@@ -105,7 +106,7 @@ std::vector<PushMessage> GameService::RunDue(int64_t userId, int64_t since) {
     }
     return std::move(context.pushes);
   } catch (const std::exception& error) {
-    options_.log(fmt::format("what was due for player {} failed: {}", userId, error.what()));
+    options_.log(fmt::format("what was due for player {} failed: {}", userId, EscapeForLog(error.what())));
     return {};
   }
 }

@@ -139,6 +139,22 @@ void NoteFirstWin(Context& context, int planetId) {
   }
 }
 
+void FinishEveryGuide(Context& context) {
+  UserSaveData& save = context.save;
+  FinishedLessons finished;
+  for (const auto& [key, event] : context.tables.Get<NewbieGuideTable>().EventTotal) {
+    if (event.LevelRequirement > 0) save.LevelGuideArray[event.LevelRequirement] = true;
+    if (event.LevelRequirement != kOptionalGuideLevel) continue;
+    if (std::optional<int>* flag = lessonFlag(save, event.EventName)) {
+      *flag = 1;
+    } else {
+      finished.names.insert(event.EventName);
+    }
+  }
+  for (const PlanetLessons& planet : kPlanetLessons) save.OptionalGuideFinishedArray[planet.planetId] = true;
+  context.Keep(finished);
+}
+
 void AddGuideHandlers(Handlers& handlers) {
   handlers.Add(finishEvent);
   handlers.Add(startLesson);

@@ -38,6 +38,8 @@ void AddZodiacHandlers(Handlers& handlers);
 
 // A first win on the Normal track of a planet whose lessons follow it marks them as due.
 void NoteFirstWin(Context& context, int planetId);
+// Every lesson and level guide done, for a player who starts with the forced guide behind him.
+void FinishEveryGuide(Context& context);
 
 BillMap UnfinishedBills(const Context& context);
 

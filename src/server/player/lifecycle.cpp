@@ -89,6 +89,7 @@ void StartNewPlayer(Context& context, FirstGuide guide) {
   const int firstPlanet = tables.Get<ChartTable>().Planet.begin()->first;
   save.Task[std::string(kChartTaskKey)].UserData = Encode(ChartTracks{.Normal = {.Progress = firstPlanet}});
   startGuides(save, guide);
+  if (guide == FirstGuide::Finished) FinishEveryGuide(context);
 
   for (const int roleTypeId : kFirstFleet) GrantRole(context, roleTypeId);
   Grant(context, {.item = {{kSweepCardItemId, kFirstSweepCards}},

@@ -220,12 +220,11 @@ TEST_F(NewbieGuideTableTest, ABrokenChainOrTargetIsFound) {
   broken.EventSpecific["StartFB_7"].OperationType = GuideOperation::OPERATION_TYPE_EFFECT_ONLY;
   broken.EventSpecific["StartFB_11"].ButtonPath = "set_bg.btn_gone";
   EXPECT_THAT(chainFaults(broken),
-              testing::UnorderedElementsAre("LotteryGold_5 leads to a missing step",
-                                            "LotteryGold_5 waits for a step that nothing fires",
-                                            "StartFB_7 leads to a step fired with it",
-                                            "LotteryGold_7 cannot be reached", "LotteryGold_8 cannot be reached",
-                                            "LotteryGold_9 cannot be reached", "LotteryMoney_5 cannot be reached",
-                                            "ThirdBattle_6 cannot be reached", "StartFB_14 cannot be reached"));
+              testing::UnorderedElementsAre(
+                  "LotteryGold_5 leads to a missing step", "LotteryGold_5 waits for a step that nothing fires",
+                  "StartFB_7 leads to a step fired with it", "LotteryGold_7 cannot be reached",
+                  "LotteryGold_8 cannot be reached", "LotteryGold_9 cannot be reached", "StartFB_12 cannot be reached",
+                  "StartFB_8 cannot be reached", "ThirdBattle_6 cannot be reached"));
   EXPECT_THAT(targetFaults(broken), testing::ElementsAre("StartFB_11 points at fight_ui_arrange:set_bg.btn_gone"));
 }
 

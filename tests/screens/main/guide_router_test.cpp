@@ -8,9 +8,21 @@ namespace {
 using testing::ElementsAre;
 using GuideRouterTest = MainSceneTest;
 
+// The guides' own handlers would play what the router fires; here only the firings are heard.
+void quietGuides(std::initializer_list<const char*> hooks) {
+  for (const std::string_view hook : hooks) {
+    const std::string_view event = hook.substr(0, hook.find("_Login"));
+    for (const std::string& key : {fmt::format("uniq{}Key", event), fmt::format("uniq{}SpecificKey", event)}) {
+      HOOK::DelHook(hook, key);
+    }
+  }
+}
+
 TEST_F(GuideRouterTest, LeadsThroughTheForcedGuide) {
   Overhear({"FirstBattle", "Rename", "BackToMainLayer"});
-  USER::clsUser& user = Arrive([](UserSaveData& save) { save.CurrentNewbieEvent = "FirstBattle"; });
+  USER::clsUser& user = LogIn([](UserSaveData& save) { save.CurrentNewbieEvent = "FirstBattle"; });
+  quietGuides({"FirstBattle", "Rename"});
+  Enter();
   EXPECT_THAT(TakeHeard(), ElementsAre("FirstBattle"));
   GoAwayAndReturn();
   EXPECT_THAT(TakeHeard(), ElementsAre("BackToMainLayer"));
@@ -39,9 +51,12 @@ TEST_F(GuideRouterTest, ResumesWhicheverGuideIsDue) {
       {"", 10102, {}, {}, {"HeroUpGrade_Login"}},
       {"", 10102, {}, 0, {"BackToMainLayer"}},
   };
-  USER::clsUser& user = Arrive([](UserSaveData& save) { save.Level = 2; });
-  Overhear({"HeroEvolve_Login", "GetSkillPoint_Login", "GetReward_Login", "FifthBattle_Login", "ArrangeJujishou_Login",
-            "NewJujishou", "HeroUpGrade_Login", "BackToMainLayer"});
+  USER::clsUser& user = LogIn([](UserSaveData& save) { save.Level = 2; });
+  const auto heard = {"HeroEvolve_Login",      "GetSkillPoint_Login", "GetReward_Login",   "FifthBattle_Login",
+                      "ArrangeJujishou_Login", "NewJujishou",         "HeroUpGrade_Login", "BackToMainLayer"};
+  quietGuides(heard);
+  Enter();
+  Overhear(heard);
   for (const auto& each : cases) {
     user.SetOptionalGuideEventName(each.guide);
     user.EditSaveData().OptionalGuideFinishedArray = each.flags;
@@ -63,7 +78,9 @@ TEST_F(GuideRouterTest, WaitsForTheSummonCampOnlyOnce) {
   };
   const auto guide = std::make_shared<CountingGuide>();
   Service<OPTIONAL_GUIDE::Guide>() = guide;
-  USER::clsUser& user = Arrive([](UserSaveData& save) { save.OptionalGuideEventName = "StarskillUpGrade"; });
+  USER::clsUser& user = LogIn([](UserSaveData& save) { save.OptionalGuideEventName = "StarskillUpGrade"; });
+  quietGuides({"StarskillUpGrade_Login"});
+  Enter();
   GoAwayAndReturn();
   user.DispatchEvent(OPTIONAL_GUIDE::EVENT_ALL_THREE_START_ARRIVE);
   user.DispatchEvent(OPTIONAL_GUIDE::EVENT_ALL_THREE_START_ARRIVE);

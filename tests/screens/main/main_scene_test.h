@@ -22,11 +22,15 @@ class MainSceneTest : public LoggedInTest {
 
   USER::clsUser& Arrive(const std::function<void(UserSaveData&)>& prepare = [](UserSaveData&) {}) {
     USER::clsUser& user = LogIn(prepare);
+    Enter();
+    return user;
+  }
+
+  void Enter() {
     const auto scene = New<SCENE::clsScene>();
     SCENE::ReplaceScene(*scene);
     MAIN_SCENE::LoadUI(*scene);
     Frames(3);
-    return user;
   }
 
   // The mode notes whether its scene was running already when it was built.

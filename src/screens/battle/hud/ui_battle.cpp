@@ -177,6 +177,13 @@ void clsBattleUI::AddDamageData(double damage) {
   SetLabelText("black_hole_harm.number_harm", "{:.0f}", damageData_);
 }
 
+engine::Node* clsBattleUI::FindSkillButton(GUIDE_TARGETS::SkillButton which) const {
+  using enum GUIDE_TARGETS::SkillButton;
+  const SkillWidgetList& list = which == FirstHero || which == SecondHero ? heroSkillWidgetList_ : starSkillWidgetList_;
+  const size_t index = which == SecondHero || which == SecondStar ? 1 : 0;
+  return index < list.size() ? list[index]->GetChildByPath("panel.btn_use_skill") : nullptr;
+}
+
 std::shared_ptr<clsBattleUI> Create(BATTLE::clsBattle& battle) { return New<clsBattleUI>(battle); }
 
 void Init() { Service<BattleScreens>() = std::make_shared<Screens>(); }

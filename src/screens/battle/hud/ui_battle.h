@@ -6,6 +6,7 @@
 
 #include "screens/battle/held_tip.h"
 #include "screens/battle/hud/skill_widget.h"
+#include "screens/common/guide_targets.h"
 
 namespace tormelix::COUNTDOWN {
 class clsCountDown;
@@ -15,7 +16,7 @@ namespace tormelix::UI_BATTLE {
 
 using SkillWidgetList = std::vector<std::shared_ptr<clsSkillWidget>>;
 
-class clsBattleUI : public UI_BASE::clsUIBase, public HudView {
+class clsBattleUI : public UI_BASE::clsUIBase, public HudView, public GUIDE_TARGETS::BattleHud {
  public:
   explicit clsBattleUI(BATTLE::clsBattle& battle);
 
@@ -38,6 +39,7 @@ class clsBattleUI : public UI_BASE::clsUIBase, public HudView {
 
   const SkillWidgetList& GetHeroSkillWidgetList() const { return heroSkillWidgetList_; }
   const SkillWidgetList& GetStarSkillWidgetList() const { return starSkillWidgetList_; }
+  engine::Node* FindSkillButton(GUIDE_TARGETS::SkillButton which) const override;
 
  private:
   void Init() override;

@@ -9,6 +9,7 @@
 #include "content/rules/battle_role.h"
 #include "screens/battle/held_tip.h"
 #include "screens/battle/setup/team_plans.h"
+#include "screens/common/guide_targets.h"
 #include "ui/ui_base.h"
 
 namespace tormelix {
@@ -58,7 +59,7 @@ inline constexpr Filter FILTER_INFO_BUTTON = Filter::InfoButton;
 inline constexpr int kHoverOutside = -1;
 inline constexpr int kHoverBlocked = -2;
 
-class clsTeamConfigPanel : public UI_BASE::clsUIBase {
+class clsTeamConfigPanel : public UI_BASE::clsUIBase, public GUIDE_TARGETS::Formation {
  public:
   explicit clsTeamConfigPanel(std::string_view gameplayTag);
 
@@ -85,9 +86,12 @@ class clsTeamConfigPanel : public UI_BASE::clsUIBase {
 
   // For the guide. While the list's buttons are not clickable, only a drag places a unit.
   std::optional<int> findFesibleGrid(const Footprint& size) const { return plans_.findFesibleGrid(floor_, size); }
-  void SetIndexTaken(int index, bool taken) { plans_.SetIndexTaken(index, taken); }
+  void SetIndexTaken(int index, bool taken) override { plans_.SetIndexTaken(index, taken); }
+  bool HasRoomFor(int columns, int rows) const override {
+    return findFesibleGrid({.columns = columns, .rows = rows}).has_value();
+  }
   bool GetInfoButtonClickable() const { return infoButtonClickable_; }
-  void SetInfoButtonClickable(bool clickable) { infoButtonClickable_ = clickable; }
+  void SetInfoButtonClickable(bool clickable) override { infoButtonClickable_ = clickable; }
 
   // For the drag widgets. CheckHover tints the block under a world point, and answers its base cell if it is free.
   int CheckHover(engine::Vec2 world, const Footprint& size);

@@ -168,6 +168,7 @@ void clsTeamConfigPanel::updateInfoButtonStatus() {
   RemoveChildByPath(kRoleList);
   for (const int typeId : plans_.ListRoles(race_, floor_)) {
     infoButtons_.push_back(AddChildByPath(kRoleList, New<clsSoldierInfoButton>(*this, typeId)));
+    infoButtons_.back()->GetCProto().SetName(fmt::format("btn_{}", typeId));
     infoButtons_.back()->AddButtonEvent();
   }
   Child<engine::ScrollView>(kRoleList).JumpToPercent(0);

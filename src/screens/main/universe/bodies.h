@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/common/gameplay_entry.h"
+#include "screens/common/guide_targets.h"
 #include "ui/proto.h"
 
 namespace tormelix::MANUAL_BTN {
@@ -15,7 +16,7 @@ class clsStarTitle;
 namespace tormelix::UNIVERSE {
 
 // On the planet, at every tap, whether or not its feature is open.
-inline constexpr EventType<> EVENT_TYPE_TOUCH_PLANET{"EVENT_TYPE_TOUCH_PLANET"};
+using GUIDE_TARGETS::EVENT_TYPE_TOUCH_PLANET;
 
 class clsPlanet : public PROTO::clsProto {
  public:

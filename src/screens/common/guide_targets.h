@@ -1,0 +1,88 @@
+// What the guide asks of the screens that it points into, beyond their layouts. Each screen implements the part that
+// concerns it; the guide finds the screen through GUIDE_ANCHORS, and the star map through Service<>().
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/event_type.h"
+#include "engine/geometry.h"
+
+namespace tormelix {
+class clsObject;
+}
+namespace tormelix::engine {
+class Node;
+}
+
+namespace tormelix::GUIDE_TARGETS {
+
+// On a planet of the star map, at every tap, before it opens its mode.
+inline constexpr EventType<> EVENT_TYPE_TOUCH_PLANET{"EVENT_TYPE_TOUCH_PLANET"};
+
+// The star map of the main scene.
+struct StarMap {
+  virtual ~StarMap() = default;
+  // In the carousel's order; the one in front is at GetCurNebularIdx, counted from 1.
+  virtual std::vector<int> GetNebularIds() const = 0;
+  virtual int GetCurNebularIdx() const = 0;
+  // Where a swipe must begin to turn the carousel: beyond the upper-left line it brings the previous nebula, beyond
+  // the lower-right line the next.
+  virtual bool IsAboveLTLine(engine::Vec2 world) const = 0;
+  virtual bool IsBelowRBLine(engine::Vec2 world) const = 0;
+  // Null when there is none: any nebula, and the planets of the nebula in front.
+  virtual engine::Node* FindNebularNode(int nebularId) const = 0;
+  virtual engine::Node* FindPlanetNode(int planetId) const = 0;
+  // What dispatches EVENT_TYPE_TOUCH_PLANET.
+  virtual clsObject* FindPlanet(int planetId) const = 0;
+  // Of the planet's button.
+  virtual engine::Size GetPlanetSize(int planetId) const = 0;
+  // Spins the nebula in front until the planet stands before it, then calls back.
+  virtual void MoveToPlanet(int planetId, std::function<void()> callback) = 0;
+  // The star and the planets of the nebula in front.
+  virtual void SetNebularTouchEnabled(bool enabled) = 0;
+  virtual void SetPlanetTouchEnabled(int planetId, bool enabled) = 0;
+  // The drag that spins every nebula.
+  virtual void SetMoveEnabled(bool enabled) = 0;
+};
+
+// The formation screen, under its layout "fight_ui_arrange".
+struct Formation {
+  virtual ~Formation() = default;
+  // Off: a unit of the list is placed only by dragging it.
+  virtual void SetInfoButtonClickable(bool clickable) = 0;
+  // Counts a cell of the grid, by its index, as taken or free for the placing rules.
+  virtual void SetIndexTaken(int index, bool taken) = 0;
+  // Whether a unit of that many columns and rows still has room.
+  virtual bool HasRoomFor(int columns, int rows) const = 0;
+};
+
+// The battle screen's buttons of manual skills, in the order in which their lists hold them.
+enum class SkillButton { FirstHero, FirstStar, SecondStar, SecondHero };
+
+struct BattleHud {
+  virtual ~BattleHud() = default;
+  // Null when the battle has no such skill.
+  virtual engine::Node* FindSkillButton(SkillButton which) const = 0;
+};
+
+// The summon camp, under its layout "ui_summon_camp".
+struct SummonCamp {
+  virtual ~SummonCamp() = default;
+  // The world rectangle of a card on the tab that shows, once that is built; none before.
+  virtual std::optional<engine::Rect> FindRoleCard(int roleId) const = 0;
+  virtual std::optional<engine::Rect> FindStarSkillCard(int starSkillId) const = 0;
+  // Whether the card lies outside the visible part of its list.
+  virtual bool IsOutOfView(const engine::Rect& card) const = 0;
+};
+
+// The hero window, beside what ROLE_DETAIL_WINDOW::Window gives: each is none while its tab is not showing.
+struct HeroWindow {
+  virtual ~HeroWindow() = default;
+  virtual std::optional<engine::Rect> FindEquipSlot(int slot) const = 0;
+  virtual std::optional<engine::Rect> FindSkill(int skillId) const = 0;
+  virtual std::optional<engine::Rect> FindEvolveButton() const = 0;
+};
+
+}  // namespace tormelix::GUIDE_TARGETS

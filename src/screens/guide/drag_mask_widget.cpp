@@ -1,0 +1,134 @@
+#include "screens/guide/drag_mask_widget.h"
+
+#include <cmath>
+#include <numbers>
+#include "core/const.h"
+
+#include "engine/director.h"
+#include "engine/shapes.h"
+#include "engine/sprite.h"
+#include "screens/common/guide_targets.h"
+#include "screens/guide/mask_widget.h"
+#include "screens/guide/prompt_widget.h"
+#include "ui/armature.h"
+
+namespace tormelix::NEWBIE_DRAG_WIDGET {
+namespace {
+
+constexpr int kClippingZ = 10, kEffectZ = 11, kArrowZ = 12, kPromptZ = 13, kGateZ = 100;
+constexpr int kGuider = 1;
+constexpr double kSlideDrop = 100;
+
+engine::NodePtr darkenAllBut(const engine::Rect& hole, engine::Size size, engine::Color color) {
+  engine::Director& director = GetDirector();
+  auto stencil = director.Make<engine::Sprite>(MASK_WIDGET::kDefaultStencil);
+  const engine::Size own = stencil->GetSize();
+  stencil->SetAnchor({0, 0});
+  stencil->SetScale(own.width > 0 ? hole.width / own.width : 1, own.height > 0 ? hole.height / own.height : 1);
+  stencil->SetPosition(hole.x, hole.y);
+  auto shade = director.Make<engine::ColorLayer>(color);
+  shade->SetSize(size);
+  auto clip = director.Make<engine::StencilClip>(std::move(stencil), true);
+  clip->SetSize(size);
+  clip->AddChild(std::move(shade));
+  return clip;
+}
+
+bool contains(const engine::Rect& rect, engine::Vec2 point) {
+  return rect.x <= point.x && point.x <= rect.Right() && rect.y <= point.y && point.y <= rect.Top();
+}
+
+}  // namespace
+
+double SlideRotation(engine::Vec2 start, engine::Vec2 end) {
+  const double dx = end.x - start.x;
+  const double dy = end.y - start.y;
+  // Straight above or below, and on the very spot, the hand points up or down the screen.
+  const double theta = dx == 0 ? (dy < 0 ? -90.0 : 90.0) : std::atan(dy / dx) * 180 / std::numbers::pi;
+  return -(theta + 45);
+}
+
+void RemovePieces() {
+  engine::Node& canvas = MASK_WIDGET::GuideCanvas();
+  for (const int tag : {MASK_LAYER_TAG, CLIPPING_START_NODE_TAG, CLIPPING_END_NODE_TAG, ARMATURE_PRESS_TAG,
+                        ARMATURE_ARROW_TAG, NEWBIE_PROMPT_TAG, ARMATURE_DRAG_TAG, ARMATURE_TARGET_TAG}) {
+    MASK_WIDGET::TakeDown(canvas, tag);
+  }
+}
+
+bool clsDragMaskWidget::testOrignalHit(engine::Vec2 world) const { return contains(oci_.Start, world); }
+bool clsDragMaskWidget::testTargetHit(engine::Vec2 world) const { return contains(oci_.End, world); }
+
+void clsDragMaskWidget::DoDragMask() {
+  engine::Node& canvas = MASK_WIDGET::GuideCanvas();
+  const engine::Color shade{backgroundColor_.r, backgroundColor_.g, backgroundColor_.b,
+                            static_cast<uint8_t>(backgroundOpacity_)};
+  canvas.AddChild(darkenAllBut(oci_.Start, oci_.ParentSize, shade), kClippingZ, CLIPPING_START_NODE_TAG);
+  canvas.AddChild(darkenAllBut(oci_.End, oci_.ParentSize, shade), kClippingZ, CLIPPING_END_NODE_TAG);
+  const engine::Rect& from = oci_.Start;
+  const engine::Rect& to = oci_.End;
+  canvas.AddChild(MASK_WIDGET::Effect("newbie_press", "play1", from.Center()), kEffectZ, ARMATURE_PRESS_TAG);
+  canvas.AddChild(MASK_WIDGET::Effect("newbie_arrow", "play1", {from.Center().x, from.Top()}), kArrowZ,
+                  ARMATURE_ARROW_TAG);
+  canvas.AddChild(MASK_WIDGET::Effect("ui_getnew", "play1", to.Center()), kEffectZ, ARMATURE_TARGET_TAG);
+  canvas.AddChild(MASK_WIDGET::Effect("newbie_slide", "play2", {from.Center().x, from.Center().y - kSlideDrop / 2},
+                                      SlideRotation({from.x, from.y}, {to.x, to.y})),
+                  kEffectZ, ARMATURE_DRAG_TAG);
+  if (tipText_) {
+    const auto bubble = NEWBIE_PROMPT_WIDGET::Create(*tipText_, kGuider);
+    engine::Node& node = bubble->GetCProto();
+    node.SetAnchor({0, 0});
+    const double x = from.x + tipDirectionVec_[0] * from.width;
+    const double y = from.y + tipDirectionVec_[1] * from.height;
+    node.SetPosition(std::clamp(x, 0.0, std::max(0.0, CONST::VISIBLE_WIDTH() - node.GetSize().width)),
+                     std::clamp(y, 0.0, std::max(0.0, CONST::VISIBLE_HEIGHT() - node.GetSize().height)));
+    canvas.AddChild(engine::Share(node), kPromptZ, NEWBIE_PROMPT_TAG);
+    bubble_ = bubble;
+  }
+  SetTouchResponse(true);
+}
+
+void clsDragMaskWidget::SetTouchResponse(bool flag) {
+  if (!flag) return;
+  if (oci_.Parent) oci_.Parent->SetInfoButtonClickable(false);
+  auto gate = MASK_WIDGET::ScreenLayer();
+  // The gate keeps the widget for as long as it stands: whoever takes it down lets both go.
+  const auto self = Ref(this);
+  gate->AddTouchListener({
+      .began =
+          [self](engine::Touch& touch) {
+            const auto& drag = self;
+            if (!IsAlive(drag) || !drag->testOrignalHit(touch.position)) {
+              touch.Stop();
+              return false;
+            }
+            drag->pressed_ = true;
+            if (GUIDE_TARGETS::Formation* panel = drag->oci_.Parent) {
+              if (drag->ignoreIndex_) panel->SetIndexTaken(*drag->ignoreIndex_, true);
+              if (drag->notIgnoreIndex_) panel->SetIndexTaken(*drag->notIgnoreIndex_, false);
+            }
+            return true;
+          },
+      .ended =
+          [self](engine::Touch& touch) {
+            const auto& drag = self;
+            if (!IsAlive(drag) || !std::exchange(drag->pressed_, false) || !drag->testTargetHit(touch.position)) return;
+            if (drag->bubble_) ReleaseAndReset(drag->bubble_);
+            RemovePieces();
+            if (drag->oci_.Callback) {
+              drag->oci_.Callback();
+              touch.Stop();
+            }
+          },
+  });
+  MASK_WIDGET::GuideCanvas().AddChild(std::move(gate), kGateZ, MASK_LAYER_TAG);
+}
+
+void clsDragMaskWidget::OnRelease() {
+  if (bubble_) ReleaseAndReset(bubble_);
+  clsObject::OnRelease();
+}
+
+std::shared_ptr<clsDragMaskWidget> Create(clsDragMaskWidget::OCI oci) { return New<clsDragMaskWidget>(std::move(oci)); }
+
+}  // namespace tormelix::NEWBIE_DRAG_WIDGET

@@ -1,0 +1,154 @@
+#include "screens/guide/level_guide.h"
+
+#include "content/messages/level_guide.h"
+#include "core/const.h"
+#include "core/hook.h"
+#include "core/import.h"
+#include "net/network.h"
+#include "player/user.h"
+#include "screens/common/guide_anchors.h"
+#include "screens/common/main_panel.h"
+#include "screens/guide/step_runner.h"
+#include "screens/guide/talk_window.h"
+#include "ui/window/window_base.h"
+
+namespace tormelix::LEVEL_GUIDE {
+namespace {
+
+namespace HookType = HOOK::HookType;
+using GUIDE_STEPS::clsStepRunner;
+using msg::level_guide::FinishedLevelGuide;
+using msg::level_guide::StartLevelGuide;
+
+// Requirements from here on are never picked.
+constexpr int kNeverPicked = 10000;
+
+struct State {
+  std::shared_ptr<clsStepRunner> runner;
+};
+State& state() { return ModuleState<State>(); }
+
+const USER::clsUser& player() { return USER::GetPlayer(); }
+
+void finished(const std::string& guide) {
+  NETWORK::Send(FinishedLevelGuide{guide}, [](const msg::Verdict&) {});
+}
+
+bool isShown(std::string_view layout) {
+  const auto screen = GUIDE_ANCHORS::Find(layout);
+  return screen && screen->GetCProto().IsShown();
+}
+
+bool adjustLevel(const std::string&, const GuideStep& row, GUIDE_STEPS::Target& target) {
+  const std::string& layout = row.JsonFilePath.value_or("");
+  if (layout == "ui_paotu_panel") {
+    // The chapter screen's title, whatever the path says.
+    if (!target.screen) return false;
+    engine::Node* title = target.screen->GetChildByPath("title_panel.title");
+    if (!title) return false;
+    const engine::Rect b = title->GetWorldBounds();
+    target = {.screen = target.screen, .hole = {b.x + 593, b.y - 20, 160, 70}};
+    return true;
+  }
+  if (!target.widget) return false;
+  const engine::Rect b = target.hole;
+  const auto hole = [&](engine::Rect rect) {
+    target.hole = rect;
+    target.widget = nullptr;
+  };
+  const std::string& path = row.ButtonPath.value_or("");
+  if (layout == "fight_ui_arrange" && path.find("set_bg.fighter_slider.slider_bg") != std::string::npos) {
+    const bool isMedic = row.Desc.value_or("").find("点击医疗机布阵") != std::string::npos;
+    hole({b.x + 5, b.Top() - (isMedic ? 95 : 195), 90, 90});
+  } else if (layout == "ui_task_achievement") {
+    hole({b.x + 6, b.Top() - 154, 843, 147});
+  } else if (layout == "star_skill" && path.find("set_bg.select_skills.skill_ScrollView") != std::string::npos) {
+    hole({b.x + 15, b.Top() - 196, 109, 182});
+  } else if (layout == "ui_shilian_panel") {
+    hole({b.x + (CONST::VISIBLE_WIDTH() - CONST::SCREEN_WIDTH()) / 2,
+          b.y + (CONST::VISIBLE_HEIGHT() - CONST::SCREEN_HEIGHT()) / 2, b.width, b.height});
+  } else if (layout == "ui_main_directory") {
+    hole({b.x + 230, b.y + 160, 210, 70});
+  }
+  return true;
+}
+
+std::optional<std::string> nextOfLevel(const std::string& step, std::optional<std::string> next) {
+  // Without the colony's view there is no planet to point at, and the guide ends here.
+  if (step == "StartColony_4" && !isShown("ui_colonize_panel")) {
+    finished("StartColony");
+    return std::nullopt;
+  }
+  return next;
+}
+
+std::shared_ptr<clsStepRunner> makeRunner() {
+  return New<clsStepRunner>(GUIDE_STEPS::Policy{
+      .engine = GUIDE_STEPS::Engine::Level,
+      .keyPrefix = "uniq",
+      .report = finished,
+      .waitsForTargets = false,
+      .holdsMask = true,
+      .adjust = adjustLevel,
+      .nextOf = nextOfLevel,
+  });
+}
+
+clsStepRunner& runner() {
+  if (!state().runner) state().runner = makeRunner();
+  return *state().runner;
+}
+
+void startGuide(const std::string& guide) {
+  NETWORK::Send(StartLevelGuide{guide}, [guide](const msg::Verdict& reply) {
+    if (reply.ok) runner().Display(guide);
+  });
+}
+
+bool isOnMainScene() {
+  const auto hud = GUIDE_ANCHORS::Find(MAIN_PANEL::kGuideAnchor);
+  return hud && hud->GetCProto().IsOnStage();
+}
+
+}  // namespace
+
+const std::string& GetCurrentStep() { return runner().GetCurrentStep(); }
+
+void eventProgressDisplay(std::optional<std::string> stepName) { runner().Display(std::move(stepName)); }
+void eventProgressSwitch(std::optional<std::string> stepName) { runner().Switch(std::move(stepName)); }
+void LevelGuiderSwitchFunc() { runner().Switch(); }
+
+std::optional<std::string> PickDue(int level) {
+  std::optional<std::string> due;
+  int lowest = kNeverPicked;
+  for (const auto& [row, event] : GImport<NewbieGuideTable>().EventTotal) {
+    const int requirement = event.LevelRequirement;
+    if (requirement <= 0 || requirement > level || requirement >= lowest) continue;
+    if (player().GetLevelGuideIsFinished(requirement).value_or(false)) continue;
+    lowest = requirement;
+    due = event.EventName;
+  }
+  return due;
+}
+
+void BackToMainLayerHandleFunc() {
+  if (WINDOW_BASE::GetActivedWindow() || !isOnMainScene() || !player().GetOptionalGuideEventName().empty()) return;
+  if (const std::optional<std::string> due = PickDue(player().GetLevel())) HOOK::DoHook(*due);
+}
+
+void LevelGuiderLoginInInit() {
+  for (const auto& [row, event] : GImport<NewbieGuideTable>().EventTotal) {
+    if (event.LevelRequirement <= 0 || player().GetLevelGuideIsFinished(event.LevelRequirement).value_or(false))
+      continue;
+    const std::string guide = event.EventName;
+    HOOK::AddHook(guide, fmt::format("uniq{}Key", guide), [guide] { startGuide(guide); });
+  }
+  HOOK::AddHook(HookType::LevelGuideEventNext, "uniqLevelGuideEventNextKey", [] {
+    if (NEWBIE_TALK_WINDOW::GetClosingStep() == runner().GetCurrentStep()) LevelGuiderSwitchFunc();
+  });
+  HOOK::AddHook(HookType::BackToMainLayer, "uniqBackToMainLayerKey", BackToMainLayerHandleFunc);
+}
+
+void Init() { HOOK::AddHook(HookType::UserLogin, "uniqLevelGuideUserLoginUpdated", LevelGuiderLoginInInit); }
+
+}  // namespace tormelix::LEVEL_GUIDE

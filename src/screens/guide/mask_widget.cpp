@@ -1,0 +1,215 @@
+#include "screens/guide/mask_widget.h"
+
+#include <algorithm>
+
+#include "core/const.h"
+#include "core/hook.h"
+#include "engine/director.h"
+#include "engine/shapes.h"
+#include "engine/sprite.h"
+#include "player/user.h"
+#include "screens/common/guide_anchors.h"
+#include "screens/common/hero_window.h"
+#include "screens/guide/prompt_widget.h"
+#include "ui/armature.h"
+#include "ui/scene.h"
+#include "ui/ui_base.h"
+
+namespace tormelix::MASK_WIDGET {
+namespace {
+
+namespace HookType = HOOK::HookType;
+
+constexpr int kClippingZ = 10, kPressZ = 11, kArrowZ = 12, kPromptZ = 13, kGateZ = 100, kBlockZ = 10;
+constexpr int kGuider = 1;
+
+// The trial's gate buttons, whose holes take the shape of their gates.
+constexpr std::string_view kTrialGates[] = {"map.btn_z", "map.btn_r", "map.btn_c", "map.btn_s", "map.btn_x"};
+
+// Two steps leave the window under them blocked after their tap, until the step after takes the block away.
+void blockAfter(std::string_view step) {
+  std::shared_ptr<UI_BASE::clsUIBase> screen;
+  if (step == "HeroUPStar_6") {
+    if (const auto window = ROLE_DETAIL_WINDOW::GetInstance()) screen = Ref(&window->GetScreen());
+  } else if (step == "ArrangeJujishou_6") {
+    screen = GUIDE_ANCHORS::Find("fight_ui_arrange");
+  }
+  if (screen) screen->GetCProto().AddChild(CreateMaskLayer(), kBlockZ, NEW_ADD_MASK_LAYER);
+}
+
+}  // namespace
+
+engine::Node& GuideCanvas() { return SCENE::GetRunningScene()->Canvas(SCENE::CANVAS_NEWBIE_MASK); }
+
+engine::NodePtr Effect(std::string_view armature, std::string_view clip, engine::Vec2 at, double rotation) {
+  const auto effect = ARMATURE::Create(armature);
+  effect->Play({.name = clip});
+  const engine::NodePtr node = effect->GetNode();
+  node->SetPosition(at);
+  node->SetRotation(rotation);
+  node->Attached<std::shared_ptr<ARMATURE::clsArmature>>() = effect;
+  return node;
+}
+
+void TakeDown(engine::NodePtr& piece) {
+  if (!piece) return;
+  piece->RemoveTouchListeners();
+  if (auto* effect = piece->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()) ReleaseAndReset(*effect);
+  piece->RemoveFromParent();
+  piece.reset();
+}
+
+void TakeDown(engine::Node& parent, int tag) {
+  if (engine::Node* piece = parent.FindChildByTag(tag)) {
+    engine::NodePtr shared = engine::Share(*piece);
+    TakeDown(shared);
+  }
+}
+
+engine::NodePtr ScreenLayer() {
+  auto layer = GetDirector().Make<engine::Node>();
+  layer->SetSize({CONST::VISIBLE_WIDTH(), CONST::VISIBLE_HEIGHT()});
+  return layer;
+}
+
+void RemovePieces() {
+  engine::Node& canvas = GuideCanvas();
+  for (const int tag : {MASK_LAYER_TAG, CLIPPING_NODE_TAG, ARMATURE_PRESS_TAG, ARMATURE_ARROW_TAG, NEWBIE_PROMPT_TAG}) {
+    TakeDown(canvas, tag);
+  }
+}
+
+engine::NodePtr CreateMaskLayer() {
+  auto layer = ScreenLayer();
+  layer->AddTouchListener({.began = [](engine::Touch&) { return true; },
+                           .moved = [](engine::Touch& touch) { touch.Stop(); },
+                           .ended = [](engine::Touch& touch) { touch.Stop(); },
+                           .swallows = true});
+  return layer;
+}
+
+bool clsMaskWidget::testHit(engine::Vec2 world) const {
+  const engine::Rect& hole = oci_.Hole;
+  return hole.x <= world.x && world.x <= hole.Right() && hole.y <= world.y && world.y <= hole.Top();
+}
+
+engine::NodePtr clsMaskWidget::makeStencil() const {
+  engine::Director& director = GetDirector();
+  engine::NodePtr stencil;
+  if (stencilWidget_) {
+    stencil = stencilWidget_->Clone();
+    stencil->SetRotation(0);
+  } else {
+    stencil = director.Make<engine::Sprite>(clippingStencilPath_);
+  }
+  if (maskPath_) stencil = director.Make<engine::Sprite>(*maskPath_);
+  if (buttonPath_ && std::ranges::find(kTrialGates, *buttonPath_) != std::end(kTrialGates)) {
+    // The open gate that the step points at is the zone's letter at the end of the path.
+    stencil = director.Make<engine::Sprite>(fmt::format("publish/ui/newbie/mask_sl_{}.png", buttonPath_->back()));
+  }
+  const engine::Size own = stencil->GetSize();
+  stencil->SetAnchor({0, 0});
+  stencil->SetScale(own.width > 0 ? oci_.Hole.width / own.width : 1,
+                    own.height > 0 ? oci_.Hole.height / own.height : 1);
+  stencil->SetPosition(oci_.Hole.x, oci_.Hole.y);
+  return stencil;
+}
+
+void clsMaskWidget::DoClipping() {
+  engine::Node& canvas = GuideCanvas();
+  engine::Director& director = GetDirector();
+  const auto shade = director.Make<engine::ColorLayer>(engine::Color{
+      backgroundColor_.r, backgroundColor_.g, backgroundColor_.b, static_cast<uint8_t>(backgroundOpacity_)});
+  shade->SetSize(oci_.ParentSize);
+  const auto clip = director.Make<engine::StencilClip>(makeStencil(), true);
+  clip->SetSize(oci_.ParentSize);
+  clip->AddChild(shade);
+  canvas.AddChild(clip, kClippingZ, CLIPPING_NODE_TAG);
+
+  SetTouchResponse(true);
+  canvas.AddChild(Effect("newbie_press", "play1", oci_.Hole.Center()), kPressZ, ARMATURE_PRESS_TAG);
+  addArrow(canvas);
+  if (tipText_) addBubble(canvas);
+}
+
+void clsMaskWidget::addArrow(engine::Node& canvas) const {
+  if (arrowDirection_ == 0) return;
+  // The arrow's tip is at its origin, and it points down.
+  const engine::Rect& hole = oci_.Hole;
+  engine::Vec2 at;
+  double rotation = 0;
+  switch (arrowDirection_.value_or(-1)) {
+    case 1: at = {hole.Center().x, hole.Top()}; break;
+    case 2: at = {hole.Right(), hole.Center().y}, rotation = 90; break;
+    case 3: at = {hole.Center().x, hole.y}, rotation = 180; break;
+    case 4: at = {hole.x, hole.Center().y}, rotation = 270; break;
+    default: break;  // Unrotated at the canvas's origin.
+  }
+  canvas.AddChild(Effect("newbie_arrow", "play1", at, rotation), kArrowZ, ARMATURE_ARROW_TAG);
+}
+
+void clsMaskWidget::addBubble(engine::Node& canvas) {
+  const auto bubble = NEWBIE_PROMPT_WIDGET::Create(*tipText_, kGuider);
+  const engine::Rect& hole = oci_.Hole;
+  engine::Node& node = bubble->GetCProto();
+  node.SetAnchor({0, 0});
+  if (tipDirectionVec_) {
+    node.SetPosition(hole.x + (*tipDirectionVec_)[0] * hole.width, hole.y + (*tipDirectionVec_)[1] * hole.height);
+  } else {
+    // Without an offset the bubble stands to the left of the hole, level with it.
+    node.SetPosition(hole.x - node.GetSize().width - 20, hole.Center().y - node.GetSize().height / 2);
+  }
+  // Kept on the screen, whatever the offset.
+  const engine::Vec2 at = node.GetPosition();
+  node.SetPosition(std::clamp(at.x, 0.0, std::max(0.0, CONST::VISIBLE_WIDTH() - node.GetSize().width)),
+                   std::clamp(at.y, 0.0, std::max(0.0, CONST::VISIBLE_HEIGHT() - node.GetSize().height)));
+  canvas.AddChild(engine::Share(node), kPromptZ, NEWBIE_PROMPT_TAG);
+  bubble_ = bubble;
+}
+
+void clsMaskWidget::SetTouchResponse(bool flag) {
+  if (!flag) return;
+  auto gate = ScreenLayer();
+  // The gate keeps the widget for as long as it stands: whoever takes it down lets both go.
+  const auto self = Ref(this);
+  gate->AddTouchListener({
+      .began =
+          [self](engine::Touch& touch) {
+            const auto& mask = self;
+            mask->pressed_ = mask->testHit(touch.position);
+            if (!mask->pressed_) touch.Stop();
+            return true;
+          },
+      .moved = [](engine::Touch& touch) { touch.Stop(); },
+      .ended =
+          [self](engine::Touch& touch) {
+            const auto& mask = self;
+            if (!std::exchange(mask->pressed_, false) || !mask->testHit(touch.position)) {
+              touch.Stop();
+              return;
+            }
+            const bool hasCallback = static_cast<bool>(mask->oci_.Callback);
+            mask->onPassed();
+            if (hasCallback) touch.Stop();
+          },
+  });
+  GuideCanvas().AddChild(std::move(gate), kGateZ, MASK_LAYER_TAG);
+}
+
+// The hook goes before the release reaches the control beneath, so the guide has moved on when the control acts.
+void clsMaskWidget::onPassed() {
+  blockAfter(eventName_);
+  if (bubble_) ReleaseAndReset(bubble_);
+  RemovePieces();
+  if (oci_.Callback) oci_.Callback();
+  const USER::clsUser& user = USER::GetPlayer();
+  if (user.IsInBattleEvent()) {
+    HOOK::DoHook(HookType::NewbieBattleNext);
+  } else if (!user.IsFinishedNewbie()) {
+    HOOK::DoHook(HookType::NewbieNotFirstBattleClick);
+  }
+}
+
+std::shared_ptr<clsMaskWidget> Create(clsMaskWidget::OCI oci) { return New<clsMaskWidget>(std::move(oci)); }
+
+}  // namespace tormelix::MASK_WIDGET

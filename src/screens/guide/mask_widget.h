@@ -1,0 +1,98 @@
+// The spotlight: the screen darkened but for one hole over the control that a guide step wants pressed, with a press
+// effect, an arrow and the guide's bubble. Only a tap that begins and ends in the hole reaches the game.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/object.h"
+#include "engine/node.h"
+
+namespace tormelix::UI_BASE {
+class clsUIBase;
+}
+
+namespace tormelix::MASK_WIDGET {
+
+// The pieces on the guide canvas; other guide code removes them by these tags.
+inline constexpr int CLIPPING_NODE_TAG = 1001;
+inline constexpr int MASK_LAYER_TAG = 1002;
+inline constexpr int ARMATURE_PRESS_TAG = 1003;
+inline constexpr int ARMATURE_ARROW_TAG = 1004;
+inline constexpr int NEWBIE_PROMPT_TAG = 1005;
+// What a passed tap of two steps leaves on a window, until the step after takes it away.
+inline constexpr int NEW_ADD_MASK_LAYER = 1007;
+
+inline constexpr std::string_view kDefaultStencil = "publish/ui/newbie/mask_2.png";
+
+class clsMaskWidget : public clsObject {
+ public:
+  struct OCI {
+    // Only its size is used: the darkening covers that much of the canvas from its origin.
+    engine::Size ParentSize;
+    engine::Rect Hole;
+    std::function<void()> Callback = {};
+  };
+
+  explicit clsMaskWidget(OCI oci) : oci_(std::move(oci)) {}
+
+  void SetBackgroundColor(engine::Color color) { backgroundColor_ = color; }
+  void SetBackgroundOpacity(int opacity) { backgroundOpacity_ = opacity; }
+  void SetClippingStencilPath(std::string path) { clippingStencilPath_ = std::move(path); }
+  void SetStencilWidget(engine::Node* widget) { stencilWidget_ = widget; }
+  void SetMaskPath(std::optional<std::string> path) { maskPath_ = std::move(path); }
+  void SetArrowDirection(std::optional<int> direction) { arrowDirection_ = direction; }
+  void SetTipText(std::optional<std::string> text) { tipText_ = std::move(text); }
+  // Absent: the bubble stands to the left of the hole.
+  void SetTipDirectionVec(std::optional<std::array<double, 2>> offset) { tipDirectionVec_ = offset; }
+  void SetButtonPath(std::optional<std::string> path) { buttonPath_ = std::move(path); }
+  void SetEventName(std::string name) { eventName_ = std::move(name); }
+  const std::string& GetEventName() const { return eventName_; }
+
+  // Puts the overlay up and installs the touch gate.
+  void DoClipping();
+  void SetTouchResponse(bool flag);
+  // Borders count as inside.
+  bool testHit(engine::Vec2 world) const;
+
+ private:
+  engine::NodePtr makeStencil() const;
+  void addArrow(engine::Node& canvas) const;
+  void addBubble(engine::Node& canvas);
+  void onPassed();
+
+  OCI oci_;
+  engine::Color backgroundColor_{0, 0, 0};
+  int backgroundOpacity_ = 150;
+  std::string clippingStencilPath_{kDefaultStencil};
+  engine::Node* stencilWidget_ = nullptr;
+  std::optional<std::string> maskPath_;
+  std::optional<int> arrowDirection_ = 1;
+  std::optional<std::string> tipText_;
+  std::optional<std::array<double, 2>> tipDirectionVec_ = std::array<double, 2>{-10, 2};
+  std::optional<std::string> buttonPath_;
+  std::string eventName_;
+  std::shared_ptr<clsObject> bubble_;
+  bool pressed_ = false;
+};
+
+std::shared_ptr<clsMaskWidget> Create(clsMaskWidget::OCI oci);
+
+// A layer that claims every touch and lets no control beneath it see a whole tap. Not yet attached.
+engine::NodePtr CreateMaskLayer();
+
+// The guide canvas of the running scene.
+engine::Node& GuideCanvas();
+// A looping effect that stands at its origin; TakeDown releases it with its node.
+engine::NodePtr Effect(std::string_view armature, std::string_view clip, engine::Vec2 at = {}, double rotation = 0);
+// Removes a piece of the guide canvas, or of any node, with its listeners and its effect.
+void TakeDown(engine::Node& parent, int tag);
+void TakeDown(engine::NodePtr& piece);
+// A layer of the visible screen's size, not yet attached.
+engine::NodePtr ScreenLayer();
+// Takes the spotlight's pieces off the guide canvas, whichever mask put them there.
+void RemovePieces();
+
+}  // namespace tormelix::MASK_WIDGET

@@ -1,0 +1,375 @@
+#include "screens/guide/newbie.h"
+
+#include <array>
+#include "core/const.h"
+
+#include "account/native.h"
+#include "battle/fight/battle.h"
+#include "battle/fight/fight.h"
+#include "battle/fight/team.h"
+#include "battle/fight/troop.h"
+#include "battle/skill/base_skill.h"
+#include "battle/skill/skill.h"
+#include "battle/warrior/warrior.h"
+#include "content/messages/newbie.h"
+#include "core/event.h"
+#include "core/hook.h"
+#include "core/import.h"
+#include "core/log.h"
+#include "engine/director.h"
+#include "net/network.h"
+#include "player/chart_task.h"
+#include "player/user.h"
+#include "screens/battle/setup/team_panel.h"
+#include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
+#include "screens/guide/mask_widget.h"
+#include "screens/guide/step_runner.h"
+#include "screens/guide/talk_window.h"
+
+namespace tormelix::NEWBIE {
+namespace {
+
+namespace HookType = HOOK::HookType;
+using GUIDE_STEPS::clsStepRunner;
+
+constexpr int kBlockingLayerZ = 1010;
+constexpr double kSliderHole = 90;
+constexpr int kSecondBattleType = 101010;
+constexpr std::string_view kBeforeFight = "res/video/before_fight.mp4";
+constexpr std::string_view kAfterFight = "res/video/after_fight.mp4";
+
+// The skill prompts of the battles after the first, by skill: which button the spotlight lights.
+struct SkillPrompt {
+  int skillId;
+  GUIDE_TARGETS::SkillButton button;
+};
+constexpr SkillPrompt kLaterPrompts[] = {{FIRST_BATTLE_HERO_SKILL_ID, GUIDE_TARGETS::SkillButton::FirstHero},
+                                         {12012, GUIDE_TARGETS::SkillButton::FirstHero},
+                                         {11012, GUIDE_TARGETS::SkillButton::FirstHero},
+                                         {FIRST_BATTLE_STAR_SKILL_ID_1, GUIDE_TARGETS::SkillButton::FirstStar},
+                                         {FIRST_BATTLE_STAR_SKILL_ID_2, GUIDE_TARGETS::SkillButton::SecondStar}};
+
+// The moments of the first battle's skills, each shown once and only after the one before it.
+struct SkillMoment {
+  int skillId;
+  std::string_view step;
+};
+constexpr std::array<SkillMoment, 4> kSkillMoments = {{{FIRST_BATTLE_HERO_SKILL_ID, "FirstBattle_4"},
+                                                       {FIRST_BATTLE_STAR_SKILL_ID_1, "FirstBattle_7"},
+                                                       {FIRST_BATTLE_STAR_SKILL_ID_2, "FirstBattle_9"},
+                                                       {FIRST_BATTLE_HERO_SKILL_ID_1, "FirstBattle_12"}}};
+
+struct State {
+  std::shared_ptr<clsStepRunner> runner;
+  std::weak_ptr<BATTLE::clsBattle> battle;
+  int firstStandCount = 0;
+  std::array<bool, 4> skillShown{};
+  EVENT::ListenerRef firstStand;
+  EVENT::ListenerRef enterBattle;
+};
+State& state() { return ModuleState<State>(); }
+
+const USER::clsUser& player() { return USER::GetPlayer(); }
+bool isFirstBattle() { return player().IsInBattleEvent(); }
+
+void report(const std::string& mainName, std::function<void()> onOk = {}) {
+  NETWORK::Send(msg::newbie::FinishedSpecificEvent{mainName}, [onOk = std::move(onOk)](const msg::Verdict& reply) {
+    if (reply.ok && onOk) onOk();
+  });
+}
+
+std::shared_ptr<BATTLE::clsBattle> attached() {
+  auto battle = state().battle.lock();
+  return IsAlive(battle) ? battle : nullptr;
+}
+
+UI_BASE::clsUIBase* battleScreen(BATTLE::clsBattle& battle) {
+  return dynamic_cast<UI_BASE::clsUIBase*>(&battle.GetUILayer());
+}
+
+engine::Node* skillButton(BATTLE::clsBattle& battle, GUIDE_TARGETS::SkillButton which) {
+  const auto* hud = dynamic_cast<const GUIDE_TARGETS::BattleHud*>(&battle.GetUILayer());
+  return hud ? hud->FindSkillButton(which) : nullptr;
+}
+
+// The 90 square at the top of a unit's button on the formation's list.
+bool adjustForced(const std::string&, const GuideStep& row, GUIDE_STEPS::Target& target) {
+  if (!target.widget) return false;
+  if (row.JsonFilePath == "fight_ui_arrange" &&
+      row.ButtonPath.value_or("").find("set_bg.fighter_slider.slider_bg") != std::string::npos) {
+    const engine::Rect bounds = target.hole;
+    target.hole = {bounds.x + 5, bounds.Top() - 95, kSliderHole, kSliderHole};
+    target.widget = nullptr;
+  }
+  return true;
+}
+
+std::shared_ptr<clsStepRunner> makeRunner() {
+  return New<clsStepRunner>(GUIDE_STEPS::Policy{
+      .engine = GUIDE_STEPS::Engine::Forced,
+      .keyPrefix = "Uniq",
+      .report = [](const std::string& mainName) { report(mainName); },
+      .adjust = adjustForced,
+      .turn =
+          [](const std::string& step, const GuideStep& row) {
+            if (step != "UseEquip_7" || row.Next != "ThirdBattle_4" || GUIDE_ANCHORS::Find("ui_paotu_panel")) {
+              return false;
+            }
+            // Without the chapter screen the third battle's event starts from its entry.
+            state().runner->Display("ThirdBattle");
+            return true;
+          },
+  });
+}
+
+clsStepRunner& runner() {
+  if (!state().runner) state().runner = makeRunner();
+  return *state().runner;
+}
+
+// The handler of every waiting hook: once the guide is finished, a chain that has ended is not reported again.
+void NewbieCommonFunc() {
+  if (!player().IsFinishedNewbie()) return runner().Switch();
+  const GuideStep* row = GUIDE_STEPS::FindStep(runner().GetCurrentStep());
+  if (row && row->Next) runner().Switch();
+}
+
+void onDialogueClosed() {
+  if (NEWBIE_TALK_WINDOW::GetClosingStep() != runner().GetCurrentStep()) return;
+  NewbieCommonFunc();
+}
+
+void starter(std::string_view event) {
+  if (event == HookType::FirstBattle.name) return UserFirstBattle();
+  eventProgressDisplay(std::string(event));
+}
+
+// The battle's own pauses are counted: each moment pauses once, and its chain resumes once.
+void pauseAt(std::string_view step) {
+  if (const auto battle = attached()) battle->Pause();
+  battleProgressDisplay(std::string(step));
+}
+
+void onEnterBattle(clsObject& object) {
+  if (!isFirstBattle()) return;
+  auto* battle = dynamic_cast<BATTLE::clsBattle*>(&object);
+  if (!battle) return;
+  EVENT::RemoveEventListener(state().firstStand);
+  state().firstStand = runner().AddEventListener(
+      battle->GetFight().GetAttackTeam(), TEAM::EVENT_FIRST_STAND, [weak = Weak(battle)](WARRIOR::clsWarrior*) {
+        const auto battle = weak.lock();
+        if (!isFirstBattle() || !IsAlive(battle) || state().firstStandCount > 0) return;
+        ++state().firstStandCount;
+        EVENT::RemoveEventListener(state().firstStand);
+        state().battle = battle;
+        pauseAt("FirstBattle");
+      });
+}
+
+void onSkillMax(clsObject& object) {
+  if (!isFirstBattle() || !attached()) return;
+  const auto* skill = dynamic_cast<SKILL::clsBaseSkill*>(&object);
+  if (!skill) return;
+  auto& shown = state().skillShown;
+  const auto turn = std::ranges::find(shown, false);
+  if (turn == shown.end()) return;
+  const SkillMoment& moment = kSkillMoments[turn - shown.begin()];
+  if (skill->GetRow().id != moment.skillId) return;
+  *turn = true;
+  pauseAt(moment.step);
+}
+
+void onFightOneOver() {
+  if (isFirstBattle() && attached()) pauseAt("FirstBattle_6");
+}
+
+void onFightOver() {
+  if (isFirstBattle() && attached()) pauseAt("FirstBattle_11");
+}
+
+void onBattleNext() {
+  if (isFirstBattle()) battleProgressSwitch();
+}
+
+// A battle after the first, while the guide runs: no way out and no auto fight, and the guided skills prompted.
+void onEnterLaterBattle(clsObject& object) {
+  if (player().IsFinishedNewbie() || isFirstBattle()) return;
+  auto* battle = dynamic_cast<BATTLE::clsBattle*>(&object);
+  if (!battle) return;
+  state().battle = Weak(battle);
+  battle->SetExitEnabled(false);
+  battle->GetUILayer().SetAutoFightEnabled(false);
+  if (battle->GetTypeId() && battle->GetTypeId()->Text() == std::to_string(kSecondBattleType)) report("StartFB");
+}
+
+void onLaterSkillMax(clsObject& object) {
+  if (player().IsFinishedNewbie() || isFirstBattle()) return;
+  const auto* skill = dynamic_cast<SKILL::clsBaseSkill*>(&object);
+  const auto battle = attached();
+  if (!skill || !battle) return;
+  const auto prompt =
+      std::ranges::find_if(kLaterPrompts, [&](const SkillPrompt& p) { return p.skillId == skill->GetRow().id; });
+  if (prompt == std::end(kLaterPrompts)) return;
+  engine::Node* button = skillButton(*battle, prompt->button);
+  if (!button || !button->IsShown()) return;
+  battle->Pause();
+  const auto mask = MASK_WIDGET::Create(
+      {.ParentSize = {CONST::VISIBLE_WIDTH(), CONST::VISIBLE_HEIGHT()}, .Hole = button->GetWorldBounds()});
+  mask->SetTipDirectionVec(std::array<double, 2>{-5.2, -1});
+  mask->SetArrowDirection(1);
+  mask->SetButtonPath("");
+  mask->DoClipping();
+}
+
+void onLaterClick() {
+  if (player().IsFinishedNewbie() || isFirstBattle()) return;
+  if (const auto battle = attached()) battle->Resume();
+}
+
+void makeBattle(BattleConfigId config) {
+  const NewbieGuideTable& table = GImport<NewbieGuideTable>();
+  const std::vector<std::string>& ours = table.Battle.At("GameOneWe").TeamData;
+  const std::vector<std::string>& theirs = table.Battle.At("GameOneEnemy").TeamData;
+  const SKILL::SkillList stars = {SKILL::CreateVirtualSkill(FIRST_BATTLE_STAR_SKILL_ID_1, 100),
+                                  SKILL::CreateVirtualSkill(FIRST_BATTLE_STAR_SKILL_ID_2, 100)};
+  TroopRef attack = TROOP::CreateByTeamIds({ours.begin(), ours.end()}, stars);
+  TroopRef defend = TROOP::CreateByTeamIds({theirs.begin(), theirs.end()});
+  // Only the first hero's skill starts nearly full: the moments of the others come later, each in its turn.
+  for (WARRIOR::clsWarrior* warrior : attack->GetAllWarriors()) {
+    if (!warrior->IsHero()) continue;
+    if (SKILL::clsBaseSkill* skill = warrior->GetManualSkill()) skill->InitMp(0.95);
+    break;
+  }
+  const auto battle = BATTLE::Create(std::nullopt, config, std::move(attack), std::move(defend));
+  battle->SetAutoFightEnabled(false);
+  battle->SetExitBgEnabled(false);
+  battle->SetZhenlieButtonEnabled(false);
+  battle->SetFightBgMap({FIRST_BATTLE_FIGHT_BG_MAP_1, FIRST_BATTLE_FIGHT_BG_MAP_2});
+  battle->Start();
+}
+
+void viewvideoPlayCallback() {
+  if (const auto battle = attached()) battle->Resume();
+}
+
+void addBlockingLayer(BATTLE::clsBattle& battle) {
+  UI_BASE::clsUIBase* screen = battleScreen(battle);
+  if (!screen || screen->GetCProto().FindChildByTag(FIRST_BATTLE_MASK_LAYER_ID)) return;
+  screen->GetCProto().AddChild(MASK_WIDGET::CreateMaskLayer(), kBlockingLayerZ, FIRST_BATTLE_MASK_LAYER_ID);
+}
+
+void removeBlockingLayer(BATTLE::clsBattle& battle) {
+  if (UI_BASE::clsUIBase* screen = battleScreen(battle))
+    screen->GetCProto().RemoveChildByTag(FIRST_BATTLE_MASK_LAYER_ID);
+}
+
+}  // namespace
+
+const std::string& GetCurrentStep() { return runner().GetCurrentStep(); }
+
+void eventProgressDisplay(std::optional<std::string> stepName) { runner().Display(std::move(stepName)); }
+void eventProgressSwitch(std::optional<std::string> stepName) { runner().Switch(std::move(stepName)); }
+
+void battleProgressDisplay(std::optional<std::string> stepName) {
+  const std::string step = stepName.value_or(runner().GetCurrentStep());
+  runner().SetCurrentStep(step);
+  const GuideStep* row = GUIDE_STEPS::FindStep(step);
+  const auto battle = attached();
+  if (!row || !battle) return;
+  battle->SetExitEnabled(false);
+  if (step.find("BattleStart") != std::string::npos) {
+    battle->Resume();
+    addBlockingLayer(*battle);
+    return;
+  }
+  removeBlockingLayer(*battle);
+  if (row->OperationType == GuideOperation::OPERATION_TYPE_NPC_CONVERSATION) {
+    if (row->NpcLR == NPC_POSITION_LEFT || row->NpcLR == NPC_POSITION_RIGHT) {
+      NEWBIE_TALK_WINDOW::Open(row->Desc.value_or(""), *row->NpcLR, row->NpcID.value_or(1), step);
+    }
+  } else if (row->OperationType == GuideOperation::OPERATION_TYPE_BUTTON_LIGHT) {
+    static constexpr std::pair<std::string_view, GUIDE_TARGETS::SkillButton> kSkillPaths[] = {
+        {"right_panel.wnd_skill_1", GUIDE_TARGETS::SkillButton::FirstHero},
+        {"right_panel.wnd_skill_2", GUIDE_TARGETS::SkillButton::FirstStar},
+        {"right_panel.wnd_skill_3", GUIDE_TARGETS::SkillButton::SecondStar},
+        {"right_panel.wnd_skill_4", GUIDE_TARGETS::SkillButton::SecondHero}};
+    const std::string& path = row->ButtonPath.value_or("");
+    engine::Node* button = nullptr;
+    for (const auto& [skillPath, which] : kSkillPaths) {
+      if (path == skillPath) button = skillButton(*battle, which);
+    }
+    if (!button) {
+      if (UI_BASE::clsUIBase* screen = battleScreen(*battle)) button = screen->GetChildByPath(path);
+    }
+    if (!button) return;
+    const auto mask = MASK_WIDGET::Create(
+        {.ParentSize = {CONST::VISIBLE_WIDTH(), CONST::VISIBLE_HEIGHT()}, .Hole = button->GetWorldBounds()});
+    mask->SetTipText(row->Desc);
+    mask->SetTipDirectionVec(row->TipDirection);
+    mask->SetArrowDirection(row->ArrowDirection);
+    mask->SetButtonPath(row->ButtonPath);
+    mask->DoClipping();
+  }
+}
+
+void battleProgressSwitch(std::optional<std::string> stepName) {
+  const std::string step = stepName.value_or(runner().GetCurrentStep());
+  const GuideStep* row = GUIDE_STEPS::FindStep(step);
+  if (!row) return;
+  const std::string event(HookType::FirstBattle.name);
+  if (row->CanSkip == 1) report(event);
+  if (!row->Next) {
+    report(event, [] { NATIVE::PlayVideo(std::string(kAfterFight), [](const auto&) { viewvideoPlayCallback(); }); });
+    return;
+  }
+  battleProgressDisplay(*row->Next);
+}
+
+void UserFirstBattle(std::optional<BattleConfigId> battleConfig) {
+  const BattleConfigId config = battleConfig.value_or(BATTLE::BATTLE_CONFIG_CHART);
+  NATIVE::PlayVideo(std::string(kBeforeFight), [config](const auto&) { makeBattle(config); });
+}
+
+void initHook() {
+  const USER::clsUser& user = player();
+  for (const auto& [key, event] : GImport<NewbieGuideTable>().EventTotal) {
+    if (event.LevelRequirement != kForcedGuideLevel) continue;
+    const std::string name = event.EventName;
+    HOOK::AddHook(name, fmt::format("uniq{}Key", name), [name] { starter(name); });
+  }
+  if (user.IsFinishedNewbie()) return;
+  HOOK::AddHook(HookType::NewbieEventNext, "uniqEventNextKey", onDialogueClosed);
+  if (user.IsInBattleEvent()) {
+    HOOK::AddHook(HookType::NewbieBattleNext, "uniqBattleNextKey", onBattleNext);
+    HOOK::AddHook(HookType::NewbieEnterBattle, "uniqEnterBattleNewbieKey", onEnterBattle);
+    HOOK::AddHook(HookType::NewbieBaseSkillMax, "uniqBaseSkillMaxKey", onSkillMax);
+    HOOK::AddHook(HookType::NewbieFightOneOver, "uniqFightOneOverKey", onFightOneOver);
+    HOOK::AddHook(HookType::NewbieFightOver, "uniqFightOverKey", onFightOver);
+  }
+  HOOK::AddHook(HookType::NewbieEnterNotFirstBattle, "uniqEnterBattleNewbieKey", onEnterLaterBattle);
+  HOOK::AddHook(HookType::NewbieNotFirstBattleSkillMax, "uniqBaseSkillMaxKey", onLaterSkillMax);
+  HOOK::AddHook(HookType::NewbieNotFirstBattleClick, "uniqNewbieNotFirstBattleClickKey", onLaterClick);
+  EVENT::RemoveEventListener(state().enterBattle);
+  state().enterBattle = runner().AddEventListener(USER::GetPlayer(), TEAM_PANEL::EVENT_ENTER_BATTLE_BEGIN, [] {
+    if (!player().IsFinishedNewbie() && CHART_TASK::GetNormalProgress() == 10101) report("StartFB");
+  });
+}
+
+void NewbieLoginInInit() {
+  if (!player().IsFinishedNewbie()) initHook();
+}
+
+void SystemStartup() {}
+
+void Init() {
+  HOOK::AddHook(HookType::UserLogin, "UniqNewbieUserLoginUpdated", [] {
+    NewbieLoginInInit();
+    runner().SetCurrentStep(player().GetCurrentNewbieEventName().value_or(""));
+  });
+  HOOK::AddHook(HookType::ModuleUpdated, "UniqNewbieModuleUpdated", [](std::string_view path) {
+    if (path == NewbieGuideTable::kPath && !player().IsFinishedNewbie()) initHook();
+  });
+}
+
+}  // namespace tormelix::NEWBIE

@@ -1,0 +1,363 @@
+#include "screens/guide/optional_guide.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "battle/fight/battle.h"
+#include "content/messages/optional_guide.h"
+#include "core/event.h"
+#include "core/hook.h"
+#include "core/import.h"
+#include "net/network.h"
+#include "player/chart_task.h"
+#include "player/user.h"
+#include "screens/battle/hud/fight_timeout_window.h"
+#include "screens/battle/setup/team_panel.h"
+#include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
+#include "screens/common/hero_window.h"
+#include "screens/common/optional_guide.h"
+#include "screens/guide/mask_widget.h"
+#include "screens/guide/step_runner.h"
+#include "screens/guide/talk_window.h"
+
+namespace tormelix::OPTIONAL_GUIDE {
+namespace {
+
+namespace HookType = HOOK::HookType;
+using GUIDE_STEPS::clsStepRunner;
+using msg::optional_guide::FinishedOptionalGuide;
+using msg::optional_guide::StartOptionalGuide;
+
+constexpr int kSniper = 2102;
+constexpr int kSniperStarSkill = 51012;
+constexpr int kLastSlot = 7;
+
+// The login hooks that each planet adds while the planet after it is not yet won.
+struct LoginRow {
+  int planet;
+  int until;
+  std::array<std::string_view, 3> hooks;
+};
+constexpr LoginRow kLoginRows[] = {
+    {10102, 10103, {"HeroUpGrade_Login", "HeroSkillUp_Login", "FourthBattle_Login"}},
+    {10103, 10104, {"NewJujishou_Login", "ArrangeJujishou_Login", "FifthBattle_Login"}},
+    {10105, 10106, {"FifthBattle_Login", "NewStarSkill_Login", "SetStarSkill_Login"}},
+    {10107, 10108, {"HeroEvolve_Login", "HeroUPStar_Login", "HeroSkillUp_Login"}},
+    {10109, 10201, {"GetReward_Login"}},
+    {10205, 10301, {"ArrangeNewYiLiaoJi_Login"}},
+    {10406, 20101, {"StartHeroic_Login"}},
+    {30407, 30408, {"ArrangeFuwen_Login"}},
+};
+
+// The nebula screens of the campaign, any of which may be the open one.
+constexpr std::string_view kNebulae[] = {"ui_paotu_tianyingzuo", "ui_paotu_tianlangzuo", "ui_paotu_xiaomazuo",
+                                         "ui_paotu_nanmianzuo"};
+
+struct State {
+  std::shared_ptr<clsStepRunner> runner;
+  EVENT::ListenerRef enterBattle;
+  EVENT::ListenerRef battleExit;
+  EVENT::ListenerRef canEvolve;
+};
+State& state() { return ModuleState<State>(); }
+
+USER::clsUser& player() { return USER::GetPlayer(); }
+bool has(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+std::string key(std::string_view step) { return fmt::format("uniq{}Key", step); }
+
+void finished(const std::string& lesson) {
+  NETWORK::Send(FinishedOptionalGuide{lesson}, [](const msg::Verdict&) {});
+}
+
+void start(const std::string& lesson, std::function<void()> onOk) {
+  NETWORK::Send(StartOptionalGuide{lesson}, [onOk = std::move(onOk)](const msg::Verdict& reply) {
+    if (reply.ok) onOk();
+  });
+}
+
+bool isShown(std::string_view layout) {
+  const auto screen = GUIDE_ANCHORS::Find(layout);
+  return screen && screen->GetCProto().IsShown();
+}
+
+bool isNebulaOpen() { return std::ranges::any_of(kNebulae, isShown); }
+bool isChapterOpen() { return isShown("ui_paotu_panel"); }
+
+GUIDE_TARGETS::Formation* formation() {
+  return dynamic_cast<GUIDE_TARGETS::Formation*>(GUIDE_ANCHORS::Find("fight_ui_arrange").get());
+}
+bool formationIsFull() {
+  const GUIDE_TARGETS::Formation* panel = formation();
+  return panel && !panel->HasRoomFor(1, 1);
+}
+
+// The equipment slots walk on to the next empty one, and then to the evolve button.
+std::optional<std::string> slotAfter(std::string_view step) {
+  if (!step.starts_with("UseEquip") || !step.ends_with("_1") || step.size() != std::string_view("UseEquip2_1").size()) {
+    return std::nullopt;
+  }
+  const int slot = step[8] - '0';
+  if (const std::optional<int> next = slot < kLastSlot ? GetNextRoleDetailIndex(slot) : std::nullopt) {
+    return fmt::format("UseEquip{}", *next);
+  }
+  return "HeroEvolve_5";
+}
+
+void removeBlock(std::shared_ptr<UI_BASE::clsUIBase> screen) {
+  if (screen) screen->GetCProto().RemoveChildByTag(MASK_WIDGET::NEW_ADD_MASK_LAYER);
+}
+
+bool adjustOptional(const std::string&, const GuideStep& row, GUIDE_STEPS::Target& target) {
+  const std::string& layout = row.JsonFilePath.value_or("");
+  const std::string& path = row.ButtonPath.value_or("");
+  const engine::Rect b = target.hole;
+  if (layout == "ui_hero_role" && !path.empty() && (path.size() <= 5 || has(path, "btn_evolve"))) {
+    const auto* window = dynamic_cast<GUIDE_TARGETS::HeroWindow*>(target.screen.get());
+    if (!window) return false;
+    const std::optional<engine::Rect> hole =
+        path.size() <= 5 ? window->FindSkill(std::stoi(path)) : window->FindEvolveButton();
+    if (!hole) return false;
+    target = {.screen = target.screen, .hole = *hole};
+    return true;
+  }
+  if (!target.widget) return false;
+  const auto hole = [&](engine::Rect rect) {
+    target.hole = rect;
+    target.widget = nullptr;
+  };
+  if (layout == "fight_ui_arrange" && has(path, "set_bg.fighter_slider.slider_bg")) {
+    const std::string& desc = row.Desc.value_or("");
+    const bool isSupport = has(desc, "点击医疗机布阵") || has(desc, "点击符文圣女布阵");
+    hole({b.x + 5, b.Top() - (isSupport ? 95 : 195), 90, 90});
+  } else if (layout == "ui_task_achievement") {
+    hole({b.x + 6, b.Top() - 154, 843, 147});
+  } else if (layout == "star_skill" && has(path, "set_bg.select_skills.skill_ScrollView")) {
+    hole({b.x + 15, b.Top() - 196, 109, 182});
+  } else if (layout == "ui_hero_addexp" && has(path, "panel.item_1")) {
+    hole({b.x + 4, b.y, 90, 90});
+  }
+  return true;
+}
+
+std::optional<std::string> nextOfOptional(const std::string& step, std::optional<std::string> next) {
+  if (step == "NewJujishou_8" && !isNebulaOpen()) next = "ArrangeJujishou_1";
+  if (step == "NewStarSkill_8" && !isChapterOpen()) next = "SetStarSkill_10";
+  if (step == "ArrangeJujishou_10" && formationIsFull()) next = "ArrangeJujishou_9";
+  // These end their lesson as soon as they show; the step after still follows.
+  for (const std::string_view ending : {"ArrangeNewYiLiaoJi_8", "ArrangeFuwen_6", "StarskillUpGrade_3"}) {
+    if (step == ending) finished(std::string(GuideMainName(step)));
+  }
+  if (next) return next;
+  if (auto slot = slotAfter(step)) return slot;
+  if (step == "HeroEvolve_6") {
+    HOOK::AddOnceHook("HeroEvolve_7", key("HeroEvolve_7"), [] {
+      if (!player().GetRoleEvolveIsFinished()) finished("HeroEvolve");
+    });
+    return std::nullopt;
+  }
+  // The lesson's last step: the server hears of its end when the step is left.
+  player().SetOptionalGuideEventName("");
+  return std::nullopt;
+}
+
+bool turnOptional(const std::string& step, const GuideStep&) {
+  clsStepRunner& runner = *state().runner;
+  if (step == "NewJujishou_8" && !isNebulaOpen()) {
+    runner.Display("ArrangeJujishou_1");
+  } else if (step == "HeroSkillUp_10" && !isNebulaOpen()) {
+    HOOK::DoHook(HookType::FourthBattle);
+  } else if (step == "ArrangeJujishou_10" && formationIsFull()) {
+    HOOK::DelHook("ArrangeJujishou_9", key("ArrangeJujishou_9"));
+    runner.Display("ArrangeJujishou_9");
+  } else if (step == "NewStarSkill_8" && !isChapterOpen()) {
+    runner.Display("SetStarSkill_10");
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::shared_ptr<clsStepRunner> makeRunner() {
+  return New<clsStepRunner>(GUIDE_STEPS::Policy{
+      .engine = GUIDE_STEPS::Engine::Optional,
+      .keyPrefix = "uniq",
+      .report = finished,
+      .holdsMask = true,
+      .onMissingTarget = [](const std::string& step) { finished(std::string(GuideMainName(step))); },
+      .adjust = adjustOptional,
+      .beforeShow =
+          [](const std::string& step) {
+            if (step == "HeroUPStar_7") {
+              if (const auto window = ROLE_DETAIL_WINDOW::GetInstance()) removeBlock(Ref(&window->GetScreen()));
+            }
+            if (step == "ArrangeJujishou_7") removeBlock(GUIDE_ANCHORS::Find("fight_ui_arrange"));
+          },
+      .nextOf = nextOfOptional,
+      .turn = turnOptional,
+      .continuation = slotAfter,
+  });
+}
+
+clsStepRunner& runner() {
+  if (!state().runner) state().runner = makeRunner();
+  return *state().runner;
+}
+
+// Shows the step once: whichever fires it first, the server's yes or a screen that has reached it.
+void waitAndStart(const std::string& step, const std::string& lesson) {
+  HOOK::AddOnceHook(step, key(step), [step] { runner().Display(step); });
+  // A lesson that the server refuses is done: a screen that reaches the step later must not show it.
+  NETWORK::Send(StartOptionalGuide{lesson}, [step](const msg::Verdict& reply) {
+    if (reply.ok) {
+      HOOK::DoHook(step);
+    } else {
+      HOOK::DelHook(step, key(step));
+    }
+  });
+}
+
+void onBattleExit(const FIGHT_TIMEOUT_WINDOW::BattleExit& exit) {
+  if (!exit.battleObj || !exit.battleObj->GetTypeId()) return;
+  const std::string& typeId = exit.battleObj->GetTypeId()->Text();
+  if (typeId.size() < 5 || !std::isdigit(static_cast<unsigned char>(typeId[0]))) return;
+  const int planet = std::stoi(typeId.substr(0, 5));
+  if (planet == 10101 || planet == 10102) return;
+  const auto& flags = player().GetOptionalGuideFinishedArray();
+  const auto flag = flags.find(planet);
+  const auto task = CHART_TASK::GetTask();
+  if (flag == flags.end() || flag->second || !task) return;
+  const auto& stars = task->GetAssessMap(ChartTag::Normal);
+  const auto star = stars.find(planet);
+  if (star == stars.end() || star->second <= 0) return;
+  FightWinInOptionalGuideHandleLogicFunc(CHART_TASK::GetNormalProgress(), planet, ChartTag::Normal);
+}
+
+bool isPlanetFlagTrue(int planet) {
+  const auto& flags = player().GetOptionalGuideFinishedArray();
+  const auto flag = flags.find(planet);
+  return flag != flags.end() && flag->second;
+}
+
+// What the campaign and the main scene ask of this guide.
+struct Provided : Guide {
+  void UserGetReward() override { OPTIONAL_GUIDE::UserGetReward(); }
+  void UserGetSkillPoint() override { OPTIONAL_GUIDE::UserGetSkillPoint(); }
+  void FightWinInOptionalGuideHandleLogicFunc(int progress, int planetId, ChartTag tag) override {
+    OPTIONAL_GUIDE::FightWinInOptionalGuideHandleLogicFunc(progress, planetId, tag);
+  }
+};
+
+}  // namespace
+
+const std::string& GetCurrentStep() { return runner().GetCurrentStep(); }
+
+void OptionalGuiderCommonFunc(const std::string& eventName) {
+  start(eventName, [eventName] { runner().Display(eventName); });
+}
+
+void eventProgressDisplay(std::optional<std::string> stepName) { runner().Display(std::move(stepName)); }
+void eventProgressSwitch(std::optional<std::string> stepName) { runner().Switch(std::move(stepName)); }
+void OptionalGuiderSwitchFunc() { runner().Switch(); }
+
+std::optional<int> GetNextRoleDetailIndex(int slot) {
+  const auto window = ROLE_DETAIL_WINDOW::GetInstance();
+  if (!window) return std::nullopt;
+  for (int next = slot + 1; next <= kLastSlot; ++next) {
+    if (!window->CheckEquip(next)) return next;
+  }
+  return std::nullopt;
+}
+
+void UserGetSkillPoint() { OptionalGuiderCommonFunc("GetSkillPoint"); }
+void UserGetReward() { OptionalGuiderCommonFunc("GetReward"); }
+
+void AddInitHook(int planetId) {
+  for (const LoginRow& row : kLoginRows) {
+    if (row.planet != planetId) continue;
+    for (const std::string_view hook : row.hooks) {
+      if (hook.empty()) continue;
+      const std::string lesson(hook.substr(0, hook.find("_Login")));
+      HOOK::AddOnceHook(hook, key(lesson), [lesson] { OptionalGuiderCommonFunc(lesson); });
+    }
+  }
+}
+
+void FightWinInOptionalGuideHandleLogicFunc(int currentProgress, std::optional<int> planetId, ChartTag planetTag) {
+  if (planetTag != ChartTag::Normal) return;
+  const int planet = planetId.value_or(currentProgress);
+  const auto pair = [&](int progress, int won) { return currentProgress == progress && planet == won; };
+  if (pair(10103, 10102)) {
+    HOOK::DoHook(HookType::HeroUpGrade);
+  } else if (pair(10104, 10103)) {
+    if (!player().GetRoleList().contains(kSniper)) {
+      HOOK::DoHook(HookType::NewJujishou);
+    } else {
+      start("ArrangeJujishou", [] { runner().Display("ArrangeJujishou_3"); });
+    }
+  } else if (pair(10105, 10104)) {
+    waitAndStart("FifthBattle_4", "FifthBattle");
+  } else if (pair(10106, 10105)) {
+    if (!player().GetStarSkillGrades().contains(kSniperStarSkill)) {
+      HOOK::DoHook(HookType::NewStarSkill);
+    } else {
+      finished("SetStarSkill");
+    }
+  } else if (pair(10108, 10107) && !isPlanetFlagTrue(10107)) {
+    HOOK::DoHook(HookType::HeroUPStar);
+  } else if (pair(10201, 10109) && !isPlanetFlagTrue(10109)) {
+    HOOK::DoHook(HookType::GetReward);
+  } else if (pair(10301, 10205) && !isPlanetFlagTrue(10205)) {
+    waitAndStart("ArrangeNewYiLiaoJi_10", "ArrangeNewYiLiaoJi");
+  } else if (pair(20101, 10406) && !isPlanetFlagTrue(10406)) {
+    waitAndStart("StartHeroic_1", "StartHeroic");
+  } else if (pair(30408, 30407) && !isPlanetFlagTrue(30407)) {
+    waitAndStart("ArrangeFuwen_3", "ArrangeFuwen");
+  }
+}
+
+void OptionalGuiderLoginInInit() {
+  for (const auto& [row, event] : GImport<NewbieGuideTable>().EventTotal) {
+    if (event.LevelRequirement != kOptionalGuideLevel) continue;
+    const std::string lesson = event.EventName;
+    HOOK::AddHook(lesson, fmt::format("uniq{}SpecificKey", lesson), [lesson] { OptionalGuiderCommonFunc(lesson); });
+  }
+  HOOK::AddHook(HookType::OptionalGuideEventNext, "uniqOptionalGuideEventNextKey", [] {
+    // Only the close of this guide's own dialogue moves it.
+    if (NEWBIE_TALK_WINDOW::GetClosingStep() == runner().GetCurrentStep()) OptionalGuiderSwitchFunc();
+  });
+  const int progress = CHART_TASK::GetNormalProgress();
+  for (const LoginRow& row : kLoginRows) {
+    if (progress <= row.until) AddInitHook(row.planet);
+  }
+  USER::clsUser& user = player();
+  clsStepRunner& engine = runner();
+  EVENT::RemoveEventListener(state().enterBattle);
+  state().enterBattle = engine.AddEventListener(user, TEAM_PANEL::EVENT_ENTER_BATTLE_BEGIN, [] {
+    const int now = CHART_TASK::GetNormalProgress();
+    if (now == 20101) finished("StartHeroic");
+    if (now == 30104) finished("ArrangeFuwen");
+  });
+  EVENT::RemoveEventListener(state().battleExit);
+  state().battleExit = engine.AddEventListener(user, FIGHT_TIMEOUT_WINDOW::EVENT_BATTLE_EXIT, onBattleExit);
+  for (const std::string_view lesson : {"HeroUpGrade", "GetSkillPoint", "StarskillUpGrade"}) {
+    const std::string name(lesson);
+    HOOK::AddOnceHook(name + "_Login", key(name), [name] { OptionalGuiderCommonFunc(name); });
+  }
+  EVENT::RemoveEventListener(state().canEvolve);
+  if (!user.GetRoleEvolveIsFinished()) {
+    state().canEvolve =
+        engine.AddEventListener(user, ROLE_DETAIL_WINDOW::EVENT_ROLE_DETAIL_WINDOW_HAS_OPENED_AND_CAN_GUIDE, [] {
+          if (player().GetRoleEvolveIsFinished() || HOOK::HasHook("HeroEvolve_4", key("HeroEvolve_4"))) return;
+          start("HeroEvolve", [] { runner().Display("HeroEvolve_4"); });
+        });
+  }
+}
+
+void Init() {
+  Service<Guide>() = std::make_shared<Provided>();
+  HOOK::AddHook(HookType::UserLogin, "uniqOptionalGuideUserLoginUpdated", OptionalGuiderLoginInInit);
+}
+
+}  // namespace tormelix::OPTIONAL_GUIDE

@@ -1,0 +1,282 @@
+#include "screens/guide/step_runner.h"
+
+#include "core/const.h"
+#include "core/hook.h"
+#include "core/import.h"
+#include "core/log.h"
+#include "core/timer.h"
+#include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
+#include "screens/common/hero_window.h"
+#include "screens/common/main_panel.h"
+#include "screens/guide/drag_mask_widget.h"
+#include "screens/guide/mask_widget.h"
+#include "screens/guide/talk_window.h"
+#include "screens/guide/universe_guide.h"
+#include "ui/window/window_base.h"
+
+namespace tormelix::GUIDE_STEPS {
+namespace {
+
+using enum GuideOperation;
+
+constexpr int ROLE_WINDOW_MASK_ID = 10002;
+constexpr int HERO_ROLE_WINDOW_MASK_ID = 10003;
+constexpr int kWaitingLayerZ = 100;
+// A card or a slot that is still not there after so long will not come.
+constexpr double kTargetPatience = 3;
+constexpr double kPollSeconds = 1.0 / 30;
+constexpr double kStripHeight = 110;
+
+bool has(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+engine::Size visibleSize() { return {CONST::VISIBLE_WIDTH(), CONST::VISIBLE_HEIGHT()}; }
+
+// The stencil and the hole of a control; a control that is not on screen has none.
+std::optional<Target> targetOf(std::shared_ptr<UI_BASE::clsUIBase> screen, std::string_view path) {
+  if (!screen) return std::nullopt;
+  engine::Node* widget = screen->GetChildByPath(path);
+  if (!widget || !widget->IsShown()) return std::nullopt;
+  return Target{.screen = std::move(screen), .widget = widget, .hole = widget->GetWorldBounds()};
+}
+
+engine::NodePtr addWaitingLayer(UI_BASE::clsUIBase& screen, int tag) {
+  screen.GetCProto().RemoveChildByTag(tag);
+  auto layer = MASK_WIDGET::CreateMaskLayer();
+  screen.GetCProto().AddChild(layer, kWaitingLayerZ, tag);
+  return layer;
+}
+
+}  // namespace
+
+const GuideStep* FindStep(std::string_view step) { return GImport<NewbieGuideTable>().EventSpecific.Find(step); }
+
+std::shared_ptr<UI_BASE::clsUIBase> FindScreen(std::string_view layout) {
+  std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
+  if (window && window->GetCProto().GetLayoutName() == layout) return window;
+  if (auto anchored = GUIDE_ANCHORS::Find(layout); anchored && anchored->GetCProto().IsShown()) return anchored;
+  return window;
+}
+
+std::optional<engine::Rect> UniverseHole(const GuideStep& row) {
+  const auto guide = New<UNIVERSE_GUIDE::clsUniverseGuide>();
+  std::optional<engine::Rect> hole =
+      row.GalaxyID ? guide->GetWorldSizeByNebularId(*row.GalaxyID) : guide->GetWorldSizeByPlanetId(*row.PlanetID);
+  guide->Release();
+  return hole;
+}
+
+std::string clsStepRunner::KeyOf(std::string_view step) const {
+  return fmt::format("{}{}Key", policy_.keyPrefix, step);
+}
+
+void clsStepRunner::Await(const std::string& step) {
+  HOOK::AddOnceHook(step, KeyOf(step), IfAlive(this, [this] { Switch(); }));
+}
+
+void clsStepRunner::Display(std::optional<std::string> step) {
+  const std::string name = step.value_or(current_);
+  current_ = name;
+  const GuideStep* row = FindStep(name);
+  if (!row) return;
+  if (policy_.beforeShow) policy_.beforeShow(name);
+  show(name, *row);
+}
+
+void clsStepRunner::show(const std::string& step, const GuideStep& row) {
+  switch (row.OperationType) {
+    case OPERATION_TYPE_NPC_CONVERSATION:
+      if (row.NpcLR == NPC_POSITION_LEFT || row.NpcLR == NPC_POSITION_RIGHT) {
+        NEWBIE_TALK_WINDOW::Open(row.Desc.value_or(""), *row.NpcLR, row.NpcID.value_or(1), step);
+      }
+      break;
+    case OPERATION_TYPE_BUTTON_LIGHT: {
+      const bool waits = policy_.waitsForTargets;
+      const std::string& layout = row.JsonFilePath.value_or("");
+      const std::string& path = row.ButtonPath.value_or("");
+      const bool isCard = layout == "ui_summon_camp" && !path.empty() &&
+                          path.size() <= (policy_.engine == Engine::Optional ? 5u : 4u) && !row.PlanetID &&
+                          !row.GalaxyID;
+      const bool isSlot = layout == "ui_hero_role" && has(path, "btn_equip_");
+      if (waits && (isCard || isSlot)) {
+        const auto screen = FindScreen(layout);
+        if (!screen) return;
+        Target target{.screen = screen};
+        isCard ? waitForCard(step, row, target) : waitForSlot(step, row, target);
+        break;
+      }
+      if (const std::optional<Target> target = find(step, row)) {
+        Spotlight(step, row, *target);
+      } else {
+        waitForTarget(step, row);
+      }
+      break;
+    }
+    case OPERATION_TYPE_MAIN_PANEL_SLIDE: {
+      std::erase_if(universeGuides_, [](const auto& guide) { return !IsAlive(guide); });
+      const auto guide = universeGuides_.emplace_back(New<UNIVERSE_GUIDE::clsUniverseGuide>());
+      if (row.PlanetID) {
+        guide->GuideToPlanet(*row.PlanetID, row.Desc.value_or(""), 1);
+      } else if (row.GalaxyID) {
+        guide->GuideToNebular(*row.GalaxyID, row.Desc.value_or(""), 1);
+      }
+      break;
+    }
+    case OPERATION_TYPE_EFFECT_ONLY: break;
+    case OPERATION_TYPE_EMBATTLE_SLIDE:
+      if (policy_.engine == Engine::Forced) showDrag(step, row);
+      break;
+  }
+  std::optional<std::string> next = row.Next;
+  if (policy_.nextOf) next = policy_.nextOf(step, next);
+  if (next) Await(*next);
+}
+
+std::optional<Target> clsStepRunner::find(const std::string& step, const GuideStep& row) const {
+  const std::string& layout = row.JsonFilePath.value_or("");
+  const std::string& path = row.ButtonPath.value_or("");
+  std::optional<Target> target;
+  if (layout == MAIN_PANEL::kGuideAnchor) {
+    target = targetOf(GUIDE_ANCHORS::Find(layout), path);
+  } else if (row.PlanetID || row.GalaxyID) {
+    if (const auto hole = UniverseHole(row))
+      target = Target{.screen = GUIDE_ANCHORS::Find(MAIN_PANEL::kGuideAnchor), .hole = *hole};
+  } else {
+    target = targetOf(FindScreen(layout), path);
+    if (!target && policy_.adjust) target = Target{.screen = FindScreen(layout)};
+  }
+  if (policy_.adjust && target && !policy_.adjust(step, row, *target)) return std::nullopt;
+  if (target && !target->widget && !row.PlanetID && !row.GalaxyID && target->hole.width <= 0) return std::nullopt;
+  return target;
+}
+
+std::shared_ptr<MASK_WIDGET::clsMaskWidget> clsStepRunner::Spotlight(const std::string& step, const GuideStep& row,
+                                                                     const Target& target) {
+  if (policy_.holdsMask) ReleaseAndReset(heldMask_);
+  const auto mask = MASK_WIDGET::Create({.ParentSize = visibleSize(), .Hole = target.hole});
+  mask->SetTipText(row.Desc);
+  mask->SetTipDirectionVec(row.TipDirection);
+  mask->SetArrowDirection(row.ArrowDirection);
+  mask->SetButtonPath(row.ButtonPath);
+  mask->SetMaskPath(row.MaskPath);
+  mask->SetStencilWidget(target.widget);
+  mask->SetEventName(step);
+  mask->DoClipping();
+  if (policy_.holdsMask) heldMask_ = mask;
+  return mask;
+}
+
+// A screen may fire the step as it is made, before it has come on stage: its control is looked for until it shows.
+void clsStepRunner::waitForTarget(const std::string& step, const GuideStep& row) {
+  auto waited = std::make_shared<double>(0);
+  auto timer = std::make_shared<TIMER::TimerKey>();
+  *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, row, waited, timer] {
+    const std::optional<Target> target = current_ == step ? find(step, row) : std::nullopt;
+    *waited += kPollSeconds;
+    if (!target && current_ == step && *waited < kTargetPatience) return;
+    TIMER::ObjRemoveTimer(this, *timer);
+    if (target) return void(Spotlight(step, row, *target));
+    if (current_ != step) return;
+    GPrintf("guide: step {} finds no target {}:{}", step, row.JsonFilePath.value_or(""), row.ButtonPath.value_or(""));
+    if (policy_.onMissingTarget) policy_.onMissingTarget(step);
+  });
+}
+
+// A hero's card comes when its tab has laid it out; an empty list stops the guide there.
+void clsStepRunner::waitForCard(const std::string& step, const GuideStep& row, Target target) {
+  const auto layer = addWaitingLayer(*target.screen, ROLE_WINDOW_MASK_ID);
+  const std::string path = *row.ButtonPath;
+  const int id = std::stoi(path);
+  const bool isStarSkill = path.size() == 5;
+  auto waited = std::make_shared<double>(0);
+  auto timer = std::make_shared<TIMER::TimerKey>();
+  *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, row, target, id, isStarSkill, waited, timer] {
+    auto* camp = dynamic_cast<GUIDE_TARGETS::SummonCamp*>(target.screen.get());
+    const bool gone = !IsAlive(target.screen) || !camp;
+    const std::optional<engine::Rect> card =
+        gone ? std::nullopt : (isStarSkill ? camp->FindStarSkillCard(id) : camp->FindRoleCard(id));
+    *waited += kPollSeconds;
+    if (!gone && !card && *waited < kTargetPatience) return;
+    TIMER::ObjRemoveTimer(this, *timer);
+    if (!gone) target.screen->GetCProto().RemoveChildByTag(ROLE_WINDOW_MASK_ID);
+    if (!card) return;
+    if (camp->IsOutOfView(*card)) {
+      policy_.report(std::string(GuideMainName(step)));
+      return;
+    }
+    Spotlight(step, row, Target{.screen = target.screen, .hole = *card});
+  });
+}
+
+// The equipment tab is the hero window's first; its slots are there once the tab has entered.
+void clsStepRunner::waitForSlot(const std::string& step, const GuideStep& row, Target target) {
+  addWaitingLayer(*target.screen, HERO_ROLE_WINDOW_MASK_ID);
+  const int slot = row.ButtonPath->back() - '0';
+  auto waited = std::make_shared<double>(0);
+  auto timer = std::make_shared<TIMER::TimerKey>();
+  *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, row, target, slot, waited, timer] {
+    auto* window = dynamic_cast<GUIDE_TARGETS::HeroWindow*>(target.screen.get());
+    const bool gone = !IsAlive(target.screen) || !window;
+    const std::optional<engine::Rect> hole = gone ? std::nullopt : window->FindEquipSlot(slot);
+    *waited += kPollSeconds;
+    if (!gone && !hole && *waited < kTargetPatience) return;
+    TIMER::ObjRemoveTimer(this, *timer);
+    if (!gone) target.screen->GetCProto().RemoveChildByTag(HERO_ROLE_WINDOW_MASK_ID);
+    if (hole) Spotlight(step, row, Target{.screen = target.screen, .hole = *hole});
+  });
+}
+
+void clsStepRunner::showDrag(const std::string& step, const GuideStep& row) {
+  const auto screen = FindScreen(row.JsonFilePath.value_or(""));
+  if (!screen) return;
+  engine::Node* source = screen->GetChildByPath(row.ButtonPath.value_or(""));
+  engine::Node* target = screen->GetChildByPath(row.TargetButtonPath.value_or(""));
+  if (!source || !target) {
+    GPrintf("guide: drag {} finds no source or target", step);
+    return;
+  }
+  const engine::Rect from = source->GetWorldBounds();
+  const engine::Rect to = target->GetWorldBounds();
+  const std::array<double, 2> factors = row.TargetSize.value_or(std::array<double, 2>{1, 1});
+  const double lowered = has(step, "ArrangeJujishou") ? kStripHeight : 0;
+  const auto drag =
+      NEWBIE_DRAG_WIDGET::Create({.Parent = dynamic_cast<GUIDE_TARGETS::Formation*>(screen.get()),
+                                  .ParentSize = visibleSize(),
+                                  .Start = {from.x, from.Top() - kStripHeight - lowered, from.width, kStripHeight},
+                                  .End = {to.x, to.y, to.width * factors[0], to.height * factors[1]}});
+  const std::string& cell = *row.TargetButtonPath;
+  if (has(cell, "set_bg.grid_panel.gridTable.grid_1_4")) {
+    drag->SetIgnoreIndex(4);
+  } else if (has(cell, "set_bg.grid_panel.gridTable.grid_1_3")) {
+    drag->SetIgnoreIndex(9);
+  } else if (has(cell, "set_bg.grid_panel.gridTable.grid_3_4")) {
+    drag->SetNotIgnoreIndex(4);
+  } else if (has(cell, "set_bg.grid_panel.gridTable.grid_3_3")) {
+    drag->SetNotIgnoreIndex(9);
+  }
+  drag->SetTipText(row.Desc);
+  drag->SetTipDirectionVec(row.TipDirection);
+  drag->DoDragMask();
+}
+
+void clsStepRunner::Switch(std::optional<std::string> step) {
+  const std::string name = step.value_or(current_);
+  const GuideStep* row = FindStep(name);
+  if (!row) return;
+  // A drag dropped elsewhere has moved the guide on all the same: its overlay must not stop the next step.
+  if (row->OperationType == OPERATION_TYPE_EMBATTLE_SLIDE) NEWBIE_DRAG_WIDGET::RemovePieces();
+  const std::string mainName(GuideMainName(name));
+  if (row->CanSkip == 1) policy_.report(mainName);
+  if (policy_.turn && policy_.turn(name, *row)) return;
+  std::optional<std::string> next = row->Next;
+  if (!next && policy_.continuation) next = policy_.continuation(name);
+  if (!next) {
+    policy_.report(mainName);
+    return;
+  }
+  // Reached by a dialogue's close, the step may still have a hook waiting on its own name, which would skip the next.
+  HOOK::DelHook(name, KeyOf(name));
+  Display(*next);
+}
+
+}  // namespace tormelix::GUIDE_STEPS

@@ -1,0 +1,103 @@
+// The one routine by which each guide engine shows a step of the guide's table and moves to the next. An engine is a
+// runner with its own policy: its key for the hooks that wait for a step, its server module, how it finds the screens
+// that its steps name, and the turns that its chains take besides their `Next`.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "content/tables/newbie_guide_table.h"
+#include "core/object.h"
+#include "engine/node.h"
+
+namespace tormelix::UI_BASE {
+class clsUIBase;
+}
+namespace tormelix::MASK_WIDGET {
+class clsMaskWidget;
+}
+namespace tormelix::UNIVERSE_GUIDE {
+class clsUniverseGuide;
+}
+
+namespace tormelix::GUIDE_STEPS {
+
+enum class Engine { Forced, Optional, Level };
+
+// A step's screen, its target control and the hole over it.
+struct Target {
+  std::shared_ptr<UI_BASE::clsUIBase> screen;
+  engine::Node* widget = nullptr;
+  engine::Rect hole;
+};
+
+struct Policy {
+  Engine engine = Engine::Forced;
+  // Of the keys under which the engine waits for its next step: "Uniq" for the forced guide, "uniq" for the others.
+  std::string_view keyPrefix;
+  // Tells the server that the event of that main name has ended.
+  std::function<void(const std::string& mainName)> report;
+  // Whether a spotlight step waits for a card or a slot that its screen builds later.
+  bool waitsForTargets = true;
+  // Whether the engine releases the spotlight that it made last before it makes the next.
+  bool holdsMask = false;
+  // What the engine does when a step's target is missing, besides showing nothing.
+  std::function<void(const std::string& step)> onMissingTarget = {};
+  // Replaces the found target, or adjusts its hole; false when the step has no target.
+  std::function<bool(const std::string& step, const GuideStep& row, Target& target)> adjust = {};
+  // Runs first when a step is shown, and after it, with the step's next: it may change that, or answer none.
+  std::function<void(const std::string& step)> beforeShow = {};
+  std::function<std::optional<std::string>(const std::string& step, std::optional<std::string> next)> nextOf = {};
+  // Runs first when a step is left; true when it has taken the step's turn itself.
+  std::function<bool(const std::string& step, const GuideStep& row)> turn = {};
+  // Where a chain goes on from a step without `Next`, instead of ending.
+  std::function<std::optional<std::string>(const std::string& step)> continuation = {};
+};
+
+class clsStepRunner : public clsObject {
+ public:
+  explicit clsStepRunner(Policy policy) : policy_(std::move(policy)) {}
+
+  const std::string& GetCurrentStep() const { return current_; }
+  void SetCurrentStep(std::string step) { current_ = std::move(step); }
+  std::string KeyOf(std::string_view step) const;
+
+  // Shows the step, by default the current one, and waits for its next.
+  void Display(std::optional<std::string> step = {});
+  // Leaves the step, by default the current one, and shows the next, or ends the chain.
+  void Switch(std::optional<std::string> step = {});
+  // Registers the hook that waits for a step and switches from whatever step is current then.
+  void Await(const std::string& step);
+
+  // The spotlight of a step on the given target, as every engine makes it.
+  std::shared_ptr<MASK_WIDGET::clsMaskWidget> Spotlight(const std::string& step, const GuideStep& row,
+                                                        const Target& target);
+
+ private:
+  void show(const std::string& step, const GuideStep& row);
+  void showSpotlight(const std::string& step, const GuideStep& row);
+  void showDrag(const std::string& step, const GuideStep& row);
+  void waitForTarget(const std::string& step, const GuideStep& row);
+  void waitForCard(const std::string& step, const GuideStep& row, Target target);
+  void waitForSlot(const std::string& step, const GuideStep& row, Target target);
+  std::optional<Target> find(const std::string& step, const GuideStep& row) const;
+
+  Policy policy_;
+  std::string current_;
+  std::shared_ptr<MASK_WIDGET::clsMaskWidget> heldMask_;
+  // Each lives until its player has swiped or tapped.
+  std::vector<std::shared_ptr<UNIVERSE_GUIDE::clsUniverseGuide>> universeGuides_;
+};
+
+// The row of a step, or null.
+const GuideStep* FindStep(std::string_view step);
+
+// The screen that a layout names: the active window when it is that, or else the live screen registered under the
+// name, or else the active window.
+std::shared_ptr<UI_BASE::clsUIBase> FindScreen(std::string_view layout);
+
+// Of a step whose event is the universe's, the hole over its nebula (which wins) or planet.
+std::optional<engine::Rect> UniverseHole(const GuideStep& row);
+
+}  // namespace tormelix::GUIDE_STEPS

@@ -1,0 +1,132 @@
+#include "screens/guide/talk_window.h"
+
+#include "core/const.h"
+#include "core/hook.h"
+#include "engine/director.h"
+#include "player/user.h"
+#include "screens/common/features.h"
+#include "screens/guide/mask_widget.h"
+#include "screens/guide/prompt_widget.h"
+
+namespace tormelix::NEWBIE_TALK_WINDOW {
+namespace {
+
+namespace HookType = HOOK::HookType;
+
+constexpr int kTapLayerZ = 10, kClosingLayerZ = 11;
+constexpr FEATURES::Window kRenameWindow{"CHANGE_USER_NAME_WINDOW"};
+
+struct State {
+  std::weak_ptr<clsNewbieTalkWindow> window;
+  std::string closingStep;
+};
+State& state() { return ModuleState<State>(); }
+
+// Whether the tap layer takes taps: the ladder's opening switches it off until its turn to the player's rank ends.
+struct TapSwitch {
+  bool enabled = true;
+};
+
+}  // namespace
+
+clsNewbieTalkWindow::clsNewbieTalkWindow(OCI oci)
+    : clsWindowBase({.jsonPath = "publish/ui_newbie_talk.json", .IsBucketBottom = false, .MaskColor = engine::kClear}),
+      oci_(std::move(oci)) {}
+
+void clsNewbieTalkWindow::Init() {
+  clsWindowBase::Init();
+  engine::Node& panel = Child<engine::Node>("talk_panel");
+  panel.SetSize({CONST::VISIBLE_WIDTH(), panel.GetSize().height});
+  for (const std::string_view side : {"left", "right"}) showSide(side, false);
+  if (oci_.Direction == DIRECTION_LEFT) showSide("left", true);
+  if (oci_.Direction == DIRECTION_RIGHT) showSide("right", true);
+
+  auto tapLayer = MASK_WIDGET::ScreenLayer();
+  const auto self = Weak(this);
+  tapLayer->AddTouchListener({.ended =
+                                  [self, layer = std::weak_ptr<engine::Node>(tapLayer)](engine::Touch&) {
+                                    const auto window = self.lock();
+                                    const auto tapLayer = layer.lock();
+                                    if (!IsAlive(window) || !tapLayer) return;
+                                    if (!tapLayer->Attached<TapSwitch>().enabled) return;
+                                    window->onTapped();
+                                  },
+                              .swallows = true});
+  GetCProto().AddChild(std::move(tapLayer), kTapLayerZ, TALK_MASK_LAYER_TAG);
+  if (oci_.EventName == "StartTianTi_3") SetMaskLayerTouchEnabled(false);
+}
+
+void clsNewbieTalkWindow::showSide(std::string_view side, bool speaking) {
+  const std::string portrait = fmt::format("talk_panel.info_bg.model_{}", side);
+  const std::string text = fmt::format("talk_panel.info_bg.text_{}", side);
+  SetVisible(portrait, speaking);
+  SetVisible(text, speaking);
+  SetVisible(text + ".text", speaking);
+  if (!speaking) return;
+  SetImage(portrait, NEWBIE_PROMPT_WIDGET::GuiderIcon(oci_.GuiderId));
+  if (side == "right") Child<engine::Node>(portrait).SetScale(-1, 1);
+  SetLabelText(text + ".text", oci_.DialogueContent);
+}
+
+void clsNewbieTalkWindow::SetMaskLayerTouchEnabled(bool flag) {
+  if (engine::Node* layer = GetCProto().FindChildByTag(TALK_MASK_LAYER_TAG))
+    layer->Attached<TapSwitch>().enabled = flag;
+}
+
+void clsNewbieTalkWindow::onTapped() {
+  if (!GetCProto().FindChildByTag(TALK_UN_TOUCH_MASK_LAYER_TAG)) {
+    auto closing = MASK_WIDGET::ScreenLayer();
+    closing->AddTouchListener({.swallows = true});
+    GetCProto().AddChild(std::move(closing), kClosingLayerZ, TALK_UN_TOUCH_MASK_LAYER_TAG);
+  }
+  GetCProto().RemoveChildByTag(TALK_MASK_LAYER_TAG);
+  Close();
+}
+
+void clsNewbieTalkWindow::afterClose() {
+  // The base releases the window; what follows needs only the step's name.
+  const std::string step = oci_.EventName;
+  if (state().window.lock().get() == this) state().window.reset();
+  GetCProto().RemoveChildByTag(TALK_UN_TOUCH_MASK_LAYER_TAG);
+  clsWindowBase::afterClose();
+
+  if (USER::GetPlayer().IsInBattleEvent()) {
+    HOOK::DoHook(HookType::NewbieBattleNext);
+  } else if (step == "Rename_1") {
+    FEATURES::Open(kRenameWindow);
+  } else {
+    // Each engine moves only when the closed dialogue is its own current step.
+    state().closingStep = step;
+    HOOK::DoHook(HookType::NewbieEventNext);
+    HOOK::DoHook(HookType::OptionalGuideEventNext);
+    if (step != "HeroEvolve_4") HOOK::DoHook(HookType::LevelGuideEventNext);
+    state().closingStep.clear();
+  }
+}
+
+std::shared_ptr<clsNewbieTalkWindow> Create(std::string dialogueContent, int direction, int guiderId,
+                                            std::string eventName) {
+  auto window =
+      WINDOW_BASE::Create<clsNewbieTalkWindow>(clsNewbieTalkWindow::OCI{.DialogueContent = std::move(dialogueContent),
+                                                                        .GuiderId = guiderId,
+                                                                        .Direction = direction,
+                                                                        .EventName = std::move(eventName)});
+  state().window = window;
+  return window;
+}
+
+std::shared_ptr<clsNewbieTalkWindow> Open(std::string dialogueContent, int direction, int guiderId,
+                                          std::string eventName) {
+  auto window = Create(std::move(dialogueContent), direction, guiderId, std::move(eventName));
+  window->Open();
+  return window;
+}
+
+const std::string& GetClosingStep() { return state().closingStep; }
+
+std::shared_ptr<clsNewbieTalkWindow> GetInstance() {
+  auto window = state().window.lock();
+  return IsAlive(window) ? window : nullptr;
+}
+
+}  // namespace tormelix::NEWBIE_TALK_WINDOW

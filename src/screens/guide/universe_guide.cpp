@@ -1,0 +1,211 @@
+#include "screens/guide/universe_guide.h"
+
+#include <algorithm>
+#include "core/const.h"
+
+#include "core/event.h"
+#include "core/hook.h"
+#include "core/log.h"
+#include "engine/director.h"
+#include "screens/common/guide_targets.h"
+#include "screens/common/main_panel.h"
+#include "screens/guide/mask_widget.h"
+#include "screens/guide/prompt_widget.h"
+#include "ui/armature.h"
+
+namespace tormelix::UNIVERSE_GUIDE {
+namespace {
+
+constexpr int kBubbleZ = 13, kSwallowZ = 100, kArrowZ = 12;
+constexpr double kHoleSize = 150, kHoleOffset = 100;
+constexpr double kSlideScale = 1.5;
+constexpr double kPressScale = 1.5;
+
+// Whichever of them a running guide waits for moves it on.
+constexpr std::string_view kAfterNebula[] = {"LotteryGold_3",  "LotteryMoney_1",     "StartFB_1",     "StartFB_13",
+                                             "SecondBattle_1", "ArrangeJujishou_1",  "StartTianTi_2", "StartShiLian_2",
+                                             "OpenPaiMai_2",   "StartEnchantment_2", "StartZodiac_2", "StartBeiDou_2",
+                                             "StartColony_2"};
+constexpr std::string_view kAfterPlanet[] = {"LotteryGold_4",  "LotteryMoney_2",    "StartFB_1",
+                                             "SecondBattle_7", "ArrangeJujishou_8", "SetStarSkill_1"};
+
+engine::NodePtr swallowLayer(std::function<bool(engine::Vec2)> passes) {
+  auto layer = MASK_WIDGET::ScreenLayer();
+  // A touch that passes is not claimed, and goes on to the star map; every other one is kept from everything.
+  layer->AddTouchListener(
+      {.covers = [passes = std::move(passes)](engine::Vec2 point) { return !passes(point); }, .swallows = true});
+  return layer;
+}
+
+}  // namespace
+
+GUIDE_TARGETS::StarMap* GetStarMap() { return Service<GUIDE_TARGETS::StarMap>().get(); }
+
+int FindOrient(int currentIdx, int targetIdx, int count) {
+  const int forward = currentIdx < targetIdx ? targetIdx - currentIdx : targetIdx + count - currentIdx;
+  const int backward = currentIdx < targetIdx ? currentIdx + count - targetIdx : currentIdx - targetIdx;
+  return forward <= backward ? -1 : 1;
+}
+
+std::optional<engine::Vec2> clsUniverseGuide::GetWorldPosByNebularId(int nebularId) const {
+  const GUIDE_TARGETS::StarMap* map = GetStarMap();
+  const engine::Node* node = map ? map->FindNebularNode(nebularId) : nullptr;
+  if (!node || !node->GetParent()) return std::nullopt;
+  return node->GetParent()->ToWorld(node->GetPosition());
+}
+
+std::optional<engine::Vec2> clsUniverseGuide::GetWorldPosByPlanetId(int planetId) const {
+  const GUIDE_TARGETS::StarMap* map = GetStarMap();
+  const engine::Node* node = map ? map->FindPlanetNode(planetId) : nullptr;
+  if (!node || !node->GetParent()) return std::nullopt;
+  return node->GetParent()->ToWorld(node->GetPosition());
+}
+
+std::optional<engine::Rect> clsUniverseGuide::GetWorldSizeByNebularId(int nebularId) const {
+  const auto at = GetWorldPosByNebularId(nebularId);
+  if (!at) return std::nullopt;
+  return engine::Rect{at->x - kHoleOffset, at->y - kHoleOffset, kHoleSize, kHoleSize};
+}
+
+std::optional<engine::Rect> clsUniverseGuide::GetWorldSizeByPlanetId(int planetId) const {
+  const auto at = GetWorldPosByPlanetId(planetId);
+  if (!at) return std::nullopt;
+  return engine::Rect{at->x - kHoleOffset, at->y - kHoleOffset, kHoleSize, kHoleSize};
+}
+
+void clsUniverseGuide::showBubble(std::string content, int guiderId) {
+  const auto bubble = NEWBIE_PROMPT_WIDGET::Create(std::move(content), guiderId);
+  engine::Node& node = bubble->GetCProto();
+  node.SetAnchor({0.5, 0.5});
+  node.SetPosition(CONST::VISIBLE_WIDTH() / 2, CONST::VISIBLE_HEIGHT() / 2);
+  MASK_WIDGET::GuideCanvas().AddChild(engine::Share(node), kBubbleZ);
+  bubble_ = bubble;
+}
+
+void clsUniverseGuide::finish(std::span<const std::string_view> steps) {
+  if (bubble_) ReleaseAndReset(bubble_);
+  DispatchEvent(EVENT_TYPE_GUIDE_FINISH);
+  for (const std::string_view step : steps) HOOK::DoHook(step);
+}
+
+void clsUniverseGuide::GuideToNebular(int nebularId, std::string content, int guiderId) {
+  if (!GetStarMap()) {
+    GPWarnf("guide: no star map for nebula {}", nebularId);
+    return Release();
+  }
+  const std::vector<int> ids = GetStarMap()->GetNebularIds();
+  if (std::ranges::find(ids, nebularId) == ids.end()) {
+    GPWarnf("guide: the star map has no nebula {}", nebularId);
+    return Release();
+  }
+  showBubble(std::move(content), guiderId);
+  guideToNebular(nebularId, IfAlive(this, [this] {
+                   finish(kAfterNebula);
+                   Release();
+                 }));
+}
+
+void clsUniverseGuide::guideToNebular(int nebularId, std::function<void()> callback) {
+  GUIDE_TARGETS::StarMap& map = *GetStarMap();
+  const std::vector<int> ids = map.GetNebularIds();
+  const int target = static_cast<int>(std::ranges::find(ids, nebularId) - ids.begin()) + 1;
+  const int orient = FindOrient(map.GetCurNebularIdx(), target, static_cast<int>(ids.size()));
+
+  engine::Node& canvas = MASK_WIDGET::GuideCanvas();
+  swallowLayer_ = swallowLayer([orient](engine::Vec2 point) {
+    const GUIDE_TARGETS::StarMap* map = GetStarMap();
+    return map && (orient == 1 ? map->IsAboveLTLine(point) : map->IsBelowRBLine(point));
+  });
+  canvas.AddChild(swallowLayer_, kSwallowZ);
+  MAIN_PANEL::SetMainPanelTouchEnabled(false);
+  arrow_ = MASK_WIDGET::Effect("newbie_slide", "play2");
+  if (orient == 1) {
+    arrow_->SetRotation(80);
+    arrow_->SetPosition(0.2 * CONST::VISIBLE_WIDTH(), 0.8 * CONST::VISIBLE_HEIGHT());
+  } else {
+    arrow_->SetPosition(0.8 * CONST::VISIBLE_WIDTH(), 0.2 * CONST::VISIBLE_HEIGHT());
+  }
+  arrow_->SetScale(-kSlideScale * orient, kSlideScale);
+  canvas.AddChild(arrow_, kArrowZ);
+
+  arrival_ = TIMER::ObjCallFre(this, 0, [this, target, callback = std::move(callback)] {
+    const GUIDE_TARGETS::StarMap* map = GetStarMap();
+    if (!map || map->GetCurNebularIdx() != target) return;
+    TIMER::ObjRemoveTimer(this, arrival_);
+    MASK_WIDGET::TakeDown(swallowLayer_);
+    MASK_WIDGET::TakeDown(arrow_);
+    MAIN_PANEL::SetMainPanelTouchEnabled(true);
+    callback();
+  });
+}
+
+void clsUniverseGuide::GuideToPlanet(int planetId, std::string content, int guiderId) {
+  GUIDE_TARGETS::StarMap* map = GetStarMap();
+  if (!map || !map->FindPlanet(planetId)) {
+    GPWarnf("guide: the nebula in front has no planet {}", planetId);
+    return Release();
+  }
+  showBubble(std::move(content), guiderId);
+  guideToPlanet(planetId, IfAlive(this, [this] {
+                  finish(kAfterPlanet);
+                  MASK_WIDGET::RemovePieces();
+                  Release();
+                }));
+}
+
+void clsUniverseGuide::guideToPlanet(int planetId, std::function<void()> callback) {
+  GUIDE_TARGETS::StarMap& map = *GetStarMap();
+  map.SetNebularTouchEnabled(false);
+  map.SetPlanetTouchEnabled(planetId, true);
+  engine::Node& planet = *map.FindPlanetNode(planetId);
+  const engine::Size size = map.GetPlanetSize(planetId);
+  press_ = MASK_WIDGET::Effect("newbie_press", "play1");
+  press_->SetScale(kPressScale * size.height /
+                   std::max(1.0, press_->GetSize().height > 0 ? press_->GetSize().height : 100.0));
+  planet.AddChild(press_);
+  arrow_ = MASK_WIDGET::Effect("newbie_arrow", "play1");
+  arrow_->SetPosition(0, size.height / 2);
+  planet.AddChild(arrow_);
+
+  // The planet is tested where it stands at each touch, at the scale at which it is drawn.
+  swallowLayer_ = swallowLayer([planetId, size](engine::Vec2 point) {
+    const GUIDE_TARGETS::StarMap* map = GetStarMap();
+    const engine::Node* node = map ? map->FindPlanetNode(planetId) : nullptr;
+    if (!node || !node->GetParent()) return false;
+    const engine::Vec2 at = node->GetParent()->ToWorld(node->GetPosition());
+    double scale = 1;
+    for (const engine::Node* up = node; up; up = up->GetParent()) scale *= up->GetScale().x;
+    return std::abs(point.x - at.x) < size.width * scale / 2 && std::abs(point.y - at.y) < size.height * scale / 2;
+  });
+  MASK_WIDGET::GuideCanvas().AddChild(swallowLayer_, kSwallowZ);
+  MAIN_PANEL::SetMainPanelTouchEnabled(false);
+  map.SetMoveEnabled(false);
+
+  map.MoveToPlanet(planetId, IfAlive(this, [this, planetId, callback = std::move(callback)] {
+                     clsObject* planet = GetStarMap() ? GetStarMap()->FindPlanet(planetId) : nullptr;
+                     if (!planet) return stopPlanetGuide();
+                     planetTap_ = AddEventListener(*planet, GUIDE_TARGETS::EVENT_TYPE_TOUCH_PLANET, [this, callback] {
+                       EVENT::RemoveEventListener(planetTap_);
+                       stopPlanetGuide();
+                       callback();
+                     });
+                   }));
+}
+
+void clsUniverseGuide::stopPlanetGuide() {
+  if (GUIDE_TARGETS::StarMap* map = GetStarMap()) {
+    map->SetNebularTouchEnabled(true);
+    map->SetMoveEnabled(true);
+  }
+  MASK_WIDGET::TakeDown(press_);
+  MASK_WIDGET::TakeDown(arrow_);
+  MASK_WIDGET::TakeDown(swallowLayer_);
+  MAIN_PANEL::SetMainPanelTouchEnabled(true);
+}
+
+void clsUniverseGuide::OnRelease() {
+  if (bubble_) ReleaseAndReset(bubble_);
+  clsObject::OnRelease();
+}
+
+}  // namespace tormelix::UNIVERSE_GUIDE

@@ -1,0 +1,57 @@
+// The guide on the main scene's star map: the player swipes the carousel to a nebula, or taps a planet that the guide
+// has spun to the front.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "core/object.h"
+#include "core/timer.h"
+#include "engine/node.h"
+
+namespace tormelix::GUIDE_TARGETS {
+struct StarMap;
+}
+
+namespace tormelix::UNIVERSE_GUIDE {
+
+inline constexpr EventType<> EVENT_TYPE_GUIDE_FINISH{"EVENT_TYPE_GUIDE_FINISH"};
+
+// 1 brings the previous nebula (a swipe from the upper left), -1 the next: the shorter way, a tie going to -1.
+int FindOrient(int currentIdx, int targetIdx, int count);
+
+class clsUniverseGuide : public clsObject {
+ public:
+  void GuideToNebular(int nebularId, std::string content, int guiderId);
+  void GuideToPlanet(int planetId, std::string content, int guiderId);
+
+  // The world position of the body, or none when the star map has none of that id.
+  std::optional<engine::Vec2> GetWorldPosByNebularId(int nebularId) const;
+  std::optional<engine::Vec2> GetWorldPosByPlanetId(int planetId) const;
+  // A 150 square whose lower-left corner lies 100 left of and below the body's centre.
+  std::optional<engine::Rect> GetWorldSizeByNebularId(int nebularId) const;
+  std::optional<engine::Rect> GetWorldSizeByPlanetId(int planetId) const;
+
+ private:
+  void OnRelease() override;
+
+  void showBubble(std::string content, int guiderId);
+  void finish(std::span<const std::string_view> steps);
+  void guideToNebular(int nebularId, std::function<void()> callback);
+  void guideToPlanet(int planetId, std::function<void()> callback);
+  void stopPlanetGuide();
+
+  std::shared_ptr<clsObject> bubble_;
+  engine::NodePtr swallowLayer_;
+  engine::NodePtr arrow_;
+  engine::NodePtr press_;
+  TIMER::TimerKey arrival_;
+  EVENT::ListenerRef planetTap_;
+};
+
+// Null when the main scene has no star map.
+GUIDE_TARGETS::StarMap* GetStarMap();
+
+}  // namespace tormelix::UNIVERSE_GUIDE

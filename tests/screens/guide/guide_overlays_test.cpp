@@ -1,0 +1,122 @@
+// The guide's overlays and engines, on the screens of a logged-in player.
+#include <gmock/gmock.h>
+
+#include "core/hook.h"
+#include "engine/director.h"
+#include "engine/widgets/button.h"
+#include "screens/guide/drag_mask_widget.h"
+#include "screens/guide/level_guide.h"
+#include "screens/guide/mask_widget.h"
+#include "screens/guide/newbie.h"
+#include "screens/guide/optional_guide.h"
+#include "screens/guide/talk_window.h"
+#include "screens/guide/universe_guide.h"
+#include "support/logged_in_test.h"
+
+namespace tormelix {
+namespace {
+
+TEST(UniverseGuide, TurnsTheShorterWayATieGoingToTheNext) {
+  struct Case {
+    int current, target, count, orient;
+  };
+  for (const Case& c : {Case{1, 3, 3, 1}, Case{1, 2, 3, -1}, Case{1, 3, 4, -1}, Case{2, 2, 3, 1}, Case{3, 1, 3, -1}}) {
+    EXPECT_EQ(UNIVERSE_GUIDE::FindOrient(c.current, c.target, c.count), c.orient)
+        << c.current << " to " << c.target << " of " << c.count;
+  }
+}
+
+TEST(DragGuide, TheHandPointsFromTheUnitToTheCell) {
+  EXPECT_DOUBLE_EQ(NEWBIE_DRAG_WIDGET::SlideRotation({0, 0}, {100, 0}), -45);
+  EXPECT_DOUBLE_EQ(NEWBIE_DRAG_WIDGET::SlideRotation({0, 0}, {0, 100}), -135);
+  EXPECT_DOUBLE_EQ(NEWBIE_DRAG_WIDGET::SlideRotation({0, 0}, {0, 0}), -135);
+}
+
+class GuideTest : public LoggedInTest {
+ protected:
+  // A button of 100 by 100 at (200, 200), and how often it was clicked.
+  engine::Widget& button() {
+    auto node = GetDirector().Make<engine::Button>();
+    node->SetName("target");
+    node->SetSize({100, 100});
+    node->SetPosition(200, 200);
+    node->SetTouchHandler([this](engine::Widget&, const engine::Touch& touch) {
+      if (touch.phase == engine::TouchPhase::Ended) ++clicks;
+    });
+    SCENE::GetRunningScene()->Canvas(SCENE::CANVAS_UI).AddChild(node);
+    return *node;
+  }
+
+  bool hasOverlay() { return MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::MASK_LAYER_TAG) != nullptr; }
+
+  void touch(engine::Vec2 from, engine::Vec2 to) {
+    engine::Input& input = GetDirector().GetInput();
+    input.TouchBegan(from);
+    Frames(1);
+    input.TouchMoved(to);
+    input.TouchEnded(to);
+    Frames(1);
+  }
+
+  int clicks = 0;
+};
+
+TEST_F(GuideTest, OnlyATapThatBeginsAndEndsInTheHoleReachesTheControl) {
+  LogIn();
+  const engine::Rect hole = button().GetWorldBounds();
+  const engine::Vec2 inside = hole.Center(), outside{hole.Right() + 300, hole.Top() + 200};
+  const auto mask = MASK_WIDGET::Create({.ParentSize = {1280, 720}, .Hole = hole});
+  mask->SetTipText("点击这里");
+  mask->DoClipping();
+  EXPECT_TRUE(mask->testHit({hole.Right(), hole.Top()}));  // The border counts.
+  EXPECT_FALSE(mask->testHit({hole.Right() + 1, hole.y}));
+
+  touch(inside, outside);
+  touch(outside, inside);
+  touch(outside, outside);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(hasOverlay());
+
+  touch(inside, inside);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(hasOverlay());
+  EXPECT_FALSE(MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::NEWBIE_PROMPT_TAG));
+}
+
+// Any dialogue's close fires every engine's hook; each moves only when the dialogue was its own step.
+TEST_F(GuideTest, ADialogueMovesOnlyTheEngineThatShowedIt) {
+  LogIn();
+  LEVEL_GUIDE::eventProgressDisplay("StartTianTi");
+  OPTIONAL_GUIDE::eventProgressDisplay("HeroUpGrade");  // Its dialogue opens over the other.
+  Tap("640,300");
+  Settle();
+  EXPECT_EQ(OPTIONAL_GUIDE::GetCurrentStep(), "HeroUpGrade_1");
+  EXPECT_EQ(LEVEL_GUIDE::GetCurrentStep(), "StartTianTi");
+  EXPECT_TRUE(IsShown("ui_newbie_talk:talk_panel"));
+}
+
+TEST_F(GuideTest, LeavingAStepDropsTheHookThatWaitedOnIt) {
+  LogIn([](UserSaveData& save) { save.CurrentNewbieEvent = "LotteryGold"; });
+  NEWBIE::eventProgressDisplay("LotteryGold");
+  EXPECT_TRUE(HOOK::HasHook("LotteryGold_1", "UniqLotteryGold_1Key"));
+  Tap("640,300");  // The dialogue's close shows its next, a dialogue too.
+  Settle();
+  EXPECT_EQ(NEWBIE::GetCurrentStep(), "LotteryGold_1");
+  Tap("640,300");
+  Settle();
+  EXPECT_EQ(NEWBIE::GetCurrentStep(), "LotteryGold_2");
+  EXPECT_FALSE(HOOK::HasHook("LotteryGold_1", "UniqLotteryGold_1Key"));
+}
+
+TEST_F(GuideTest, TheLowestDueLevelGuideIsPickedOnce) {
+  LogIn([](UserSaveData& save) {
+    save.Level = 16;
+    save.LevelGuideArray = {{10, true}};
+  });
+  EXPECT_EQ(LEVEL_GUIDE::PickDue(16), "OpenShop");
+  EXPECT_EQ(LEVEL_GUIDE::PickDue(11), std::nullopt);
+  EXPECT_EQ(LEVEL_GUIDE::PickDue(9), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tormelix
