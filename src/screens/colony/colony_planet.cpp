@@ -374,6 +374,9 @@ void clsPlanetComfirmUI::Init() {
   const bool owned = oci_.InitType == Owned;
   SetVisible("occupied_panel", owned);
   SetVisible("attack_panel", !owned);
+  // The guide points at the attack button on the pop-up itself.
+  SetVisible("btn_attack", !owned);
+  SetVisible("btn_change", !owned && static_cast<bool>(oci_.Change));
   if (owned) {
     showRate("occupied_panel", income);
     vipText_ = IMAGE_TEXT::Create(std::to_string(USER::GetPlayer().GetVipLevel()), IMAGE_TEXT::kVipDigits);
@@ -387,12 +390,11 @@ void clsPlanetComfirmUI::Init() {
     } else {
       SetLabelText("attack_panel.reward", "燃气{}", oci_.Gold.value_or(0));
     }
-    SetBtnClickedCB("attack_panel.btn_attack", [this] {
+    SetBtnClickedCB("btn_attack", [this] {
       if (oci_.Attack) oci_.Attack();
     });
-    SetVisible("attack_panel.btn_change", static_cast<bool>(oci_.Change));
     if (oci_.Change) {
-      SetBtnClickedCB("attack_panel.btn_change", [this] {
+      SetBtnClickedCB("btn_change", [this] {
         if (oci_.Change) oci_.Change();
       });
     }
