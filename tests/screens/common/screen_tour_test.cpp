@@ -16,6 +16,9 @@ namespace {
 struct Stop {
   const char* name;
   const char* road;
+  // Where texts of their own, such as the star map's names, stand clear of every control; a window opened over a
+  // screen covers that screen's texts.
+  bool namesClear = false;
 };
 
 constexpr char kNewPlayer[] = "wait ui_login_new_account:\nsteps register\n";
@@ -27,7 +30,8 @@ constexpr char kFirstFormation[] =
 constexpr char kFirstBattle[] = "tap fight_ui_arrange:set_bg.btn_enter\nwait fight_ui_canvas:\n";
 
 const Stop kStops[] = {
-    {"universe", "frames 60"},
+    {"universe", "frames 60", true},
+    {"palette", "veteran captain 40 10109\nsteps sign_in\nframes 60\ntap ui_main:btn_panel.btn_flex\nframes 30", true},
     {"chapter", "tap ui_main_task:btn_goto\nwait ui_paotu_pass_1:\nframes 60"},
     {"nebula", "steps open_first_nebula\nframes 60"},
     {"planet", "steps open_first_nebula\ntap ui_paotu_tianyingzuo:galaxy_panel.btn_fight_1\nframes 30"},
@@ -60,9 +64,23 @@ bool isClipped(const engine::Node& node) {
   return false;
 }
 
+const engine::Node* layoutOf(const engine::Node& node) {
+  const engine::Node* layout = &node;
+  while (layout->GetLayoutName().empty() && layout->GetParent()) layout = layout->GetParent();
+  return layout;
+}
+
+bool overlap(const engine::Node& first, const engine::Node& second) {
+  const engine::Rect a = first.GetWorldBounds(), b = second.GetWorldBounds();
+  const double across = std::min(a.Right(), b.Right()) - std::max(a.x, b.x);
+  const double up = std::min(a.Top(), b.Top()) - std::max(a.y, b.y);
+  return across > kTouching && up > kTouching;
+}
+
 // What a player would frown at on the screen as it stands.
-std::vector<std::string> faultsOnScreen(engine::Director& director) {
+std::vector<std::string> faultsOnScreen(engine::Director& director, bool namesClear) {
   std::vector<std::string> faults;
+  std::vector<const engine::Node*> labels;
   const engine::Rect screen = engine::Rect::Of(director.GetVisibleSize());
   for (const engine::Node* node : drive::VisibleNodes(director)) {
     const auto* label = dynamic_cast<const engine::Label*>(node);
@@ -77,6 +95,7 @@ std::vector<std::string> faultsOnScreen(engine::Director& director) {
                                    text.height, box.width, box.height));
     }
     const engine::Rect bounds = node->GetWorldBounds();
+    labels.push_back(node);
     if (!isClipped(*node) &&
         !(screen.Contains({bounds.x, bounds.y}) && screen.Contains({bounds.x + bounds.width, bounds.Top()}))) {
       faults.push_back(fmt::format("{} runs off the screen", node->Describe()));
@@ -86,11 +105,23 @@ std::vector<std::string> faultsOnScreen(engine::Director& director) {
   for (auto first = controls.begin(); first != controls.end(); ++first) {
     for (auto second = std::next(first); second != controls.end(); ++second) {
       if (isWithin(*first, **second) || isWithin(*second, **first)) continue;
-      const engine::Rect a = (*first)->GetWorldBounds(), b = (*second)->GetWorldBounds();
-      const double across = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
-      const double up = std::min(a.Top(), b.Top()) - std::max(a.y, b.y);
-      if (across > kTouching && up > kTouching) {
+      if (overlap(**first, **second)) {
         faults.push_back(fmt::format("{} and {} overlap", (*first)->Describe(), (*second)->Describe()));
+      }
+    }
+  }
+  if (!namesClear) return faults;
+  // Nor may a text of another layout lie under a control, the star map's names, which are drawn, among them.
+  for (const engine::Node* node : drive::VisibleNodes(director)) {
+    if (layoutOf(*node)->GetLayoutName().ends_with("star_name") && node->GetChildren().empty() &&
+        node->GetSize().width > 0) {
+      labels.push_back(node);
+    }
+  }
+  for (const engine::Node* label : labels) {
+    for (const engine::Node* control : controls) {
+      if (layoutOf(*label) != layoutOf(*control) && !isWithin(label, *control) && overlap(*label, *control)) {
+        faults.push_back(fmt::format("{} lies under {}", label->Describe(), control->Describe()));
       }
     }
   }
@@ -113,7 +144,7 @@ TEST_P(ScreenTourTest, ShowsNoOverlapNoTinyTextAndNoTextOutsideItsBox) {
   Relaunch();
   Play(roadTo(stop));
   Shot(fmt::format("tour/{}_{}.png", stop.name, shape));
-  for (const std::string& fault : faultsOnScreen(GetDirector())) ADD_FAILURE() << fault;
+  for (const std::string& fault : faultsOnScreen(GetDirector(), stop.namesClear)) ADD_FAILURE() << fault;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tour, ScreenTourTest, testing::Combine(testing::ValuesIn(kStops), testing::ValuesIn(kShapes)),

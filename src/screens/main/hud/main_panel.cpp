@@ -148,6 +148,12 @@ std::optional<engine::Rect> GetResourceBarBounds() {
   return panel->Child("money_panel").GetWorldBounds();
 }
 
+std::optional<engine::Rect> GetPaletteColumnBounds() {
+  const std::shared_ptr<clsMainPanel> panel = clsMainPanel::FindInstance();
+  if (!panel || !panel->GetCProto().IsVisible()) return std::nullopt;
+  return panel->GetPalette().GetOpenColumnBounds();
+}
+
 void SetBtnClickedCB(engine::Widget& button, std::function<void()> action) {
   button.SetTouchHandler([action = std::move(action)](engine::Widget& pressed, const engine::Touch& touch) {
     if (touch.phase == engine::TouchPhase::Moved) return;

@@ -54,6 +54,9 @@ clsMainPanel& GetInstance();
 // Where the bar of resources lies on the screen, which the plates of the star map keep clear of; none while the HUD is
 // not shown.
 std::optional<engine::Rect> GetResourceBarBounds();
+// Where the palette's right-hand column stands when open, which the plates keep clear of as well, so that opening it
+// covers none of them.
+std::optional<engine::Rect> GetPaletteColumnBounds();
 
 // The HUD's own kind of press: the button shrinks under the finger, and no lock applies.
 void SetBtnClickedCB(engine::Widget& button, std::function<void()> action);

@@ -19,6 +19,8 @@ class Palette : public clsObject {
   // Closed at once, the flex button's look included.
   void Reset();
   void ShowFuncPanel(bool visible);
+  // Where the right-hand column stands on the screen once open, whether or not it is.
+  engine::Rect GetOpenColumnBounds() const;
 
   void SetPaletteEnabled(bool flag);
   void SetFlexButtonEnabled(bool flag) { flexButton_.SetTouchable(flag); }

@@ -89,7 +89,8 @@ void clsStar::Init() {
 void clsStar::SetTouchEnabled(bool enabled) { button_->setTouchEnabled(enabled); }
 
 // An enlarged plate of a star in a corner could reach beyond the screen, and on a narrow screen one at the top could
-// lie under the bar of resources; it is moved in, or down, just far enough.
+// lie under the bar of resources, or one at the right under the palette's column once that opens; it is moved in,
+// down, or to the left, just far enough.
 void clsStar::UpdateTitle() {
   engine::Node& title = title_->GetCProto();
   title.SetPosition(titlePosition_);
@@ -101,7 +102,12 @@ void clsStar::UpdateTitle() {
       bar && bounds.x < bar->Right() && bounds.Right() > bar->x && bounds.Top() > bar->y) {
     top = bar->y;
   }
-  const engine::Vec2 shift{std::max(0.0, -bounds.x) - std::max(0.0, bounds.x + bounds.width - screen.width),
+  double right = screen.width;
+  if (const std::optional<engine::Rect> column = MAIN_PANEL::GetPaletteColumnBounds();
+      column && bounds.y < column->Top() && bounds.Top() > column->y && bounds.Right() > column->x) {
+    right = column->x;
+  }
+  const engine::Vec2 shift{std::max(0.0, -bounds.x) - std::max(0.0, bounds.Right() - right),
                            std::max(0.0, -bounds.y) - std::max(0.0, bounds.Top() - top)};
   if (shift == engine::Vec2{}) return;
   const engine::Node& parent = *title.GetParent();
