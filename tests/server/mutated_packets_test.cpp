@@ -8,6 +8,7 @@
 #include "content/messages/blackhole.h"
 #include "content/messages/cdkey.h"
 #include "content/messages/chart_task.h"
+#include "content/messages/colony.h"
 #include "content/messages/daily_task.h"
 #include "content/messages/developer.h"
 #include "content/messages/dipper.h"
@@ -158,6 +159,14 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
         sampleOf(tian_ti::ResetCountdown{}),
         sampleOf(tian_ti::BuyFightTimes{}),
         sampleOf(tian_ti::RequestRecord{}),
+        sampleOf(colony::InitColonyData{}),
+        sampleOf(colony::SyncColonyData{}),
+        sampleOf(colony::RequestOccupyFight{1004, {.RoleIdMap = {{3, kHero}}, .StarSkillIdMap = {{1, 51002}}}}),
+        sampleOf(colony::OccupyPlanet{1004, true, std::vector{kHero}, std::vector{kRifleman}}),
+        sampleOf(colony::RequestTroop{1001, 1'000'000'001}),
+        sampleOf(colony::SetTroop{{.RoleIdMap = {{3, kHero}, {2, kRifleman}}}}),
+        sampleOf(colony::GainReward{100}),
+        sampleOf(colony::ChangeEnemyUser{1001}),
         sampleOf(lottery::RequestInitData{}),
         sampleOf(lottery::DrawLottery{kSparLotteryId, LOTTERY_MODE_TEN_TIME}),
         sampleOf(lottery::DrawLottery{kGasLotteryId, LOTTERY_MODE_FREE}),
