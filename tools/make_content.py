@@ -8,12 +8,13 @@ sys.dont_write_bytecode = True
 
 from content import catalogue, skeletons, zhenlie
 from content.campaign import tables as campaign
-from content.modes import lost_ruins, tianti, zodiac
+from content.modes import colony, lost_ruins, tianti, zodiac
 from content.roster import tables as roster
 
 # In order: the skeletons come from the art recipes, which read the other tables.
 GENERATORS = {
-    "campaign": campaign, "roster": roster, "zhenlie": zhenlie, "tianti": tianti, "lost_ruins": lost_ruins,
+    "campaign": campaign, "roster": roster, "zhenlie": zhenlie, "tianti": tianti, "colony": colony,
+    "lost_ruins": lost_ruins,
     "zodiac": zodiac, "catalogue": catalogue, "skeletons": skeletons,
 }
 

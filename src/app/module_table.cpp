@@ -20,6 +20,7 @@
 #include "screens/campaign/chapter_layer.h"
 #include "screens/campaign/nebular_conversation.h"
 #include "screens/campaign/planet_road.h"
+#include "screens/colony/colony_ui.h"
 #include "screens/common/cmd.h"
 #include "screens/common/guide_report.h"
 #include "screens/common/purchase_links.h"
@@ -130,6 +131,7 @@ constexpr Module kModules[] = {
     {.Init = GAMEPLAY_OVERVIEW_WINDOW::Init},
     {.Init = RANKING_LIST_WINDOW_EX::Init},
     {.Init = TIAN_TI::Init},
+    {.Init = COLONY_UI::Init},
     {.Init = ZODIAC::Init, .SystemStartup = ZODIAC::SystemStartup},
     {.Init = SOUND::Init},
     {.Init = DEBUG_DUMP::Init},

@@ -204,6 +204,83 @@ struct ChatRecord {
   TORMELIX_FIELDS(freeChatTimes)
 };
 
+// The colony: the planets that the player holds and those that enemies hold around its base, its defence, and what
+// enemies have done to it. The values of the enums are those of the records.
+enum class ColonyEnemyType { Npc = 1, User = 2 };
+enum class ColonyInfoType { EnemyNpc = 1, EnemyUser = 2, MainAttack = 3 };
+inline constexpr int kColonyInfoStatusNew = 1;
+
+struct ColonyOwnedData {
+  int64_t gainTime = 0;  // From when the planet's production counts; moved on by whole ticks when gas is claimed.
+
+  bool operator==(const ColonyOwnedData&) const = default;
+  TORMELIX_FIELDS(gainTime)
+};
+
+// Another player's colony defence, as one who attacks it meets it.
+struct ColonyEnemyDefence {
+  std::map<int, int> RoleIdMap;                     // A unit's base cell to its role type id.
+  std::map<int, RoleSaveData> RoleDataMap;          // By role type id, equipment included.
+  std::map<int, std::pair<int, int>> StarSkillMap;  // Slot to star skill id and grade.
+
+  bool operator==(const ColonyEnemyDefence&) const = default;
+  TORMELIX_FIELDS(RoleIdMap, RoleDataMap, StarSkillMap)
+};
+
+struct ColonyEnemyData {
+  ColonyEnemyType enemyType = ColonyEnemyType::Npc;
+  int64_t enemyId = 0;  // An NPC of the colony table, or a user.
+  int64_t invadeTime = 0;
+  std::optional<int64_t> gold;  // A user's planet: what taking it yields.
+  std::optional<std::string> name;
+  std::optional<int> level;
+  std::optional<int> headId;
+  std::optional<ColonyEnemyDefence> defence;  // Filled in when first asked for.
+
+  bool operator==(const ColonyEnemyData&) const = default;
+  TORMELIX_FIELDS(enemyType, enemyId, invadeTime, gold, name, level, headId, defence)
+};
+
+// A formation as the client sends it: the star skills' grades are the player's own.
+struct ColonyTroopData {
+  std::map<int, int> RoleIdMap;
+  std::map<int, int> StarSkillIdMap;
+
+  bool operator==(const ColonyTroopData&) const = default;
+  TORMELIX_FIELDS(RoleIdMap, StarSkillIdMap)
+};
+
+// One row of the colony's log.
+struct ColonyInfoData {
+  int64_t takeTime = 0;
+  std::optional<int> planetId;  // None for a raid on the base.
+  std::optional<int64_t> enemyId;
+  std::optional<std::string> name;
+  std::optional<int> level;
+  std::optional<int> headId;
+  std::optional<int64_t> lossGold;
+  std::optional<bool> win;  // A raid on the base: the defence held.
+  std::optional<int> status;
+  std::optional<ColonyInfoType> infoType;
+
+  bool operator==(const ColonyInfoData&) const = default;
+  TORMELIX_FIELDS(takeTime, planetId, enemyId, name, level, headId, lossGold, win, status, infoType)
+};
+
+using ColonyInfoLists = std::map<ColonyInfoType, std::vector<ColonyInfoData>>;
+
+struct ColonyData {
+  std::map<int, ColonyOwnedData> OwnedMap;
+  std::map<int, ColonyEnemyData> EnemyMap;  // The explored planets that others hold.
+  std::optional<ColonyTroopData> Defence;
+  ColonyInfoLists InfoListMap;
+  int64_t NextInvadeTime = 0;
+  int64_t SaveGold = 0;  // Credited and not yet claimed.
+
+  bool operator==(const ColonyData&) const = default;
+  TORMELIX_FIELDS(OwnedMap, EnemyMap, Defence, InfoListMap, NextInvadeTime, SaveGold)
+};
+
 struct UserSaveData {
   int64_t Id = 0;
   std::string OpenId;
@@ -264,8 +341,9 @@ struct UserSaveData {
   int64_t OnlineTime = 0;  // Seconds, before this login.
   int64_t LoginTime = 0;
   std::optional<OnlineRecord> OnlineData;
-  Value LotteryData;  // These two belong to their modes, and are only carried here.
-  Value ColonyData;
+  Value LotteryData;  // Belongs to its mode, and is only carried here.
+  // The client works on the very record: an update carries it only when the server has replaced it whole.
+  std::optional<tormelix::ColonyData> ColonyData;
   std::optional<ChatRecord> ChatData;
   // The lost ruins' run of the day, absent until the first is dealt. The mode's model works on it, so it never rides
   // in a reply's update.

@@ -77,6 +77,10 @@ void clsUser::SetVipLevel(int vipLevel) { setAndAnnounce("VipLevel", save_->VipL
 
 void clsUser::SetVipDeposit(int64_t deposit) { setAndAnnounce("VipDeposit", save_->VipDeposit, deposit); }
 
+void clsUser::SetColonyData(std::optional<tormelix::ColonyData> colonyData) {
+  setAndAnnounce("ColonyData", save_->ColonyData, std::move(colonyData));
+}
+
 void clsUser::SetChatData(std::optional<ChatRecord> chatData) { setAndAnnounce("ChatData", save_->ChatData, chatData); }
 
 void clsUser::SetSkillPoint(int value) { setAndAnnounce("SkillPoint", save_->SkillPoint, value); }

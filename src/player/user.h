@@ -114,6 +114,9 @@ class clsUser : public CHAR::clsChar, public AUTOBIND::Bound {
   void SetVipLevel(int vipLevel);
   void SetVipDeposit(int64_t deposit);
   void SetChatData(std::optional<ChatRecord> chatData);
+  // The colony record, on which the colony's model works in place; null before the mode's first visit.
+  tormelix::ColonyData* GetColonyData() { return save_->ColonyData ? &*save_->ColonyData : nullptr; }
+  void SetColonyData(std::optional<tormelix::ColonyData> colonyData);
 
   // Empty for a head without a row.
   std::string GetHeadIconPath() const;

@@ -20,6 +20,8 @@ constexpr Binding<clsUser> kBindingMap[] = {
     {"VipLevel", kSetter<&clsUser::SetVipLevel>},
     {"VipDeposit", kSetter<&clsUser::SetVipDeposit>},
     {"ChatData", kSetter<&clsUser::SetChatData>},
+    // Only when the server has replaced it whole: the colony's model works on it in place.
+    {"ColonyData", kSetter<&clsUser::SetColonyData>},
     {"SkillPoint", kSetter<&clsUser::SetSkillPoint>},
     {"SkillPointBuyCnt", kSetter<&clsUser::SetSkillPointBuyCnt>},
     {"TechPoint", kSetter<&clsUser::SetTechPoint>},

@@ -134,11 +134,13 @@ struct Commander {
   std::string account;
   std::string nickName;
   int ladderRank = 0;
+  int heroLevel = 0;
 };
 
 // Vega stands just above Deneb, near the top of the ladder, so that each finds the other in the rankings' first rows.
-const Commander kVega{"vega_one", "天琴座舰长", 3};
-const Commander kDeneb{"deneb_two", "天鹅座舰长", 4};
+// Vega's heroes are raw recruits, so that Deneb's challenge of its defence is won in every run.
+const Commander kVega{"vega_one", "天琴座舰长", 3, 1};
+const Commander kDeneb{"deneb_two", "天鹅座舰长", 4, 12};
 
 std::string scenario(const std::string& name) { return PackageDir() + "/tests/scenarios/two_players/" + name; }
 
@@ -155,6 +157,7 @@ void prepare(const std::string& dataDir) {
   for (const Commander& who : {kVega, kDeneb}) {
     operatorSide.EditPlayer(who.account, [&](server::Context& player) {
       drive::MakeVeteran(player, 12, 10109);
+      for (auto& [typeId, hero] : player.save.Role) hero.Level = who.heroLevel;
       player.save.NickName = who.nickName;
       server::Ladder ladder(player);
       ladder.Seat();

@@ -8,6 +8,7 @@
 #include "content/messages/blackhole.h"
 #include "content/messages/cdkey.h"
 #include "content/messages/chart_task.h"
+#include "content/messages/colony.h"
 #include "content/messages/daily_task.h"
 #include "content/messages/developer.h"
 #include "content/messages/dipper.h"
@@ -55,7 +56,7 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
  protected:
   // A rich player, past the first chapter and in the middle of everything, so that a mutant gets far into its handler.
   explicit MutatedPacketsTest(bool grantsGmRight = false) : options(makeOptions(grantsGmRight)) {
-    service.Edit("solbrin", "1", [](Context& context) {
+    service.Edit("solbrin", "1", [this](Context& context) {
       context.save.Level = 30;
       context.save.VipLevel = 10;
       context.save.Mail[1][5] = {.Id = 5, .Item = {{kPotion, 1}}};
@@ -72,6 +73,7 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
       handlers.Serve(msg::shop::GetShopData{}, context);
       handlers.Serve(msg::equipment::Equip{kRifleman, kArmour, 1}, context);
       handlers.Serve(msg::chart_task::SendFightStart{.planetId = kPlanet}, context);
+      colonyPlanet = handlers.Serve(msg::colony::InitColonyData{}, context).colonyData.value().EnemyMap.begin()->first;
     });
     store.OpenSession(session.userId, session.key);
   }
@@ -158,6 +160,14 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
         sampleOf(tian_ti::ResetCountdown{}),
         sampleOf(tian_ti::BuyFightTimes{}),
         sampleOf(tian_ti::RequestRecord{}),
+        sampleOf(colony::InitColonyData{}),
+        sampleOf(colony::SyncColonyData{}),
+        sampleOf(colony::RequestOccupyFight{1004, {.RoleIdMap = {{3, kHero}}, .StarSkillIdMap = {{1, 51002}}}}),
+        sampleOf(colony::OccupyPlanet{1004, true, std::vector{kHero}, std::vector{kRifleman}}),
+        sampleOf(colony::RequestTroop{1001, 1'000'000'001}),
+        sampleOf(colony::SetTroop{{.RoleIdMap = {{3, kHero}, {2, kRifleman}}}}),
+        sampleOf(colony::GainReward{100}),
+        sampleOf(colony::ChangeEnemyUser{1001}),
         sampleOf(lottery::RequestInitData{}),
         sampleOf(lottery::DrawLottery{kSparLotteryId, LOTTERY_MODE_TEN_TIME}),
         sampleOf(lottery::DrawLottery{kGasLotteryId, LOTTERY_MODE_FREE}),
@@ -173,6 +183,14 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
         sampleOf(lost_ruins::OpenNextRuinsWay{}),
         sampleOf(lost_ruins::WalkToNextRuins{2}),
         sampleOf(lost_ruins::ExecuteEvent{.win = true, .answers = {{1, 2}}}),
+        sampleOf(colony::InitColonyData{}),
+        sampleOf(colony::SyncColonyData{}),
+        sampleOf(colony::RequestOccupyFight{colonyPlanet, colonyTroop}),
+        sampleOf(colony::OccupyPlanet{colonyPlanet, true, std::vector{kHero}, std::vector<int>{}}),
+        sampleOf(colony::RequestTroop{colonyPlanet, 0}),
+        sampleOf(colony::SetTroop{colonyTroop}),
+        sampleOf(colony::GainReward{100}),
+        sampleOf(colony::ChangeEnemyUser{colonyPlanet}),
     };
   }
 
@@ -238,6 +256,9 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
     EXPECT_GT(granted.size(), 10u) << "the mutants did not get through";
   }
 
+  // A planet of the player's colony, which has opened at its level.
+  int colonyPlanet = 0;
+  const ColonyTroopData colonyTroop{.RoleIdMap = {{3, kHero}, {2, kRifleman}}};
   // Grants are bounded only for the GM, whose every request may add a great deal.
   int64_t mostResource = 10000000;
   const Options options;
@@ -251,9 +272,9 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
 TEST_P(MutatedPacketsTest, EachIsDroppedOrAnsweredAndNoneCorruptsTheSave) {
   // Were the samples themselves refused, their mutants would prove little.
   serveEachSample();
-  for (const char* action :
-       {"GS01SendFightStart", "GS01SendFightResult", "GS01SendMopUp", "GS01GetNebularReward", "GS01BuyAceTimes",
-        "GS01CheckPay", "GS01Expup", "GS01Buy", "GS01Fumo", "GS01DrawLottery"}) {
+  for (const char* action : {"GS01SendFightStart", "GS01SendFightResult", "GS01SendMopUp", "GS01GetNebularReward",
+                             "GS01BuyAceTimes", "GS01CheckPay", "GS01Expup", "GS01Buy", "GS01Fumo", "GS01DrawLottery",
+                             "GS01RequestOccupyFight", "GS01SetTroop"}) {
     EXPECT_TRUE(granted.contains(action)) << action;
   }
   granted.clear();

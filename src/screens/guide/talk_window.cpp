@@ -53,7 +53,13 @@ void clsNewbieTalkWindow::Init() {
                                   },
                               .swallows = true});
   GetCProto().AddChild(std::move(tapLayer), kTapLayerZ, TALK_MASK_LAYER_TAG);
-  if (oci_.EventName == "StartTianTi_3") SetMaskLayerTouchEnabled(false);
+  if (oci_.EventName == "StartTianTi_3") {
+    SetMaskLayerTouchEnabled(false);
+    // Without this the line could never be closed, and the ladder would take no touch at all.
+    HOOK::AddOnceHook("TianTiEnterAnimateEnd", "NewbieTalkWindow", [self] {
+      if (const auto window = self.lock(); IsAlive(window)) window->SetMaskLayerTouchEnabled(true);
+    });
+  }
 }
 
 void clsNewbieTalkWindow::showSide(std::string_view side, bool speaking) {

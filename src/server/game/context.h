@@ -31,6 +31,8 @@ struct Context {
   // Reloads the tables whose files have changed, and answers their paths; absent where a handler is served without a
   // server.
   std::function<std::vector<std::string>()> reimportTables{};
+  // Records that the client works on in place, and that the handler has replaced whole: the update carries them.
+  std::set<std::string, std::less<>> replacedRecords;
   // Items whose amounts the reply carries even when they have not changed.
   std::set<int> reportedItems;
 

@@ -186,7 +186,7 @@ GameService::Outcome GameService::runHandler(const Handlers::Handler& handler, c
   const auto finish = [&](const Context& context, Value reply, bool isRefused) {
     const Value save = Encode(context.save);
     store_.SavePlayer(userId, {save, context.ledgers});
-    Value globalUpdate = DescribeChanges(stored.save, save, context.now);
+    Value globalUpdate = DescribeChanges(stored.save, save, context.now, context.replacedRecords);
     if (isRefused) AddTrueAmounts(globalUpdate, save);
     if (!isRefused && !context.reportedItems.empty()) AddItemAmounts(globalUpdate, save, context.reportedItems);
     if (!globalUpdate.IsNil()) reply.Set("globalUpdate", std::move(globalUpdate));

@@ -139,10 +139,13 @@ void describeField(Value& update, const std::string& field, const Value& before,
 
 }  // namespace
 
-Value DescribeChanges(const Value& before, const Value& after, int64_t now) {
+Value DescribeChanges(const Value& before, const Value& after, int64_t now,
+                      const std::set<std::string, std::less<>>& replacedWhole) {
   Value update;
   forEachChange(before, after, [&](const Value& field, const Value& old, const Value& current) {
-    if (!current.IsNil()) describeField(update, field.AsString(), old, current, now);
+    const std::string& name = field.AsString();
+    if (std::ranges::find(kInPlaceRecords, name) != std::end(kInPlaceRecords) && !replacedWhole.contains(name)) return;
+    if (!current.IsNil()) describeField(update, name, old, current, now);
   });
   // The client regenerates by itself, so it must hear of a payment that has used up exactly what had come back.
   if (entryOf(before, "EnergyTime") != entryOf(after, "EnergyTime")) {

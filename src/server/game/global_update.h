@@ -3,14 +3,20 @@
 
 #include <cstdint>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "base/value.h"
 
 namespace tormelix::server {
 
 // What takes a client from one encoded UserSaveData to the other; nil when nothing does. `Task` and `Shop` are left
-// out, since the replies that change them carry them, and so is a field that has become absent.
-Value DescribeChanges(const Value& before, const Value& after, int64_t now);
+// out, since the replies that change them carry them, and so is a field that has become absent. The records that the
+// client works on in place (`kInPlaceRecords`) go along only when they are named in `replacedWhole`.
+Value DescribeChanges(const Value& before, const Value& after, int64_t now,
+                      const std::set<std::string, std::less<>>& replacedWhole = {});
+
+inline constexpr std::string_view kInPlaceRecords[] = {"ColonyData"};
 
 // Adds every amount that a client spends before it has the server's answer.
 void AddTrueAmounts(Value& globalUpdate, const Value& save);

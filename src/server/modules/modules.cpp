@@ -7,6 +7,7 @@ Handlers AllHandlers() {
   AddAchievementHandlers(handlers);
   AddBlackHoleHandlers(handlers);
   AddCDKeyHandlers(handlers);
+  AddColonyHandlers(handlers);
   AddChartTaskHandlers(handlers);
   AddDailyTaskHandlers(handlers);
   AddDeveloperHandlers(handlers);

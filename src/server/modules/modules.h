@@ -11,6 +11,7 @@ Handlers AllHandlers();
 void AddAchievementHandlers(Handlers& handlers);
 void AddBlackHoleHandlers(Handlers& handlers);
 void AddCDKeyHandlers(Handlers& handlers);
+void AddColonyHandlers(Handlers& handlers);
 void AddChartTaskHandlers(Handlers& handlers);
 void AddDailyTaskHandlers(Handlers& handlers);
 void AddDeveloperHandlers(Handlers& handlers);
@@ -51,5 +52,9 @@ void CatchUpBlackHole(Context& context);
 void CatchUpZodiac(Context& context);
 // A good of the zodiac shop is no item: its effect joins the buffs of the climb.
 void AddZodiacBuff(Context& context, int itemTypeId);
+
+// The colony's invasions while the player was away. At login, whose reply carries the record whole, nothing of them
+// is left for the next sync.
+void CatchUpColony(Context& context, bool deliversRecord);
 
 }  // namespace tormelix::server

@@ -2,7 +2,6 @@
 // the last one started; a win swaps the two ranks.
 #include "content/messages/tian_ti.h"
 
-#include "content/rules/formation_cells.h"
 #include "content/rules/ladder.h"
 #include "content/tables/user_table.h"
 #include "content/tables/vip_table.h"
@@ -92,19 +91,6 @@ RequestRankInfoN::Reply rankInfoN(const RequestRankInfoN& request, Context& cont
   return reply;
 }
 
-// Only what the player owns, in cells that its level opens, one unit a cell.
-void checkFormation(const Context& context, const BattleArray& troop) {
-  const std::set<int> open = GRID::UnlockedCells(context.tables.Get<UserTable>(), context.save.Level);
-  std::set<int> taken;
-  for (const auto& [cell, typeId] : troop.RoleIdMap) {
-    Require(context.save.Role.contains(typeId), "还没有这个兵种");
-    const RoleRow& row = context.tables.Get<RoleTable>().Role.At(typeId);
-    const std::vector<int> covered = GRID::CoveredCells(GRID::Cell::At(cell), row.InitCapacity);
-    Require(GRID::IsCellIndex(cell) && !covered.empty() && GRID::Cell::At(cell).floor == row.AirGround, "阵位不可用");
-    for (const int index : covered) Require(open.contains(index) && taken.insert(index).second, "阵位不可用");
-  }
-}
-
 BattleArray troopOf(const BattleArray& formation, const std::map<int, std::pair<int, int>>& starSkills) {
   return {.RoleIdMap = formation.RoleIdMap, .StarSkillMap = starSkills};
 }
@@ -115,7 +101,7 @@ GetTroop::Reply getTroop(const GetTroop&, Context& context) {
 }
 
 SetTroop::Reply setTroop(const SetTroop& request, Context& context) {
-  checkFormation(context, request.battleArray);
+  CheckFormation(context, request.battleArray);
   Require(!request.battleArray.RoleIdMap.empty(), "防守阵容不能为空");
   Ladder ladder = open(context);
   ladder.SetDefence(troopOf(request.battleArray, request.starSkillMap));
@@ -124,7 +110,7 @@ SetTroop::Reply setTroop(const SetTroop& request, Context& context) {
 }
 
 RequestFightWithRankN::Reply fightWithRankN(const RequestFightWithRankN& request, Context& context) {
-  checkFormation(context, request.battleArray);
+  CheckFormation(context, request.battleArray);
   Ladder ladder = open(context);
   LadderDay day = today(context);
   const int own = *ladder.RankOf(context.save.Id);

@@ -111,6 +111,7 @@ void OnLogin(Context& context) {
   TallyStanding(context);
   CatchUpLadder(context);
   CatchUpZodiac(context);
+  CatchUpColony(context, true);
 }
 
 void OnRecharge(Context& context, int cash, int yuan) {

@@ -1,6 +1,8 @@
 #include "server/player/stock.h"
 
+#include "content/rules/formation_cells.h"
 #include "content/rules/player_stock.h"
+#include "content/tables/role_table.h"
 #include "content/tables/sell_table.h"
 #include "content/tables/user_table.h"
 #include "server/player/tally.h"
@@ -48,6 +50,18 @@ void Pay(Context& context, ResourceType resource, int64_t amount) {
 void PayEnergy(Context& context, int amount) {
   Require(amount >= 0 && context.save.Energy >= amount, "动力不足");
   context.save.Energy -= amount;
+}
+
+void CheckFormation(const Context& context, const BattleArray& troop) {
+  const std::set<int> open = GRID::UnlockedCells(context.tables.Get<UserTable>(), context.save.Level);
+  std::set<int> taken;
+  for (const auto& [cell, typeId] : troop.RoleIdMap) {
+    Require(context.save.Role.contains(typeId), "还没有这个兵种");
+    const RoleRow& row = context.tables.Get<RoleTable>().Role.At(typeId);
+    const std::vector<int> covered = GRID::CoveredCells(GRID::Cell::At(cell), row.InitCapacity);
+    Require(GRID::IsCellIndex(cell) && !covered.empty() && GRID::Cell::At(cell).floor == row.AirGround, "阵位不可用");
+    for (const int index : covered) Require(open.contains(index) && taken.insert(index).second, "阵位不可用");
+  }
 }
 
 }  // namespace tormelix::server

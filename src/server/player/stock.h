@@ -1,12 +1,16 @@
 // What a request may take from the player. Whatever it lacks refuses the request.
 #pragma once
 
+#include "content/battle_array.h"
 #include "content/tables/vip_table.h"
 #include "server/game/context.h"
 
 namespace tormelix::server {
 
 RoleSaveData& OwnRole(Context& context, int roleTypeId);
+
+// Only what the player owns, in cells that its level opens, one unit a cell.
+void CheckFormation(const Context& context, const BattleArray& troop);
 
 int VipAllowance(const Context& context, VIPFunc privilege);
 

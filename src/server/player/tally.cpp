@@ -31,6 +31,7 @@ constexpr Counters countersOf(Deed deed) {
     case Deed::WinDipperStar: return {.dailyTask = "DipperWinTimes"};
     case Deed::WinZodiacStar: return {.dailyTask = "ZodiacWinTimes"};
     case Deed::SignIn: return {.achievement = "SignInTimes"};
+    case Deed::WinColonyPlanet: return {.dailyTask = "ColonyWinTimes", .achievement = "GetFootholdNumber"};
   }
   return {};
 }

@@ -23,6 +23,7 @@ enum class Deed {
   WinDipperStar,
   WinZodiacStar,
   SignIn,
+  WinColonyPlanet,
 };
 
 void Tally(Context& context, Deed deed, int64_t times = 1);

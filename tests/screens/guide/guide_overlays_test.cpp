@@ -95,6 +95,20 @@ TEST_F(GuideTest, ADialogueMovesOnlyTheEngineThatShowedIt) {
   EXPECT_TRUE(IsShown("ui_newbie_talk:talk_panel"));
 }
 
+// The ladder's line waits for the turn to the player's rank, and then closes as any other.
+TEST_F(GuideTest, TheLaddersLineTakesTapsOnceItsTurnHasEnded) {
+  LogIn();
+  NEWBIE_TALK_WINDOW::Open("每次挑战排名比你高的对手", NEWBIE_TALK_WINDOW::DIRECTION_LEFT, 2, "StartTianTi_3");
+  Settle();
+  Tap("640,300");
+  Settle();
+  EXPECT_TRUE(IsShown("ui_newbie_talk:talk_panel"));
+  HOOK::DoHook("TianTiEnterAnimateEnd");
+  Tap("640,300");
+  Settle();
+  EXPECT_FALSE(IsShown("ui_newbie_talk:talk_panel"));
+}
+
 TEST_F(GuideTest, LeavingAStepDropsTheHookThatWaitedOnIt) {
   LogIn([](UserSaveData& save) { save.CurrentNewbieEvent = "LotteryGold"; });
   NEWBIE::eventProgressDisplay("LotteryGold");

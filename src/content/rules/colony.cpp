@@ -1,0 +1,69 @@
+#include "content/rules/colony.h"
+
+#include <cmath>
+
+#include "content/formula/evaluator.h"
+
+namespace tormelix::COLONY_RULES {
+namespace {
+
+int64_t perTick(const ColonyDefenderTable& table, int planetId, double vipRate) {
+  const ColonyPlanetRow* planet = table.Planet.Find(planetId);
+  if (!planet) return 0;
+  return static_cast<int64_t>(std::floor(planet->GoldIncome * vipRate / 3600 * table.CountTime()));
+}
+
+int64_t ticksBetween(const ColonyDefenderTable& table, int64_t from, int64_t until) {
+  const int64_t elapsed = until - from;
+  return elapsed > 0 ? elapsed / table.CountTime() : 0;
+}
+
+}  // namespace
+
+ColonyRewardData CountRewardData(const ColonyDefenderTable& table, const std::map<int, ColonyOwnedData>& owned,
+                                 int64_t saveGold, double vipRate, int64_t now) {
+  ColonyRewardData data;
+  double totalRate = 0;
+  for (const auto& [planetId, planet] : owned) {
+    ++data.ownedNum;
+    const ColonyPlanetRow* row = table.Planet.Find(planetId);
+    totalRate = std::floor(totalRate + (row ? row->GoldIncome : 0) * vipRate);
+    data.totalGold += PlanetGold(table, planetId, planet, vipRate, now);
+  }
+  data.totalRate = static_cast<int64_t>(totalRate);
+  data.totalGold += saveGold;
+  data.baseGold = static_cast<int64_t>(std::floor(data.totalGold / (vipRate > 0 ? vipRate : 1)));
+  data.vipGold = data.totalGold - data.baseGold;
+  return data;
+}
+
+int64_t PlanetGold(const ColonyDefenderTable& table, int planetId, const ColonyOwnedData& owned, double vipRate,
+                   int64_t until) {
+  return ticksBetween(table, owned.gainTime, until) * perTick(table, planetId, vipRate);
+}
+
+int64_t GainTimeAfterClaim(const ColonyDefenderTable& table, const ColonyOwnedData& owned, int64_t now) {
+  return owned.gainTime + ticksBetween(table, owned.gainTime, now) * table.CountTime();
+}
+
+double InvadeRate(const ColonyDefenderTable& table, ColonyEnemyType invader, int amt, int allAmt, int loseLimit,
+                  int dayAmt, int dayLoseLimit) {
+  const ColonyInvadeRateRow& row =
+      table.InvadeRate.At(invader == ColonyEnemyType::Npc ? "NpcInvadeRate" : "UserInvadeRate");
+  Datum locals[] = {amt, allAmt, loseLimit, dayAmt, dayLoseLimit};
+  Evaluator evaluator;
+  return NumberResult(row.InvadeRate, evaluator.Run(row.InvadeRate, locals));
+}
+
+int64_t NextInvadeTime(const ColonyDefenderTable& table, const Clock& clock, int64_t instant) {
+  const std::vector<int> hours = table.InvadeHours();
+  for (int64_t day = clock.DayBegin(instant);; day = clock.DayBegin(day + kSecondsPerDay + kSecondsPerHour)) {
+    for (const int hour : hours) {
+      const DateTime date = clock.ToLocal(day);
+      const int64_t time = clock.FromLocal({date.year, date.month, date.day, hour, 0, 0});
+      if (time > instant) return time;
+    }
+  }
+}
+
+}  // namespace tormelix::COLONY_RULES

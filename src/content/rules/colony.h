@@ -1,0 +1,46 @@
+// The colony's rules, as the client shows them and the server applies them: the gas that owned planets have made,
+// and the hours of invasion.
+#pragma once
+
+#include "base/clock.h"
+#include "content/save_data.h"
+#include "content/tables/colony_defender_table.h"
+
+namespace tormelix::COLONY_RULES {
+
+inline constexpr int kOpenLevel = 20;
+inline constexpr int kChangeEnemyAfter = kSecondsPerDay;  // A player's planet may get another enemy after a day.
+
+// What the owned planets have made, and the part of it that the VIP rate adds.
+struct ColonyRewardData {
+  int ownedNum = 0;
+  int64_t totalRate = 0;  // Gas an hour, with the VIP rate.
+  int64_t totalGold = 0;
+  int64_t baseGold = 0;
+  int64_t vipGold = 0;
+
+  bool operator==(const ColonyRewardData&) const = default;
+};
+
+// Production accrues in whole ticks from each planet's gain time, at the VIP-raised rate rounded down once a tick.
+ColonyRewardData CountRewardData(const ColonyDefenderTable& table, const std::map<int, ColonyOwnedData>& owned,
+                                 int64_t saveGold, double vipRate, int64_t now);
+
+// What one planet has made between its gain time and `until`, in whole ticks.
+int64_t PlanetGold(const ColonyDefenderTable& table, int planetId, const ColonyOwnedData& owned, double vipRate,
+                   int64_t until);
+
+// The gain time after claiming at `now`: moved on by the whole ticks that were paid, so that a part tick still counts.
+int64_t GainTimeAfterClaim(const ColonyDefenderTable& table, const ColonyOwnedData& owned, int64_t now);
+
+// The chance that an invasion by an NPC (or a user) takes one more planet.
+double InvadeRate(const ColonyDefenderTable& table, ColonyEnemyType invader, int amt, int allAmt, int loseLimit,
+                  int dayAmt, int dayLoseLimit);
+
+// The first invasion strictly after `instant`.
+int64_t NextInvadeTime(const ColonyDefenderTable& table, const Clock& clock, int64_t instant);
+
+// Whether a player's planet held since `invadeTime` may be given another enemy.
+constexpr bool IsChangeOffered(int64_t invadeTime, int64_t now) { return now - invadeTime > kChangeEnemyAfter; }
+
+}  // namespace tormelix::COLONY_RULES

@@ -1,0 +1,437 @@
+#include "screens/colony/colony_planet.h"
+
+#include <cmath>
+
+#include "battle/fight/battle.h"
+#include "battle/fight/battle_result.h"
+#include "battle/fight/troop.h"
+#include "core/hook.h"
+#include "core/runtime.h"
+#include "core/time.h"
+#include "core/timer.h"
+#include "engine/director.h"
+#include "engine/skeleton.h"
+#include "engine/sprite.h"
+#include "engine/widgets/label.h"
+#include "player/user.h"
+#include "screens/battle/info/colony_enemy_info.h"
+#include "screens/battle/result/fight_fail_window.h"
+#include "screens/battle/result/fight_win_window.h"
+#include "screens/battle/setup/team_panel.h"
+#include "screens/colony/colony_model.h"
+#include "screens/colony/colony_ui.h"
+#include "screens/colony/colony_window.h"
+#include "screens/common/guide_anchors.h"
+#include "ui/armature.h"
+#include "ui/scene.h"
+#include "ui/widget/dialog.h"
+#include "ui/widget/image_text.h"
+#include "ui/window/msg_box.h"
+#include "ui/window/window_base.h"
+
+namespace tormelix::COLONY_PLANET {
+namespace {
+
+using enum CONST_DATA::PlanetStatus;
+using MANUAL_BTN::STATUS_MAP;
+
+constexpr engine::Color kUnexploredTint{50, 50, 50};
+constexpr engine::Color kNameColor{145, 227, 255};
+constexpr double kNameGap = 30;
+constexpr double kRingWidthShare = 0.8;
+constexpr double kUserMarkScale = 1.5;
+constexpr double kWinWidthShare = 1.3;
+constexpr double kMineWidthShare = 1.2;
+constexpr double kMineDrop = 20;
+constexpr double kHookDelay = 0.2;
+constexpr std::string_view kEnemyRingBack = "res/publish/ui/colonize/jd_bg01_1.png";
+constexpr std::string_view kEnemyRingFront = "res/publish/ui/colonize/jd_bg01_2.png";
+constexpr std::string_view kOwnRingBack = "res/publish/ui/colonize/jd_bg_1.png";
+constexpr std::string_view kOwnRingFront = "res/publish/ui/colonize/jd_bg_2.png";
+constexpr std::string_view kUserMark = "res/publish/ui/colonize/img_user.png";
+constexpr std::string_view kCloud = "ui/colonize/cloud.png";
+constexpr int kBehind = -1;
+constexpr int kInFront = 1;
+
+struct State {
+  std::shared_ptr<clsPlanetComfirmUI> lastPopup;
+};
+
+State& state() { return ModuleState<State>(); }
+
+const ColonyPlanetRow& planetRow(int planetId) { return COLONY_MODEL::GetPlanetInfoMap().At(planetId); }
+
+const ColonyNpcRow& npcRow(int npcId) {
+  const ColonyNpcRow* row = COLONY_MODEL::GetNPCInfoMap().Find(npcId);
+  // The table and the server's garrisons must agree.
+  if (!row) Assert(false, fmt::format("this npcId is not exists:{}", npcId));
+  return *row;
+}
+
+double armatureWidth(const ARMATURE::clsArmature& armature) {
+  const double width = armature.GetSkeleton().GetBox().width;
+  return width > 0 ? width : 1;
+}
+
+// Shows the bubble at the node, on the running scene's back window canvas.
+void openPopup(engine::Node& at, std::shared_ptr<clsPlanetComfirmUI> popup) {
+  const auto scene = SCENE::GetRunningScene();
+  if (!scene) return;
+  engine::Node& canvas = scene->Canvas(SCENE::CANVAS_WINDOW_BACK);
+  engine::Node& content = popup->GetCProto();
+  content.SetAnchor({0.5, 0.5});
+  state().lastPopup = popup;
+  popup->SetDialog(DIALOG::OpenDialog(canvas, canvas.ToLocal(at.ToWorld({0, 0})), engine::Share(content)));
+}
+
+}  // namespace
+
+clsPlanet::clsPlanet(int planetId, engine::Vec2 position, COLONY_UI::clsColonyUI& colonyUI)
+    : clsSpriteFrameButton({.spriteFrameName = planetRow(planetId).IconName}),
+      planetId_(planetId),
+      position_(position),
+      initScale_(planetRow(planetId).Scale.value_or(1)),
+      colonyUI_(colonyUI) {}
+
+void clsPlanet::Init() {
+  clsSpriteFrameButton::Init();
+  registerOnClick([this](MANUAL_BTN::clsButton&, engine::Vec2) { onTap(); });
+}
+
+void clsPlanet::OnRelease() {
+  clearMarks();
+  ReleaseAndReset(effect_);
+  enemyInfo_.reset();
+  clsSpriteFrameButton::OnRelease();
+}
+
+void clsPlanet::updateButtonStatus(STATUS_MAP status) {
+  clsSpriteFrameButton::updateButtonStatus(status);
+  // An unexplored planet stays dark, pressed or not.
+  if (!status_) getSpriteNode().SetColor(kUnexploredTint);
+}
+
+void clsPlanet::clearMarks() {
+  for (auto* sprite : {&ringBack_, &ringFront_, &userMark_}) {
+    if (*sprite) (*sprite)->RemoveFromParent();
+    sprite->reset();
+  }
+  if (nameLabel_) nameLabel_->RemoveFromParent();
+  nameLabel_.reset();
+}
+
+void clsPlanet::setRings(std::string_view back, std::string_view front) {
+  const double width = GetWidth();
+  const double lowerEdge = -GetHeight() / 2;
+  const auto make = [&](std::string_view image, int zOrder) {
+    const auto ring = GetDirector().Make<engine::Sprite>(image);
+    const double ringHeight = std::max(ring->GetSize().height, 1.0);
+    ring->SetScale(kRingWidthShare * width / ringHeight);
+    ring->SetPosition({0, lowerEdge + ringHeight * ring->GetScale().y / 4});
+    GetCProto().AddChild(ring, zOrder);
+    return ring;
+  };
+  ringBack_ = make(back, kBehind);
+  ringFront_ = make(front, kInFront);
+}
+
+void clsPlanet::setName(std::string_view name, int level) {
+  nameLabel_ = GetDirector().Make<engine::Label>(fmt::format("{}({})", name, level), CONST_DATA::FONT_PLANET_NAME.size);
+  engine::TextStyle style = nameLabel_->GetStyle();
+  style.font = CONST_DATA::FONT_PLANET_NAME;
+  nameLabel_->SetStyle(style);
+  nameLabel_->SetOutline(2);
+  nameLabel_->SetColor(kNameColor);
+  nameLabel_->SetAnchor({0.5, 1});
+  nameLabel_->SetPosition({0, -GetHeight() / 2 - kNameGap});
+  GetCProto().AddChild(nameLabel_, kInFront);
+}
+
+void clsPlanet::SetAsUnexploredPlanet() {
+  status_.reset();
+  clearMarks();
+  setTouchEnabled(true);
+  updateTouchEffect();
+}
+
+void clsPlanet::SetAsNPCPlanet(int npcId, bool) {
+  const ColonyNpcRow& npc = npcRow(npcId);
+  status_ = EnemyNpc;
+  npcId_ = npcId;
+  userEnemy_.reset();
+  changeOffered_ = false;
+  clearMarks();
+  setRings(kEnemyRingBack, kEnemyRingFront);
+  setName(npc.Name, npc.Level);
+  setTouchEnabled(true);
+  updateTouchEffect();
+}
+
+void clsPlanet::SetAsUserPlanet(const ColonyEnemyData& enemy, bool) {
+  status_ = EnemyUser;
+  userEnemy_ = enemy;
+  changeOffered_ = TIME::GetTimeNow() - enemy.invadeTime > kChangeEnemyAfter;
+  clearMarks();
+  setRings(kEnemyRingBack, kEnemyRingFront);
+  userMark_ = GetDirector().Make<engine::Sprite>(kUserMark);
+  userMark_->SetScale(kUserMarkScale);
+  userMark_->SetPosition({GetWidth() / 3, GetHeight() / 3});
+  GetCProto().AddChild(userMark_, kInFront);
+  setName(enemy.name.value_or(""), enemy.level.value_or(0));
+  setTouchEnabled(true);
+  updateTouchEffect();
+}
+
+void clsPlanet::SetAsOwnedPlanet(bool isNew) {
+  status_ = Owned;
+  userEnemy_.reset();
+  changeOffered_ = false;
+  clearMarks();
+  setRings(kOwnRingBack, kOwnRingFront);
+  setTouchEnabled(true);
+  updateTouchEffect();
+  if (!isNew) return;
+  ReleaseAndReset(effect_);
+  effect_ = ARMATURE::Create("colony_win");
+  effect_->GetNode()->SetScale(kWinWidthShare * GetWidth() / armatureWidth(*effect_));
+  effect_->AddTo(GetCProto(), kInFront);
+  effect_->Play({.name = "play1", .loop = 1, .onEnd = IfAlive(this, [this] {
+                                               TIMER::CallOnce(0, [effect = std::exchange(effect_, nullptr)] {
+                                                 if (IsAlive(effect)) effect->Release();
+                                               });
+                                             })});
+}
+
+void clsPlanet::SetScale(double scale) { GetCProto().SetScale(initScale_ * scale); }
+
+void clsPlanet::onTap() {
+  if (!status_) {
+    MSG_BOX::CreateTips(fmt::format("探索条件：等级{}", planetRow(planetId_).Grade));
+    return;
+  }
+  clsPlanetComfirmUI::OCI oci{.InitType = *status_, .PlanetId = planetId_};
+  if (*status_ != Owned) oci.Attack = IfAlive(this, [this] { attack(); });
+  if (*status_ == EnemyNpc) oci.NPCId = npcId_;
+  if (*status_ == EnemyUser) {
+    oci.Gold = userEnemy_->gold;
+    if (changeOffered_) oci.Change = IfAlive(this, [this] { onChange(); });
+  }
+  openPopup(GetCProto(), New<clsPlanetComfirmUI>(std::move(oci)));
+}
+
+void clsPlanet::attack() {
+  enemyInfo_ = WINDOW_BASE::Create<COLONY_ENEMY_INFO::clsColonyEnemyInfoWindow>();
+  if (*status_ == EnemyNpc || userEnemy_->defence) return openEnemyWindow();
+  colonyUI_.GetModel().RequestTroop(planetId_, userEnemy_->enemyId,
+                                    IfAlive(this, [this](const msg::colony::RequestTroop::Reply&) {
+                                      const auto entry = colonyUI_.GetModel().GetEnemyMap().find(planetId_);
+                                      if (entry != colonyUI_.GetModel().GetEnemyMap().end()) userEnemy_ = entry->second;
+                                      openEnemyWindow();
+                                    }));
+}
+
+void clsPlanet::openEnemyWindow() {
+  if (!IsAlive(enemyInfo_)) return;
+  const auto action = IfAlive(this, [this] { fight(); });
+  if (*status_ == EnemyNpc) {
+    const ColonyNpcRow& npc = npcRow(npcId_);
+    enemyInfo_->OpenAsNPCEnemy({.Name = npc.Name, .Level = npc.Level, .HeadId = npc.HeadId, .BattleId = npc.BattleId},
+                               action);
+    return;
+  }
+  if (!userEnemy_ || !userEnemy_->defence) return;
+  const ColonyEnemyDefence& defence = *userEnemy_->defence;
+  enemyInfo_->OpenAsUserEnemy({.name = userEnemy_->name.value_or(""),
+                               .level = userEnemy_->level.value_or(0),
+                               .headId = userEnemy_->headId,
+                               .battleArray = {.RoleIdMap = defence.RoleIdMap, .StarSkillMap = defence.StarSkillMap},
+                               .RoleDataMap = defence.RoleDataMap},
+                              action);
+}
+
+void clsPlanet::fight() {
+  const auto panel = TEAM_PANEL::Create(CONST_DATA::GamePlayTagName);
+  AddEventListener(*panel, TEAM_PANEL::EVENT_EXIT_CONFIRM,
+                   [this](const TeamConfirmData& team) { onConfirm(team.BattleArray, team.Troop); });
+  panel->Show(CONST_DATA::TRANSITION_DURATION);
+}
+
+void clsPlanet::onConfirm(const BattleArray& battleArray, TroopRef troop) {
+  // An empty plan starts nothing.
+  if (!troop) return;
+  // The defence that the player saw is the one that it fights.
+  const std::optional<ColonyEnemyData> enemy = userEnemy_;
+  const auto disband = [troop] { troop->Release(); };
+  colonyUI_.GetModel().RequestOccupyFight(
+      planetId_, COLONY_MODEL::BattleArrayToTroopData(battleArray), [self = Ref(this), troop, enemy, disband] {
+        if (!IsAlive(self) || !self->status_ || *self->status_ == Owned) return disband();
+        std::shared_ptr<BATTLE::clsBattle> battle;
+        if (*self->status_ == EnemyNpc) {
+          battle = BATTLE::Create(npcRow(self->npcId_).BattleId, BATTLE::BATTLE_CONFIG_COLONY, troop);
+        } else {
+          if (!enemy || !enemy->defence) return disband();
+          const ColonyEnemyDefence& defence = *enemy->defence;
+          TROOP::TroopData data{.role = defence.RoleDataMap, .teams = {defence.RoleIdMap}};
+          for (const auto& [slot, skill] : defence.StarSkillMap) data.starskill[slot] = {skill.first, skill.second};
+          battle = BATTLE::Create(std::nullopt, BATTLE::BATTLE_CONFIG_COLONY, troop, TROOP::CreateByData(data));
+        }
+        std::vector<int> backgrounds;
+        for (const auto& [stage, background] : planetRow(self->planetId_).FightBg) backgrounds.push_back(background);
+        battle->SetFightBgMap(std::move(backgrounds));
+        self->AddEventListener(*battle, BATTLE::EVENT_BATTLE_END,
+                               [self = self.get()](const BattleResult& result) { self->onBattleEnd(result); });
+        battle->Start();
+      });
+}
+
+void clsPlanet::onBattleEnd(const BattleResult& result) {
+  // Left from the pause window: nothing is told.
+  if (!result.Win) return;
+  const bool win = *result.Win;
+  const DamageInfoMap damage = result.DamageInfoMap;
+  colonyUI_.GetModel().OccupyPlanet(planetId_, win, win ? std::optional(result.AliveList) : std::nullopt,
+                                    win ? std::optional(result.DeadList) : std::nullopt,
+                                    [self = Ref(this), damage](const msg::colony::OccupyPlanet::Reply& reply) {
+                                      if (reply.msg && !reply.msg->empty()) MSG_BOX::CreateTips(*reply.msg);
+                                      if (!reply.ok) return;
+                                      if (reply.win) {
+                                        const auto close = [self] {
+                                          if (!IsAlive(self)) return;
+                                          self->SetAsOwnedPlanet(true);
+                                          TIMER::ObjCallOnce(self.get(), 0, [self = self.get()] {
+                                            if (IsAlive(self->enemyInfo_)) self->enemyInfo_->Close();
+                                            self->enemyInfo_.reset();
+                                          });
+                                        };
+                                        const auto window = FIGHT_WIN_WINDOW::Create(
+                                            reply.star.value_or(0), static_cast<int>(reply.userExp.value_or(0)),
+                                            reply.pillageGold.value_or(0), reply.fightLost.value_or(0),
+                                            USER::GetPlayer().GetLevel(), {}, close);
+                                        window->SetRoleExp(static_cast<int>(reply.roleExp.value_or(0)));
+                                        window->SetReplayEnabled(false);
+                                        window->SetDamageDataBtnEnabled(damage);
+                                        window->Open();
+                                        return;
+                                      }
+                                      const auto window = FIGHT_FAIL_WINDOW::Create([] {});
+                                      window->SetDamageDataBtnEnabled(damage);
+                                      window->Open();
+                                    });
+}
+
+void clsPlanet::onChange() {
+  colonyUI_.GetModel().ChangeEnemyUser(planetId_, IfAlive(this, [this](const ColonyEnemyData& enemy) {
+                                         if (enemy.enemyType == CONST_DATA::ENEMY_TYPE_USER) {
+                                           SetAsUserPlanet(enemy, true);
+                                         } else {
+                                           SetAsNPCPlanet(static_cast<int>(enemy.enemyId), true);
+                                         }
+                                       }));
+}
+
+clsMainPlanet::clsMainPlanet(COLONY_UI::clsColonyUI& colonyUI)
+    : clsSpriteFrameButton({.spriteFrameName =
+                                [] {
+                                  const Value* name = COLONY_MODEL::GetConfigValue("MainIconName");
+                                  return name && name->IsString() ? name->AsString() : std::string("own");
+                                }()}),
+      colonyUI_(colonyUI) {
+  const Value* main = COLONY_MODEL::GetConfigValue("MainPos");
+  position_ = main && main->IsArray() && main->AsArray().size() == 2
+                  ? engine::Vec2{main->AsArray()[0].AsNumber(), main->AsArray()[1].AsNumber()}
+                  : CONST_DATA::MainPos;
+  const Value* scale = COLONY_MODEL::GetConfigValue("MainScale");
+  mainScale_ = scale && scale->IsNumber() ? scale->AsNumber() : 1;
+}
+
+void clsMainPlanet::Init() {
+  clsSpriteFrameButton::Init();
+  GetCProto().AddChild(GetDirector().Make<engine::Sprite>(kCloud), kInFront);
+  effect_ = ARMATURE::Create("colony_mine");
+  effect_->GetNode()->SetScale(kMineWidthShare * GetWidth() / armatureWidth(*effect_));
+  effect_->GetNode()->SetPosition({0, -kMineDrop});
+  effect_->AddTo(GetCProto(), kBehind);
+  effect_->Play({.name = "play1", .loop = 0});
+  registerOnClick([this](MANUAL_BTN::clsButton&, engine::Vec2) {
+    WINDOW_BASE::Open<COLONY_WINDOW::clsMainInfoWindow>(Ref(&colonyUI_));
+  });
+}
+
+void clsMainPlanet::OnRelease() {
+  ReleaseAndReset(effect_);
+  clsSpriteFrameButton::OnRelease();
+}
+
+void clsMainPlanet::SetScale(double scale) { GetCProto().SetScale(mainScale_ * scale); }
+
+clsPlanetComfirmUI::clsPlanetComfirmUI(OCI oci)
+    : clsUIBase({.jsonPath = "publish/ui_colonize_reward.json"}), oci_(std::move(oci)) {}
+
+void clsPlanetComfirmUI::Init() {
+  clsUIBase::Init();
+  GUIDE_ANCHORS::Register(*this);
+  const int income = planetRow(oci_.PlanetId).GoldIncome;
+  const bool owned = oci_.InitType == Owned;
+  SetVisible("occupied_panel", owned);
+  SetVisible("attack_panel", !owned);
+  // The guide points at the attack button on the pop-up itself.
+  SetVisible("btn_attack", !owned);
+  SetVisible("btn_change", !owned && static_cast<bool>(oci_.Change));
+  if (owned) {
+    showRate("occupied_panel", income);
+    vipText_ = IMAGE_TEXT::Create(std::to_string(USER::GetPlayer().GetVipLevel()), IMAGE_TEXT::kVipDigits);
+    vipText_->AddTo(Child<engine::Node>("occupied_panel.vip_reward.vip_panel.vip_lv"));
+    const double extra = income * (COLONY_MODEL::GetVipRate() - 1);
+    SetLabelText("occupied_panel.vip_reward.rate_vip", "{}/小时", static_cast<int64_t>(extra));
+  } else {
+    showRate("attack_panel", income);
+    if (oci_.InitType == EnemyNpc) {
+      SetLabelText("attack_panel.reward", npcRow(oci_.NPCId).Reward);
+    } else {
+      SetLabelText("attack_panel.reward", "燃气{}", oci_.Gold.value_or(0));
+    }
+    SetBtnClickedCB("btn_attack", [this] {
+      if (oci_.Attack) oci_.Attack();
+    });
+    if (oci_.Change) {
+      SetBtnClickedCB("btn_change", [this] {
+        if (oci_.Change) oci_.Change();
+      });
+    }
+  }
+  // The bubble takes the node away when it closes; the pop-up goes with it.
+  EnableNodeEvent(true);
+  SetExitHook("release", [this] { TIMER::CallOnce(0, [self = Ref(this)] { self->Release(); }); });
+  const auto closeBubble = [this] {
+    if (const auto dialog = dialog_.lock(); IsAlive(dialog)) dialog->Show(false);
+  };
+  if (const auto colony = COLONY_UI::GetColonyInstance()) {
+    COLONY_MODEL::clsColonyModel& model = colony->GetModel();
+    AddEventListener(model, COLONY_MODEL::EVENT_OCCUPY_PLANET_SUCCESS, [closeBubble](const auto&) { closeBubble(); });
+    AddEventListener(model, COLONY_MODEL::EVENT_PLANET_CHANGE_ENEMY, [closeBubble] { closeBubble(); });
+  }
+  TIMER::ObjCallOnce(this, kHookDelay, [] { HOOK::DoHook("StartColony_5"); });
+}
+
+void clsPlanetComfirmUI::OnRelease() {
+  ReleaseAndReset(vipText_);
+  oci_.Attack = oci_.Change = nullptr;
+  clsUIBase::OnRelease();
+}
+
+void clsPlanetComfirmUI::showRate(std::string_view panel, int income) {
+  SetLabelText(fmt::format("{}.rate", panel), "{}/小时", income);
+}
+
+std::shared_ptr<clsPlanet> Create(int planetId, engine::Vec2 position, COLONY_UI::clsColonyUI& colonyUI) {
+  const auto planet = New<clsPlanet>(planetId, position, colonyUI);
+  colonyUI.DispatchEvent(COLONY_UI::EVENT_CREATE_PLANET, planet.get());
+  return planet;
+}
+
+std::shared_ptr<clsPlanetComfirmUI> GetInstance() {
+  const auto& popup = state().lastPopup;
+  return IsAlive(popup) ? popup : nullptr;
+}
+
+}  // namespace tormelix::COLONY_PLANET

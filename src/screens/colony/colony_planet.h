@@ -1,0 +1,146 @@
+// What stands on the colony's map: the relay planets in their four states and the player's base; the pop-up of a
+// tapped planet; and the road from it through the enemy's window, the team set-up and the battle to the server's word.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "battle/fwd.h"
+#include "content/battle_array.h"
+#include "content/save_data.h"
+#include "screens/colony/const_data.h"
+#include "ui/ui_base.h"
+#include "ui/widget/manual_btn.h"
+
+namespace tormelix::engine {
+class Sprite;
+class Label;
+}  // namespace tormelix::engine
+namespace tormelix::ARMATURE {
+class clsArmature;
+}
+namespace tormelix::COLONY_ENEMY_INFO {
+class clsColonyEnemyInfoWindow;
+}
+namespace tormelix::COLONY_UI {
+class clsColonyUI;
+}
+namespace tormelix::DIALOG {
+class clsDialog;
+}
+namespace tormelix::IMAGE_TEXT {
+class clsImageText;
+}
+namespace tormelix {
+struct BattleResult;
+}
+
+namespace tormelix::COLONY_PLANET {
+
+inline constexpr int64_t kChangeEnemyAfter = 86400;
+
+class clsPlanet : public MANUAL_BTN::clsSpriteFrameButton {
+ public:
+  clsPlanet(int planetId, engine::Vec2 position, COLONY_UI::clsColonyUI& colonyUI);
+
+  int GetPlanetId() const { return planetId_; }
+  // On the map, from its centre.
+  engine::Vec2 GetPosition() const { return position_; }
+  std::optional<CONST_DATA::PlanetStatus> GetPlanetStatus() const { return status_; }
+  // Whether the pop-up offers another enemy: decided when the planet is marked.
+  bool IsChangeOffered() const { return changeOffered_; }
+
+  void SetAsUnexploredPlanet();
+  void SetAsNPCPlanet(int npcId, bool isNew);
+  void SetAsUserPlanet(const ColonyEnemyData& enemy, bool isNew);
+  // A new one plays the win over it.
+  void SetAsOwnedPlanet(bool isNew);
+  // At its own scale times the perspective's.
+  void SetScale(double scale);
+
+ protected:
+  void Init() override;
+  void OnRelease() override;
+  void updateButtonStatus(MANUAL_BTN::STATUS_MAP status) override;
+
+ private:
+  void clearMarks();
+  void setRings(std::string_view back, std::string_view front);
+  void setName(std::string_view name, int level);
+  void onTap();
+  void attack();
+  void openEnemyWindow();
+  void fight();
+  void onConfirm(const BattleArray& battleArray, TroopRef troop);
+  void onBattleEnd(const BattleResult& result);
+  void onChange();
+
+  int planetId_;
+  engine::Vec2 position_;
+  double initScale_;
+  COLONY_UI::clsColonyUI& colonyUI_;
+  std::optional<CONST_DATA::PlanetStatus> status_;
+  int npcId_ = 0;
+  std::optional<ColonyEnemyData> userEnemy_;
+  bool changeOffered_ = false;
+  std::shared_ptr<engine::Sprite> ringBack_;
+  std::shared_ptr<engine::Sprite> ringFront_;
+  std::shared_ptr<engine::Sprite> userMark_;
+  std::shared_ptr<engine::Label> nameLabel_;
+  std::shared_ptr<ARMATURE::clsArmature> effect_;
+  std::shared_ptr<COLONY_ENEMY_INFO::clsColonyEnemyInfoWindow> enemyInfo_;
+};
+
+// The player's base: a tap opens its window.
+class clsMainPlanet : public MANUAL_BTN::clsSpriteFrameButton {
+ public:
+  explicit clsMainPlanet(COLONY_UI::clsColonyUI& colonyUI);
+
+  engine::Vec2 GetPosition() const { return position_; }
+  void SetScale(double scale);
+
+ protected:
+  void Init() override;
+  void OnRelease() override;
+
+ private:
+  engine::Vec2 position_;
+  double mainScale_;
+  COLONY_UI::clsColonyUI& colonyUI_;
+  std::shared_ptr<ARMATURE::clsArmature> effect_;
+};
+
+// The bubble's content: what the planet yields, and what the player may do there.
+class clsPlanetComfirmUI : public UI_BASE::clsUIBase {
+ public:
+  struct OCI {
+    CONST_DATA::PlanetStatus InitType = CONST_DATA::PLANET_STATUS_OWNED;
+    int PlanetId = 0;
+    int NPCId = 0;
+    std::optional<int64_t> Gold = {};
+    std::function<void()> Attack = {};
+    std::function<void()> Change = {};  // Absent when no other enemy is offered.
+  };
+
+  explicit clsPlanetComfirmUI(OCI oci);
+
+  // The bubble that shows it, which it closes when the planet changes hands.
+  void SetDialog(std::weak_ptr<DIALOG::clsDialog> dialog) { dialog_ = std::move(dialog); }
+
+ private:
+  void Init() override;
+  void OnRelease() override;
+  void showRate(std::string_view panel, int income);
+
+  OCI oci_;
+  std::shared_ptr<IMAGE_TEXT::clsImageText> vipText_;
+  std::weak_ptr<DIALOG::clsDialog> dialog_;
+};
+
+// A planet of the view, which is told of it.
+std::shared_ptr<clsPlanet> Create(int planetId, engine::Vec2 position, COLONY_UI::clsColonyUI& colonyUI);
+// The pop-up made last, while it lives.
+std::shared_ptr<clsPlanetComfirmUI> GetInstance();
+
+}  // namespace tormelix::COLONY_PLANET

@@ -1,0 +1,413 @@
+#include "screens/colony/colony_ui.h"
+
+#include <cmath>
+
+#include "battle/fight/troop.h"
+#include "core/hook.h"
+#include "core/time.h"
+#include "engine/director.h"
+#include "engine/resources.h"
+#include "engine/sprite.h"
+#include "screens/battle/setup/team_panel.h"
+#include "screens/colony/colony_model.h"
+#include "screens/colony/colony_planet.h"
+#include "screens/colony/colony_window.h"
+#include "screens/common/features.h"
+#include "screens/common/guide_anchors.h"
+#include "screens/common/main_panel.h"
+#include "ui/scene.h"
+#include "ui/widget/auto_scroll_bg.h"
+
+namespace tormelix::COLONY_UI {
+namespace {
+
+using CONST_DATA::CONTROL_DIRECT;
+
+constexpr double kMaxSpeed = 4000;
+constexpr double kSpeedDivisor = 4;
+constexpr double kMoveSeconds = 0.5;
+constexpr engine::Vec2 kBackdropVelocity{35, -10};
+constexpr engine::Vec2 kBackgroundShare{0.92, 0.9};
+constexpr int kTiles = 3;
+
+// Drags and glides are timed by the frames that the game has stepped, never by the processor.
+double frameClock() { return static_cast<double>(TIMER::GetMainFrameIndex()) * engine::kStepSeconds; }
+
+engine::Vec2 halfRange() {
+  const engine::Size visible = GetDirector().GetVisibleSize();
+  return {std::max((CONST_DATA::UNIVERSE_WIDTH - visible.width) / 2, 0.0),
+          std::max((CONST_DATA::UNIVERSE_HEIGHT - visible.height) / 2, 0.0)};
+}
+
+engine::Vec2 mainPos() {
+  const Value* main = COLONY_MODEL::GetConfigValue("MainPos");
+  if (!main || !main->IsArray() || main->AsArray().size() != 2) return CONST_DATA::MainPos;
+  return {main->AsArray()[0].AsNumber(), main->AsArray()[1].AsNumber()};
+}
+
+struct Move {
+  engine::Vec2 from;
+  engine::Vec2 to;
+  double elapsed = 0;
+};
+
+struct State {
+  std::shared_ptr<clsMainPanel> panel;
+  std::shared_ptr<clsColonyUI> view;
+  std::optional<Move> move;
+};
+
+State& state() { return ModuleState<State>(); }
+
+}  // namespace
+
+std::pair<engine::Vec2, bool> clsScroll::Clamp(engine::Vec2 point) const {
+  bool outside = false;
+  const auto clampAxis = [&outside](double value, double range) {
+    if (std::abs(value) <= range) return value;
+    outside = true;
+    return std::copysign(range, value);
+  };
+  const engine::Vec2 clamped{clampAxis(point.x, halfRange_.x), clampAxis(point.y, halfRange_.y)};
+  return {clamped, outside};
+}
+
+void clsScroll::Begin(engine::Vec2 point, double time) {
+  gliding_ = false;
+  last_ = previous_ = {point, time};
+}
+
+void clsScroll::Move(engine::Vec2 point, double time) {
+  previous_ = last_;
+  last_ = {point, time};
+  viewPoint_ = Clamp(viewPoint_ + (last_.point - previous_.point) * CONTROL_DIRECT).first;
+}
+
+void clsScroll::End(engine::Vec2 point, double time) {
+  const engine::Vec2 displacement = (point - previous_.point) * CONTROL_DIRECT;
+  const double elapsed = time - previous_.time;
+  const auto speedOf = [elapsed](double moved) {
+    // A release within the sample's own frame gives no speed, rather than a division by nothing.
+    if (elapsed <= 0) return 0.0;
+    return std::min(std::abs(moved) / elapsed, kMaxSpeed) / kSpeedDivisor;
+  };
+  speed_ = {speedOf(displacement.x), speedOf(displacement.y)};
+  direction_ = {displacement.x > 0 ? 1.0 : -1.0, displacement.y > 0 ? 1.0 : -1.0};
+  deceleration_ = speed_;
+  // A still release leaves the view where it is.
+  gliding_ = speed_.x > 0 || speed_.y > 0;
+}
+
+bool clsScroll::Glide(double dt) {
+  if (!gliding_) return false;
+  const engine::Vec2 step{speed_.x * dt * direction_.x, speed_.y * dt * direction_.y};
+  const auto [point, outside] = Clamp(viewPoint_ + step);
+  viewPoint_ = point;
+  speed_ = speed_ - deceleration_ * dt;
+  if (outside || speed_.x < 0 || speed_.y < 0) gliding_ = false;
+  return gliding_;
+}
+
+void clsColonyUI::Init() {
+  clsProto::Init();
+  SetCProto(GetDirector().Make());
+  GetCProto().SetLayoutName("colony_map");
+  sheet_ = GetDirector().GetResources().LoadSheet(fmt::format("{}jd.plist", CONST_DATA::RESOURCE_DIR));
+  scroll_ = clsScroll(halfRange());
+  scroll_.SetViewPoint(mainPos());
+  perspK_ = GEOMETRY::FigureK(CONST_DATA::PERSP_PARAMS_THETA, CONST_DATA::PERSP_PARAMS_PHI);
+  buildBackground();
+  buildPlanets();
+  buildTouchLayer();
+  EnableNodeEvent(true);
+  // Under a pushed scene nothing moves; the sync goes on.
+  SetExitHook("stopRefresh", [this] {
+    touching_ = false;
+    scroll_.Cancel();
+    state().move.reset();
+    stopRefresh();
+  });
+}
+
+void clsColonyUI::OnRelease() {
+  stopRefresh();
+  TIMER::ObjRemoveTimer(this, syncTimer_);
+  state().move.reset();
+  for (auto& [planetId, planet] : planetMap_) ReleaseAndReset(planet);
+  planetMap_.clear();
+  ReleaseAndReset(mainPlanet_);
+  model_.reset();
+  clsProto::OnRelease();
+  RemoveFromParent();
+}
+
+void clsColonyUI::buildBackground() {
+  background_ = GetDirector().Make();
+  for (int n = 1; n <= kTiles * kTiles; ++n) {
+    const auto tile = GetDirector().Make<engine::Sprite>(fmt::format("{}bg_{}.png", CONST_DATA::RESOURCE_DIR, n));
+    const int column = (n - 1) % kTiles - 1;
+    const int row = 1 - (n - 1) / kTiles;
+    tile->SetPosition({column * tile->GetSize().width, row * tile->GetSize().height});
+    background_->AddChild(tile);
+  }
+  AddChild(background_, CONST_DATA::COLONY_BACKGROUND_LAYER_Z);
+}
+
+void clsColonyUI::buildPlanets() {
+  planetLayer_ = GetDirector().Make();
+  planetLayer_->SetName("planets");
+  AddChild(planetLayer_, CONST_DATA::COLONY_UNIVERSE_LAYER_Z);
+  const engine::Vec2 centre{CONST_DATA::UNIVERSE_WIDTH / 2, CONST_DATA::UNIVERSE_HEIGHT / 2};
+  for (const auto& [planetId, grid] : COLONY_MODEL::GetPlanetGridMap()) {
+    const auto planet =
+        COLONY_PLANET::Create(planetId, makeGrid_.GetCenterPositionByGridId(grid.GridId) - centre, *this);
+    planet->GetCProto().SetName(fmt::format("planet_{}", planetId));
+    planet->AddTo(*planetLayer_);
+    planet->SetAsUnexploredPlanet();
+    planetMap_[planetId] = planet;
+  }
+  mainPlanet_ = New<COLONY_PLANET::clsMainPlanet>(*this);
+  mainPlanet_->GetCProto().SetName("main");
+  mainPlanet_->AddTo(*planetLayer_);
+  layout();
+}
+
+void clsColonyUI::buildTouchLayer() {
+  const engine::NodePtr layer = GetDirector().Make();
+  // It shares every touch with the planets beneath.
+  layer->AddTouchListener({
+      .began =
+          [this](engine::Touch& touch) {
+            touching_ = true;
+            state().move.reset();
+            scroll_.Begin(touch.position, frameClock());
+            startRefresh();
+            return true;
+          },
+      .moved = [this](engine::Touch& touch) { scroll_.Move(touch.position, frameClock()); },
+      .ended =
+          [this](engine::Touch& touch) {
+            touching_ = false;
+            scroll_.End(touch.position, frameClock());
+          },
+      // A cancelled touch ends where it is, without a glide.
+      .cancelled = [this](engine::Touch&) { touching_ = false; },
+  });
+  AddChild(layer, CONST_DATA::COLONY_TOUCH_LAYER_Z);
+}
+
+void clsColonyUI::layout() {
+  const engine::Vec2 viewPoint = scroll_.GetViewPoint();
+  const auto scaleAt = [this](engine::Vec2 offset) {
+    const GEOMETRY::Projection seen = GEOMETRY::PerspTransform(perspK_, CONST_DATA::PERSP_PARAMS_D,
+                                                               CONST_DATA::PERSP_PARAMS_R, offset.x, offset.y, 0);
+    return seen.visible ? seen.scale : 1.0;
+  };
+  for (const auto& [planetId, planet] : planetMap_) {
+    const engine::Vec2 offset = planet->GetPosition() - viewPoint;
+    planet->GetCProto().SetPosition(offset);
+    planet->SetScale(scaleAt(offset));
+  }
+  if (mainPlanet_) {
+    const engine::Vec2 offset = mainPlanet_->GetPosition() - viewPoint;
+    mainPlanet_->GetCProto().SetPosition(offset);
+    mainPlanet_->SetScale(scaleAt(offset));
+  }
+  background_->SetPosition({-viewPoint.x * kBackgroundShare.x, -viewPoint.y * kBackgroundShare.y});
+}
+
+void clsColonyUI::startRefresh() {
+  if (refreshing_) return;
+  refreshing_ = true;
+  refreshTimer_ = TIMER::ObjCallFre(this, 0, [this] {
+    bool goesOn = touching_;
+    if (std::optional<Move>& move = state().move) {
+      move->elapsed = std::min(move->elapsed + engine::kStepSeconds, kMoveSeconds);
+      scroll_.SetViewPoint(move->from + (move->to - move->from) * (move->elapsed / kMoveSeconds));
+      if (move->elapsed < kMoveSeconds) {
+        goesOn = true;
+      } else {
+        move.reset();
+      }
+    } else if (scroll_.Glide(engine::kStepSeconds)) {
+      goesOn = true;
+    }
+    layout();
+    if (!goesOn) stopRefresh();
+  });
+}
+
+void clsColonyUI::stopRefresh() {
+  refreshing_ = false;
+  TIMER::ObjRemoveTimer(this, refreshTimer_);
+}
+
+void clsColonyUI::MoveTo(engine::Vec2 point) {
+  scroll_.Cancel();
+  state().move = Move{.from = scroll_.GetViewPoint(), .to = scroll_.Clamp(point).first};
+  startRefresh();
+}
+
+void clsColonyUI::MoveToPlanet(std::optional<int> planetId) {
+  if (planetId) {
+    if (const COLONY_PLANET::clsPlanet* planet = GetPlanet(*planetId)) return MoveTo(planet->GetPosition());
+  }
+  MoveTo(mainPlanet_ ? mainPlanet_->GetPosition() : mainPos());
+}
+
+COLONY_PLANET::clsPlanet* clsColonyUI::GetPlanet(int planetId) const {
+  const auto found = planetMap_.find(planetId);
+  return found == planetMap_.end() ? nullptr : found->second.get();
+}
+
+void clsColonyUI::markEnemy(int planetId, const ColonyEnemyData& enemy, bool isNew) {
+  COLONY_PLANET::clsPlanet* planet = GetPlanet(planetId);
+  if (!planet) return;
+  if (enemy.enemyType == CONST_DATA::ENEMY_TYPE_NPC) {
+    planet->SetAsNPCPlanet(static_cast<int>(enemy.enemyId), isNew);
+  } else {
+    planet->SetAsUserPlanet(enemy, isNew);
+  }
+}
+
+void clsColonyUI::RefreshColonyUI(CONST_DATA::DataType dataType, const std::map<int, ColonyEnemyData>* data) {
+  if (dataType == CONST_DATA::DATA_TYPE_INIT) {
+    for (const auto& [planetId, enemy] : model_->GetEnemyMap()) markEnemy(planetId, enemy, false);
+    for (const auto& [planetId, owned] : model_->GetOwnedMap()) {
+      if (COLONY_PLANET::clsPlanet* planet = GetPlanet(planetId)) planet->SetAsOwnedPlanet(false);
+    }
+    return;
+  }
+  if (!data) return;
+  for (const auto& [planetId, enemy] : *data) markEnemy(planetId, enemy, true);
+}
+
+void clsColonyUI::UpdateColonyUI(const msg::colony::ColonySyncData& syncData) {
+  if (syncData.newEnemyMap) RefreshColonyUI(CONST_DATA::DATA_TYPE_NEW_ENEMY, &*syncData.newEnemyMap);
+  if (syncData.newPlanetMap) RefreshColonyUI(CONST_DATA::DATA_TYPE_OPEN_PLANET, &*syncData.newPlanetMap);
+}
+
+void clsColonyUI::SetDefence() {
+  const auto panel = TEAM_PANEL::Create(CONST_DATA::GamePlayTagNameGuard);
+  panel->SetShowMode(TEAM_PANEL::SHOW_MODE_GUARD);
+  panel->UpdateBattleArray(model_->GetDefence());
+  AddEventListener(*panel, TEAM_PANEL::EVENT_EXIT_CONFIRM, [this](const TeamConfirmData& team) {
+    // A defence is only stored: its troop fights nobody here.
+    if (team.Troop) team.Troop->Release();
+    model_->SetTroop(COLONY_MODEL::BattleArrayToTroopData(team.BattleArray));
+  });
+  panel->Show(CONST_DATA::TRANSITION_DURATION);
+}
+
+void clsColonyUI::StartSyncColonyData() {
+  TIMER::ObjRemoveTimer(this, syncTimer_);
+  sync();
+}
+
+void clsColonyUI::sync() {
+  // A failed sync runs no callback, and so ends the loop for this visit.
+  model_->SyncColonyData(IfAlive(this, [this](const msg::colony::ColonySyncData& reply) {
+    UpdateColonyUI(reply);
+    const int64_t due = model_->GetNextInvadeTime();
+    if (due <= TIME::GetTimeNow()) {
+      syncTimer_ = TIMER::ObjCallOnce(this, 0, [this] { sync(); });
+      return;
+    }
+    // Watched on the server's clock, which goes on while the game is away or asleep.
+    syncTimer_ = TIMER::ObjCallFre(this, 1, [this, due] {
+      if (TIME::GetTimeNow() < due) return;
+      TIMER::ObjRemoveTimer(this, syncTimer_);
+      sync();
+    });
+  }));
+}
+
+std::optional<std::pair<engine::Vec2, engine::Size>> clsColonyUI::GetPlanetPosAndCSize(int planetId) const {
+  const COLONY_PLANET::clsPlanet* planet = GetPlanet(planetId);
+  if (!planet) return std::nullopt;
+  const engine::Node& node = planet->GetCProto();
+  const engine::Vec2 centre = node.ToWorld({0, 0});
+  const double scale = (node.ToWorld({1, 0}) - centre).Length();
+  const engine::Size size{planet->GetWidth() * scale, planet->GetHeight() * scale};
+  return std::pair{centre - engine::Vec2{size.width / 2, size.height / 2}, size};
+}
+
+bool clsColonyUI::IsPlanetOccupied(int planetId) const { return model_->GetEnemyMap().contains(planetId); }
+
+clsMainPanel::clsMainPanel(OCI oci)
+    : clsUIBase({.jsonPath = "publish/ui_colonize_panel.json", .parent = &oci.scene->Canvas(SCENE::CANVAS_UI)}),
+      oci_(std::move(oci)) {}
+
+void clsMainPanel::Init() {
+  clsUIBase::Init();
+  GUIDE_ANCHORS::Register(*this);
+  SetBtnClickedCB("btn_close", [this] { onClose(); });
+  SetBtnClickedCB("panel.btn_arrange", [this] {
+    if (IsAlive(oci_.colonyUI)) oci_.colonyUI->SetDefence();
+  });
+  SetBtnClickedCB("panel.btn_return", [this] {
+    if (IsAlive(oci_.colonyUI)) oci_.colonyUI->MoveToPlanet();
+  });
+  SetBtnClickedCB("panel.btn_rule", [] { COLONY_WINDOW::OpenRuleWindow(); });
+  TIMER::ObjCallOnce(this, 0, [] { HOOK::DoHook("StartColony_3"); });
+}
+
+void clsMainPanel::OnRelease() {
+  oci_.backCb = nullptr;
+  oci_.colonyUI.reset();
+  oci_.scrollBg.reset();
+  clsUIBase::OnRelease();
+}
+
+void clsMainPanel::onClose() {
+  // The callback pops the mode's scene and gives the HUD back; then the mode goes.
+  const auto self = Ref(this);
+  if (const auto back = oci_.backCb) back();
+  if (const auto view = oci_.colonyUI) {
+    const auto model = view->GetModelRef();
+    view->Release();
+    if (model) model->Release();
+  }
+  if (oci_.scrollBg) oci_.scrollBg->Release();
+  Release();
+}
+
+void LoadUI(SCENE::clsScene& scene, std::function<void()> callback) {
+  MAIN_PANEL::SetPanelEnabled("btn_directory", false);
+  MAIN_PANEL::UpdateStatus({.b = true});
+  const auto backdrop = AUTO_SCROLL_BG::Create(std::string(GetBackgroundImg()));
+  backdrop->SetVelocity(kBackdropVelocity.x, kBackdropVelocity.y);
+  backdrop->AddTo(scene.Canvas(SCENE::CANVAS_BG));
+  backdrop->SetPosition(GetDirector().GetVisibleSize().Center());
+
+  const auto model = COLONY_MODEL::clsColonyModel::GetInstance();
+  const auto leave = [backdrop, model, callback] {
+    // Without its record the mode cannot be shown: the player is taken back at once.
+    backdrop->Release();
+    model->Release();
+    if (callback) callback();
+  };
+  model->AsyncInitData(
+      [model, backdrop, callback, scene = Ref(&scene)] {
+        if (!IsAlive(scene)) return;
+        const auto view = clsColonyUI::GetInstance(model);
+        view->AddTo(scene->Canvas(SCENE::CANVAS_MAIN));
+        view->SetPosition(GetDirector().GetVisibleSize().Center());
+        view->RefreshColonyUI(CONST_DATA::DATA_TYPE_INIT);
+        clsMainPanel::GetInstance(clsMainPanel::OCI{callback, view, scene.get(), backdrop});
+        view->MoveToPlanet();
+        view->StartSyncColonyData();
+      },
+      leave);
+}
+
+std::shared_ptr<clsMainPanel> GetInstance() { return clsMainPanel::FindInstance(); }
+std::shared_ptr<clsColonyUI> GetColonyInstance() { return clsColonyUI::FindInstance(); }
+std::string_view GetBackgroundImg() { return "res/publish/map/main_bg.png"; }
+
+void Init() {
+  FEATURES::Register(FEATURES::Mode{"COLONY_UI"},
+                     [](SCENE::clsScene& scene, FEATURES::BackCb backCb) { LoadUI(scene, std::move(backCb)); });
+}
+
+}  // namespace tormelix::COLONY_UI

@@ -1,0 +1,184 @@
+// The colony's screen: a star map larger than the screen with the player's base and the relay planets on a grid, a
+// drifting backdrop, scrolling by drag and fling with a size cue of perspective, the mode panel, and a sync with the
+// server at every invasion.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "content/messages/colony.h"
+#include "core/event_type.h"
+#include "core/geometry.h"
+#include "core/timer.h"
+#include "screens/colony/const_data.h"
+#include "ui/proto.h"
+#include "ui/ui_base.h"
+
+namespace tormelix::SCENE {
+class clsScene;
+}
+namespace tormelix::AUTO_SCROLL_BG {
+class clsAutoScrollBg;
+}
+namespace tormelix::COLONY_MODEL {
+class clsColonyModel;
+}
+namespace tormelix::COLONY_PLANET {
+class clsPlanet;
+class clsMainPlanet;
+}  // namespace tormelix::COLONY_PLANET
+
+namespace tormelix::COLONY_UI {
+
+// A uniform grid over a rectangle whose cells count from 1 at the lower left; a cell id is column x 100 + row.
+class clsMakeGrid {
+ public:
+  struct Region {
+    double x = 0, y = 0, w = 0, h = 0;
+  };
+
+  clsMakeGrid(double width, double height, int columns, int rows)
+      : cellWidth_(width / columns), cellHeight_(height / rows) {}
+
+  Region GetGridRegion(int column, int row) const {
+    return {(column - 1) * cellWidth_, (row - 1) * cellHeight_, cellWidth_, cellHeight_};
+  }
+  Region GetGridRegionByGridId(int id) const { return GetGridRegion(id / kIdMask, id % kIdMask); }
+  engine::Vec2 GetCenterPositionByGridId(int id) const {
+    const Region region = GetGridRegionByGridId(id);
+    return {region.x + region.w / 2, region.y + region.h / 2};
+  }
+
+ private:
+  static constexpr int kIdMask = 100;
+  double cellWidth_;
+  double cellHeight_;
+};
+
+// Drags, flings and glides, without the nodes: the view feeds it the touch and the frame's duration.
+class clsScroll {
+ public:
+  // The point stays within the half-ranges on each side of the map's centre.
+  explicit clsScroll(engine::Vec2 halfRange) : halfRange_(halfRange) {}
+
+  engine::Vec2 GetViewPoint() const { return viewPoint_; }
+  void SetViewPoint(engine::Vec2 point) { viewPoint_ = Clamp(point).first; }
+  // The point within range, and whether it had to be moved there.
+  std::pair<engine::Vec2, bool> Clamp(engine::Vec2 point) const;
+
+  void Begin(engine::Vec2 point, double time);
+  void Move(engine::Vec2 point, double time);
+  // Starts the glide that the release's speed gives.
+  void End(engine::Vec2 point, double time);
+  void Cancel() { gliding_ = false; }
+  // One frame of the glide; answers whether it goes on.
+  bool Glide(double dt);
+  bool IsGliding() const { return gliding_; }
+
+ private:
+  struct Sample {
+    engine::Vec2 point;
+    double time = 0;
+  };
+
+  engine::Vec2 halfRange_;
+  engine::Vec2 viewPoint_;
+  Sample last_;
+  Sample previous_;
+  engine::Vec2 speed_;
+  engine::Vec2 direction_;
+  engine::Vec2 deceleration_;
+  bool gliding_ = false;
+};
+
+// A planet was made for the view.
+inline constexpr EventType<COLONY_PLANET::clsPlanet*> EVENT_CREATE_PLANET{"EVENT_CREATE_PLANET"};
+
+class clsColonyUI : public PROTO::clsProto, public Singleton<clsColonyUI> {
+ public:
+  explicit clsColonyUI(std::shared_ptr<COLONY_MODEL::clsColonyModel> model) : model_(std::move(model)) {}
+
+  COLONY_MODEL::clsColonyModel& GetModel() const { return *model_; }
+  const std::shared_ptr<COLONY_MODEL::clsColonyModel>& GetModelRef() const { return model_; }
+
+  void RefreshColonyUI(CONST_DATA::DataType dataType, const std::map<int, ColonyEnemyData>* data = nullptr);
+  void UpdateColonyUI(const msg::colony::ColonySyncData& syncData);
+
+  // Glide the view there in half a second; without a planet, to the base.
+  void MoveTo(engine::Vec2 point);
+  void MoveToPlanet(std::optional<int> planetId = {});
+  engine::Vec2 GetViewPoint() const { return scroll_.GetViewPoint(); }
+
+  void SetDefence();
+  // The sync asks again at every invasion, for as long as the view lives.
+  void StartSyncColonyData();
+
+  // Locators of the guide: the planet's lower-left corner and size on the screen; whether an enemy holds it.
+  std::optional<std::pair<engine::Vec2, engine::Size>> GetPlanetPosAndCSize(int planetId) const;
+  bool IsPlanetOccupied(int planetId) const;
+
+  COLONY_PLANET::clsPlanet* GetPlanet(int planetId) const;
+  COLONY_PLANET::clsMainPlanet* GetMainPlanet() const { return mainPlanet_.get(); }
+
+ private:
+  void Init() override;
+  void OnRelease() override;
+
+  void buildBackground();
+  void buildPlanets();
+  void buildTouchLayer();
+  void layout();
+  void startRefresh();
+  void stopRefresh();
+  void markEnemy(int planetId, const ColonyEnemyData& enemy, bool isNew);
+  void sync();
+
+  std::shared_ptr<COLONY_MODEL::clsColonyModel> model_;
+  std::shared_ptr<const void> sheet_;  // The planets' pictures stay loaded while the map shows them.
+  clsMakeGrid makeGrid_{CONST_DATA::UNIVERSE_WIDTH, CONST_DATA::UNIVERSE_HEIGHT, CONST_DATA::UNIVERSE_COLUMNS,
+                        CONST_DATA::UNIVERSE_ROWS};
+  GEOMETRY::ViewFactors perspK_;
+  clsScroll scroll_{{}};
+  std::map<int, std::shared_ptr<COLONY_PLANET::clsPlanet>> planetMap_;
+  std::shared_ptr<COLONY_PLANET::clsMainPlanet> mainPlanet_;
+  engine::NodePtr background_;
+  engine::NodePtr planetLayer_;
+  TIMER::TimerKey refreshTimer_;
+  TIMER::TimerKey moveTimer_;
+  TIMER::TimerKey syncTimer_;
+  bool refreshing_ = false;
+  bool touching_ = false;
+};
+
+// The mode panel: close, defence, back to the base, rules.
+class clsMainPanel : public UI_BASE::clsUIBase, public Singleton<clsMainPanel> {
+ public:
+  struct OCI {
+    std::function<void()> backCb;
+    std::shared_ptr<clsColonyUI> colonyUI;
+    SCENE::clsScene* scene = nullptr;
+    std::shared_ptr<AUTO_SCROLL_BG::clsAutoScrollBg> scrollBg;
+  };
+
+  explicit clsMainPanel(OCI oci);
+
+ private:
+  void Init() override;
+  void OnRelease() override;
+  void onClose();
+
+  OCI oci_;
+};
+
+void Init();
+
+// Builds the mode on a scene that the caller has just pushed; the close button calls `callback`.
+void LoadUI(SCENE::clsScene& scene, std::function<void()> callback);
+// The mode panel and the view; null when the mode is closed.
+std::shared_ptr<clsMainPanel> GetInstance();
+std::shared_ptr<clsColonyUI> GetColonyInstance();
+std::string_view GetBackgroundImg();
+
+}  // namespace tormelix::COLONY_UI

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "content/rules/colony.h"
+#include "content/tables/battle_table.h"
+#include "content/tables/team_table.h"
+
+namespace tormelix {
+namespace {
+
+using COLONY_RULES::ColonyRewardData;
+using COLONY_RULES::CountRewardData;
+
+ColonyDefenderTable OnePlanet(int income) {
+  ColonyDefenderTable table;
+  table.Config["CountTime"] = {Value(600)};
+  table.Planet[1] = {.IconName = "planet_1", .GoldIncome = income};
+  return table;
+}
+
+TEST(ColonyRules, GasAccruesInWholeTicksAtTheVipRate) {
+  const ColonyDefenderTable table = OnePlanet(100);
+  const int64_t now = 10'000;
+  EXPECT_EQ(CountRewardData(table, {{1, {now - 1500}}}, 20, 1.5, now),
+            (ColonyRewardData{.ownedNum = 1, .totalRate = 150, .totalGold = 70, .baseGold = 46, .vipGold = 24}));
+  const struct { int64_t age, gold; } cases[] = {{599, 0}, {600, 16}, {1199, 16}, {1200, 32}, {-50, 0}};
+  for (const auto& [age, gold] : cases) {
+    const ColonyRewardData data = CountRewardData(table, {{1, {now - age}}}, 0, 1, now);
+    EXPECT_EQ(data.totalGold, gold) << age;
+    EXPECT_EQ(data.baseGold, gold) << "no VIP share at rate 1";
+    EXPECT_EQ(data.vipGold, 0);
+  }
+  EXPECT_EQ(CountRewardData(table, {}, 0, 1, now), ColonyRewardData{});
+  EXPECT_EQ(COLONY_RULES::GainTimeAfterClaim(table, {now - 1300}, now), now - 100);
+}
+
+TEST(ColonyRules, TheTablesRulesAreThoseGiven) {
+  const Tables tables;
+  const ColonyDefenderTable& table = tables.Get<ColonyDefenderTable>();
+  for (int level = 1; level <= 20; ++level) {
+    const ColonyLevelRow& row = table.LevelData.At(level);
+    EXPECT_EQ(row.UserLevelMin, level);
+    EXPECT_EQ(row.UserLevelMax, level == 20 ? 25 : level + 4);
+    EXPECT_EQ(row.LoseLimit, 9);
+    EXPECT_EQ(row.DayLoseLimit, 9);
+    EXPECT_EQ(row.PillageLimit, 7020);
+  }
+  EXPECT_TRUE(table.LevelData.Find(100));
+  EXPECT_EQ(table.InvadeHours(), (std::vector{18, 22}));
+  EXPECT_DOUBLE_EQ(table.PillageRate(), 0.05);
+  for (const ColonyEnemyType invader : {ColonyEnemyType::Npc, ColonyEnemyType::User}) {
+    EXPECT_DOUBLE_EQ(COLONY_RULES::InvadeRate(table, invader, 3, 7, 9, 0, 9), 0.5);
+    EXPECT_DOUBLE_EQ(COLONY_RULES::InvadeRate(table, invader, 0, 0, 0, 2, 0), 0.5 * std::pow(0.7, std::pow(2, 1.2)));
+  }
+
+  // The guide's planet by the base, and a garrison with its battle for every planet.
+  EXPECT_EQ(table.Planet.At(1004).Grade, 20);
+  EXPECT_GE(table.Planet.size(), 40u);
+  for (const auto& [planetId, planet] : table.Planet) {
+    EXPECT_TRUE(planet.Grade >= 20 && planet.Grade <= 100) << planetId;
+    const ColonyNpcRow& npc = table.NPC.At(planetId);
+    EXPECT_EQ(npc.Level, planet.Grade);
+    ASSERT_TRUE(tables.Get<BattleTable>().GetInfo(npc.BattleId)) << planetId;
+  }
+}
+
+TEST(ColonyRules, InvasionsComeAtTheNextHourOfTheTable) {
+  const Tables tables;
+  const ColonyDefenderTable& table = tables.Get<ColonyDefenderTable>();
+  const Clock clock{[] { return 0.0; }, [](int64_t) { return 0; }};
+  const int64_t day = 1'700'000'000 / kSecondsPerDay * kSecondsPerDay;
+  EXPECT_EQ(COLONY_RULES::NextInvadeTime(table, clock, day), day + 18 * 3600);
+  EXPECT_EQ(COLONY_RULES::NextInvadeTime(table, clock, day + 18 * 3600), day + 22 * 3600) << "strictly after";
+  EXPECT_EQ(COLONY_RULES::NextInvadeTime(table, clock, day + 22 * 3600), day + kSecondsPerDay + 18 * 3600);
+}
+
+}  // namespace
+}  // namespace tormelix

@@ -1,0 +1,188 @@
+#include "screens/colony/colony_ui.h"
+
+#include <gtest/gtest.h>
+
+#include "screens/colony/colony_model.h"
+#include "screens/colony/colony_planet.h"
+#include "screens/colony/colony_window.h"
+#include "support/logged_in_test.h"
+
+namespace tormelix {
+namespace {
+
+using COLONY_UI::clsScroll;
+using engine::Vec2;
+
+constexpr double kStep = 1.0 / 60;
+constexpr Vec2 kRange{880, 840};
+
+// Drags over a few frames, releasing `releaseAfter` seconds after the last move.
+clsScroll fling(Vec2 from, Vec2 to, double releaseAfter = kStep) {
+  clsScroll scroll(kRange);
+  scroll.Begin(from, 0);
+  scroll.Move(from + (to - from) * 0.5, kStep);
+  scroll.Move(to, 2 * kStep);
+  scroll.End(to, 2 * kStep + releaseAfter);
+  return scroll;
+}
+
+int glideFrames(clsScroll& scroll) {
+  int frames = 0;
+  while (scroll.Glide(kStep) && frames < 600) ++frames;
+  return frames;
+}
+
+TEST(ColonyScroll, TheMapFollowsTheFingerAndStopsAtItsEdges) {
+  clsScroll scroll(kRange);
+  scroll.Begin({600, 300}, 0);
+  scroll.Move({700, 250}, kStep);
+  EXPECT_EQ(scroll.GetViewPoint(), (Vec2{-100, 50})) << "the map goes with the finger, so the view the other way";
+  scroll.Move({5000, 250}, 2 * kStep);
+  EXPECT_EQ(scroll.GetViewPoint(), (Vec2{-880, 50}));
+}
+
+TEST(ColonyScroll, AFlingGlidesAtMostAThousandAndRestsWithinASecond) {
+  clsScroll fast = fling({0, 300}, {400, 300});  // 12000 a second.
+  ASSERT_TRUE(fast.IsGliding());
+  fast.SetViewPoint({0, 0});
+  const Vec2 start = fast.GetViewPoint();
+  fast.Glide(kStep);
+  EXPECT_NEAR(fast.GetViewPoint().x - start.x, -1000 * kStep, 1e-9);
+  EXPECT_EQ(fast.GetViewPoint().y, start.y) << "a level fling glides level";
+  EXPECT_NEAR(glideFrames(fast), 59, 1);
+
+  clsScroll edge = fling({0, 300}, {-400, 300});
+  edge.SetViewPoint({870, 0});
+  EXPECT_FALSE(edge.Glide(kStep)) << "the edge ends it on that frame";
+  EXPECT_EQ(edge.GetViewPoint().x, 880);
+}
+
+TEST(ColonyScroll, AStillOrInstantReleaseDoesNotGlide) {
+  EXPECT_FALSE(fling({0, 0}, {0, 0}).IsGliding());
+  clsScroll instant(kRange);
+  instant.Begin({0, 0}, 1);
+  instant.End({300, 0}, 1);
+  EXPECT_FALSE(instant.IsGliding()) << "no time since the last sample: no speed";
+}
+
+TEST(ColonyWindow, TheLogSaysHowLongAgo) {
+  const std::pair<int64_t, std::string_view> cases[] = {
+      {0, "0秒前"},      {59, "59秒前"},      {60, "1分钟前"},  {3599, "59分钟前"},
+      {3600, "1小时前"}, {86399, "23小时前"}, {86400, "1天前"},
+  };
+  for (const auto& [age, text] : cases) EXPECT_EQ(COLONY_WINDOW::TimeAgoText(age), text) << age;
+}
+
+class ColonyTest : public LoggedInTest {
+ protected:
+  COLONY_UI::clsColonyUI& Enter() {
+    const auto scene = New<SCENE::clsScene>();
+    SCENE::ReplaceScene(*scene);
+    COLONY_UI::LoadUI(*scene, [] {});
+    Settle();
+    Frames(40);
+    return *COLONY_UI::GetColonyInstance();
+  }
+
+  void Leave() {
+    Tap("ui_colonize_panel:btn_close");
+    Frames(2);
+  }
+
+  static std::optional<CONST_DATA::PlanetStatus> StatusOf(const COLONY_UI::clsColonyUI& view, int planetId) {
+    return view.GetPlanet(planetId)->GetPlanetStatus();
+  }
+};
+
+TEST_F(ColonyTest, ANewRecordShowsTheGuidePlanetHeldAndKeepsTheModelsChangesForTheLogin) {
+  LogIn([](UserSaveData& save) { save.Level = 20; });
+  COLONY_UI::clsColonyUI& view = Enter();
+  EXPECT_EQ(StatusOf(view, 1004), CONST_DATA::PLANET_STATUS_ENEMY_NPC);
+  EXPECT_TRUE(view.IsPlanetOccupied(1004));
+  const auto place = view.GetPlanetPosAndCSize(1004);
+  ASSERT_TRUE(place);
+  EXPECT_GT(place->second.width, 60);
+  EXPECT_TRUE(IsShown("colony_map:planets.planet_1004"));
+  EXPECT_EQ(COLONY_UI::GetInstance()->GetJsonPath(), "publish/ui_colonize_panel.json");
+
+  // A planet above the player's level only tells what it needs.
+  const auto high =
+      std::ranges::find_if(COLONY_MODEL::GetPlanetInfoMap(), [](const auto& row) { return row.second.Grade > 20; });
+  ASSERT_FALSE(StatusOf(view, high->first));
+  view.MoveToPlanet(high->first);
+  Frames(40);
+  Tap(fmt::format("colony_map:planets.planet_{}", high->first));
+  Expect(kTip, fmt::format("探索条件：等级{}", high->second.Grade));
+
+  // The model works on the player's own record, which the next visit takes as it is.
+  view.GetModel().GetInfoListMap()[ColonyInfoType::MainAttack].push_back({.takeTime = 5, .win = true});
+  Leave();
+  EXPECT_EQ(COLONY_UI::GetColonyInstance(), nullptr);
+  Enter();
+  EXPECT_EQ(USER::GetPlayer().GetColonyData()->InfoListMap.at(ColonyInfoType::MainAttack).size(), 1u);
+  EXPECT_EQ(COLONY_UI::GetColonyInstance()->GetModel().GetTotalInfoList().size(), 1u);
+}
+
+TEST_F(ColonyTest, ASyncMovesLostPlanetsToTheEnemyAndListsTheLogNewestFirst) {
+  LogIn([](UserSaveData& save) { save.Level = 20; });
+  COLONY_UI::clsColonyUI& view = Enter();
+  COLONY_MODEL::clsColonyModel& model = view.GetModel();
+  model.GetEnemyMap().erase(1004);
+  model.GetOwnedMap()[1004] = {.gainTime = 0};
+  model.SetSaveGold(50);
+
+  msg::colony::ColonySyncData sync;
+  sync.newEnemyMap = {{1004, {.enemyType = ColonyEnemyType::Npc, .enemyId = 1004}}};
+  sync.newInfoListMap = {
+      {ColonyInfoType::EnemyNpc,
+       {{.takeTime = 100, .planetId = 1004, .enemyId = 1004}, {.takeTime = 200, .planetId = 1004, .enemyId = 1004}}}};
+  sync.saveGold = 0;
+  model.UpdateColonyData(sync);
+  view.UpdateColonyUI(sync);
+  EXPECT_FALSE(model.GetOwnedMap().contains(1004));
+  EXPECT_EQ(StatusOf(view, 1004), CONST_DATA::PLANET_STATUS_ENEMY_NPC);
+  EXPECT_EQ(model.GetSaveGold(), 0);
+  model.UpdateColonyData({.nextInvadeTime = 7});
+  EXPECT_EQ(model.GetSaveGold(), 0) << "a sync without gas leaves it";
+
+  const std::vector<ColonyInfoData> rows = model.GetTotalInfoList();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].takeTime, 200);
+  EXPECT_EQ(rows[0].infoType, ColonyInfoType::EnemyNpc);
+  EXPECT_EQ(rows[0].status, CONST_DATA::INFO_STATUS_NEW);
+  EXPECT_TRUE(model.GetDefence().RoleIdMap.empty() && model.GetDefence().StarSkillMap.empty());
+}
+
+TEST_F(ColonyTest, TheBaseTellsWhenThereIsNothingAndPaysTheServersCount) {
+  LogIn([](UserSaveData& save) { save.Level = 20; });
+  Enter();
+  Tap("colony_map:planets.main");
+  Wait("ui_colonize_statistic:panel.reward.btn_get_reward");
+  Expect("ui_colonize_statistic:panel.reward.number", "0");
+  EXPECT_LT(WINDOW_BASE::GetActivedWindow()->Child("panel.reward.btn_get_reward").GetColor().r, 255) << "grey";
+  Tap("ui_colonize_statistic:panel.reward.btn_get_reward");
+  Expect(kTip, "当前没有任何奖励可领取！");
+}
+
+TEST_F(ColonyTest, AClaimShowsWhatTheServerPaid) {
+  LogIn([](UserSaveData& save) {
+    save.Level = 20;
+    save.ColonyData.emplace().OwnedMap[1004] = {.gainTime = 0};
+  });
+  Enter();
+  EXPECT_EQ(StatusOf(*COLONY_UI::GetColonyInstance(), 1004), CONST_DATA::PLANET_STATUS_OWNED);
+  Tap("colony_map:planets.main");
+  Expect("ui_colonize_statistic:panel.reward.number", "1");
+  const int64_t gas = USER::GetPlayer().GetResourceByType(ResourceType::Gas);
+  Tap("ui_colonize_statistic:panel.reward.btn_get_reward");
+  Wait("ui_colonize_msg:get_reward_panel.money");
+  const int64_t paid = USER::GetPlayer().GetResourceByType(ResourceType::Gas) - gas;
+  EXPECT_GT(paid, 0);
+  Expect("ui_colonize_msg:get_reward_panel.money", std::to_string(paid));
+  Tap("ui_colonize_msg:get_reward_panel.btn_close");
+  Frames(70);
+  Expect("ui_colonize_statistic:panel.reward.reward_gold", "0");
+}
+
+}  // namespace
+}  // namespace tormelix

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "content/messages/colony.h"
+#include "content/rules/colony.h"
+#include "server/colony/colony.h"
+#include "server/game/global_update.h"
+#include "server/game/world.h"
+#include "server/modules/modules.h"
+#include "server/player/lifecycle.h"
+#include "server/world_test.h"
+
+namespace tormelix::server {
+namespace {
+
+using namespace msg::colony;
+
+// Players of one server, whose colonies open at level 20.
+class ColonyTest : public PlayersTest {
+ protected:
+  ColonyTest() { now = kMorning; }
+
+  void SetUp() override { store->SaveRecord(ColonyRivals::kName, Value::Map()); }
+
+  Player NewPlayer(int level = 20) { return PlayersTest::NewPlayer(level); }
+
+  // Attacks and wins, as the client would.
+  void Take(Player& player, int planetId) {
+    ASSERT_TRUE(Serve(player, RequestOccupyFight{planetId, Formation()}).ok);
+    ASSERT_TRUE(Serve(player, OccupyPlanet{planetId, true, std::vector{1101}, std::vector<int>{}}).ownedData);
+  }
+
+  static ColonyTroopData Formation() { return {.RoleIdMap = {{3, 1101}, {2, 2101}, {4, 2101}}}; }
+  const ColonyDefenderTable& Table() const { return tables->Get<ColonyDefenderTable>(); }
+
+  static constexpr double kMorning = 1.7e9 - 12 * 3600;  // A Tuesday, 10:13 in UTC.
+};
+
+TEST_F(ColonyTest, ANewRecordHoldsThePlanetsOfTheLevelWithTheGuidePlanetAGarrisons) {
+  Player young = NewPlayer(19);
+  EXPECT_TRUE(RefusalOf(young, InitColonyData{}));
+
+  Player player = NewPlayer();
+  const ColonyData record = *Serve(player, InitColonyData{}).colonyData;
+  EXPECT_EQ(player.save.ColonyData, record);
+  EXPECT_TRUE(record.OwnedMap.empty());
+  ASSERT_TRUE(record.EnemyMap.contains(kGuidePlanet));
+  EXPECT_EQ(record.EnemyMap.at(kGuidePlanet).enemyType, ColonyEnemyType::Npc);
+  EXPECT_EQ(record.EnemyMap.at(kGuidePlanet).enemyId, kGuidePlanet);
+  int rivals = 0;
+  for (const auto& [planetId, enemy] : record.EnemyMap) {
+    EXPECT_LE(Table().Planet.At(planetId).Grade, 20);
+    if (enemy.enemyType == ColonyEnemyType::Npc) continue;
+    ++rivals;
+    EXPECT_TRUE(enemy.name && enemy.level && enemy.gold);
+    EXPECT_TRUE(world->GetCrew().Find(enemy.enemyId)) << "a commander";
+  }
+  EXPECT_GE(rivals, 1);
+  EXPECT_EQ(record.NextInvadeTime, clock.DayBegin(now) + 18 * 3600);
+
+  // A level that opens more planets reports them by the next sync; the first sync of a record has no news of them.
+  EXPECT_FALSE(Serve(player, SyncColonyData{}).newPlanetMap);
+  player.save.Level = 30;
+  const ColonySyncData sync = Serve(player, SyncColonyData{});
+  ASSERT_TRUE(sync.newPlanetMap);
+  for (const auto& [planetId, enemy] : *sync.newPlanetMap) {
+    EXPECT_GT(Table().Planet.At(planetId).Grade, 20);
+    EXPECT_EQ(player.save.ColonyData->EnemyMap.at(planetId), enemy);
+  }
+  EXPECT_FALSE(Serve(player, SyncColonyData{}).newPlanetMap) << "told once";
+}
+
+TEST_F(ColonyTest, OnlyTheAnnouncedAttackIsBelievedAndOnce) {
+  Player player = NewPlayer();
+  Serve(player, InitColonyData{});
+  const int64_t gas = player.save.AmountOf(ResourceType::Gas);
+  EXPECT_EQ(RefusalOf(player, OccupyPlanet{kGuidePlanet, true, {}, {}}), "没有这场战斗");
+  EXPECT_TRUE(RefusalOf(player, RequestOccupyFight{1040, Formation()})) << "not open at 20";
+  EXPECT_EQ(RefusalOf(player, RequestOccupyFight{kGuidePlanet, {.RoleIdMap = {{3, 1102}}}}), "还没有这个兵种");
+
+  ASSERT_TRUE(Serve(player, RequestOccupyFight{kGuidePlanet, Formation()}).ok);
+  const OccupyPlanet::Reply lost = Serve(player, OccupyPlanet{kGuidePlanet, false, {}, {}});
+  EXPECT_TRUE(lost.ok && !lost.win && !lost.ownedData);
+  EXPECT_TRUE(player.save.ColonyData->EnemyMap.contains(kGuidePlanet));
+
+  ASSERT_TRUE(Serve(player, RequestOccupyFight{kGuidePlanet, Formation()}).ok);
+  const OccupyPlanet::Reply won = Serve(player, OccupyPlanet{kGuidePlanet, true, std::vector{1101}, std::vector{2101}});
+  ASSERT_TRUE(won.ownedData);
+  EXPECT_EQ(won.ownedData->gainTime, static_cast<int64_t>(now));
+  EXPECT_EQ(won.star, 2);
+  EXPECT_DOUBLE_EQ(*won.fightLost, 0.5);
+  EXPECT_EQ(player.save.AmountOf(ResourceType::Gas), gas + *won.pillageGold);
+  EXPECT_FALSE(player.save.ColonyData->EnemyMap.contains(kGuidePlanet));
+  EXPECT_TRUE(player.save.ColonyData->OwnedMap.contains(kGuidePlanet));
+  EXPECT_EQ(player.save.DailyTaskOfType1Num.at("ColonyWinTimes"), 1);
+  EXPECT_EQ(RefusalOf(player, OccupyPlanet{kGuidePlanet, true, {}, {}}), "没有这场战斗") << "reported once only";
+}
+
+TEST_F(ColonyTest, AClaimPaysTheServersCountInWholeTicks) {
+  Player player = NewPlayer();
+  Serve(player, InitColonyData{});
+  Take(player, kGuidePlanet);
+  const int income = Table().Planet.At(kGuidePlanet).GoldIncome;
+  const int64_t perTick = income * 600 / 3600;
+  EXPECT_EQ(Serve(player, GainReward{999999}).gainGold, 0) << "nothing made yet, whatever the client says";
+
+  now += 1199;
+  const int64_t gas = player.save.AmountOf(ResourceType::Gas);
+  const GainReward::Reply claim = Serve(player, GainReward{999999});
+  EXPECT_EQ(claim.gainGold, perTick) << "one whole tick";
+  EXPECT_EQ(player.save.AmountOf(ResourceType::Gas), gas + perTick);
+  // The part tick still counts toward the next.
+  EXPECT_EQ(claim.ownedMap->at(kGuidePlanet).gainTime, static_cast<int64_t>(kMorning) + 600);
+  now += 1;
+  EXPECT_EQ(Serve(player, GainReward{0}).gainGold, perTick);
+}
+
+TEST_F(ColonyTest, InvasionsAtTheHoursTakePlanetsAndRaidTheBaseAllLoggedOnce) {
+  Player player = NewPlayer(100);
+  const ColonyData record = *Serve(player, InitColonyData{}).colonyData;
+  for (const auto& [planetId, enemy] : record.EnemyMap) Take(player, planetId);
+  const size_t owned = player.save.ColonyData->OwnedMap.size();
+  ASSERT_GE(owned, 30u);
+
+  // Past 22:00 both invasions have come; the day's limit holds over both.
+  now = clock.DayBegin(now) + 22 * 3600 + 60;
+  const ColonySyncData sync = Serve(player, SyncColonyData{});
+  ASSERT_TRUE(sync.newEnemyMap && sync.newInfoListMap);
+  const ColonyLevelRow& limits = Table().LevelRowOf(100);
+  EXPECT_LE(sync.newEnemyMap->size(), size_t(limits.DayLoseLimit));
+  EXPECT_EQ(player.save.ColonyData->OwnedMap.size(), owned - sync.newEnemyMap->size());
+  for (const auto& [planetId, enemy] : *sync.newEnemyMap) {
+    EXPECT_EQ(player.save.ColonyData->EnemyMap.at(planetId), enemy);
+  }
+  const auto& raids = sync.newInfoListMap->at(ColonyInfoType::MainAttack);
+  ASSERT_EQ(raids.size(), 2u);
+  EXPECT_GT(raids[0].takeTime, raids[1].takeTime) << "newest first";
+  EXPECT_FALSE(*raids[0].win) << "a base without a defence falls";
+  // The planets' unclaimed gas was kept before they fell.
+  EXPECT_GT(*sync.saveGold, 0);
+  EXPECT_EQ(*sync.nextInvadeTime, clock.DayBegin(now) + kSecondsPerDay + 18 * 3600);
+
+  const ColonySyncData again = Serve(player, SyncColonyData{});
+  EXPECT_FALSE(again.newEnemyMap || again.newInfoListMap);
+  EXPECT_EQ(again.saveGold, sync.saveGold);
+}
+
+TEST_F(ColonyTest, APlayerWithADefenceHoldsAndRaidsTheOthersPlanets) {
+  Player first = NewPlayer();
+  Serve(first, InitColonyData{});
+  EXPECT_EQ(RefusalOf(first, SetTroop{{}}), "防守阵容不能为空");
+  const SetTroop::Reply set = Serve(first, SetTroop{Formation()});
+  EXPECT_EQ(set.defence, Formation());
+  EXPECT_EQ(first.save.ColonyData->Defence, Formation());
+
+  // The second meets the first as a rival, with the first's troop as it stands.
+  Player second = NewPlayer();
+  Context context{.save = second.save,
+                  .tables = *tables,
+                  .clock = clock,
+                  .random = random,
+                  .ledgers = second.ledgers,
+                  .world = world};
+  Colony colony(context);
+  const auto troop = colony.RivalTroop(first.save.Id);
+  ASSERT_TRUE(troop && troop->defence);
+  EXPECT_EQ(troop->name, first.save.NickName);
+  EXPECT_EQ(troop->defence->RoleIdMap, Formation().RoleIdMap);
+  EXPECT_EQ(troop->defence->RoleDataMap.at(1101).Level, first.save.Role.at(1101).Level);
+  EXPECT_FALSE(colony.RivalTroop(second.save.Id)) << "never the player itself";
+}
+
+TEST_F(ColonyTest, ARivalsPlanetGetsAnotherEnemyOnlyAfterADay) {
+  Player player = NewPlayer();
+  const ColonyData record = *Serve(player, InitColonyData{}).colonyData;
+  const auto rival = std::ranges::find_if(
+      record.EnemyMap, [](const auto& entry) { return entry.second.enemyType == ColonyEnemyType::User; });
+  ASSERT_NE(rival, record.EnemyMap.end());
+  const int planetId = rival->first;
+  EXPECT_FALSE(Serve(player, ChangeEnemyUser{planetId}).ok);
+  EXPECT_FALSE(Serve(player, ChangeEnemyUser{kGuidePlanet}).ok) << "a garrison";
+
+  const RequestTroop::Reply troop = Serve(player, RequestTroop{planetId, rival->second.enemyId});
+  ASSERT_TRUE(troop.defence);
+  EXPECT_EQ(player.save.ColonyData->EnemyMap.at(planetId).defence, troop.defence);
+
+  now += kSecondsPerDay;
+  EXPECT_FALSE(Serve(player, ChangeEnemyUser{planetId}).ok) << "exactly a day";
+  now += 1;
+  const ChangeEnemyUser::Reply changed = Serve(player, ChangeEnemyUser{planetId});
+  ASSERT_TRUE(changed.ok && changed.newEnemy);
+  EXPECT_NE(changed.newEnemy->enemyId, rival->second.enemyId);
+  EXPECT_EQ(player.save.ColonyData->EnemyMap.at(planetId), *changed.newEnemy);
+}
+
+TEST(ColonyUpdateTest, TheRecordTravelsInAnUpdateOnlyWhenReplacedWhole) {
+  UserSaveData before;
+  UserSaveData after;
+  after.ColonyData.emplace().SaveGold = 5;
+  after.Level = 3;
+  const Value update = DescribeChanges(Encode(before), Encode(after), 0);
+  EXPECT_FALSE(update.Find("user")->Find("ColonyData"));
+  EXPECT_TRUE(update.Find("user")->Find("Level"));
+  const Value whole = DescribeChanges(Encode(before), Encode(after), 0, {"ColonyData"});
+  EXPECT_TRUE(whole.Find("user")->Find("ColonyData"));
+}
+
+}  // namespace
+}  // namespace tormelix::server
