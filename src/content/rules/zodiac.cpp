@@ -47,12 +47,12 @@ std::optional<std::string> FillOneNumber(std::string_view format, double value) 
       while (end < format.size() && std::isdigit(static_cast<unsigned char>(format[end]))) ++end;
     }
     if (end >= format.size() || filled) return std::nullopt;
-    const std::string spec(format.substr(at, end - at));
+    const std::string directive(format.substr(at, end - at));
     switch (format[end]) {
       case 'd':
-      case 'i': out += fmt::sprintf(spec + "lld", static_cast<long long>(std::llround(value))); break;
+      case 'i': out += fmt::sprintf(directive + "lld", static_cast<long long>(std::llround(value))); break;
       case 'f':
-      case 'g': out += fmt::sprintf(spec + format[end], value); break;
+      case 'g': out += fmt::sprintf(directive + format[end], value); break;
       case 's': out += NumberText(value); break;
       default: return std::nullopt;
     }
