@@ -5,6 +5,7 @@
 #include "server/game/world.h"
 #include "server/modules/modules.h"
 #include "server/player/lifecycle.h"
+#include "server/world_test.h"
 
 namespace tormelix::server {
 namespace {
@@ -12,20 +13,8 @@ namespace {
 using namespace msg::blackhole;
 
 // Players of one world, each kept in the store and brought up to the clock before every request, as the service does.
-class BlackHoleTest : public testing::Test {
+class BlackHoleTest : public WorldTest {
  protected:
-  static void SetUpTestSuite() {
-    tables = new Tables();
-    store = new Store("");
-    world = new World(*store, *tables, 7);
-    world->GetCrew();
-  }
-  static void TearDownTestSuite() {
-    delete world;
-    delete store;
-    delete tables;
-  }
-
   void SetUp() override { store->SaveRecord("blackhole_board", Value::Map()); }
 
   struct Player {
@@ -79,9 +68,6 @@ class BlackHoleTest : public testing::Test {
     return mails;
   }
 
-  static inline Tables* tables = nullptr;
-  static inline Store* store = nullptr;
-  static inline World* world = nullptr;
   inline static int accounts = 0;
 
   double now = 1.7e9;  // A Tuesday, 22:13 in UTC.
