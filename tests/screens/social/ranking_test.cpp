@@ -58,22 +58,25 @@ TEST_F(RankingTest, AZodiacRowNamesItsStarByTheTableAndTheFirstThreeShowTheirRan
   EXPECT_EQ(text(*unknown, "panel.desc_panel.desc"), "");
   const auto rift = RANKING_BLACKHOLE_LIST_WIDGET::Create(2, "BLACKHOLE_VIRA", {.Name = "乙"}, false);
   EXPECT_EQ(text(*rift, "panel.rank"), "2");
-  for (const auto& row : {first, unknown, rift}) row->Release();
+  for (UI_BASE::clsUIBase* row : std::initializer_list<UI_BASE::clsUIBase*>{first.get(), unknown.get(), rift.get()})
+    row->Release();
 }
 
 TEST_F(RankingTest, TheZodiacHeapPopsTheWeakestFirst) {
-  struct Weaker {
-    bool operator()(const RankUserValue& a, const RankUserValue& b) const { return HigherPriority(a, b); }
-  };
-  HEAP::clsHeap<RankUserValue, int, Weaker> heap;
+  HEAP::clsHeap<RankUserValue, int64_t, clsRankUserNode> heap;
   heap.Push({5, 10, 300}, 1);
   heap.Push({5, 10, 100}, 2);
   heap.Push({6, 1, 999}, 3);
   heap.Push({5, 12, 500}, 4);
-  heap.Push({5, 10, 100, 9}, 5);  // Equal to 2 but for the higher user id.
-  std::vector<int> weakestFirst;
-  while (const auto node = heap.Pop()) weakestFirst.push_back(node->Id);
-  EXPECT_EQ(weakestFirst, (std::vector<int>{1, 5, 2, 4, 3}));
+  heap.Push({5, 10, 100}, 9);  // Equal to 2 but for the higher user id.
+  std::vector<int64_t> weakestFirst;
+  std::vector<size_t> ranks;
+  while (const auto node = heap.Pop()) {
+    weakestFirst.push_back(node->Id);
+    ranks.push_back(node->Index);
+  }
+  EXPECT_EQ(weakestFirst, (std::vector<int64_t>{1, 9, 2, 4, 3}));
+  EXPECT_EQ(ranks, (std::vector<size_t>{5, 4, 3, 2, 1}));
 }
 
 }  // namespace
