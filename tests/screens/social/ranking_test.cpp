@@ -31,6 +31,33 @@ TEST_F(RankingTest, ATaggedOpeningShowsItsGroupsSubTabsAndItsList) {
   Shot("zodiac_history.png");
 }
 
+TEST_F(RankingTest, ALadderRowShowsItsHolderWithTheFightButtonOffAndNoOtherRowAnswersATap) {
+  Open();
+  Wait("ui_ranking_normal_list@6:panel");
+  EXPECT_FALSE(IsShown("ui_ranking_normal:ranking_panel.own_panel"));  // Not ranked before a first visit.
+  const std::string holder = TextOf("ui_ranking_normal_list@6:panel.name");
+  Tap("ui_ranking_normal_list@6:panel");
+  Wait("ui_fight_info_jjc:panel.info_jjc_panel.btn_fight");
+  Expect("ui_fight_info_jjc:panel.info_jjc_panel.rank.value", "6");
+  Expect("ui_fight_info_jjc:", holder);
+  const std::string tree = Tree();
+  const std::string fight = "ui_fight_info_jjc:panel.info_jjc_panel.btn_fight ";
+  const size_t line = tree.find(fight);
+  ASSERT_NE(line, std::string::npos);
+  EXPECT_FALSE(tree.substr(line, tree.find('\n', line) - line).ends_with(" tap")) << "the fight button answers";
+  Tap("ui_fight_info_jjc:panel.btn_close");
+  WaitGone("ui_fight_info_jjc:");
+
+  // A zodiac row and the own row do nothing.
+  Tap("ui_ranking_checkbox@2:check_box");
+  Wait("ui_ranking_normal_list@1:panel.desc_panel");
+  for (const char* row : {"ui_ranking_normal_list@1:panel", "ui_ranking_normal:ranking_panel.own_panel.own_ranking"}) {
+    Tap(row);
+    Settle();
+    EXPECT_FALSE(IsShown("ui_fight_info_jjc:")) << row;
+  }
+}
+
 TEST_F(RankingTest, AListBuildsOnlyRowsThatExistAndReachesItsLastRow) {
   const auto window = Create("NONE");
   window->Open();
