@@ -1,5 +1,7 @@
 #include "screens/guide/level_guide.h"
 
+#include <map>
+
 #include "content/messages/level_guide.h"
 #include "core/const.h"
 #include "core/hook.h"
@@ -136,12 +138,35 @@ void BackToMainLayerHandleFunc() {
   if (const std::optional<std::string> due = PickDue(player().GetLevel())) HOOK::DoHook(*due);
 }
 
+void UserStartTianTi() { startGuide("StartTianTi"); }
+void UserOpenShop() { startGuide("OpenShop"); }
+void UserStartShiLian() { startGuide("StartShiLian"); }
+void UserOpenPaiMai() { startGuide("OpenPaiMai"); }
+void UserStartEnchantment() { startGuide("StartEnchantment"); }
+void UserStartZodiac() { startGuide("StartZodiac"); }
+void UserStartBeiDou() { startGuide("StartBeiDou"); }
+void UserStartColony() { startGuide("StartColony"); }
+
+const GUIDE_STEPS::StarterMap& LevelGuideHookMap() {
+  static const GUIDE_STEPS::StarterMap kStarters = {
+      {HookType::StartTianTi, UserStartTianTi},           {HookType::OpenShop, UserOpenShop},
+      {HookType::StartShiLian, UserStartShiLian},         {HookType::OpenPaiMai, UserOpenPaiMai},
+      {HookType::StartEnchantment, UserStartEnchantment}, {HookType::StartZodiac, UserStartZodiac},
+      {HookType::StartBeiDou, UserStartBeiDou},           {HookType::StartColony, UserStartColony}};
+  return kStarters;
+}
+
+const GUIDE_STEPS::HookNameMap& EventNameToHookNameMap() {
+  static const GUIDE_STEPS::HookNameMap kHooks = GUIDE_STEPS::HookNamesOf(LevelGuideHookMap());
+  return kHooks;
+}
+
 void LevelGuiderLoginInInit() {
   for (const auto& [row, event] : GImport<NewbieGuideTable>().EventTotal) {
     if (event.LevelRequirement <= 0 || player().GetLevelGuideIsFinished(event.LevelRequirement).value_or(false))
       continue;
-    const std::string guide = event.EventName;
-    HOOK::AddHook(guide, fmt::format("uniq{}Key", guide), [guide] { startGuide(guide); });
+    GUIDE_STEPS::AddStarterHook(event.EventName, LevelGuideHookMap(), EventNameToHookNameMap(),
+                                fmt::format("uniq{}Key", event.EventName));
   }
   HOOK::AddHook(HookType::LevelGuideEventNext, "uniqLevelGuideEventNextKey", [] {
     if (NEWBIE_TALK_WINDOW::GetClosingStep() == runner().GetCurrentStep()) LevelGuiderSwitchFunc();

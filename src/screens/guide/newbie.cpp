@@ -1,6 +1,7 @@
 #include "screens/guide/newbie.h"
 
 #include <array>
+#include <map>
 #include "core/const.h"
 
 #include "account/native.h"
@@ -138,11 +139,6 @@ void NewbieCommonFunc() {
 void onDialogueClosed() {
   if (NEWBIE_TALK_WINDOW::GetClosingStep() != runner().GetCurrentStep()) return;
   NewbieCommonFunc();
-}
-
-void starter(std::string_view event) {
-  if (event == HookType::FirstBattle.name) return UserFirstBattle();
-  eventProgressDisplay(std::string(event));
 }
 
 // The battle's own pauses are counted: each moment pauses once, and its chain resumes once.
@@ -358,12 +354,37 @@ void UserFirstBattle(std::optional<BattleConfigId> battleConfig) {
   NATIVE::PlayVideo(std::string(kBeforeFight), [config](const auto&) { makeBattle(config); });
 }
 
+void UserRename() { eventProgressDisplay("Rename"); }
+void UserLotteryGold() { eventProgressDisplay("LotteryGold"); }
+void UserLotteryMoney() { eventProgressDisplay("LotteryMoney"); }
+void UserStartFB() { eventProgressDisplay("StartFB"); }
+void UserSecondBattle() { eventProgressDisplay("SecondBattle"); }
+void UserUseEquip() { eventProgressDisplay("UseEquip"); }
+void UserThirdBattle() { eventProgressDisplay("ThirdBattle"); }
+
+const GUIDE_STEPS::StarterMap& NewbieGuideHookMap() {
+  static const GUIDE_STEPS::StarterMap kStarters = {{HookType::FirstBattle, [] { UserFirstBattle(); }},
+                                                    {HookType::Rename, UserRename},
+                                                    {HookType::LotteryGold, UserLotteryGold},
+                                                    {HookType::LotteryMoney, UserLotteryMoney},
+                                                    {HookType::StartFB, UserStartFB},
+                                                    {HookType::SecondBattle, UserSecondBattle},
+                                                    {HookType::UseEquip, UserUseEquip},
+                                                    {HookType::ThirdBattle, UserThirdBattle}};
+  return kStarters;
+}
+
+const GUIDE_STEPS::HookNameMap& EventNameToHookNameMap() {
+  static const GUIDE_STEPS::HookNameMap kHooks = GUIDE_STEPS::HookNamesOf(NewbieGuideHookMap());
+  return kHooks;
+}
+
 void initHook() {
   const USER::clsUser& user = player();
   for (const auto& [key, event] : GImport<NewbieGuideTable>().EventTotal) {
     if (event.LevelRequirement != kForcedGuideLevel) continue;
-    const std::string name = event.EventName;
-    HOOK::AddHook(name, fmt::format("uniq{}Key", name), [name] { starter(name); });
+    GUIDE_STEPS::AddStarterHook(event.EventName, NewbieGuideHookMap(), EventNameToHookNameMap(),
+                                fmt::format("uniq{}Key", event.EventName));
   }
   if (user.IsFinishedNewbie()) return;
   HOOK::AddHook(HookType::NewbieEventNext, "uniqEventNextKey", onDialogueClosed);

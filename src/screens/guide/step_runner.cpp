@@ -51,6 +51,19 @@ engine::NodePtr addWaitingLayer(UI_BASE::clsUIBase& screen, int tag) {
 
 const GuideStep* FindStep(std::string_view step) { return GImport<NewbieGuideTable>().EventSpecific.Find(step); }
 
+HookNameMap HookNamesOf(const StarterMap& starters) {
+  HookNameMap hooks;
+  for (const auto& [event, starter] : starters) hooks.emplace(event, HOOK::Hook<>{event});
+  return hooks;
+}
+
+void AddStarterHook(std::string_view event, const StarterMap& starters, const HookNameMap& hooks,
+                    const std::string& key) {
+  const auto starter = starters.find(event);
+  const auto hook = hooks.find(event);
+  if (starter != starters.end() && hook != hooks.end()) HOOK::AddHook(hook->second, key, starter->second);
+}
+
 std::shared_ptr<UI_BASE::clsUIBase> FindScreen(std::string_view layout) {
   std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
   if (window && window->GetCProto().GetLayoutName() == layout) return window;

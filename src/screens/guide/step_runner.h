@@ -4,10 +4,12 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
 #include "content/tables/newbie_guide_table.h"
+#include "core/hook_types.h"
 #include "core/object.h"
 #include "engine/node.h"
 
@@ -92,6 +94,14 @@ class clsStepRunner : public clsObject {
 
 // The row of a step, or null.
 const GuideStep* FindStep(std::string_view step);
+
+// An engine's starters by event, and the hook type that starts each: the event's own name.
+using StarterMap = std::map<std::string_view, void (*)()>;
+using HookNameMap = std::map<std::string_view, HOOK::Hook<>>;
+HookNameMap HookNamesOf(const StarterMap& starters);
+// A lasting hook on the event's hook type, under that key, that runs its starter; nothing for an event without one.
+void AddStarterHook(std::string_view event, const StarterMap& starters, const HookNameMap& hooks,
+                    const std::string& key);
 
 // The screen that a layout names: the active window when it is that, or else the live screen registered under the
 // name, or else the active window.
