@@ -5,6 +5,9 @@
 #include "core/import.h"
 #include "core/log.h"
 #include "core/timer.h"
+#include "engine/director.h"
+#include "engine/input.h"
+#include "engine/widgets/widget.h"
 #include "screens/common/guide_anchors.h"
 #include "screens/common/guide_targets.h"
 #include "screens/common/hero_window.h"
@@ -38,6 +41,11 @@ std::optional<Target> targetOf(std::shared_ptr<UI_BASE::clsUIBase> screen, std::
   engine::Node* widget = screen->GetChildByPath(path);
   if (!widget || !widget->IsShown()) return std::nullopt;
   return Target{.screen = std::move(screen), .widget = widget, .hole = widget->GetWorldBounds()};
+}
+
+bool isWithin(const engine::Node* node, const engine::Node& ancestor) {
+  while (node && node != &ancestor) node = node->GetParent();
+  return node != nullptr;
 }
 
 engine::NodePtr addWaitingLayer(UI_BASE::clsUIBase& screen, int tag) {
@@ -118,23 +126,20 @@ void clsStepRunner::show(const std::string& step, const GuideStep& row) {
         isCard ? waitForCard(step, row, target) : waitForSlot(step, row, target);
         break;
       }
-      if (const std::optional<Target> target = find(step, row)) {
+      if (const std::optional<Target> target = find(step, row); target && !IsCovered(*target)) {
         Spotlight(step, row, *target);
       } else {
         waitForTarget(step, row);
       }
       break;
     }
-    case OPERATION_TYPE_MAIN_PANEL_SLIDE: {
-      std::erase_if(universeGuides_, [](const auto& guide) { return !IsAlive(guide); });
-      const auto guide = universeGuides_.emplace_back(New<UNIVERSE_GUIDE::clsUniverseGuide>());
-      if (row.PlanetID) {
-        guide->GuideToPlanet(*row.PlanetID, row.Desc.value_or(""), 1);
-      } else if (row.GalaxyID) {
-        guide->GuideToNebular(*row.GalaxyID, row.Desc.value_or(""), 1);
+    case OPERATION_TYPE_MAIN_PANEL_SLIDE:
+      if (IsCovered(Target{.screen = GUIDE_ANCHORS::Find(MAIN_PANEL::kGuideAnchor)})) {
+        waitForStarMap(step, row);
+      } else {
+        guideOnStarMap(row);
       }
       break;
-    }
     case OPERATION_TYPE_EFFECT_ONLY: break;
     case OPERATION_TYPE_EMBATTLE_SLIDE:
       if (policy_.engine == Engine::Forced) showDrag(step, row);
@@ -179,12 +184,50 @@ std::shared_ptr<MASK_WIDGET::clsMaskWidget> clsStepRunner::Spotlight(const std::
   return mask;
 }
 
+void clsStepRunner::guideOnStarMap(const GuideStep& row) {
+  std::erase_if(universeGuides_, [](const auto& guide) { return !IsAlive(guide); });
+  const auto guide = universeGuides_.emplace_back(New<UNIVERSE_GUIDE::clsUniverseGuide>());
+  if (row.PlanetID) {
+    guide->GuideToPlanet(*row.PlanetID, row.Desc.value_or(""), 1);
+  } else if (row.GalaxyID) {
+    guide->GuideToNebular(*row.GalaxyID, row.Desc.value_or(""), 1);
+  }
+}
+
+// The star map's guides keep every touch off the rest of the screen, so they wait until the map is in front.
+void clsStepRunner::waitForStarMap(const std::string& step, const GuideStep& row) {
+  auto timer = std::make_shared<TIMER::TimerKey>();
+  *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, row, timer] {
+    if (current_ == step && IsCovered(Target{.screen = GUIDE_ANCHORS::Find(MAIN_PANEL::kGuideAnchor)})) return;
+    TIMER::ObjRemoveTimer(this, *timer);
+    if (current_ == step) guideOnStarMap(row);
+  });
+}
+
+bool IsCovered(const Target& target) {
+  if (!target.screen || !target.screen->GetCProto().IsOnStage() || !target.screen->GetCProto().IsShown()) return true;
+  const std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
+  if (window && window != target.screen) return true;
+  // A control is covered when a touch on its middle would go to something else first: a layer drawn over its screen.
+  const auto* control = dynamic_cast<const engine::Widget*>(target.widget);
+  if (!control || !control->IsTouchable()) return false;
+  const engine::Node& guide = MASK_WIDGET::GuideCanvas();
+  for (const engine::Node* hearer : GetDirector().GetInput().NodesAt(target.hole.Center())) {
+    if (isWithin(hearer, guide)) continue;
+    return !isWithin(hearer, *target.widget);
+  }
+  return false;
+}
+
 // A screen may fire the step as it is made, before it has come on stage: its control is looked for until it shows.
+// A control under a window waits as long as the window stays: a spotlight over it would leave no touch that the
+// player could make.
 void clsStepRunner::waitForTarget(const std::string& step, const GuideStep& row) {
   auto waited = std::make_shared<double>(0);
   auto timer = std::make_shared<TIMER::TimerKey>();
   *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, row, waited, timer] {
     const std::optional<Target> target = current_ == step ? find(step, row) : std::nullopt;
+    if (target && IsCovered(*target)) return;
     *waited += kPollSeconds;
     if (!target && current_ == step && *waited < kTargetPatience) return;
     TIMER::ObjRemoveTimer(this, *timer);

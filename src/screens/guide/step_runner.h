@@ -81,6 +81,8 @@ class clsStepRunner : public clsObject {
   void showSpotlight(const std::string& step, const GuideStep& row);
   void showDrag(const std::string& step, const GuideStep& row);
   void waitForTarget(const std::string& step, const GuideStep& row);
+  void waitForStarMap(const std::string& step, const GuideStep& row);
+  void guideOnStarMap(const GuideStep& row);
   void waitForCard(const std::string& step, const GuideStep& row, Target target);
   void waitForSlot(const std::string& step, const GuideStep& row, Target target);
   std::optional<Target> find(const std::string& step, const GuideStep& row) const;
@@ -109,5 +111,7 @@ std::shared_ptr<UI_BASE::clsUIBase> FindScreen(std::string_view layout);
 
 // Of a step whose event is the universe's, the hole over its nebula (which wins) or planet.
 std::optional<engine::Rect> UniverseHole(const GuideStep& row);
+// Whether the target's screen is off stage or lies under a window, so that a touch could not reach it.
+bool IsCovered(const Target& target);
 
 }  // namespace tormelix::GUIDE_STEPS
