@@ -87,6 +87,11 @@ void veteran(Driver& driver, Args args) {
                                 [&](server::Context& player) { MakeVeteran(player, args.Int(1), args.Int(2)); });
 }
 
+void grown(Driver& driver, Args args) {
+  driver.Relaunch();
+  driver.GetServer().EditPlayer(args[0], [&](server::Context& player) { MakeGrown(player, args.Int(1)); });
+}
+
 // Moves the clock that the client and the local server share forward to the next time that it reads HH:MM in local
 // time, tomorrow when that has passed today, and lets one frame run, so that what falls due on the way runs then.
 void clockTo(Driver& driver, Args args) {
@@ -156,6 +161,7 @@ constexpr Command kCommands[] = {
     {"play", "SCENARIO", [](Driver& driver, Args args) { playFile(driver, args[0]); }},
     {"soak", "ROUNDS NAME", soakSteps},
     {"veteran", "ACCOUNT LEVEL PLANET", veteran},
+    {"grown", "ACCOUNT LEVEL", grown},
     {"chat_lines", "ACCOUNT N", chatLines},
     {"battle", "TEAM TEAM SEED", battle},
     {"start_battle", "TEAM TEAM SEED", [](Driver&, Args args) { createBattle(args)->Start(); }},
