@@ -9,7 +9,9 @@
 #include "net/network.h"
 #include "player/user.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
 #include "screens/common/main_panel.h"
+#include "screens/common/shop_window_base.h"
 #include "screens/guide/step_runner.h"
 #include "screens/guide/talk_window.h"
 #include "ui/window/window_base.h"
@@ -41,6 +43,39 @@ bool isShown(std::string_view layout) {
   return screen && screen->GetCProto().IsShown();
 }
 
+// The star button of the ladder planet one place before the player's own.
+bool ladderStar(GUIDE_STEPS::Target& target) {
+  const auto* ladder = dynamic_cast<const GUIDE_TARGETS::Ladder*>(target.screen.get());
+  const std::optional<int> rank = ladder ? ladder->GetSelfRank() : std::nullopt;
+  const std::optional<int> index = rank ? ladder->GetIndexByRank(*rank) : std::nullopt;
+  engine::Widget* star = index ? ladder->GetPlanetWidgetByIndexNew(*index - 1) : nullptr;
+  if (!star) return false;
+  target = {.screen = target.screen, .widget = star, .hole = star->GetWorldBounds()};
+  return true;
+}
+
+// The first of the goods priced in gas.
+bool cheapestGasGoods(GUIDE_STEPS::Target& target) {
+  const auto* shop = dynamic_cast<const SHOP_WINDOW_BASE::clsShopWindowBase*>(target.screen.get());
+  if (!shop) return false;
+  const auto goods = shop->GetItemListByResourceType(ResourceType::Gas);
+  if (goods.empty()) return false;
+  const auto [at, size] = shop->GetItemPosAndCSize(*goods.front());
+  target = {.screen = target.screen, .hole = {at.x, at.y, size.width, size.height}};
+  return true;
+}
+
+// The zone map's first open gate, whatever the path says.
+bool openGate(GUIDE_STEPS::Target& target) {
+  const auto* map = dynamic_cast<const GUIDE_TARGETS::TrialMap*>(target.screen.get());
+  if (!map || map->GetOpenTrialGate().empty()) return false;
+  engine::Node* gate = target.screen->GetChildByPath("map." + map->GetOpenTrialGate().front());
+  if (!gate) return false;
+  target.widget = gate;
+  target.hole = gate->GetWorldBounds();
+  return true;
+}
+
 bool adjustLevel(const std::string&, const GuideStep& row, GUIDE_STEPS::Target& target) {
   const std::string& layout = row.JsonFilePath.value_or("");
   if (layout == "ui_paotu_panel") {
@@ -52,6 +87,9 @@ bool adjustLevel(const std::string&, const GuideStep& row, GUIDE_STEPS::Target& 
     target = {.screen = target.screen, .hole = {b.x + 593, b.y - 20, 160, 70}};
     return true;
   }
+  if (layout == "ui_tian_ti_panel") return ladderStar(target);
+  if (layout == "ui_sell_shop") return cheapestGasGoods(target);
+  if (layout == "ui_shilian_panel" && !openGate(target)) return false;
   if (!target.widget) return false;
   const engine::Rect b = target.hole;
   const auto hole = [&](engine::Rect rect) {

@@ -13,6 +13,7 @@
 #include "battle/skill/skill.h"
 #include "battle/warrior/warrior.h"
 #include "content/messages/newbie.h"
+#include "content/tables/chart_table.h"
 #include "core/event.h"
 #include "core/hook.h"
 #include "core/import.h"
@@ -37,6 +38,7 @@ using GUIDE_STEPS::clsStepRunner;
 constexpr int kBlockingLayerZ = 1010;
 constexpr double kSliderHole = 90;
 constexpr int kSecondBattleType = 101010;
+constexpr std::string_view kPlanetButton = "galaxy_panel.btn_fight_";
 constexpr std::string_view kBeforeFight = "res/video/before_fight.mp4";
 constexpr std::string_view kAfterFight = "res/video/after_fight.mp4";
 
@@ -94,9 +96,15 @@ engine::Node* skillButton(BATTLE::clsBattle& battle, GUIDE_TARGETS::SkillButton 
   return hud ? hud->FindSkillButton(which) : nullptr;
 }
 
-// The 90 square at the top of a unit's button on the formation's list.
+// The 90 square at the top of a unit's button on the formation's list. A planet of the campaign's nebula is the one
+// that the campaign has come to: a relaunch, or a battle lost, moves the road on without the planet that it names.
 bool adjustForced(const std::string&, const GuideStep& row, GUIDE_STEPS::Target& target) {
   if (!target.widget) return false;
+  if (row.JsonFilePath == "ui_paotu_tianyingzuo" && row.ButtonPath.value_or("").starts_with(kPlanetButton)) {
+    const PlanetRow* planet = GImport<ChartTable>().Planet.Find(CHART_TASK::GetNormalProgress());
+    engine::Node* button = planet ? target.screen->GetChildByPath(planet->UIName) : nullptr;
+    if (button) target = {.screen = target.screen, .widget = button, .hole = button->GetWorldBounds()};
+  }
   if (row.JsonFilePath == "fight_ui_arrange" &&
       row.ButtonPath.value_or("").find("set_bg.fighter_slider.slider_bg") != std::string::npos) {
     const engine::Rect bounds = target.hole;

@@ -98,6 +98,8 @@ void clsStepRunner::Await(const std::string& step) {
 void clsStepRunner::Display(std::optional<std::string> step) {
   const std::string name = step.value_or(current_);
   current_ = name;
+  // Reached by a dialogue's close, the step may still have a hook waiting on its own name, which would skip it.
+  HOOK::DelHook(name, KeyOf(name));
   const GuideStep* row = FindStep(name);
   if (!row) return;
   if (policy_.beforeShow) policy_.beforeShow(name);
@@ -227,7 +229,8 @@ void clsStepRunner::waitForTarget(const std::string& step, const GuideStep& row)
   auto timer = std::make_shared<TIMER::TimerKey>();
   *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, row, waited, timer] {
     const std::optional<Target> target = current_ == step ? find(step, row) : std::nullopt;
-    if (target && IsCovered(*target)) return;
+    // Under a window the screen that it points at may not be found at all: it is looked for again once it closes.
+    if (current_ == step && (target ? IsCovered(*target) : WINDOW_BASE::GetActivedWindow() != nullptr)) return;
     *waited += kPollSeconds;
     if (!target && current_ == step && *waited < kTargetPatience) return;
     TIMER::ObjRemoveTimer(this, *timer);
@@ -330,8 +333,6 @@ void clsStepRunner::Switch(std::optional<std::string> step) {
     policy_.report(mainName);
     return;
   }
-  // Reached by a dialogue's close, the step may still have a hook waiting on its own name, which would skip the next.
-  HOOK::DelHook(name, KeyOf(name));
   Display(*next);
 }
 
