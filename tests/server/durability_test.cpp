@@ -2,11 +2,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <iostream>
 
 #include <csignal>
 #include <filesystem>
-#include <iostream>
 
 #include "base/clock.h"
 #include "base/transport.h"
@@ -174,10 +172,12 @@ TEST(Durability, WhatAKilledServerAcknowledgedTakesEffectOnceAndOnlyOnce) {
     const UserSaveData once = stored();
     EXPECT_TRUE(each.tookEffect(before, once)) << each.what << " was lost";
     // The client that saw no answer sends it again, to a server that has been killed once more.
-    // A new session wipes the stored replies, and now and then on a slow machine the server that comes back starts
-    // one: the request is then answered anew rather than with its stored reply. That is still to be mended; what must
-    // hold whatever the answer is that the request does not take effect twice.
-    if (each.ask(id) != reply) std::cerr << each.what << ": answered anew, not with its stored reply\n";
+    // A request answered anew would differ: sold out, short of pieces, another draw. Only the stamp of the server's
+    // time is the time of the sending, so that the client's clock does not go back by the server's downtime.
+    Value again = each.ask(id);
+    EXPECT_GE(again.Find("server_time")->AsInt(), reply.Find("server_time")->AsInt()) << each.what;
+    again.Set("server_time", *reply.Find("server_time"));
+    EXPECT_EQ(again, reply) << each.what << ": the stored reply is gone";
     EXPECT_EQ(holdingsOf(stored()), holdingsOf(once)) << each.what << " took effect twice";
   }
 }

@@ -87,6 +87,19 @@ TEST_F(GameServiceTest, ARepeatedRequestGetsItsFirstAnswerAndSpendsNothing) {
   EXPECT_EQ(amountOf(ResourceType::Gas), 40);
 }
 
+// A client sends again only what awaits its reply, the last of its ids; older replies would only fill the store.
+TEST_F(GameServiceTest, AReplyIsKeptUntilTheSessionsIdsHaveMovedOnFarPastIt) {
+  const RequestMessage first = envelope(Spend{1});
+  const Value answer = replyTo(first);
+  for (int64_t later = 1; later < Store::kAnswersKept; ++later) replyTo(envelope(Spend{1}));
+  EXPECT_EQ(replyTo(first), answer);
+  EXPECT_EQ(amountOf(ResourceType::Gas), 100 - Store::kAnswersKept);
+
+  replyTo(envelope(Spend{1}));
+  replyTo(first);
+  EXPECT_EQ(amountOf(ResourceType::Gas), 100 - Store::kAnswersKept - 2) << "the first reply is forgotten";
+}
+
 TEST_F(GameServiceTest, ARefusalOrAnErrorChangesNothing) {
   const Value refusal = replyTo(envelope(Spend{101}));
   EXPECT_EQ(*refusal.Find("code"), Encode(SUCCESS));

@@ -181,6 +181,8 @@ std::optional<Value> Store::FindAnswer(int64_t userId, int64_t messageId) {
 void Store::AddAnswer(int64_t userId, int64_t messageId, const Value& answer) {
   database().Run("INSERT INTO answers (player, message, answer) VALUES (?, ?, ?)",
                  {userId, messageId, Blob{MSGPACK::Encode(answer)}});
+  // Reckoned by the database, where an id near the least integer does not wrap around.
+  database().Run("DELETE FROM answers WHERE player = ? AND message <= ? - ?", {userId, messageId, kAnswersKept});
 }
 
 std::optional<Value> Store::FindRecord(std::string_view name) {

@@ -46,7 +46,8 @@ class Store {
   std::string IssueLoginKey(int64_t accountId, int64_t now);
   bool IsLoginKey(int64_t accountId, std::string_view key, int64_t now);
 
-  // A player has one session at most: opening one ends the last, and forgets its replies.
+  // A player has one session at most: opening one ends the last, and forgets its replies, whose ids the new session
+  // counts afresh.
   enum class SessionState { Current, Replaced, Unknown };
   void OpenSession(int64_t userId, std::string_view key);
   SessionState CheckSession(int64_t userId, std::string_view key);
@@ -55,6 +56,10 @@ class Store {
   std::optional<Value> FindRecord(std::string_view name);
   void SaveRecord(std::string_view name, const Value& record);
 
+  // The reply to each request of the current session, kept across a restart so that a request sent again gets it
+  // again. A client sends again only what it has had no reply to, which is the last few of its ids (it counts them
+  // up), so a reply is forgotten once the session's ids have moved this far past it.
+  static constexpr int64_t kAnswersKept = 64;
   std::optional<Value> FindAnswer(int64_t userId, int64_t messageId);
   void AddAnswer(int64_t userId, int64_t messageId, const Value& answer);
 
