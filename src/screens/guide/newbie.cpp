@@ -167,17 +167,43 @@ void onEnterBattle(clsObject& object) {
       });
 }
 
+// The skill moment whose turn has come, if one is left.
+const SkillMoment* momentDue() {
+  const auto& shown = state().skillShown;
+  const auto turn = std::ranges::find(shown, false);
+  return turn == shown.end() ? nullptr : &kSkillMoments[turn - shown.begin()];
+}
+
+void showMoment(const SkillMoment& moment) {
+  state().skillShown[&moment - kSkillMoments.data()] = true;
+  pauseAt(moment.step);
+}
+
 void onSkillMax(clsObject& object) {
   if (!isFirstBattle() || !attached()) return;
   const auto* skill = dynamic_cast<SKILL::clsBaseSkill*>(&object);
-  if (!skill) return;
-  auto& shown = state().skillShown;
-  const auto turn = std::ranges::find(shown, false);
-  if (turn == shown.end()) return;
-  const SkillMoment& moment = kSkillMoments[turn - shown.begin()];
-  if (skill->GetRow().id != moment.skillId) return;
-  *turn = true;
-  pauseAt(moment.step);
+  const SkillMoment* moment = momentDue();
+  if (skill && moment && skill->GetRow().id == moment->skillId) showMoment(*moment);
+}
+
+// A skill of the troop with this id that is ready to use, by a living hero or the troop itself.
+bool isSkillReady(const BATTLE::clsBattle& battle, int skillId) {
+  const TROOP::clsTroop& troop = battle.GetAttackTroop();
+  for (const SkillRef& skill : troop.GetSkillByType(SKILL::TYPE_MANUAL)) {
+    if (skill->GetRow().id == skillId) return skill->CheckMp();
+  }
+  for (WARRIOR::clsWarrior* warrior : troop.GetAllWarriors()) {
+    SKILL::clsBaseSkill* skill = warrior->GetManualSkill();
+    if (skill && skill->GetRow().id == skillId) return !warrior->GetDead() && skill->CheckMp();
+  }
+  return false;
+}
+
+// A skill that filled before its turn came would lose its moment, and every later one with it: once a chain hands
+// the battle back, the moment whose turn it is comes at once when its skill is already full.
+void catchUpMoment(BATTLE::clsBattle& battle) {
+  const SkillMoment* moment = momentDue();
+  if (moment && isSkillReady(battle, moment->skillId)) showMoment(*moment);
 }
 
 void onFightOneOver() {
@@ -281,6 +307,7 @@ void battleProgressDisplay(std::optional<std::string> stepName) {
   if (step.find("BattleStart") != std::string::npos) {
     battle->Resume();
     addBlockingLayer(*battle);
+    catchUpMoment(*battle);
     return;
   }
   removeBlockingLayer(*battle);

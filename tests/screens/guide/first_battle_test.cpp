@@ -59,12 +59,8 @@ TEST_F(FirstBattleTest, EveryMomentComesOnceInItsOrderAndTheBattleEnds) {
       SignIn();
     }
     AdvanceClock(1 + seed);
-    const std::vector<std::string> shown = play();
-    // Each comes once and in its turn; the stands and the stage ends come in every battle.
-    EXPECT_TRUE(std::ranges::is_sorted(shown, {}, [](const std::string& step) {
-      return std::ranges::find(kMoments, step) - kMoments.begin();
-    })) << testing::PrintToString(shown);
-    EXPECT_THAT(shown, testing::IsSupersetOf({"FirstBattle", "FirstBattle_4", "FirstBattle_6", "FirstBattle_11"}));
+    // Each comes once and in its turn, a skill that filled early included.
+    EXPECT_EQ(play(), kMoments);
   }
 }
 
