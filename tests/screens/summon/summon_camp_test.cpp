@@ -3,9 +3,11 @@
 
 #include <map>
 
+#include "battle/fight/zhenlie.h"
 #include "battle/skill/skill.h"
 #include "player/role.h"
 #include "player/user.h"
+#include "screens/summon/hero_map_window.h"
 #include "screens/summon/summon_reddot.h"
 #include "screens/summon/summon_tab_role.h"
 #include "screens/summon/summon_tab_starskill.h"
@@ -100,6 +102,26 @@ TEST_F(SummonCampTest, AReadyUnitIsUnlockedRevealedAndMovedToTheOwnedGroup) {
   EXPECT_TRUE(page.GetGroup(CardType::Synthetic).empty());
   EXPECT_TRUE(std::ranges::any_of(page.GetGroup(CardType::Summoned), [](const auto& r) { return r->roleId == 2102; }));
   EXPECT_EQ(page.getWidgetByRoleId(2102)->GetRoleInfo().roleObj, player.FindRole(2102));
+}
+
+// A catalogue card's page owns the rows of its tab: leaving the tab takes them away, coming back builds them afresh.
+TEST_F(SummonCampTest, EachTabOfACatalogueCardFillsTheListAfresh) {
+  LogIn();
+  constexpr int kCaptain = 1101;
+  const auto card = HERO_MAP_WINDOW::Open(kCaptain, {});
+  Frames(10);
+  const auto rows = [&] { return card->Child(HERO_MAP_WINDOW::kList).GetChildren().size(); };
+  const size_t formations = ZHENLIE::GetZhenLieIdList(kCaptain).size();
+  ASSERT_GT(formations, 0u);
+  EXPECT_EQ(rows(), formations);
+  Tap("ui_hero_map:hero_panel.checkbtn_equip");
+  Frames(5);
+  EXPECT_EQ(rows(), ROLE::GetRoleData(kCaptain)->EquipmentInfo.size());
+  Tap("ui_hero_map:hero_panel.checkbtn_zhenlie");
+  Frames(5);
+  EXPECT_EQ(rows(), formations);
+  card->Close();
+  Frames(5);
 }
 
 }  // namespace
