@@ -237,12 +237,17 @@ std::shared_ptr<clsWindow> Open(int roleTypeId, std::vector<int> roleTypeList) {
   return WINDOW_BASE::Open<clsWindow>(roleTypeId, std::move(roleTypeList));
 }
 
+void clsTabPage::OnRelease() {
+  if (!parent_.IsReleased()) parent_.RemoveChildByPath(kList);
+  clsUIBase::OnRelease();
+}
+
 }  // namespace tormelix::HERO_MAP_WINDOW
 
 namespace tormelix::HERO_MAP_ZHENLIE_TAB {
 
 void clsTab::Init() {
-  clsUIBase::Init();
+  clsTabPage::Init();
   std::vector<int> formations = ZHENLIE::GetZhenLieIdList(parent_.GetRoleTypeId());
   std::ranges::sort(formations);
   int order = 0;
@@ -251,11 +256,6 @@ void clsTab::Init() {
     parent_.AddChildByPath(HERO_MAP_WINDOW::kList, New<HERO_MAP_ZHENLIE_LIST_WIDGET::clsWidget>(formation), order,
                            order);
   }
-}
-
-void clsTab::OnRelease() {
-  if (!parent_.IsReleased()) parent_.RemoveChildByPath(HERO_MAP_WINDOW::kList);
-  clsUIBase::OnRelease();
 }
 
 std::shared_ptr<clsTab> Create(HERO_MAP_WINDOW::clsWindow& parent) { return New<clsTab>(parent); }
@@ -274,7 +274,7 @@ int itemOfEquipment(int equipmentId) {
 
 // A quality's equipment calls for the highest use level among the items of the quality below it.
 void clsTab::Init() {
-  clsUIBase::Init();
+  clsTabPage::Init();
   const RoleRow& row = *ROLE::GetRoleData(parent_.GetRoleTypeId());
   int previousLevel = 1;
   for (const auto& [quality, slots] : row.EquipmentInfo) {
@@ -291,11 +291,6 @@ void clsTab::Init() {
                            New<HERO_MAP_EQUIP_LIST_WIDGET::clsWidget>(quality, shown, std::move(items)), 12 - quality,
                            12 - quality);
   }
-}
-
-void clsTab::OnRelease() {
-  if (!parent_.IsReleased()) parent_.RemoveChildByPath(HERO_MAP_WINDOW::kList);
-  clsUIBase::OnRelease();
 }
 
 std::shared_ptr<clsTab> Create(HERO_MAP_WINDOW::clsWindow& parent) { return New<clsTab>(parent); }

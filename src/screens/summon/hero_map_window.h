@@ -38,20 +38,28 @@ class clsWindow : public WINDOW_BASE::clsWindowBase {
 std::shared_ptr<clsWindow> Create(int roleTypeId, std::vector<int> roleTypeList);
 std::shared_ptr<clsWindow> Open(int roleTypeId, std::vector<int> roleTypeList);
 
+// A tab's page, with no layout of its own: its rows stand in the card's list while the page lives.
+class clsTabPage : public UI_BASE::clsUIBase {
+ public:
+  explicit clsTabPage(clsWindow& parent) : clsUIBase({}), parent_(parent) {}
+
+ protected:
+  void OnRelease() override;
+
+  clsWindow& parent_;
+};
+
 }  // namespace tormelix::HERO_MAP_WINDOW
 
 namespace tormelix::HERO_MAP_ZHENLIE_TAB {
 
-// The formation page: a row for each formation of the card's unit, in the card's list while the page lives.
-class clsTab : public UI_BASE::clsUIBase {
+// The formation page: a row for each formation of the card's unit.
+class clsTab : public HERO_MAP_WINDOW::clsTabPage {
  public:
-  explicit clsTab(HERO_MAP_WINDOW::clsWindow& parent) : clsUIBase({}), parent_(parent) {}
+  using clsTabPage::clsTabPage;
 
  private:
   void Init() override;
-  void OnRelease() override;
-
-  HERO_MAP_WINDOW::clsWindow& parent_;
 };
 
 std::shared_ptr<clsTab> Create(HERO_MAP_WINDOW::clsWindow& parent);
@@ -61,15 +69,12 @@ std::shared_ptr<clsTab> Create(HERO_MAP_WINDOW::clsWindow& parent);
 namespace tormelix::HERO_MAP_EQUIP_TAB {
 
 // The equipment page: a row for each quality of the card's unit, the highest on top, with the level it calls for.
-class clsTab : public UI_BASE::clsUIBase {
+class clsTab : public HERO_MAP_WINDOW::clsTabPage {
  public:
-  explicit clsTab(HERO_MAP_WINDOW::clsWindow& parent) : clsUIBase({}), parent_(parent) {}
+  using clsTabPage::clsTabPage;
 
  private:
   void Init() override;
-  void OnRelease() override;
-
-  HERO_MAP_WINDOW::clsWindow& parent_;
 };
 
 std::shared_ptr<clsTab> Create(HERO_MAP_WINDOW::clsWindow& parent);
