@@ -38,9 +38,17 @@ ItemCounts dropsOf(const Tables& tables, ChartTag tag, int planetId) {
   return WholeReward(tables, tables.Get<ChartTable>().Planet.At(planetId).On(tag).Reward.value()).item;
 }
 
+// The whole fleet comes back from each battle.
+void winWith(Career& career, int planetId, const TROOP::TroopData& fleet) {
+  const auto fighters = std::views::values(fleet.teams.front());
+  career.Win(planetId, {fighters.begin(), fighters.end()});
+}
+
 }  // namespace
 
-Career::Career(const Tables& tables) : tables_(tables), player_{.tables = tables, .clock = clock_, .random = random_} {
+Career::Career(const Tables& tables, int64_t userId)
+    : tables_(tables), player_{.tables = tables, .clock = clock_, .random = random_} {
+  player_.save.Id = userId;
   StartNewPlayer(player_);
   for (const int lotteryId : {kGasLotteryId, kSparLotteryId}) {
     handlers_.Serve(msg::lottery::DrawLottery{lotteryId, LOTTERY_MODE_FREE}, player_);
@@ -63,6 +71,12 @@ void Career::PrepareFor(int planetId) {
   while (player_.save.Level < wantedLevel) spendDay(chapterId, wantedLevel);
   // It waits for as much energy as the battle takes.
   player_.save.Energy = TermsOf(tables_, ChartTag::Normal, planetId).energy;
+  train();
+}
+
+void Career::GrowTo(int level) {
+  const int chapterId = tables_.Get<ChartTable>().GetChapterIdByProgress(lastWon_).value();
+  while (player_.save.Level < level) spendDay(chapterId, level);
   train();
 }
 
@@ -227,9 +241,21 @@ void PlayCareer(const Tables& tables,
     career.PrepareFor(planetId);
     const TROOP::TroopData fleet = career.GetFleet();
     attack(planetId, career.GetSave(), fleet);
-    const auto fighters = std::views::values(fleet.teams.front());
-    career.Win(planetId, {fighters.begin(), fighters.end()});
+    winWith(career, planetId, fleet);
   }
+}
+
+UserSaveData GrowToLevel(const Tables& tables, int level, int64_t userId) {
+  Career career(tables, userId);
+  const ChartTable& chart = tables.Get<ChartTable>();
+  for (const auto& [planetId, row] : chart.Planet) {
+    const int chapterId = chart.GetChapterIdByProgress(planetId).value();
+    if (career.GetSave().Level >= level || chart.Chapter.At(chapterId).LevelLimit > level) break;
+    career.PrepareFor(planetId);
+    winWith(career, planetId, career.GetFleet());
+  }
+  career.GrowTo(level);
+  return career.GetSave();
 }
 
 std::map<int, TROOP::TroopData> FleetsOfCareer(const Tables& tables) {

@@ -11,7 +11,8 @@ namespace tormelix::balance {
 
 class Career {
  public:
-  explicit Career(const Tables& tables);
+  // `userId` is the id of the account whose save it grows, which its heroes' and equipment's ids carry.
+  explicit Career(const Tables& tables, int64_t userId = 0);
 
   const UserSaveData& GetSave() const { return player_.save; }
   TROOP::TroopData GetFleet() const;
@@ -22,6 +23,8 @@ class Career {
   // Spends day after day on the planets already won until it has the level for this one, and trains its heroes.
   // It wins those battles without fighting them.
   void PrepareFor(int planetId);
+  // Spends days on the planets already won until it has that level, and trains its heroes.
+  void GrowTo(int level);
 
  private:
   void spendDay(int chapterId, int wantedLevel);
@@ -53,6 +56,10 @@ class Career {
 // it first attacks it.
 void PlayCareer(const Tables& tables,
                 const std::function<void(int planetId, const UserSaveData&, const TROOP::TroopData&)>& attack);
+
+// The model player as it is once it first has that level: every planet that it met on the way won, its heroes trained
+// with what it earned.
+UserSaveData GrowToLevel(const Tables& tables, int level, int64_t userId);
 
 // The fleet with which the model player first attacks each Normal planet.
 std::map<int, TROOP::TroopData> FleetsOfCareer(const Tables& tables);

@@ -100,6 +100,11 @@ void lack(Driver& driver, Args args) {
   });
 }
 
+void grown(Driver& driver, Args args) {
+  driver.Relaunch();
+  driver.GetServer().EditPlayer(args[0], [&](server::Context& player) { MakeGrown(player, args.Int(1)); });
+}
+
 // Moves the clock that the client and the local server share forward to the next time that it reads HH:MM in local
 // time, tomorrow when that has passed today, and lets one frame run, so that what falls due on the way runs then.
 void clockTo(Driver& driver, Args args) {
@@ -170,6 +175,7 @@ constexpr Command kCommands[] = {
     {"soak", "ROUNDS NAME", soakSteps},
     {"veteran", "ACCOUNT LEVEL PLANET", veteran},
     {"lack", "ACCOUNT TEXT", lack},
+    {"grown", "ACCOUNT LEVEL", grown},
     {"chat_lines", "ACCOUNT N", chatLines},
     {"battle", "TEAM TEAM SEED", battle},
     {"start_battle", "TEAM TEAM SEED", [](Driver&, Args args) { createBattle(args)->Start(); }},

@@ -1,10 +1,13 @@
 #include "drive/veteran.h"
 
+#include "balance/career.h"
+
 #include "base/codec.h"
 #include "content/rules/campaign.h"
 #include "content/tables/item_table.h"
 #include "content/tables/role_table.h"
 #include "content/tables/skill_table.h"
+#include "content/tables/user_table.h"
 #include "server/player/rewards.h"
 
 namespace tormelix::drive {
@@ -49,6 +52,21 @@ void MakeVeteran(server::Context& player, int level, int nextPlanetId) {
     if (!save.Role.contains(typeId)) server::GrantRole(player, typeId);
     save.Role.at(typeId).Level = level;
   }
+}
+
+void MakeGrown(server::Context& player, int level) {
+  UserSaveData grown = balance::GrowToLevel(player.tables, level, player.save.Id);
+  UserSaveData& save = player.save;
+  save.Level = grown.Level;
+  save.Exp = grown.Exp;
+  save.ResourceMap = std::move(grown.ResourceMap);
+  save.Role = std::move(grown.Role);
+  save.Item = std::move(grown.Item);
+  save.StarSkillGrades = std::move(grown.StarSkillGrades);
+  save.PlanetArray = std::move(grown.PlanetArray);
+  save.Task[std::string(kChartTaskKey)] = std::move(grown.Task.at(std::string(kChartTaskKey)));
+  // A night's rest fills the energy up.
+  save.Energy = std::max(grown.Energy, player.tables.Get<UserTable>().GetEnergyLimit(save.Level));
 }
 
 }  // namespace tormelix::drive

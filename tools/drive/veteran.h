@@ -11,4 +11,9 @@ namespace tormelix::drive {
 // currency and energy than a scenario can spend.
 void MakeVeteran(server::Context& player, int level, int nextPlanetId);
 
+// Gives the player what the model player of the balance tools has once it first reaches that level: its heroes with
+// their stars, quality, skills and equipment, its star skills, its bag and purse, and the campaign that it won on the
+// way. Everything in it was paid for as a player pays.
+void MakeGrown(server::Context& player, int level);
+
 }  // namespace tormelix::drive

@@ -14,8 +14,8 @@ namespace {
 
 // Where a player stands, and the lines of a scenario that take a new player there from the start of the game.
 struct Stop {
-  const char* name;
-  const char* road;
+  std::string name;
+  std::string road;
   // Where texts of their own, such as the star map's names, stand clear of every control; a window opened over a
   // screen covers that screen's texts.
   bool namesClear = false;
@@ -28,17 +28,48 @@ constexpr char kFirstFormation[] =
     "tap ui_fight_info_pve:panel.info_pve_panel.btn_fight\n"
     "steps deploy_first_fleet\n";
 constexpr char kFirstBattle[] = "tap fight_ui_arrange:set_bg.btn_enter\nwait fight_ui_canvas:\n";
+constexpr char kVeteran[] = "veteran captain 40 10109\nsteps sign_in\n";
+// A veteran's briefing and set-up of a planet of the first nebula, with the captain and three riflemen drawn up.
+constexpr char kVeteranFormation[] =
+    "tap ui_paotu_tianyingzuo:galaxy_panel.btn_fight_{}\n"
+    "tap ui_fight_info_pve:panel.info_pve_panel.btn_fight\n"
+    "wait fight_ui_arrange:\nframes 30\n"
+    "tap soldier_info_panel@1:btn_hero\n"
+    "tap fight_ui_arrange:set_bg.fighter_slider.btn_ren\nframes 5\n"
+    "tap soldier_info_panel@2:btn_hero\ntap soldier_info_panel@3:btn_hero\ntap soldier_info_panel@4:btn_hero\n";
+constexpr int kFirstNebulaPlanets = 9;
+// The last planet's battle opens with a conversation of three lines.
+constexpr int kTalkingPlanet = 9, kTalkLines = 3;
 
-const Stop kStops[] = {
-    {"universe", "frames 60", true},
-    {"palette", "veteran captain 40 10109\nsteps sign_in\nframes 60\ntap ui_main:btn_panel.btn_flex\nframes 30", true},
-    {"chapter", "tap ui_main_task:btn_goto\nwait ui_paotu_pass_1:\nframes 60"},
-    {"nebula", "steps open_first_nebula\nframes 60"},
-    {"planet", "steps open_first_nebula\ntap ui_paotu_tianyingzuo:galaxy_panel.btn_fight_1\nframes 30"},
-    {"formation", "FORMATION\nframes 30"},
-    {"battle", "FORMATION\nBATTLE\nframes 400"},
-    {"victory", "FORMATION\nBATTLE\nwait ui_fight_results_win:\nframes 150"},
-};
+std::vector<Stop> stops() {
+  std::vector<Stop> stops = {
+      {"universe", "frames 60", true},
+      {"palette", std::string(kVeteran) + "frames 60\ntap ui_main:btn_panel.btn_flex\nframes 30", true},
+      {"chapter", "tap ui_main_task:btn_goto\nwait ui_paotu_pass_1:\nframes 60"},
+      {"nebula", "steps open_first_nebula\nframes 60"},
+      {"planet", "steps open_first_nebula\ntap ui_paotu_tianyingzuo:galaxy_panel.btn_fight_1\nframes 30"},
+      {"formation", "FORMATION\nframes 30"},
+      {"battle", "FORMATION\nBATTLE\nframes 400"},
+      {"victory", "FORMATION\nBATTLE\nwait ui_fight_results_win:\nframes 150"},
+      // A lone rifleman loses the first planet.
+      {"defeat", std::string(kFirstNebula) + "tap ui_paotu_tianyingzuo:galaxy_panel.btn_fight_1\n"
+                                             "tap ui_fight_info_pve:panel.info_pve_panel.btn_fight\n"
+                                             "tap fight_ui_arrange:set_bg.fighter_slider.btn_ren\nframes 5\n"
+                                             "tap soldier_info_panel:btn_hero\n"
+                                             "BATTLE\nwait ui_fight_results_fail:\nframes 150"},
+      {"star_skills", std::string(kVeteran) + kFirstNebula + fmt::format(kVeteranFormation, 1) +
+                          "tap fight_ui_arrange:set_bg.skill_bg.sj_skill1\nframes 30\n"
+                          "tap wnd_star_skill@1:btn_set\nframes 60"},
+  };
+  // Every battle of the first nebula, in the thick of it.
+  for (int planet = 1; planet <= kFirstNebulaPlanets; ++planet) {
+    std::string road = std::string(kVeteran) + kFirstNebula + fmt::format(kVeteranFormation, planet) + "BATTLE\n";
+    for (int line = 0; planet == kTalkingPlanet && line < kTalkLines; ++line)
+      road += "tap ui_newbie_talk:img\nframes 30\n";
+    stops.push_back({fmt::format("battle_{}", planet), road + "frames 300"});
+  }
+  return stops;
+}
 
 constexpr const char* kShapes[] = {"1280x960", "1280x720", "1280x640"};
 
@@ -46,7 +77,7 @@ constexpr const char* kShapes[] = {"1280x960", "1280x720", "1280x640"};
 constexpr double kTouching = 4;
 
 std::string roadTo(const Stop& stop) {
-  std::string road = ReplaceAll(stop.road, "FORMATION", std::string(kFirstNebula) + kFirstFormation);
+  const std::string road = ReplaceAll(stop.road, "FORMATION", std::string(kFirstNebula) + kFirstFormation);
   return kNewPlayer + ReplaceAll(road, "BATTLE", kFirstBattle);
 }
 
@@ -147,7 +178,7 @@ TEST_P(ScreenTourTest, ShowsNoOverlapNoTinyTextAndNoTextOutsideItsBox) {
   for (const std::string& fault : faultsOnScreen(GetDirector(), stop.namesClear)) ADD_FAILURE() << fault;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tour, ScreenTourTest, testing::Combine(testing::ValuesIn(kStops), testing::ValuesIn(kShapes)),
+INSTANTIATE_TEST_SUITE_P(Tour, ScreenTourTest, testing::Combine(testing::ValuesIn(stops()), testing::ValuesIn(kShapes)),
                          [](const auto& info) {
                            return fmt::format("{}_{}", std::get<0>(info.param).name, std::get<1>(info.param));
                          });
