@@ -138,6 +138,7 @@ TEST_F(ColonyTest, InvasionsAtTheHoursTakePlanetsAndRaidTheBaseAllLoggedOnce) {
   ASSERT_EQ(raids.size(), 2u);
   EXPECT_GT(raids[0].takeTime, raids[1].takeTime) << "newest first";
   EXPECT_FALSE(*raids[0].win) << "a base without a defence falls";
+  EXPECT_GT(raids[0].lossGold.value_or(0), 0) << "it carries off some of the kept gas";
   // The planets' unclaimed gas was kept before they fell.
   EXPECT_GT(*sync.saveGold, 0);
   EXPECT_EQ(*sync.nextInvadeTime, clock.DayBegin(now) + kSecondsPerDay + 18 * 3600);
@@ -145,6 +146,20 @@ TEST_F(ColonyTest, InvasionsAtTheHoursTakePlanetsAndRaidTheBaseAllLoggedOnce) {
   const ColonySyncData again = Serve(player, SyncColonyData{});
   EXPECT_FALSE(again.newEnemyMap || again.newInfoListMap);
   EXPECT_EQ(again.saveGold, sync.saveGold);
+}
+
+TEST_F(ColonyTest, ARaidOnAnEmptyStoreNamesNoLoss) {
+  Player player = NewPlayer();
+  Serve(player, InitColonyData{});
+  now = clock.DayBegin(now) + 22 * 3600 + 60;
+  const ColonySyncData sync = Serve(player, SyncColonyData{});
+  ASSERT_TRUE(sync.newInfoListMap);
+  const auto& raids = sync.newInfoListMap->at(ColonyInfoType::MainAttack);
+  ASSERT_FALSE(raids.empty());
+  for (const ColonyInfoData& raid : raids) {
+    EXPECT_FALSE(*raid.win);
+    EXPECT_FALSE(raid.lossGold) << "nothing was kept, so nothing was lost";
+  }
 }
 
 TEST_F(ColonyTest, APlayerWithADefenceHoldsAndRaidsTheOthersPlanets) {

@@ -253,7 +253,8 @@ void Colony::raid(int64_t time) {
     const int64_t loss = std::min<int64_t>(static_cast<int64_t>(std::floor(record_.SaveGold * table_.PillageRate())),
                                            table_.LevelRowOf(context_.save.Level).PillageLimit);
     record_.SaveGold -= loss;
-    row.lossGold = loss;
+    // A raid on an empty store carries nothing off, and its row names no loss.
+    if (loss > 0) row.lossGold = loss;
   }
   log(ColonyInfoType::MainAttack, row);
 }
