@@ -66,3 +66,19 @@ def sky(w, h, tints=("#6a2cc0", "#1478c8"), seed=0, colors=SPACE):
         x = w * (i + dice.uniform(0.25, 0.75)) / len(tints)
         nebula(picture, x, h * dice.uniform(0.25, 0.7), w * 0.38, h * 0.42, tint, seed + i)
     return star_field(picture, w * h // 3600, seed)
+
+
+def tiling_sky(w, h, tints=("#6a2cc0", "#1478c8"), seed=0, color=SPACE[1]):
+    """Deep space for a backdrop that drifts and repeats: on one colour, and every nebula and star is drawn again a
+    picture's width and height away, so that each edge runs on into the opposite one without a seam."""
+    picture = Svg(w, h)
+    picture.fill(color)
+    dice = random.Random(seed)
+    places = [(w * (i + dice.uniform(0.25, 0.75)) / len(tints), h * dice.uniform(0.25, 0.7)) for i in range(len(tints))]
+    for dx in (-w, 0, w):
+        for dy in (-h, 0, h):
+            with picture.group((dx, dy)):
+                for i, (tint, (x, y)) in enumerate(zip(tints, places)):
+                    nebula(picture, x, y, w * 0.38, h * 0.42, tint, seed + i)
+                star_field(picture, w * h // 3600, seed)
+    return picture

@@ -16,13 +16,17 @@ struct clsHeapNode {
   Key Id;
   // Once the node has left: the heap's length just before. Emptying a heap thus hands out ranks from last to first.
   size_t Index = 0;
+
+  // Whether this node belongs nearer the head than `other`. A kind of node with an order of its own derives from
+  // this one and hides it.
+  bool HigherPriority(const clsHeapNode& other) const { return Value < other.Value; }
 };
 
-// `HigherPriority(a, b)` says whether a belongs nearer the head. Ties never move a node.
-template <class Payload, class Key, class HigherPriority = std::less<>>
+// Ties never move a node.
+template <class Payload, class Key, class NodeType = clsHeapNode<Payload, Key>>
 class clsHeap {
  public:
-  using Node = clsHeapNode<Payload, Key>;
+  using Node = NodeType;
 
   // `onPoped` hears of every node that leaves, replaced ones included.
   explicit clsHeap(std::function<void(const Node&)> onPoped = {}) : onPoped_(std::move(onPoped)) {}
@@ -38,7 +42,11 @@ class clsHeap {
   // Replaces a node of the same id.
   void Push(Payload value, Key id) {
     PopById(id);
-    nodes_.push_back({std::move(value), id, nodes_.size() + 1});
+    Node node{};
+    node.Value = std::move(value);
+    node.Id = id;
+    node.Index = nodes_.size() + 1;
+    nodes_.push_back(std::move(node));
     positions_[id] = nodes_.size();
     siftUp(nodes_.size());
   }
@@ -53,7 +61,7 @@ class clsHeap {
  private:
   // Positions count from 1, so that the children of i are 2i and 2i + 1.
   Node& at(size_t position) { return nodes_[position - 1]; }
-  bool before(size_t a, size_t b) { return HigherPriority()(at(a).Value, at(b).Value); }
+  bool before(size_t a, size_t b) { return at(a).HigherPriority(at(b)); }
 
   void exchange(size_t a, size_t b) {
     if (a == b) return;

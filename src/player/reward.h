@@ -14,6 +14,7 @@ inline constexpr std::string_view AUTOCODE_DIR = RewardFamily::kFolder;
 // The kinds of reward cell. All but `Item` are amounts that lie in no bag.
 enum class Tag { Item = 1, Exp = 2, Gas = 3, Cash = 4, Energy = 5 };
 
+inline constexpr Tag ITEM_REWARD_TAG = Tag::Item;
 inline constexpr Tag EXP_REWARD_TAG = Tag::Exp;
 inline constexpr Tag GAS_REWARD_TAG = Tag::Gas;
 inline constexpr Tag CASH_REWARD_TAG = Tag::Cash;

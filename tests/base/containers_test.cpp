@@ -2,6 +2,7 @@
 
 #include "base/heap.h"
 #include "base/list.h"
+#include "base/lookup.h"
 #include "base/state_machine.h"
 
 namespace tormelix {
@@ -35,6 +36,17 @@ TEST(List, PositionsCountFromEitherEnd) {
     return false;
   });
   EXPECT_EQ(seen, "ab");
+}
+
+// The daily tasks' levels: an exchange sort leaves the last two of level 101 the other way round.
+TEST(SortByValue, ExchangesEachPlaceWithEveryLaterOne) {
+  const std::map<int, int> levels{{1, 1},  {2, 7},    {3, 10}, {4, 1},    {5, 1},  {6, 15}, {7, 25},
+                                  {8, 30}, {9, 20},   {10, 1}, {11, 101}, {12, 1}, {13, 1}, {14, 1},
+                                  {15, 1}, {16, 101}, {17, 1}, {18, 35},  {19, 28}};
+  EXPECT_EQ(sort_by_value(levels), (std::vector{1, 4, 5, 10, 12, 13, 14, 15, 17, 2, 3, 6, 9, 7, 19, 8, 18, 16, 11}));
+  EXPECT_EQ(sort_by_value(std::map<char, int>{{'a', 1}, {'b', 3}, {'c', 2}}, std::less<>()),
+            (std::vector{'b', 'c', 'a'}));
+  EXPECT_TRUE(sort_by_value(std::map<int, int>()).empty());
 }
 
 TEST(StateMachine, GuardsEventlessStepsAndSelfTransitions) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <ranges>
+
 #include "content/messages/colony.h"
+#include "content/messages/gm.h"
 #include "content/rules/colony.h"
 #include "server/colony/colony.h"
 #include "server/game/global_update.h"
@@ -135,6 +138,7 @@ TEST_F(ColonyTest, InvasionsAtTheHoursTakePlanetsAndRaidTheBaseAllLoggedOnce) {
   ASSERT_EQ(raids.size(), 2u);
   EXPECT_GT(raids[0].takeTime, raids[1].takeTime) << "newest first";
   EXPECT_FALSE(*raids[0].win) << "a base without a defence falls";
+  EXPECT_GT(raids[0].lossGold.value_or(0), 0) << "it carries off some of the kept gas";
   // The planets' unclaimed gas was kept before they fell.
   EXPECT_GT(*sync.saveGold, 0);
   EXPECT_EQ(*sync.nextInvadeTime, clock.DayBegin(now) + kSecondsPerDay + 18 * 3600);
@@ -142,6 +146,20 @@ TEST_F(ColonyTest, InvasionsAtTheHoursTakePlanetsAndRaidTheBaseAllLoggedOnce) {
   const ColonySyncData again = Serve(player, SyncColonyData{});
   EXPECT_FALSE(again.newEnemyMap || again.newInfoListMap);
   EXPECT_EQ(again.saveGold, sync.saveGold);
+}
+
+TEST_F(ColonyTest, ARaidOnAnEmptyStoreNamesNoLoss) {
+  Player player = NewPlayer();
+  Serve(player, InitColonyData{});
+  now = clock.DayBegin(now) + 22 * 3600 + 60;
+  const ColonySyncData sync = Serve(player, SyncColonyData{});
+  ASSERT_TRUE(sync.newInfoListMap);
+  const auto& raids = sync.newInfoListMap->at(ColonyInfoType::MainAttack);
+  ASSERT_FALSE(raids.empty());
+  for (const ColonyInfoData& raid : raids) {
+    EXPECT_FALSE(*raid.win);
+    EXPECT_FALSE(raid.lossGold) << "nothing was kept, so nothing was lost";
+  }
 }
 
 TEST_F(ColonyTest, APlayerWithADefenceHoldsAndRaidsTheOthersPlanets) {
@@ -190,6 +208,61 @@ TEST_F(ColonyTest, ARivalsPlanetGetsAnotherEnemyOnlyAfterADay) {
   ASSERT_TRUE(changed.ok && changed.newEnemy);
   EXPECT_NE(changed.newEnemy->enemyId, rival->second.enemyId);
   EXPECT_EQ(player.save.ColonyData->EnemyMap.at(planetId), *changed.newEnemy);
+}
+
+TEST_F(ColonyTest, GmActionsInvadeNowRedrawTheEnemiesAndForgetTheDaysLosses) {
+  using namespace msg::gm;
+  Player player = NewPlayer();
+  const ColonyData record = *Serve(player, InitColonyData{}).colonyData;
+  std::vector<int> planets;
+  for (const int planetId : std::views::keys(record.EnemyMap) | std::views::take(3)) planets.push_back(planetId);
+  for (const int planetId : planets) Take(player, planetId);
+  const auto lostToday = [&] { return ContextOf(player).Load<ColonyWatch>().LostToday; };
+
+  EXPECT_FALSE(Serve(player, InvadeCmd{1}).ok) << "no right";
+  EXPECT_FALSE(Serve(player, ClearEnemy{}).ok);
+  EXPECT_FALSE(Serve(player, ClearDayData{}).ok);
+  EXPECT_EQ(player.save.ColonyData->OwnedMap.size(), 3u);
+
+  gmRight = true;
+  for (const int count : {0, -1, 101}) EXPECT_FALSE(Serve(player, InvadeCmd{count}).ok) << count;
+  Player newcomer = NewPlayer();
+  EXPECT_FALSE(Serve(newcomer, InvadeCmd{1}).ok);
+  EXPECT_FALSE(Serve(newcomer, ClearEnemy{}).ok);
+  EXPECT_TRUE(Serve(newcomer, ClearDayData{}).ok);
+  EXPECT_FALSE(newcomer.save.ColonyData) << "none made for the actions";
+
+  // At 10:13 no invasion is due: these come because they are asked for, whatever the rates.
+  const InvadeCmd::Reply invaded = Serve(player, InvadeCmd{2});
+  ASSERT_TRUE(invaded.ok && invaded.newEnemyMap && invaded.newInfoListMap);
+  EXPECT_EQ(invaded.newEnemyMap->size(), 2u);
+  for (const auto& [planetId, enemy] : *invaded.newEnemyMap) {
+    EXPECT_FALSE(player.save.ColonyData->OwnedMap.contains(planetId));
+    EXPECT_EQ(player.save.ColonyData->EnemyMap.at(planetId), enemy);
+  }
+  size_t logged = 0;
+  for (const auto& [type, rows] : *invaded.newInfoListMap) logged += rows.size();
+  EXPECT_EQ(logged, 2u);
+  EXPECT_EQ(invaded.saveGold, player.save.ColonyData->SaveGold);
+  EXPECT_EQ(invaded.nextInvadeTime, clock.DayBegin(now) + 18 * 3600);
+  const ColonySyncData sync = Serve(player, SyncColonyData{});
+  EXPECT_FALSE(sync.newEnemyMap || sync.newInfoListMap) << "told once, by the invasion's reply";
+
+  EXPECT_EQ(Serve(player, InvadeCmd{5}).newEnemyMap->size(), 1u) << "as many as there are";
+  EXPECT_FALSE(Serve(player, InvadeCmd{1}).ok) << "nothing left to take";
+  EXPECT_EQ(lostToday(), 3);
+  EXPECT_TRUE(Serve(player, ClearDayData{}).ok);
+  EXPECT_EQ(lostToday(), 0);
+
+  now += 100;
+  const ClearEnemy::Reply cleared = Serve(player, ClearEnemy{});
+  ASSERT_TRUE(cleared.ok && cleared.colonyData);
+  EXPECT_EQ(cleared.colonyData, player.save.ColonyData);
+  EXPECT_EQ(cleared.colonyData->EnemyMap.size(), record.EnemyMap.size()) << "every planet held by others again";
+  for (const auto& [planetId, enemy] : cleared.colonyData->EnemyMap) {
+    EXPECT_EQ(enemy.invadeTime, static_cast<int64_t>(now)) << planetId << " drawn anew";
+  }
+  EXPECT_EQ(Serve(player, SyncColonyData{}).newEnemyMap, std::nullopt) << "the record holds it all";
 }
 
 TEST(ColonyUpdateTest, TheRecordTravelsInAnUpdateOnlyWhenReplacedWhole) {

@@ -42,7 +42,8 @@ class PlayersTest : public WorldTest {
             .clock = clock,
             .random = random,
             .ledgers = player.ledgers,
-            .world = world};
+            .world = world,
+            .gmRight = gmRight};
   }
 
   Player NewPlayer(int level) {
@@ -79,7 +80,8 @@ class PlayersTest : public WorldTest {
 
   static inline int accounts = 0;
 
-  double now = 1.7e9;  // A Tuesday, 22:13 in UTC.
+  double now = 1.7e9;    // A Tuesday, 22:13 in UTC.
+  bool gmRight = false;  // As a server started for development grants it.
   const Clock clock{[this] { return now; }, [](int64_t) { return 0; }};
   Random random{1};
   const Handlers handlers = AllHandlers();

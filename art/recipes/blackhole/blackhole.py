@@ -13,7 +13,8 @@ CARD_W, CARD_H = 320, 420
 
 
 def sky():
-    return space.sky(1440, 960, tints=("#5a1c9c", "#1c2c8c", "#7a1c6c"), seed=28)
+    """The backdrop drifts and repeats, here and in the lost ruins."""
+    return space.tiling_sky(1440, 960, tints=("#5a1c9c", "#1c2c8c", "#7a1c6c"), seed=28)
 
 
 def stars():

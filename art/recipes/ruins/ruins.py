@@ -81,8 +81,9 @@ def ruin(index):
 
 
 def cloud(seed):
+    """Room around the puffs for their blur, so that no cloud shows the square edge of its picture."""
     dice = random.Random(seed)
-    p = Svg.centred(170, 130)
+    p = Svg.centred(240, 180)
     with p.group(filter=p.blur(7)):
         for _ in range(7):
             x, y = dice.uniform(-46, 46), dice.uniform(-26, 26)

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "content/messages/colony.h"
 #include "content/messages/replies.h"
 #include "content/save_data.h"
 
@@ -141,23 +142,32 @@ struct MakeChartWin {
   };
 };
 
-// The colony's GM requests. This game keeps no colonies, so its server has no invader to send and no enemy to clear,
-// and answers so.
+// Takes `count` of the player's planets at once, by invaders drawn as at the hours of invasion, whatever the rates
+// and the day's limit. The reply is a colony sync: what has happened since the last one, this invasion included.
 struct InvadeCmd {
   static constexpr std::string_view kModule = "COLONY", kAction = "GS90InvadeCmd";
   int count = 0;
   TORMELIX_FIELDS(count)
 
-  using Reply = Verdict;
+  struct Reply : colony::ColonySyncData {
+    bool ok = false;
+    TORMELIX_FIELDS(ok, newEnemyMap, newPlanetMap, newInfoListMap, saveGold, nextInvadeTime)
+  };
 };
 
+// Every planet that others hold gets an enemy drawn anew. The reply's record replaces the player's.
 struct ClearEnemy {
   static constexpr std::string_view kModule = "COLONY", kAction = "GS90ClearEnemy";
   TORMELIX_FIELDS()
 
-  using Reply = Verdict;
+  struct Reply {
+    bool ok = false;
+    std::optional<ColonyData> colonyData;
+    TORMELIX_FIELDS(ok, colonyData)
+  };
 };
 
+// Forgets how many planets the colony has lost today, so that the hours of invasion may take as many again.
 struct ClearDayData {
   static constexpr std::string_view kModule = "COLONY", kAction = "GS90ClearDayData";
   TORMELIX_FIELDS()

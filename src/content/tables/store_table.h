@@ -10,11 +10,12 @@ struct StoreRow {
   int Price = 0;  // In yuan.
   std::string ItemId;
   std::string IconPath;
+  std::optional<int> Quality;               // Of the icon's frame; 1 when absent.
   std::optional<std::string> Desc;          // The bonus line under the name.
   std::optional<std::string> RestrictDesc;  // The same, for the offer that can be taken once.
   std::optional<std::string> RestrictItemId;
   std::optional<std::string> AppstoreProductId;
-  TORMELIX_FIELDS(Title, Price, ItemId, IconPath, Desc, RestrictDesc, RestrictItemId, AppstoreProductId)
+  TORMELIX_FIELDS(Title, Price, ItemId, IconPath, Quality, Desc, RestrictDesc, RestrictItemId, AppstoreProductId)
 };
 
 // What the server delivers for the goods of a pack.

@@ -8,6 +8,7 @@
 #include "engine/director.h"
 #include "engine/resources.h"
 #include "engine/sprite.h"
+#include "player/user.h"
 #include "screens/battle/setup/team_panel.h"
 #include "screens/colony/colony_model.h"
 #include "screens/colony/colony_planet.h"
@@ -15,6 +16,7 @@
 #include "screens/common/features.h"
 #include "screens/common/guide_anchors.h"
 #include "screens/common/main_panel.h"
+#include "screens/common/shared_features.h"
 #include "ui/scene.h"
 #include "ui/widget/auto_scroll_bg.h"
 
@@ -405,9 +407,23 @@ std::shared_ptr<clsMainPanel> GetInstance() { return clsMainPanel::FindInstance(
 std::shared_ptr<clsColonyUI> GetColonyInstance() { return clsColonyUI::FindInstance(); }
 std::string_view GetBackgroundImg() { return "res/publish/map/main_bg.png"; }
 
+void TakeNews(const msg::colony::ColonySyncData& syncData) {
+  if (const auto view = GetColonyInstance()) {
+    view->GetModel().UpdateColonyData(syncData);
+    view->UpdateColonyUI(syncData);
+    return;
+  }
+  // A record that the mode has not fetched yet comes whole, news and all, at its first entry.
+  if (!USER::GetPlayer().GetColonyData()) return;
+  const auto model = COLONY_MODEL::clsColonyModel::GetInstance();
+  model->UpdateColonyData(syncData);
+  model->Release();
+}
+
 void Init() {
   FEATURES::Register(FEATURES::Mode{"COLONY_UI"},
                      [](SCENE::clsScene& scene, FEATURES::BackCb backCb) { LoadUI(scene, std::move(backCb)); });
+  FEATURES::Register(FEATURES::kColonyNews, TakeNews);
 }
 
 }  // namespace tormelix::COLONY_UI

@@ -180,5 +180,7 @@ void LoadUI(SCENE::clsScene& scene, std::function<void()> callback);
 std::shared_ptr<clsMainPanel> GetInstance();
 std::shared_ptr<clsColonyUI> GetColonyInstance();
 std::string_view GetBackgroundImg();
+// Merges news that came by another way than the screen's own sync into the open screen, else into the player's record.
+void TakeNews(const msg::colony::ColonySyncData& syncData);
 
 }  // namespace tormelix::COLONY_UI

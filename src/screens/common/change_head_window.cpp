@@ -29,22 +29,31 @@ const HeadRow& rowOf(int headId) {
   return heads.At(heads.contains(headId) ? headId : kDefaultHeadId);
 }
 
-std::shared_ptr<clsUIBase> CreateInfoInfoWidget(int headType) {
-  const auto title = New<clsUIBase>({.jsonPath = "publish/ui_main_change_photo_info.json"});
-  title->SetLabelText("img_title.title", GImport<HeadTable>().HeadTitle.At(headType).HeadTitle);
-  return title;
-}
-
-std::shared_ptr<clsUIBase> CreatePhotoListWidget(const std::vector<int>& headIdList) {
-  const auto row = New<clsUIBase>({.jsonPath = "publish/ui_main_change_photo_list.json"});
-  int number = 0;
-  for (const int headId : headIdList) {
-    row->AddChildByPath(fmt::format("icon{}", ++number), CreatePhotoUnitWidget(headId, PHOTO_RECT, true));
-  }
-  return row;
-}
-
 }  // namespace
+
+clsPhotoInfoWidget::clsPhotoInfoWidget(int headType)
+    : clsUIBase({.jsonPath = "publish/ui_main_change_photo_info.json"}), headType_(headType) {}
+
+void clsPhotoInfoWidget::Init() {
+  clsUIBase::Init();
+  SetLabelText("img_title.title", GImport<HeadTable>().HeadTitle.At(headType_).HeadTitle);
+}
+
+clsPhotoListWidget::clsPhotoListWidget(std::vector<int> headIdList)
+    : clsUIBase({.jsonPath = "publish/ui_main_change_photo_list.json"}), headIdList_(std::move(headIdList)) {}
+
+void clsPhotoListWidget::Init() {
+  clsUIBase::Init();
+  for (size_t n = 1; n <= std::min(headIdList_.size(), kHeadsPerRow); ++n) {
+    AddChildByPath(fmt::format("icon{}", n), CreatePhotoUnitWidget(headIdList_[n - 1], PHOTO_RECT, true));
+  }
+}
+
+std::shared_ptr<clsPhotoInfoWidget> CreateInfoInfoWidget(int headType) { return New<clsPhotoInfoWidget>(headType); }
+
+std::shared_ptr<clsPhotoListWidget> CreatePhotoListWidget(std::vector<int> headIdList) {
+  return New<clsPhotoListWidget>(std::move(headIdList));
+}
 
 clsPhotoUnitWidget::clsPhotoUnitWidget(int headId, PhotoType photoType, bool buttonEnabled)
     : clsUIBase({.jsonPath = photoType == PHOTO_CIRCLE ? "publish/ui_main_char_headicon.json"
@@ -110,7 +119,7 @@ void clsChangeHeadWindow::addSection(int headType) {
     if (rows.empty() || rows.back().size() == kHeadsPerRow) rows.emplace_back();
     rows.back().push_back(headId);
   }
-  for (const auto& headIds : rows) AddChildByPath("panel.scrollview", CreatePhotoListWidget(headIds));
+  for (auto& headIds : rows) AddChildByPath("panel.scrollview", CreatePhotoListWidget(std::move(headIds)));
 }
 
 std::shared_ptr<clsPhotoUnitWidget> CreatePhotoUnitWidget(int headId, PhotoType photoType, bool buttonEnabled) {

@@ -28,6 +28,28 @@ class clsPhotoUnitWidget : public UI_BASE::clsUIBase {
   bool buttonEnabled_;
 };
 
+// A section's title in the picker.
+class clsPhotoInfoWidget : public UI_BASE::clsUIBase {
+ public:
+  explicit clsPhotoInfoWidget(int headType);
+
+ private:
+  void Init() override;
+
+  int headType_;
+};
+
+// One row of the picker: up to five heads that can be chosen, released with the row.
+class clsPhotoListWidget : public UI_BASE::clsUIBase {
+ public:
+  explicit clsPhotoListWidget(std::vector<int> headIdList);
+
+ private:
+  void Init() override;
+
+  std::vector<int> headIdList_;
+};
+
 class clsChangeHeadWindow : public WINDOW_BASE::clsWindowBase {
  public:
   clsChangeHeadWindow();
@@ -41,6 +63,9 @@ class clsChangeHeadWindow : public WINDOW_BASE::clsWindowBase {
 // A tap on an enabled one makes it the player's own.
 std::shared_ptr<clsPhotoUnitWidget> CreatePhotoUnitWidget(int headId, PhotoType photoType = PHOTO_RECT,
                                                           bool buttonEnabled = false);
+
+std::shared_ptr<clsPhotoInfoWidget> CreateInfoInfoWidget(int headType);
+std::shared_ptr<clsPhotoListWidget> CreatePhotoListWidget(std::vector<int> headIdList);
 
 std::shared_ptr<clsChangeHeadWindow> Create();
 void Open();

@@ -77,6 +77,13 @@ struct SummonCamp {
   virtual bool IsOutOfView(const engine::Rect& card) const = 0;
 };
 
+// The tabbed summon window: the upgrade button of the first star-skill card can be switched off, so that a spotlight on
+// the card is answered by the card itself.
+struct SummonWindow {
+  virtual ~SummonWindow() = default;
+  virtual void setAddSkillEnable(int tabId = 5, bool enable = false) = 0;
+};
+
 // The hero window, beside what ROLE_DETAIL_WINDOW::Window gives: each is none while its tab is not showing.
 struct HeroWindow {
   virtual ~HeroWindow() = default;

@@ -2,7 +2,9 @@
 
 #include "content/messages/gm.h"
 #include "net/network.h"
+#include "player/user.h"
 #include "screens/common/cmd.h"
+#include "screens/common/shared_features.h"
 
 namespace tormelix::GM_CMD {
 namespace {
@@ -77,17 +79,31 @@ void setStarSkill(const std::string&, const CMD::Arguments& arguments) {
                 tellVerdict("StarSkill set succeeded", "StarSkill may not owned or grade is greater than user level"));
 }
 
-// The game keeps no colonies, so no colony screen takes in what an invasion brings: the note tells how it went.
+// What the invasion took reaches the player's colony record, and the colony screen when it is open.
 void invade(const std::string&, const CMD::Arguments& arguments) {
-  NETWORK::Send(InvadeCmd{.count = whole(arguments, 0)}, tellVerdict("invade succeeded", "invade failed"));
+  NETWORK::Send(InvadeCmd{.count = whole(arguments, 0)}, [](const InvadeCmd::Reply& reply) {
+    if (!reply.ok) {
+      CMD::TellMe("invade failed");
+      return;
+    }
+    CMD::TellMe("invade succeeded");
+    FEATURES::Open(FEATURES::kColonyNews, reply);
+  });
 }
 
 void clearEnemy(const std::string&, const CMD::Arguments&) {
-  NETWORK::Send(ClearEnemy{}, tellVerdict("clear enemy succeeded", "clear enemy failed"));
+  NETWORK::Send(ClearEnemy{}, [](const ClearEnemy::Reply& reply) {
+    if (!reply.ok) {
+      CMD::TellMe("clear enemy failed");
+      return;
+    }
+    CMD::TellMe("clear enemy succeeded");
+    USER::GetPlayer().SetColonyData(reply.colonyData);
+  });
 }
 
 void clearDayData(const std::string&, const CMD::Arguments&) {
-  NETWORK::Send(ClearDayData{}, [](const ClearDayData::Reply&) { CMD::TellMe("clear DayData succeeded"); });
+  NETWORK::Send(ClearDayData{}, tellVerdict("clear DayData succeeded", "clear DayData failed"));
 }
 
 }  // namespace

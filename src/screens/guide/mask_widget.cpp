@@ -9,11 +9,13 @@
 #include "engine/sprite.h"
 #include "player/user.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
 #include "screens/common/hero_window.h"
 #include "screens/guide/prompt_widget.h"
 #include "ui/armature.h"
 #include "ui/scene.h"
 #include "ui/ui_base.h"
+#include "ui/window/window_base.h"
 
 namespace tormelix::MASK_WIDGET {
 namespace {
@@ -24,6 +26,7 @@ constexpr int kClippingZ = 10, kPressZ = 11, kArrowZ = 12, kPromptZ = 13, kGateZ
 constexpr int kGuider = 1;
 
 // The trial's gate buttons, whose holes take the shape of their gates.
+constexpr std::string_view kStarSkillCard = "bg.HeroInfoView.gd_1.img.btn_x1012";
 constexpr std::string_view kTrialGates[] = {"map.btn_z", "map.btn_r", "map.btn_c", "map.btn_s", "map.btn_x"};
 
 // Two steps leave the window under them blocked after their tap, until the step after takes the block away.
@@ -124,6 +127,12 @@ void clsMaskWidget::DoClipping() {
   const auto clip = director.Make<engine::StencilClip>(makeStencil(), true);
   clip->SetSize(oci_.ParentSize);
   clip->AddChild(shade);
+  if (buttonPath_ == kStarSkillCard) {
+    // The card itself answers the tap, not its upgrade button.
+    if (auto* window = dynamic_cast<GUIDE_TARGETS::SummonWindow*>(WINDOW_BASE::GetActivedWindow().get())) {
+      window->setAddSkillEnable();
+    }
+  }
   canvas.AddChild(clip, kClippingZ, CLIPPING_NODE_TAG);
 
   SetTouchResponse(true);

@@ -3,6 +3,7 @@
 #include "content/messages/achievement.h"
 #include "content/messages/optional_guide.h"
 #include "core/hook.h"
+#include "core/step_hook.h"
 #include "engine/widgets/scroll_view.h"
 #include "net/network.h"
 #include "player/achievement.h"
@@ -19,7 +20,11 @@ namespace {
 
 using msg::achievement::ReceiveReward;
 
-constexpr REWARD_ENTRIES::CellTags kCellTags{.picture = 10011, .itemCell = 10012, .currencyItemsAsPictures = true};
+// The tags of a reward cell's picture and of its item cell.
+constexpr int DAILYTASK_ITEM_NOT_REWARD_TAG = 10011;
+constexpr int DAILYTASK_ITEM_REWARD_TAG = 10012;
+constexpr REWARD_ENTRIES::CellTags kCellTags{
+    .picture = DAILYTASK_ITEM_NOT_REWARD_TAG, .itemCell = DAILYTASK_ITEM_REWARD_TAG, .currencyItemsAsPictures = true};
 constexpr char kList[] = "panel.info_panel.scrollview";
 
 bool isListed(int achievementId) {
@@ -75,7 +80,7 @@ class clsAchievementWindow : public WINDOW_BASE::clsWindowBase {
     SetCloseBtnPath("panel.btn_close");
     RefreshWindow();
     AddEventListener(*this, WINDOW_BASE::EVENT_WINDOW_OPENED, [] {
-      if (!HOOK::HasHook("GetReward_2", "uniqGetReward_2Key")) return;
+      if (!HOOK::IsStepAwaited("GetReward_2")) return;
       HOOK::DoHook("GetReward_2");
       reportGetReward();
     });
@@ -119,9 +124,8 @@ void clsAchievementInfoWidget::Init() {
       default: items_.push_back(entry);
     }
   }
-  TASK_ROWS::MakeClaimGesture(*this, "btn_get_reward", [this] {
-    if (isReached_) claim();
-  });
+  TASK_ROWS::MakeClaimGesture(
+      *this, "btn_get_reward", [this] { return isReached_; }, [this] { claim(); });
 }
 
 void clsAchievementInfoWidget::claim() {
@@ -145,7 +149,7 @@ void clsAchievementInfoWidget::claim() {
     ACHIEVEMENT::getNextAchievement(user, id);
     user.RefreshAchievementSignals();
     if (IsAlive(window)) window->RefreshWindow();
-    if (HOOK::HasHook("GetReward_3", "uniqGetReward_3Key")) reportGetReward();
+    if (HOOK::IsStepAwaited("GetReward_3")) reportGetReward();
   });
 }
 

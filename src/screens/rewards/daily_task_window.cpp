@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/lookup.h"
+
 #include "content/messages/daily_task.h"
 #include "core/time.h"
 #include "engine/widgets/scroll_view.h"
@@ -23,8 +25,16 @@ namespace {
 
 using msg::daily_task::ReceiveReward;
 
-constexpr REWARD_ENTRIES::CellTags kCellTags{.picture = 100011, .itemCell = 100012};
+// The tags of a reward cell's picture and of its item cell.
+constexpr int DAILYTASK_ITEM_NOT_REWARD_TAG = 100011;
+constexpr int DAILYTASK_ITEM_REWARD_TAG = 100012;
+constexpr REWARD_ENTRIES::CellTags kCellTags{.picture = DAILYTASK_ITEM_NOT_REWARD_TAG,
+                                             .itemCell = DAILYTASK_ITEM_REWARD_TAG};
 constexpr char kList[] = "panel.info_panel.scrollview";
+
+// How a row's go-to opens its target.
+constexpr ShortcutKind OPEN_WITH_NEW_SCENE = ShortcutKind::Scene;
+constexpr ShortcutKind OPEN_WITH_WINDOW = ShortcutKind::Window;
 constexpr int kPlaceholder = -1;
 
 // Seconds into the day, by the server-corrected clock in the device's zone.
@@ -86,14 +96,14 @@ class clsDailyTaskWindow : public WINDOW_BASE::clsWindowBase {
     RemoveChildByPath(kList);
     const USER::clsUser& user = USER::GetPlayer();
     const int now = nowOfDay();
-    // By level, and within a level by key.
-    std::vector<std::pair<int, const DailyTaskRow*>> tasks;
-    for (const auto& [key, task] : ACTIVITY::getAllDailyTaskInfo()) tasks.emplace_back(key, &task);
-    std::ranges::stable_sort(tasks, {}, [](const auto& entry) { return entry.second->LevelRequirement; });
+    const auto& sheet = ACTIVITY::getAllDailyTaskInfo();
+    const std::vector<int> keys = sort_by_value(sheet, [](const DailyTaskRow& at, const DailyTaskRow& later) {
+      return at.LevelRequirement > later.LevelRequirement;
+    });
     bool any = false;
     for (const RowState pass : {RowState::Claimable, RowState::Waiting}) {
-      for (const auto& [key, task] : tasks) {
-        if (stateOf(*task, user, now) != pass) continue;
+      for (const int key : keys) {
+        if (stateOf(sheet.At(key), user, now) != pass) continue;
         AddChildByPath(kList, New<clsDailyTaskInfoWidget>(key, *this));
         any = true;
       }
@@ -104,12 +114,12 @@ class clsDailyTaskWindow : public WINDOW_BASE::clsWindowBase {
 
   void OpenGoto(const DailyTaskRow& task) {
     if (!task.GotoEvent) return;
-    const GameplayEntryInfo entry{.Name = task.Name,
-                                  .LevelRequirement = task.LevelRequirement,
-                                  .CutScene = task.EventType == ShortcutKind::Scene,
-                                  .DoTouch = task.GotoEvent};
     Close();
-    UNIVERSE::EnterGameplayScene(entry);
+    if (task.EventType != OPEN_WITH_NEW_SCENE && task.EventType != OPEN_WITH_WINDOW) return;
+    UNIVERSE::EnterGameplayScene({.Name = task.Name,
+                                  .LevelRequirement = task.LevelRequirement,
+                                  .CutScene = task.EventType == OPEN_WITH_NEW_SCENE,
+                                  .DoTouch = task.GotoEvent});
   }
 
  private:
@@ -172,9 +182,9 @@ void clsDailyTaskInfoWidget::fill(const DailyTaskRow& task) {
     SetLabelText("btn_get_reward.desc", TASK_ROWS::FormatPrintf(task.Desc, {rewards_.front().second}));
   }
   SetBtnClickedCB("btn_get_reward.btn_open", [this, &task] { window_.OpenGoto(task); });
-  TASK_ROWS::MakeClaimGesture(*this, "btn_get_reward", [this, &task] {
-    if (GetChildByPath("btn_get_reward.get_reward")->IsVisible()) claim(task);
-  });
+  TASK_ROWS::MakeClaimGesture(
+      *this, "btn_get_reward", [this] { return Child("btn_get_reward.get_reward").IsVisible(); },
+      [this, &task] { claim(task); });
 }
 
 void clsDailyTaskInfoWidget::addRewards(const DailyTaskRow& task) {

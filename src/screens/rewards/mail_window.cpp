@@ -20,36 +20,6 @@ constexpr int kItemsInRow = 4;
 
 bool hasAttachments(const MailRecord& mail) { return !mail.Item.empty() || !mail.Resource.empty(); }
 
-// What a row shows of a mail.
-enum class RowContent { Text = 1, Gold = 2, Cash = 3, Item = 4, Open = 5 };
-
-RowContent rowContentOf(const MailRecord& mail) {
-  if (mail.IsRead) return RowContent::Open;
-  if (!mail.Item.empty()) return RowContent::Item;
-  if (mail.Resource.contains(mRESOURCE_TYPE_SPAR)) return RowContent::Cash;
-  if (mail.Resource.contains(mRESOURCE_TYPE_GAS)) return RowContent::Gold;
-  return RowContent::Text;
-}
-
-const char* rowIconOf(RowContent content) {
-  switch (content) {
-    case RowContent::Text: return "publish/ui/mail/img_unread.png";
-    case RowContent::Gold: return "publish/icons/items/103.png";
-    case RowContent::Cash: return "publish/icons/items/104.png";
-    case RowContent::Open: return "publish/ui/mail/img_open.png";
-    case RowContent::Item: break;
-  }
-  return "";
-}
-
-// What the reading window offers.
-enum class ReadContent { Text = 1, TextOpen = 11, Reward = 2, RewardGot = 21 };
-
-ReadContent readContentOf(const MailRecord& mail) {
-  if (hasAttachments(mail)) return mail.IsRead ? ReadContent::RewardGot : ReadContent::Reward;
-  return mail.IsRead ? ReadContent::TextOpen : ReadContent::Text;
-}
-
 class clsMailMsgWidget : public UI_BASE::clsUIBase {
  public:
   explicit clsMailMsgWidget(int64_t mailId) : clsUIBase({.jsonPath = "publish/ui_mail_list.json"}), mailId_(mailId) {}
@@ -62,15 +32,15 @@ class clsMailMsgWidget : public UI_BASE::clsUIBase {
     SetLabelText("btn_read.name", mail->Sender);
     SetLabelText("btn_read.time", TIME::GetuDate(mail->Time));
     SetLabelText("btn_read.title", mail->Title);
-    const RowContent content = rowContentOf(*mail);
+    const int content = MAIL_MSG_WIDGET::ContentTypeOf(*mail);
     RemoveChildByPath("btn_read.reward");
-    if (content == RowContent::Item) {
+    if (content == MAIL_MSG_WIDGET::CONTENT_TYPE_ITEM) {
       const auto& [typeId, amount] = *mail->Item.begin();
       AddChildByPath("btn_read.reward", New<ITEM_WINDOW::clsItemGrid>(ITEM_WINDOW::GridInfoOf(
                                             typeId, 0, Child("btn_read.reward").GetSize().width)));
       SetImage("btn_read.reward", "");
     } else {
-      SetImage("btn_read.reward", rowIconOf(content));
+      SetImage("btn_read.reward", MAIL_MSG_WIDGET::IconOf(content));
     }
     SetVisible("btn_read.img_unread", !mail->IsRead);
     SetBtnClickedCB("btn_read", [this] { MAIL_CONTENT_WINDOW::Open(mailId_); });
@@ -84,6 +54,9 @@ class clsMailWindow : public WINDOW_BASE::clsWindowBase, public Singleton<clsMai
   clsMailWindow()
       : clsWindowBase(
             {.jsonPath = "publish/ui_mail_panel.json", .OpenType = WINDOW_BASE::OPEN_SCALE, .AutoClose = true}) {}
+
+  // The rows in the order shown.
+  std::vector<std::shared_ptr<UI_BASE::clsUIBase>> MailMsgList;
 
  private:
   void Init() override {
@@ -112,8 +85,9 @@ class clsMailWindow : public WINDOW_BASE::clsWindowBase, public Singleton<clsMai
 
   void rebuild() {
     RemoveChildByPath("panel.scrollview");
+    MailMsgList.clear();
     for (const MailRecord& mail : MAIL::GetMailDataSortedList()) {
-      AddChildByPath("panel.scrollview", New<clsMailMsgWidget>(mail.Id));
+      MailMsgList.push_back(AddChildByPath("panel.scrollview", MAIL_MSG_WIDGET::Create(mail.Id)));
     }
     SetVisible("panel.text_empty", MAIL::GetMailDataMapCache().empty());
     UI_BASE::RefreshScrollViewSize(Child<engine::ScrollView>("panel.scrollview"));
@@ -191,6 +165,8 @@ class clsAttachPanel : public UI_BASE::clsUIBase {
 
 class clsMailContentWindow : public WINDOW_BASE::clsWindowBase {
  public:
+  int ContentType = MAIL_CONTENT_WINDOW::CONTENT_TYPE_TEXT;
+
   clsMailContentWindow(int64_t mailId, std::function<void()> callFunc)
       : clsWindowBase({.jsonPath = "publish/ui_mail_read.json",
                        .OpenType = WINDOW_BASE::OPEN_SCALE,
@@ -205,16 +181,17 @@ class clsMailContentWindow : public WINDOW_BASE::clsWindowBase {
     SetCloseBtnPath("panel.btn_close");
     const MailRecord* mail = MAIL::GetMailDataCache(mailId_);
     const MailRecord shown = mail ? *mail : MailRecord{.Id = mailId_};
-    content_ = readContentOf(shown);
+    ContentType = MAIL_CONTENT_WINDOW::ContentTypeOf(shown);
     SetLabelText("panel.title", shown.Title);
     SetLabelText("panel.name", shown.Sender);
     AddChildByPath("panel.desc", New<clsMailContent>(shown.Msg));
-    if (content_ == ReadContent::Reward) AddChildByPath("panel.desc", New<clsAttachPanel>(shown));
+    using namespace MAIL_CONTENT_WINDOW;
+    if (ContentType == CONTENT_TYPE_REWARD) AddChildByPath("panel.desc", New<clsAttachPanel>(shown));
     UI_BASE::RefreshScrollViewSize(Child<engine::ScrollView>("panel.desc"));
-    const bool reads = content_ == ReadContent::Reward || content_ == ReadContent::Text;
-    SetLabelText("panel.btn_ok.text", content_ == ReadContent::Reward ? "领取"
-                                      : content_ == ReadContent::Text ? "确定"
-                                                                      : "关闭");
+    const bool reads = ContentType == CONTENT_TYPE_REWARD || ContentType == CONTENT_TYPE_TEXT;
+    SetLabelText("panel.btn_ok.text", ContentType == CONTENT_TYPE_REWARD ? "领取"
+                                      : ContentType == CONTENT_TYPE_TEXT ? "确定"
+                                                                         : "关闭");
     SetBtnClickedCB("panel.btn_ok", [this, reads] { reads ? read() : Close(); });
   }
 
@@ -235,20 +212,51 @@ class clsMailContentWindow : public WINDOW_BASE::clsWindowBase {
 
   int64_t mailId_;
   std::function<void()> callFunc_;
-  ReadContent content_ = ReadContent::Text;
 };
 
 }  // namespace
 
+int MAIL_MSG_WIDGET::ContentTypeOf(const MailRecord& mail) {
+  if (mail.IsRead) return CONTENT_TYPE_OPEN;
+  if (!mail.Item.empty()) return CONTENT_TYPE_ITEM;
+  if (mail.Resource.contains(mRESOURCE_TYPE_SPAR)) return CONTENT_TYPE_CASH;
+  if (mail.Resource.contains(mRESOURCE_TYPE_GAS)) return CONTENT_TYPE_GOLD;
+  return CONTENT_TYPE_TEXT;
+}
+
+std::string_view MAIL_MSG_WIDGET::IconOf(int contentType) {
+  switch (contentType) {
+    case CONTENT_TYPE_TEXT: return "publish/ui/mail/img_unread.png";
+    case CONTENT_TYPE_GOLD: return "publish/icons/items/103.png";
+    case CONTENT_TYPE_CASH: return "publish/icons/items/104.png";
+    case CONTENT_TYPE_OPEN: return "publish/ui/mail/img_open.png";
+    default: return "";
+  }
+}
+
+int MAIL_CONTENT_WINDOW::ContentTypeOf(const MailRecord& mail) {
+  if (hasAttachments(mail)) return mail.IsRead ? CONTENT_TYPE_REWARD_GOT : CONTENT_TYPE_REWARD;
+  return mail.IsRead ? CONTENT_TYPE_TEXT_OPEN : CONTENT_TYPE_TEXT;
+}
+
 void MAIL_WINDOW::Init() { FEATURES::Register(FEATURES::Window{"MAIL_WINDOW"}, Open); }
+
+std::shared_ptr<WINDOW_BASE::clsWindowBase> MAIL_WINDOW::Create() { return WINDOW_BASE::Create<clsMailWindow>(); }
 
 void MAIL_WINDOW::Open() {
   WINDOW_BASE::Open<clsMailWindow>();
   MAIN_PANEL::ResetPalette();
 }
 
-void MAIL_CONTENT_WINDOW::Open(int64_t mailId, std::function<void()> callFunc) {
-  WINDOW_BASE::Open<clsMailContentWindow>(mailId, std::move(callFunc));
+std::shared_ptr<UI_BASE::clsUIBase> MAIL_MSG_WIDGET::Create(int64_t mailId) { return New<clsMailMsgWidget>(mailId); }
+
+std::shared_ptr<WINDOW_BASE::clsWindowBase> MAIL_CONTENT_WINDOW::Create(int64_t mailId,
+                                                                        std::function<void()> callFunc) {
+  return WINDOW_BASE::Create<clsMailContentWindow>(mailId, std::move(callFunc));
+}
+
+std::shared_ptr<WINDOW_BASE::clsWindowBase> MAIL_CONTENT_WINDOW::Open(int64_t mailId, std::function<void()> callFunc) {
+  return WINDOW_BASE::Open<clsMailContentWindow>(mailId, std::move(callFunc));
 }
 
 }  // namespace tormelix

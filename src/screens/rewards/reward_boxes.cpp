@@ -11,7 +11,11 @@
 namespace tormelix {
 namespace {
 
-constexpr REWARD_ENTRIES::CellTags kBoxTags{.picture = 100015, .itemCell = 100016};
+// The tags of a reward cell's picture and of its item cell.
+constexpr int DAILYTASK_ITEM_NOT_REWARD_TAG = 100015;
+constexpr int DAILYTASK_ITEM_REWARD_TAG = 100016;
+constexpr REWARD_ENTRIES::CellTags kBoxTags{.picture = DAILYTASK_ITEM_NOT_REWARD_TAG,
+                                            .itemCell = DAILYTASK_ITEM_REWARD_TAG};
 constexpr int kShownRewards = 3;
 constexpr double kSlotSpacing = 152;
 constexpr engine::Color kTipGold{255, 180, 0};

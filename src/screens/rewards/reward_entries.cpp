@@ -23,8 +23,8 @@ constexpr NotItemEntry kNotItems[] = {{REWARD::EXP_REWARD_TAG, EXP_ID, "经验"}
                                       {REWARD::ENERGY_REWARD_TAG, ENERGY_ID, "动力"}};
 
 std::optional<std::string> pictureOf(int entryId, bool currencyItemsAsPictures) {
-  if (const auto* notItem = std::ranges::find(kNotItems, entryId, &NotItemEntry::id); notItem != std::end(kNotItems)) {
-    return ACTIVITY::getRewardIconPathInfo(notItem->iconName);
+  if (const REWARD::Tag kind = KindOf(entryId); kind != REWARD::ITEM_REWARD_TAG) {
+    return ACTIVITY::getRewardIconPathInfo(std::ranges::find(kNotItems, kind, &NotItemEntry::tag)->iconName);
   }
   if (!currencyItemsAsPictures) return std::nullopt;
   for (const auto& [key, row] : ACTIVITY::getAllRewardIconInfo()) {
@@ -34,6 +34,11 @@ std::optional<std::string> pictureOf(int entryId, bool currencyItemsAsPictures) 
 }
 
 }  // namespace
+
+REWARD::Tag KindOf(int entryId) {
+  const auto* notItem = std::ranges::find(kNotItems, entryId, &NotItemEntry::id);
+  return notItem == std::end(kNotItems) ? REWARD::ITEM_REWARD_TAG : notItem->tag;
+}
 
 ItemPairList EntriesOf(std::string_view rewardId) {
   ItemPairList entries;

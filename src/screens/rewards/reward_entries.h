@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "player/reward.h"
 #include "screens/common/item_float_desc_widget.h"
 #include "ui/ui_base.h"
 
@@ -15,6 +16,9 @@ inline constexpr int EXP_ID = -1;
 inline constexpr int GOLD_ID = -2;
 inline constexpr int MONEY_ID = -3;
 inline constexpr int ENERGY_ID = -4;
+
+// The kind of cell that an entry id makes.
+REWARD::Tag KindOf(int entryId);
 
 // In the order of the reward's definition: items, then the other four. A missing list counts as empty.
 ItemPairList EntriesOf(std::string_view rewardId);

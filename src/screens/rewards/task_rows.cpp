@@ -25,9 +25,12 @@ std::string FormatPrintf(std::string_view format, const std::vector<std::variant
   return text;
 }
 
-void MakeClaimGesture(UI_BASE::clsUIBase& row, std::string_view buttonPath, std::function<void()> onClaim) {
+void MakeClaimGesture(UI_BASE::clsUIBase& row, std::string_view buttonPath, std::function<bool()> canClaim,
+                      std::function<void()> onClaim) {
   row.Child(buttonPath)
-      .SetTouchHandler([onClaim = std::move(onClaim)](engine::Widget& button, const engine::Touch& touch) {
+      .SetTouchHandler([canClaim = std::move(canClaim), onClaim = std::move(onClaim)](engine::Widget& button,
+                                                                                      const engine::Touch& touch) {
+        if (!canClaim()) return;
         switch (touch.phase) {
           case engine::TouchPhase::Began: return button.SetScale(0.95, 0.9);
           case engine::TouchPhase::Cancelled: return button.SetScale(1);

@@ -13,7 +13,8 @@ namespace tormelix::TASK_ROWS {
 // Fills "%d" and "%s" of a table's text with the values in order; "%%" is a percent sign.
 std::string FormatPrintf(std::string_view format, const std::vector<std::variant<int, std::string>>& values);
 
-// The whole row is one button: a press shrinks it, a release claims.
-void MakeClaimGesture(UI_BASE::clsUIBase& row, std::string_view buttonPath, std::function<void()> onClaim);
+// The whole row is one button: while `canClaim` holds, a press shrinks it and a release claims.
+void MakeClaimGesture(UI_BASE::clsUIBase& row, std::string_view buttonPath, std::function<bool()> canClaim,
+                      std::function<void()> onClaim);
 
 }  // namespace tormelix::TASK_ROWS

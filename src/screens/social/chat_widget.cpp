@@ -41,11 +41,16 @@ struct Event {
 using Machine = STATE_MACHINE::clsStateMachine<Event>;
 
 struct State {
-  MessageList allMessageList;  // The newest 50, oldest first.
+  State() = default;
+  State(const State&) = delete;  // It points into itself.
+  State& operator=(const State&) = delete;
+
+  MessageList _allMessageList;  // The newest 50, oldest first.
   std::set<int64_t> listedIds;
-  MessageList worldList, privateList;  // Newest first.
-  MessageList netCache[2];
-  int receiving = 0;
+  MessageList _allWorldMessageList, _allPrivateMessageList;  // Newest first.
+  // Arrivals collect in the receiving buffer while the screen side is busy.
+  MessageList _netCacheMessageListI, _netCacheMessageListII;
+  MessageList* netCacheCurrentMessageList = &_netCacheMessageListI;
   MessageList pending;
   TIMER::TimerKey loader;
   bool accepted = false;
@@ -86,10 +91,11 @@ bool receiveMessageEx(MessageList& list, const ChatMessage& message) {
 // The buffer just filled is handed on, and an empty one takes its place.
 MessageList switchNetCache() {
   State& s = state();
-  MessageList filled = std::exchange(s.netCache[s.receiving], {});
-  s.receiving = 1 - s.receiving;
-  s.netCache[s.receiving].clear();
-  return filled;
+  MessageList* filled = s.netCacheCurrentMessageList;
+  s.netCacheCurrentMessageList =
+      filled == &s._netCacheMessageListI ? &s._netCacheMessageListII : &s._netCacheMessageListI;
+  s.netCacheCurrentMessageList->clear();
+  return std::exchange(*filled, {});
 }
 
 bool isIn(const Machine& machine, std::string_view stateName) {
@@ -98,7 +104,7 @@ bool isIn(const Machine& machine, std::string_view stateName) {
 
 void handOnIfIdle() {
   State& s = state();
-  if (!isIn(s.net, "NetIdle") || !isIn(s.client, "ClientIdle") || s.netCache[s.receiving].empty()) return;
+  if (!isIn(s.net, "NetIdle") || !isIn(s.client, "ClientIdle") || s.netCacheCurrentMessageList->empty()) return;
   s.client.ProcessEvent({.Name = "RecvCache", .list = switchNetCache()});
 }
 
@@ -107,7 +113,7 @@ void remember(const ChatMessage& message) {
   State& s = state();
   if (!s.listedIds.insert(message.MsgId).second) return;
   // The loader hands messages on newest first, so the list is kept in time order and loses its oldest.
-  MessageList& list = s.allMessageList;
+  MessageList& list = s._allMessageList;
   const auto later = [](const ChatMessage& message) { return std::pair(message.Msg.Time.value_or(0), message.MsgId); };
   list.insert(std::ranges::upper_bound(list, later(message), {}, later), message);
   if (list.size() > static_MaxNum) list.erase(list.begin());
@@ -148,14 +154,14 @@ void buildMachines() {
 
   const auto netIdle = Machine::CreateState("NetIdle", [](Machine&, const auto&, const Event&) {
     State& st = state();
-    const MessageList& receiving = st.netCache[st.receiving];
+    const MessageList& receiving = *st.netCacheCurrentMessageList;
     if (isIn(st.tab, "TabClose") && std::ranges::any_of(receiving, &ChatMessage::IsPrivate)) {
       REDDOT::SetActive(kPrivateDot, true);
     }
     handOnIfIdle();
   });
   const auto netBusy = Machine::CreateState("NetBusy", [](Machine&, const auto&, const Event& event) {
-    MessageList& receiving = state().netCache[state().receiving];
+    MessageList& receiving = *state().netCacheCurrentMessageList;
     for (const ChatMessage& message : event.list) {
       if (!holds(receiving, message.MsgId)) receiving.push_back(message);
     }
@@ -170,7 +176,7 @@ void buildMachines() {
       "ClientBusy",
       [](Machine&, const auto&, const Event& event) {
         State& st = state();
-        const MessageList& incoming = event.Name == "TabSwitch" ? st.allMessageList : event.list;
+        const MessageList& incoming = event.Name == "TabSwitch" ? st._allMessageList : event.list;
         for (const ChatMessage& message : event.Name == "WindowOpen" ? MessageList() : incoming) {
           if (!holds(st.pending, message.MsgId)) st.pending.push_back(message);
         }
@@ -200,19 +206,20 @@ void buildMachines() {
       [](Machine&, const auto&, const Event&) {
         if (isIn(state().client, "ClientIdle")) state().client.ProcessEvent({.Name = "TabSwitch"});
       },
-      [](Machine&, const auto&, const Event&) { state().worldList.clear(); });
+      [](Machine&, const auto&, const Event&) { state()._allWorldMessageList.clear(); });
   const auto tabPrivate = Machine::CreateState(
       "TabPrivate",
       [](Machine&, const auto&, const Event&) {
         if (isIn(state().client, "ClientIdle")) state().client.ProcessEvent({.Name = "TabSwitch"});
         REDDOT::SetActive(kPrivateDot, false);
       },
-      [](Machine&, const auto&, const Event&) { state().privateList.clear(); });
+      [](Machine&, const auto&, const Event&) { state()._allPrivateMessageList.clear(); });
   const auto addTo = [](bool isWorld) {
     return [isWorld](Machine&, const auto&, const Event& event) {
       const ChatMessage& message = *event.message;
       if (message.IsWorld() != isWorld || !(message.IsWorld() || message.IsPrivate())) return;
-      state().accepted = receiveMessageEx(isWorld ? state().worldList : state().privateList, message);
+      state().accepted =
+          receiveMessageEx(isWorld ? state()._allWorldMessageList : state()._allPrivateMessageList, message);
     };
   };
   s.tab.AddTransition({tabClose, "WindowOpen", tabWorld});
@@ -262,8 +269,10 @@ int widthOf(std::string_view text) {
 
 }  // namespace
 
-const MessageList& GetAllMessageList() { return machines().allMessageList; }
-const MessageList& GetTabList(bool isWorld) { return isWorld ? machines().worldList : machines().privateList; }
+const MessageList& GetAllMessageList() { return machines()._allMessageList; }
+const MessageList& GetTabList(bool isWorld) {
+  return isWorld ? machines()._allWorldMessageList : machines()._allPrivateMessageList;
+}
 
 void OnReceiveMSG(const msg::im::OnReceiveMSG& push) {
   netRecv({{push.msgId, Entry{.From = push.from, .To = push.to, .Msg = push.msg}}});

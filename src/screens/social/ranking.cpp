@@ -6,6 +6,7 @@
 #include "battle/fight/battle.h"
 #include "battle/fight/team.h"
 #include "content/tables/zodiac_table.h"
+#include "core/hook.h"
 #include "core/import.h"
 #include "core/log.h"
 #include "engine/action.h"
@@ -66,62 +67,91 @@ void showRival(int rank) {
 
 namespace RANKING_NORMAL_LIST_WIDGET {
 
-std::shared_ptr<UI_BASE::clsUIBase> Create(int index, std::string_view rankType, const RankInfo& rankInfo,
-                                           bool playerSelf) {
-  const auto row = New<UI_BASE::clsUIBase>({.jsonPath = "publish/ui_ranking_normal_list.json"});
-  row->SetVisible("panel.desc_panel", false);
+clsNormalWidget::clsNormalWidget(int index, std::string_view rankType, RankInfo rankInfo, bool playerSelf)
+    : clsUIBase({.jsonPath = "publish/ui_ranking_normal_list.json"}),
+      index_(index),
+      rankType_(rankType),
+      rankInfo_(std::move(rankInfo)),
+      playerSelf_(playerSelf) {}
+
+void clsNormalWidget::Init() {
+  clsUIBase::Init();
+  int index = index_;
+  const std::string_view rankType = rankType_;
+  const RankInfo& rankInfo = rankInfo_;
+  const bool playerSelf = playerSelf_;
+  SetVisible("panel.desc_panel", false);
   if (index == -1 && rankInfo.Rank) index = *rankInfo.Rank;
-  row->SetLabelText("panel.rank", index == -1 ? "" : std::to_string(index));
-  row->SetLabelText("panel.name", rankInfo.Name);
-  row->SetLabelText("panel.level", rankInfo.Level ? fmt::format("Lv.{}", *rankInfo.Level) : "");
+  SetLabelText("panel.rank", index == -1 ? "" : std::to_string(index));
+  SetLabelText("panel.name", rankInfo.Name);
+  SetLabelText("panel.level", rankInfo.Level ? fmt::format("Lv.{}", *rankInfo.Level) : "");
   if (isZodiac(rankType)) {
-    addPortrait(*row, rankInfo.Head.value_or(1));
+    addPortrait(*this, rankInfo.Head.value_or(1));
     if (index != -1) {
-      row->SetVisible("panel.desc_panel", true);
-      row->SetLabelText("panel.desc_panel.desc", starName(rankInfo));
-      row->SetLabelText("panel.desc_panel.star_number", "{}", rankInfo.Score.value_or(0));
+      SetVisible("panel.desc_panel", true);
+      SetLabelText("panel.desc_panel.desc", starName(rankInfo));
+      SetLabelText("panel.desc_panel.star_number", "{}", rankInfo.Score.value_or(0));
     }
-  }
-  if (!isZodiac(rankType)) {
+  } else {
     // No portrait: the name takes its place.
     for (const char* text : {"panel.name", "panel.level"}) {
-      engine::Node& label = row->Child<engine::Node>(text);
+      engine::Node& label = Child<engine::Node>(text);
       label.SetPosition(label.GetPosition() - engine::Vec2{kPortraitRoom, 0});
     }
   }
-  row->SetVisible("panel.bg_own", playerSelf);
+  SetVisible("panel.bg_own", playerSelf);
   if (!playerSelf && rankType == RANKING_LIST_WINDOW::TAB_PAGE_TAG_NAME_1) {
-    row->Child("panel").SetTouchable(true);
-    row->SetBtnClickedCB("panel", [index] { showRival(index); });
+    Child("panel").SetTouchable(true);
+    SetBtnClickedCB("panel", [index] { showRival(index); });
   }
-  return row;
+}
+
+std::shared_ptr<clsNormalWidget> Create(int index, std::string_view rankType, const RankInfo& rankInfo,
+                                        bool playerSelf) {
+  return New<clsNormalWidget>(index, rankType, rankInfo, playerSelf);
 }
 
 }  // namespace RANKING_NORMAL_LIST_WIDGET
 
 namespace RANKING_BLACKHOLE_LIST_WIDGET {
 
-std::shared_ptr<UI_BASE::clsUIBase> Create(int index, std::string_view, const RankInfo& rankInfo, bool playerSelf) {
-  const auto row = New<UI_BASE::clsUIBase>({.jsonPath = "publish/ui_ranking_black_hole.json"});
-  row->SetLabelText("panel.rank", "{}", index);
-  row->SetLabelText("panel.level", rankInfo.Level ? fmt::format("Lv.{}", *rankInfo.Level) : "");
-  row->SetLabelText("panel.black_hole_rank.name", rankInfo.Name);
-  row->SetLabelText("panel.black_hole_rank.number_record", "{}", rankInfo.BlackHoleScore);
-  row->SetLabelText("panel.black_hole_rank.number_array", "{}", rankInfo.ZhenLieNum);
-  row->SetLabelText("panel.black_hole_rank.number_harm", "{}", rankInfo.Harm);
-  addPortrait(*row, rankInfo.Head.value_or(1));
-  row->SetVisible("panel.bg_own", playerSelf);
-  return row;
+clsBlackHoleWidget::clsBlackHoleWidget(int index, RankInfo rankInfo, bool playerSelf)
+    : clsUIBase({.jsonPath = "publish/ui_ranking_black_hole.json"}),
+      index_(index),
+      rankInfo_(std::move(rankInfo)),
+      playerSelf_(playerSelf) {}
+
+void clsBlackHoleWidget::Init() {
+  clsUIBase::Init();
+  const RankInfo& rankInfo = rankInfo_;
+  SetLabelText("panel.rank", "{}", index_);
+  SetLabelText("panel.level", rankInfo.Level ? fmt::format("Lv.{}", *rankInfo.Level) : "");
+  SetLabelText("panel.black_hole_rank.name", rankInfo.Name);
+  SetLabelText("panel.black_hole_rank.number_record", "{}", rankInfo.BlackHoleScore);
+  SetLabelText("panel.black_hole_rank.number_array", "{}", rankInfo.ZhenLieNum);
+  SetLabelText("panel.black_hole_rank.number_harm", "{}", rankInfo.Harm);
+  addPortrait(*this, rankInfo.Head.value_or(1));
+  SetVisible("panel.bg_own", playerSelf_);
+}
+
+std::shared_ptr<clsBlackHoleWidget> Create(int index, std::string_view, const RankInfo& rankInfo, bool playerSelf) {
+  return New<clsBlackHoleWidget>(index, rankInfo, playerSelf);
 }
 
 }  // namespace RANKING_BLACKHOLE_LIST_WIDGET
 
 namespace RANKING_CHECKBOX_WIDGET {
 
-std::shared_ptr<UI_BASE::clsUIBase> Create(std::string name, std::string jPath) {
-  const auto button = New<UI_BASE::clsUIBase>({.jsonPath = std::move(jPath)});
-  button->SetLabelText("check_box.text", name);
-  return button;
+clsRankingCheckboxWidget::clsRankingCheckboxWidget(std::string name, std::string jPath)
+    : clsUIBase({.jsonPath = std::move(jPath)}), Name(std::move(name)) {}
+
+void clsRankingCheckboxWidget::Init() {
+  clsUIBase::Init();
+  SetLabelText("check_box.text", Name);
+}
+
+std::shared_ptr<clsRankingCheckboxWidget> Create(std::string name, std::string jPath) {
+  return New<clsRankingCheckboxWidget>(std::move(name), std::move(jPath));
 }
 
 }  // namespace RANKING_CHECKBOX_WIDGET
@@ -209,8 +239,10 @@ void clsNormalWidget::buildRow(int rank) {
   if (entry == list.end()) return;
   built_.insert(rank);
   const bool isBlackHole = shown_.starts_with("BLACKHOLE");
-  const auto row = isBlackHole ? RANKING_BLACKHOLE_LIST_WIDGET::Create(rank, shown_, entry->second, false)
-                               : RANKING_NORMAL_LIST_WIDGET::Create(rank, shown_, entry->second, false);
+  const std::shared_ptr<UI_BASE::clsUIBase> row =
+      isBlackHole ? std::shared_ptr<UI_BASE::clsUIBase>(
+                        RANKING_BLACKHOLE_LIST_WIDGET::Create(rank, shown_, entry->second, false))
+                  : RANKING_NORMAL_LIST_WIDGET::Create(rank, shown_, entry->second, false);
   row->GetCProto().SetPosition({0, view_->GetContentSize().height - rank * kRowPitch});
   view_->AddChild(engine::Share(row->GetPlacedNode()), rank);
   row->GetPlacedNode().SetTag(rank);
@@ -271,16 +303,12 @@ RankInfo fromZodiac(const msg::zodiac::RankRecord& record) {
 
 }  // namespace
 
-bool HigherPriority(const RankUserValue& self, const RankUserValue& other) {
-  if (self.Progress != other.Progress) return self.Progress < other.Progress;
-  if (self.Score != other.Score) return self.Score < other.Score;
-  if (self.FinishTime != other.FinishTime) return self.FinishTime > other.FinishTime;
-  return self.UserId > other.UserId;
+bool clsRankUserNode::HigherPriority(const clsRankUserNode& other) const {
+  if (Value.Progress != other.Value.Progress) return Value.Progress < other.Value.Progress;
+  if (Value.Score != other.Value.Score) return Value.Score < other.Value.Score;
+  if (Value.FinishTime != other.Value.FinishTime) return Value.FinishTime > other.Value.FinishTime;
+  return Id > other.Id;
 }
-
-struct Weaker {
-  bool operator()(const RankUserValue& a, const RankUserValue& b) const { return HigherPriority(a, b); }
-};
 
 clsRankingListWindow::clsRankingListWindow(std::string initTag)
     : clsWindowBase({.jsonPath = "publish/ui_ranking_panel.json", .IsBucketBottom = false, .AutoClose = true}),
@@ -395,38 +423,38 @@ void clsRankingListWindow::fetchLadder() {
 
 void clsRankingListWindow::fetchZodiac() {
   zodiacAsked_ = true;
-  NETWORK::Send(msg::zodiac::GetRankData{}, IfAlive(this, [this](const msg::zodiac::GetRankData::Reply& reply) {
-                  HEAP::clsHeap<RankUserValue, int64_t, Weaker> heap;
-                  for (const auto& [userId, record] : reply.topFiftyPresent) {
-                    heap.Push(
-                        {record.Progress.value_or(0), record.Score.value_or(0), record.FinishTime.value_or(0), userId},
-                        userId);
-                  }
-                  RankList present;
-                  std::optional<RankInfo> ownPresent;
-                  const int64_t me = USER::GetPlayer().GetId();
-                  while (heap.GetLen() > 0) {
-                    const int rank = static_cast<int>(heap.GetLen());
-                    const auto node = heap.Pop();
-                    RankInfo info = fromZodiac(reply.topFiftyPresent.at(node->Id));
-                    present[rank] = info;
-                    if (node->Id == me) {
-                      ownPresent = info;
-                      ownPresent->Rank = rank;
-                    }
-                  }
-                  if (reply.userRankPresent) ownPresent = fromZodiac(*reply.userRankPresent);
-                  RankList history;
-                  for (const auto& [rank, record] : reply.topFiftyHistory) history[rank] = fromZodiac(record);
-                  const std::string presentTag(TAB_PAGE_TAG_NAME_2_1), historyTag(TAB_PAGE_TAG_NAME_2_2);
-                  list_->CacheRankingData(presentTag, std::move(present));
-                  list_->CacheSelfData(presentTag, -1, ownPresent ? ownPresent : std::optional(RankInfo()));
-                  list_->CacheRankingData(historyTag, std::move(history));
-                  const std::optional<RankInfo> ownHistory =
-                      reply.userRankHistory ? std::optional(fromZodiac(*reply.userRankHistory)) : RankInfo();
-                  list_->CacheSelfData(historyTag, -1, ownHistory);
-                  list_->Show(selectedSub(2));
-                }));
+  NETWORK::Send(
+      msg::zodiac::GetRankData{}, IfAlive(this, [this](const msg::zodiac::GetRankData::Reply& reply) {
+        HEAP::clsHeap<RankUserValue, int64_t, clsRankUserNode> heap;
+        for (const auto& [userId, record] : reply.topFiftyPresent) {
+          heap.Push({record.Progress.value_or(0), record.Score.value_or(0), record.FinishTime.value_or(0)}, userId);
+        }
+        RankList present;
+        std::optional<RankInfo> ownPresent;
+        const int64_t me = USER::GetPlayer().GetId();
+        while (heap.GetLen() > 0) {
+          const auto node = heap.Pop();
+          const int rank = static_cast<int>(node->Index);
+          RankInfo info = fromZodiac(reply.topFiftyPresent.at(node->Id));
+          info.UserId = node->Id;
+          present[rank] = info;
+          if (node->Id == me) {
+            ownPresent = info;
+            ownPresent->Rank = rank;
+          }
+        }
+        if (reply.userRankPresent) ownPresent = fromZodiac(*reply.userRankPresent);
+        RankList history;
+        for (const auto& [rank, record] : reply.topFiftyHistory) history[rank] = fromZodiac(record);
+        const std::string presentTag(TAB_PAGE_TAG_NAME_2_1), historyTag(TAB_PAGE_TAG_NAME_2_2);
+        list_->CacheRankingData(presentTag, std::move(present));
+        list_->CacheSelfData(presentTag, -1, ownPresent ? ownPresent : std::optional(RankInfo()));
+        list_->CacheRankingData(historyTag, std::move(history));
+        const std::optional<RankInfo> ownHistory =
+            reply.userRankHistory ? std::optional(fromZodiac(*reply.userRankHistory)) : RankInfo();
+        list_->CacheSelfData(historyTag, -1, ownHistory);
+        list_->Show(selectedSub(2));
+      }));
 }
 
 void clsRankingListWindow::fetchBlackHole() {
@@ -461,6 +489,8 @@ std::shared_ptr<clsRankingListWindow> Create(std::string initTag) {
 void Open(std::string initTag) { Create(std::move(initTag))->Open(); }
 
 void Init() {
+  // The rows are built into the game, so a reload has nothing to re-bind; the key keeps its place in the hook.
+  HOOK::AddHook(HOOK::HookType::ModuleUpdated, "RankingListUpdate", [](std::string_view) {});
   FEATURES::Register(FEATURES::kRanking, [] { Open(); });
   FEATURES::Register(FEATURES::kRankingTab, [](std::string_view tag) { Open(std::string(tag)); });
 }

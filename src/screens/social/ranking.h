@@ -3,6 +3,8 @@
 #pragma once
 
 #include <set>
+
+#include "base/heap.h"
 #include "content/messages/rankings.h"
 #include "content/messages/tian_ti.h"
 
@@ -29,6 +31,7 @@ struct RankInfo {
   std::optional<int> Progress;
   std::optional<int> Score;
   std::optional<int> Rank;
+  std::optional<int64_t> UserId;  // The zodiac's current standings only.
   int64_t BlackHoleScore = 0;
   int ZhenLieNum = 0;
   int64_t Harm = 0;
@@ -78,19 +81,64 @@ std::shared_ptr<clsNormalWidget> Create();
 
 }  // namespace RANKING_NORMAL_WIDGET
 
+// A row of the ladder or of the zodiac; only a ladder row that is not the player's own answers a tap.
 namespace RANKING_NORMAL_LIST_WIDGET {
-std::shared_ptr<UI_BASE::clsUIBase> Create(int index, std::string_view rankType, const RankInfo& rankInfo,
-                                           bool playerSelf);
-}
 
+class clsNormalWidget : public UI_BASE::clsUIBase {
+ public:
+  clsNormalWidget(int index, std::string_view rankType, RankInfo rankInfo, bool playerSelf);
+
+ private:
+  void Init() override;
+
+  int index_;
+  std::string rankType_;
+  RankInfo rankInfo_;
+  bool playerSelf_;
+};
+
+std::shared_ptr<clsNormalWidget> Create(int index, std::string_view rankType, const RankInfo& rankInfo,
+                                        bool playerSelf);
+
+}  // namespace RANKING_NORMAL_LIST_WIDGET
+
+// A row of one of the black hole's rifts.
 namespace RANKING_BLACKHOLE_LIST_WIDGET {
-std::shared_ptr<UI_BASE::clsUIBase> Create(int index, std::string_view rankType, const RankInfo& rankInfo,
-                                           bool playerSelf);
-}
 
+class clsBlackHoleWidget : public UI_BASE::clsUIBase {
+ public:
+  clsBlackHoleWidget(int index, RankInfo rankInfo, bool playerSelf);
+
+ private:
+  void Init() override;
+
+  int index_;
+  RankInfo rankInfo_;
+  bool playerSelf_;
+};
+
+std::shared_ptr<clsBlackHoleWidget> Create(int index, std::string_view rankType, const RankInfo& rankInfo,
+                                           bool playerSelf);
+
+}  // namespace RANKING_BLACKHOLE_LIST_WIDGET
+
+// A button of the window's tab column, with its caption.
 namespace RANKING_CHECKBOX_WIDGET {
-std::shared_ptr<UI_BASE::clsUIBase> Create(std::string name, std::string jPath = "publish/ui_ranking_checkbox.json");
-}
+
+class clsRankingCheckboxWidget : public UI_BASE::clsUIBase {
+ public:
+  clsRankingCheckboxWidget(std::string name, std::string jPath);
+
+  std::string Name;
+
+ private:
+  void Init() override;
+};
+
+std::shared_ptr<clsRankingCheckboxWidget> Create(std::string name,
+                                                 std::string jPath = "publish/ui_ranking_checkbox.json");
+
+}  // namespace RANKING_CHECKBOX_WIDGET
 
 namespace RANKING_LIST_WINDOW_EX {
 
@@ -103,14 +151,17 @@ inline constexpr std::string_view TAB_PAGE_TAG_NAME_3_1 = "BLACKHOLE_RURADU";
 inline constexpr std::string_view TAB_PAGE_TAG_NAME_3_2 = "BLACKHOLE_VIRA";
 inline constexpr std::string_view TAB_PAGE_TAG_NAME_3_3 = "BLACKHOLE_RORAVED";
 
-// Orders zodiac entries: the head of the heap is the weakest.
 struct RankUserValue {
   int Progress = 0;
   int Score = 0;
   int64_t FinishTime = 0;
-  int64_t UserId = 0;  // Of two that are equal in all else, the lower ranks higher, as the server ranks them.
 };
-bool HigherPriority(const RankUserValue& self, const RankUserValue& other);
+
+// Orders zodiac entries by user id: the head of the heap is the weakest. Of two that are equal in all three, the
+// higher id is the weaker, as the server ranks them.
+struct clsRankUserNode : HEAP::clsHeapNode<RankUserValue, int64_t> {
+  bool HigherPriority(const clsRankUserNode& other) const;
+};
 
 class clsRankingListWindow : public WINDOW_BASE::clsWindowBase {
  public:

@@ -56,11 +56,11 @@ class clsStoreItem : public UI_BASE::clsUIBase {
     SetLabelText("btn_buy.price", "{}元", row->Price);
     if (!row->IconPath.empty()) {
       engine::Node& area = Child("btn_buy.item");
-      AddChildByPath("btn_buy.item",
-                     New<ITEM_WINDOW::clsItemGrid>(ITEM_WINDOW::clsItemGrid::OCI{.ItemIcon = row->IconPath,
-                                                                                 .ItemQuality = 1,
-                                                                                 .width = area.GetSize().width,
-                                                                                 .height = area.GetSize().height}));
+      AddChildByPath("btn_buy.item", New<ITEM_WINDOW::clsItemGrid>(
+                                         ITEM_WINDOW::clsItemGrid::OCI{.ItemIcon = row->IconPath,
+                                                                       .ItemQuality = row->Quality.value_or(1),
+                                                                       .width = area.GetSize().width,
+                                                                       .height = area.GetSize().height}));
     }
     SetBtnClickedCB("btn_buy", [this] {
       if (!PAY::GetEnabled()) {

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "screens/common/guide_targets.h"
 #include "ui/window/window_base.h"
 
 namespace tormelix::TAB {
@@ -112,13 +113,13 @@ class clsStarPanel : public clsSummonPanel {
   void refreshCard(UI_BASE::clsUIBase& card) override;
 };
 
-class clsRoleSummonWindow : public WINDOW_BASE::clsWindowBase {
+class clsRoleSummonWindow : public WINDOW_BASE::clsWindowBase, public GUIDE_TARGETS::SummonWindow {
  public:
   explicit clsRoleSummonWindow(int tabId);
 
   // The page of a tab that has been shown, or null.
   clsSummonPanel* getRolePanel(int tabId) const;
-  void setAddSkillEnable(int tabId = 5, bool enable = false);
+  void setAddSkillEnable(int tabId = 5, bool enable = false) override;
 
  private:
   void Init() override;

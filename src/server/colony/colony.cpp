@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "content/rules/colony.h"
 #include "content/tables/vip_table.h"
@@ -172,42 +173,69 @@ int64_t Colony::combatOf(int64_t userId) {
   return TroopCombat(context_.tables, save);
 }
 
-void Colony::invade(int64_t time) {
+void Colony::countLossesOf(int64_t time) {
   const int64_t day = context_.clock.DayBegin(time);
-  if (watch_.LostDay != day) {
-    watch_.LostDay = day;
-    watch_.LostToday = 0;
-  }
+  if (watch_.LostDay == day) return;
+  watch_.LostDay = day;
+  watch_.LostToday = 0;
+}
+
+void Colony::invade(int64_t time) {
+  countLossesOf(time);
   const ColonyLevelRow& limits = table_.LevelRowOf(context_.save.Level);
-  const double vipRate =
-      context_.tables.Get<VipTable>().GetAttrByVipLevel(context_.save.VipLevel, VIPFunc::ColonyProduceRate).value_or(1);
   const int owned = static_cast<int>(record_.OwnedMap.size());
   int taken = 0;
-  for (const auto& [planetId, planet] : std::map(record_.OwnedMap)) {
+  for (const int planetId : std::views::keys(std::map(record_.OwnedMap))) {
     if (taken >= limits.LoseLimit || watch_.LostToday >= limits.DayLoseLimit) break;
     ColonyEnemyData enemy = DrawEnemy(planetId, time);
     const double rate = COLONY_RULES::InvadeRate(table_, enemy.enemyType, taken, owned, limits.LoseLimit,
                                                  watch_.LostToday, limits.DayLoseLimit);
     if (!context_.random.Chance(rate)) continue;
     ++taken;
-    ++watch_.LostToday;
-    record_.SaveGold += COLONY_RULES::PlanetGold(table_, planetId, planet, vipRate, time);
-    record_.OwnedMap.erase(planetId);
-    record_.EnemyMap[planetId] = enemy;
-    if (!watch_.News.newEnemyMap) watch_.News.newEnemyMap.emplace();
-    (*watch_.News.newEnemyMap)[planetId] = enemy;
-    ColonyInfoData row{.takeTime = time, .planetId = planetId};
-    if (enemy.enemyType == ColonyEnemyType::Npc) {
-      row.enemyId = enemy.enemyId;
-      log(ColonyInfoType::EnemyNpc, row);
-    } else {
-      row.name = enemy.name;
-      row.level = enemy.level;
-      row.headId = enemy.headId;
-      log(ColonyInfoType::EnemyUser, row);
-    }
+    lose(planetId, std::move(enemy), time);
   }
 }
+
+int Colony::Invade(int count) {
+  countLossesOf(context_.now);
+  int taken = 0;
+  for (; taken < count && !record_.OwnedMap.empty(); ++taken) {
+    auto planet = record_.OwnedMap.begin();
+    std::advance(planet, context_.random.Between(0, static_cast<int>(record_.OwnedMap.size()) - 1));
+    const int planetId = planet->first;
+    lose(planetId, DrawEnemy(planetId, context_.now), context_.now);
+  }
+  return taken;
+}
+
+void Colony::lose(int planetId, ColonyEnemyData enemy, int64_t time) {
+  const double vipRate =
+      context_.tables.Get<VipTable>().GetAttrByVipLevel(context_.save.VipLevel, VIPFunc::ColonyProduceRate).value_or(1);
+  ++watch_.LostToday;
+  record_.SaveGold += COLONY_RULES::PlanetGold(table_, planetId, record_.OwnedMap.at(planetId), vipRate, time);
+  record_.OwnedMap.erase(planetId);
+  record_.EnemyMap[planetId] = enemy;
+  if (!watch_.News.newEnemyMap) watch_.News.newEnemyMap.emplace();
+  (*watch_.News.newEnemyMap)[planetId] = enemy;
+  ColonyInfoData row{.takeTime = time, .planetId = planetId};
+  if (enemy.enemyType == ColonyEnemyType::Npc) {
+    row.enemyId = enemy.enemyId;
+    log(ColonyInfoType::EnemyNpc, row);
+  } else {
+    row.name = enemy.name;
+    row.level = enemy.level;
+    row.headId = enemy.headId;
+    log(ColonyInfoType::EnemyUser, row);
+  }
+}
+
+void Colony::RedrawEnemies() {
+  for (auto& [planetId, enemy] : record_.EnemyMap) enemy = DrawEnemy(planetId, context_.now);
+  // The record goes to the client whole, and what it had still to hear of is in it.
+  watch_.News = {};
+}
+
+void Colony::ForgetTodaysLosses() { watch_.LostToday = 0; }
 
 void Colony::raid(int64_t time) {
   const std::vector<int64_t> rivals = rivalsOf(context_.save.Level);
@@ -225,7 +253,8 @@ void Colony::raid(int64_t time) {
     const int64_t loss = std::min<int64_t>(static_cast<int64_t>(std::floor(record_.SaveGold * table_.PillageRate())),
                                            table_.LevelRowOf(context_.save.Level).PillageLimit);
     record_.SaveGold -= loss;
-    row.lossGold = loss;
+    // A raid on an empty store carries nothing off, and its row names no loss.
+    if (loss > 0) row.lossGold = loss;
   }
   log(ColonyInfoType::MainAttack, row);
 }

@@ -59,10 +59,18 @@ class Colony {
   // The player's own defence in battle form, grades as they are now.
   BattleArray OwnDefence() const;
 
+  // What the GM actions do. Invade takes up to `count` of the player's planets now, whatever the rates and the day's
+  // limit, and answers how many it took; they count toward the day's losses all the same.
+  int Invade(int count);
+  void RedrawEnemies();
+  void ForgetTodaysLosses();
+
  private:
   void open();
   ColonyEnemyData rivalEnemy(int planetId, int64_t rival, int64_t invadeTime);
+  void countLossesOf(int64_t time);
   void invade(int64_t time);
+  void lose(int planetId, ColonyEnemyData enemy, int64_t time);
   void raid(int64_t time);
   void log(ColonyInfoType type, ColonyInfoData row);
   std::vector<int64_t> rivalsOf(int level) const;

@@ -2,9 +2,11 @@
 
 #include "base/text.h"
 #include "content/rules/campaign.h"
+#include "content/rules/colony.h"
 #include "content/tables/chart_table.h"
 #include "content/tables/item_table.h"
 #include "content/tables/role_table.h"
+#include "server/colony/colony.h"
 #include "server/modules/modules.h"
 #include "server/player/rewards.h"
 
@@ -134,10 +136,46 @@ MakeChartWin::Reply makeChartWin(const MakeChartWin& request, Context& context) 
 
 DoString::Reply doString(const DoString&, Context&) { return {.Msg = "服务器不执行代码"}; }
 
-// No colony is kept, so there is nothing to invade or clear, and a day's colony counters are clear already.
-InvadeCmd::Reply invade(const InvadeCmd&, Context&) { return {}; }
-ClearEnemy::Reply clearEnemy(const ClearEnemy&, Context&) { return {}; }
-ClearDayData::Reply clearDayData(const ClearDayData&, Context& context) { return {.ok = context.gmRight}; }
+constexpr int kMostInvasions = 100;
+
+// The colony's actions work on a colony that the player has entered already, and open to the player's level.
+bool hasColony(const Context& context) {
+  return context.gmRight && context.save.ColonyData && context.save.Level >= COLONY_RULES::kOpenLevel;
+}
+
+InvadeCmd::Reply invade(const InvadeCmd& request, Context& context) {
+  if (!hasColony(context) || request.count < 1 || request.count > kMostInvasions) return {};
+  Colony colony(context);
+  if (colony.Invade(request.count) == 0) {
+    colony.Keep();
+    return {};
+  }
+  InvadeCmd::Reply reply;
+  static_cast<msg::colony::ColonySyncData&>(reply) = std::exchange(colony.Watch().News, {});
+  reply.ok = true;
+  reply.saveGold = colony.Record().SaveGold;
+  reply.nextInvadeTime = colony.Record().NextInvadeTime;
+  colony.Keep();
+  return reply;
+}
+
+ClearEnemy::Reply clearEnemy(const ClearEnemy&, Context& context) {
+  if (!hasColony(context)) return {};
+  Colony colony(context);
+  colony.RedrawEnemies();
+  colony.Keep();
+  return {.ok = true, .colonyData = colony.Record()};
+}
+
+ClearDayData::Reply clearDayData(const ClearDayData&, Context& context) {
+  if (!context.gmRight) return {};
+  if (hasColony(context)) {
+    Colony colony(context);
+    colony.ForgetTodaysLosses();
+    colony.Keep();
+  }
+  return {.ok = true};
+}
 
 }  // namespace
 

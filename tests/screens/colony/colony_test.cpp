@@ -5,6 +5,7 @@
 #include "screens/colony/colony_model.h"
 #include "screens/colony/colony_planet.h"
 #include "screens/colony/colony_window.h"
+#include "screens/common/cmd.h"
 #include "support/logged_in_test.h"
 
 namespace tormelix {
@@ -75,6 +76,8 @@ TEST(ColonyWindow, TheLogSaysHowLongAgo) {
 
 class ColonyTest : public LoggedInTest {
  protected:
+  using LoggedInTest::LoggedInTest;
+
   COLONY_UI::clsColonyUI& Enter() {
     const auto scene = New<SCENE::clsScene>();
     SCENE::ReplaceScene(*scene);
@@ -182,6 +185,70 @@ TEST_F(ColonyTest, AClaimShowsWhatTheServerPaid) {
   Tap("ui_colonize_msg:get_reward_panel.btn_close");
   Frames(70);
   Expect("ui_colonize_statistic:panel.reward.reward_gold", "0");
+}
+
+// The colony's GM commands against the local server of a development run, which grants the right.
+class GmColonyTest : public ColonyTest {
+ protected:
+  GmColonyTest() : ColonyTest(Settings{.mIS_DEV = true}) {}
+
+  // Two planets that a player of level 20 may own.
+  void SetUp() override {
+    for (const auto& [planetId, row] : COLONY_MODEL::GetPlanetInfoMap()) {
+      if (row.Grade <= 20 && planets.size() < 2) planets.push_back(planetId);
+    }
+    ASSERT_EQ(planets.size(), 2u);
+    LogIn([&](UserSaveData& save) {
+      save.Level = 20;
+      ColonyData& record = save.ColonyData.emplace();
+      for (const int planetId : planets) record.OwnedMap[planetId] = {.gainTime = 0};
+    });
+  }
+
+  std::string Run(const std::string& line) {
+    CMD::ProcessWizcmd(line);
+    Settle();
+    return MSG_BOX::clsModelessMsgBox::FindInstance()->GetLabelText("bg.text");
+  }
+
+  static ColonyData& Record() { return *USER::GetPlayer().GetColonyData(); }
+
+  std::vector<int> planets;
+};
+
+TEST_F(GmColonyTest, AnInvasionReachesTheRecordAndTheOpenScreenAndTheClearRedrawsTheEnemies) {
+  Enter();
+  Leave();
+  ASSERT_EQ(COLONY_UI::GetColonyInstance(), nullptr);
+
+  // With the mode closed the player's record takes it in, for the next entry.
+  EXPECT_EQ(Run("InvadeCmd 1"), "invade succeeded");
+  ASSERT_EQ(Record().OwnedMap.size(), 1u);
+  const int lost = Record().OwnedMap.contains(planets[0]) ? planets[1] : planets[0];
+  EXPECT_TRUE(Record().EnemyMap.contains(lost));
+  const std::vector<ColonyInfoData> rows = COLONY_MODEL::clsColonyModel::GetInstance()->GetTotalInfoList();
+  COLONY_MODEL::clsColonyModel::GetInstance()->Release();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].planetId, lost);
+  EXPECT_EQ(rows[0].status, CONST_DATA::INFO_STATUS_NEW);
+
+  // The open screen marks the planet that it lost.
+  COLONY_UI::clsColonyUI& view = Enter();
+  const int kept = lost == planets[0] ? planets[1] : planets[0];
+  EXPECT_EQ(StatusOf(view, kept), CONST_DATA::PLANET_STATUS_OWNED);
+  EXPECT_EQ(Run("InvadeCmd 1"), "invade succeeded");
+  EXPECT_NE(StatusOf(view, kept), CONST_DATA::PLANET_STATUS_OWNED);
+  EXPECT_TRUE(view.GetModel().GetOwnedMap().empty());
+  EXPECT_EQ(Run("InvadeCmd 1"), "invade failed") << "nothing left to take";
+
+  // The server's record replaces the player's, whatever the player's held.
+  Record().SaveGold = 12345;
+  EXPECT_EQ(Run("ClearEnemy"), "clear enemy succeeded");
+  std::optional<ColonyData> served;
+  GetServer().EditPlayer("captain", [&](server::Context& context) { served = context.save.ColonyData; });
+  EXPECT_EQ(std::optional(Record()), served);
+  EXPECT_TRUE(Record().EnemyMap.contains(kept) && Record().EnemyMap.contains(lost));
+  EXPECT_EQ(Run("ClearDayData"), "clear DayData succeeded");
 }
 
 }  // namespace

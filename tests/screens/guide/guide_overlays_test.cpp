@@ -11,6 +11,7 @@
 #include "screens/guide/optional_guide.h"
 #include "screens/guide/talk_window.h"
 #include "screens/guide/universe_guide.h"
+#include "screens/summon/role_summon_window.h"
 #include "support/logged_in_test.h"
 
 namespace tormelix {
@@ -81,6 +82,30 @@ TEST_F(GuideTest, OnlyATapThatBeginsAndEndsInTheHoleReachesTheControl) {
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(hasOverlay());
   EXPECT_FALSE(MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::NEWBIE_PROMPT_TAG));
+}
+
+// A spotlight on the summon window's first star-skill card leaves the card's own upgrade button untouchable.
+TEST_F(GuideTest, ASpotlightOnTheStarSkillCardSwitchesItsUpgradeOff) {
+  LogIn([](UserSaveData& save) {
+    save.StarSkillGrades[51012] = 1;
+    save.Level = 5;
+    save.TechPoint = 1000;
+  });
+  ROLE_SUMMON_WINDOW::Open(5);
+  const std::string card = "ui_summon_camp_starskill:bg.HeroInfoView.gd_1.img.btn_x1012";
+  WaitUntil([&] { return IsShown(card); }, "the star-skill card");
+  engine::Widget* upgrade = nullptr;
+  const std::function<void(engine::Node&)> seek = [&](engine::Node& node) {
+    if (node.GetName() == "btn_upgrade") upgrade = dynamic_cast<engine::Widget*>(&node);
+    for (const auto& child : node.GetChildren()) seek(*child);
+  };
+  seek(*ROLE_SUMMON_WINDOW::GetInstance()->getRolePanel(5)->GetChildByPath("bg.HeroInfoView.gd_1.img.btn_x1012"));
+  ASSERT_NE(upgrade, nullptr);
+  ASSERT_TRUE(upgrade->IsTouchable());
+  const auto mask = MASK_WIDGET::Create({.ParentSize = {1280, 720}, .Hole = upgrade->GetWorldBounds()});
+  mask->SetButtonPath("bg.HeroInfoView.gd_1.img.btn_x1012");
+  mask->DoClipping();
+  EXPECT_FALSE(upgrade->IsTouchable());
 }
 
 // Any dialogue's close fires every engine's hook; each moves only when the dialogue was its own step.

@@ -1,6 +1,12 @@
 #include "screens/social/chat_widget.h"
 
-#include "support/screen_test.h"
+#include "content/tables/text_filter_table.h"
+#include "core/import.h"
+#include "engine/director.h"
+#include "screens/common/features.h"
+#include "screens/common/main_panel.h"
+#include "server/crew/crew.h"
+#include "support/logged_in_test.h"
 
 namespace tormelix {
 namespace {
@@ -43,6 +49,110 @@ TEST_F(ChatTest, TheListOfAllMessagesKeepsTheNewestFiftyInTimeOrder) {
   std::vector<int64_t> expected = timesFrom(1011, 1059);
   expected.push_back(2000);
   EXPECT_EQ(times(), expected);
+}
+
+constexpr std::string_view kWorldInput = "ui_chat_panel:panel.world_panel.scrollview_edit.edit";
+constexpr std::string_view kPrivateInput = "ui_chat_panel:panel.private_panel.scrollview_edit.edit";
+
+// The panel as the HUD's chat button opens it, for a player at VIP 2 with gas to spare.
+class ChatSendTest : public LoggedInTest {
+ protected:
+  void open(const std::function<void(UserSaveData&)>& prepare = [](UserSaveData&) {}) {
+    LogIn([&](UserSaveData& save) {
+      save.VipLevel = 2;
+      prepare(save);
+    });
+    holder_ = GetDirector().Make<engine::Node>();
+    SCENE::GetRunningScene()->Canvas(SCENE::CANVAS_UI).AddChild(holder_);
+    FEATURES::Open(MAIN_PANEL::kChatWidget, *holder_, [] {});
+    Wait("ui_chat_panel:panel.btn_close");
+    Settle();
+  }
+
+  // Answers the tip that the send showed, or "sent" when the text went out.
+  std::string send(bool isWorld, std::string_view text) {
+    const std::string_view input = isWorld ? kWorldInput : kPrivateInput;
+    Type(input, text);
+    Tap(isWorld ? "ui_chat_panel:panel.world_panel.btn_send" : "ui_chat_panel:panel.private_panel.btn_send");
+    if (IsShown(kTip)) {
+      std::string tip = TextOf(kTip);
+      WaitGone(kTip);
+      return tip;
+    }
+    Settle();
+    return TextOf(input).empty() ? "sent" : "kept";
+  }
+
+  // As a row or the player card asks it.
+  void talkTo(int64_t id, std::string name) {
+    HOOK::DoHook(TalkToPrivate, id, std::move(name));
+    Settle();
+  }
+
+  static std::string repeat(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+  }
+
+  std::shared_ptr<engine::Node> holder_;
+};
+
+TEST_F(ChatSendTest, ATextIsMeasuredAndCheckedInOrderBeforeItGoesOut) {
+  open();
+  Tap("ui_chat_panel:panel.checkbox_private");
+  Settle();
+  EXPECT_EQ(send(false, "你好"), "请先选择私聊对象");
+  talkTo(server::kFirstCommanderId, "舰长");
+  const std::string banned = GImport<TextFilterTable>().text_filter.begin()->second.TextFilter;
+  const struct {
+    std::string text;
+    std::string_view answer;
+  } cases[] = {
+      {repeat("a", 200), "sent"},
+      {repeat("a", 201), "输入字符超过上限"},
+      {repeat("星", 100), "sent"},
+      {repeat("星", 101), "输入字符超过上限"},
+      {repeat("星", 99) + "abc", "输入字符超过上限"},
+      {"", "请输入要发送的信息"},
+      {"前面" + banned, "发言中含有非法字符"},
+      // A banned word is named before the width.
+      {repeat("a", 201) + banned, "发言中含有非法字符"},
+  };
+  for (const auto& [text, answer] : cases) EXPECT_EQ(send(false, text), answer) << text.size() << " bytes";
+}
+
+TEST_F(ChatSendTest, TheWorldWaitsASecondBetweenLinesAndAsksForVipTwoButPrivateTalkDoesNot) {
+  open();
+  EXPECT_EQ(send(true, "大家好"), "sent");
+  // The wait comes before every other check.
+  const std::string banned = GImport<TextFilterTable>().text_filter.begin()->second.TextFilter;
+  EXPECT_EQ(send(true, "再说一句" + banned), "请不要说话太快");
+  talkTo(server::kFirstCommanderId, "舰长");
+  EXPECT_EQ(send(false, "私下说一句"), "sent");
+  Tap("ui_chat_panel:panel.checkbox_world");
+  Frames(70);
+  EXPECT_EQ(send(true, "又一句"), "sent");
+}
+
+TEST_F(ChatSendTest, AVipOnePlayerTalksPrivatelyButNotInTheWorld) {
+  open([](UserSaveData& save) { save.VipLevel = 1; });
+  EXPECT_EQ(send(true, "大家好"), fmt::format("VIP{}以上才能发言", CHAT_VIP));
+  talkTo(server::kFirstCommanderId, "舰长");
+  EXPECT_EQ(send(false, "你好"), "sent");
+}
+
+TEST_F(ChatSendTest, OnceTheFreeLinesAreUsedALineNeedsTheGasInHand) {
+  open([](UserSaveData& save) {
+    save.ChatData = ChatRecord{.freeChatTimes = CHAT_FREE_TIMES};
+    save.ResourceMap[ResourceType::Gas] = CHAT_COST - 1;
+  });
+  talkTo(server::kFirstCommanderId, "舰长");
+  Type(kPrivateInput, "你好");
+  Tap("ui_chat_panel:panel.private_panel.btn_send");
+  Wait("ui_msg_box_modal:");
+  EXPECT_EQ(TextOf(kPrivateInput), "你好");
+  Shot("chat_short_of_gas.png");
 }
 
 }  // namespace

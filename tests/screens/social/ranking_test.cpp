@@ -31,6 +31,33 @@ TEST_F(RankingTest, ATaggedOpeningShowsItsGroupsSubTabsAndItsList) {
   Shot("zodiac_history.png");
 }
 
+TEST_F(RankingTest, ALadderRowShowsItsHolderWithTheFightButtonOffAndNoOtherRowAnswersATap) {
+  Open();
+  Wait("ui_ranking_normal_list@6:panel");
+  EXPECT_FALSE(IsShown("ui_ranking_normal:ranking_panel.own_panel"));  // Not ranked before a first visit.
+  const std::string holder = TextOf("ui_ranking_normal_list@6:panel.name");
+  Tap("ui_ranking_normal_list@6:panel");
+  Wait("ui_fight_info_jjc:panel.info_jjc_panel.btn_fight");
+  Expect("ui_fight_info_jjc:panel.info_jjc_panel.rank.value", "6");
+  Expect("ui_fight_info_jjc:", holder);
+  const std::string tree = Tree();
+  const std::string fight = "ui_fight_info_jjc:panel.info_jjc_panel.btn_fight ";
+  const size_t line = tree.find(fight);
+  ASSERT_NE(line, std::string::npos);
+  EXPECT_FALSE(tree.substr(line, tree.find('\n', line) - line).ends_with(" tap")) << "the fight button answers";
+  Tap("ui_fight_info_jjc:panel.btn_close");
+  WaitGone("ui_fight_info_jjc:");
+
+  // A zodiac row and the own row do nothing.
+  Tap("ui_ranking_checkbox@2:check_box");
+  Wait("ui_ranking_normal_list@1:panel.desc_panel");
+  for (const char* row : {"ui_ranking_normal_list@1:panel", "ui_ranking_normal:ranking_panel.own_panel.own_ranking"}) {
+    Tap(row);
+    Settle();
+    EXPECT_FALSE(IsShown("ui_fight_info_jjc:")) << row;
+  }
+}
+
 TEST_F(RankingTest, AListBuildsOnlyRowsThatExistAndReachesItsLastRow) {
   const auto window = Create("NONE");
   window->Open();
@@ -58,22 +85,25 @@ TEST_F(RankingTest, AZodiacRowNamesItsStarByTheTableAndTheFirstThreeShowTheirRan
   EXPECT_EQ(text(*unknown, "panel.desc_panel.desc"), "");
   const auto rift = RANKING_BLACKHOLE_LIST_WIDGET::Create(2, "BLACKHOLE_VIRA", {.Name = "乙"}, false);
   EXPECT_EQ(text(*rift, "panel.rank"), "2");
-  for (const auto& row : {first, unknown, rift}) row->Release();
+  for (UI_BASE::clsUIBase* row : std::initializer_list<UI_BASE::clsUIBase*>{first.get(), unknown.get(), rift.get()})
+    row->Release();
 }
 
 TEST_F(RankingTest, TheZodiacHeapPopsTheWeakestFirst) {
-  struct Weaker {
-    bool operator()(const RankUserValue& a, const RankUserValue& b) const { return HigherPriority(a, b); }
-  };
-  HEAP::clsHeap<RankUserValue, int, Weaker> heap;
+  HEAP::clsHeap<RankUserValue, int64_t, clsRankUserNode> heap;
   heap.Push({5, 10, 300}, 1);
   heap.Push({5, 10, 100}, 2);
   heap.Push({6, 1, 999}, 3);
   heap.Push({5, 12, 500}, 4);
-  heap.Push({5, 10, 100, 9}, 5);  // Equal to 2 but for the higher user id.
-  std::vector<int> weakestFirst;
-  while (const auto node = heap.Pop()) weakestFirst.push_back(node->Id);
-  EXPECT_EQ(weakestFirst, (std::vector<int>{1, 5, 2, 4, 3}));
+  heap.Push({5, 10, 100}, 9);  // Equal to 2 but for the higher user id.
+  std::vector<int64_t> weakestFirst;
+  std::vector<size_t> ranks;
+  while (const auto node = heap.Pop()) {
+    weakestFirst.push_back(node->Id);
+    ranks.push_back(node->Index);
+  }
+  EXPECT_EQ(weakestFirst, (std::vector<int64_t>{1, 9, 2, 4, 3}));
+  EXPECT_EQ(ranks, (std::vector<size_t>{5, 4, 3, 2, 1}));
 }
 
 }  // namespace

@@ -36,18 +36,20 @@ void clsItemPanel::showTip() {
   parentWindow_.GetCProto().AddChild(engine::Share(tip_->GetCProto()), 0, COMMON_AUTO_ITEM_TIPS_TAG + itemId_);
 }
 
-clsItemListPanel::clsItemListPanel(ItemPairList items, UI_BASE::clsUIBase& parentWindow)
+clsItemListPanel::clsItemListPanel(std::vector<int> itemIds, std::vector<int> itemNums,
+                                   UI_BASE::clsUIBase& parentWindow)
     : clsUIBase({.jsonPath = "publish/ui_common_item_list.json"}),
-      items_(std::move(items)),
-      parentWindow_(parentWindow) {}
+      ItemIdsArray(std::move(itemIds)),
+      ItemNumsArray(std::move(itemNums)),
+      ParentWindow(parentWindow) {}
 
 void clsItemListPanel::Init() {
   clsUIBase::Init();
-  const int count = std::min(static_cast<int>(items_.size()), kItemsInRow);
+  const int count = std::min({std::ssize(ItemIdsArray), std::ssize(ItemNumsArray), std::ptrdiff_t{kItemsInRow}});
   for (int slot = 1; slot <= kItemsInRow; ++slot) {
     const std::string path = fmt::format("item_{}", slot);
     if (slot <= count) {
-      AddChildByPath(path, CreateAutoItem(items_[slot - 1].first, items_[slot - 1].second, parentWindow_));
+      AddChildByPath(path, CreateAutoItem(ItemIdsArray[slot - 1], ItemNumsArray[slot - 1], ParentWindow));
     } else {
       // So that a short row stands in the middle.
       Child(path).SetSize({});
@@ -93,8 +95,20 @@ std::shared_ptr<clsItemPanel> CreateAutoItem(int itemId, int itemNum, UI_BASE::c
   return New<clsItemPanel>(itemId, itemNum, parentWindow);
 }
 
-std::shared_ptr<clsItemListPanel> CreateAutoItemList(ItemPairList items, UI_BASE::clsUIBase& parentWindow) {
-  return New<clsItemListPanel>(std::move(items), parentWindow);
+std::shared_ptr<clsItemListPanel> CreateAutoItemList(std::vector<int> itemIdArray, std::vector<int> itemNumArray,
+                                                     UI_BASE::clsUIBase& parentWindow) {
+  Assert(itemIdArray.size() == itemNumArray.size(), "length is different");
+  return New<clsItemListPanel>(std::move(itemIdArray), std::move(itemNumArray), parentWindow);
+}
+
+std::shared_ptr<clsItemListPanel> CreateAutoItemList(const ItemPairList& items, UI_BASE::clsUIBase& parentWindow) {
+  std::vector<int> ids;
+  std::vector<int> nums;
+  for (const auto& [id, num] : items) {
+    ids.push_back(id);
+    nums.push_back(num);
+  }
+  return CreateAutoItemList(std::move(ids), std::move(nums), parentWindow);
 }
 
 }  // namespace tormelix::COMMON_AUTO_WINDOW

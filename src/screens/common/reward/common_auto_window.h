@@ -31,16 +31,17 @@ class clsItemPanel : public UI_BASE::clsUIBase {
   std::shared_ptr<ITEM_FLOAT_DESC_WIDGET::clsFloatDescWidget> tip_;
 };
 
-// The first four of its items, side by side.
+// The first four of its items, side by side; the first id without an amount ends the row.
 class clsItemListPanel : public UI_BASE::clsUIBase {
  public:
-  clsItemListPanel(ItemPairList items, UI_BASE::clsUIBase& parentWindow);
+  clsItemListPanel(std::vector<int> itemIds, std::vector<int> itemNums, UI_BASE::clsUIBase& parentWindow);
+
+  std::vector<int> ItemIdsArray;
+  std::vector<int> ItemNumsArray;
+  UI_BASE::clsUIBase& ParentWindow;
 
  private:
   void Init() override;
-
-  ItemPairList items_;
-  UI_BASE::clsUIBase& parentWindow_;
 };
 
 class clsWindow : public WINDOW_BASE::clsWindowBase {
@@ -68,6 +69,9 @@ std::shared_ptr<clsWindow> Create(clsWindow::OCI offer);
 std::shared_ptr<clsWindow> Open(clsWindow::OCI offer);
 
 std::shared_ptr<clsItemPanel> CreateAutoItem(int itemId, int itemNum, UI_BASE::clsUIBase& parentWindow);
-std::shared_ptr<clsItemListPanel> CreateAutoItemList(ItemPairList items, UI_BASE::clsUIBase& parentWindow);
+// The lists must be as long as each other.
+std::shared_ptr<clsItemListPanel> CreateAutoItemList(std::vector<int> itemIdArray, std::vector<int> itemNumArray,
+                                                     UI_BASE::clsUIBase& parentWindow);
+std::shared_ptr<clsItemListPanel> CreateAutoItemList(const ItemPairList& items, UI_BASE::clsUIBase& parentWindow);
 
 }  // namespace tormelix::COMMON_AUTO_WINDOW

@@ -93,16 +93,16 @@ void clsCommonRewardMsgWindow::AddItems(ItemPairList items) {
   reward_.ItemAmountArray = std::move(items);
 }
 
-void clsCommonRewardMsgWindow::AddSingleResource(ResourceType type, int64_t amount) {
-  addGain(CONST::RESOURCE_ICON_PATH_MAP(type), amount);
-}
-
-void clsCommonRewardMsgWindow::AddSingleResource(std::string_view rewardType, int64_t amount) {
-  addGain(CONST::REWARD_ICON_PATH_MAP(rewardType), amount);
+void clsCommonRewardMsgWindow::AddSingleResource(int kind, RewardKey id, int64_t amount) {
+  const auto* type = std::get_if<ResourceType>(&id);
+  const auto* rewardType = std::get_if<std::string_view>(&id);
+  if (kind == RESOURCE_REWARD_TYPE && type) addGain(CONST::RESOURCE_ICON_PATH_MAP(*type), amount);
+  if (kind == NOT_RESOURCE_NOT_ITEM_REWARD_TYPE && rewardType)
+    addGain(CONST::REWARD_ICON_PATH_MAP(*rewardType), amount);
 }
 
 void clsCommonRewardMsgWindow::AddResources(const ResourcePairList& resources) {
-  for (const auto& [type, amount] : resources) AddSingleResource(type, amount);
+  for (const auto& [type, amount] : resources) AddSingleResource(RESOURCE_REWARD_TYPE, type, amount);
 }
 
 void clsCommonRewardMsgWindow::addGain(std::string_view icon, int64_t amount) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <variant>
 
 #include "content/resource.h"
 #include "screens/common/item_float_desc_widget.h"
@@ -13,6 +14,12 @@
 namespace tormelix::COMMON_REWARD_WINDOW {
 
 using ResourcePairList = std::vector<std::pair<ResourceType, int64_t>>;
+
+// The kinds of entry: an item, a resource by its type, or the player's experience or energy by their reward type.
+inline constexpr int ITEM_REWARD_TYPE = 0;
+inline constexpr int RESOURCE_REWARD_TYPE = 1;
+inline constexpr int NOT_RESOURCE_NOT_ITEM_REWARD_TYPE = 2;
+using RewardKey = std::variant<ResourceType, std::string_view>;
 
 // Make it in the reply's callback, which runs before the reply's update: the heroes that the player has at that moment
 // decide whether a hero among the prizes is new.
@@ -35,15 +42,16 @@ class clsCommonRewardMsgWindow : public WINDOW_BASE::clsWindowBase {
 
   // More rows, whose items are from now on the ones in which a hero is looked for.
   void AddItems(ItemPairList items);
-  // These add an icon and "+n" to the line below the rows, unless there is nothing to add.
-  void AddSingleResource(ResourceType type, int64_t amount);
-  // For the player's experience and energy.
-  void AddSingleResource(std::string_view rewardType, int64_t amount);
+  // These add an icon and "+n" to the line below the rows, unless there is nothing to add. The id is a resource type
+  // for RESOURCE_REWARD_TYPE and a reward type for NOT_RESOURCE_NOT_ITEM_REWARD_TYPE; items have no place there.
+  void AddSingleResource(int kind, RewardKey id, int64_t amount);
   void AddResources(const ResourcePairList& resources);
-  void AddGasResource(int64_t amount) { AddSingleResource(mRESOURCE_TYPE_GAS, amount); }
-  void AddSparResource(int64_t amount) { AddSingleResource(mRESOURCE_TYPE_SPAR, amount); }
-  void AddExpReward(int amount) { AddSingleResource(mREWARD_TYPE_TEAM_EXP, amount); }
-  void AddEnergyReward(int amount) { AddSingleResource(mREWARD_TYPE_ENERGY, amount); }
+  void AddGasResource(int64_t amount) { AddSingleResource(RESOURCE_REWARD_TYPE, mRESOURCE_TYPE_GAS, amount); }
+  void AddSparResource(int64_t amount) { AddSingleResource(RESOURCE_REWARD_TYPE, mRESOURCE_TYPE_SPAR, amount); }
+  void AddExpReward(int amount) { AddSingleResource(NOT_RESOURCE_NOT_ITEM_REWARD_TYPE, mREWARD_TYPE_TEAM_EXP, amount); }
+  void AddEnergyReward(int amount) {
+    AddSingleResource(NOT_RESOURCE_NOT_ITEM_REWARD_TYPE, mREWARD_TYPE_ENERGY, amount);
+  }
 
  private:
   void Init() override;

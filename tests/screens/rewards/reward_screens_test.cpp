@@ -1,0 +1,134 @@
+#include "screens/rewards/daily_task_window.h"
+#include "screens/rewards/mail_window.h"
+#include "support/logged_in_test.h"
+
+namespace tormelix {
+namespace {
+
+using RewardScreensTest = LoggedInTest;
+
+constexpr char kTaskTitle[] = "ui_task_info@{}:btn_get_reward.title";
+
+TEST(MailContentTest, ChoosesTheRowIconAndTheButtonByWhatTheMailHolds) {
+  struct Case {
+    MailRecord mail;
+    int row;
+    int reading;
+  };
+  using namespace MAIL_MSG_WIDGET;
+  namespace reading = MAIL_CONTENT_WINDOW;
+  const Case cases[] = {
+      {{.Title = "text"}, CONTENT_TYPE_TEXT, reading::CONTENT_TYPE_TEXT},
+      {{.IsRead = true, .Title = "read text"}, CONTENT_TYPE_OPEN, reading::CONTENT_TYPE_TEXT_OPEN},
+      {{.Title = "spar and gas", .Resource = {{ResourceType::Gas, 5}, {ResourceType::Spar, 1}}},
+       CONTENT_TYPE_CASH,
+       reading::CONTENT_TYPE_REWARD},
+      {{.Title = "gas", .Resource = {{ResourceType::Gas, 5}}}, CONTENT_TYPE_GOLD, reading::CONTENT_TYPE_REWARD},
+      {{.Title = "items first", .Item = {{1012, 1}}, .Resource = {{ResourceType::Spar, 1}}},
+       CONTENT_TYPE_ITEM,
+       reading::CONTENT_TYPE_REWARD},
+      {{.IsRead = true, .Title = "taken", .Item = {{1012, 1}}}, CONTENT_TYPE_OPEN, reading::CONTENT_TYPE_REWARD_GOT},
+      // Goods that the row has no icon for still make a mail to claim.
+      {{.Title = "medals", .Resource = {{ResourceType::LadderMedal, 9}}},
+       CONTENT_TYPE_TEXT,
+       reading::CONTENT_TYPE_REWARD},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ContentTypeOf(c.mail), c.row) << c.mail.Title;
+    EXPECT_EQ(reading::ContentTypeOf(c.mail), c.reading) << c.mail.Title;
+  }
+  EXPECT_EQ(IconOf(CONTENT_TYPE_CASH), "publish/icons/items/104.png");
+  EXPECT_EQ(IconOf(CONTENT_TYPE_OPEN), "publish/ui/mail/img_open.png");
+}
+
+TEST_F(RewardScreensTest, MailListsUnreadFirstAndClaimsGoodsInRowsOfFour) {
+  LogIn([](UserSaveData& save) {
+    save.Mail.clear();
+    save.Mail[1][1] = {.Id = 1, .Time = 1000, .Title = "旧邮件", .Sender = "司令部", .Msg = "旧"};
+    save.Mail[1][2] = {.Id = 2, .Time = 3000, .IsRead = true, .Title = "已读", .Sender = "司令部"};
+    save.Mail[1][3] = {.Id = 3,
+                       .Time = 2000,
+                       .Title = "六件礼物",
+                       .Sender = "司令部",
+                       .Msg = "请收下",
+                       .Item = {{1001, 1}, {1002, 2}, {1003, 3}, {1004, 4}, {1005, 5}, {1012, 6}},
+                       .Resource = {{ResourceType::Gas, 100}}};
+  });
+  MAIL_WINDOW::Open();
+  Expect("ui_mail_list@1:btn_read.title", "六件礼物");
+  Expect("ui_mail_list@2:btn_read.title", "旧邮件");
+  Expect("ui_mail_list@3:btn_read.title", "已读");
+  EXPECT_FALSE(IsShown("ui_mail_list@3:btn_read.img_unread"));
+
+  Tap("ui_mail_list@3:btn_read");
+  Expect("ui_mail_read:panel.btn_ok.text", "关闭");
+  Tap("ui_mail_read:panel.btn_ok");
+  WaitGone("ui_mail_read:");
+
+  Tap("ui_mail_list@1:btn_read");
+  Expect("ui_mail_read:panel.btn_ok.text", "领取");
+  Expect("ui_mail_title:title", "附件：");
+  Expect("ui_mail_reward_resource:desc", "100");
+  EXPECT_TRUE(IsShown("ui_fight_reward_items@2:"));
+  EXPECT_FALSE(IsShown("ui_fight_reward_items@3:"));
+  Shot("mail_six_items.png");
+  Tap("ui_mail_read:panel.btn_ok");
+  WaitGone("ui_mail_read:");
+  Wait("ui_common_item_list@2:");
+  EXPECT_FALSE(IsShown("ui_common_item_list@3:")) << "six items and the gas make rows of four and three";
+  Tap("ui_common_reward_msg:panel.layout.btn_ok");
+  WaitGone("ui_common_reward_msg:");
+  Expect("ui_mail_list@1:btn_read.title", "旧邮件");
+
+  // A text mail is read with its button, and shows an empty reward pop-up.
+  Tap("ui_mail_list@1:btn_read");
+  Expect("ui_mail_read:panel.btn_ok.text", "确定");
+  Tap("ui_mail_read:panel.btn_ok");
+  Wait("ui_common_reward_msg:panel.layout.btn_ok");
+  EXPECT_FALSE(IsShown("ui_common_item_list@1:"));
+}
+
+// The counter tasks done come first, then the time windows open now, each group by level and then as the sort of the
+// sheet leaves them.
+TEST_F(RewardScreensTest, DailyTasksListTheClaimableFirst) {
+  LogIn([](UserSaveData& save) {
+    save.DailyTaskOfType1Num = {{"LotteryTimes", 12}, {"ChartCommon", 4}};
+    save.DailyTaskRewardReceive.clear();
+  });
+  DAILY_TASK_WINDOW::Open();
+  const std::vector<std::string> titles{"淘金达人",     "午间充能",   "进击星球", "兵种技能升级",
+                                        "星球技能升级", "燃气制造商", "晚间充能", "午夜充能"};
+  for (size_t row = 0; row < titles.size(); ++row) Expect(fmt::format(kTaskTitle, row + 1), titles[row]);
+  EXPECT_FALSE(IsShown(fmt::format(kTaskTitle, titles.size() + 1))) << "no VIP task at VIP 0";
+  Expect("ui_task_info@1:btn_get_reward.progress", "5/5");
+  EXPECT_TRUE(IsShown("ui_task_info@1:btn_get_reward.get_reward"));
+  Expect("ui_task_info@3:btn_get_reward.progress", "4/10");
+  EXPECT_FALSE(IsShown("ui_task_info@3:btn_get_reward.get_reward"));
+  Expect("ui_task_info@7:btn_get_reward.text_progress", "未到领取时间");
+}
+
+// The window of the noon task includes its last minute.
+TEST_F(RewardScreensTest, TimeWindowTasksOpenAndCloseOnTheMinute) {
+  LogIn();
+  const auto noonRow = [this](std::string_view time) {
+    Play(fmt::format("clock {}", time));
+    DAILY_TASK_WINDOW::Open();
+    Wait("ui_task_panel:");
+    Frames(2);
+    std::string state = "absent";
+    if (IsShown("ui_task_info[午间充能]:")) {
+      state = IsShown("ui_task_info[午间充能]:btn_get_reward.get_reward")
+                  ? "claimable"
+                  : TextOf("ui_task_info[午间充能]:btn_get_reward.text_progress");
+    }
+    Tap("ui_task_panel:panel.btn_close");
+    WaitGone("ui_task_panel:");
+    return state;
+  };
+  EXPECT_EQ(noonRow("11:59"), "未到领取时间");
+  EXPECT_EQ(noonRow("14:00"), "claimable");
+  EXPECT_EQ(noonRow("14:01"), "absent");
+}
+
+}  // namespace
+}  // namespace tormelix
