@@ -9,7 +9,9 @@ struct Access {
   static SlotsFuncMap& Slots(Sender sender) {
     return std::visit([](auto* owner) -> SlotsFuncMap& { return owner->slots_; }, sender);
   }
+  static const SlotsFuncMap& Slots(const SignalClass& objClass) { return objClass.slots_; }
   static Methods& OldMethods(SignalClass& objClass) { return objClass.oldSignalFuncMap_; }
+  static const Methods& OldMethods(const SignalClass& objClass) { return objClass.oldSignalFuncMap_; }
   static Methods& Members(SignalClass& objClass) { return objClass.members_; }
   static Methods& OwnMembers(clsSignalObject& object) { return object.ownMembers_; }
 };
@@ -37,17 +39,21 @@ Results callWatched(const SlotsFuncMap& slots, const std::string& signalName, cl
   return results;
 }
 
-Method classWrapper(SignalClass& objClass, std::string signalName) {
-  return [&objClass, signalName](clsSignalObject& self, const Arguments& arguments) {
-    return callWatched(Access::Slots(&objClass), signalName, self, arguments, [&] {
+// A class's wrapper, told apart from the methods it stands in for.
+struct ClassWrapper {
+  SignalClass* objClass;
+  std::string signalName;
+
+  Results operator()(clsSignalObject& self, const Arguments& arguments) const {
+    return callWatched(Access::Slots(objClass), signalName, self, arguments, [&] {
       // Looked up now. If a slot has just unwrapped the signal, the method is back in its place.
-      const Methods& saved = Access::OldMethods(objClass);
+      const Methods& saved = Access::OldMethods(*objClass);
       const auto method = saved.find(signalName);
       if (method != saved.end()) return method->second(self, arguments);
-      return objClass.FindMember(signalName)->operator()(self, arguments);
+      return objClass->FindMember(signalName)->operator()(self, arguments);
     });
-  };
-}
+  }
+};
 
 Method objectWrapper(SignalClass& boundClass, std::string signalName) {
   return [&boundClass, signalName](clsSignalObject& self, const Arguments& arguments) {
@@ -113,7 +119,7 @@ void Connect(Sender sender, std::string_view signalName, std::string_view key, S
     Methods& saved = Access::OldMethods(**objClass);
     if (!saved.contains(name)) {
       saved.emplace(name, *(*objClass)->FindMember(name));
-      (*objClass)->SetMember(name, classWrapper(**objClass, name));
+      (*objClass)->SetMember(name, ClassWrapper{*objClass, name});
     }
   } else {
     clsSignalObject& object = *std::get<clsSignalObject*>(sender);
@@ -153,6 +159,24 @@ void DisconnectSingal(Sender sender, std::string_view signalName) {
   SlotsFuncMap& slots = Access::Slots(sender);
   if (const auto entry = slots.find(signalName); entry != slots.end()) slots.erase(entry);
   unwrap(sender, signalName);
+}
+
+void OnClassUpdate(SignalClass& newClass, const SignalClass& oldClass) {
+  if (Access::OldMethods(oldClass).empty() || Access::Slots(oldClass).empty()) return;
+  Access::Slots(&newClass) = Access::Slots(oldClass);
+  Methods& saved = Access::OldMethods(newClass);
+  for (const auto& [name, method] : Access::OldMethods(oldClass)) {
+    const Method* current = newClass.FindMember(name);
+    if (current == nullptr) continue;
+    if (const auto* wrapper = current->target<ClassWrapper>()) {
+      // The reload left this method alone: the wrapper still calls the method it had.
+      saved.insert_or_assign(name, method);
+      if (wrapper->objClass != &newClass) newClass.SetMember(name, ClassWrapper{&newClass, name});
+      continue;
+    }
+    saved.insert_or_assign(name, *current);
+    newClass.SetMember(name, ClassWrapper{&newClass, name});
+  }
 }
 
 }  // namespace tormelix::SIGNALS_SLOTS

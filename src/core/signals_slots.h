@@ -88,5 +88,9 @@ void Disconnect(Sender sender, std::string_view signalName, std::string_view key
 void DisconnectAllSlots(Sender sender);
 // Removes all slots of one signal and unwraps it.
 void DisconnectSingal(Sender sender, std::string_view signalName);
+// Puts the wrappers back on a class whose methods a reload has replaced in place, wrappers included: `newClass` is the
+// reloaded class and `oldClass` a copy of it taken before. A reloaded method is what the wrapper then calls; a signal
+// whose wrapper the reload left in place keeps the method it had.
+void OnClassUpdate(SignalClass& newClass, const SignalClass& oldClass);
 
 }  // namespace tormelix::SIGNALS_SLOTS

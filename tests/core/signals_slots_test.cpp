@@ -95,6 +95,46 @@ TEST_F(Signals, ASubclassMadeBeforeTheWrappingKeepsThePlainMethod) {
   EXPECT_THAT(log, ElementsAre("method"));
 }
 
+TEST_F(Signals, AReloadedClassGetsItsWrappersBackAroundTheNewMethods) {
+  const auto object = Make();
+  Connect(&watched, "Split", "key", Note("slot"));
+  const SignalClass before = watched;
+  // The reload puts its own methods in place, wrappers included.
+  watched.SetMember("Split", [this](clsSignalObject&, const Arguments&) {
+    log.push_back("reloaded");
+    return Results{1};
+  });
+  object->Call("Split", {1});
+  EXPECT_THAT(log, ElementsAre("reloaded"));
+
+  log.clear();
+  OnClassUpdate(watched, before);
+  EXPECT_THAT(object->Call("Split", {1}), ElementsAre(1));
+  EXPECT_THAT(log, ElementsAre("reloaded", "slot"));
+  // Unwrapping brings back the reloaded method, not the one from before.
+  log.clear();
+  Disconnect(&watched, "Split", "key");
+  object->Call("Split", {1});
+  EXPECT_THAT(log, ElementsAre("reloaded"));
+}
+
+TEST_F(Signals, AReloadThatLeftTheWrapperKeepsTheMethodAndAClassNeverWatchedIsLeftAlone) {
+  const auto object = Make();
+  SignalClass plain("clsPlain", {{"Split", [this](clsSignalObject&, const Arguments&) {
+                                    log.push_back("plain");
+                                    return Results{};
+                                  }}});
+  const SignalClass plainBefore = plain;
+  OnClassUpdate(plain, plainBefore);
+  New<clsSignalObject>(plain)->Call("Split");
+
+  Connect(&watched, "Split", "key", Note("slot"));
+  const SignalClass before = watched;
+  OnClassUpdate(watched, before);
+  object->Call("Split", {1});
+  EXPECT_THAT(log, ElementsAre("plain", "method", "slot")) << "no wrapper around a wrapper";
+}
+
 TEST_F(Signals, ConnectingToAnUnknownNameFails) {
   try {
     Connect(Make().get(), "Merge", "key", {});

@@ -289,13 +289,23 @@ class MutatedGmPacketsTest : public MutatedPacketsTest {
   std::vector<Value> samples() const override {
     using namespace msg;
     return {
-        sampleOf(gm::AddItem{kPotion, 5}),        sampleOf(gm::AddRoleInfo{2102}),
-        sampleOf(gm::AddPropValue{"2", 500}),     sampleOf(gm::AddPropValue{"Energy", 10}),
-        sampleOf(gm::DoString{"return 1"}),       sampleOf(gm::SetRoleQuality{kHero, 3}),
-        sampleOf(gm::SetRoleStar{kHero, 2}),      sampleOf(gm::SetRoleGrade{kHero, 20}),
-        sampleOf(gm::AddRoleItems{kRifleman, 1}), sampleOf(gm::SetRoleNpcSkill{kHero, kHeroSkill, 5}),
-        sampleOf(gm::SetStarSkill{0, 0}),         sampleOf(gm::MakeChartWin{kPlanet, "Ace"}),
-        sampleOf(developer::ReImportAll{}),       sampleOf(developer::IgnoreNewbie{}),
+        sampleOf(gm::AddItem{kPotion, 5}),
+        sampleOf(gm::AddRoleInfo{2102}),
+        sampleOf(gm::AddPropValue{"2", 500}),
+        sampleOf(gm::AddPropValue{"Energy", 10}),
+        sampleOf(gm::DoString{"return 1"}),
+        sampleOf(gm::SetRoleQuality{kHero, 3}),
+        sampleOf(gm::SetRoleStar{kHero, 2}),
+        sampleOf(gm::SetRoleGrade{kHero, 20}),
+        sampleOf(gm::AddRoleItems{kRifleman, 1}),
+        sampleOf(gm::SetRoleNpcSkill{kHero, kHeroSkill, 5}),
+        sampleOf(gm::SetStarSkill{0, 0}),
+        sampleOf(gm::MakeChartWin{kPlanet, "Ace"}),
+        sampleOf(developer::ReImportAll{}),
+        sampleOf(developer::IgnoreNewbie{}),
+        sampleOf(gm::InvadeCmd{1}),
+        sampleOf(gm::ClearEnemy{}),
+        sampleOf(gm::ClearDayData{}),
     };
   }
 };
