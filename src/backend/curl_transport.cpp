@@ -71,7 +71,7 @@ class Transfer {
 
 class Request : public Transfer {
  public:
-  Request(HttpRequest request, std::function<void(const HttpResponse&)> onDone)
+  Request(const HttpRequest& request, std::function<void(const HttpResponse&)> onDone)
       : Transfer(request.url), body_(request.body.value_or("")), onDone_(std::move(onDone)) {
     if (request.method != HttpMethod::Post) return;
     Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body_.size()));

@@ -139,7 +139,7 @@ class Singleton : public SingletonMark {
   template <class... Arguments>
   static std::shared_ptr<T> GetInstance(Arguments&&... arguments) {
     if (auto instance = FindInstance()) return instance;
-    const auto instance = std::make_shared<T>(std::forward<Arguments>(arguments)...);
+    auto instance = std::make_shared<T>(std::forward<Arguments>(arguments)...);
     ModuleState<Slot>().instance = instance;
     ObjectModel::Start(*instance, {});
     return instance;

@@ -42,7 +42,7 @@ std::optional<ConnState> GetHostStateByTag(std::string_view hostTag) {
 
 std::shared_ptr<clsConn> CreateByTag(std::string_view hostTag, bool isAutoConnect) {
   const HostAddress address = addressOf(hostTag);
-  const auto connection = Create(address.Host, address.Port, hostTag);
+  auto connection = Create(address.Host, address.Port, hostTag);
   connection->FollowApplication();
   if (isAutoConnect) {
     connection->SetIsAutoDial(true);

@@ -102,12 +102,14 @@ void Send(std::string_view moduleName, std::string_view actionName, int channelI
           Value::Array arguments, FailureCallback onFailure) {
   GPrintf("Network Send module:{} action:{}", moduleName, actionName);
   const std::function<void()> unlock = onReply ? lockUntilReply() : nullptr;
-  const auto complete = [unlock, onReply, onFailure](bool success, const Value& reply) {
+  auto complete = [unlock, onReply = std::move(onReply), onFailure = std::move(onFailure)](bool success,
+                                                                                           const Value& reply) {
     if (unlock) unlock();
     if (success && onReply) onReply(reply);
     if (!success && onFailure) onFailure();
   };
-  GetClientHostByTag(DEFAULT_SERVER_TAG, true).Send(moduleName, actionName, channelId, complete, std::move(arguments));
+  GetClientHostByTag(DEFAULT_SERVER_TAG, true)
+      .Send(moduleName, actionName, channelId, std::move(complete), std::move(arguments));
 }
 
 void OnPush(std::string_view moduleName, std::string_view functionName, PushHandler handler) {

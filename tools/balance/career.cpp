@@ -62,6 +62,7 @@ void Career::Win(int planetId, const std::vector<int>& aliveList, const std::vec
   handlers_.Serve(msg::chart_task::SendFightResult{ChartTag::Normal, planetId, true, aliveList, deadList}, player_);
   for (const auto& [typeId, count] : dropsOf(tables_, ChartTag::Normal, planetId)) sources_[typeId] = planetId;
   lastWon_ = planetId;
+  ++battles_;
 }
 
 void Career::PrepareFor(int planetId) {
@@ -113,6 +114,7 @@ void Career::farmPieces(int lastChapterId, int energyToKeep) {
 // A win without the bookkeeping of the tracks, which thousands of them would make slow.
 void Career::farm(ChartTag tag, int planetId) {
   const PlanetTerms terms = TermsOf(tables_, tag, planetId);
+  ++battles_;
   PayEnergy(player_, terms.energy);
   Grant(player_, {.teamExp = terms.playerExp});
   Grant(player_, DrawDrops(player_, tag, planetId, false));

@@ -15,6 +15,8 @@ class Career {
   explicit Career(const Tables& tables, int64_t userId = 0);
 
   const UserSaveData& GetSave() const { return player_.save; }
+  // The battles won so far, those of the days spent on planets already won included.
+  int GetBattles() const { return battles_; }
   TROOP::TroopData GetFleet() const;
 
   // Reports a win on a Normal planet. Throws a Refusal when the server would not have it.
@@ -49,6 +51,7 @@ class Career {
   server::Random random_{1};
   server::Context player_;
   int lastWon_ = 0;
+  int battles_ = 0;
   std::map<int, int> sources_;  // Item to the last Normal planet won that drops it.
 };
 

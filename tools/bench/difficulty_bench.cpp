@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "balance/career.h"
 #include "balance/sortie.h"
@@ -105,6 +106,59 @@ void campaign_difficulty(benchmark::State& state) {
       {"least_win_share", leastWinShare}, {"gates_passed_early", gatesPassedEarly}, {"timeouts", timeouts}};
 }
 BENCHMARK(campaign_difficulty)->Iterations(1);
+
+// The first chapter as a newcomer meets it: each planet fought, several times, by the fleet with which the model player
+// first reaches it, every open cell filled. The aims: a loss now and then (`win_share` below 1, but not far), battles
+// of 20 to 45 seconds, and a level every two or three battles.
+void first_chapter_tension(benchmark::State& state) {
+  constexpr int kTries = 5;
+  drive::Driver driver({.opening = Opening::EmptyScene});
+  Score score;
+  double shortest = 0, longest = 0;
+  int battles = 0, levels = 0, longestWait = 0;
+  for (auto _ : state) {
+    Career career(GetTables());
+    const int firstLevel = career.GetSave().Level;
+    int level = firstLevel, battlesAtLevel = 0;
+    shortest = 1e9;
+    fmt::print("planet units level stars quality | battles level |  won seconds (least-most) health lost\n");
+    for (const int planetId : planetsOfChapter(1)) {
+      career.PrepareFor(planetId);
+      const TROOP::TroopData fleet = career.GetFleet();
+      Score planet;
+      double least = 1e9, most = 0;
+      for (int seed = 1; seed <= kTries; ++seed) {
+        const Debrief debrief = Fly(fleet, {ChartTag::Normal, planetId, seed});
+        planet.Add(debrief);
+        score.Add(debrief);
+        least = std::min(least, debrief.seconds);
+        most = std::max(most, debrief.seconds);
+      }
+      shortest = std::min(shortest, least);
+      longest = std::max(longest, most);
+      fmt::print("{:6} {} | {:7} {:5} | {:>4} {:7.0f} ({:3.0f}-{:3.0f}) {:10.0f}%\n", planetId, describe(fleet),
+                 career.GetBattles(), career.GetSave().Level, planet.Wins(), planet.seconds / planet.fought, least,
+                 most, 100 * planet.healthLost / planet.fought);
+      const auto fighters = std::views::values(fleet.teams.front());
+      career.Win(planetId, {fighters.begin(), fighters.end()});
+      if (career.GetSave().Level != level) {
+        longestWait = std::max(longestWait, career.GetBattles() - battlesAtLevel);
+        level = career.GetSave().Level;
+        battlesAtLevel = career.GetBattles();
+      }
+    }
+    battles = career.GetBattles();
+    levels = career.GetSave().Level - firstLevel;
+  }
+  driver.ThrowLoggedError();
+  state.counters = {{"win_share", static_cast<double>(score.won) / score.fought},
+                    {"shortest_seconds", shortest},
+                    {"longest_seconds", longest},
+                    {"mean_seconds", score.seconds / score.fought},
+                    {"battles_per_level", static_cast<double>(battles) / std::max(levels, 1)},
+                    {"most_battles_for_a_level", longestWait}};
+}
+BENCHMARK(first_chapter_tension)->Iterations(1);
 
 }  // namespace
 }  // namespace tormelix::balance

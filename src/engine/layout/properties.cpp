@@ -101,7 +101,7 @@ template <class Parse>
 auto Properties::get(std::string_view key, std::string_view expected, Parse parse) -> decltype(parse(Value())) {
   const Element::Property* property = find(key);
   if (!property) return {};
-  const auto parsed = parse(property->value);
+  auto parsed = parse(property->value);
   if (!parsed) Reject(key, fmt::format("expected {}", expected));
   return parsed;
 }

@@ -15,7 +15,7 @@ using msg::achievement::ReceiveReward;
 ReceiveReward::Reply receiveReward(const ReceiveReward& request, Context& context) {
   Require(isInAchievementList(context.save, request.achievementId), "该成就不是当前成就");
   Require(IsAchievementComplete(context.tables, context.save, request.achievementId), "成就尚未达成");
-  const ReceiveReward::Reply reply{.ok = true, .currentRoleMap = CurrentRoleMap(context)};
+  ReceiveReward::Reply reply{.ok = true, .currentRoleMap = CurrentRoleMap(context)};
   const HonorRow& honor = context.tables.Get<ActivityTable>().Honor.At(request.achievementId);
   Grant(context, WholeReward(context.tables, honor.RewardId));
   getNextAchievement(context.tables, context.save, request.achievementId);

@@ -15,7 +15,7 @@ Read::Reply readMail(const Read& request, Context& context) {
   if (!mail) return {};
   // A mail that stays in the box keeps showing its attachments, but gives them once.
   if (mail->IsRead) return {.MailId = request.mailId};
-  const Read::Reply reply{.MailId = request.mailId, .Item = mail->Item, .Resource = mail->Resource};
+  Read::Reply reply{.MailId = request.mailId, .Item = mail->Item, .Resource = mail->Resource};
   Grant(context, {.item = reply.Item, .resource = reply.Resource});
   MarkMailRead(context.save.Mail, request.mailId);
   return reply;

@@ -59,7 +59,7 @@ WebServer::Service WebServer::locked(Service service) {
 }
 
 void WebServer::route(std::string_view pathPattern, Service service) {
-  const auto serve = [service](const httplib::Params& params, httplib::Response& response) {
+  const auto serve = [service = std::move(service)](const httplib::Params& params, httplib::Response& response) {
     response.set_content(JSON::Encode(service({params.begin(), params.end()})), "application/json");
   };
   http_->Get(std::string(pathPattern), [serve](const httplib::Request& request, httplib::Response& response) {

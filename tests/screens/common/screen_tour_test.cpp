@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "drive/target.h"
 #include "engine/director.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "support/screen_test.h"
 #include "ui/ui_helpers.h"
@@ -19,6 +20,9 @@ struct Stop {
   // Where texts of their own, such as the star map's names, stand clear of every control; a window opened over a
   // screen covers that screen's texts.
   bool namesClear = false;
+  // The layout beneath a panel that slides over it without a mask: what shows of it around the panel stays live, so
+  // the two may overlap.
+  std::string liveBeneath = {};
 };
 
 constexpr char kNewPlayer[] = "wait ui_login_new_account:\nsteps register\n";
@@ -37,6 +41,12 @@ constexpr char kVeteranFormation[] =
     "tap soldier_info_panel@1:btn_hero\n"
     "tap fight_ui_arrange:set_bg.fighter_slider.btn_ren\nframes 5\n"
     "tap soldier_info_panel@2:btn_hero\ntap soldier_info_panel@3:btn_hero\ntap soldier_info_panel@4:btn_hero\n";
+// The social windows, over the main scene of a new player.
+constexpr char kChat[] = "tap ui_main:chat_panel.btn_open\nwait ui_chat_list@20:panel\nframes 30\n";
+constexpr char kRanking[] =
+    "tap ui_main:btn_panel.btn_flex\nframes 30\ntap ui_main:btn_panel.bottom_panel.btn_rank\n"
+    "wait ui_ranking_normal_list@5:panel\nframes 30\n";
+constexpr char kProfile[] = "tap ui_main:head_panel.btn_head\nwait ui_main_my_info:panel.btn_close\nframes 30\n";
 constexpr int kFirstNebulaPlanets = 9;
 // The last planet's battle opens with a conversation of three lines.
 constexpr int kTalkingPlanet = 9, kTalkLines = 3;
@@ -60,6 +70,25 @@ std::vector<Stop> stops() {
       {"star_skills", std::string(kVeteran) + kFirstNebula + fmt::format(kVeteranFormation, 1) +
                           "tap fight_ui_arrange:set_bg.skill_bg.sj_skill1\nframes 30\n"
                           "tap wnd_star_skill@1:btn_set\nframes 60"},
+      {"chat", kChat, false, "ui_main"},
+      {"chat_card",
+       std::string(kChat) + "tap ui_chat_list@2:panel.headicon\nwait ui_chat_info:panel.btn_private\nframes 30"},
+      {"chat_private", std::string(kChat) + "tap ui_chat_panel:panel.checkbox_private\nframes 30", false, "ui_main"},
+      {"ranking", kRanking},
+      {"ranking_rival",
+       std::string(kRanking) + "tap ui_ranking_normal_list@2:panel\nwait ui_fight_info_jjc:\nframes 30"},
+      {"ranking_zodiac", std::string(kRanking) + "tap ui_ranking_checkbox@2:check_box\n"
+                                                 "wait ui_ranking_normal_list@5:panel.desc_panel\nframes 30"},
+      {"ranking_rift", std::string(kRanking) + "tap ui_ranking_checkbox@3:check_box\n"
+                                               "wait ui_ranking_black_hole@5:panel\nframes 30"},
+      {"profile", kProfile},
+      {"head_picker",
+       std::string(kProfile) + "tap ui_main_my_info:panel.btn_change_photo\nwait ui_main_change_photo:\nframes 30"},
+      {"rename", std::string(kProfile) +
+                     "tap ui_main_my_info:panel.btn_change_name\nwait ui_main_change_name:panel.btn_ok\nframes 30"},
+      {"settings",
+       std::string(kProfile) + "tap ui_main_my_info:panel.btn_system_set\nwait ui_main_system_set:\nframes 30"},
+      {"directory", "tap ui_main:btn_directory\nwait ui_main_directory:btn_close\nframes 30"},
   };
   // Every battle of the first nebula, in the thick of it.
   for (int planet = 1; planet <= kFirstNebulaPlanets; ++planet) {
@@ -101,15 +130,36 @@ const engine::Node* layoutOf(const engine::Node& node) {
   return layout;
 }
 
+// What shows of a node: its bounds within every clipping node around it.
+engine::Rect shownBounds(const engine::Node& node) {
+  engine::Rect shown = node.GetWorldBounds();
+  for (const engine::Node* outer = node.GetParent(); outer; outer = outer->GetParent()) {
+    if (!outer->IsClipping()) continue;
+    const engine::Rect clip = outer->GetWorldBounds();
+    const double left = std::max(shown.x, clip.x), bottom = std::max(shown.y, clip.y);
+    const double right = std::min(shown.Right(), clip.Right()), top = std::min(shown.Top(), clip.Top());
+    shown = {left, bottom, std::max(0.0, right - left), std::max(0.0, top - bottom)};
+  }
+  return shown;
+}
+
+// A control wholly inside a panel that only takes the touches that fall on it, and drawn above that panel, is a button
+// on the panel.
+bool liesOn(const engine::Node& above, const engine::Node& panel) {
+  if (dynamic_cast<const engine::Button*>(&panel)) return false;
+  const engine::Rect outer = shownBounds(panel), inner = shownBounds(above);
+  return outer.Contains({inner.x, inner.y}) && outer.Contains({inner.Right(), inner.Top()});
+}
+
 bool overlap(const engine::Node& first, const engine::Node& second) {
-  const engine::Rect a = first.GetWorldBounds(), b = second.GetWorldBounds();
+  const engine::Rect a = shownBounds(first), b = shownBounds(second);
   const double across = std::min(a.Right(), b.Right()) - std::max(a.x, b.x);
   const double up = std::min(a.Top(), b.Top()) - std::max(a.y, b.y);
   return across > kTouching && up > kTouching;
 }
 
 // What a player would frown at on the screen as it stands.
-std::vector<std::string> faultsOnScreen(engine::Director& director, bool namesClear) {
+std::vector<std::string> faultsOnScreen(engine::Director& director, const Stop& stop) {
   std::vector<std::string> faults;
   std::vector<const engine::Node*> labels;
   const engine::Rect screen = engine::Rect::Of(director.GetVisibleSize());
@@ -133,15 +183,20 @@ std::vector<std::string> faultsOnScreen(engine::Director& director, bool namesCl
     }
   }
   const std::vector<engine::Node*> controls = drive::PressableControls(director);
+  const auto isBeneath = [&](const engine::Node* control) {
+    return !stop.liveBeneath.empty() && layoutOf(*control)->GetLayoutName() == stop.liveBeneath;
+  };
+  // In drawing order: the second is drawn above the first.
   for (auto first = controls.begin(); first != controls.end(); ++first) {
     for (auto second = std::next(first); second != controls.end(); ++second) {
-      if (isWithin(*first, **second) || isWithin(*second, **first)) continue;
+      if (isWithin(*first, **second) || isWithin(*second, **first) || liesOn(**second, **first)) continue;
+      if (isBeneath(*first) != isBeneath(*second)) continue;
       if (overlap(**first, **second)) {
         faults.push_back(fmt::format("{} and {} overlap", (*first)->Describe(), (*second)->Describe()));
       }
     }
   }
-  if (!namesClear) return faults;
+  if (!stop.namesClear) return faults;
   // Nor may a text of another layout lie under a control, the star map's names, which are drawn, among them.
   for (const engine::Node* node : drive::VisibleNodes(director)) {
     if (layoutOf(*node)->GetLayoutName().ends_with("star_name") && node->GetChildren().empty() &&
@@ -161,13 +216,7 @@ std::vector<std::string> faultsOnScreen(engine::Director& director, bool namesCl
 
 class ScreenTourTest : public ScreenTest, public testing::WithParamInterface<std::tuple<Stop, const char*>> {
  protected:
-  ScreenTourTest() : ScreenTest(sized(std::get<1>(GetParam()))) {}
-
-  static Settings sized(std::string_view size) {
-    Settings settings;
-    OverrideSize(settings, size);
-    return settings;
-  }
+  ScreenTourTest() : ScreenTest(Sized(std::get<1>(GetParam()))) {}
 };
 
 TEST_P(ScreenTourTest, ShowsNoOverlapNoTinyTextAndNoTextOutsideItsBox) {
@@ -175,7 +224,7 @@ TEST_P(ScreenTourTest, ShowsNoOverlapNoTinyTextAndNoTextOutsideItsBox) {
   Relaunch();
   Play(roadTo(stop));
   Shot(fmt::format("tour/{}_{}.png", stop.name, shape));
-  for (const std::string& fault : faultsOnScreen(GetDirector(), stop.namesClear)) ADD_FAILURE() << fault;
+  for (const std::string& fault : faultsOnScreen(GetDirector(), stop)) ADD_FAILURE() << fault;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tour, ScreenTourTest, testing::Combine(testing::ValuesIn(stops()), testing::ValuesIn(kShapes)),
