@@ -1,5 +1,6 @@
 // Two players, each with a home of their own, on one tormelix-server: they find each other in the rankings, talk in
-// both channels and meet on the ladder, each in a client of its own; and neither can reach the other's save.
+// both channels, meet on the ladder and in the colony, each in a client of its own; and neither can reach the other's
+// save.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,11 +12,13 @@
 #include "base/transport.h"
 #include "content/messages/arguments.h"
 #include "content/messages/auth.h"
+#include "content/messages/colony.h"
 #include "content/messages/tian_ti.h"
 #include "drive/veteran.h"
 #include "server/game/context.h"
 #include "server/ladder/ladder.h"
 #include "server/local_server.h"
+#include "server/modules/modules.h"
 #include "server/store/store.h"
 #include "support/temp_dir.h"
 
@@ -142,6 +145,11 @@ struct Commander {
 const Commander kVega{"vega_one", "天琴座舰长", 3, 1};
 const Commander kDeneb{"deneb_two", "天鹅座舰长", 4, 12};
 
+// The planet that Vega holds, with its defence, and Deneb takes from it.
+constexpr int kVegasPlanet = 1001;
+// The level at which the colony opens.
+constexpr int kLevel = 20;
+
 std::string scenario(const std::string& name) { return PackageDir() + "/tests/scenarios/two_players/" + name; }
 
 // Plays the scenario in a client of its own, with the commander's home.
@@ -151,12 +159,24 @@ std::vector<std::string> driveArguments(const TempDir& homes, const Commander& w
   return {"--home", homes / who.account, "--server", server.Url(), "--shots", shots, scenario(file)};
 }
 
-// What the two have grown to by the time that they meet: level 12, every hero, and their ranks on the ladder.
+// Vega took a planet of the colony from its garrison and set a one-hero defence, as its client would have.
+void holdPlanet(server::Context& player) {
+  using namespace msg::colony;
+  const server::Handlers handlers = server::AllHandlers();
+  const ColonyTroopData defence{.RoleIdMap = {{3, 1101}}};
+  handlers.Serve(InitColonyData{}, player);
+  handlers.Serve(RequestOccupyFight{kVegasPlanet, defence}, player);
+  handlers.Serve(OccupyPlanet{kVegasPlanet, true, std::vector{1101}, std::vector<int>{}}, player);
+  handlers.Serve(SetTroop{defence}, player);
+}
+
+// What the two have grown to by the time that they meet: level 20, every hero, their ranks on the ladder, and Vega's
+// planet in the colony.
 void prepare(const std::string& dataDir) {
   server::LocalServer operatorSide({.dataDir = dataDir, .isStepped = true});
   for (const Commander& who : {kVega, kDeneb}) {
     operatorSide.EditPlayer(who.account, [&](server::Context& player) {
-      drive::MakeVeteran(player, 12, 10109);
+      drive::MakeVeteran(player, kLevel, 10109);
       for (auto& [typeId, hero] : player.save.Role) hero.Level = who.heroLevel;
       player.save.NickName = who.nickName;
       server::Ladder ladder(player);
@@ -165,6 +185,7 @@ void prepare(const std::string& dataDir) {
       ladder.CatchUp();
       ladder.Duel(player.save.Id, who.ladderRank, true, player.now);
       ladder.Keep();
+      if (who.account == kVega.account) holdPlanet(player);
     });
   }
 }
@@ -233,6 +254,20 @@ TEST(TwoPlayers, MeetOnOneServerAndKeepTheirSavesApart) {
   const msg::tian_ti::SetTroop change{.battleArray = {.RoleIdMap = {{3, 1101}}}};
   EXPECT_EQ(Link::CodeOf(vegaLink.Ask(forged, change)), SESSION_ERROR);
   EXPECT_EQ(defenceOf(), defence);
+
+  // Nor Deneb's colony, which holds the planet that it took from Vega.
+  const auto colonyOf = [&] {
+    const Value reply = denebLink.Ask(deneb, msg::colony::InitColonyData{});
+    EXPECT_EQ(Link::CodeOf(reply), SUCCESS);
+    return DecodeAs<ColonyData>(*reply.Find("colonyData"));
+  };
+  const ColonyData colony = colonyOf();
+  EXPECT_TRUE(colony.OwnedMap.contains(kVegasPlanet));
+  const Value colonyPeek = vegaLink.Ask(forged, msg::colony::InitColonyData{});
+  EXPECT_EQ(Link::CodeOf(colonyPeek), SESSION_ERROR);
+  EXPECT_FALSE(colonyPeek.Find("colonyData"));
+  EXPECT_EQ(Link::CodeOf(vegaLink.Ask(forged, msg::colony::GainReward{0})), SESSION_ERROR);
+  EXPECT_EQ(colonyOf().OwnedMap, colony.OwnedMap);
 }
 
 }  // namespace

@@ -22,7 +22,10 @@ class ColonyTest : public PlayersTest {
  protected:
   ColonyTest() { now = kMorning; }
 
-  void SetUp() override { store->SaveRecord(ColonyRivals::kName, Value::Map()); }
+  void SetUp() override {
+    store->SaveRecord(ColonyRivals::kName, Value::Map());
+    store->SaveRecord(ColonyTakings::kName, Value::Map());
+  }
 
   Player NewPlayer(int level = 20) { return PlayersTest::NewPlayer(level); }
 
@@ -185,6 +188,43 @@ TEST_F(ColonyTest, APlayerWithADefenceHoldsAndRaidsTheOthersPlanets) {
   EXPECT_EQ(troop->defence->RoleIdMap, Formation().RoleIdMap);
   EXPECT_EQ(troop->defence->RoleDataMap.at(1101).Level, first.save.Role.at(1101).Level);
   EXPECT_FALSE(colony.RivalTroop(second.save.Id)) << "never the player itself";
+}
+
+TEST_F(ColonyTest, APlanetTakenFromAnotherPlayerIsTheTakersInTheHoldersRecordAndLog) {
+  constexpr int kPlanet = 1001;
+  Player holder = NewPlayer();
+  Serve(holder, InitColonyData{});
+  Take(holder, kPlanet);
+  Serve(holder, SetTroop{Formation()});
+
+  // The other meets the planet as the holder's, with the holder's defence.
+  Player taker = NewPlayer();
+  const ColonyData record = *Serve(taker, InitColonyData{}).colonyData;
+  const ColonyEnemyData& enemy = record.EnemyMap.at(kPlanet);
+  EXPECT_EQ(enemy.enemyType, ColonyEnemyType::User);
+  EXPECT_EQ(enemy.enemyId, holder.save.Id);
+  EXPECT_EQ(Serve(taker, RequestTroop{kPlanet, holder.save.Id}).defence->RoleIdMap, Formation().RoleIdMap);
+  EXPECT_FALSE(record.EnemyMap.at(kGuidePlanet).name) << "the guide's planet stays a garrison's";
+  now += 3600;
+  Take(taker, kPlanet);
+
+  const ColonySyncData sync = Serve(holder, SyncColonyData{});
+  EXPECT_FALSE(holder.save.ColonyData->OwnedMap.contains(kPlanet));
+  ASSERT_TRUE(sync.newEnemyMap && sync.newEnemyMap->contains(kPlanet));
+  EXPECT_EQ(sync.newEnemyMap->at(kPlanet).enemyId, taker.save.Id);
+  EXPECT_EQ(holder.save.ColonyData->EnemyMap.at(kPlanet).name, taker.save.NickName);
+  ASSERT_TRUE(sync.newInfoListMap);
+  const std::vector<ColonyInfoData>& rows = sync.newInfoListMap->at(ColonyInfoType::EnemyUser);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].planetId, kPlanet);
+  EXPECT_EQ(rows[0].name, taker.save.NickName);
+  EXPECT_EQ(rows[0].level, taker.save.Level);
+  EXPECT_EQ(rows[0].takeTime, int64_t(now));
+  EXPECT_GT(*sync.saveGold, 0) << "the hour's gas of the planet was kept";
+
+  const ColonySyncData again = Serve(holder, SyncColonyData{});
+  EXPECT_FALSE(again.newEnemyMap || again.newInfoListMap) << "heard once";
+  EXPECT_TRUE(taker.save.ColonyData->OwnedMap.contains(kPlanet));
 }
 
 TEST_F(ColonyTest, ARivalsPlanetGetsAnotherEnemyOnlyAfterADay) {

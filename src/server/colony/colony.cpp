@@ -30,6 +30,12 @@ void keepNewest(std::vector<Entry>& rows, size_t most) {
 
 }  // namespace
 
+double ColonyVipRate(const Context& context) {
+  return context.tables.Get<VipTable>()
+      .GetAttrByVipLevel(context.save.VipLevel, VIPFunc::ColonyProduceRate)
+      .value_or(1);
+}
+
 ColonyEnemyDefence DefenceToMeet(const TroopSaveData& troop) {
   return {.RoleIdMap = troop.RoleTroopMap, .RoleDataMap = troop.RoleSaveDataMap, .StarSkillMap = troop.PlanetSkillMap};
 }
@@ -41,6 +47,7 @@ Colony::Colony(Context& context)
       record_(recordOf(context)),
       watch_(context.Load<ColonyWatch>()) {
   if (watch_.CheckedTime == 0) watch_.CheckedTime = context.now;
+  hearTakings();
   const int64_t from = std::max(watch_.CheckedTime, context.now - kCaughtUp);
   for (int64_t time = COLONY_RULES::NextInvadeTime(table_, context.clock, from); time <= context.now;
        time = COLONY_RULES::NextInvadeTime(table_, context.clock, time)) {
@@ -59,7 +66,8 @@ void Colony::open() {
   for (const auto& [planetId, planet] : table_.Planet) {
     if (planet.Grade <= context_.save.Level && !record_.OwnedMap.contains(planetId) &&
         !record_.EnemyMap.contains(planetId)) {
-      opened[planetId] = DrawEnemy(planetId, context_.now);
+      const std::optional<int64_t> holder = localHolderOf(planetId);
+      opened[planetId] = holder ? rivalEnemy(planetId, *holder, context_.now) : DrawEnemy(planetId, context_.now);
     }
   }
   // An opening always gives a rival a planet, so that the player meets the others from the start.
@@ -81,6 +89,59 @@ void Colony::open() {
     if (!watch_.News.newPlanetMap) watch_.News.newPlanetMap.emplace();
     (*watch_.News.newPlanetMap)[planetId] = enemy;
   }
+}
+
+std::optional<int64_t> Colony::localHolderOf(int planetId) const {
+  if (!context_.world || planetId == kGuidePlanet) return std::nullopt;
+  World& world = *context_.world;
+  for (const auto& [userId, level] : world.Load<ColonyRivals>().LevelOf) {
+    if (userId == context_.save.Id) continue;
+    const UserSaveData other = world.LoadSave(userId);
+    if (other.ColonyData && other.ColonyData->OwnedMap.contains(planetId)) return userId;
+  }
+  return std::nullopt;
+}
+
+void Colony::ReportTaking(const ColonyEnemyData& holder, int planetId) {
+  if (!context_.world || holder.enemyType != ColonyEnemyType::User) return;
+  World& world = *context_.world;
+  if (world.GetCrew().Find(holder.enemyId)) return;
+  ColonyTakings takings = world.Load<ColonyTakings>();
+  takings.ByHolder[holder.enemyId].push_back({.takeTime = context_.now,
+                                              .planetId = planetId,
+                                              .enemyId = context_.save.Id,
+                                              .name = context_.save.NickName,
+                                              .level = context_.save.Level,
+                                              .headId = context_.save.HeadId.value_or(1)});
+  world.Keep(takings);
+}
+
+void Colony::hearTakings() {
+  if (!context_.world) return;
+  World& world = *context_.world;
+  ColonyTakings takings = world.Load<ColonyTakings>();
+  const auto mine = takings.ByHolder.find(context_.save.Id);
+  if (mine == takings.ByHolder.end()) return;
+  for (const ColonyInfoData& row : mine->second) {
+    const int planetId = row.planetId.value_or(0);
+    const auto owned = record_.OwnedMap.find(planetId);
+    // A planet that the player no longer holds was not the player's to lose.
+    if (owned == record_.OwnedMap.end()) continue;
+    record_.SaveGold +=
+        COLONY_RULES::PlanetGold(table_, planetId, owned->second, ColonyVipRate(context_), row.takeTime);
+    record_.OwnedMap.erase(owned);
+    ColonyEnemyData enemy = rivalEnemy(planetId, row.enemyId.value_or(0), row.takeTime);
+    enemy.name = row.name;
+    enemy.level = row.level;
+    enemy.headId = row.headId;
+    record_.EnemyMap[planetId] = enemy;
+    if (!watch_.News.newEnemyMap) watch_.News.newEnemyMap.emplace();
+    (*watch_.News.newEnemyMap)[planetId] = enemy;
+    log(ColonyInfoType::EnemyUser,
+        {.takeTime = row.takeTime, .planetId = planetId, .name = row.name, .level = row.level, .headId = row.headId});
+  }
+  takings.ByHolder.erase(mine);
+  world.Keep(takings);
 }
 
 ColonyEnemyData Colony::DrawEnemy(int planetId, int64_t invadeTime, std::optional<int64_t> except) {
@@ -209,8 +270,7 @@ int Colony::Invade(int count) {
 }
 
 void Colony::lose(int planetId, ColonyEnemyData enemy, int64_t time) {
-  const double vipRate =
-      context_.tables.Get<VipTable>().GetAttrByVipLevel(context_.save.VipLevel, VIPFunc::ColonyProduceRate).value_or(1);
+  const double vipRate = ColonyVipRate(context_);
   ++watch_.LostToday;
   record_.SaveGold += COLONY_RULES::PlanetGold(table_, planetId, record_.OwnedMap.at(planetId), vipRate, time);
   record_.OwnedMap.erase(planetId);

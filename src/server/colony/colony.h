@@ -5,6 +5,9 @@
 // key) or by a rival: a commander of the crew, or another local player who has set a colony defence, of the levels
 // that the player's `LevelData` row names. Planet 1004 is always a garrison's when it opens.
 //
+// A planet that another local player holds opens as theirs; whoever takes it from them leaves word, and the holder's
+// next request hears of it: the planet is the taker's then, and the holder's log says so.
+//
 // At each invasion hour, worked out when the player next asks, invaders may take owned planets, at the rates of
 // `InvadeRate` and no more than the level's limits; a taken planet's unclaimed gas goes into `SaveGold` first. A rival
 // also raids the base and, unless the defence holds, carries off `PillageRate` of `SaveGold`, at most the level's
@@ -39,6 +42,14 @@ struct ColonyRivals {
   TORMELIX_FIELDS(LevelOf)
 };
 
+// Planets that local players have taken from one another, by holder, until the holder's next request hears of them.
+// Each row names the planet, the time, and the taker with its looks.
+struct ColonyTakings {
+  static constexpr std::string_view kName = "colony_takings";
+  std::map<int64_t, std::vector<ColonyInfoData>> ByHolder;
+  TORMELIX_FIELDS(ByHolder)
+};
+
 // One request's view of the player's colony. The record is the save's own.
 class Colony {
  public:
@@ -58,6 +69,8 @@ class Colony {
   std::optional<msg::colony::RequestTroop::Reply> RivalTroop(int64_t userId);
   // The player's own defence in battle form, grades as they are now.
   BattleArray OwnDefence() const;
+  // Leaves word for the local player who held the planet that the player has just taken from them.
+  void ReportTaking(const ColonyEnemyData& holder, int planetId);
 
   // What the GM actions do. Invade takes up to `count` of the player's planets now, whatever the rates and the day's
   // limit, and answers how many it took; they count toward the day's losses all the same.
@@ -67,6 +80,8 @@ class Colony {
 
  private:
   void open();
+  void hearTakings();
+  std::optional<int64_t> localHolderOf(int planetId) const;
   ColonyEnemyData rivalEnemy(int planetId, int64_t rival, int64_t invadeTime);
   void countLossesOf(int64_t time);
   void invade(int64_t time);
@@ -82,6 +97,9 @@ class Colony {
   ColonyData& record_;
   ColonyWatch watch_;
 };
+
+// The rate at which the player's planets produce, raised by VIP.
+double ColonyVipRate(const Context& context);
 
 // What the client gets of another player's troop.
 ColonyEnemyDefence DefenceToMeet(const TroopSaveData& troop);

@@ -28,12 +28,6 @@ Colony open(Context& context) {
   return Colony(context);
 }
 
-double vipRateOf(const Context& context) {
-  return context.tables.Get<VipTable>()
-      .GetAttrByVipLevel(context.save.VipLevel, VIPFunc::ColonyProduceRate)
-      .value_or(1);
-}
-
 const ColonyEnemyData& enemyAt(Colony& colony, int planetId) {
   const auto found = colony.Record().EnemyMap.find(planetId);
   Require(found != colony.Record().EnemyMap.end(), "这颗星球不可攻占");
@@ -113,6 +107,7 @@ OccupyPlanet::Reply occupyPlanet(const OccupyPlanet& request, Context& context) 
   ColonyData& record = colony.Record();
   record.EnemyMap.erase(request.planetId);
   record.OwnedMap[request.planetId] = *reply.ownedData;
+  colony.ReportTaking(enemy, request.planetId);
   Tally(context, Deed::WinColonyPlanet);
   auto& most = context.save.AccumulationNumbericalArray["MeanwhileColonyNumber"];
   most = std::max<int64_t>(most, std::ssize(record.OwnedMap));
@@ -154,8 +149,8 @@ SetTroop::Reply setTroop(const SetTroop& request, Context& context) {
 GainReward::Reply gainReward(const GainReward&, Context& context) {
   Colony colony = open(context);
   ColonyData& record = colony.Record();
-  const COLONY_RULES::ColonyRewardData counted =
-      COLONY_RULES::CountRewardData(colony.Table(), record.OwnedMap, record.SaveGold, vipRateOf(context), context.now);
+  const COLONY_RULES::ColonyRewardData counted = COLONY_RULES::CountRewardData(
+      colony.Table(), record.OwnedMap, record.SaveGold, ColonyVipRate(context), context.now);
   for (auto& [planetId, owned] : record.OwnedMap) {
     owned.gainTime = COLONY_RULES::GainTimeAfterClaim(colony.Table(), owned, context.now);
   }
