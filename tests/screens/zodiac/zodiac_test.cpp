@@ -116,7 +116,7 @@ TEST_F(ZodiacTest, AMasteredStarIsSkippedAndTheClimbMovesOnUnderItsBuffs) {
   const engine::Vec2 buff = screen->Child("panel.btn_buff").GetWorldBounds().Center();
   GetDirector().GetInput().TouchBegan(buff);
   Frames(2);
-  Expect("ui_buff_info_tips:buff_info", "全体攻击提升20%");
+  Expect("ui_buff_info_tips:bg.buff_info", "全体攻击提升20%");
   Shot("zodiac_buff_tip.png");
   GetDirector().GetInput().TouchEnded(buff);
   Frames(2);
