@@ -415,6 +415,8 @@ void TakeNews(const msg::colony::ColonySyncData& syncData) {
   }
   // A record that the mode has not fetched yet comes whole, news and all, at its first entry.
   if (!USER::GetPlayer().GetColonyData()) return;
+  // A mode still loading holds the model already, and keeps it.
+  if (const auto loading = COLONY_MODEL::clsColonyModel::FindInstance()) return loading->UpdateColonyData(syncData);
   const auto model = COLONY_MODEL::clsColonyModel::GetInstance();
   model->UpdateColonyData(syncData);
   model->Release();

@@ -274,7 +274,7 @@ void clsConstellation::startTeamConfig() {
     const ZodiacStarRow* star = table().Stars.Find(uid);
     if (!troop) return;
     if (!star) return troop->Release();
-    for (const auto& [skill, grade] : buffs_.GetSkills()) troop->AddSkill(SKILL::CreateVirtualSkill(skill, grade));
+    for (const auto& [skill, grade] : buffs_.GetSkillExtMap()) troop->AddSkill(SKILL::CreateVirtualSkill(skill, grade));
     const auto battle = BATTLE::Create(star->BattleID, BATTLE::BATTLE_CONFIG_ZODIAC, troop);
     battle->SetFightBgMap(star->Background);
     AddEventListener(*battle, BATTLE::EVENT_BATTLE_END, [this](const BattleResult& result) { onBattleEnd(result); });

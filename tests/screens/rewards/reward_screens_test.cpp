@@ -1,5 +1,7 @@
 #include "drive/target.h"
 #include "engine/director.h"
+#include "player/item.h"
+#include "player/mail.h"
 #include "player/vip.h"
 #include "screens/rewards/achievement_window.h"
 #include "screens/rewards/daily_task_window.h"
@@ -93,6 +95,26 @@ TEST_F(RewardScreensTest, MailListsUnreadFirstAndClaimsGoodsInRowsOfFour) {
   Tap("ui_mail_read:panel.btn_ok");
   Wait("ui_common_reward_msg:panel.layout.btn_ok");
   EXPECT_FALSE(IsShown("ui_common_item_list@1:"));
+}
+
+// The server has dropped the mail since the client read the box.
+TEST_F(RewardScreensTest, AMailGoneFromTheServerCountsAsReadAfterTheBox) {
+  LogIn([](UserSaveData& save) {
+    save.Mail.clear();
+    save.Mail[1][7] = {.Id = 7, .Time = 1000, .Title = "过期", .Sender = "司令部", .Item = {{1012, 1}}};
+  });
+  GetServer().EditPlayer("captain", [](server::Context& context) { context.save.Mail.clear(); });
+  const int books = ITEM::GetAmountByTypeId(1012);
+  MAIL_WINDOW::Open();
+  Tap("ui_mail_list@1:btn_read");
+  Tap("ui_mail_read:panel.btn_ok");
+  Expect("ui_msg_box_modal:bg.scrollview.text", "邮件已过期或不存在！");
+  Tap("ui_msg_box_modal:bg.btn1_bg.btn_ok");
+  WaitGone("ui_mail_read:");
+  Wait("ui_common_reward_msg:panel.layout.btn_ok");
+  EXPECT_FALSE(IsShown("ui_common_item_list@1:"));
+  EXPECT_TRUE(MAIL::GetMailDataCache(7)->IsRead);
+  EXPECT_EQ(ITEM::GetAmountByTypeId(1012), books) << "nothing granted";
 }
 
 // The counter tasks done come first, then the time windows open now, each group by level and then as the sort of the
