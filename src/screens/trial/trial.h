@@ -56,6 +56,8 @@ class clsTrial : public UI_BASE::clsUIBase {
   void clearZones();
   void addDoor(const Zone& zone);
   void removeDoor(int zoneId);
+  // Wins left today in the zone.
+  int winsLeft(int zoneId) const;
   void close();
 
   SCENE::clsScene& scene_;
