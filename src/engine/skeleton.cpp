@@ -80,6 +80,12 @@ void Skeleton::SetBoneImage(std::string_view name, std::string_view image, Image
                           paint};
 }
 
+const Skeleton::BoneImage* Skeleton::GetBoneImage(std::string_view name) const {
+  const std::optional<size_t> bone = data_->FindBone(name);
+  if (!bone || *bone >= replacements_.size() || !replacements_[*bone].image.frame) return nullptr;
+  return &replacements_[*bone];
+}
+
 Vec2 Skeleton::GetPivot() const {
   const Rect& box = GetBox();
   return box.width > 0 && box.height > 0 ? Vec2{-box.x / box.width, -box.y / box.height} : Vec2{};
@@ -107,8 +113,7 @@ void Skeleton::Draw(Renderer& renderer, const DrawContext& context) const {
 
   for (const size_t i : data_->GetDrawOrder()) {
     const auto& [transform, opacity, shown] = placed_[i];
-    const Replacement* replacement =
-        replacements_.empty() || !replacements_[i].image.frame ? nullptr : &replacements_[i];
+    const BoneImage* replacement = replacements_.empty() || !replacements_[i].image.frame ? nullptr : &replacements_[i];
     if (shown < 0 || opacity == 0 || (!replacement && bones[i].images.empty())) continue;
     Paint paint = PaintFor(context);
     if (replacement && replacement->paint == ImagePaint::Own) {

@@ -52,6 +52,12 @@ class Skeleton : public Node {
   // Shows a picture, centred on the bone, wherever the animations show one of the bone's own. Throws if there is no
   // such bone.
   void SetBoneImage(std::string_view bone, std::string_view image, ImagePaint paint = ImagePaint::Figure);
+  struct BoneImage {
+    SkeletonData::Image image;
+    ImagePaint paint = ImagePaint::Figure;
+  };
+  // What SetBoneImage put on a bone; none where the bone shows its own pictures.
+  const BoneImage* GetBoneImage(std::string_view bone) const;
   void ResetBoneImages() { replacements_.clear(); }
 
   // The box around the rest pose, and where the origin lies in it as fractions of its size.
@@ -87,12 +93,8 @@ class Skeleton : public Node {
   double blendFrames_ = 0;
   bool loops_ = false;
   bool begun_ = false;
-  struct Replacement {
-    SkeletonData::Image image;
-    ImagePaint paint = ImagePaint::Figure;
-  };
   // By bone; empty until a picture is replaced.
-  std::vector<Replacement> replacements_;
+  std::vector<BoneImage> replacements_;
   Uncloned<EventHandler> eventHandler_;
   // Kept between draws for its capacity.
   mutable std::vector<PlacedBone> placed_;

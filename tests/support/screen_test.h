@@ -16,6 +16,7 @@
 
 #include "base/error.h"
 #include "base/package.h"
+#include "core/settings.h"
 #include "drive/driver.h"
 #include "drive/script.h"
 #include "ui/scene.h"
@@ -33,6 +34,13 @@ class ScreenTest : public testing::Test, public drive::Driver {
                 .shotDir = PackageDir() + "/build/shots"}) {}
 
   void TearDown() override { ThrowLoggedError(); }
+
+  // The settings of a screen of that size, such as "1280x960".
+  static Settings Sized(std::string_view size) {
+    Settings settings;
+    OverrideSize(settings, size);
+    return settings;
+  }
 
   // Lines as in a scenario file.
   void Play(std::string_view script) { drive::RunScript(*this, script, "script"); }

@@ -21,6 +21,7 @@
 #include "engine/input.h"
 #include "player/user.h"
 #include "screens/common/hero_window.h"
+#include "server/game/context.h"
 #include "server/local_server.h"
 
 namespace tormelix::drive {
@@ -85,6 +86,18 @@ void veteran(Driver& driver, Args args) {
   driver.Relaunch();
   driver.GetServer().EditPlayer(args[0],
                                 [&](server::Context& player) { MakeVeteran(player, args.Int(1), args.Int(2)); });
+}
+
+// Takes those items out of that account's bag, for a veteran who must craft what he would otherwise hold.
+void lack(Driver& driver, Args args) {
+  driver.Relaunch();
+  driver.GetServer().EditPlayer(args[0], [&](server::Context& player) {
+    for (const std::string& typeId : Split(args[1], " ")) {
+      const auto id = ParseInt(typeId);
+      Assert(id && std::in_range<int>(*id), fmt::format("\"{}\" is not an item type id", typeId));
+      player.save.Item.erase(static_cast<int>(*id));
+    }
+  });
 }
 
 void grown(Driver& driver, Args args) {
@@ -161,6 +174,7 @@ constexpr Command kCommands[] = {
     {"play", "SCENARIO", [](Driver& driver, Args args) { playFile(driver, args[0]); }},
     {"soak", "ROUNDS NAME", soakSteps},
     {"veteran", "ACCOUNT LEVEL PLANET", veteran},
+    {"lack", "ACCOUNT TEXT", lack},
     {"grown", "ACCOUNT LEVEL", grown},
     {"chat_lines", "ACCOUNT N", chatLines},
     {"battle", "TEAM TEAM SEED", battle},

@@ -82,6 +82,13 @@ void SetInstance(std::weak_ptr<Window> window);
 
 }  // namespace tormelix::ROLE_DETAIL_WINDOW
 
+namespace tormelix::ROLE_STAT_WINDOW {
+
+// The stats window of a hero or of an enemy unit: its attributes with what its equipment adds, and its formations.
+inline constexpr FEATURES::Feature<std::shared_ptr<ROLE::clsRole>> kRoleStat{"ROLE_STAT_WINDOW"};
+
+}  // namespace tormelix::ROLE_STAT_WINDOW
+
 namespace tormelix::ROLE_STARLEVEL_WINDOW {
 
 // The fragment window: where to get the fragments of `debris` (only its first entry counts: item type id -> count

@@ -245,8 +245,8 @@ void clsWindow::setEditingNpcData(const NpcData& record, std::optional<int> npcI
     const std::optional<NpcData> fields = getEditingNpcData();
     const std::optional<int> id = getEditingNpcId();
     if (!fields || !id) return;
-    FEATURES::Open(ROLE_DETAIL_WINDOW::kRoleDetail,
-                   NPC::CreateNpcByInfoData(*fields, TEAM_DATA::GetNpcTypeId(curTeamName_, *id)), nullptr);
+    FEATURES::Open(ROLE_STAT_WINDOW::kRoleStat,
+                   NPC::CreateNpcByInfoData(*fields, TEAM_DATA::GetNpcTypeId(curTeamName_, *id)));
   });
   holder.AddChild(head);
 

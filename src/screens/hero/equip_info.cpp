@@ -38,7 +38,8 @@ constexpr double kCraftGap = 0.05;
 constexpr engine::Color kShort{252, 62, 66};
 constexpr engine::Color kEnough{81, 255, 0};
 
-std::string_view labelOf(SlotState state) {
+// The main button's label in each state.
+std::string_view equipment_stutas(SlotState state) {
   switch (state) {
     case EQUIPMENT_OK: return "确定";
     case EQUIPMENT_COMPOSITION: return "合成公式";
@@ -66,8 +67,8 @@ clsEquipInfo::clsEquipInfo(OCI oci)
       oci_(std::move(oci)),
       state_(oci_.state),
       stateBefore_(oci_.state) {
-  const EquipmentRow* row = EQUIPMENT::GetEquipmentInfo(oci_.equipmentTypeId);
-  sourceItem_ = row ? row->SourceItem : oci_.equipmentTypeId;
+  const EquipmentRow* row = EQUIPMENT::GetEquipmentInfo(oci_.EquipId);
+  sourceItem_ = row ? row->SourceItem : oci_.EquipId;
 }
 
 void clsEquipInfo::Init() {
@@ -101,8 +102,8 @@ void clsEquipInfo::Init() {
           Child<engine::Node>("get_panel").SetPosition(getPlace_);
           Child<engine::Node>("info_panel").SetPosition(infoPlace_);
           if (state_ == EQUIPMENT_COMPOSITION) {
-            if (const auto slot = oci_.slotObject.lock(); slot && !slot->IsReleased()) {
-              slot->DispatchEvent(EVENT_CHECK_COMPOSITION, oci_.equipmentTypeId);
+            if (const auto slot = oci_.EquipmentGridObj.lock(); slot && !slot->IsReleased()) {
+              slot->DispatchEvent(EVENT_CHECK_COMPOSITION, oci_.EquipId);
             }
           }
         },
@@ -158,9 +159,9 @@ void clsEquipInfo::showAttributes() {
   constexpr std::string_view kList = "info_panel.attribute.scrollview";
   const auto worn = oci_.hero->GetEquipment(oci_.slot);
   const std::vector<EQUIPMENT::EquipmentPropEntry> entries =
-      worn ? worn->GetEquipmentProp() : EQUIPMENT::GetEquipmentPropMapBase(oci_.equipmentTypeId);
+      worn ? worn->GetEquipmentProp() : EQUIPMENT::GetEquipmentPropMapBase(oci_.EquipId);
   for (const auto& entry : entries) AddChildByPath(kList, HERO_TEXTS::PropertyRow(entry, 360));
-  const EquipmentRow* row = EQUIPMENT::GetEquipmentInfo(oci_.equipmentTypeId);
+  const EquipmentRow* row = EQUIPMENT::GetEquipmentInfo(oci_.EquipId);
   const std::optional<int> skill = worn ? worn->GetEquipSkill() : (row ? row->ExtraSkill : std::nullopt);
   if (skill) {
     const auto text = New<HERO_ROLE_INFO_TAB_WIDGET::clsStatsText>("publish/ui_hero_stats_text.json");
@@ -199,7 +200,7 @@ void clsEquipInfo::listenToSource() {
 
 void clsEquipInfo::setupButton() {
   constexpr std::string_view kButton = "info_panel.btn_ok";
-  SetLabelText("info_panel.btn_ok.text_ok", labelOf(state_));
+  SetLabelText("info_panel.btn_ok.text_ok", equipment_stutas(state_));
   const int useLevel = ITEM::GetItemDatas().At(sourceItem_).UseLevel;
   const bool tooLow = oci_.hero->GetLevel() < useLevel;
   switch (state_) {
@@ -496,19 +497,19 @@ void clsEquipInfo::playCraft(std::function<void()> completion) {
 }
 
 void clsEquipInfo::equip() {
-  EQUIPMENT::Equip(oci_.hero->GetTypeId(), oci_.equipmentTypeId, oci_.slot);
+  EQUIPMENT::Equip(oci_.hero->GetTypeId(), oci_.EquipId, oci_.slot);
   Close();
-  HERO_TEXTS::FloatAttributeTips(oci_.equipmentTypeId);
+  HERO_TEXTS::FloatAttributeTips(oci_.EquipId);
 }
 
 std::shared_ptr<clsEquipInfo> CreateEquipInfo(std::shared_ptr<ROLE::clsRole> hero, int equipmentTypeId, int slot,
                                               SlotState state, clsObject* slotObject) {
   return WINDOW_BASE::Create<clsEquipInfo>(
       clsEquipInfo::OCI{.hero = std::move(hero),
-                        .equipmentTypeId = equipmentTypeId,
+                        .EquipId = equipmentTypeId,
                         .slot = slot,
                         .state = state,
-                        .slotObject = slotObject ? Weak(slotObject) : std::weak_ptr<clsObject>()});
+                        .EquipmentGridObj = slotObject ? Weak(slotObject) : std::weak_ptr<clsObject>()});
 }
 
 }  // namespace tormelix::ROLE_EVOLVE_WINDOW

@@ -27,10 +27,10 @@ class clsEquipInfo : public WINDOW_BASE::clsWindowBase {
  public:
   struct OCI {
     std::shared_ptr<ROLE::clsRole> hero;
-    int equipmentTypeId = 0;
+    int EquipId = 0;
     int slot = 0;
     SlotState state = EQUIPMENT_GAINWAY;
-    std::weak_ptr<clsObject> slotObject;
+    std::weak_ptr<clsObject> EquipmentGridObj;
   };
 
   explicit clsEquipInfo(OCI oci);

@@ -21,6 +21,7 @@
 #include "screens/hero/info_tab.h"
 #include "screens/hero/role_exp_window.h"
 #include "screens/hero/role_starlevel_window.h"
+#include "screens/hero/role_stat_window.h"
 #include "screens/hero/skill_tab.h"
 #include "ui/armature.h"
 #include "ui/widget/float_text.h"
@@ -457,6 +458,7 @@ void Init() {
     Open(std::move(info), std::move(list), {}, std::move(back));
   });
   ROLE_STARLEVEL_WINDOW::Init();
+  ROLE_STAT_WINDOW::Init();
 }
 
 }  // namespace tormelix::HERO_ROLE_WINDOW

@@ -26,10 +26,10 @@ std::optional<StatTexts> StatRowTexts(const StatsViewRow& row, double own, doubl
   return texts;
 }
 
-clsStatsInfoWidget::clsStatsInfoWidget(const ROLE::clsRole& role, const StatsViewRow& row)
-    : clsUIBase({.jsonPath = "publish/ui_hero_stats_info.json"}) {
-  const double own = role.GetRawAttr(row.Key).value_or(0);
-  texts_ = StatRowTexts(row, own, role.GetAttr(row.Key).value_or(own));
+clsStatsInfoWidget::clsStatsInfoWidget(const OCI& oci) : clsUIBase({.jsonPath = "publish/ui_hero_stats_info.json"}) {
+  const Attribute key = oci.ViewData.Key;
+  const double own = oci.Role.GetRawAttr(key).value_or(0);
+  texts_ = StatRowTexts(oci.ViewData, own, oci.Role.GetAttr(key).value_or(own));
 }
 
 void clsStatsInfoWidget::Init() {
@@ -59,7 +59,7 @@ void FillStats(UI_BASE::clsUIBase& owner, std::string_view list, const ROLE::cls
   rows.push_back(owner.AddChildByPath(list, text));
   rows.push_back(owner.AddChildByPath(list, New<clsStatsConst>()));
   for (const auto& [order, row] : unit.GetStatsViewData()) {
-    const auto widget = New<clsStatsInfoWidget>(unit, row);
+    const auto widget = New<clsStatsInfoWidget>(clsStatsInfoWidget::OCI{.Role = unit, .ViewData = row});
     if (widget->GetShow()) {
       rows.push_back(owner.AddChildByPath(list, widget));
     } else {

@@ -30,7 +30,12 @@ class clsStatsConst : public UI_BASE::clsUIBase {
 // Loads its layout only when it shows.
 class clsStatsInfoWidget : public UI_BASE::clsUIBase {
  public:
-  clsStatsInfoWidget(const ROLE::clsRole& role, const StatsViewRow& row);
+  struct OCI {
+    const ROLE::clsRole& Role;
+    const StatsViewRow& ViewData;
+  };
+
+  explicit clsStatsInfoWidget(const OCI& oci);
   bool GetShow() const { return texts_.has_value(); }
 
  private:

@@ -7,6 +7,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "player/role.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/common/hero_window.h"
 
 namespace tormelix::ROLE_STAT_WINDOW {
 namespace {
@@ -60,6 +61,10 @@ std::shared_ptr<clsRoleStatWindow> Open(std::shared_ptr<ROLE::clsRole> unit, cls
   auto window = Create(std::move(unit), parentWindow);
   window->Open();
   return window;
+}
+
+void Init() {
+  FEATURES::Register(kRoleStat, [](std::shared_ptr<ROLE::clsRole> unit) { Open(std::move(unit)); });
 }
 
 }  // namespace tormelix::ROLE_STAT_WINDOW

@@ -42,4 +42,7 @@ class clsRoleStatWindow : public WINDOW_BASE::clsWindowBase {
 std::shared_ptr<clsRoleStatWindow> Create(std::shared_ptr<ROLE::clsRole> unit, clsObject* parentWindow = nullptr);
 std::shared_ptr<clsRoleStatWindow> Open(std::shared_ptr<ROLE::clsRole> unit, clsObject* parentWindow = nullptr);
 
+// Registers the stats window's feature.
+void Init();
+
 }  // namespace tormelix::ROLE_STAT_WINDOW

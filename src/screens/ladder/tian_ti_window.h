@@ -102,6 +102,7 @@ class clsWindow : public UI_BASE::clsUIBase, public GUIDE_TARGETS::Ladder {
   void onTouchEnded(engine::Touch& touch);
   void enableAutoRotate();
   void stopAutoRotate();
+  void toggleTopTurn();
   void rotateTo(double from, double to, double seconds, std::function<void()> callback, double factor = 0.3);
   void armArrows();
   void armArrow(std::string_view path, int direction);
@@ -127,6 +128,8 @@ class clsWindow : public UI_BASE::clsUIBase, public GUIDE_TARGETS::Ladder {
   TIMER::TimerKey timerId_, autoRotateTimerId_, rotateTimerId_, buildTimerId_, arrowTimerId_;
   int rankedCount_ = PLANET_COUNT;  // Planets beyond are hidden.
   bool arrowsArmed_ = false;
+  bool isTurnedToTop_ = false;
+  std::string restLabel_;
   bool needsUpdate_ = true;
   double lastMoveTime_ = 0;
 
@@ -158,8 +161,9 @@ class clsOwnWindow : public WINDOW_BASE::clsWindowBase {
   std::function<void()> callBack_;
 };
 
+// A price, perhaps the purchases left, and OK or cancel.
 class clsPriceWindow : public WINDOW_BASE::clsWindowBase {
- public:
+ protected:
   clsPriceWindow(std::string jsonPath, int price, std::optional<int> times, std::function<void()> okCb);
 
  private:
@@ -170,10 +174,20 @@ class clsPriceWindow : public WINDOW_BASE::clsWindowBase {
   std::function<void()> okCb_;
 };
 
+class clsClearCDWindow : public clsPriceWindow {
+ public:
+  clsClearCDWindow(int price, std::function<void()> okCb);
+};
+
+class clsAddTimesWindow : public clsPriceWindow {
+ public:
+  clsAddTimesWindow(int price, int times, std::function<void()> okCb);
+};
+
 std::shared_ptr<clsOwnWindow> CreateOwnWindow(int ownRank, const TianTiRewardRow& ownReward, int nextRank,
                                               std::optional<TianTiRewardRow> nextReward,
                                               std::function<void()> callback);
-std::shared_ptr<clsPriceWindow> CreateClearCDWindow(int price, std::function<void()> okCb);
-std::shared_ptr<clsPriceWindow> CreateAddTimesWindow(int price, int times, std::function<void()> okCb);
+std::shared_ptr<clsClearCDWindow> CreateClearCDWindow(int price, std::function<void()> okCb);
+std::shared_ptr<clsAddTimesWindow> CreateAddTimesWindow(int price, int times, std::function<void()> okCb);
 
 }  // namespace tormelix::TIAN_TI_WINDOW

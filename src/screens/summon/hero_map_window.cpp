@@ -180,16 +180,6 @@ class clsWidget : public UI_BASE::clsUIBase {
 }  // namespace tormelix::HERO_MAP_EQUIP_LIST_WIDGET
 
 namespace tormelix::HERO_MAP_WINDOW {
-namespace {
-
-constexpr std::string_view kList = "hero_panel.info_panel.scrollview";
-
-int itemOfEquipment(int equipmentId) {
-  const EquipmentRow* row = GImport<EquipmentTable>().Equipment.Find(equipmentId);
-  return row ? row->SourceItem : equipmentId;
-}
-
-}  // namespace
 
 clsWindow::clsWindow(int roleTypeId, std::vector<int> roleTypeList)
     : clsWindowBase({.jsonPath = "publish/ui_hero_map.json", .OpenType = WINDOW_BASE::OPEN_SCALE, .AutoClose = true}),
@@ -203,15 +193,16 @@ void clsWindow::Init() {
   controller_ = TAB::CreateController();
   const auto tactic = TAB::CreateTab(*controller_, Child("hero_panel.checkbtn_zhenlie"), nullptr, "tactic");
   const auto equip = TAB::CreateTab(*controller_, Child("hero_panel.checkbtn_equip"), nullptr, "equip");
-  AddEventListener(*tactic, TAB::EVENT_AFTER_ACTIVE, [this] { showFormations(); });
-  AddEventListener(*equip, TAB::EVENT_AFTER_ACTIVE, [this] { showEquipment(); });
-  AddEventListener(*tactic, TAB::EVENT_AFTER_INACTIVE, [this] { clearList(); });
-  AddEventListener(*equip, TAB::EVENT_AFTER_INACTIVE, [this] { clearList(); });
+  AddEventListener(*tactic, TAB::EVENT_AFTER_ACTIVE, [this] { showPage(true); });
+  AddEventListener(*equip, TAB::EVENT_AFTER_ACTIVE, [this] { showPage(false); });
+  AddEventListener(*tactic, TAB::EVENT_AFTER_INACTIVE, [this] { ReleaseAndReset(page_); });
+  AddEventListener(*equip, TAB::EVENT_AFTER_INACTIVE, [this] { ReleaseAndReset(page_); });
   controller_->SelectTabByName("tactic");
 }
 
 void clsWindow::OnRelease() {
   ReleaseAndReset(controller_);
+  ReleaseAndReset(page_);
   clsWindowBase::OnRelease();
 }
 
@@ -227,41 +218,14 @@ void clsWindow::fill() {
   SetLabelText("hero_panel.role_panel.desc", row.Desc);
 }
 
-void clsWindow::clearList() { RemoveChildByPath(kList); }
-
-void clsWindow::showFormations() {
-  SetVisible("hero_panel.info_panel.title_zhenlie", true);
-  SetVisible("hero_panel.info_panel.title_equip", false);
-  clearList();
-  std::vector<int> formations = ZHENLIE::GetZhenLieIdList(roleTypeId_);
-  std::ranges::sort(formations);
-  int order = 0;
-  for (const int formation : formations) {
-    ++order;
-    AddChildByPath(kList, New<HERO_MAP_ZHENLIE_LIST_WIDGET::clsWidget>(formation), order, order);
-  }
-}
-
-// A quality's equipment calls for the highest use level among the items of the quality below it.
-void clsWindow::showEquipment() {
-  SetVisible("hero_panel.info_panel.title_zhenlie", false);
-  SetVisible("hero_panel.info_panel.title_equip", true);
-  clearList();
-  const RoleRow& row = *ROLE::GetRoleData(roleTypeId_);
-  int previousLevel = 1;
-  std::vector<std::shared_ptr<UI_BASE::clsUIBase>> rows;
-  for (const auto& [quality, slots] : row.EquipmentInfo) {
-    std::vector<int> items;
-    int level = 1;
-    for (const auto& [slot, equipment] : slots) {
-      const int item = itemOfEquipment(equipment);
-      items.push_back(item);
-      if (const ItemRow* itemRow = ITEM::GetItemDatas().Find(item)) level = std::max(level, itemRow->UseLevel);
-    }
-    const int shown = quality == 1 ? 1 : previousLevel;
-    previousLevel = level;
-    AddChildByPath(kList, New<HERO_MAP_EQUIP_LIST_WIDGET::clsWidget>(quality, shown, std::move(items)), 12 - quality,
-                   12 - quality);
+void clsWindow::showPage(bool formations) {
+  SetVisible("hero_panel.info_panel.title_zhenlie", formations);
+  SetVisible("hero_panel.info_panel.title_equip", !formations);
+  ReleaseAndReset(page_);
+  if (formations) {
+    page_ = HERO_MAP_ZHENLIE_TAB::Create(*this);
+  } else {
+    page_ = HERO_MAP_EQUIP_TAB::Create(*this);
   }
 }
 
@@ -273,4 +237,62 @@ std::shared_ptr<clsWindow> Open(int roleTypeId, std::vector<int> roleTypeList) {
   return WINDOW_BASE::Open<clsWindow>(roleTypeId, std::move(roleTypeList));
 }
 
+void clsTabPage::OnRelease() {
+  if (!parent_.IsReleased()) parent_.RemoveChildByPath(kList);
+  clsUIBase::OnRelease();
+}
+
 }  // namespace tormelix::HERO_MAP_WINDOW
+
+namespace tormelix::HERO_MAP_ZHENLIE_TAB {
+
+void clsTab::Init() {
+  clsTabPage::Init();
+  std::vector<int> formations = ZHENLIE::GetZhenLieIdList(parent_.GetRoleTypeId());
+  std::ranges::sort(formations);
+  int order = 0;
+  for (const int formation : formations) {
+    ++order;
+    parent_.AddChildByPath(HERO_MAP_WINDOW::kList, New<HERO_MAP_ZHENLIE_LIST_WIDGET::clsWidget>(formation), order,
+                           order);
+  }
+}
+
+std::shared_ptr<clsTab> Create(HERO_MAP_WINDOW::clsWindow& parent) { return New<clsTab>(parent); }
+
+}  // namespace tormelix::HERO_MAP_ZHENLIE_TAB
+
+namespace tormelix::HERO_MAP_EQUIP_TAB {
+namespace {
+
+int itemOfEquipment(int equipmentId) {
+  const EquipmentRow* row = GImport<EquipmentTable>().Equipment.Find(equipmentId);
+  return row ? row->SourceItem : equipmentId;
+}
+
+}  // namespace
+
+// A quality's equipment calls for the highest use level among the items of the quality below it.
+void clsTab::Init() {
+  clsTabPage::Init();
+  const RoleRow& row = *ROLE::GetRoleData(parent_.GetRoleTypeId());
+  int previousLevel = 1;
+  for (const auto& [quality, slots] : row.EquipmentInfo) {
+    std::vector<int> items;
+    int level = 1;
+    for (const auto& [slot, equipment] : slots) {
+      const int item = itemOfEquipment(equipment);
+      items.push_back(item);
+      if (const ItemRow* itemRow = ITEM::GetItemDatas().Find(item)) level = std::max(level, itemRow->UseLevel);
+    }
+    const int shown = quality == 1 ? 1 : previousLevel;
+    previousLevel = level;
+    parent_.AddChildByPath(HERO_MAP_WINDOW::kList,
+                           New<HERO_MAP_EQUIP_LIST_WIDGET::clsWidget>(quality, shown, std::move(items)), 12 - quality,
+                           12 - quality);
+  }
+}
+
+std::shared_ptr<clsTab> Create(HERO_MAP_WINDOW::clsWindow& parent) { return New<clsTab>(parent); }
+
+}  // namespace tormelix::HERO_MAP_EQUIP_TAB

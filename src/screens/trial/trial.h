@@ -58,6 +58,8 @@ class clsTrial : public UI_BASE::clsUIBase, public GUIDE_TARGETS::TrialMap {
   void clearZones();
   void addDoor(const Zone& zone);
   void removeDoor(int zoneId);
+  // Wins left today in the zone.
+  int winsLeft(int zoneId) const;
   void close();
 
   SCENE::clsScene& scene_;

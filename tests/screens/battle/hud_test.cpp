@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "account/account.h"
+#include "battle/fight/battle_scene.h"
 #include "battle/fight/fight.h"
 #include "battle/fight/troop.h"
 #include "battle/simulation.h"
@@ -9,6 +10,7 @@
 #include "battle/warrior/warrior.h"
 #include "drive/target.h"
 #include "engine/director.h"
+#include "engine/skeleton.h"
 #include "screens/battle/hud/common_loading.h"
 #include "screens/battle/hud/fight_timeout_window.h"
 #include "screens/battle/hud/hp_bar.h"
@@ -16,10 +18,12 @@
 #include "screens/battle/result/fight_fail_window.h"
 #include "screens/battle/result/fight_win_window.h"
 #include "support/logged_in_test.h"
+#include "ui/armature.h"
 
 namespace tormelix {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 constexpr int kCaptain = 1101;
@@ -29,7 +33,7 @@ constexpr int kFighter = 2111;
 
 class HudTest : public LoggedInTest {
  protected:
-  HudTest() {
+  explicit HudTest(Settings settings = {}) : LoggedInTest(std::move(settings)) {
     LogIn([](UserSaveData& save) {
       for (const int id : {kCaptain, kNurse, kGunner, kFighter}) {
         save.Role[id] = {.SId = std::to_string(id), .TypeId = id, .Level = 12, .Star = 3, .Quality = 4};
@@ -63,9 +67,34 @@ class HudTest : public LoggedInTest {
     ASSERT_TRUE(result);
   }
 
+  std::vector<WARRIOR::clsWarrior*> everyWarrior() const {
+    std::vector<WARRIOR::clsWarrior*> warriors;
+    for (const TROOP::clsTroop* troop : {&battle->GetAttackTroop(), &battle->GetDefendTroop()}) {
+      std::ranges::copy(troop->GetAllWarriors(), std::back_inserter(warriors));
+    }
+    return warriors;
+  }
+
   std::shared_ptr<BATTLE::clsBattle> battle;
   std::optional<BattleResult> result;
 };
+
+// The same, on a screen of another shape.
+class ShapedHudTest : public HudTest, public testing::WithParamInterface<const char*> {
+ protected:
+  ShapedHudTest() : HudTest(Sized(GetParam())) {}
+};
+
+// The fifth planet's rebels are riflemen and gunners of the player's own race, tinted, and one of them is an elite.
+constexpr char kRebelsWithAnElite[] = "pt_101050";
+
+// Whether the figure shows that battle picture on the bone, in the picture's own colours.
+bool showsInItsOwnColours(const engine::Skeleton& figure, std::string_view bone, const std::string& picture) {
+  const engine::Skeleton::BoneImage* shown = figure.GetBoneImage(bone);
+  const engine::Frame wanted = GetDirector().GetResources().GetFrame(picture);
+  return shown && shown->paint == engine::Skeleton::ImagePaint::Own && shown->image.frame.texture == wanted.texture &&
+         shown->image.frame.size == wanted.size;
+}
 
 TEST_F(HudTest, ABattleIsLoadedCastPausedResumedAndWon) {
   create(fleet(), {"pt_102010", "pt_102020"});
@@ -245,6 +274,78 @@ TEST_F(HudTest, AnHpBarTrailsAHitAndStaysCentredOverEitherSide) {
     EXPECT_TRUE(bar.IsVisible()) << "its time stands still with the battle";
     battle->Resume();
   }
+}
+
+TEST_F(HudTest, EveryUnitShowsItsSideAndTheEliteItsOwnRingAtTheSizeOfItsRow) {
+  start(fleet(), {kRebelsWithAnElite});
+  std::map<std::string, std::vector<const WARRIOR::clsWarrior*>> looks;
+  for (const WARRIOR::clsWarrior* warrior : everyWarrior()) {
+    const engine::Skeleton& figure = warrior->GetArmature()->GetSkeleton();
+    const bool flies = !figure.GetData()->FindBone("shadow");
+    ASSERT_TRUE(!flies || figure.GetData()->FindBone("side"))
+        << warrior->GetRole().typeId << " has no place for a mark";
+    const std::string look = fmt::format("{}{}_{}", warrior->GetCamp() == CONST::CAMP_ATTACK ? "ally" : "hostile",
+                                         warrior->GetRole().scale > 1 ? "_elite" : "", flies ? "mark" : "shadow");
+    EXPECT_TRUE(
+        showsInItsOwnColours(figure, flies ? "side" : "shadow", fmt::format("armature/unit_lights/{}.png", look)))
+        << warrior->GetRole().typeId << " should show " << look;
+    looks[look].push_back(warrior);
+  }
+  for (const char* look : {"ally_shadow", "ally_mark", "hostile_shadow", "hostile_elite_shadow"}) {
+    EXPECT_THAT(looks, Contains(testing::Key(std::string(look))));
+  }
+
+  // The elite is drawn as much larger than a rifleman of its kind as its row says, wherever the two stand.
+  const WARRIOR::clsWarrior& elite = *looks["hostile_elite_shadow"].at(0);
+  const auto plain = std::ranges::find(looks["hostile_shadow"], elite.GetRole().typeId,
+                                       [](const WARRIOR::clsWarrior* warrior) { return warrior->GetRole().typeId; });
+  ASSERT_NE(plain, looks["hostile_shadow"].end());
+  const auto drawnHeight = [](const WARRIOR::clsWarrior& warrior) {
+    return warrior.GetArmature()->GetSkeleton().GetWorldBounds().height / std::abs(warrior.GetNode()->GetScale().y);
+  };
+  EXPECT_NEAR(drawnHeight(elite) / drawnHeight(**plain), elite.GetRole().scale, 0.01);
+}
+
+TEST_P(ShapedHudTest, NoUnitWalksUnderTheSkillPortraits) {
+  start(fleet(), {kRebelsWithAnElite});
+  std::vector<engine::Rect> portraits;
+  for (const auto* list : {&hud().GetHeroSkillWidgetList(), &hud().GetStarSkillWidgetList()}) {
+    for (const auto& widget : *list) portraits.push_back(widget->GetCProto().GetWorldBounds());
+  }
+  ASSERT_FALSE(portraits.empty());
+  // From the walk in until the first fall, when the lines have met.
+  for (int sample = 0; sample < 40 && !result; ++sample) {
+    Frames(10);
+    for (const WARRIOR::clsWarrior* warrior : everyWarrior()) {
+      const engine::Rect body = warrior->GetArmature()->GetSkeleton().GetWorldBounds();
+      for (const engine::Rect& portrait : portraits) {
+        EXPECT_FALSE(body.x < portrait.Right() && portrait.x < body.Right() && body.y < portrait.Top() &&
+                     portrait.y < body.Top())
+            << warrior->GetRole().typeId << " passes under the portrait at " << portrait.x << "," << portrait.y;
+      }
+    }
+  }
+  Shot(fmt::format("battle_band_{}.png", GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapedHudTest, testing::Values("1280x960", "1280x720", "1280x640"));
+
+TEST_F(HudTest, WhereTwoBarsMeetThatOfTheNearerUnitIsWhole) {
+  start(fleet(), {"pt_102010"});
+  Frames(60);
+  std::vector<WARRIOR::clsWarrior*> warriors = everyWarrior();
+  std::ranges::sort(warriors, {}, [](WARRIOR::clsWarrior* warrior) { return warrior->GetNode()->GetZOrder(); });
+  std::vector<const engine::Node*> bars;
+  for (WARRIOR::clsWarrior* warrior : warriors) {
+    auto& bar = dynamic_cast<BATTLE_HP_BAR::clsHpBar&>(warrior->GetHpBar());
+    bar.Update();
+    bars.push_back(&bar.GetCProto());
+  }
+  std::vector<const engine::Node*> drawn;
+  for (const engine::NodePtr& node : battle->GetScene().GetHpBarLayer().GetChildren()) {
+    if (std::ranges::find(bars, node.get()) != bars.end()) drawn.push_back(node.get());
+  }
+  EXPECT_EQ(drawn, bars) << "drawn in the order of the warriors, farthest first";
 }
 
 TEST_F(HudTest, AStripShowsAMarkForEachBlockThatIsLeft) {

@@ -216,13 +216,7 @@ std::vector<std::string> faultsOnScreen(engine::Director& director, const Stop& 
 
 class ScreenTourTest : public ScreenTest, public testing::WithParamInterface<std::tuple<Stop, const char*>> {
  protected:
-  ScreenTourTest() : ScreenTest(sized(std::get<1>(GetParam()))) {}
-
-  static Settings sized(std::string_view size) {
-    Settings settings;
-    OverrideSize(settings, size);
-    return settings;
-  }
+  ScreenTourTest() : ScreenTest(Sized(std::get<1>(GetParam()))) {}
 };
 
 TEST_P(ScreenTourTest, ShowsNoOverlapNoTinyTextAndNoTextOutsideItsBox) {

@@ -44,6 +44,37 @@ TEST_F(HeroTest, OpensOnTheEquipmentTabAndItsLocatorsAnswerOnlyWhileTheirTabShow
   EXPECT_EQ(ROLE_DETAIL_WINDOW::GetInstance(), nullptr);
 }
 
+// Each window fires its own steps, and of a chain of alternatives only the first that the guide waits for.
+TEST_F(HeroTest, ThePieceWindowAndTheStarUpResultFireTheirStepsAsTheyOpenAndClose) {
+  const Requirement& starUp = ROLE::GetRoleData(kCaptain)->StarupRequirement.At(1);
+  LogIn([&](UserSaveData& save) {
+    for (const auto& [item, count] : starUp.item)
+      save.Item[item] = {.UserId = save.Id, .TypeId = item, .Amount = count};
+    save.ResourceMap[ResourceType::Gas] = starUp.gold + 100000;
+  });
+  OpenHero();
+  AwaitSteps({"UseEquip_5", "UseEquip6_1", "UseEquip4_1", "UseEquip_9", "UseEquip5", "UseEquip3"});
+  Tap("ui_hero_role_equip:panel.btn_equip_1");
+  Wait("ui_hero_equip_info:info_panel.btn_ok");
+  Frames(30);
+  EXPECT_EQ(fired, (std::vector<std::string>{"UseEquip_5", "UseEquip6_1"}));
+  Tap("5,5");
+  WaitGone("ui_hero_equip_info:");
+  Frames(5);
+  EXPECT_EQ(fired, (std::vector<std::string>{"UseEquip_5", "UseEquip6_1", "UseEquip_9", "UseEquip5"}));
+
+  fired.clear();
+  AwaitSteps({"HeroUPStar_7", "HeroUPStar_8"});
+  Tap("ui_hero_role:hero_panel.starlevel_panel.btn_uplevel");
+  Tap("ui_msg_box_modal:bg.btn2_bg.btn_ok");
+  Wait("ui_hero_star_change:panel.btn_close");
+  Frames(30);
+  EXPECT_EQ(fired, (std::vector<std::string>{"HeroUPStar_7"}));
+  Tap("ui_hero_star_change:panel.btn_close");
+  WaitGone("ui_hero_star_change:");
+  EXPECT_EQ(fired, (std::vector<std::string>{"HeroUPStar_7", "HeroUPStar_8"}));
+}
+
 TEST_F(HeroTest, TheArrowsWalkTheCampsListWithinItsFilterAndWrapRound) {
   LogIn([](UserSaveData& save) {
     for (const int typeId : {2101, 4105}) save.Role[typeId] = {.SId = std::to_string(typeId), .TypeId = typeId};

@@ -6,6 +6,7 @@
 namespace tormelix {
 namespace {
 
+using testing::Contains;
 using UNIVERSE::kQuarterTurn;
 
 constexpr int kColony = 2;
@@ -63,6 +64,46 @@ TEST_F(NarrowUniverseTest, NoPlateOfAStarLiesUnderTheBarOfResources) {
     Frames(15);
   }
 }
+
+class ShapedUniverseTest : public UniverseTest, public testing::WithParamInterface<const char*> {
+ protected:
+  ShapedUniverseTest() : UniverseTest(Sized(GetParam())) {}
+};
+
+// The names are pictures whose letters are 44 of their 100 pixels high.
+constexpr double kLetterShare = 0.44;
+
+TEST_P(ShapedUniverseTest, NoNameOnTheMapIsUnder18UnitsHigh) {
+  Arrive([](UserSaveData& save) { save.Level = 40; });
+  std::set<std::string> read;
+  const auto expectReadable = [&](const engine::Node& name, const std::string& whose) {
+    if (!name.IsShown()) return;
+    read.insert(whose);
+    EXPECT_GE(kLetterShare * name.GetWorldBounds().height, 18 - 1e-6)
+        << whose << " with nebula " << Front() << " in front";
+  };
+  for (int turn = 0; turn < 3; ++turn) {
+    for (const auto& [nebulaId, nebular] : MAIN_SCENE::GetUniverse()->GetNebularMap()) {
+      for (const auto& [planetId, planet] : nebular->GetPlanetMap()) {
+        engine::Node& title = *planet->GetCProto().GetChildren().back();
+        for (const char* look : {"text_bg.text.open", "text_bg.text.closed"}) {
+          if (const engine::Node* name = title.Find(look)) expectReadable(*name, fmt::format("planet {}", planetId));
+        }
+      }
+      if (const auto& star = nebular->GetStar(); star && star->GetCProto().IsShown()) {
+        const engine::Rect bounds = star->GetTitleBounds();
+        read.insert(fmt::format("star of nebula {}", nebulaId));
+        EXPECT_GE(kLetterShare * bounds.height, 18 - 1e-6) << "the star of nebula " << nebulaId;
+      }
+    }
+    Stroke({1100, 100}, -MAIN_SCENE::GetUniverse()->GetShowArea().width * 2 / 7 / 4, 4);
+    Frames(15);
+  }
+  // The satellites, the base and the trade centre and the command ship, among them.
+  for (const int nebula : {1, 2, 3}) EXPECT_THAT(read, Contains(fmt::format("star of nebula {}", nebula)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapedUniverseTest, testing::Values("1280x960", "1280x720", "1280x640"));
 
 TEST_F(UniverseTest, CornerSwipesTurnTheCarousel) {
   Arrive();

@@ -1,5 +1,14 @@
+#include "drive/target.h"
+#include "engine/director.h"
+#include "player/item.h"
+#include "player/mail.h"
+#include "player/vip.h"
+#include "screens/rewards/achievement_window.h"
 #include "screens/rewards/daily_task_window.h"
 #include "screens/rewards/mail_window.h"
+#include "screens/rewards/sign_in_window.h"
+#include "screens/store/shops.h"
+#include "screens/store/store_window.h"
 #include "support/logged_in_test.h"
 
 namespace tormelix {
@@ -88,6 +97,26 @@ TEST_F(RewardScreensTest, MailListsUnreadFirstAndClaimsGoodsInRowsOfFour) {
   EXPECT_FALSE(IsShown("ui_common_item_list@1:"));
 }
 
+// The server has dropped the mail since the client read the box.
+TEST_F(RewardScreensTest, AMailGoneFromTheServerCountsAsReadAfterTheBox) {
+  LogIn([](UserSaveData& save) {
+    save.Mail.clear();
+    save.Mail[1][7] = {.Id = 7, .Time = 1000, .Title = "过期", .Sender = "司令部", .Item = {{1012, 1}}};
+  });
+  GetServer().EditPlayer("captain", [](server::Context& context) { context.save.Mail.clear(); });
+  const int books = ITEM::GetAmountByTypeId(1012);
+  MAIL_WINDOW::Open();
+  Tap("ui_mail_list@1:btn_read");
+  Tap("ui_mail_read:panel.btn_ok");
+  Expect("ui_msg_box_modal:bg.scrollview.text", "邮件已过期或不存在！");
+  Tap("ui_msg_box_modal:bg.btn1_bg.btn_ok");
+  WaitGone("ui_mail_read:");
+  Wait("ui_common_reward_msg:panel.layout.btn_ok");
+  EXPECT_FALSE(IsShown("ui_common_item_list@1:"));
+  EXPECT_TRUE(MAIL::GetMailDataCache(7)->IsRead);
+  EXPECT_EQ(ITEM::GetAmountByTypeId(1012), books) << "nothing granted";
+}
+
 // The counter tasks done come first, then the time windows open now, each group by level and then as the sort of the
 // sheet leaves them.
 TEST_F(RewardScreensTest, DailyTasksListTheClaimableFirst) {
@@ -105,6 +134,22 @@ TEST_F(RewardScreensTest, DailyTasksListTheClaimableFirst) {
   Expect("ui_task_info@3:btn_get_reward.progress", "4/10");
   EXPECT_FALSE(IsShown("ui_task_info@3:btn_get_reward.get_reward"));
   Expect("ui_task_info@7:btn_get_reward.text_progress", "未到领取时间");
+
+  // A press shrinks only a row that can be claimed, and its release claims.
+  const auto press = [this](std::string_view row) {
+    const std::string target = fmt::format("ui_task_info@{}:btn_get_reward", row);
+    const engine::Vec2 point = drive::Target(target).Place(GetDirector()).value();
+    GetDirector().GetInput().TouchBegan(point);
+    Frames(1);
+    const double scale = drive::Target(target).Find(GetDirector())->GetScale().x;
+    GetDirector().GetInput().TouchEnded(point);
+    Frames(1);
+    return scale;
+  };
+  EXPECT_EQ(press("3"), 1);
+  EXPECT_FALSE(IsShown("ui_task_msg:"));
+  EXPECT_DOUBLE_EQ(press("1"), 0.95);
+  Expect("ui_task_msg:panel.task_name", "淘金达人");
 }
 
 // The window of the noon task includes its last minute.
@@ -128,6 +173,82 @@ TEST_F(RewardScreensTest, TimeWindowTasksOpenAndCloseOnTheMinute) {
   EXPECT_EQ(noonRow("11:59"), "未到领取时间");
   EXPECT_EQ(noonRow("14:00"), "claimable");
   EXPECT_EQ(noonRow("14:01"), "absent");
+}
+
+// The n-th sign-in of the month takes day n of the calendar, whatever the date.
+TEST_F(RewardScreensTest, SignInTakesTheDayAfterTheLastSignedOne) {
+  LogIn([](UserSaveData& save) {
+    save.YearMonthDay = {.Year = 2024, .Month = 6, .Day = 12};
+    save.SignInRecord = {5, 8, 10};
+  });
+  USER_DAILYSIGNIN_WINDOW::Open();
+  Expect("ui_dailyreward_login:panel.title", "6月签到奖励");
+  Expect("ui_dailyreward_login:panel.text_time.time", "3");
+  // Thirty days make five lines of six.
+  Wait("ui_dailyreward_items_list@5:");
+  EXPECT_FALSE(IsShown("ui_dailyreward_items_list@6:"));
+  EXPECT_TRUE(IsShown("ui_dailyreward_item@3:btn_item.receive"));
+  EXPECT_FALSE(IsShown("ui_dailyreward_item@4:btn_item.receive"));
+
+  Tap("ui_dailyreward_item@12:btn_item");
+  Frames(5);
+  EXPECT_FALSE(IsShown("ui_dailyreward_daily_reward_msg:")) << "only the next day signs in";
+  Tap("ui_dailyreward_item@4:btn_item");
+  Wait("ui_dailyreward_daily_reward_msg:panel.btn_ok");
+  Expect("ui_dailyreward_login:panel.text_time.time", "4");
+  EXPECT_TRUE(IsShown("ui_dailyreward_item@4:btn_item.receive"));
+  EXPECT_EQ(USER::GetPlayer().GetSignInInfoList(), (std::vector{5, 8, 10, 12}));
+}
+
+TEST_F(RewardScreensTest, AchievementsShowTheCounterOfAStepNotReached) {
+  LogIn([](UserSaveData& save) {
+    save.Level = 25;
+    save.AchievementList = {{10, 100003}};
+  });
+  ACHIEVEMENT_WINDOW::Open();
+  Expect("ui_task_achievement_info@1:btn_get_reward.desc", "舰队等级达到30级");
+  Expect("ui_task_achievement_info@1:btn_get_reward.progress", "25/30");
+  EXPECT_FALSE(IsShown("ui_task_achievement_info@1:btn_get_reward.get_reward"));
+  EXPECT_FALSE(IsShown("ui_task_achievement_info@2:"));
+}
+
+// One short of the top level: the deposit still needed, and the pages that open on the player's level.
+TEST_F(RewardScreensTest, StoreHeaderCountsWhatTheNextVipLevelNeeds) {
+  LogIn([](UserSaveData& save) {
+    save.VipLevel = 14;
+    save.VipDeposit = VIP::GetVipRMB(15).value() - 1;
+  });
+  STORE_WINDOW::Open();
+  Expect("ui_main_store:panel.vip_panel.number", "1");
+  EXPECT_FALSE(IsShown("ui_main_store:panel.vip_panel.desc_limit"));
+  Tap("ui_main_store:panel.btn_pay");
+  Expect("ui_main_store:panel.btn_pay.text", "充值");
+  Wait("ui_main_store_vip:panel.vip_next");
+  Tap("ui_main_store_vip:panel.btn_right");
+  WaitGone("ui_main_store_vip:panel.vip_next");
+  EXPECT_FALSE(IsShown("ui_main_store_vip:panel.btn_right"));
+  Shot("store_vip_15.png");
+}
+
+TEST_F(RewardScreensTest, OnlyTheLadderShopShowsWhatThePlayerHoldsOfItsCurrency) {
+  LogIn([](UserSaveData& save) { save.Level = 40; });
+  const struct {
+    void (*open)();
+    const char* name;
+    bool showsMoney;
+  } shops[] = {{SHOP_NORMAL::Open, "normal", false},
+               {SHOP_AUCTION::Open, "auction", false},
+               {SHOP_BLACK::Open, "black", false},
+               {SHOP_TIANTI::Open, "ladder", true}};
+  for (const auto& shop : shops) {
+    shop.open();
+    Wait("ui_sell_items_buy@1:btn_buy");
+    EXPECT_EQ(IsShown("ui_sell_shop:panel.money"), shop.showsMoney) << shop.name;
+    EXPECT_EQ(IsShown("ui_sell_shop:panel.currency"), shop.showsMoney) << shop.name;
+    Shot(fmt::format("shop_{}.png", shop.name));
+    Tap("ui_sell_shop:btn_close");
+    WaitGone("ui_sell_shop:");
+  }
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 
 #include <map>
 
+#include "battle/fight/zhenlie.h"
 #include "battle/skill/skill.h"
+#include "drive/target.h"
+#include "engine/director.h"
+#include "engine/input.h"
 #include "player/role.h"
 #include "player/user.h"
+#include "screens/summon/hero_map_window.h"
 #include "screens/summon/summon_reddot.h"
 #include "screens/summon/summon_tab_role.h"
 #include "screens/summon/summon_tab_starskill.h"
@@ -29,6 +34,19 @@ class SummonCampTest : public LoggedInTest {
 
   SUMMON_TAB_ROLE::clsSummonTabRole& rolePage(SUMMON_CAMP_WINDOW::clsSummonCampWindow& camp) {
     return dynamic_cast<SUMMON_TAB_ROLE::clsSummonTabRole&>(*camp.GetCurrentPage());
+  }
+
+  // A press on the slot shows the tip, which goes when the finger lifts.
+  void expectTipWhilePressed(std::string_view slot, std::string_view tip) {
+    Wait(slot);
+    const auto point = drive::Target(slot).Place(GetDirector());
+    ASSERT_TRUE(point) << slot;
+    GetDirector().GetInput().TouchBegan(*point);
+    Frames(3);
+    EXPECT_TRUE(IsShown(tip)) << slot;
+    GetDirector().GetInput().TouchEnded(*point);
+    Frames(3);
+    EXPECT_FALSE(IsShown(tip)) << slot;
   }
 };
 
@@ -100,6 +118,44 @@ TEST_F(SummonCampTest, AReadyUnitIsUnlockedRevealedAndMovedToTheOwnedGroup) {
   EXPECT_TRUE(page.GetGroup(CardType::Synthetic).empty());
   EXPECT_TRUE(std::ranges::any_of(page.GetGroup(CardType::Summoned), [](const auto& r) { return r->roleId == 2102; }));
   EXPECT_EQ(page.getWidgetByRoleId(2102)->GetRoleInfo().roleObj, player.FindRole(2102));
+}
+
+// A unit not yet unlocked and short of pieces leads to where its pieces drop.
+TEST_F(SummonCampTest, ALockedCardOpensItsFragmentWindow) {
+  LogIn();
+  const auto camp = openCamp();
+  auto& page = rolePage(*camp);
+  ASSERT_FALSE(page.GetGroup(CardType::Unsummoned).empty());
+  const int locked = page.GetGroup(CardType::Unsummoned).front()->roleId;
+  const size_t owned = page.GetGroup(CardType::Summoned).size() + page.GetGroup(CardType::Synthetic).size();
+  Tap(fmt::format("btn_summon_camp_new@{}:btn_hero", owned + 1));
+  Wait("ui_hero_debris_gain:bg_panel.non_summon");
+  EXPECT_FALSE(IsShown("ui_hero_debris_gain:bg_panel.summon"));
+  Expect("ui_hero_debris_gain:bg_panel.non_summon.desc", ROLE::GetRoleData(locked)->Desc);
+  Expect("ui_hero_debris_gain:bg_panel.non_summon.owned", "0");
+}
+
+// A catalogue card's page owns the rows of its tab: leaving the tab takes them away, coming back builds them afresh.
+// A unit's icon and a piece's show their tips while pressed.
+TEST_F(SummonCampTest, EachTabOfACatalogueCardFillsTheListAfreshAndItsIconsShowTheirTips) {
+  LogIn();
+  constexpr int kCaptain = 1101;
+  const auto card = HERO_MAP_WINDOW::Open(kCaptain, {});
+  Frames(10);
+  const auto rows = [&] { return card->Child(HERO_MAP_WINDOW::kList).GetChildren().size(); };
+  const size_t formations = ZHENLIE::GetZhenLieIdList(kCaptain).size();
+  ASSERT_GT(formations, 0u);
+  EXPECT_EQ(rows(), formations);
+  expectTipWhilePressed("ui_hero_map_zhenlie_list@1:panel.icon_1", "ui_fight_hero_tips:");
+  Tap("ui_hero_map:hero_panel.checkbtn_equip");
+  Frames(5);
+  EXPECT_EQ(rows(), ROLE::GetRoleData(kCaptain)->EquipmentInfo.size());
+  expectTipWhilePressed("ui_hero_map_equip_list@1:panel.item1", "ui_items_tips:");
+  Tap("ui_hero_map:hero_panel.checkbtn_zhenlie");
+  Frames(5);
+  EXPECT_EQ(rows(), formations);
+  card->Close();
+  Frames(5);
 }
 
 }  // namespace

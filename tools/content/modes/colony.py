@@ -72,7 +72,10 @@ def _cells(dice):
     free.remove(near)
 
     def distance(cell):
-        return math.hypot(cell[0] - MAIN_CELL[0], (cell[1] - MAIN_CELL[1]) * 1.3) + dice.random() * 1.5
+        near_base = math.hypot(cell[0] - MAIN_CELL[0], (cell[1] - MAIN_CELL[1]) * 1.3) + dice.random() * 1.5
+        # The map stops scrolling with its top at the screen's, where a planet of the top row would stand under the
+        # title bar.
+        return near_base if cell[1] < ROWS else math.inf
 
     ordered = sorted(free, key=distance)
     chosen = []

@@ -123,6 +123,8 @@ void clsHpBar::UpdateScreenStatus() {
   const double size = kBarScale * std::abs(warrior_.GetNode()->GetScale().y);
   const double mirror = isOwn(warrior_) ? 1 : -1;
   GetCProto().SetScale(mirror * size, size);
+  // Bars stand in the order of their warriors, so where two meet, that of the nearer one is whole.
+  GetCProto().SetZOrder(warrior_.GetNode()->GetZOrder());
   SetPosition(layer_.ToLocal(warrior_.GetNode()->ToWorld(warrior_.GetHeadPoint())) - engine::Vec2{offsetX_ * size, 0});
 }
 

@@ -8,6 +8,7 @@
 #include "battle/fight/troop.h"
 #include "battle/skill/base_skill.h"
 #include "battle/warrior/warrior.h"
+#include "core/const.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/panel.h"
 #include "screens/battle/hud/common_loading.h"
@@ -30,7 +31,8 @@ constexpr double kRightColumnExtraHeight = 40;
 // What the columns leave to the controls along the top.
 constexpr double kTopBarHeight = 84;
 // Units walk in along the ground and fly in through the sky; between the heads of the one and the feet of the other
-// runs a band that none of them crosses. Its foot, as a share of the screen's height.
+// runs a band that none of them crosses. Its foot, as a share of the screen's height; but figures keep their size on
+// a lower screen while their rows draw closer together, so there it stands where it would on the design's height.
 constexpr double kClearBandFoot = 0.43;
 
 constexpr int kMostStarSkills = 2;
@@ -114,14 +116,13 @@ void clsBattleUI::fitColumn(std::string_view column, double extraHeight) {
   auto& panel = Child<engine::Panel>(column);
   const double height = panel.MeasureChildren(engine::Flow::Vertical).height + extraHeight;
   panel.SetSize({panel.GetSize().width, height});
-  // A column stands with its buttons in the clear band when it fits under the top bar from there, and otherwise
-  // reaches down as far as it must, to where the layout puts it at the lowest.
-  const double lowest = panel.GetPosition().y;
-  const double clear = kClearBandFoot * GetSize().height - extraHeight;
-  const double fitting = GetSize().height - kTopBarHeight - height;
-  panel.SetPosition({panel.GetPosition().x, std::max(lowest, std::min(clear, fitting))});
-  // On a low screen a full column shrinks, so that no button lies under the top bar.
-  const double room = GetSize().height - kTopBarHeight - panel.GetPosition().y;
+  // A column stands with its buttons above the clear band's foot, where the layout puts it if that is higher, and
+  // shrinks, if it must, so that no button lies under the top bar: reaching down instead would put the lowest buttons
+  // where the units walk in.
+  const double band = kClearBandFoot * std::max(GetSize().height, CONST::SCREEN_HEIGHT());
+  const double foot = std::max(panel.GetPosition().y, band - extraHeight);
+  panel.SetPosition({panel.GetPosition().x, foot});
+  const double room = GetSize().height - kTopBarHeight - foot;
   if (height > room) panel.SetScale(room / height);
 }
 
