@@ -3,25 +3,16 @@
 #include "engine/director.h"
 #include "screens/ladder/planet.h"
 #include "screens/ladder/tian_ti_window.h"
+#include "server/ladder/ladder.h"
 #include "support/logged_in_test.h"
 
 namespace tormelix {
 namespace {
 
-// The player's day on the ladder, as the server keeps it.
-struct LadderDay {
-  static constexpr std::string_view kName = "ladder_day";
-  int64_t Day = 0;
-  int FightTimes = 0;
-  int ResetTimes = 0;
-  int64_t CooldownEnd = 0;
-  TORMELIX_FIELDS(Day, FightTimes, ResetTimes, CooldownEnd)
-};
-
 class LadderTest : public LoggedInTest {
  protected:
   // A player of the ladder's level, at a VIP level that may buy challenges and clear the cooldown, whose day stands so.
-  TIAN_TI_WINDOW::clsWindow& Enter(LadderDay day) {
+  TIAN_TI_WINDOW::clsWindow& Enter(server::LadderDay day) {
     LogIn([](UserSaveData& save) {
       save.Level = 10;
       save.VipLevel = 3;
