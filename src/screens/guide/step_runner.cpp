@@ -48,6 +48,24 @@ bool isWithin(const engine::Node* node, const engine::Node& ancestor) {
   return node != nullptr;
 }
 
+// The main screen under a window, or a planet to be tapped under a panel of the HUD such as the chat.
+bool isStarMapCovered(const GuideStep& row) {
+  if (IsCovered(Target{.screen = GUIDE_ANCHORS::Find(MAIN_PANEL::kGuideAnchor)})) return true;
+  const GUIDE_TARGETS::StarMap* map = UNIVERSE_GUIDE::GetStarMap();
+  const engine::Node* planet = row.PlanetID && map ? map->FindPlanetNode(*row.PlanetID) : nullptr;
+  if (!planet || !planet->GetParent()) return false;
+  const engine::Node* view = planet;
+  while (view && view->GetLayoutName() != "universe") view = view->GetParent();
+  if (!view) return false;
+  const engine::Node& guide = MASK_WIDGET::GuideCanvas();
+  for (const engine::Node* hearer :
+       GetDirector().GetInput().NodesAt(planet->GetParent()->ToWorld(planet->GetPosition()))) {
+    if (isWithin(hearer, guide)) continue;
+    return !isWithin(hearer, *view);
+  }
+  return false;
+}
+
 engine::NodePtr addWaitingLayer(UI_BASE::clsUIBase& screen, int tag) {
   screen.GetCProto().RemoveChildByTag(tag);
   auto layer = MASK_WIDGET::CreateMaskLayer();
@@ -136,7 +154,7 @@ void clsStepRunner::show(const std::string& step, const GuideStep& row) {
       break;
     }
     case OPERATION_TYPE_MAIN_PANEL_SLIDE:
-      if (IsCovered(Target{.screen = GUIDE_ANCHORS::Find(MAIN_PANEL::kGuideAnchor)})) {
+      if (isStarMapCovered(row)) {
         waitForStarMap(step, row);
       } else {
         guideOnStarMap(row);
@@ -200,7 +218,7 @@ void clsStepRunner::guideOnStarMap(const GuideStep& row) {
 void clsStepRunner::waitForStarMap(const std::string& step, const GuideStep& row) {
   auto timer = std::make_shared<TIMER::TimerKey>();
   *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, row, timer] {
-    if (current_ == step && IsCovered(Target{.screen = GUIDE_ANCHORS::Find(MAIN_PANEL::kGuideAnchor)})) return;
+    if (current_ == step && isStarMapCovered(row)) return;
     TIMER::ObjRemoveTimer(this, *timer);
     if (current_ == step) guideOnStarMap(row);
   });
