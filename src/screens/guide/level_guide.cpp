@@ -49,7 +49,8 @@ bool ladderStar(GUIDE_STEPS::Target& target) {
   const std::optional<int> rank = ladder ? ladder->GetSelfRank() : std::nullopt;
   const std::optional<int> index = rank ? ladder->GetIndexByRank(*rank) : std::nullopt;
   engine::Widget* star = index ? ladder->GetPlanetWidgetByIndexNew(*index - 1) : nullptr;
-  if (!star) return false;
+  // A star that the ladder keeps from touches would leave the spotlight nothing to answer it.
+  if (!star || !star->IsShown() || !star->IsTouchable()) return false;
   target = {.screen = target.screen, .widget = star, .hole = star->GetWorldBounds()};
   return true;
 }

@@ -48,9 +48,16 @@ bool isWithin(const engine::Node* node, const engine::Node& ancestor) {
   return node != nullptr;
 }
 
+// The screens that lie over the whole star map while they are open.
+constexpr std::string_view kOverStarMap[] = {"ui_paotu_panel", "ui_paotu_constellation", "ui_lottery_panel"};
+
 // The main screen under a window, or a planet to be tapped under a panel of the HUD such as the chat.
 bool isStarMapCovered(const GuideStep& row) {
   if (IsCovered(Target{.screen = GUIDE_ANCHORS::Find(MAIN_PANEL::kGuideAnchor)})) return true;
+  for (const std::string_view layout : kOverStarMap) {
+    const auto screen = GUIDE_ANCHORS::Find(layout);
+    if (screen && screen->GetCProto().IsShown()) return true;
+  }
   const GUIDE_TARGETS::StarMap* map = UNIVERSE_GUIDE::GetStarMap();
   const engine::Node* planet = row.PlanetID && map ? map->FindPlanetNode(*row.PlanetID) : nullptr;
   if (!planet || !planet->GetParent()) return false;
