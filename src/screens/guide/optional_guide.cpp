@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
 #include <map>
 
 #include "battle/fight/battle.h"
@@ -137,7 +138,17 @@ bool adjustOptional(const std::string&, const GuideStep& row, GUIDE_STEPS::Targe
   } else if (layout == "star_skill" && has(path, "set_bg.select_skills.skill_ScrollView")) {
     hole({b.x + 15, b.Top() - 196, 109, 182});
   } else if (layout == "ui_hero_addexp" && has(path, "panel.item_1")) {
-    hole({b.x + 4, b.y, 90, 90});
+    // The 90 square of the item itself, which this window's card holds above its amount.
+    const engine::Node* cell = nullptr;
+    const std::function<void(const engine::Node&)> seek = [&](const engine::Node& node) {
+      for (const auto& child : node.GetChildren()) {
+        if (!cell && child->GetName() == "item") cell = child.get();
+        if (!cell) seek(*child);
+      }
+    };
+    seek(*target.widget);
+    const engine::Rect item = cell ? cell->GetWorldBounds() : engine::Rect{b.x + 4, b.y, 90, 90};
+    hole({item.Center().x - 45, item.Center().y - 45, 90, 90});
   }
   return true;
 }
