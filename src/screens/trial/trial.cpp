@@ -211,6 +211,8 @@ std::shared_ptr<clsTrial> GetInstance() {
 
 const std::vector<std::string>& GetOpenTrialGate() { return state().openGates; }
 
+const std::vector<std::string>& clsTrial::GetOpenTrialGate() const { return TRIAL::GetOpenTrialGate(); }
+
 void Init() {
   // Tables reload in place, so the mode reads the new rows from then on; the key keeps its place in the hook.
   HOOK::AddHook(HOOK::HookType::ModuleUpdated, "TrialAutocodeUpdated", [](std::string_view) {});
