@@ -26,6 +26,7 @@ bench: build/build.ninja
 	@build/bin/tormelix-drive --measure --figure growth tools/bench/growth.drive
 	@build/bin/tormelix-drive --measure tools/bench/lost_ruins.drive
 	@build/bin/tormelix-drive --measure --figure colony tools/bench/colony.drive
+	@build/bin/tormelix-drive --measure --figure visit tools/bench/visit.drive
 	@build/bin/tormelix-drive tools/bench/soak.drive
 
 format: packages
