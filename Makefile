@@ -22,10 +22,11 @@ bench: build/build.ninja
 	@cmake --build --preset default --target tormelix-bench tormelix-drive
 	@build/bin/tormelix-bench $(ARGS)
 	@build/bin/tormelix-drive --measure tests/scenarios/main_road.drive
-	@build/bin/tormelix-drive --measure tools/bench/social.drive
+	@build/bin/tormelix-drive --measure --figure social tools/bench/social.drive
 	@build/bin/tormelix-drive --measure --figure growth tools/bench/growth.drive
 	@build/bin/tormelix-drive --measure tools/bench/lost_ruins.drive
 	@build/bin/tormelix-drive --measure --figure colony tools/bench/colony.drive
+	@build/bin/tormelix-drive --measure --figure visit tools/bench/visit.drive
 	@build/bin/tormelix-drive tools/bench/soak.drive
 
 format: packages

@@ -10,6 +10,6 @@ std::string StepKey(std::string_view step) { return fmt::format("uniq{}Key", ste
 
 bool IsStepAwaited(std::string_view step) { return HasHook(step, StepKey(step)); }
 
-void DoKeyedStep(std::string_view step) { DoHook(Hook<std::string_view>{step}, StepKey(step)); }
+void DoKeyedStep(std::string_view step) { DoHook(GuideStepHook{step}, StepKey(step)); }
 
 }  // namespace tormelix::HOOK

@@ -4,7 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/hook_types.h"
+
 namespace tormelix::HOOK {
+
+// A hook whose type is a guide step's name; a firing passes the key of the wait that it answers.
+using GuideStepHook = Hook<std::string_view>;
 
 // The key under which the optional and the level guide wait. The forced guide has keys of its own.
 std::string StepKey(std::string_view step);

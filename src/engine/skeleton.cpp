@@ -63,7 +63,7 @@ void Skeleton::Update(double seconds) {
 
 void Skeleton::announce(Event event) {
   // The handler may replace itself.
-  if (const EventHandler handler = eventHandler_.Get()) handler(event);
+  if (const std::shared_ptr<const EventHandler> handler = eventHandler_.Get()) (*handler)(event);
 }
 
 std::optional<Vec2> Skeleton::GetBonePosition(std::string_view name) const {

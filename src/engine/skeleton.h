@@ -42,7 +42,9 @@ class Skeleton : public Node {
   void GoToFrame(double frame);
   double GetFrame() const { return now_.frame; }
   // Hears Began on the first step of a play. It may play another animation, or remove the node.
-  void SetEventHandler(EventHandler handler) { eventHandler_ = std::move(handler); }
+  void SetEventHandler(EventHandler handler) {
+    eventHandler_ = handler ? std::make_shared<const EventHandler>(std::move(handler)) : nullptr;
+  }
 
   // Where a bone is just now in the skeleton's own space, if there is such a bone.
   std::optional<Vec2> GetBonePosition(std::string_view bone) const;
@@ -95,7 +97,8 @@ class Skeleton : public Node {
   bool begun_ = false;
   // By bone; empty until a picture is replaced.
   std::vector<BoneImage> replacements_;
-  Uncloned<EventHandler> eventHandler_;
+  // Shared, so that a handler that replaces itself lives out its call without a copy on every loop.
+  Uncloned<std::shared_ptr<const EventHandler>> eventHandler_;
   // Kept between draws for its capacity.
   mutable std::vector<PlacedBone> placed_;
 };

@@ -104,7 +104,7 @@ TEST(ZodiacRules, BuffsOfAKindAddUpInOneLine) {
   EXPECT_TRUE(buffs.Add(zodiac, 3));
   EXPECT_TRUE(buffs.Add(zodiac, 4));
   const std::vector<std::pair<int, int>> skills{{901, 1}, {902, 1}, {903, 1}, {904, 1}};
-  EXPECT_EQ(buffs.GetSkills(), skills);
+  EXPECT_EQ(buffs.GetSkillExtMap(), skills);
   // The kinds in order; the first buff of a kind gives its format, and a format without its number still tells it.
   EXPECT_EQ(buffs.TipText(), "复活1次\n攻击提升8%\n没有数字 2");
 }

@@ -44,8 +44,8 @@ TEST_F(ChartTaskTest, AWinIsPaidForAndRewarded) {
   EXPECT_EQ(save.Role.at(1101).Level, 2);
   EXPECT_EQ(save.Role.at(1101).Exp, *reply.roleExp - 30) << "once for its four cells";
   EXPECT_EQ(save.Role.at(2106), before.Role.at(2106)) << "it stayed at home";
-  EXPECT_EQ(reply.rewardMap.item, (ItemCounts{{421001, 1}}));
-  EXPECT_EQ(CountOf(save.Bag(), 421001), 1);
+  EXPECT_EQ(reply.rewardMap.item, (ItemCounts{{421003, 1}}));
+  EXPECT_EQ(CountOf(save.Bag(), 421003), 1);
   EXPECT_GT(save.AmountOf(ResourceType::Gas), before.AmountOf(ResourceType::Gas));
   EXPECT_EQ(save.DailyTaskOfType1Num.at("ChartCommon"), 1);
 }
@@ -165,9 +165,9 @@ TEST_F(ChartTaskTest, SweepsNeedFullStarsCardsAndForManyRunsVip) {
   EXPECT_EQ(reply.rewardExMap.item, (ItemCounts{{1001, 1}, {1002, 1}}));
   ASSERT_EQ(reply.rewardList.size(), 10u);
   int dropped = 0;
-  for (const TypedRewardMap& run : reply.rewardList) dropped += CountOf(run.item, 421001);
+  for (const TypedRewardMap& run : reply.rewardList) dropped += CountOf(run.item, 421003);
   EXPECT_TRUE(dropped > 0 && dropped < 10) << dropped;
-  EXPECT_EQ(CountOf(save.Bag(), 421001), 1 + dropped);
+  EXPECT_EQ(CountOf(save.Bag(), 421003), 1 + dropped);
 
   Serve(tenRuns);
   save.Energy = 100;

@@ -92,5 +92,18 @@ TEST_F(TrialTest, ANewDayIsToldOnceAndStartsTheCountsOver) {
   EXPECT_TRUE(serve(SendFightStart{1}).ok);
 }
 
+TEST_F(TrialTest, AWinBegunBeforeMidnightCountsForTheNewDayAndTellsOfIt) {
+  for (int run = 0; run < 2; ++run) win(2, 1);
+  EXPECT_TRUE(Serve(SendFightStart{2}).ok);
+  const Clock tomorrow{[] { return 1.6e9 + kSecondsPerDay; }, [](int64_t) { return 0; }};
+  Context request{
+      .save = player.save, .tables = tables, .clock = tomorrow, .random = random, .ledgers = player.ledgers};
+  const auto reply = handlers.Serve(SendFightResult{2, 1, true, {1101}}, request);
+  EXPECT_TRUE(reply.refresh);
+  EXPECT_THAT(*reply.openTrial, ElementsAre(1, 2, 3)) << "a Monday";
+  EXPECT_EQ(reply.finishTimes, 1) << "the first of the new day";
+  EXPECT_FALSE(reply.rewardMap.item.empty());
+}
+
 }  // namespace
 }  // namespace tormelix::server

@@ -6,8 +6,11 @@
 
 #include "backend/screen.h"
 #include "backend/typeface.h"
+#include "base/disk.h"
 #include "base/package.h"
 #include "bench/allocations.h"
+#include "drive/driver.h"
+#include "drive/script.h"
 #include "engine/director.h"
 #include "engine/headless.h"
 #include "engine/sprite.h"
@@ -130,23 +133,48 @@ void draw_vs_floor(benchmark::State& state) {
 }
 BENCHMARK(draw_vs_floor)->Iterations(400);
 
-// Stepping and drawing a screen with every kind of widget, on which nothing changes. The aim is 0.
+// A veteran's visit of every screen, stepping and drawing each one at rest: what the worst of them allocates a frame.
+// The aim is 0.
 void still_frame_allocations(benchmark::State& state) {
-  Rig rig(PackageRoots());
-  rig.director.GetStage().Replace(rig.director.LoadLayout(PackageDir() + "/tests/scenarios/every_widget.json"));
-  const auto frame = [&] {
-    rig.director.Step();
-    rig.screen.Draw(rig.director);
-    glFinish();
+  constexpr int kSettlingFrames = 60;
+  constexpr int kStillFrames = 30;
+  const std::optional<std::string> visit = ReadFile(PackageDir() + "/tools/bench/visit.drive");
+  if (!visit) return state.SkipWithError("the visit cannot be read");
+
+  double worst = 0;
+  std::string worstScreen;
+  drive::Options options;
+  options.onStill = [&](drive::Driver& driver, std::string_view screen) {
+    // What the screen loads on its first frames, pictures and glyphs, is not a still frame's.
+    for (int frame = 0; frame < kSettlingFrames; ++frame) {
+      driver.Serve();
+      driver.StepAndDraw();
+    }
+    long made = 0;
+    for (int frame = 0; frame < kStillFrames; ++frame) {
+      driver.Serve();
+      const long before = CountAllocations();
+      driver.StepAndDraw();
+      made += CountAllocations() - before;
+    }
+    const double perFrame = static_cast<double>(made) / kStillFrames;
+    if (worstScreen.empty() || perFrame > worst) {
+      worst = perFrame;
+      worstScreen = screen;
+    }
   };
-  // The first frames load the pictures and glyphs.
-  for (int warmUp = 0; warmUp < 3; ++warmUp) frame();
-  const long before = CountAllocations();
-  for (auto _ : state) frame();
-  const long made = CountAllocations() - before;
-  state.counters["value"] = {static_cast<double>(made), benchmark::Counter::kAvgIterations};
+  for (auto _ : state) {
+    try {
+      drive::Driver driver(options);
+      drive::RunScript(driver, *visit, "tools/bench/visit.drive");
+    } catch (const std::exception& error) {
+      return state.SkipWithError(error.what());
+    }
+  }
+  state.counters["value"] = worst;
+  state.SetLabel(worstScreen);
 }
-BENCHMARK(still_frame_allocations)->Iterations(60);
+BENCHMARK(still_frame_allocations)->Iterations(1);
 
 }  // namespace
 }  // namespace tormelix

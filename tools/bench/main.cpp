@@ -5,7 +5,7 @@
 namespace {
 
 // A benchmark's figures are its counters or, if it has none, the time of one iteration. A counter called "ratio" or
-// "value" is printed under the benchmark's own name.
+// "value" is printed under the benchmark's own name, and a label, such as where a figure was found, as `NAME_at`.
 class FigureReporter : public benchmark::BenchmarkReporter {
  public:
   bool ReportContext(const Context&) override { return true; }
@@ -28,6 +28,7 @@ class FigureReporter : public benchmark::BenchmarkReporter {
     for (const auto& [counter, figure] : run.counters) {
       fmt::print("{}: {:.5g}\n", counter == "ratio" || counter == "value" ? name : name + "." + counter, figure.value);
     }
+    if (!run.report_label.empty()) fmt::print("{}_at: {}\n", name, run.report_label);
   }
 
   bool failed_ = false;

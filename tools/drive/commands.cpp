@@ -17,6 +17,7 @@
 #include "drive/preview.h"
 #include "drive/script.h"
 #include "drive/soak.h"
+#include "drive/target.h"
 #include "drive/veteran.h"
 #include "engine/input.h"
 #include "player/user.h"
@@ -133,6 +134,11 @@ void hero(Driver&, Args args) {
   FEATURES::Open(ROLE_DETAIL_WINDOW::kRoleDetail, role, FEATURES::BackCb{});
 }
 
+void still(Driver& driver, Args) {
+  if (driver.GetOptions().onStill)
+    driver.GetOptions().onStill(driver, fmt::to_string(fmt::join(ShownLayouts(GetDirector()), ", ")));
+}
+
 void shot(Driver& driver, Args args) {
   if (driver.GetOptions().takesShots) fmt::print("{}\n", driver.Shot(args[0]));
 }
@@ -183,6 +189,7 @@ constexpr Command kCommands[] = {
     {"layout", "FILE", preview},
     {"shot", "FILE", shot},
     {"measure", "", [](Driver& driver, Args) { driver.GetOptions().onMeasureFrom(); }},
+    {"still", "", still},
     {"tree", "", [](Driver& driver, Args) { fmt::print("{}", driver.Tree()); }},
     {"draws", "MOST",
      [](Driver& driver, Args args) {

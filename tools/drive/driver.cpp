@@ -148,6 +148,17 @@ void Driver::step() {
   ThrowLoggedError();
 }
 
+void Driver::Serve() {
+  letServersAnswer();
+  AdvanceClock(kStepSeconds);
+}
+
+void Driver::StepAndDraw() {
+  client_->Step();
+  screen().Draw(GetDirector());
+  ThrowLoggedError();
+}
+
 void Driver::Frames(int count) {
   for (int frame = 0; frame < count; ++frame) step();
 }

@@ -26,6 +26,8 @@ namespace tormelix::drive {
 // Where the local server keeps the accounts and saves of a home.
 inline std::string LocalServerDir(const Settings& settings) { return settings.home + "/server"; }
 
+class Driver;
+
 struct Options {
   // With no `home` a fresh one is made and removed; with no `server` a local one runs.
   Settings settings = {};
@@ -44,6 +46,8 @@ struct Options {
   std::function<void(double seconds)> onStep = [](double) {};
   // A scenario's `measure` line: what came before it does not count.
   std::function<void()> onMeasureFrom = [] {};
+  // A scenario's `still` line, on a screen that has come to rest: it may run still frames there. None are run without.
+  std::function<void(Driver& driver, std::string_view layouts)> onStill;
 };
 
 class Driver {
@@ -55,6 +59,10 @@ class Driver {
   void Relaunch(Opening opening = Opening::Game);
 
   void Frames(int count);
+  // One frame in two halves, for what only the client's own frame may cost: the servers' turn and the clock's step,
+  // then the client's step and its drawing.
+  void Serve();
+  void StepAndDraw();
   // Steps until `done`. `describe` says what was waited for, if that never comes.
   void WaitUntil(const std::function<bool()>& done, const std::function<std::string()>& describe);
   void WaitUntil(const std::function<bool()>& done, std::string_view what = "a condition");

@@ -85,15 +85,15 @@ ConstellationState StateOf(const ZodiacTable& table, const Progress& progress, i
 bool Buffs::Add(const ZodiacTable& table, int effect) {
   const ZodiacTradeRow* row = table.Trade.Find(effect);
   if (!row) return false;
-  skills_.emplace_back(row->SkillType, 1);
+  skillExtMap_.emplace_back(row->SkillType, 1);
   // The first buff of a kind gives the kind its format.
-  kinds_.try_emplace(row->Type, Kind{.StringType = row->StringType}).first->second.Value += row->Value;
+  buffInfoMap_.try_emplace(row->Type, Kind{.StringType = row->StringType}).first->second.Value += row->Value;
   return true;
 }
 
 std::string Buffs::TipText() const {
   std::string text;
-  for (const auto& [type, kind] : kinds_) {
+  for (const auto& [type, kind] : buffInfoMap_) {
     if (!text.empty()) text += '\n';
     // A format that does not take the one number still tells the sum.
     text += FillOneNumber(kind.StringType, kind.Value)

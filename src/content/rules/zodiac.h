@@ -52,16 +52,17 @@ class Buffs {
 
   // False for an effect that the table lacks, which adds nothing.
   bool Add(const ZodiacTable& table, int effect);
-  bool IsEmpty() const { return kinds_.empty(); }
+  bool IsEmpty() const { return buffInfoMap_.empty(); }
   // Skill id and grade, in the order of buying.
-  const std::vector<std::pair<int, int>>& GetSkills() const { return skills_; }
-  const std::map<int, Kind>& GetKinds() const { return kinds_; }
+  const std::vector<std::pair<int, int>>& GetSkillExtMap() const { return skillExtMap_; }
+  // Kind -> its format and summed amount.
+  const std::map<int, Kind>& GetBuffInfoMap() const { return buffInfoMap_; }
   // A line a kind, in the order of the kinds, each its format with the kind's sum.
   std::string TipText() const;
 
  private:
-  std::vector<std::pair<int, int>> skills_;
-  std::map<int, Kind> kinds_;
+  std::vector<std::pair<int, int>> skillExtMap_;
+  std::map<int, Kind> buffInfoMap_;
 };
 
 // A climber's standing: the star uid reached, the scores won on the way, and when it got there.

@@ -63,7 +63,7 @@ State& state() { return ModuleState<State>(); }
 
 }  // namespace
 
-std::pair<engine::Vec2, bool> clsScroll::Clamp(engine::Vec2 point) const {
+std::pair<engine::Vec2, bool> clsScroll::viewInRegion(engine::Vec2 point) const {
   bool outside = false;
   const auto clampAxis = [&outside](double value, double range) {
     if (std::abs(value) <= range) return value;
@@ -82,7 +82,7 @@ void clsScroll::Begin(engine::Vec2 point, double time) {
 void clsScroll::Move(engine::Vec2 point, double time) {
   previous_ = last_;
   last_ = {point, time};
-  viewPoint_ = Clamp(viewPoint_ + (last_.point - previous_.point) * CONTROL_DIRECT).first;
+  viewPoint_ = viewInRegion(viewPoint_ + (last_.point - previous_.point) * CONTROL_DIRECT).first;
 }
 
 void clsScroll::End(engine::Vec2 point, double time) {
@@ -103,7 +103,7 @@ void clsScroll::End(engine::Vec2 point, double time) {
 bool clsScroll::Glide(double dt) {
   if (!gliding_) return false;
   const engine::Vec2 step{speed_.x * dt * direction_.x, speed_.y * dt * direction_.y};
-  const auto [point, outside] = Clamp(viewPoint_ + step);
+  const auto [point, outside] = viewInRegion(viewPoint_ + step);
   viewPoint_ = point;
   speed_ = speed_ - deceleration_ * dt;
   if (outside || speed_.x < 0 || speed_.y < 0) gliding_ = false;
@@ -246,7 +246,7 @@ void clsColonyUI::stopRefresh() {
 
 void clsColonyUI::MoveTo(engine::Vec2 point) {
   scroll_.Cancel();
-  state().move = Move{.from = scroll_.GetViewPoint(), .to = scroll_.Clamp(point).first};
+  state().move = Move{.from = scroll_.GetViewPoint(), .to = scroll_.viewInRegion(point).first};
   startRefresh();
 }
 

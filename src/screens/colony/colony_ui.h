@@ -30,7 +30,7 @@ class clsPlanet;
 class clsMainPlanet;
 }  // namespace tormelix::COLONY_PLANET
 
-namespace tormelix::COLONY_UI {
+namespace tormelix::COLONY_UTILS {
 
 // A uniform grid over a rectangle whose cells count from 1 at the lower left; a cell id is column x 100 + row.
 class clsMakeGrid {
@@ -57,6 +57,10 @@ class clsMakeGrid {
   double cellHeight_;
 };
 
+}  // namespace tormelix::COLONY_UTILS
+
+namespace tormelix::COLONY_UI {
+
 // Drags, flings and glides, without the nodes: the view feeds it the touch and the frame's duration.
 class clsScroll {
  public:
@@ -64,9 +68,9 @@ class clsScroll {
   explicit clsScroll(engine::Vec2 halfRange) : halfRange_(halfRange) {}
 
   engine::Vec2 GetViewPoint() const { return viewPoint_; }
-  void SetViewPoint(engine::Vec2 point) { viewPoint_ = Clamp(point).first; }
+  void SetViewPoint(engine::Vec2 point) { viewPoint_ = viewInRegion(point).first; }
   // The point within range, and whether it had to be moved there.
-  std::pair<engine::Vec2, bool> Clamp(engine::Vec2 point) const;
+  std::pair<engine::Vec2, bool> viewInRegion(engine::Vec2 point) const;
 
   void Begin(engine::Vec2 point, double time);
   void Move(engine::Vec2 point, double time);
@@ -137,8 +141,8 @@ class clsColonyUI : public PROTO::clsProto, public Singleton<clsColonyUI> {
 
   std::shared_ptr<COLONY_MODEL::clsColonyModel> model_;
   std::shared_ptr<const void> sheet_;  // The planets' pictures stay loaded while the map shows them.
-  clsMakeGrid makeGrid_{CONST_DATA::UNIVERSE_WIDTH, CONST_DATA::UNIVERSE_HEIGHT, CONST_DATA::UNIVERSE_COLUMNS,
-                        CONST_DATA::UNIVERSE_ROWS};
+  COLONY_UTILS::clsMakeGrid makeGrid_{CONST_DATA::UNIVERSE_WIDTH, CONST_DATA::UNIVERSE_HEIGHT,
+                                      CONST_DATA::UNIVERSE_COLUMNS, CONST_DATA::UNIVERSE_ROWS};
   GEOMETRY::ViewFactors perspK_;
   clsScroll scroll_{{}};
   std::map<int, std::shared_ptr<COLONY_PLANET::clsPlanet>> planetMap_;

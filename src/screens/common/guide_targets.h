@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/event_type.h"
@@ -14,7 +15,8 @@ class clsObject;
 }
 namespace tormelix::engine {
 class Node;
-}
+class Widget;
+}  // namespace tormelix::engine
 
 namespace tormelix::GUIDE_TARGETS {
 
@@ -82,6 +84,20 @@ struct SummonCamp {
 struct SummonWindow {
   virtual ~SummonWindow() = default;
   virtual void setAddSkillEnable(int tabId = 5, bool enable = false) = 0;
+};
+
+// The ladder screen: the player's rank, where a rank stands on its list, and a planet's star button there.
+struct Ladder {
+  virtual ~Ladder() = default;
+  virtual std::optional<int> GetSelfRank() const = 0;
+  virtual std::optional<int> GetIndexByRank(int rank) const = 0;
+  virtual engine::Widget* GetPlanetWidgetByIndexNew(int index) const = 0;
+};
+
+// The trial's zone map: its open gates, "btn_" and the zone's letter, in zone order.
+struct TrialMap {
+  virtual ~TrialMap() = default;
+  virtual const std::vector<std::string>& GetOpenTrialGate() const = 0;
 };
 
 // The hero window, beside what ROLE_DETAIL_WINDOW::Window gives: each is none while its tab is not showing.

@@ -6,6 +6,7 @@
 
 #include "engine/director.h"
 #include "engine/shapes.h"
+#include "engine/skeleton.h"
 #include "engine/sprite.h"
 #include "screens/common/guide_targets.h"
 #include "screens/guide/mask_widget.h"
@@ -70,7 +71,13 @@ void clsDragMaskWidget::DoDragMask() {
   canvas.AddChild(MASK_WIDGET::Effect("newbie_press", "play1", from.Center()), kEffectZ, ARMATURE_PRESS_TAG);
   canvas.AddChild(MASK_WIDGET::Effect("newbie_arrow", "play1", {from.Center().x, from.Top()}), kArrowZ,
                   ARMATURE_ARROW_TAG);
-  canvas.AddChild(MASK_WIDGET::Effect("ui_getnew", "play1", to.Center()), kEffectZ, ARMATURE_TARGET_TAG);
+  // This figure is drawn up and right of its origin: its box, not its origin, goes on the cell's centre.
+  const engine::NodePtr glow = MASK_WIDGET::Effect("ui_getnew", "play1", to.Center());
+  if (const auto* effect = glow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()) {
+    const engine::Vec2 middle = (*effect)->GetSkeleton().GetBox().Center();
+    glow->SetPosition(to.Center().x - middle.x, to.Center().y - middle.y);
+  }
+  canvas.AddChild(glow, kEffectZ, ARMATURE_TARGET_TAG);
   canvas.AddChild(MASK_WIDGET::Effect("newbie_slide", "play2", {from.Center().x, from.Center().y - kSlideDrop / 2},
                                       SlideRotation({from.x, from.y}, {to.x, to.y})),
                   kEffectZ, ARMATURE_DRAG_TAG);

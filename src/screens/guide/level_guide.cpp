@@ -1,5 +1,7 @@
 #include "screens/guide/level_guide.h"
 
+#include <map>
+
 #include "content/messages/level_guide.h"
 #include "core/const.h"
 #include "core/hook.h"
@@ -7,7 +9,9 @@
 #include "net/network.h"
 #include "player/user.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
 #include "screens/common/main_panel.h"
+#include "screens/common/shop_window_base.h"
 #include "screens/guide/step_runner.h"
 #include "screens/guide/talk_window.h"
 #include "ui/window/window_base.h"
@@ -39,6 +43,40 @@ bool isShown(std::string_view layout) {
   return screen && screen->GetCProto().IsShown();
 }
 
+// The star button of the ladder planet one place before the player's own.
+bool ladderStar(GUIDE_STEPS::Target& target) {
+  const auto* ladder = dynamic_cast<const GUIDE_TARGETS::Ladder*>(target.screen.get());
+  const std::optional<int> rank = ladder ? ladder->GetSelfRank() : std::nullopt;
+  const std::optional<int> index = rank ? ladder->GetIndexByRank(*rank) : std::nullopt;
+  engine::Widget* star = index ? ladder->GetPlanetWidgetByIndexNew(*index - 1) : nullptr;
+  // A star that the ladder keeps from touches would leave the spotlight nothing to answer it.
+  if (!star || !star->IsShown() || !star->IsTouchable()) return false;
+  target = {.screen = target.screen, .widget = star, .hole = star->GetWorldBounds()};
+  return true;
+}
+
+// The first of the goods priced in gas.
+bool cheapestGasGoods(GUIDE_STEPS::Target& target) {
+  const auto* shop = dynamic_cast<const SHOP_WINDOW_BASE::clsShopWindowBase*>(target.screen.get());
+  if (!shop) return false;
+  const auto goods = shop->GetItemListByResourceType(ResourceType::Gas);
+  if (goods.empty()) return false;
+  const auto [at, size] = shop->GetItemPosAndCSize(*goods.front());
+  target = {.screen = target.screen, .hole = {at.x, at.y, size.width, size.height}};
+  return true;
+}
+
+// The zone map's first open gate, whatever the path says.
+bool openGate(GUIDE_STEPS::Target& target) {
+  const auto* map = dynamic_cast<const GUIDE_TARGETS::TrialMap*>(target.screen.get());
+  if (!map || map->GetOpenTrialGate().empty()) return false;
+  engine::Node* gate = target.screen->GetChildByPath("map." + map->GetOpenTrialGate().front());
+  if (!gate) return false;
+  target.widget = gate;
+  target.hole = gate->GetWorldBounds();
+  return true;
+}
+
 bool adjustLevel(const std::string&, const GuideStep& row, GUIDE_STEPS::Target& target) {
   const std::string& layout = row.JsonFilePath.value_or("");
   if (layout == "ui_paotu_panel") {
@@ -50,6 +88,9 @@ bool adjustLevel(const std::string&, const GuideStep& row, GUIDE_STEPS::Target& 
     target = {.screen = target.screen, .hole = {b.x + 593, b.y - 20, 160, 70}};
     return true;
   }
+  if (layout == "ui_tian_ti_panel") return ladderStar(target);
+  if (layout == "ui_sell_shop") return cheapestGasGoods(target);
+  if (layout == "ui_shilian_panel" && !openGate(target)) return false;
   if (!target.widget) return false;
   const engine::Rect b = target.hole;
   const auto hole = [&](engine::Rect rect) {
@@ -136,12 +177,35 @@ void BackToMainLayerHandleFunc() {
   if (const std::optional<std::string> due = PickDue(player().GetLevel())) HOOK::DoHook(*due);
 }
 
+void UserStartTianTi() { startGuide("StartTianTi"); }
+void UserOpenShop() { startGuide("OpenShop"); }
+void UserStartShiLian() { startGuide("StartShiLian"); }
+void UserOpenPaiMai() { startGuide("OpenPaiMai"); }
+void UserStartEnchantment() { startGuide("StartEnchantment"); }
+void UserStartZodiac() { startGuide("StartZodiac"); }
+void UserStartBeiDou() { startGuide("StartBeiDou"); }
+void UserStartColony() { startGuide("StartColony"); }
+
+const GUIDE_STEPS::StarterMap& LevelGuideHookMap() {
+  static const GUIDE_STEPS::StarterMap kStarters = {
+      {HookType::StartTianTi, UserStartTianTi},           {HookType::OpenShop, UserOpenShop},
+      {HookType::StartShiLian, UserStartShiLian},         {HookType::OpenPaiMai, UserOpenPaiMai},
+      {HookType::StartEnchantment, UserStartEnchantment}, {HookType::StartZodiac, UserStartZodiac},
+      {HookType::StartBeiDou, UserStartBeiDou},           {HookType::StartColony, UserStartColony}};
+  return kStarters;
+}
+
+const GUIDE_STEPS::HookNameMap& EventNameToHookNameMap() {
+  static const GUIDE_STEPS::HookNameMap kHooks = GUIDE_STEPS::HookNamesOf(LevelGuideHookMap());
+  return kHooks;
+}
+
 void LevelGuiderLoginInInit() {
   for (const auto& [row, event] : GImport<NewbieGuideTable>().EventTotal) {
     if (event.LevelRequirement <= 0 || player().GetLevelGuideIsFinished(event.LevelRequirement).value_or(false))
       continue;
-    const std::string guide = event.EventName;
-    HOOK::AddHook(guide, fmt::format("uniq{}Key", guide), [guide] { startGuide(guide); });
+    GUIDE_STEPS::AddStarterHook(event.EventName, LevelGuideHookMap(), EventNameToHookNameMap(),
+                                fmt::format("uniq{}Key", event.EventName));
   }
   HOOK::AddHook(HookType::LevelGuideEventNext, "uniqLevelGuideEventNextKey", [] {
     if (NEWBIE_TALK_WINDOW::GetClosingStep() == runner().GetCurrentStep()) LevelGuiderSwitchFunc();

@@ -2,12 +2,29 @@
 // scene, one at a time, lowest level first.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "screens/guide/step_runner.h"
 
 namespace tormelix::LEVEL_GUIDE {
 
 void Init();
+
+// The guides' starters, and the hook types that start them, by guide: each asks the server to begin its guide and shows
+// the guide's first step.
+void UserStartTianTi();
+void UserOpenShop();
+void UserStartShiLian();
+void UserOpenPaiMai();
+void UserStartEnchantment();
+void UserStartZodiac();
+void UserStartBeiDou();
+void UserStartColony();
+const GUIDE_STEPS::StarterMap& LevelGuideHookMap();
+const GUIDE_STEPS::HookNameMap& EventNameToHookNameMap();
 
 void LevelGuiderLoginInInit();
 void BackToMainLayerHandleFunc();

@@ -107,8 +107,13 @@ engine::NodePtr clsMaskWidget::makeStencil() const {
   }
   if (maskPath_) stencil = director.Make<engine::Sprite>(*maskPath_);
   if (buttonPath_ && std::ranges::find(kTrialGates, *buttonPath_) != std::end(kTrialGates)) {
-    // The open gate that the step points at is the zone's letter at the end of the path.
-    stencil = director.Make<engine::Sprite>(fmt::format("publish/ui/newbie/mask_sl_{}.png", buttonPath_->back()));
+    // The shape of the trial map's first open gate, by its zone's letter.
+    const auto screen = GUIDE_ANCHORS::Find("ui_shilian_panel");
+    const auto* map = dynamic_cast<const GUIDE_TARGETS::TrialMap*>(screen.get());
+    if (map && !map->GetOpenTrialGate().empty() && map->GetOpenTrialGate().front().size() > 4) {
+      stencil = director.Make<engine::Sprite>(
+          fmt::format("publish/ui/newbie/mask_sl_{}.png", map->GetOpenTrialGate().front()[4]));
+    }
   }
   const engine::Size own = stencil->GetSize();
   stencil->SetAnchor({0, 0});

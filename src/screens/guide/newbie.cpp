@@ -1,6 +1,7 @@
 #include "screens/guide/newbie.h"
 
 #include <array>
+#include <map>
 #include "core/const.h"
 
 #include "account/native.h"
@@ -12,6 +13,7 @@
 #include "battle/skill/skill.h"
 #include "battle/warrior/warrior.h"
 #include "content/messages/newbie.h"
+#include "content/tables/chart_table.h"
 #include "core/event.h"
 #include "core/hook.h"
 #include "core/import.h"
@@ -36,6 +38,7 @@ using GUIDE_STEPS::clsStepRunner;
 constexpr int kBlockingLayerZ = 1010;
 constexpr double kSliderHole = 90;
 constexpr int kSecondBattleType = 101010;
+constexpr std::string_view kPlanetButton = "galaxy_panel.btn_fight_";
 constexpr std::string_view kBeforeFight = "res/video/before_fight.mp4";
 constexpr std::string_view kAfterFight = "res/video/after_fight.mp4";
 
@@ -93,9 +96,15 @@ engine::Node* skillButton(BATTLE::clsBattle& battle, GUIDE_TARGETS::SkillButton 
   return hud ? hud->FindSkillButton(which) : nullptr;
 }
 
-// The 90 square at the top of a unit's button on the formation's list.
+// The 90 square at the top of a unit's button on the formation's list. A planet of the campaign's nebula is the one
+// that the campaign has come to: a relaunch, or a battle lost, moves the road on without the planet that it names.
 bool adjustForced(const std::string&, const GuideStep& row, GUIDE_STEPS::Target& target) {
   if (!target.widget) return false;
+  if (row.JsonFilePath == "ui_paotu_tianyingzuo" && row.ButtonPath.value_or("").starts_with(kPlanetButton)) {
+    const PlanetRow* planet = GImport<ChartTable>().Planet.Find(CHART_TASK::GetNormalProgress());
+    engine::Node* button = planet ? target.screen->GetChildByPath(planet->UIName) : nullptr;
+    if (button) target = {.screen = target.screen, .widget = button, .hole = button->GetWorldBounds()};
+  }
   if (row.JsonFilePath == "fight_ui_arrange" &&
       row.ButtonPath.value_or("").find("set_bg.fighter_slider.slider_bg") != std::string::npos) {
     const engine::Rect bounds = target.hole;
@@ -138,11 +147,6 @@ void NewbieCommonFunc() {
 void onDialogueClosed() {
   if (NEWBIE_TALK_WINDOW::GetClosingStep() != runner().GetCurrentStep()) return;
   NewbieCommonFunc();
-}
-
-void starter(std::string_view event) {
-  if (event == HookType::FirstBattle.name) return UserFirstBattle();
-  eventProgressDisplay(std::string(event));
 }
 
 // The battle's own pauses are counted: each moment pauses once, and its chain resumes once.
@@ -358,12 +362,37 @@ void UserFirstBattle(std::optional<BattleConfigId> battleConfig) {
   NATIVE::PlayVideo(std::string(kBeforeFight), [config](const auto&) { makeBattle(config); });
 }
 
+void UserRename() { eventProgressDisplay("Rename"); }
+void UserLotteryGold() { eventProgressDisplay("LotteryGold"); }
+void UserLotteryMoney() { eventProgressDisplay("LotteryMoney"); }
+void UserStartFB() { eventProgressDisplay("StartFB"); }
+void UserSecondBattle() { eventProgressDisplay("SecondBattle"); }
+void UserUseEquip() { eventProgressDisplay("UseEquip"); }
+void UserThirdBattle() { eventProgressDisplay("ThirdBattle"); }
+
+const GUIDE_STEPS::StarterMap& NewbieGuideHookMap() {
+  static const GUIDE_STEPS::StarterMap kStarters = {{HookType::FirstBattle, [] { UserFirstBattle(); }},
+                                                    {HookType::Rename, UserRename},
+                                                    {HookType::LotteryGold, UserLotteryGold},
+                                                    {HookType::LotteryMoney, UserLotteryMoney},
+                                                    {HookType::StartFB, UserStartFB},
+                                                    {HookType::SecondBattle, UserSecondBattle},
+                                                    {HookType::UseEquip, UserUseEquip},
+                                                    {HookType::ThirdBattle, UserThirdBattle}};
+  return kStarters;
+}
+
+const GUIDE_STEPS::HookNameMap& EventNameToHookNameMap() {
+  static const GUIDE_STEPS::HookNameMap kHooks = GUIDE_STEPS::HookNamesOf(NewbieGuideHookMap());
+  return kHooks;
+}
+
 void initHook() {
   const USER::clsUser& user = player();
   for (const auto& [key, event] : GImport<NewbieGuideTable>().EventTotal) {
     if (event.LevelRequirement != kForcedGuideLevel) continue;
-    const std::string name = event.EventName;
-    HOOK::AddHook(name, fmt::format("uniq{}Key", name), [name] { starter(name); });
+    GUIDE_STEPS::AddStarterHook(event.EventName, NewbieGuideHookMap(), EventNameToHookNameMap(),
+                                fmt::format("uniq{}Key", event.EventName));
   }
   if (user.IsFinishedNewbie()) return;
   HOOK::AddHook(HookType::NewbieEventNext, "uniqEventNextKey", onDialogueClosed);

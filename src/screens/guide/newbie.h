@@ -2,11 +2,13 @@
 // battle. The server keeps which event is current; a login starts it again from its entry step.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
 #include "content/tables/battle_table.h"
 #include "screens/battle/newbie_battle.h"
+#include "screens/guide/step_runner.h"
 
 namespace tormelix::NEWBIE {
 
@@ -22,8 +24,18 @@ void NewbieLoginInInit();
 void initHook();
 void SystemStartup();
 
-// The first battle, after its opening video; the campaign's configuration when none is given.
+// The starters of the events, and the hook types that start them, by event: each but the first battle shows its
+// event's entry step.
 void UserFirstBattle(std::optional<BattleConfigId> battleConfig = {});
+void UserRename();
+void UserLotteryGold();
+void UserLotteryMoney();
+void UserStartFB();
+void UserSecondBattle();
+void UserUseEquip();
+void UserThirdBattle();
+const GUIDE_STEPS::StarterMap& NewbieGuideHookMap();
+const GUIDE_STEPS::HookNameMap& EventNameToHookNameMap();
 
 void eventProgressDisplay(std::optional<std::string> stepName = {});
 void eventProgressSwitch(std::optional<std::string> stepName = {});

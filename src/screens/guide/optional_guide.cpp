@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
+#include <map>
 
 #include "battle/fight/battle.h"
 #include "content/messages/optional_guide.h"
@@ -136,7 +138,17 @@ bool adjustOptional(const std::string&, const GuideStep& row, GUIDE_STEPS::Targe
   } else if (layout == "star_skill" && has(path, "set_bg.select_skills.skill_ScrollView")) {
     hole({b.x + 15, b.Top() - 196, 109, 182});
   } else if (layout == "ui_hero_addexp" && has(path, "panel.item_1")) {
-    hole({b.x + 4, b.y, 90, 90});
+    // The 90 square of the item itself, which this window's card holds above its amount.
+    const engine::Node* cell = nullptr;
+    const std::function<void(const engine::Node&)> seek = [&](const engine::Node& node) {
+      for (const auto& child : node.GetChildren()) {
+        if (!cell && child->GetName() == "item") cell = child.get();
+        if (!cell) seek(*child);
+      }
+    };
+    seek(*target.widget);
+    const engine::Rect item = cell ? cell->GetWorldBounds() : engine::Rect{b.x + 4, b.y, 90, 90};
+    hole({item.Center().x - 45, item.Center().y - 45, 90, 90});
   }
   return true;
 }
@@ -270,8 +282,47 @@ std::optional<int> GetNextRoleDetailIndex(int slot) {
   return std::nullopt;
 }
 
+void UserHeroUpGrade() { OptionalGuiderCommonFunc("HeroUpGrade"); }
+void UserHeroSkillUp() { OptionalGuiderCommonFunc("HeroSkillUp"); }
+void UserFourthBattle() { OptionalGuiderCommonFunc("FourthBattle"); }
+void UserNewJujishou() { OptionalGuiderCommonFunc("NewJujishou"); }
+void UserArrangeJujishou() { OptionalGuiderCommonFunc("ArrangeJujishou"); }
+void UserFifthBattle() { OptionalGuiderCommonFunc("FifthBattle"); }
+void UserNewStarSkill() { OptionalGuiderCommonFunc("NewStarSkill"); }
+void UserSetStarSkill() { OptionalGuiderCommonFunc("SetStarSkill"); }
+void UserHeroUPStar() { OptionalGuiderCommonFunc("HeroUPStar"); }
 void UserGetSkillPoint() { OptionalGuiderCommonFunc("GetSkillPoint"); }
+void UserStarskillUpGrade() { OptionalGuiderCommonFunc("StarskillUpGrade"); }
 void UserGetReward() { OptionalGuiderCommonFunc("GetReward"); }
+void UserHeroEvolve() { OptionalGuiderCommonFunc("HeroEvolve"); }
+void UserArrangeNewYiLiaoJi() { OptionalGuiderCommonFunc("ArrangeNewYiLiaoJi"); }
+void UserStartHeroic() { OptionalGuiderCommonFunc("StartHeroic"); }
+void UserArrangeFuwen() { OptionalGuiderCommonFunc("ArrangeFuwen"); }
+
+const GUIDE_STEPS::StarterMap& NewbieGuideHookMap() {
+  static const GUIDE_STEPS::StarterMap kStarters = {{HookType::HeroUpGrade, UserHeroUpGrade},
+                                                    {HookType::HeroSkillUp, UserHeroSkillUp},
+                                                    {HookType::FourthBattle, UserFourthBattle},
+                                                    {HookType::NewJujishou, UserNewJujishou},
+                                                    {HookType::ArrangeJujishou, UserArrangeJujishou},
+                                                    {HookType::FifthBattle, UserFifthBattle},
+                                                    {HookType::NewStarSkill, UserNewStarSkill},
+                                                    {HookType::SetStarSkill, UserSetStarSkill},
+                                                    {HookType::HeroUPStar, UserHeroUPStar},
+                                                    {HookType::GetSkillPoint, UserGetSkillPoint},
+                                                    {HookType::StarskillUpGrade, UserStarskillUpGrade},
+                                                    {HookType::GetReward, UserGetReward},
+                                                    {HookType::HeroEvolve, UserHeroEvolve},
+                                                    {HookType::ArrangeNewYiLiaoJi, UserArrangeNewYiLiaoJi},
+                                                    {HookType::StartHeroic, UserStartHeroic},
+                                                    {HookType::ArrangeFuwen, UserArrangeFuwen}};
+  return kStarters;
+}
+
+const GUIDE_STEPS::HookNameMap& EventNameToHookNameMap() {
+  static const GUIDE_STEPS::HookNameMap kHooks = GUIDE_STEPS::HookNamesOf(NewbieGuideHookMap());
+  return kHooks;
+}
 
 void AddInitHook(int planetId) {
   for (const LoginRow& row : kLoginRows) {
@@ -320,8 +371,8 @@ void FightWinInOptionalGuideHandleLogicFunc(int currentProgress, std::optional<i
 void OptionalGuiderLoginInInit() {
   for (const auto& [row, event] : GImport<NewbieGuideTable>().EventTotal) {
     if (event.LevelRequirement != kOptionalGuideLevel) continue;
-    const std::string lesson = event.EventName;
-    HOOK::AddHook(lesson, fmt::format("uniq{}SpecificKey", lesson), [lesson] { OptionalGuiderCommonFunc(lesson); });
+    GUIDE_STEPS::AddStarterHook(event.EventName, NewbieGuideHookMap(), EventNameToHookNameMap(),
+                                fmt::format("uniq{}SpecificKey", event.EventName));
   }
   HOOK::AddHook(HookType::OptionalGuideEventNext, "uniqOptionalGuideEventNextKey", [] {
     // Only the close of this guide's own dialogue moves it.

@@ -2,10 +2,13 @@
 // window, each reported to the server when it begins and when it ends.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "content/save_data.h"
+#include "screens/guide/step_runner.h"
 
 namespace tormelix::OPTIONAL_GUIDE {
 
@@ -22,8 +25,26 @@ void OptionalGuiderLoginInInit();
 void AddInitHook(int planetId);
 void FightWinInOptionalGuideHandleLogicFunc(int currentProgress, std::optional<int> planetId = {},
                                             ChartTag planetTag = ChartTag::Normal);
+// The lessons' starters, and the hook types that start them, by lesson: each asks the server to begin its lesson and
+// shows the lesson's first step.
+void UserHeroUpGrade();
+void UserHeroSkillUp();
+void UserFourthBattle();
+void UserNewJujishou();
+void UserArrangeJujishou();
+void UserFifthBattle();
+void UserNewStarSkill();
+void UserSetStarSkill();
+void UserHeroUPStar();
 void UserGetSkillPoint();
+void UserStarskillUpGrade();
 void UserGetReward();
+void UserHeroEvolve();
+void UserArrangeNewYiLiaoJi();
+void UserStartHeroic();
+void UserArrangeFuwen();
+const GUIDE_STEPS::StarterMap& NewbieGuideHookMap();
+const GUIDE_STEPS::HookNameMap& EventNameToHookNameMap();
 
 const std::string& GetCurrentStep();
 

@@ -5,6 +5,9 @@
 #include "core/import.h"
 #include "core/log.h"
 #include "core/timer.h"
+#include "engine/director.h"
+#include "engine/input.h"
+#include "engine/widgets/widget.h"
 #include "screens/common/guide_anchors.h"
 #include "screens/common/guide_targets.h"
 #include "screens/common/hero_window.h"
@@ -40,6 +43,36 @@ std::optional<Target> targetOf(std::shared_ptr<UI_BASE::clsUIBase> screen, std::
   return Target{.screen = std::move(screen), .widget = widget, .hole = widget->GetWorldBounds()};
 }
 
+bool isWithin(const engine::Node* node, const engine::Node& ancestor) {
+  while (node && node != &ancestor) node = node->GetParent();
+  return node != nullptr;
+}
+
+// The screens that lie over the whole star map while they are open.
+constexpr std::string_view kOverStarMap[] = {"ui_paotu_panel", "ui_paotu_constellation", "ui_lottery_panel"};
+
+// The main screen under a window, or a planet to be tapped under a panel of the HUD such as the chat.
+bool isStarMapCovered(const GuideStep& row) {
+  if (IsCovered(Target{.screen = GUIDE_ANCHORS::Find(MAIN_PANEL::kGuideAnchor)})) return true;
+  for (const std::string_view layout : kOverStarMap) {
+    const auto screen = GUIDE_ANCHORS::Find(layout);
+    if (screen && screen->GetCProto().IsShown()) return true;
+  }
+  const GUIDE_TARGETS::StarMap* map = UNIVERSE_GUIDE::GetStarMap();
+  const engine::Node* planet = row.PlanetID && map ? map->FindPlanetNode(*row.PlanetID) : nullptr;
+  if (!planet || !planet->GetParent()) return false;
+  const engine::Node* view = planet;
+  while (view && view->GetLayoutName() != "universe") view = view->GetParent();
+  if (!view) return false;
+  const engine::Node& guide = MASK_WIDGET::GuideCanvas();
+  for (const engine::Node* hearer :
+       GetDirector().GetInput().NodesAt(planet->GetParent()->ToWorld(planet->GetPosition()))) {
+    if (isWithin(hearer, guide)) continue;
+    return !isWithin(hearer, *view);
+  }
+  return false;
+}
+
 engine::NodePtr addWaitingLayer(UI_BASE::clsUIBase& screen, int tag) {
   screen.GetCProto().RemoveChildByTag(tag);
   auto layer = MASK_WIDGET::CreateMaskLayer();
@@ -50,6 +83,19 @@ engine::NodePtr addWaitingLayer(UI_BASE::clsUIBase& screen, int tag) {
 }  // namespace
 
 const GuideStep* FindStep(std::string_view step) { return GImport<NewbieGuideTable>().EventSpecific.Find(step); }
+
+HookNameMap HookNamesOf(const StarterMap& starters) {
+  HookNameMap hooks;
+  for (const auto& [event, starter] : starters) hooks.emplace(event, HOOK::Hook<>{event});
+  return hooks;
+}
+
+void AddStarterHook(std::string_view event, const StarterMap& starters, const HookNameMap& hooks,
+                    const std::string& key) {
+  const auto starter = starters.find(event);
+  const auto hook = hooks.find(event);
+  if (starter != starters.end() && hook != hooks.end()) HOOK::AddHook(hook->second, key, starter->second);
+}
 
 std::shared_ptr<UI_BASE::clsUIBase> FindScreen(std::string_view layout) {
   std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
@@ -77,6 +123,8 @@ void clsStepRunner::Await(const std::string& step) {
 void clsStepRunner::Display(std::optional<std::string> step) {
   const std::string name = step.value_or(current_);
   current_ = name;
+  // Reached by a dialogue's close, the step may still have a hook waiting on its own name, which would skip it.
+  HOOK::DelHook(name, KeyOf(name));
   const GuideStep* row = FindStep(name);
   if (!row) return;
   if (policy_.beforeShow) policy_.beforeShow(name);
@@ -105,23 +153,20 @@ void clsStepRunner::show(const std::string& step, const GuideStep& row) {
         isCard ? waitForCard(step, row, target) : waitForSlot(step, row, target);
         break;
       }
-      if (const std::optional<Target> target = find(step, row)) {
+      if (const std::optional<Target> target = find(step, row); target && !IsCovered(*target)) {
         Spotlight(step, row, *target);
       } else {
         waitForTarget(step, row);
       }
       break;
     }
-    case OPERATION_TYPE_MAIN_PANEL_SLIDE: {
-      std::erase_if(universeGuides_, [](const auto& guide) { return !IsAlive(guide); });
-      const auto guide = universeGuides_.emplace_back(New<UNIVERSE_GUIDE::clsUniverseGuide>());
-      if (row.PlanetID) {
-        guide->GuideToPlanet(*row.PlanetID, row.Desc.value_or(""), 1);
-      } else if (row.GalaxyID) {
-        guide->GuideToNebular(*row.GalaxyID, row.Desc.value_or(""), 1);
+    case OPERATION_TYPE_MAIN_PANEL_SLIDE:
+      if (isStarMapCovered(row)) {
+        waitForStarMap(step, row);
+      } else {
+        guideOnStarMap(row);
       }
       break;
-    }
     case OPERATION_TYPE_EFFECT_ONLY: break;
     case OPERATION_TYPE_EMBATTLE_SLIDE:
       if (policy_.engine == Engine::Forced) showDrag(step, row);
@@ -166,12 +211,51 @@ std::shared_ptr<MASK_WIDGET::clsMaskWidget> clsStepRunner::Spotlight(const std::
   return mask;
 }
 
+void clsStepRunner::guideOnStarMap(const GuideStep& row) {
+  std::erase_if(universeGuides_, [](const auto& guide) { return !IsAlive(guide); });
+  const auto guide = universeGuides_.emplace_back(New<UNIVERSE_GUIDE::clsUniverseGuide>());
+  if (row.PlanetID) {
+    guide->GuideToPlanet(*row.PlanetID, row.Desc.value_or(""), 1);
+  } else if (row.GalaxyID) {
+    guide->GuideToNebular(*row.GalaxyID, row.Desc.value_or(""), 1);
+  }
+}
+
+// The star map's guides keep every touch off the rest of the screen, so they wait until the map is in front.
+void clsStepRunner::waitForStarMap(const std::string& step, const GuideStep& row) {
+  auto timer = std::make_shared<TIMER::TimerKey>();
+  *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, row, timer] {
+    if (current_ == step && isStarMapCovered(row)) return;
+    TIMER::ObjRemoveTimer(this, *timer);
+    if (current_ == step) guideOnStarMap(row);
+  });
+}
+
+bool IsCovered(const Target& target) {
+  if (!target.screen || !target.screen->GetCProto().IsOnStage() || !target.screen->GetCProto().IsShown()) return true;
+  const std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
+  if (window && window != target.screen) return true;
+  // A control is covered when a touch on its middle would go to something else first: a layer drawn over its screen.
+  const auto* control = dynamic_cast<const engine::Widget*>(target.widget);
+  if (!control || !control->IsTouchable()) return false;
+  const engine::Node& guide = MASK_WIDGET::GuideCanvas();
+  for (const engine::Node* hearer : GetDirector().GetInput().NodesAt(target.hole.Center())) {
+    if (isWithin(hearer, guide)) continue;
+    return !isWithin(hearer, *target.widget);
+  }
+  return false;
+}
+
 // A screen may fire the step as it is made, before it has come on stage: its control is looked for until it shows.
+// A control under a window waits as long as the window stays: a spotlight over it would leave no touch that the
+// player could make.
 void clsStepRunner::waitForTarget(const std::string& step, const GuideStep& row) {
   auto waited = std::make_shared<double>(0);
   auto timer = std::make_shared<TIMER::TimerKey>();
   *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, row, waited, timer] {
     const std::optional<Target> target = current_ == step ? find(step, row) : std::nullopt;
+    // Under a window the screen that it points at may not be found at all: it is looked for again once it closes.
+    if (current_ == step && (target ? IsCovered(*target) : WINDOW_BASE::GetActivedWindow() != nullptr)) return;
     *waited += kPollSeconds;
     if (!target && current_ == step && *waited < kTargetPatience) return;
     TIMER::ObjRemoveTimer(this, *timer);
@@ -274,8 +358,6 @@ void clsStepRunner::Switch(std::optional<std::string> step) {
     policy_.report(mainName);
     return;
   }
-  // Reached by a dialogue's close, the step may still have a hook waiting on its own name, which would skip the next.
-  HOOK::DelHook(name, KeyOf(name));
   Display(*next);
 }
 

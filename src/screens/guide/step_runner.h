@@ -4,10 +4,12 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
 #include "content/tables/newbie_guide_table.h"
+#include "core/hook_types.h"
 #include "core/object.h"
 #include "engine/node.h"
 
@@ -79,6 +81,8 @@ class clsStepRunner : public clsObject {
   void showSpotlight(const std::string& step, const GuideStep& row);
   void showDrag(const std::string& step, const GuideStep& row);
   void waitForTarget(const std::string& step, const GuideStep& row);
+  void waitForStarMap(const std::string& step, const GuideStep& row);
+  void guideOnStarMap(const GuideStep& row);
   void waitForCard(const std::string& step, const GuideStep& row, Target target);
   void waitForSlot(const std::string& step, const GuideStep& row, Target target);
   std::optional<Target> find(const std::string& step, const GuideStep& row) const;
@@ -93,11 +97,21 @@ class clsStepRunner : public clsObject {
 // The row of a step, or null.
 const GuideStep* FindStep(std::string_view step);
 
+// An engine's starters by event, and the hook type that starts each: the event's own name.
+using StarterMap = std::map<std::string_view, void (*)()>;
+using HookNameMap = std::map<std::string_view, HOOK::Hook<>>;
+HookNameMap HookNamesOf(const StarterMap& starters);
+// A lasting hook on the event's hook type, under that key, that runs its starter; nothing for an event without one.
+void AddStarterHook(std::string_view event, const StarterMap& starters, const HookNameMap& hooks,
+                    const std::string& key);
+
 // The screen that a layout names: the active window when it is that, or else the live screen registered under the
 // name, or else the active window.
 std::shared_ptr<UI_BASE::clsUIBase> FindScreen(std::string_view layout);
 
 // Of a step whose event is the universe's, the hole over its nebula (which wins) or planet.
 std::optional<engine::Rect> UniverseHole(const GuideStep& row);
+// Whether the target's screen is off stage or lies under a window, so that a touch could not reach it.
+bool IsCovered(const Target& target);
 
 }  // namespace tormelix::GUIDE_STEPS

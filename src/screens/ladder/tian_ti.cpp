@@ -255,6 +255,26 @@ void applyFirstReply(clsWindow& window, const RequestRankInfo::Reply& reply, con
       [window = Ref(&window), isTop](engine::Widget& button) { toggleTopList(*window, button, *isTop); });
 }
 
+// The stored defence becomes the guard tag's first plan, and the team set-up opens on it in guard mode.
+void loadOwnTroop(const GetTroop::Reply& reply) {
+  if (reply.Troop) {
+    BattleArrayMap plans = ACCOUNT::GetBattleArrayMap();
+    plans[1] = *reply.Troop;
+    ACCOUNT::SetBattleArrayMap(std::move(plans), kGuardTag);
+  }
+  const auto panel = TEAM_PANEL::Create(kGuardTag);
+  panel->SetShowMode(TEAM_PANEL::SHOW_MODE_GUARD);
+  EVENT::AddEventListener(nullptr, *panel, TEAM_PANEL::EVENT_EXIT_CONFIRM, [](const TeamConfirmData& team) {
+    // A defence is only stored: its troop fights nobody here.
+    if (team.Troop) team.Troop->Release();
+    NETWORK::Send(SetTroop{team.BattleArray, team.StarSkillMap}, [](const SetTroop::Reply& saved) {
+      if (saved.ok) return MSG_BOX::CreateTips(TROOP_SAVE_SUCCESS_TIPS), void();
+      GPWarn("set team troop failed!");
+    });
+  });
+  panel->Show(kFadeSeconds);
+}
+
 }  // namespace
 
 void LoadUI(SCENE::clsScene& scene, std::function<void()> backCb) {
@@ -311,26 +331,7 @@ std::shared_ptr<clsWindow> GetInstance() {
 
 const std::string& GetStarIconByRank(int rank) { return table().ResourceOf(rank).IconPath; }
 
-void setOwnTroop() {
-  NETWORK::Send(GetTroop{}, [](const GetTroop::Reply& reply) {
-    if (reply.Troop) {
-      BattleArrayMap plans = ACCOUNT::GetBattleArrayMap();
-      plans[1] = *reply.Troop;
-      ACCOUNT::SetBattleArrayMap(std::move(plans), kGuardTag);
-    }
-    const auto panel = TEAM_PANEL::Create(kGuardTag);
-    panel->SetShowMode(TEAM_PANEL::SHOW_MODE_GUARD);
-    EVENT::AddEventListener(nullptr, *panel, TEAM_PANEL::EVENT_EXIT_CONFIRM, [](const TeamConfirmData& team) {
-      // A defence is only stored: its troop fights nobody here.
-      if (team.Troop) team.Troop->Release();
-      NETWORK::Send(SetTroop{team.BattleArray, team.StarSkillMap}, [](const SetTroop::Reply& saved) {
-        if (saved.ok) return MSG_BOX::CreateTips(TROOP_SAVE_SUCCESS_TIPS), void();
-        GPWarn("set team troop failed!");
-      });
-    });
-    panel->Show(kFadeSeconds);
-  });
-}
+void setOwnTroop() { NETWORK::Send(GetTroop{}, loadOwnTroop); }
 
 void Init() {
   FEATURES::Register(FEATURES::Mode{"TIAN_TI"},

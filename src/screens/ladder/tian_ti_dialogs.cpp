@@ -85,14 +85,18 @@ std::shared_ptr<clsOwnWindow> CreateOwnWindow(int ownRank, const TianTiRewardRow
   return WINDOW_BASE::Create<clsOwnWindow>(ownRank, ownReward, nextRank, std::move(nextReward), std::move(callback));
 }
 
-std::shared_ptr<clsPriceWindow> CreateClearCDWindow(int price, std::function<void()> okCb) {
-  return WINDOW_BASE::Create<clsPriceWindow>(std::string("publish/ui_tian_ti_clearcd.json"), price, std::nullopt,
-                                             std::move(okCb));
+clsClearCDWindow::clsClearCDWindow(int price, std::function<void()> okCb)
+    : clsPriceWindow("publish/ui_tian_ti_clearcd.json", price, std::nullopt, std::move(okCb)) {}
+
+clsAddTimesWindow::clsAddTimesWindow(int price, int times, std::function<void()> okCb)
+    : clsPriceWindow("publish/ui_tian_ti_addtime.json", price, times, std::move(okCb)) {}
+
+std::shared_ptr<clsClearCDWindow> CreateClearCDWindow(int price, std::function<void()> okCb) {
+  return WINDOW_BASE::Create<clsClearCDWindow>(price, std::move(okCb));
 }
 
-std::shared_ptr<clsPriceWindow> CreateAddTimesWindow(int price, int times, std::function<void()> okCb) {
-  return WINDOW_BASE::Create<clsPriceWindow>(std::string("publish/ui_tian_ti_addtime.json"), price, times,
-                                             std::move(okCb));
+std::shared_ptr<clsAddTimesWindow> CreateAddTimesWindow(int price, int times, std::function<void()> okCb) {
+  return WINDOW_BASE::Create<clsAddTimesWindow>(price, times, std::move(okCb));
 }
 
 }  // namespace tormelix::TIAN_TI_WINDOW

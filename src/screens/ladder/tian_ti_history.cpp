@@ -32,8 +32,8 @@ int VipLevelOf(const Value& vip) {
   return error == std::errc() && end == text.data() + text.size() ? level : 0;
 }
 
-// A record of this very second still has an age to show.
-std::string AgeText(int64_t seconds) { return TIME::SecToDes(std::max<int64_t>(seconds, 1), true).words + "以前"; }
+// In the age's largest unit; a record of this very second (or one that the clock has not reached) has no figure.
+std::string AgeText(int64_t seconds) { return TIME::SecToDes(std::max<int64_t>(seconds, 0), true).words + "以前"; }
 
 void clsWidget::OnRelease() {
   ReleaseAndReset(vipNumber_);

@@ -36,6 +36,8 @@ constexpr std::string_view kArrowPressed = "publish/ui/common/btn_left_2.png";
 constexpr std::string_view kArrowNormal = "publish/ui/common/btn_left_1.png";
 constexpr std::string_view kPlaceholderName = "玩家名字";
 constexpr std::string_view kTopListLabel = "返  回";
+constexpr double kTopTurnPlanet = 2;
+constexpr double kTopTurnSeconds = 1;
 
 // Drags and turns are timed by the frames that the game has stepped, never by the processor.
 double frameClock() { return static_cast<double>(TIMER::GetMainFrameIndex()) * engine::kStepSeconds; }
@@ -81,7 +83,8 @@ void clsWindow::config() {
     SetVisible(hidden, false);
   }
   SetBtnClickedCB("panel.btn_ranking", [this] {
-    if (rankBtnCb_) rankBtnCb_(Child("panel.btn_ranking"));
+    if (rankBtnCb_) return rankBtnCb_(Child("panel.btn_ranking"));
+    toggleTopTurn();
   });
   SetBtnClickedCB("panel.btn_arrange", [this] {
     if (troopSettingCb_) troopSettingCb_();
@@ -269,6 +272,28 @@ void clsWindow::rotateTo(double from, double to, double seconds, std::function<v
       TIMER::ObjRemoveTimer(this, rotateTimerId_);
       if (callback) callback();
     }
+  });
+}
+
+// Without an action of its own, the top-list button turns the spiral to the top and back to the own planet.
+void clsWindow::toggleTopTurn() {
+  auto& button = Child("panel.btn_ranking");
+  auto& label = button.Get<engine::Widget>("text");
+  isTurnedToTop_ = !isTurnedToTop_;
+  if (isTurnedToTop_) {
+    restLabel_ = label.GetText();
+    label.SetText(std::string(kTopListLabel));
+  } else {
+    label.SetText(restLabel_);
+  }
+  const std::optional<int> own = selfRank_ ? GetIndexByRank(*selfRank_) : std::nullopt;
+  const double target = isTurnedToTop_ ? kTopTurnPlanet : own.value_or(1);
+  button.SetTouchable(false);
+  UI_BASE::SetCNodeGray(button, true);
+  rotateTo(curProg_, target, kTopTurnSeconds, [this] {
+    auto& turned = Child("panel.btn_ranking");
+    turned.SetTouchable(true);
+    UI_BASE::SetCNodeGray(turned, false);
   });
 }
 

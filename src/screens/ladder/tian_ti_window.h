@@ -7,6 +7,7 @@
 #include "content/tables/tianti_table.h"
 #include "core/event_type.h"
 #include "core/timer.h"
+#include "screens/common/guide_targets.h"
 #include "screens/ladder/spiral.h"
 #include "ui/ui_base.h"
 #include "ui/window/window_base.h"
@@ -49,7 +50,7 @@ inline constexpr EventType<PlanetCreated> EVENT_CREATE_PLANET{"EVENT_CREATE_PLAN
 inline constexpr EventType<> EVENT_LOAD_DATA_SUCC{"EVENT_LOAD_DATA_SUCC"};
 inline constexpr EventType<> EVENT_CURPROG_CHANGE{"EVENT_CURPROG_CHANGE"};
 
-class clsWindow : public UI_BASE::clsUIBase {
+class clsWindow : public UI_BASE::clsUIBase, public GUIDE_TARGETS::Ladder {
  public:
   using PlanetClickCb = std::function<void(PLANET::clsWidget& planet, int countDown, int challengesLeft)>;
   using RankBtnCb = std::function<void(engine::Widget& button)>;
@@ -59,7 +60,7 @@ class clsWindow : public UI_BASE::clsUIBase {
   void LoadData();
   void UpdateRankInfo(const msg::tian_ti::RankMap& rankInfoMap);
   void SetSelfRank(std::optional<int> rank);
-  std::optional<int> GetSelfRank() const { return selfRank_; }
+  std::optional<int> GetSelfRank() const override { return selfRank_; }
   void JumpToRank(int rank);
   void PlayEnterAnimate(double delay, double duration, std::optional<int> toRank = {}, std::optional<int> fromIdx = {});
   void UpdateCountDown(int seconds, std::function<void()> clearCb = {});
@@ -79,9 +80,9 @@ class clsWindow : public UI_BASE::clsUIBase {
   int GetTotalSize() const { return static_cast<int>(planetList_.size()); }
 
   // Locators of the guide.
-  std::optional<int> GetIndexByRank(int rank) const;
+  std::optional<int> GetIndexByRank(int rank) const override;
   PLANET::clsWidget* GetPlanetWidgetByIndex(int index) const;
-  engine::Widget* GetPlanetWidgetByIndexNew(int index) const;
+  engine::Widget* GetPlanetWidgetByIndexNew(int index) const override;
   PLANET::clsWidget* GetPlanetWidgetByRank(int rank) const;
 
  private:
@@ -101,6 +102,7 @@ class clsWindow : public UI_BASE::clsUIBase {
   void onTouchEnded(engine::Touch& touch);
   void enableAutoRotate();
   void stopAutoRotate();
+  void toggleTopTurn();
   void rotateTo(double from, double to, double seconds, std::function<void()> callback, double factor = 0.3);
   void armArrows();
   void armArrow(std::string_view path, int direction);
@@ -126,6 +128,8 @@ class clsWindow : public UI_BASE::clsUIBase {
   TIMER::TimerKey timerId_, autoRotateTimerId_, rotateTimerId_, buildTimerId_, arrowTimerId_;
   int rankedCount_ = PLANET_COUNT;  // Planets beyond are hidden.
   bool arrowsArmed_ = false;
+  bool isTurnedToTop_ = false;
+  std::string restLabel_;
   bool needsUpdate_ = true;
   double lastMoveTime_ = 0;
 
@@ -157,8 +161,9 @@ class clsOwnWindow : public WINDOW_BASE::clsWindowBase {
   std::function<void()> callBack_;
 };
 
+// A price, perhaps the purchases left, and OK or cancel.
 class clsPriceWindow : public WINDOW_BASE::clsWindowBase {
- public:
+ protected:
   clsPriceWindow(std::string jsonPath, int price, std::optional<int> times, std::function<void()> okCb);
 
  private:
@@ -169,10 +174,20 @@ class clsPriceWindow : public WINDOW_BASE::clsWindowBase {
   std::function<void()> okCb_;
 };
 
+class clsClearCDWindow : public clsPriceWindow {
+ public:
+  clsClearCDWindow(int price, std::function<void()> okCb);
+};
+
+class clsAddTimesWindow : public clsPriceWindow {
+ public:
+  clsAddTimesWindow(int price, int times, std::function<void()> okCb);
+};
+
 std::shared_ptr<clsOwnWindow> CreateOwnWindow(int ownRank, const TianTiRewardRow& ownReward, int nextRank,
                                               std::optional<TianTiRewardRow> nextReward,
                                               std::function<void()> callback);
-std::shared_ptr<clsPriceWindow> CreateClearCDWindow(int price, std::function<void()> okCb);
-std::shared_ptr<clsPriceWindow> CreateAddTimesWindow(int price, int times, std::function<void()> okCb);
+std::shared_ptr<clsClearCDWindow> CreateClearCDWindow(int price, std::function<void()> okCb);
+std::shared_ptr<clsAddTimesWindow> CreateAddTimesWindow(int price, int times, std::function<void()> okCb);
 
 }  // namespace tormelix::TIAN_TI_WINDOW

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/hook.h"
+#include "core/log.h"
 #include "core/random.h"
 #include "player/item.h"
 #include "player/shop.h"
@@ -31,14 +32,19 @@ std::string priceText(double price) {
 ItemPairList PrizeListOf(const TypedRewardMap& rewardMap,
                          const std::optional<std::vector<TypedRewardMap>>& rewardList) {
   ItemPairList prizes;
+  // A prize that the item table lacks has no cell to show it in.
+  const auto take = [&prizes](const std::pair<const int, int>& prize) {
+    if (ITEM::GetItemInfo(prize.first)) return prizes.push_back(prize);
+    GPerrorf("skipped item {} of a lottery prize, which has no row", prize.first);
+  };
   if (rewardList) {
     for (const TypedRewardMap& each : RandomValues(*rewardList, rewardList->size())) {
       // One item an element; should one hold more, only its first shows.
-      if (!each.item.empty()) prizes.push_back(*each.item.begin());
+      if (!each.item.empty()) take(*each.item.begin());
     }
     return prizes;
   }
-  prizes.assign(rewardMap.item.begin(), rewardMap.item.end());
+  std::ranges::for_each(rewardMap.item, take);
   std::ranges::stable_sort(prizes, std::greater(), [](const auto& pair) { return qualityOf(pair.first); });
   return prizes;
 }

@@ -120,14 +120,13 @@ void clsTrial::setUpZone(const Zone& zone, int level) {
   if (isOpen && row.LevelOpen <= level) {
     SetVisible(lockedTitle, false);
     SetVisible(button + ".time", false);
-    const int left = timesLimit_.contains(zone.id) ? timesLimit_.at(zone.id) : row.TimesLimit;
-    if (left > 0) {
+    if (winsLeft(zone.id) > 0) {
       addDoor(zone);
     } else {
       Child(button).SetDimmed(true);
     }
     SetBtnClickedCB(button, [this, zoneId = zone.id, level] {
-      const int wins = timesLimit_.contains(zoneId) ? timesLimit_.at(zoneId) : 0;
+      const int wins = winsLeft(zoneId);
       if (wins <= 0) return static_cast<void>(MSG_BOX::CreateTips(kNoWinsLeftTip));
       OpenDifficultyWindow(
           {.zoneId = zoneId,
@@ -148,6 +147,12 @@ void clsTrial::setUpZone(const Zone& zone, int level) {
     Child(button).SetDimmed(true);
     SetBtnClickedCB(button, [zoneId = zone.id] { OpenDescWindow(zoneId); });
   }
+}
+
+// A zone that the server's counts leave out has not been won today, so the door and the tap agree on it.
+int clsTrial::winsLeft(int zoneId) const {
+  const auto left = timesLimit_.find(zoneId);
+  return left != timesLimit_.end() ? left->second : table().Zone.At(zoneId).TimesLimit;
 }
 
 void clsTrial::addDoor(const Zone& zone) {
@@ -205,6 +210,8 @@ std::shared_ptr<clsTrial> GetInstance() {
 }
 
 const std::vector<std::string>& GetOpenTrialGate() { return state().openGates; }
+
+const std::vector<std::string>& clsTrial::GetOpenTrialGate() const { return TRIAL::GetOpenTrialGate(); }
 
 void Init() {
   // Tables reload in place, so the mode reads the new rows from then on; the key keeps its place in the hook.

@@ -4,6 +4,7 @@
 
 #include "content/messages/trial.h"
 #include "screens/common/features.h"
+#include "screens/common/guide_targets.h"
 #include "ui/ui_base.h"
 
 namespace tormelix {
@@ -32,12 +33,13 @@ inline constexpr std::string_view kRefreshedTip = "真抱歉！军团试炼已�
 inline constexpr std::string_view kNoWinsLeftTip = "今天的次数已用完！";
 inline constexpr std::string_view kLevelTooLowTip = "等级尚未达到要求！";
 
-class clsTrial : public UI_BASE::clsUIBase {
+class clsTrial : public UI_BASE::clsUIBase, public GUIDE_TARGETS::TrialMap {
  public:
   clsTrial(SCENE::clsScene& scene, FEATURES::BackCb backCb, int level);
 
   const std::map<int, TrialZoneData>& GetUserData() const { return userData_; }
   const std::vector<int>& GetOpenTrial() const { return openTrial_; }
+  const std::vector<std::string>& GetOpenTrialGate() const override;
   // Wins left today, by zone.
   const std::map<int, int>& GetTimesLimit() const { return timesLimit_; }
 
@@ -56,6 +58,8 @@ class clsTrial : public UI_BASE::clsUIBase {
   void clearZones();
   void addDoor(const Zone& zone);
   void removeDoor(int zoneId);
+  // Wins left today in the zone.
+  int winsLeft(int zoneId) const;
   void close();
 
   SCENE::clsScene& scene_;

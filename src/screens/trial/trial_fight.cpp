@@ -87,10 +87,9 @@ void clsTrialFight::fight(TroopRef troop) {
 }
 
 void clsTrialFight::onBattleEnd(const BattleResult& result) {
-  // Left early: nothing is shown, and nothing is sent.
-  if (!result.Win) return;
+  // A battle left before its end is lost like any other: the fail window offers it again, and nothing is sent.
   resultScene_.Show(result.Background);
-  if (!*result.Win) {
+  if (!result.Win.value_or(false)) {
     const auto window = FIGHT_FAIL_WINDOW::Create(IfAlive(this, [this] { resultScene_.Pop(); }), IfAlive(this, [this] {
                                                     resultScene_.Pop();
                                                     StartTeamConfig();

@@ -274,7 +274,7 @@ void clsConstellation::startTeamConfig() {
     const ZodiacStarRow* star = table().Stars.Find(uid);
     if (!troop) return;
     if (!star) return troop->Release();
-    for (const auto& [skill, grade] : buffs_.GetSkills()) troop->AddSkill(SKILL::CreateVirtualSkill(skill, grade));
+    for (const auto& [skill, grade] : buffs_.GetSkillExtMap()) troop->AddSkill(SKILL::CreateVirtualSkill(skill, grade));
     const auto battle = BATTLE::Create(star->BattleID, BATTLE::BATTLE_CONFIG_ZODIAC, troop);
     battle->SetFightBgMap(star->Background);
     AddEventListener(*battle, BATTLE::EVENT_BATTLE_END, [this](const BattleResult& result) { onBattleEnd(result); });
@@ -284,10 +284,9 @@ void clsConstellation::startTeamConfig() {
 }
 
 void clsConstellation::onBattleEnd(const BattleResult& result) {
-  // Left early: nothing is shown, and nothing is sent.
-  if (!result.Win) return;
+  // A fight left before its end is lost like any other: the fail window offers it again.
   showResultScene(result.Background);
-  if (!*result.Win) {
+  if (!result.Win.value_or(false)) {
     const auto window = FIGHT_FAIL_WINDOW::Create(IfAlive(this, [this] { popResultScene(); }), IfAlive(this, [this] {
                                                     popResultScene();
                                                     startTeamConfig();
@@ -403,16 +402,16 @@ void clsConstellation::close() {
 
 void clsZodiacBuffTips::Init() {
   clsUIBase::Init();
-  engine::Node& text = Child<engine::Node>("buff_info");
-  SetLabelText("buff_info", buffs_.TipText());
+  engine::Node& text = Child<engine::Node>("bg.buff_info");
+  SetLabelText("bg.buff_info", buffs_.TipText());
   // The tip is as tall as its text, and its background reaches a margin beyond it on both sides.
   const double height = text.GetSize().height;
   const double width = GetSize().width;
   GetCProto().SetSize({width, height});
-  text.SetPosition({text.GetPosition().x, height});
   engine::Node& bg = Child<engine::Node>("bg");
   bg.SetSize({bg.GetSize().width, height + 2 * kTipMargin});
   bg.SetPosition({width / 2, height / 2});
+  text.SetPosition({text.GetPosition().x, height + kTipMargin});
 }
 
 }  // namespace tormelix::ZODIAC

@@ -210,7 +210,7 @@ void clsZodiac::showCoins(std::optional<int64_t> zodiacCoin) {
 }
 
 void clsZodiac::showRestartTimes() {
-  SetLabelText("panel.btn_restart.text_times", "({})", std::max(0, table().GetRefreshTimes() - refreshTimes_));
+  SetLabelText("panel.btn_restart.text_times", "({})", std::max(0, getZodiacRefreshTimes() - refreshTimes_));
 }
 
 void clsZodiac::openConstellation(int constellation) {
@@ -267,7 +267,7 @@ void clsZodiac::confirmRestart() {
 }
 
 void clsZodiac::sendRestart() {
-  if (!USER::GetPlayer().CheckResource(mRESOURCE_TYPE_SPAR, table().GetRefreshCost())) return;
+  if (!USER::GetPlayer().CheckResource(mRESOURCE_TYPE_SPAR, getZodiacRefreshCost())) return;
   NETWORK::Send(RefreshZodiacProgress{}, IfAlive(this, [this](const RefreshZodiacProgress::Reply& reply) {
                   if (!reply.refreshResult) return static_cast<void>(MSG_BOX::CreateTips(kResetsUsedUpTip));
                   Resync(reply.zodiacPanel, reply.zodiacCoin);
@@ -296,6 +296,10 @@ std::shared_ptr<clsConstellation> GetConstellationInstance() {
 }
 
 const ZodiacRow* GetZodiacInfo(int constellation) { return table().Zodiac.Find(constellation); }
+
+int getZodiacRefreshCost() { return table().GetRefreshCost(); }
+
+int getZodiacRefreshTimes() { return table().GetRefreshTimes(); }
 
 void Init() {
   // Tables reload in place, so the mode reads the new rows from then on; the key keeps its place in the hook.

@@ -72,6 +72,9 @@ std::shared_ptr<clsZodiac> GetInstance();
 std::shared_ptr<clsConstellation> GetConstellationInstance();
 // Null for a constellation that the table lacks.
 const ZodiacRow* GetZodiacInfo(int constellation);
+// The crystal price of a reset, and the resets that a week allows.
+int getZodiacRefreshCost();
+int getZodiacRefreshTimes();
 
 void Init();
 void SystemStartup();

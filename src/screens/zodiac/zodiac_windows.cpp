@@ -7,6 +7,7 @@
 #include "core/import.h"
 #include "player/item.h"
 #include "player/user.h"
+#include "screens/zodiac/zodiac.h"
 #include "ui/window/msg_box.h"
 
 namespace tormelix::ZODIAC {
@@ -116,9 +117,8 @@ clsZodiacRestart::clsZodiacRestart(int times, std::function<void()> refreshCb)
 void clsZodiacRestart::Init() {
   clsWindowBase::Init();
   SetCloseBtnPath("bg_panel.btn_close");
-  const ZodiacTable& table = GImport<ZodiacTable>();
-  SetLabelText("bg_panel.text_cost", "{}", table.GetRefreshCost());
-  const bool usedUp = times_ >= table.GetRefreshTimes();
+  SetLabelText("bg_panel.text_cost", "{}", getZodiacRefreshCost());
+  const bool usedUp = times_ >= getZodiacRefreshTimes();
   Child("bg_panel.btn_ok").SetDimmed(usedUp);
   if (usedUp) {
     SetLabelText("bg_panel.text_times", "1/1");

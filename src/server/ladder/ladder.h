@@ -12,6 +12,19 @@
 
 namespace tormelix::server {
 
+// The player's day on the ladder, and the one duel that it may have under way.
+struct LadderDay {
+  static constexpr std::string_view kName = "ladder_day";
+  int64_t Day = 0;
+  int FightTimes = 0;
+  int ResetTimes = 0;
+  int64_t CooldownEnd = 0;
+  int64_t LastDuelId = 0;
+  std::optional<int64_t> DuelId;
+  int DuelRank = 0;
+  TORMELIX_FIELDS(Day, FightTimes, ResetTimes, CooldownEnd, LastDuelId, DuelId, DuelRank)
+};
+
 struct LadderHolder {
   int WinTimes = 0;
   int LoseTimes = 0;

@@ -15,19 +15,6 @@ namespace {
 
 using namespace msg::tian_ti;
 
-// The player's day on the ladder, and the one duel that it may have under way.
-struct LadderDay {
-  static constexpr std::string_view kName = "ladder_day";
-  int64_t Day = 0;
-  int FightTimes = 0;
-  int ResetTimes = 0;
-  int64_t CooldownEnd = 0;
-  int64_t LastDuelId = 0;
-  std::optional<int64_t> DuelId;
-  int DuelRank = 0;
-  TORMELIX_FIELDS(Day, FightTimes, ResetTimes, CooldownEnd, LastDuelId, DuelId, DuelRank)
-};
-
 LadderDay today(const Context& context) {
   LadderDay day = context.Load<LadderDay>();
   const int64_t dayBegin = context.clock.DayBegin(context.now);

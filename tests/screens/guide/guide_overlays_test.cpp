@@ -4,15 +4,19 @@
 #include "core/hook.h"
 #include "engine/director.h"
 #include "engine/widgets/button.h"
+#include "screens/common/change_head_window.h"
+#include "screens/common/common_rule_window.h"
 #include "screens/guide/drag_mask_widget.h"
 #include "screens/guide/level_guide.h"
 #include "screens/guide/mask_widget.h"
 #include "screens/guide/newbie.h"
 #include "screens/guide/optional_guide.h"
+#include "screens/guide/step_runner.h"
 #include "screens/guide/talk_window.h"
 #include "screens/guide/universe_guide.h"
 #include "screens/summon/role_summon_window.h"
 #include "support/logged_in_test.h"
+#include "ui/window/window_base.h"
 
 namespace tormelix {
 namespace {
@@ -106,6 +110,24 @@ TEST_F(GuideTest, ASpotlightOnTheStarSkillCardSwitchesItsUpgradeOff) {
   mask->SetButtonPath("bg.HeroInfoView.gd_1.img.btn_x1012");
   mask->DoClipping();
   EXPECT_FALSE(upgrade->IsTouchable());
+}
+
+// A spotlight's control under another window is covered until that window closes.
+TEST_F(GuideTest, AControlUnderAnotherWindowIsCovered) {
+  LogIn();
+  USER_CHANGEHEAD_WINDOW::Open();
+  WaitUntil([this] { return IsShown("ui_main_change_photo:panel.btn_close"); }, "the window");
+  const std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
+  engine::Node* close = window->GetChildByPath("panel.btn_close");
+  const GUIDE_STEPS::Target target{.screen = window, .widget = close, .hole = close->GetWorldBounds()};
+  EXPECT_FALSE(GUIDE_STEPS::IsCovered(target));
+  const auto rules = COMMON_RULE_WINDOW::Create("规则");
+  rules->Open();
+  Settle();
+  EXPECT_TRUE(GUIDE_STEPS::IsCovered(target));
+  rules->Close();
+  Settle();
+  EXPECT_FALSE(GUIDE_STEPS::IsCovered(target));
 }
 
 // Any dialogue's close fires every engine's hook; each moves only when the dialogue was its own step.

@@ -13,6 +13,7 @@ namespace {
 using engine::Size;
 using engine::Vec2;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::Pair;
 
 class LotteryTest : public LoggedInTest {
@@ -101,6 +102,15 @@ TEST_F(LotteryTest, AHeroAlreadyCountedBecomesItsPieces) {
   const TypedRewardMap reward{.item = {{1005, 1}, {701201, 1}, {1002, 1}}};
   EXPECT_THAT(LOTTERY_WINDOW::PrizeListOf(reward, std::nullopt),
               ElementsAre(Pair(701201, 1), Pair(1002, 1), Pair(1005, 1)));
+
+  // A prize that the item table lacks is left out rather than breaking the grid.
+  const std::vector<std::string> errors = CollectErrors([] {
+    const TypedRewardMap unknown{.item = {{1005, 1}, {999999, 3}}};
+    EXPECT_THAT(LOTTERY_WINDOW::PrizeListOf(unknown, std::nullopt), ElementsAre(Pair(1005, 1)));
+    const std::vector<TypedRewardMap> ten = {{.item = {{999999, 1}}}, {.item = {{1005, 2}}}};
+    EXPECT_THAT(LOTTERY_WINDOW::PrizeListOf({}, ten), ElementsAre(Pair(1005, 2)));
+  });
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("item 999999"), HasSubstr("item 999999")));
 }
 
 }  // namespace

@@ -2,14 +2,15 @@
 
 #include <gmock/gmock.h>
 
-#include "support/logged_in_test.h"
+#include "screens/battle/setup/team_panel.h"
+#include "screens/campaign/campaign_test.h"
 
 namespace tormelix {
 namespace {
 
 using testing::ElementsAre;
 
-class TrialTest : public LoggedInTest {
+class TrialTest : public CampaignTest {
  protected:
   TRIAL::clsTrial& Enter() {
     const auto scene = New<SCENE::clsScene>();
@@ -65,6 +66,29 @@ TEST_F(TrialTest, AClosedZoneShowsItsRewardsInRowsOfSix) {
   EXPECT_TRUE(IsShown("ui_shilian_desc:panel.reward_item_2"));
   Tap("40,600");
   WaitGone("ui_shilian_desc:");
+}
+
+TEST_F(TrialTest, ABattleLeftEarlyIsLostAndItsReplaySetsUpTheTeamAgain) {
+  // Far enough into the campaign for a battle to be left.
+  LogInAs({.level = 20, .normal = 10201});
+  TRIAL::clsTrial& map = Enter();
+  Tap("ui_shilian_panel:map.btn_z");
+  Tap("ui_shilian_difficulty:panel.btn_lv_1");
+  Tap(kAttack);
+  Wait(kConfirmTeam);
+  Frames(40);
+  Play("steps deploy_first_fleet");
+  Tap(kConfirmTeam);
+  WaitUntil([this] { return IsShown("fight_ui_canvas:exitBg.btn_exit") || IsShown("ui_msg_box_modal:"); });
+  if (IsShown("ui_msg_box_modal:")) Tap("ui_msg_box_modal:bg.btn2_bg.btn_ok");
+  Tap("fight_ui_canvas:exitBg.btn_exit");
+  Tap("ui_fight_timeout:panel.btn_exit");
+
+  Wait("ui_fight_results_fail:fail_panel.msg_panel.btn_replay");
+  EXPECT_EQ(map.GetTimesLimit().at(1), 3) << "nothing is reported";
+  Tap("ui_fight_results_fail:fail_panel.msg_panel.btn_replay");
+  Wait(kConfirmTeam);
+  EXPECT_NE(TEAM_PANEL::GetInstance(), nullptr);
 }
 
 }  // namespace

@@ -109,14 +109,14 @@ TEST_F(ZodiacTest, AMasteredStarIsSkippedAndTheClimbMovesOnUnderItsBuffs) {
   ASSERT_TRUE(screen);
   Expect("ui_zodiac_star:panel.title", "白羊座第1星");
   EXPECT_FALSE(screen->Child("panel.btn_pass").IsDimmed());
-  EXPECT_EQ(screen->GetBuffs().GetSkills().size(), 2u);
+  EXPECT_EQ(screen->GetBuffs().GetSkillExtMap().size(), 2u);
 
   // Held, the buff button shows the sum of the kind, once the scene has faded in.
   Frames(40);
   const engine::Vec2 buff = screen->Child("panel.btn_buff").GetWorldBounds().Center();
   GetDirector().GetInput().TouchBegan(buff);
   Frames(2);
-  Expect("ui_buff_info_tips:buff_info", "全体攻击提升20%");
+  Expect("ui_buff_info_tips:bg.buff_info", "全体攻击提升20%");
   Shot("zodiac_buff_tip.png");
   GetDirector().GetInput().TouchEnded(buff);
   Frames(2);
@@ -164,7 +164,7 @@ TEST_F(ZodiacTest, AConstellationsLastStarOpensTheShopWhoseGoodsAreBuffs) {
   Shot("zodiac_buff_info.png");
   Tap("ui_zodiac_buff_info:bg_panel.btn_check");
   WaitGone("ui_zodiac_buff_info:");
-  EXPECT_EQ(screen->GetBuffs().GetSkills().size(), 1u) << "bought once the server has sold it";
+  EXPECT_EQ(screen->GetBuffs().GetSkillExtMap().size(), 1u) << "bought once the server has sold it";
   // The shown count went down by the price, as the player's coins did.
   Expect("ui_sell_shop:panel.text_score",
          std::to_string(USER::GetPlayer().GetResourceByType(ResourceType::ZodiacCoin)));
