@@ -79,6 +79,17 @@ TEST_F(DriverTest, APointIsGivenInFractionsOfANodesBoxOrOfTheScreen) {
   EXPECT_TRUE(Get<engine::CheckBox>("sound").IsSelected());
 }
 
+TEST_F(DriverTest, TapsUntilWhatTheyBringAbout) {
+  auto& title = Get<engine::Widget>("title");
+  title.SetVisible(false);
+  int clicks = 0;
+  Get<engine::Button>("btn_ok").SetTouchHandler([&](engine::Widget&, const engine::Touch& touch) {
+    if (touch.phase == engine::TouchPhase::Ended && ++clicks == 3) title.SetVisible(true);
+  });
+  Play("tap_until every_widget:panel.btn_ok every_widget:panel.title 4");
+  EXPECT_EQ(clicks, 3);
+}
+
 TEST_F(DriverTest, ALoggedErrorOrAMissingAssetEndsTheRun) {
   Get<engine::Button>("btn_ok").SetTouchHandler([](auto&...) { Fail("the handler broke"); });
   EXPECT_THAT([&] { Tap("every_widget:panel.btn_ok"); }, ThrowsMessage<Error>(HasSubstr("the handler broke")));
