@@ -115,12 +115,15 @@ engine::NodePtr clsMaskWidget::makeStencil() const {
           fmt::format("publish/ui/newbie/mask_sl_{}.png", map->GetOpenTrialGate().front()[4]));
     }
   }
-  const engine::Size own = stencil->GetSize();
   stencil->SetAnchor({0, 0});
-  stencil->SetScale(own.width > 0 ? oci_.Hole.width / own.width : 1,
-                    own.height > 0 ? oci_.Hole.height / own.height : 1);
-  stencil->SetPosition(oci_.Hole.x, oci_.Hole.y);
+  fitStencil(*stencil);
   return stencil;
+}
+
+void clsMaskWidget::fitStencil(engine::Node& stencil) const {
+  const engine::Size own = stencil.GetSize();
+  stencil.SetScale(own.width > 0 ? oci_.Hole.width / own.width : 1, own.height > 0 ? oci_.Hole.height / own.height : 1);
+  stencil.SetPosition(oci_.Hole.x, oci_.Hole.y);
 }
 
 void clsMaskWidget::DoClipping() {
@@ -129,9 +132,12 @@ void clsMaskWidget::DoClipping() {
   const auto shade = director.Make<engine::ColorLayer>(engine::Color{
       backgroundColor_.r, backgroundColor_.g, backgroundColor_.b, static_cast<uint8_t>(backgroundOpacity_)});
   shade->SetSize(oci_.ParentSize);
-  const auto clip = director.Make<engine::StencilClip>(makeStencil(), true);
+  const engine::NodePtr stencil = makeStencil();
+  const auto clip = director.Make<engine::StencilClip>(stencil, true);
   clip->SetSize(oci_.ParentSize);
   clip->AddChild(shade);
+  stencil_ = stencil;
+  clip_ = clip;
   if (buttonPath_ == kStarSkillCard) {
     // The card itself answers the tap, not its upgrade button.
     if (auto* window = dynamic_cast<GUIDE_TARGETS::SummonWindow*>(WINDOW_BASE::GetActivedWindow().get())) {
@@ -141,13 +147,22 @@ void clsMaskWidget::DoClipping() {
   canvas.AddChild(clip, kClippingZ, CLIPPING_NODE_TAG);
 
   SetTouchResponse(true);
-  canvas.AddChild(Effect("newbie_press", "play1", oci_.Hole.Center()), kPressZ, ARMATURE_PRESS_TAG);
+  const engine::NodePtr press = Effect("newbie_press", "play1", oci_.Hole.Center());
+  canvas.AddChild(press, kPressZ, ARMATURE_PRESS_TAG);
+  press_ = press;
   addArrow(canvas);
   if (tipText_) addBubble(canvas);
 }
 
-void clsMaskWidget::addArrow(engine::Node& canvas) const {
+void clsMaskWidget::addArrow(engine::Node& canvas) {
   if (arrowDirection_ == 0) return;
+  const engine::NodePtr arrow = Effect("newbie_arrow", "play1");
+  placeArrow(*arrow);
+  canvas.AddChild(arrow, kArrowZ, ARMATURE_ARROW_TAG);
+  arrow_ = arrow;
+}
+
+void clsMaskWidget::placeArrow(engine::Node& arrow) const {
   // The arrow's tip is at its origin, and it points down.
   const engine::Rect& hole = oci_.Hole;
   engine::Vec2 at;
@@ -159,14 +174,22 @@ void clsMaskWidget::addArrow(engine::Node& canvas) const {
     case 4: at = {hole.x, hole.Center().y}, rotation = 270; break;
     default: break;  // Unrotated at the canvas's origin.
   }
-  canvas.AddChild(Effect("newbie_arrow", "play1", at, rotation), kArrowZ, ARMATURE_ARROW_TAG);
+  arrow.SetPosition(at);
+  arrow.SetRotation(rotation);
 }
 
 void clsMaskWidget::addBubble(engine::Node& canvas) {
   const auto bubble = NEWBIE_PROMPT_WIDGET::Create(*tipText_, kGuider);
-  const engine::Rect& hole = oci_.Hole;
   engine::Node& node = bubble->GetCProto();
   node.SetAnchor({0, 0});
+  placeBubble(node);
+  canvas.AddChild(engine::Share(node), kPromptZ, NEWBIE_PROMPT_TAG);
+  bubble_ = bubble;
+  bubbleNode_ = engine::Share(node);
+}
+
+void clsMaskWidget::placeBubble(engine::Node& node) const {
+  const engine::Rect& hole = oci_.Hole;
   if (tipDirectionVec_) {
     node.SetPosition(hole.x + (*tipDirectionVec_)[0] * hole.width, hole.y + (*tipDirectionVec_)[1] * hole.height);
   } else {
@@ -177,8 +200,27 @@ void clsMaskWidget::addBubble(engine::Node& canvas) {
   const engine::Vec2 at = node.GetPosition();
   node.SetPosition(std::clamp(at.x, 0.0, std::max(0.0, CONST::VISIBLE_WIDTH() - node.GetSize().width)),
                    std::clamp(at.y, 0.0, std::max(0.0, CONST::VISIBLE_HEIGHT() - node.GetSize().height)));
-  canvas.AddChild(engine::Share(node), kPromptZ, NEWBIE_PROMPT_TAG);
-  bubble_ = bubble;
+}
+
+void clsMaskWidget::MoveHole(const engine::Rect& hole) {
+  oci_.Hole = hole;
+  if (const auto stencil = stencil_.lock()) fitStencil(*stencil);
+  if (const auto press = press_.lock()) press->SetPosition(hole.Center());
+  if (const auto arrow = arrow_.lock()) placeArrow(*arrow);
+  if (const auto bubble = bubbleNode_.lock()) placeBubble(*bubble);
+}
+
+void clsMaskWidget::SetStandingAside(bool aside) {
+  for (const auto& piece : {clip_.lock(), press_.lock(), arrow_.lock(), bubbleNode_.lock()}) {
+    if (piece) piece->SetVisible(!aside);
+  }
+  if (const auto listener = gateListener_.lock()) listener->enabled = !aside;
+  if (aside) pressed_ = false;
+}
+
+bool clsMaskWidget::IsUp() const {
+  const auto gate = gate_.lock();
+  return gate && gate->GetParent();
 }
 
 void clsMaskWidget::SetTouchResponse(bool flag) {
@@ -186,7 +228,7 @@ void clsMaskWidget::SetTouchResponse(bool flag) {
   auto gate = ScreenLayer();
   // The gate keeps the widget for as long as it stands: whoever takes it down lets both go.
   const auto self = Ref(this);
-  gate->AddTouchListener({
+  gateListener_ = gate->AddTouchListener({
       .began =
           [self](engine::Touch& touch) {
             const auto& mask = self;
@@ -207,6 +249,7 @@ void clsMaskWidget::SetTouchResponse(bool flag) {
             if (hasCallback) touch.Stop();
           },
   });
+  gate_ = gate;
   GuideCanvas().AddChild(std::move(gate), kGateZ, MASK_LAYER_TAG);
 }
 

@@ -22,10 +22,13 @@ void clsNewbiePromptWidget::Init() {
 }
 
 void clsNewbiePromptWidget::OnRelease() {
-  if (engine::Node* text = GetChildByPath("prompt_panel.text")) {
-    text->RemoveChildByTag(RICHTEXT_IN_NEWBIE_PROMPT_WIDGET_TAG);
+  // Its node has gone already when the scene whose canvas held it has.
+  if (IsValid()) {
+    if (engine::Node* text = GetChildByPath("prompt_panel.text")) {
+      text->RemoveChildByTag(RICHTEXT_IN_NEWBIE_PROMPT_WIDGET_TAG);
+    }
+    GetCProto().RemoveFromParent();
   }
-  GetCProto().RemoveFromParent();
   clsUIBase::OnRelease();
 }
 
