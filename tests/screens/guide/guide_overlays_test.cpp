@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/hook.h"
+#include "drive/target.h"
 #include "engine/director.h"
 #include "engine/skeleton.h"
 #include "engine/widgets/button.h"
@@ -17,6 +18,7 @@
 #include "screens/guide/universe_guide.h"
 #include "screens/main/main_scene_test.h"
 #include "screens/main/universe/universe.h"
+#include "screens/rewards/online_reward_window.h"
 #include "screens/summon/role_summon_window.h"
 #include "support/logged_in_test.h"
 #include "ui/armature.h"
@@ -213,10 +215,52 @@ TEST_F(GuideTest, TheLowestDueLevelGuideIsPickedOnce) {
   EXPECT_EQ(LEVEL_GUIDE::PickDue(9), std::nullopt);
 }
 
-// The star map's guides, on screens of every shape.
-class StarMapGuideTest : public MainSceneTest, public testing::WithParamInterface<const char*> {
+class StarMapGuideTest : public MainSceneTest {
  protected:
-  StarMapGuideTest() : MainSceneTest(Sized(GetParam())) {}
+  bool touchReaches(std::string_view target) { return drive::Target(target).Reach(GetDirector()).has_value(); }
+};
+
+// The planet's guide keeps every touch but the planet's; a window that opens over the map meanwhile (the online
+// rewards, through their button over the top of the ladder's planet) must still take the touch that closes it.
+TEST_F(StarMapGuideTest, AGuideOnThePlanetStandsAsideWhileSomethingCoversTheMap) {
+  Arrive([](UserSaveData& save) { save.Level = 13; });
+  StandInFor("TIAN_TI");
+  Overhear({"SetStarSkill_1"});
+  LEVEL_GUIDE::eventProgressDisplay("StartTianTi_2");
+  constexpr char kChat[] = "ui_main:chat_panel.btn_open";
+  // The planet spins to the front behind a block of its own, and then only it takes touches.
+  WaitUntil([&] { return !touchReaches(kChat); }, "the planet in front");
+
+  ONLINE_REWARD_WINDOW::Open();
+  Frames(2);
+  Tap("640,30");  // Beside it, which closes it.
+  WaitGone("ui_main_online_rewards:");
+  WaitUntil([&] { return !touchReaches(kChat); }, "the guide to keep the touches again");
+
+  Tap("universe:root.nebular_1.planet_6");
+  EXPECT_THAT(TakeHeard(), testing::ElementsAre("SetStarSkill_1"));
+}
+
+// The swipe to a nebula must begin in a corner of the map; the chat, open over that corner, can still be closed.
+TEST_F(StarMapGuideTest, ASwipeGuideStandsAsideWhileThePanelOverItsCornerIsOpen) {
+  Arrive();
+  Tap("ui_main:chat_panel.btn_open");
+  Wait("ui_chat_panel:panel.btn_close");
+  Settle();
+  // From the first nebula the shorter way to the last is back, by a swipe from the upper left.
+  const std::vector<int> ids = UNIVERSE_GUIDE::GetStarMap()->GetNebularIds();
+  New<UNIVERSE_GUIDE::clsUniverseGuide>()->GuideToNebular(ids.back(), "滑动星图", 1);
+  Frames(2);
+  Tap("ui_chat_panel:panel.btn_close");
+  WaitGone("ui_chat_panel:");
+  constexpr char kChat[] = "ui_main:chat_panel.btn_open";
+  WaitUntil([&] { return !touchReaches(kChat); }, "the guide to keep the touches again");
+}
+
+// The star map's guides, on screens of every shape.
+class ShapedStarMapGuideTest : public MainSceneTest, public testing::WithParamInterface<const char*> {
+ protected:
+  ShapedStarMapGuideTest() : MainSceneTest(Sized(GetParam())) {}
 
   static int front() { return MAIN_SCENE::GetUniverse()->GetCurNebularIdx(); }
 
@@ -239,7 +283,7 @@ class StarMapGuideTest : public MainSceneTest, public testing::WithParamInterfac
 };
 
 // The hand starts where a swipe counts and slides the way it must go: a stroke that follows it brings the nebula.
-TEST_P(StarMapGuideTest, FollowingTheHandTurnsTheMapToTheNebula) {
+TEST_P(ShapedStarMapGuideTest, FollowingTheHandTurnsTheMapToTheNebula) {
   Arrive();
   // Of three nebulae, from the home one: one back, then on and on, and back again.
   for (const int nebula : {3, 1, 2, 1}) {
@@ -267,7 +311,7 @@ TEST_P(StarMapGuideTest, FollowingTheHandTurnsTheMapToTheNebula) {
 }
 
 // The bubble, which stands in the middle of the screen, makes way for the planet that has come to the front there.
-TEST_P(StarMapGuideTest, ThePlanetsBubbleLeavesThePlanetInSight) {
+TEST_P(ShapedStarMapGuideTest, ThePlanetsBubbleLeavesThePlanetInSight) {
   Arrive();
   const auto guide = New<UNIVERSE_GUIDE::clsUniverseGuide>();
   guide->GuideToPlanet(1, "点击进击星球", 1);
@@ -283,7 +327,8 @@ TEST_P(StarMapGuideTest, ThePlanetsBubbleLeavesThePlanetInSight) {
                                       << drawn.height << ", the bubble at " << over.x << "," << over.y;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, StarMapGuideTest, testing::Values("1280x960", "1280x720", "1280x640", "1080x720"));
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapedStarMapGuideTest,
+                         testing::Values("1280x960", "1280x720", "1280x640", "1080x720"));
 
 }  // namespace
 }  // namespace tormelix
