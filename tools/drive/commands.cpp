@@ -158,6 +158,8 @@ constexpr Command kCommands[] = {
     {"gone", "TARGET", [](Driver& driver, Args args) { driver.WaitGone(args[0]); }},
     {"expect", "TARGET TEXT", [](Driver& driver, Args args) { driver.Expect(args[0], args[1]); }},
     {"tap", "TARGET", [](Driver& driver, Args args) { driver.Tap(args[0]); }},
+    {"tap_until", "TARGET TARGET FRAMES",
+     [](Driver& driver, Args args) { driver.TapUntil(args[0], args[1], args.Int(2)); }},
     {"hold", "TARGET FRAMES", [](Driver& driver, Args args) { driver.Hold(args[0], args.Int(1)); }},
     {"drag", "TARGET TARGET", [](Driver& driver, Args args) { driver.Drag(args[0], args[1]); }},
     {"wheel", "TARGET NOTCHES", [](Driver& driver, Args args) { driver.Wheel(args[0], args.Int(1)); }},

@@ -373,7 +373,10 @@ void clsPlanetComfirmUI::Init() {
   if (owned) {
     showRate("occupied_panel", income);
     vipText_ = IMAGE_TEXT::Create(std::to_string(USER::GetPlayer().GetVipLevel()), IMAGE_TEXT::kVipDigits);
-    vipText_->AddTo(Child<engine::Node>("occupied_panel.vip_reward.vip_panel.vip_lv"));
+    engine::Node& vipSlot = Child<engine::Node>("occupied_panel.vip_reward.vip_panel.vip_lv");
+    // The digits stand on the middle of their slot's height, as on every badge.
+    vipText_->GetCProto().SetPosition({0, vipSlot.GetSize().height / 2});
+    vipText_->AddTo(vipSlot);
     const double extra = income * (COLONY_MODEL::GetVipRate() - 1);
     SetLabelText("occupied_panel.vip_reward.rate_vip", "{}/小时", static_cast<int64_t>(extra));
   } else {
