@@ -10,6 +10,7 @@
 #include "core/object.h"
 #include "core/timer.h"
 #include "engine/node.h"
+#include "engine/touch.h"
 
 namespace tormelix::GUIDE_TARGETS {
 struct StarMap;
@@ -45,13 +46,22 @@ class clsUniverseGuide : public clsObject {
 
   std::shared_ptr<clsObject> bubble_;
   engine::NodePtr swallowLayer_;
+  std::shared_ptr<engine::TouchListener> keeper_;
   engine::NodePtr arrow_;
   engine::NodePtr press_;
   TIMER::TimerKey arrival_;
+  // Lets every touch go while something covers the planet.
+  TIMER::TimerKey aside_;
   EVENT::ListenerRef planetTap_;
 };
 
 // Null when the main scene has no star map.
 GUIDE_TARGETS::StarMap* GetStarMap();
+
+// Whether something lies over the star map where its guide asks for a touch, so that the touch could not reach the map:
+// a window over the main screen, a campaign screen or the lottery over the map, or a panel of the main screen such as
+// the chat over the planet to tap, or over the corner where the swipe to the nebula must begin. The corner is told only
+// while that swipe is asked for, when the buttons of the main screen there are switched off.
+bool IsStarMapCovered(std::optional<int> planetId, std::optional<int> nebularId);
 
 }  // namespace tormelix::UNIVERSE_GUIDE

@@ -36,6 +36,7 @@ clsRoleTransformDebris::clsRoleTransformDebris(ItemCounts debris, bool isSummon,
 
 void clsRoleTransformDebris::Init() {
   clsWindowBase::Init();
+  SetCloseBtnPath("bg_panel.btn_back");
   GUIDE_ANCHORS::Register(*this);
   const ItemRow& item = ITEM::GetItemDatas().At(fragment_);
   const std::string_view shown = isSummon_ ? "bg_panel.non_summon" : "bg_panel.summon";

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/hook.h"
+#include "drive/target.h"
 #include "engine/director.h"
 #include "engine/widgets/button.h"
 #include "screens/common/change_head_window.h"
@@ -14,6 +15,8 @@
 #include "screens/guide/step_runner.h"
 #include "screens/guide/talk_window.h"
 #include "screens/guide/universe_guide.h"
+#include "screens/main/main_scene_test.h"
+#include "screens/rewards/online_reward_window.h"
 #include "screens/summon/role_summon_window.h"
 #include "support/logged_in_test.h"
 #include "ui/window/window_base.h"
@@ -177,6 +180,48 @@ TEST_F(GuideTest, TheLowestDueLevelGuideIsPickedOnce) {
   EXPECT_EQ(LEVEL_GUIDE::PickDue(16), "OpenShop");
   EXPECT_EQ(LEVEL_GUIDE::PickDue(11), std::nullopt);
   EXPECT_EQ(LEVEL_GUIDE::PickDue(9), std::nullopt);
+}
+
+class StarMapGuideTest : public MainSceneTest {
+ protected:
+  bool touchReaches(std::string_view target) { return drive::Target(target).Reach(GetDirector()).has_value(); }
+};
+
+// The planet's guide keeps every touch but the planet's; a window that opens over the map meanwhile (the online
+// rewards, through their button over the top of the ladder's planet) must still take the touch that closes it.
+TEST_F(StarMapGuideTest, AGuideOnThePlanetStandsAsideWhileSomethingCoversTheMap) {
+  Arrive([](UserSaveData& save) { save.Level = 13; });
+  StandInFor("TIAN_TI");
+  Overhear({"SetStarSkill_1"});
+  LEVEL_GUIDE::eventProgressDisplay("StartTianTi_2");
+  constexpr char kChat[] = "ui_main:chat_panel.btn_open";
+  // The planet spins to the front behind a block of its own, and then only it takes touches.
+  WaitUntil([&] { return !touchReaches(kChat); }, "the planet in front");
+
+  ONLINE_REWARD_WINDOW::Open();
+  Frames(2);
+  Tap("640,30");  // Beside it, which closes it.
+  WaitGone("ui_main_online_rewards:");
+  WaitUntil([&] { return !touchReaches(kChat); }, "the guide to keep the touches again");
+
+  Tap("universe:root.nebular_1.planet_6");
+  EXPECT_THAT(TakeHeard(), testing::ElementsAre("SetStarSkill_1"));
+}
+
+// The swipe to a nebula must begin in a corner of the map; the chat, open over that corner, can still be closed.
+TEST_F(StarMapGuideTest, ASwipeGuideStandsAsideWhileThePanelOverItsCornerIsOpen) {
+  Arrive();
+  Tap("ui_main:chat_panel.btn_open");
+  Wait("ui_chat_panel:panel.btn_close");
+  Settle();
+  // From the first nebula the shorter way to the last is back, by a swipe from the upper left.
+  const std::vector<int> ids = UNIVERSE_GUIDE::GetStarMap()->GetNebularIds();
+  New<UNIVERSE_GUIDE::clsUniverseGuide>()->GuideToNebular(ids.back(), "滑动星图", 1);
+  Frames(2);
+  Tap("ui_chat_panel:panel.btn_close");
+  WaitGone("ui_chat_panel:");
+  constexpr char kChat[] = "ui_main:chat_panel.btn_open";
+  WaitUntil([&] { return !touchReaches(kChat); }, "the guide to keep the touches again");
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ class Gate:
 
 @dataclass(frozen=True)
 class Chapter:
-    """The Normal enemies of a chapter. A pair runs from its first planet to its last."""
+    """The Normal enemies of a chapter. A pair runs from its first planet to its last; more points are spread evenly
+    between them."""
 
     levels: tuple
     cells: tuple  # The room that a team takes on both floors together.
@@ -26,7 +27,8 @@ class Chapter:
 
 
 CURVE = {
-    1: Chapter((2, 9), (7, 12), 1, 1, 0, 0.15),
+    # The first nebula stays gentle for the guide's lessons; the fourth, the chapter's end, is a real fight.
+    1: Chapter((2, 5.5, 10), (7, 10, 20), 1, 1, 0, 0.15, Gate(levels=4)),
     2: Chapter((10, 13), (11, 13), 1, 2, 0, 0.2),
     3: Chapter((14, 20), (13, 15), 1, 2, 0, 0.25),
     4: Chapter((22, 26), (16, 18), 1, 3, 1, 0.25),
@@ -88,8 +90,8 @@ class Strength:
 def stages(planet):
     """The strength of each Normal team that the planet's battle is fought against."""
     chapter = CURVE[planet.chapter]
-    level = round(_between(chapter.levels, planet.progress))
-    cells = _between(chapter.cells, planet.progress)
+    level = round(between(chapter.levels, planet.progress))
+    cells = between(chapter.cells, planet.progress)
     heroes = chapter.heroes
     if planet.ends_nebula:
         level += FINALE_EXTRA_LEVELS
@@ -120,6 +122,8 @@ def _stage_count(planet):
             + (planet.ends_nebula and planet.chapter >= THREE_STAGES_CHAPTER))
 
 
-def _between(ends, progress):
-    first, last = ends
-    return first + (last - first) * progress
+def between(points, progress):
+    """The value at that progress, from 0 to 1, of a line through points spread evenly over it."""
+    place = progress * (len(points) - 1)
+    step = min(int(place), len(points) - 2)
+    return points[step] + (points[step + 1] - points[step]) * (place - step)

@@ -96,12 +96,12 @@ def _strength(grade):
     """The campaign's Normal strength at that level, carried on past its last chapter."""
     chapters = sorted(difficulty.CURVE.items())
     for number, chapter in chapters:
-        first, last = chapter.levels
+        first, last = chapter.levels[0], chapter.levels[-1]
         if grade <= last or number == chapters[-1][0]:
             break
     progress = min(max((grade - first) / max(last - first, 1), 0), 1)
-    cells = chapter.cells[0] + (chapter.cells[1] - chapter.cells[0]) * progress
-    beyond = max(grade - chapter.levels[1], 0)
+    cells = difficulty.between(chapter.cells, progress)
+    beyond = max(grade - last, 0)
     air = chapter.air_share
     return difficulty.Strength(grade, min(chapter.star + beyond // BEYOND_STEP, teams.TOP_STAR),
                                min(chapter.quality + beyond // BEYOND_STEP, teams.TOP_QUALITY),
