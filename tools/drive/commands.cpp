@@ -101,6 +101,13 @@ void lack(Driver& driver, Args args) {
   });
 }
 
+// Takes that account's run of the lost ruins away: the next visit chooses a challenge again, and is dealt the day's map
+// afresh, so that a soak may walk the same road to the same battle every round.
+void ruinsAgain(Driver& driver, Args args) {
+  driver.Relaunch();
+  driver.GetServer().EditPlayer(args[0], [](server::Context& player) { player.save.LostRuinsData.reset(); });
+}
+
 void grown(Driver& driver, Args args) {
   driver.Relaunch();
   driver.GetServer().EditPlayer(args[0], [&](server::Context& player) { MakeGrown(player, args.Int(1)); });
@@ -184,6 +191,7 @@ constexpr Command kCommands[] = {
     {"veteran", "ACCOUNT LEVEL PLANET", veteran},
     {"lack", "ACCOUNT TEXT", lack},
     {"grown", "ACCOUNT LEVEL", grown},
+    {"ruins_again", "ACCOUNT", ruinsAgain},
     {"chat_lines", "ACCOUNT N", chatLines},
     {"battle", "TEAM TEAM SEED", battle},
     {"start_battle", "TEAM TEAM SEED", [](Driver&, Args args) { createBattle(args)->Start(); }},
