@@ -28,6 +28,7 @@ bench: build/build.ninja
 	@build/bin/tormelix-drive --measure --figure colony tools/bench/colony.drive
 	@build/bin/tormelix-drive --measure --figure visit tools/bench/visit.drive
 	@build/bin/tormelix-drive tools/bench/soak.drive
+	@build/bin/tormelix-drive tools/bench/soak_veteran.drive
 
 format: packages
 	@clang-format -i $(SOURCES)

@@ -12,6 +12,12 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 std::u32string DecodeUtf8(std::string_view text) {
   std::u32string characters;
+  DecodeUtf8(text, characters);
+  return characters;
+}
+
+void DecodeUtf8(std::string_view text, std::u32string& characters) {
+  characters.clear();
   while (!text.empty()) {
     const auto lead = static_cast<unsigned char>(text.front());
     const size_t length = std::countl_one(lead);
@@ -26,7 +32,6 @@ std::u32string DecodeUtf8(std::string_view text) {
     characters += character;
     text.remove_prefix(length);
   }
-  return characters;
 }
 
 std::string EncodeUtf8(std::u32string_view characters) {

@@ -15,6 +15,8 @@ constexpr size_t Utf8Length(unsigned char first) {
 
 // Each byte that is no part of a well-formed character becomes U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+// The same into `characters`, whose memory is reused.
+void DecodeUtf8(std::string_view text, std::u32string& characters);
 std::string EncodeUtf8(std::u32string_view characters);
 
 }  // namespace tormelix

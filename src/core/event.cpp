@@ -1,5 +1,6 @@
 #include "core/event.h"
 
+#include <deque>
 #include <map>
 
 #include "core/timer.h"
@@ -18,6 +19,10 @@ struct Audience {
 struct State {
   std::map<ObjectId, Audience> audiences;
   std::shared_ptr<clsObject> globalTarget;
+  // The listeners of each dispatch under way, one list for each depth since a callback may dispatch in turn. They
+  // are kept for their memory, so that a dispatch allocates nothing.
+  std::deque<std::vector<ListenerRef>> dispatches;
+  size_t depth = 0;
 };
 
 State& state() { return ModuleState<State>(); }
@@ -63,11 +68,15 @@ void Publish(clsObject& target, Topic topic, const void* event) {
   const auto audience = audiences.find(target.GetOId());
   if (audience == audiences.end() || Runtime::Current().IsShuttingDown()) return;
 
-  std::vector<ListenerRef> snapshot;
+  State& events = state();
+  if (events.depth == events.dispatches.size()) events.dispatches.emplace_back();
+  std::vector<ListenerRef>& snapshot = events.dispatches[events.depth++];
   for (const ListenerRef& listener : audience->second.listeners) {
     if (listener->GetType() == topic) snapshot.push_back(listener);
   }
   for (const ListenerRef& listener : snapshot) listener->Handle(event);
+  snapshot.clear();
+  --events.depth;
 }
 
 void RemoveEventListener(const ListenerRef& listener) {

@@ -96,14 +96,20 @@ TimerKey ObjCallFre(clsObject* obj, double delay, Func func, std::string_view ta
   return add(obj, delay, std::move(func), tagName, type, false);
 }
 
+// One repeating timer, which aims at the next tick of the clock each time it fires, so that a tick makes nothing new.
 void ObjOnTimeCallFre(clsObject* obj, int64_t startTime, int64_t interval, Func func) {
   Assert(interval > 0, "the interval must be above 0");
-  const int64_t now = TIME::GetTimeNow();
-  const int64_t next = startTime + ((now - startTime) / interval + 1) * interval;
-  ObjCallOnce(obj, static_cast<double>(next - now), [=, func = std::move(func)] {
+  const auto secondsToNext = [=] {
+    const int64_t now = TIME::GetTimeNow();
+    return static_cast<double>(startTime + ((now - startTime) / interval + 1) * interval - now);
+  };
+  const TimerKey key = ObjCallFre(obj, secondsToNext(), {});
+  const auto timer = state().timerMap.find(key.id);
+  if (timer == state().timerMap.end()) return;
+  timer->second->func = [&delay = timer->second->delay, secondsToNext, func = std::move(func)] {
+    delay = secondsToNext();
     func();
-    if (!obj->IsReleased()) ObjOnTimeCallFre(obj, startTime, interval, func);
-  });
+  };
 }
 
 void ObjRemoveTimer(clsObject*, TimerKey& timerKey) { RemoveTimer(std::exchange(timerKey, {})); }

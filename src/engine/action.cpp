@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/node.h"
 
@@ -15,7 +16,8 @@ using Leftover = std::optional<double>;
 // Sums of 1/60 s fall a hair short of round durations, which must not cost another step.
 constexpr double kTimeTolerance = 1e-9;
 
-// `Apply` is given the node and the share of the way. Each playback has its own copy, so it may keep state.
+// `Apply` is given the node, the share of the way and whether this is the first step of a performance. Each playback
+// has its own copy, so it may keep state, which it sets afresh on a first step.
 template <class Apply>
 class TweenPlayback : public Playback {
  public:
@@ -23,91 +25,126 @@ class TweenPlayback : public Playback {
       : duration_(duration), apply_(std::move(apply)), ease_(std::move(ease)) {}
 
   Leftover Advance(Node& node, double seconds, const bool&) override {
+    const bool first = std::exchange(fresh_, false);
     elapsed_ += seconds;
     if (elapsed_ + kTimeTolerance >= duration_) {
-      apply_(node, 1.0);
+      apply_(node, 1.0, first);
       return std::clamp(elapsed_ - duration_, 0.0, seconds);
     }
     const double share = elapsed_ / duration_;
-    apply_(node, ease_ ? ease_(share) : share);
+    apply_(node, ease_ ? ease_(share) : share, first);
     return {};
+  }
+
+  void Rewind() override {
+    elapsed_ = 0;
+    fresh_ = true;
   }
 
  private:
   double duration_;
   double elapsed_ = 0;
+  bool fresh_ = true;
   Apply apply_;
   Ease ease_;
 };
 
+// Starts its steps as each one comes, and keeps them for a repeat.
 class SequencePlayback : public Playback {
  public:
-  explicit SequencePlayback(std::vector<Action> steps) : steps_(std::move(steps)) {}
+  explicit SequencePlayback(std::vector<Action> steps) : steps_(std::move(steps)), playbacks_(steps_.size()) {}
 
   Leftover Advance(Node& node, double seconds, const bool& stopped) override {
     for (; index_ < steps_.size() && !stopped; ++index_) {
-      if (!current_) current_ = steps_[index_].Start();
-      const Leftover leftover = current_->Advance(node, seconds, stopped);
+      std::unique_ptr<Playback>& step = playbacks_[index_];
+      if (!step) step = steps_[index_].Start();
+      const Leftover leftover = step->Advance(node, seconds, stopped);
       if (!leftover) return {};
       seconds = *leftover;
-      current_.reset();
     }
     return seconds;
   }
 
+  void Rewind() override {
+    for (const std::unique_ptr<Playback>& step : playbacks_) {
+      if (step) step->Rewind();
+    }
+    index_ = 0;
+  }
+
  private:
   std::vector<Action> steps_;
+  std::vector<std::unique_ptr<Playback>> playbacks_;
   size_t index_ = 0;
-  std::unique_ptr<Playback> current_;
 };
 
 class ParallelPlayback : public Playback {
  public:
   explicit ParallelPlayback(const std::vector<Action>& parts) {
-    for (const Action& part : parts) parts_.push_back(part.Start());
+    for (const Action& part : parts) parts_.push_back({part.Start()});
   }
 
   Leftover Advance(Node& node, double seconds, const bool& stopped) override {
     double leastLeftover = seconds;
-    for (std::unique_ptr<Playback>& part : parts_) {
+    for (Part& part : parts_) {
       if (stopped) break;
-      if (const Leftover leftover = part->Advance(node, seconds, stopped)) {
+      if (part.finished) continue;
+      if (const Leftover leftover = part.playback->Advance(node, seconds, stopped)) {
         leastLeftover = std::min(leastLeftover, *leftover);
-        part.reset();
+        part.finished = true;
       }
     }
-    std::erase(parts_, nullptr);
-    return parts_.empty() ? Leftover(leastLeftover) : std::nullopt;
+    return std::ranges::all_of(parts_, &Part::finished) ? Leftover(leastLeftover) : std::nullopt;
+  }
+
+  void Rewind() override {
+    for (Part& part : parts_) {
+      part.playback->Rewind();
+      part.finished = false;
+    }
   }
 
  private:
-  std::vector<std::unique_ptr<Playback>> parts_;
+  struct Part {
+    std::unique_ptr<Playback> playback;
+    bool finished = false;
+  };
+  std::vector<Part> parts_;
 };
 
+// Plays one performance of its action over and over, rewinding it after each.
 class RepeatPlayback : public Playback {
  public:
   // Without a count it never ends.
-  RepeatPlayback(Action action, std::optional<int> times) : action_(std::move(action)), times_(times) {}
+  RepeatPlayback(const Action& action, std::optional<int> times)
+      : playback_(action.Start()), times_(times), timesLeft_(times) {}
 
   Leftover Advance(Node& node, double seconds, const bool& stopped) override {
-    while (!stopped && (!times_ || *times_ > 0)) {
-      const bool fresh = !current_;
-      if (fresh) current_ = action_.Start();
-      const Leftover leftover = current_->Advance(node, seconds, stopped);
+    while (!stopped && (!timesLeft_ || *timesLeft_ > 0)) {
+      const bool fresh = !midway_;
+      midway_ = true;
+      const Leftover leftover = playback_->Advance(node, seconds, stopped);
       if (!leftover) return {};
-      current_.reset();
-      if (times_) --*times_;
+      midway_ = false;
+      playback_->Rewind();
+      if (timesLeft_) --*timesLeft_;
       // An endless action that takes no time gets one turn a step.
-      if (!times_ && fresh && *leftover >= seconds) return {};
+      if (!timesLeft_ && fresh && *leftover >= seconds) return {};
       seconds = *leftover;
     }
     return seconds;
   }
 
+  void Rewind() override {
+    playback_->Rewind();
+    midway_ = false;
+    timesLeft_ = times_;
+  }
+
  private:
-  Action action_;
-  std::optional<int> times_;
-  std::unique_ptr<Playback> current_;
+  std::unique_ptr<Playback> playback_;
+  std::optional<int> times_, timesLeft_;
+  bool midway_ = false;
 };
 
 template <class Kind, class... Args>
@@ -123,9 +160,9 @@ Action makeTween(double seconds, Apply apply, Ease ease = {}) {
 // Reads a property when the action starts; `write` is given that first value and the share of the way.
 template <class Value, class Write>
 Action tweenFrom(double seconds, Value (Node::*read)() const, Write write, Ease ease) {
-  const auto apply = [read, write, from = std::optional<Value>()](Node& node, double share) mutable {
-    if (!from) from = (node.*read)();
-    write(node, *from, share);
+  const auto apply = [read, write, from = Value()](Node& node, double share, bool first) mutable {
+    if (first) from = (node.*read)();
+    write(node, from, share);
   };
   return makeTween(seconds, apply, std::move(ease));
 }
@@ -133,10 +170,10 @@ Action tweenFrom(double seconds, Value (Node::*read)() const, Write write, Ease 
 // `path` gives the position from the start and the share of the way. What others move the node by is carried along.
 template <class Path>
 Action travel(double seconds, Path path, Ease ease) {
-  const auto apply = [path, start = std::optional<Vec2>(), last = Vec2()](Node& node, double share) mutable {
-    if (!start) start = last = node.GetPosition();
+  const auto apply = [path, start = Vec2(), last = Vec2()](Node& node, double share, bool first) mutable {
+    if (first) start = last = node.GetPosition();
     const Vec2 drift = node.GetPosition() - last;
-    last = path(*start, share);
+    last = path(start, share);
     node.SetPosition(last + drift);
   };
   return makeTween(seconds, apply, std::move(ease));
@@ -167,7 +204,8 @@ Ease SineIn() {
 }
 
 Action Tween(double seconds, std::function<void(Node&, double)> apply, Ease ease) {
-  return makeTween(seconds, std::move(apply), std::move(ease));
+  return makeTween(
+      seconds, [apply = std::move(apply)](Node& node, double share, bool) { apply(node, share); }, std::move(ease));
 }
 
 Action MoveTo(double seconds, Vec2 position, Ease ease) {
@@ -232,17 +270,17 @@ Action TintTo(double seconds, Color color, Ease ease) {
 }
 
 Action Delay(double seconds) {
-  return makeTween(seconds, [](Node&, double) {});
+  return makeTween(seconds, [](Node&, double, bool) {});
 }
 
 Action Call(std::function<void()> function) {
-  return makeTween(0, [function = std::move(function)](Node&, double) {
+  return makeTween(0, [function = std::move(function)](Node&, double, bool) {
     if (function) function();
   });
 }
 
 Action RemoveSelf() {
-  return makeTween(0, [](Node& node, double) { node.RemoveFromParent(); });
+  return makeTween(0, [](Node& node, double, bool) { node.RemoveFromParent(); });
 }
 
 Action Sequence(std::vector<Action> steps) { return make<SequencePlayback>(std::move(steps)); }

@@ -23,6 +23,8 @@ class Action {
     // Once it has finished, answers how much of `seconds` it did not need. A callback may raise `stopped`; nothing
     // more must happen then.
     virtual std::optional<double> Advance(Node& node, double seconds, const bool& stopped) = 0;
+    // Back to as it was started, without touching the node, so that a repeat plays it again without making another.
+    virtual void Rewind() = 0;
   };
   using Starter = std::function<std::unique_ptr<Playback>()>;
 

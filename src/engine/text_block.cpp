@@ -42,8 +42,9 @@ Line takeLine(FontMetrics& metrics, const Font& font, std::u32string_view text, 
   return {text, width};
 }
 
-std::vector<Line> breakLines(FontMetrics& metrics, const Font& font, std::u32string_view text, double maxWidth) {
-  std::vector<Line> lines;
+void breakLines(FontMetrics& metrics, const Font& font, std::u32string_view text, double maxWidth,
+                std::vector<Line>& lines) {
+  lines.clear();
   for (size_t start = 0; start <= text.size();) {
     const size_t end = std::min(text.find(U'\n', start), text.size());
     do {
@@ -52,20 +53,31 @@ std::vector<Line> breakLines(FontMetrics& metrics, const Font& font, std::u32str
     } while (start < end);
     ++start;
   }
-  return lines;
+}
+
+// What a text is typeset with. Texts are set one at a time, so one set of buffers a thread serves all of them, and
+// keeps its memory: a label whose text changes every second allocates nothing.
+struct Scratch {
+  std::u32string characters;
+  std::vector<Line> lines;
+};
+
+Scratch& scratch() {
+  thread_local Scratch buffers;
+  return buffers;
 }
 
 }  // namespace
 
 void TextBlock::Set(FontMetrics& metrics, std::string_view text, const TextStyle& style, Size box) {
-  const std::u32string characters = DecodeUtf8(text);
+  auto& [characters, lines] = scratch();
+  DecodeUtf8(text, characters);
   const double maxWidth = style.wrap && box.width > 0 ? box.width : HUGE_VAL;
   const auto overflows = [](double length, double room) { return room > 0 && length > room + kSlack; };
 
   Font font = style.font;
-  std::vector<Line> lines;
   for (;; font.size -= 1) {
-    lines = breakLines(metrics, font, characters, maxWidth);
+    breakLines(metrics, font, characters, maxWidth, lines);
     textSize_ = {std::ranges::max(lines, {}, &Line::width).width, metrics.LineHeight(font) * lines.size()};
     // The leading above and below the text may stick out of the box.
     const double inkHeight = textSize_.height - metrics.LineHeight(font) + font.size;

@@ -45,6 +45,7 @@ TEST_F(DriverTest, AFailureNamesItsLine) {
       {"drag every_widget:panel", "it takes TARGET TARGET"},
       {"frames soon", "not a whole number"},
       {"tap panel", "is no target"},
+      {"tap every_widget:panel(0.5)", "write the fractions of a box as (x,y)"},
       {"type every_widget:panel.btn_ok x", "did not take the keyboard"},
       {"expect every_widget:panel.title 舰队", "timed out: every_widget:panel.title: it shows \"舰队控制台\""},
   };
@@ -64,6 +65,29 @@ TEST_F(DriverTest, ACopyIsPickedByATextThatItShows) {
   EXPECT_EQ(drive::Target("every_widget[舰队控制台]:panel.btn_ok").Find(GetDirector()), &Get<engine::Button>("btn_ok"));
   EXPECT_FALSE(drive::Target("every_widget[舰队]:panel.btn_ok").Find(GetDirector())) << "a part of a text";
   EXPECT_TRUE(drive::Target("every_widget[出击]:panel.title").Find(GetDirector())) << "anywhere in the copy";
+}
+
+// So that a scenario aims at the same place on a screen of any shape.
+TEST_F(DriverTest, APointIsGivenInFractionsOfANodesBoxOrOfTheScreen) {
+  const auto place = [&](std::string_view target) { return drive::Target(target).Place(GetDirector()); };
+  EXPECT_EQ(place("every_widget:panel.btn_ok(0,1)"), engine::Vec2(884, 156));
+  EXPECT_EQ(place("every_widget:panel.btn_ok(1,0.5)"), engine::Vec2(1104, 124));
+  EXPECT_EQ(place("(0.25,0.5)"), engine::Vec2(320, 360));
+  EXPECT_FALSE(place("every_widget:panel.nowhere(0,0)"));
+
+  Tap("every_widget:panel.sound(0.8,0.5)");
+  EXPECT_TRUE(Get<engine::CheckBox>("sound").IsSelected());
+}
+
+TEST_F(DriverTest, TapsUntilWhatTheyBringAbout) {
+  auto& title = Get<engine::Widget>("title");
+  title.SetVisible(false);
+  int clicks = 0;
+  Get<engine::Button>("btn_ok").SetTouchHandler([&](engine::Widget&, const engine::Touch& touch) {
+    if (touch.phase == engine::TouchPhase::Ended && ++clicks == 3) title.SetVisible(true);
+  });
+  Play("tap_until every_widget:panel.btn_ok every_widget:panel.title 4");
+  EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(DriverTest, ALoggedErrorOrAMissingAssetEndsTheRun) {

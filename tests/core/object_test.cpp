@@ -88,6 +88,17 @@ TEST_F(Objects, ADispatchRunsTheListenersThatItBeganWith) {
   EXPECT_EQ(TakeErrors().size(), 2);
 }
 
+TEST_F(Objects, ADispatchWithinADispatchLeavesTheOuterOneWhole) {
+  const auto target = New<clsObject>();
+  target->AddEventListener(*target, EVENT_PING, [&](int round) {
+    log += 'a';
+    if (round == 1) target->DispatchEvent(EVENT_PING, 2);
+  });
+  target->AddEventListener(*target, EVENT_PING, [&](int round) { log += fmt::format("b{}", round); });
+  target->DispatchEvent(EVENT_PING, 1);
+  EXPECT_EQ(log, "aab2b1");
+}
+
 TEST_F(Objects, TheSweepDropsTheListenersOfAReleasedTarget) {
   EVENT::SystemStartup();
   const auto target = New<clsObject>();

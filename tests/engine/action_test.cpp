@@ -36,6 +36,17 @@ TEST_F(ActionTest, RepeatsCarryLeftoverTimeAndAnInstantOneCannotHang) {
   EXPECT_EQ(log_.size(), 60);
 }
 
+TEST_F(ActionTest, EachRoundOfARepeatPlaysItsPartsAfresh) {
+  const Action round = act::Sequence(
+      {act::Repeat(act::ScaleBy(0.05, 2), 2), act::Parallel({act::MoveBy(0.05, {10, 0}), Log("part")}), Log("round")});
+  node_.Run(act::Repeat(round, 3));
+  Frames(30);
+  EXPECT_EQ(node_.GetScale().x, 64);
+  EXPECT_THAT(node_.GetPosition(), IsNear(30, 0));
+  EXPECT_THAT(log_, ElementsAre("part", "round", "part", "round", "part", "round"));
+  EXPECT_FALSE(node_.HasActions());
+}
+
 TEST_F(ActionTest, HalfWayValues) {
   node_.SetRotation(350);
   node_.Run(act::MoveBy(1, {100, 0}, act::EaseIn(2)));

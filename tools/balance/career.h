@@ -1,8 +1,10 @@
-// A model player, who grows by the local server's own rules on nothing but the campaign and the two heroes that every
-// new account's first free draws bring: no shop, other draw, daily task, achievement, enchanting or purchase.
+// A model player, who grows by the local server's own rules on the campaign and on what the game gives for nothing: the
+// free draws, sign-in, the run of logins, mail, and the rewards of the daily tasks and achievements that it does. It
+// pays every cost, skill points included; it buys nothing, in no shop, and fights no other mode.
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "balance/fleet.h"
 #include "server/modules/modules.h"
@@ -14,7 +16,7 @@ class Career {
   // `userId` is the id of the account whose save it grows, which its heroes' and equipment's ids carry.
   explicit Career(const Tables& tables, int64_t userId = 0);
 
-  const UserSaveData& GetSave() const { return player_.save; }
+  const UserSaveData& GetSave() const { return player_->save; }
   // The battles won so far, those of the days spent on planets already won included.
   int GetBattles() const { return battles_; }
   TROOP::TroopData GetFleet() const;
@@ -30,6 +32,8 @@ class Career {
 
  private:
   void spendDay(int chapterId, int wantedLevel);
+  void sitDown(int64_t instant);
+  void claimGifts();
   void farmPieces(int lastChapterId, int energyToKeep);
   void farm(ChartTag tag, int planetId);
   std::optional<int> findPlanetForEquipment() const;
@@ -38,7 +42,9 @@ class Career {
   void train();
   void feedExp(RoleSaveData& role);
   void equip(RoleSaveData& role);
-  void raiseSkills();
+  int64_t gasToKeep() const;
+  void raiseSkills(int64_t reserve);
+  void enchant(int64_t reserve);
   bool canPay(const Requirement* cost) const;
 
   // Those of the roster that it owns, the least grown first.
@@ -46,13 +52,16 @@ class Career {
 
   const Tables& tables_;
   const server::Handlers handlers_ = server::AllHandlers();
-  // A moment long after the epoch, at which a draw's free interval has passed.
-  const Clock clock_{[] { return 1'718'193'600.0; }, [](int64_t) { return 0; }};
+  // From a moment long after the epoch, at which a draw's free interval has passed, a day at a time.
+  double now_ = 1'718'193'600.0;
+  const Clock clock_{[this] { return now_; }, [](int64_t) { return 0; }};
   server::Random random_{1};
-  server::Context player_;
+  // Made again at each sitting, whose instant it holds.
+  std::optional<server::Context> player_;
   int lastWon_ = 0;
   int battles_ = 0;
-  std::map<int, int> sources_;  // Item to the last Normal planet won that drops it.
+  std::map<int, int> acesToday_;  // Planet to the runs of its Ace track today.
+  std::map<int, int> sources_;    // Item to the last Normal planet won that drops it.
 };
 
 // Plays the career to its end: before each Normal planet, `attack` gets the planet, the player and the fleet with which

@@ -9,11 +9,13 @@
 #include "base/disk.h"
 #include "base/package.h"
 #include "bench/allocations.h"
+#include "core/event.h"
 #include "drive/driver.h"
 #include "drive/script.h"
 #include "engine/director.h"
 #include "engine/headless.h"
 #include "engine/sprite.h"
+#include "net/connection.h"
 #include "support/temp_dir.h"
 
 namespace tormelix {
@@ -133,11 +135,31 @@ void draw_vs_floor(benchmark::State& state) {
 }
 BENCHMARK(draw_vs_floor)->Iterations(400);
 
+// Whether the client has taken a packet from the game server since it was last asked.
+class NewsWatch {
+ public:
+  NewsWatch() {
+    if (NETWORK::clsConn* server = NETWORK::FindClientHostByTag(NETWORK::GAME_SERVER_TAG)) {
+      listener_ = EVENT::AddEventListener(nullptr, *server, NETWORK::EVENT_ON_HOST_RECEIVE, [this] { heard_ = true; });
+    }
+  }
+  ~NewsWatch() { EVENT::RemoveEventListener(listener_); }
+  NewsWatch(const NewsWatch&) = delete;
+  NewsWatch& operator=(const NewsWatch&) = delete;
+
+  bool TakeHeard() { return std::exchange(heard_, false); }
+
+ private:
+  EVENT::ListenerRef listener_;
+  bool heard_ = false;
+};
+
 // A veteran's visit of every screen, stepping and drawing each one at rest: what the worst of them allocates a frame.
 // The aim is 0.
 void still_frame_allocations(benchmark::State& state) {
   constexpr int kSettlingFrames = 60;
   constexpr int kStillFrames = 30;
+  constexpr int kCounts = 3;
   const std::optional<std::string> visit = ReadFile(PackageDir() + "/tools/bench/visit.drive");
   if (!visit) return state.SkipWithError("the visit cannot be read");
 
@@ -145,17 +167,25 @@ void still_frame_allocations(benchmark::State& state) {
   std::string worstScreen;
   drive::Options options;
   options.onStill = [&](drive::Driver& driver, std::string_view screen) {
-    // What the screen loads on its first frames, pictures and glyphs, is not a still frame's.
-    for (int frame = 0; frame < kSettlingFrames; ++frame) {
-      driver.Serve();
-      driver.StepAndDraw();
-    }
+    // A chat line that arrives, or any other news from the server, changes the screen, which is then not at rest: its
+    // count begins again once it has settled. News on every count is counted, so that steady traffic is not hidden.
+    NewsWatch news;
     long made = 0;
-    for (int frame = 0; frame < kStillFrames; ++frame) {
-      driver.Serve();
-      const long before = CountAllocations();
-      driver.StepAndDraw();
-      made += CountAllocations() - before;
+    for (int count = 0; count < kCounts; ++count) {
+      // What the screen loads on its first frames, pictures and glyphs, is not a still frame's.
+      for (int frame = 0; frame < kSettlingFrames; ++frame) {
+        driver.Serve();
+        driver.StepAndDraw();
+      }
+      news.TakeHeard();
+      made = 0;
+      for (int frame = 0; frame < kStillFrames; ++frame) {
+        driver.Serve();
+        const long before = CountAllocations();
+        driver.StepAndDraw();
+        made += CountAllocations() - before;
+      }
+      if (!news.TakeHeard()) break;
     }
     const double perFrame = static_cast<double>(made) / kStillFrames;
     if (worstScreen.empty() || perFrame > worst) {

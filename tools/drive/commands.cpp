@@ -101,6 +101,13 @@ void lack(Driver& driver, Args args) {
   });
 }
 
+// Takes that account's run of the lost ruins away: the next visit chooses a challenge again, and is dealt the day's map
+// afresh, so that a soak may walk the same road to the same battle every round.
+void ruinsAgain(Driver& driver, Args args) {
+  driver.Relaunch();
+  driver.GetServer().EditPlayer(args[0], [](server::Context& player) { player.save.LostRuinsData.reset(); });
+}
+
 void grown(Driver& driver, Args args) {
   driver.Relaunch();
   driver.GetServer().EditPlayer(args[0], [&](server::Context& player) { MakeGrown(player, args.Int(1)); });
@@ -158,6 +165,8 @@ constexpr Command kCommands[] = {
     {"gone", "TARGET", [](Driver& driver, Args args) { driver.WaitGone(args[0]); }},
     {"expect", "TARGET TEXT", [](Driver& driver, Args args) { driver.Expect(args[0], args[1]); }},
     {"tap", "TARGET", [](Driver& driver, Args args) { driver.Tap(args[0]); }},
+    {"tap_until", "TARGET TARGET FRAMES",
+     [](Driver& driver, Args args) { driver.TapUntil(args[0], args[1], args.Int(2)); }},
     {"hold", "TARGET FRAMES", [](Driver& driver, Args args) { driver.Hold(args[0], args.Int(1)); }},
     {"drag", "TARGET TARGET", [](Driver& driver, Args args) { driver.Drag(args[0], args[1]); }},
     {"wheel", "TARGET NOTCHES", [](Driver& driver, Args args) { driver.Wheel(args[0], args.Int(1)); }},
@@ -182,6 +191,7 @@ constexpr Command kCommands[] = {
     {"veteran", "ACCOUNT LEVEL PLANET", veteran},
     {"lack", "ACCOUNT TEXT", lack},
     {"grown", "ACCOUNT LEVEL", grown},
+    {"ruins_again", "ACCOUNT", ruinsAgain},
     {"chat_lines", "ACCOUNT N", chatLines},
     {"battle", "TEAM TEAM SEED", battle},
     {"start_battle", "TEAM TEAM SEED", [](Driver&, Args args) { createBattle(args)->Start(); }},

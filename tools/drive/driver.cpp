@@ -237,6 +237,19 @@ void Driver::dragBetween(Vec2 from, Vec2 to) {
 
 void Driver::Tap(std::string_view target) { tapAt(reach(target)); }
 
+void Driver::TapUntil(std::string_view name, std::string_view until, int everyFrames) {
+  Assert(everyFrames > 0, "taps need at least a frame between them");
+  const Target tapped(name);
+  int frame = 0;
+  waitFor(*this, until, [&](const Target& awaited) {
+    if (awaited.Place(GetDirector())) return true;
+    if (++frame % everyFrames == 0) {
+      if (const std::optional<Vec2> point = tapped.Reach(GetDirector())) tapAt(*point);
+    }
+    return false;
+  });
+}
+
 void Driver::Hold(std::string_view target, int frames) {
   const Vec2 point = reach(target);
   timed([&] { GetDirector().GetInput().TouchBegan(point); });

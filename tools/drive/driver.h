@@ -75,6 +75,9 @@ class Driver {
   // Until the target, or something in it, shows exactly that text.
   void Expect(std::string_view target, std::string_view text);
   void Tap(std::string_view target);
+  // For prompts that come at no fixed time: every so many frames taps the target if a touch would reach it, until the
+  // other target is visible.
+  void TapUntil(std::string_view target, std::string_view until, int everyFrames);
   void Hold(std::string_view target, int frames);
   void Drag(std::string_view from, std::string_view to);
   void Wheel(std::string_view target, double notches);

@@ -110,6 +110,16 @@ std::string describeTopmost(Director& director) {
 }  // namespace
 
 Target::Target(std::string_view text) {
+  // "(0.5,1)" at the end is a point at those fractions of a box.
+  if (const size_t open = text.rfind('('); open != std::string_view::npos && text.ends_with(')')) {
+    const auto numbers = Split(text.substr(open + 1, text.size() - open - 2), ",");
+    const auto x = numbers.size() == 2 ? ParseNumber(numbers[0]) : std::nullopt;
+    const auto y = numbers.size() == 2 ? ParseNumber(numbers[1]) : std::nullopt;
+    if (!x || !y) Fail(fmt::format("\"{}\" is no target: write the fractions of a box as (x,y)", text));
+    fractions_ = Vec2{*x, *y};
+    text = text.substr(0, open);
+    if (text.empty()) return;
+  }
   if (const auto halves = Split(text, ":"); halves.size() == 2) {
     std::string_view copyName = halves[0];
     // "ui_chat_list[hello]" is a copy that shows "hello" somewhere in it.
@@ -121,15 +131,17 @@ Target::Target(std::string_view text) {
     if (layout.size() == 2) copy_ = ParseInt(layout[1]);
     if (layout.size() == 1 || copy_ > 0) layout_ = layout[0];
     path_ = halves[1];
-  } else if (const auto numbers = Split(text, ","); numbers.size() == 2) {
+  } else if (const auto numbers = Split(text, ","); numbers.size() == 2 && !fractions_) {
     const auto x = ParseNumber(numbers[0]), y = ParseNumber(numbers[1]);
     if (x && y) point_ = {*x, *y};
   }
-  if (layout_.empty() && !point_) Fail(fmt::format("\"{}\" is no target: write layout:dotted.path or x,y", text));
+  if (layout_.empty() && !point_) {
+    Fail(fmt::format("\"{}\" is no target: write layout:dotted.path, x,y or (x,y) of a box", text));
+  }
 }
 
 Node* Target::Find(Director& director) const {
-  if (point_) return nullptr;
+  if (layout_.empty()) return nullptr;
   Node* topmost = nullptr;
   for (int copy = 0; Node * root : visibleNodes(director)) {
     if (root->GetLayoutName() != layout_ || (showing_ && !Shows(*root, *showing_)) || (copy_ && ++copy != copy_))
@@ -140,14 +152,21 @@ Node* Target::Find(Director& director) const {
 }
 
 std::optional<Vec2> Target::Place(Director& director) const {
+  if (layout_.empty()) return point_ ? point_ : director.GetVisibleSize().At(*fractions_);
   const Node* node = Find(director);
-  return node ? node->GetWorldBounds().Center() : point_;
+  if (!node) return std::nullopt;
+  const engine::Rect box = node->GetWorldBounds();
+  return fractions_ ? Vec2{box.x + box.width * fractions_->x, box.y + box.height * fractions_->y} : box.Center();
 }
 
 std::optional<Vec2> Target::Reach(Director& director) const {
-  if (point_) return director.GetStage().IsInTransition() ? std::nullopt : point_;
+  if (layout_.empty()) return director.GetStage().IsInTransition() ? std::nullopt : Place(director);
   const Node* node = Find(director);
-  return node ? reachOf(director, *node) : std::nullopt;
+  if (!node) return std::nullopt;
+  if (!fractions_) return reachOf(director, *node);
+  // Only that point will do, once a touch there would reach the node.
+  const std::optional<Vec2> point = Place(director);
+  return !director.GetStage().IsInTransition() && wouldReach(director, *node, *point) ? point : std::nullopt;
 }
 
 std::string Target::DescribeState(Director& director) const {

@@ -5,6 +5,8 @@
 //   ui_item[hello]:panel              of the topmost visible copy that shows "hello" somewhere
 //   ui_login_notice:                  the layout's root
 //   640,360                           a point, in design units from the bottom left
+//   ui_login_notice:panel(0.5,1)      the point at those fractions of the node's box, from its lower left
+//   (0.1,0.9)                         the point at those fractions of the screen, from its lower left
 #pragma once
 
 #include <optional>
@@ -26,9 +28,9 @@ class Target {
   // Throws if the text has none of the forms above.
   explicit Target(std::string_view text);
 
-  // Null unless it is showing. A point has no node.
+  // Null unless it is showing. A point on the screen has no node.
   engine::Node* Find(engine::Director& director) const;
-  // Its middle, if it is showing.
+  // Its middle, or its point in the node's box, if it is showing.
   std::optional<engine::Vec2> Place(engine::Director& director) const;
   // A point at which a touch would reach it, if there is one.
   std::optional<engine::Vec2> Reach(engine::Director& director) const;
@@ -41,6 +43,8 @@ class Target {
   std::optional<int> copy_;
   std::optional<std::string> showing_;
   std::optional<engine::Vec2> point_;
+  // Of the node's box, or of the screen's when there is no node.
+  std::optional<engine::Vec2> fractions_;
 };
 
 // The texts that the node and its visible descendants show, back to front.

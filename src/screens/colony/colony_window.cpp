@@ -93,7 +93,10 @@ void clsMainInfoWindow::Init() {
   SetBtnClickedCB("panel.btn_rule", [] { OpenRuleWindow(); });
   SetBtnClickedCB(kClaim, [this] { claim(); });
   vipText_ = IMAGE_TEXT::Create(std::to_string(USER::GetPlayer().GetVipLevel()), IMAGE_TEXT::kVipDigits);
-  vipText_->AddTo(Child<engine::Node>("panel.reward.vip_reward.vip_panel.vip_lv"));
+  engine::Node& vipSlot = Child<engine::Node>("panel.reward.vip_reward.vip_panel.vip_lv");
+  // The digits stand on the middle of their slot's height, as on every badge.
+  vipText_->GetCProto().SetPosition({0, vipSlot.GetSize().height / 2});
+  vipText_->AddTo(vipSlot);
 }
 
 void clsMainInfoWindow::OnRelease() {

@@ -85,10 +85,8 @@ void clsDragMaskWidget::DoDragMask() {
     const auto bubble = NEWBIE_PROMPT_WIDGET::Create(*tipText_, kGuider);
     engine::Node& node = bubble->GetCProto();
     node.SetAnchor({0, 0});
-    const double x = from.x + tipDirectionVec_[0] * from.width;
-    const double y = from.y + tipDirectionVec_[1] * from.height;
-    node.SetPosition(std::clamp(x, 0.0, std::max(0.0, CONST::VISIBLE_WIDTH() - node.GetSize().width)),
-                     std::clamp(y, 0.0, std::max(0.0, CONST::VISIBLE_HEIGHT() - node.GetSize().height)));
+    NEWBIE_PROMPT_WIDGET::Place(
+        node, {from.x + tipDirectionVec_[0] * from.width, from.y + tipDirectionVec_[1] * from.height}, from);
     canvas.AddChild(engine::Share(node), kPromptZ, NEWBIE_PROMPT_TAG);
     bubble_ = bubble;
   }

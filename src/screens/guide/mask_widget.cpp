@@ -167,16 +167,13 @@ void clsMaskWidget::addBubble(engine::Node& canvas) {
   const engine::Rect& hole = oci_.Hole;
   engine::Node& node = bubble->GetCProto();
   node.SetAnchor({0, 0});
-  if (tipDirectionVec_) {
-    node.SetPosition(hole.x + (*tipDirectionVec_)[0] * hole.width, hole.y + (*tipDirectionVec_)[1] * hole.height);
-  } else {
-    // Without an offset the bubble stands to the left of the hole, level with it.
-    node.SetPosition(hole.x - node.GetSize().width - 20, hole.Center().y - node.GetSize().height / 2);
-  }
-  // Kept on the screen, whatever the offset.
-  const engine::Vec2 at = node.GetPosition();
-  node.SetPosition(std::clamp(at.x, 0.0, std::max(0.0, CONST::VISIBLE_WIDTH() - node.GetSize().width)),
-                   std::clamp(at.y, 0.0, std::max(0.0, CONST::VISIBLE_HEIGHT() - node.GetSize().height)));
+  // Without an offset the bubble stands to the left of the hole, level with it. The offset is in the hole's own
+  // measures, so on a small hole it may not clear it: the bubble then makes way.
+  const engine::Vec2 at =
+      tipDirectionVec_
+          ? engine::Vec2{hole.x + (*tipDirectionVec_)[0] * hole.width, hole.y + (*tipDirectionVec_)[1] * hole.height}
+          : engine::Vec2{hole.x - node.GetSize().width - 20, hole.Center().y - node.GetSize().height / 2};
+  NEWBIE_PROMPT_WIDGET::Place(node, at, hole);
   canvas.AddChild(engine::Share(node), kPromptZ, NEWBIE_PROMPT_TAG);
   bubble_ = bubble;
 }

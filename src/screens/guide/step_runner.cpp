@@ -48,31 +48,6 @@ bool isWithin(const engine::Node* node, const engine::Node& ancestor) {
   return node != nullptr;
 }
 
-// The screens that lie over the whole star map while they are open.
-constexpr std::string_view kOverStarMap[] = {"ui_paotu_panel", "ui_paotu_constellation", "ui_lottery_panel"};
-
-// The main screen under a window, or a planet to be tapped under a panel of the HUD such as the chat.
-bool isStarMapCovered(const GuideStep& row) {
-  if (IsCovered(Target{.screen = GUIDE_ANCHORS::Find(MAIN_PANEL::kGuideAnchor)})) return true;
-  for (const std::string_view layout : kOverStarMap) {
-    const auto screen = GUIDE_ANCHORS::Find(layout);
-    if (screen && screen->GetCProto().IsShown()) return true;
-  }
-  const GUIDE_TARGETS::StarMap* map = UNIVERSE_GUIDE::GetStarMap();
-  const engine::Node* planet = row.PlanetID && map ? map->FindPlanetNode(*row.PlanetID) : nullptr;
-  if (!planet || !planet->GetParent()) return false;
-  const engine::Node* view = planet;
-  while (view && view->GetLayoutName() != "universe") view = view->GetParent();
-  if (!view) return false;
-  const engine::Node& guide = MASK_WIDGET::GuideCanvas();
-  for (const engine::Node* hearer :
-       GetDirector().GetInput().NodesAt(planet->GetParent()->ToWorld(planet->GetPosition()))) {
-    if (isWithin(hearer, guide)) continue;
-    return !isWithin(hearer, *view);
-  }
-  return false;
-}
-
 engine::NodePtr addWaitingLayer(UI_BASE::clsUIBase& screen, int tag) {
   screen.GetCProto().RemoveChildByTag(tag);
   auto layer = MASK_WIDGET::CreateMaskLayer();
@@ -161,7 +136,7 @@ void clsStepRunner::show(const std::string& step, const GuideStep& row) {
       break;
     }
     case OPERATION_TYPE_MAIN_PANEL_SLIDE:
-      if (isStarMapCovered(row)) {
+      if (UNIVERSE_GUIDE::IsStarMapCovered(row.PlanetID, {})) {
         waitForStarMap(step, row);
       } else {
         guideOnStarMap(row);
@@ -225,7 +200,7 @@ void clsStepRunner::guideOnStarMap(const GuideStep& row) {
 void clsStepRunner::waitForStarMap(const std::string& step, const GuideStep& row) {
   auto timer = std::make_shared<TIMER::TimerKey>();
   *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, row, timer] {
-    if (current_ == step && isStarMapCovered(row)) return;
+    if (current_ == step && UNIVERSE_GUIDE::IsStarMapCovered(row.PlanetID, {})) return;
     TIMER::ObjRemoveTimer(this, *timer);
     if (current_ == step) guideOnStarMap(row);
   });

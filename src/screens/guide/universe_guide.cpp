@@ -1,16 +1,19 @@
 #include "screens/guide/universe_guide.h"
 
 #include <algorithm>
-#include "core/const.h"
 
+#include "core/const.h"
 #include "core/event.h"
 #include "core/hook.h"
 #include "core/log.h"
 #include "engine/director.h"
+#include "engine/input.h"
+#include "screens/common/guide_anchors.h"
 #include "screens/common/guide_targets.h"
 #include "screens/common/main_panel.h"
 #include "screens/guide/mask_widget.h"
 #include "screens/guide/prompt_widget.h"
+#include "screens/guide/step_runner.h"
 #include "ui/armature.h"
 
 namespace tormelix::UNIVERSE_GUIDE {
@@ -29,15 +32,85 @@ constexpr std::string_view kAfterNebula[] = {"LotteryGold_3",  "LotteryMoney_1",
 constexpr std::string_view kAfterPlanet[] = {"LotteryGold_4",  "LotteryMoney_2",    "StartFB_1",
                                              "SecondBattle_7", "ArrangeJujishou_8", "SetStarSkill_1"};
 
-engine::NodePtr swallowLayer(std::function<bool(engine::Vec2)> passes) {
+// Where the planet is drawn just now: its place, at the scale of it and all that holds it.
+std::optional<engine::Rect> drawnPlanet(int planetId, engine::Size size) {
+  const GUIDE_TARGETS::StarMap* map = GetStarMap();
+  const engine::Node* node = map ? map->FindPlanetNode(planetId) : nullptr;
+  if (!node || !node->GetParent()) return std::nullopt;
+  double scale = 1;
+  for (const engine::Node* up = node; up; up = up->GetParent()) scale *= up->GetScale().x;
+  return engine::Rect::Around(node->GetParent()->ToWorld(node->GetPosition()),
+                              {size.width * scale, size.height * scale});
+}
+
+// The screens that lie over the whole star map while they are open.
+constexpr std::string_view kOverStarMap[] = {"ui_paotu_panel", "ui_paotu_constellation", "ui_lottery_panel"};
+
+engine::NodePtr swallowLayer(std::function<bool(engine::Vec2)> passes, std::shared_ptr<engine::TouchListener>& keeper) {
   auto layer = MASK_WIDGET::ScreenLayer();
   // A touch that passes is not claimed, and goes on to the star map; every other one is kept from everything.
-  layer->AddTouchListener(
+  keeper = layer->AddTouchListener(
       {.covers = [passes = std::move(passes)](engine::Vec2 point) { return !passes(point); }, .swallows = true});
   return layer;
 }
 
+// While something covers the map the layer keeps no touch, so that the player can put that away first.
+void standAsideWhileCovered(engine::TouchListener& keeper, std::optional<int> planetId, std::optional<int> nebularId) {
+  keeper.enabled = !IsStarMapCovered(planetId, nebularId);
+}
+
+bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
+  while (node && node != ancestor) node = node->GetParent();
+  return ancestor && node;
+}
+
+const engine::Node* universeView(const engine::Node* inside) {
+  while (inside && inside->GetLayoutName() != "universe") inside = inside->GetParent();
+  return inside;
+}
+
+// Whether the first that would hear a touch at the point, past the guide's own pieces, lies outside the star map.
+bool isHeardOffTheMap(engine::Vec2 point, const engine::Node* view) {
+  const engine::Node& guide = MASK_WIDGET::GuideCanvas();
+  for (const engine::Node* hearer : GetDirector().GetInput().NodesAt(point)) {
+    if (isWithin(hearer, &guide)) continue;
+    return !isWithin(hearer, view);
+  }
+  return false;
+}
+
+// A point well inside the corner where a swipe towards the nebula must begin; none when the map is there already.
+std::optional<engine::Vec2> swipeCorner(const GUIDE_TARGETS::StarMap& map, int nebularId) {
+  const std::vector<int> ids = map.GetNebularIds();
+  const int target = static_cast<int>(std::ranges::find(ids, nebularId) - ids.begin()) + 1;
+  if (target > static_cast<int>(ids.size()) || target == map.GetCurNebularIdx()) return std::nullopt;
+  const double w = CONST::VISIBLE_WIDTH(), h = CONST::VISIBLE_HEIGHT();
+  return FindOrient(map.GetCurNebularIdx(), target, static_cast<int>(ids.size())) == 1
+             ? engine::Vec2{0.05 * w, 0.95 * h}
+             : engine::Vec2{0.95 * w, 0.05 * h};
+}
+
 }  // namespace
+
+bool IsStarMapCovered(std::optional<int> planetId, std::optional<int> nebularId) {
+  const auto hud = GUIDE_ANCHORS::Find(MAIN_PANEL::kGuideAnchor);
+  if (GUIDE_STEPS::IsCovered(GUIDE_STEPS::Target{.screen = hud})) return true;
+  for (const std::string_view layout : kOverStarMap) {
+    const auto screen = GUIDE_ANCHORS::Find(layout);
+    if (screen && screen->GetCProto().IsShown()) return true;
+  }
+  const GUIDE_TARGETS::StarMap* map = GetStarMap();
+  if (!map) return false;
+  if (planetId) {
+    const engine::Node* planet = map->FindPlanetNode(*planetId);
+    if (!planet || !planet->GetParent()) return false;
+    return isHeardOffTheMap(planet->GetParent()->ToWorld(planet->GetPosition()), universeView(planet));
+  }
+  if (!nebularId) return false;
+  const std::optional<engine::Vec2> corner = swipeCorner(*map, *nebularId);
+  if (!corner) return false;
+  return isHeardOffTheMap(*corner, universeView(map->FindNebularNode(*nebularId)));
+}
 
 GUIDE_TARGETS::StarMap* GetStarMap() { return Service<GUIDE_TARGETS::StarMap>().get(); }
 
@@ -112,25 +185,28 @@ void clsUniverseGuide::guideToNebular(int nebularId, std::function<void()> callb
   const int orient = FindOrient(map.GetCurNebularIdx(), target, static_cast<int>(ids.size()));
 
   engine::Node& canvas = MASK_WIDGET::GuideCanvas();
-  swallowLayer_ = swallowLayer([orient](engine::Vec2 point) {
-    const GUIDE_TARGETS::StarMap* map = GetStarMap();
-    return map && (orient == 1 ? map->IsAboveLTLine(point) : map->IsBelowRBLine(point));
-  });
+  swallowLayer_ = swallowLayer(
+      [orient](engine::Vec2 point) {
+        const GUIDE_TARGETS::StarMap* map = GetStarMap();
+        return map && (orient == 1 ? map->IsAboveLTLine(point) : map->IsBelowRBLine(point));
+      },
+      keeper_);
   canvas.AddChild(swallowLayer_, kSwallowZ);
   MAIN_PANEL::SetMainPanelTouchEnabled(false);
   arrow_ = MASK_WIDGET::Effect("newbie_slide", "play2");
   if (orient == 1) {
-    arrow_->SetRotation(80);
-    arrow_->SetPosition(0.2 * CONST::VISIBLE_WIDTH(), 0.8 * CONST::VISIBLE_HEIGHT());
+    // Its tip well inside the upper-left corner, from which alone the swipe counts, at every shape of screen, and
+    // sliding right, as the swipe must go. Turned on its side, it would start below the corner and slide down.
+    arrow_->SetPosition(0.1 * CONST::VISIBLE_WIDTH(), 0.93 * CONST::VISIBLE_HEIGHT());
   } else {
     arrow_->SetPosition(0.8 * CONST::VISIBLE_WIDTH(), 0.2 * CONST::VISIBLE_HEIGHT());
   }
   arrow_->SetScale(-kSlideScale * orient, kSlideScale);
   canvas.AddChild(arrow_, kArrowZ);
 
-  arrival_ = TIMER::ObjCallFre(this, 0, [this, target, callback = std::move(callback)] {
+  arrival_ = TIMER::ObjCallFre(this, 0, [this, nebularId, target, callback = std::move(callback)] {
     const GUIDE_TARGETS::StarMap* map = GetStarMap();
-    if (!map || map->GetCurNebularIdx() != target) return;
+    if (!map || map->GetCurNebularIdx() != target) return standAsideWhileCovered(*keeper_, {}, nebularId);
     TIMER::ObjRemoveTimer(this, arrival_);
     MASK_WIDGET::TakeDown(swallowLayer_);
     MASK_WIDGET::TakeDown(arrow_);
@@ -167,23 +243,22 @@ void clsUniverseGuide::guideToPlanet(int planetId, std::function<void()> callbac
   arrow_->SetPosition(0, size.height / 2);
   planet.AddChild(arrow_);
 
-  // The planet is tested where it stands at each touch, at the scale at which it is drawn.
-  swallowLayer_ = swallowLayer([planetId, size](engine::Vec2 point) {
-    const GUIDE_TARGETS::StarMap* map = GetStarMap();
-    const engine::Node* node = map ? map->FindPlanetNode(planetId) : nullptr;
-    if (!node || !node->GetParent()) return false;
-    const engine::Vec2 at = node->GetParent()->ToWorld(node->GetPosition());
-    double scale = 1;
-    for (const engine::Node* up = node; up; up = up->GetParent()) scale *= up->GetScale().x;
-    return std::abs(point.x - at.x) < size.width * scale / 2 && std::abs(point.y - at.y) < size.height * scale / 2;
-  });
+  // The planet is tested where it stands at each touch, at the scale at which it is drawn, its edge left out.
+  swallowLayer_ = swallowLayer(
+      [planetId, size](engine::Vec2 point) {
+        const std::optional<engine::Rect> box = drawnPlanet(planetId, size);
+        return box && point.x > box->x && point.x < box->Right() && point.y > box->y && point.y < box->Top();
+      },
+      keeper_);
   MASK_WIDGET::GuideCanvas().AddChild(swallowLayer_, kSwallowZ);
   MAIN_PANEL::SetMainPanelTouchEnabled(false);
   map.SetMoveEnabled(false);
+  aside_ = TIMER::ObjCallFre(this, 0, [this, planetId] { standAsideWhileCovered(*keeper_, planetId, {}); });
 
-  map.MoveToPlanet(planetId, IfAlive(this, [this, planetId, callback = std::move(callback)] {
+  map.MoveToPlanet(planetId, IfAlive(this, [this, planetId, size, callback = std::move(callback)] {
                      clsObject* planet = GetStarMap() ? GetStarMap()->FindPlanet(planetId) : nullptr;
                      if (!planet) return stopPlanetGuide();
+                     clearPlanet(planetId, size);
                      planetTap_ = AddEventListener(*planet, GUIDE_TARGETS::EVENT_TYPE_TOUCH_PLANET, [this, callback] {
                        EVENT::RemoveEventListener(planetTap_);
                        stopPlanetGuide();
@@ -192,7 +267,19 @@ void clsUniverseGuide::guideToPlanet(int planetId, std::function<void()> callbac
                    }));
 }
 
+// The bubble stands in the middle of the screen, where the planet may have come to rest: it makes way for the planet
+// and for the arrow over it.
+void clsUniverseGuide::clearPlanet(int planetId, engine::Size size) {
+  const std::optional<engine::Rect> box = drawnPlanet(planetId, size);
+  if (!box || !bubble_) return;
+  engine::Node& node = bubble_->GetCProto();
+  const engine::Vec2 corner = node.GetPosition() - engine::Vec2{node.GetSize().width / 2, node.GetSize().height / 2};
+  node.SetAnchor({0, 0});
+  NEWBIE_PROMPT_WIDGET::Place(node, corner, {box->x, box->y, box->width, 2 * box->height});
+}
+
 void clsUniverseGuide::stopPlanetGuide() {
+  TIMER::ObjRemoveTimer(this, aside_);
   if (GUIDE_TARGETS::StarMap* map = GetStarMap()) {
     map->SetNebularTouchEnabled(true);
     map->SetMoveEnabled(true);

@@ -10,9 +10,14 @@
 #include "core/object.h"
 #include "core/timer.h"
 #include "engine/node.h"
+#include "engine/touch.h"
 
 namespace tormelix::GUIDE_TARGETS {
 struct StarMap;
+}
+
+namespace tormelix::NEWBIE_PROMPT_WIDGET {
+class clsNewbiePromptWidget;
 }
 
 namespace tormelix::UNIVERSE_GUIDE {
@@ -41,17 +46,27 @@ class clsUniverseGuide : public clsObject {
   void finish(std::span<const std::string_view> steps);
   void guideToNebular(int nebularId, std::function<void()> callback);
   void guideToPlanet(int planetId, std::function<void()> callback);
+  void clearPlanet(int planetId, engine::Size size);
   void stopPlanetGuide();
 
-  std::shared_ptr<clsObject> bubble_;
+  std::shared_ptr<NEWBIE_PROMPT_WIDGET::clsNewbiePromptWidget> bubble_;
   engine::NodePtr swallowLayer_;
+  std::shared_ptr<engine::TouchListener> keeper_;
   engine::NodePtr arrow_;
   engine::NodePtr press_;
   TIMER::TimerKey arrival_;
+  // Lets every touch go while something covers the planet.
+  TIMER::TimerKey aside_;
   EVENT::ListenerRef planetTap_;
 };
 
 // Null when the main scene has no star map.
 GUIDE_TARGETS::StarMap* GetStarMap();
+
+// Whether something lies over the star map where its guide asks for a touch, so that the touch could not reach the map:
+// a window over the main screen, a campaign screen or the lottery over the map, or a panel of the main screen such as
+// the chat over the planet to tap, or over the corner where the swipe to the nebula must begin. The corner is told only
+// while that swipe is asked for, when the buttons of the main screen there are switched off.
+bool IsStarMapCovered(std::optional<int> planetId, std::optional<int> nebularId);
 
 }  // namespace tormelix::UNIVERSE_GUIDE

@@ -36,6 +36,7 @@ clsRoleTransformDebris::clsRoleTransformDebris(ItemCounts debris, bool isSummon,
 
 void clsRoleTransformDebris::Init() {
   clsWindowBase::Init();
+  SetCloseBtnPath("bg_panel.btn_back");
   GUIDE_ANCHORS::Register(*this);
   const ItemRow& item = ITEM::GetItemDatas().At(fragment_);
   const std::string_view shown = isSummon_ ? "bg_panel.non_summon" : "bg_panel.summon";
@@ -173,8 +174,9 @@ std::shared_ptr<clsRoleStarupResult> CreateStarupResult(std::shared_ptr<ROLE::cl
 }
 
 void Init() {
-  FEATURES::Register(kFragmentWindow,
-                     [](ItemCounts debris, bool isSummon, bool isNotRole) { Open(debris, isSummon, isNotRole); });
+  FEATURES::Register(kFragmentWindow, [](const ItemCounts& debris, bool isSummon, bool isNotRole) {
+    Open(debris, isSummon, isNotRole);
+  });
 }
 
 }  // namespace tormelix::ROLE_STARLEVEL_WINDOW

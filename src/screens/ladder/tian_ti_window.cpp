@@ -214,6 +214,8 @@ void clsWindow::onTouchMoved(const engine::Touch& touch) {
 }
 
 void clsWindow::onTouchEnded(engine::Touch& touch) {
+  // The close button, under the same touch, may have let the window go already.
+  if (IsReleased()) return;
   enableAutoRotate();
   const engine::Vec2 moved = touch.position - touch.start;
   if (std::hypot(moved.x, moved.y) >= kTapDistance) touch.Stop();

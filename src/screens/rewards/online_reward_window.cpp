@@ -41,6 +41,7 @@ class clsRewardWindow : public WINDOW_BASE::clsWindowBase {
  private:
   void Init() override {
     clsWindowBase::Init();
+    SetCloseBtnPath("panel.btn_close");
     GUIDE_ANCHORS::Register(*this);
   }
 

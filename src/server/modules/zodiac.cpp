@@ -16,6 +16,7 @@
 #include "server/player/rewards.h"
 #include "server/player/stock.h"
 #include "server/player/tally.h"
+#include "server/zodiac/climb.h"
 
 namespace tormelix::server {
 namespace {
@@ -23,21 +24,9 @@ namespace {
 using namespace msg::zodiac;
 using ZODIAC_RULES::Standing;
 
-constexpr std::string_view kTaskKey = "zodiac";
 constexpr int64_t kWeekSeconds = 7 * int64_t{kSecondsPerDay};
 constexpr size_t kListed = 50;
 constexpr int kTechBookItemId = 1012;
-
-// The player's climb, kept as the task record of the mode.
-struct ZodiacClimb {
-  int64_t Week = 0;      // When the climb began: a Monday's midnight.
-  int64_t ReadWeek = 0;  // The climb that the client last read.
-  int Constellation = ZODIAC_RULES::kFirstConstellation;
-  int StarProgress = 0;
-  int RefreshTimes = 0;
-  std::vector<int> Buffs;  // The effects bought on this climb, in order.
-  TORMELIX_FIELDS(Week, ReadWeek, Constellation, StarProgress, RefreshTimes, Buffs)
-};
 
 // One climber's best of a week.
 struct StandingEntry {
@@ -64,7 +53,7 @@ const ZodiacTable& table(const Context& context) { return context.tables.Get<Zod
 
 int64_t weekOf(const Context& context) { return ZODIAC_RULES::WeekBegin(context.clock, context.now); }
 
-TaskSaveData& taskOf(Context& context) { return context.save.Task[std::string(kTaskKey)]; }
+TaskSaveData& taskOf(Context& context) { return context.save.Task[std::string(kZodiacTaskKey)]; }
 
 // The climb as it stands now: a new week has started it over.
 ZodiacClimb loadClimb(Context& context) {

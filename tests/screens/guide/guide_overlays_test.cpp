@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "core/hook.h"
+#include "drive/target.h"
 #include "engine/director.h"
+#include "engine/skeleton.h"
 #include "engine/widgets/button.h"
 #include "screens/common/change_head_window.h"
 #include "screens/common/common_rule_window.h"
@@ -14,8 +16,12 @@
 #include "screens/guide/step_runner.h"
 #include "screens/guide/talk_window.h"
 #include "screens/guide/universe_guide.h"
+#include "screens/main/main_scene_test.h"
+#include "screens/main/universe/universe.h"
+#include "screens/rewards/online_reward_window.h"
 #include "screens/summon/role_summon_window.h"
 #include "support/logged_in_test.h"
+#include "ui/armature.h"
 #include "ui/window/window_base.h"
 
 namespace tormelix {
@@ -86,6 +92,36 @@ TEST_F(GuideTest, OnlyATapThatBeginsAndEndsInTheHoleReachesTheControl) {
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(hasOverlay());
   EXPECT_FALSE(MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::NEWBIE_PROMPT_TAG));
+}
+
+bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
+}
+
+// A bubble never hides what its spotlight lights, nor leaves the screen: an offset that falls short of a small hole,
+// or that the screen's edge pushes back over it, gives way to a side of the hole that has room.
+TEST_F(GuideTest, TheBubbleStandsBesideTheHoleNeverOverIt) {
+  LogIn();
+  struct Case {
+    engine::Rect hole;
+    std::array<double, 2> offset;
+  };
+  // A skill button at the right edge, whose offset of five widths is narrower than the bubble; a button at the left
+  // edge whose bubble the edge pushes back; a band across the screen, with room only above it.
+  for (const Case& c : {Case{{1200, 400, 60, 60}, {-5.2, -1}}, Case{{10, 300, 80, 80}, {-6, 0}},
+                        Case{{100, 300, 1080, 100}, {0.1, 0.1}}}) {
+    const auto mask = MASK_WIDGET::Create({.ParentSize = {1280, 720}, .Hole = c.hole});
+    mask->SetTipText("点击释放英雄技能");
+    mask->SetTipDirectionVec(c.offset);
+    mask->DoClipping();
+    const engine::Rect bubble =
+        MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::NEWBIE_PROMPT_TAG)->GetWorldBounds();
+    EXPECT_FALSE(overlaps(bubble, c.hole)) << "hole at " << c.hole.x;
+    const engine::Rect screen = engine::Rect::Of(GetDirector().GetVisibleSize());
+    EXPECT_TRUE(screen.Contains({bubble.x, bubble.y}) && screen.Contains({bubble.Right(), bubble.Top()}))
+        << "hole at " << c.hole.x;
+    MASK_WIDGET::RemovePieces();
+  }
 }
 
 // A spotlight on the summon window's first star-skill card leaves the card's own upgrade button untouchable.
@@ -178,6 +214,121 @@ TEST_F(GuideTest, TheLowestDueLevelGuideIsPickedOnce) {
   EXPECT_EQ(LEVEL_GUIDE::PickDue(11), std::nullopt);
   EXPECT_EQ(LEVEL_GUIDE::PickDue(9), std::nullopt);
 }
+
+class StarMapGuideTest : public MainSceneTest {
+ protected:
+  bool touchReaches(std::string_view target) { return drive::Target(target).Reach(GetDirector()).has_value(); }
+};
+
+// The planet's guide keeps every touch but the planet's; a window that opens over the map meanwhile (the online
+// rewards, through their button over the top of the ladder's planet) must still take the touch that closes it.
+TEST_F(StarMapGuideTest, AGuideOnThePlanetStandsAsideWhileSomethingCoversTheMap) {
+  Arrive([](UserSaveData& save) { save.Level = 13; });
+  StandInFor("TIAN_TI");
+  Overhear({"SetStarSkill_1"});
+  LEVEL_GUIDE::eventProgressDisplay("StartTianTi_2");
+  constexpr char kChat[] = "ui_main:chat_panel.btn_open";
+  // The planet spins to the front behind a block of its own, and then only it takes touches.
+  WaitUntil([&] { return !touchReaches(kChat); }, "the planet in front");
+
+  ONLINE_REWARD_WINDOW::Open();
+  Frames(2);
+  Tap("640,30");  // Beside it, which closes it.
+  WaitGone("ui_main_online_rewards:");
+  WaitUntil([&] { return !touchReaches(kChat); }, "the guide to keep the touches again");
+
+  Tap("universe:root.nebular_1.planet_6");
+  EXPECT_THAT(TakeHeard(), testing::ElementsAre("SetStarSkill_1"));
+}
+
+// The swipe to a nebula must begin in a corner of the map; the chat, open over that corner, can still be closed.
+TEST_F(StarMapGuideTest, ASwipeGuideStandsAsideWhileThePanelOverItsCornerIsOpen) {
+  Arrive();
+  Tap("ui_main:chat_panel.btn_open");
+  Wait("ui_chat_panel:panel.btn_close");
+  Settle();
+  // From the first nebula the shorter way to the last is back, by a swipe from the upper left.
+  const std::vector<int> ids = UNIVERSE_GUIDE::GetStarMap()->GetNebularIds();
+  New<UNIVERSE_GUIDE::clsUniverseGuide>()->GuideToNebular(ids.back(), "滑动星图", 1);
+  Frames(2);
+  Tap("ui_chat_panel:panel.btn_close");
+  WaitGone("ui_chat_panel:");
+  constexpr char kChat[] = "ui_main:chat_panel.btn_open";
+  WaitUntil([&] { return !touchReaches(kChat); }, "the guide to keep the touches again");
+}
+
+// The star map's guides, on screens of every shape.
+class ShapedStarMapGuideTest : public MainSceneTest, public testing::WithParamInterface<const char*> {
+ protected:
+  ShapedStarMapGuideTest() : MainSceneTest(Sized(GetParam())) {}
+
+  static int front() { return MAIN_SCENE::GetUniverse()->GetCurNebularIdx(); }
+
+  // Where the tip of the swiping hand is drawn just now.
+  static std::optional<engine::Vec2> handTip() {
+    for (const engine::NodePtr& piece : MASK_WIDGET::GuideCanvas().GetChildren()) {
+      const auto* effect = piece->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>();
+      const auto tip = effect ? (*effect)->GetSkeleton().GetBonePosition("hand") : std::nullopt;
+      if (tip) return piece->ToWorld(*tip);
+    }
+    return std::nullopt;
+  }
+
+  static engine::Rect bubble() {
+    for (const engine::NodePtr& piece : MASK_WIDGET::GuideCanvas().GetChildren()) {
+      if (piece->GetLayoutName() == "ui_newbie_prompt") return piece->GetWorldBounds();
+    }
+    return {};
+  }
+};
+
+// The hand starts where a swipe counts and slides the way it must go: a stroke that follows it brings the nebula.
+TEST_P(ShapedStarMapGuideTest, FollowingTheHandTurnsTheMapToTheNebula) {
+  Arrive();
+  // Of three nebulae, from the home one: one back, then on and on, and back again.
+  for (const int nebula : {3, 1, 2, 1}) {
+    const auto guide = New<UNIVERSE_GUIDE::clsUniverseGuide>();
+    guide->GuideToNebular(nebula, "滑动星图", 1);
+    Frames(1);
+    const std::optional<engine::Vec2> from = handTip();
+    ASSERT_TRUE(from);
+    EXPECT_TRUE(engine::Rect::Of(GetDirector().GetVisibleSize()).Contains(*from));
+    // Where it lifts: the farthest point of its sweep.
+    engine::Vec2 to = *from;
+    for (int frame = 0; frame < 240; ++frame, Frames(1)) {
+      if ((*handTip() - *from).Length() > (to - *from).Length()) to = *handTip();
+    }
+    engine::Input& input = GetDirector().GetInput();
+    input.TouchBegan(*from);
+    for (int move = 1; move <= 10; ++move) {
+      Frames(1);
+      input.TouchMoved(*from + (to - *from) * (move / 10.0));
+    }
+    input.TouchEnded(to);
+    Frames(30);
+    ASSERT_EQ(front(), nebula) << "a stroke from " << from->x << "," << from->y << " to " << to.x << "," << to.y;
+  }
+}
+
+// The bubble, which stands in the middle of the screen, makes way for the planet that has come to the front there.
+TEST_P(ShapedStarMapGuideTest, ThePlanetsBubbleLeavesThePlanetInSight) {
+  Arrive();
+  const auto guide = New<UNIVERSE_GUIDE::clsUniverseGuide>();
+  guide->GuideToPlanet(1, "点击进击星球", 1);
+  Frames(300);
+  const engine::Node& planet = *UNIVERSE_GUIDE::GetStarMap()->FindPlanetNode(1);
+  double scale = 1;
+  for (const engine::Node* up = &planet; up; up = up->GetParent()) scale *= up->GetScale().x;
+  const engine::Size size = UNIVERSE_GUIDE::GetStarMap()->GetPlanetSize(1);
+  const engine::Rect drawn = engine::Rect::Around(planet.GetParent()->ToWorld(planet.GetPosition()),
+                                                  {size.width * scale, size.height * scale});
+  const engine::Rect over = bubble();
+  EXPECT_FALSE(overlaps(over, drawn)) << "the planet at " << drawn.x << "," << drawn.y << " " << drawn.width << "x"
+                                      << drawn.height << ", the bubble at " << over.x << "," << over.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapedStarMapGuideTest,
+                         testing::Values("1280x960", "1280x720", "1280x640", "1080x720"));
 
 }  // namespace
 }  // namespace tormelix

@@ -249,6 +249,21 @@ TEST(NewbieGuideTable, EveryMomentOfTheFirstBattleResumesIt) {
   }
 }
 
+// The server moves the forced guide on only when told, and a login restarts the event that it holds. Of the events that
+// no screen reports, each chain must report its own before it crosses into the next event, or a relaunch sends the
+// player back through steps already done (equipping a piece that is worn).
+TEST(NewbieGuideTable, AForcedEventThatNoScreenReportsIsReportedByItsChain) {
+  for (const std::string_view event : {"UseEquip", "ThirdBattle"}) {
+    std::string name(event);
+    for (int length = 0; length < 20; ++length) {
+      const GuideStep& step = shipped().EventSpecific.At(name);
+      if (step.CanSkip == 1 || !step.Next) break;
+      name = *step.Next;
+      ASSERT_EQ(GuideMainName(name), event) << "the chain crosses unreported into " << name;
+    }
+  }
+}
+
 TEST(NewbieGuideTable, KeepsTheEventsOfEachEngineAndOneLevelGuideALevel) {
   std::map<int, std::vector<std::string>> byKind;
   for (const auto& [key, event] : shipped().EventTotal) {

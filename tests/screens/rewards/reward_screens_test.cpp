@@ -3,6 +3,7 @@
 #include "player/item.h"
 #include "player/mail.h"
 #include "player/vip.h"
+#include "screens/common/features.h"
 #include "screens/rewards/achievement_window.h"
 #include "screens/rewards/daily_task_window.h"
 #include "screens/rewards/mail_window.h"
@@ -198,6 +199,13 @@ TEST_F(RewardScreensTest, SignInTakesTheDayAfterTheLastSignedOne) {
   Expect("ui_dailyreward_login:panel.text_time.time", "4");
   EXPECT_TRUE(IsShown("ui_dailyreward_item@4:btn_item.receive"));
   EXPECT_EQ(USER::GetPlayer().GetSignInInfoList(), (std::vector{5, 8, 10, 12}));
+}
+
+TEST_F(RewardScreensTest, TheOnlineRewardsCrossClosesTheWindow) {
+  LogIn();
+  FEATURES::Open(FEATURES::Window{"ONLINE_REWARD_WINDOW"});
+  Tap("ui_main_online_rewards:panel.btn_close");
+  WaitGone("ui_main_online_rewards:");
 }
 
 TEST_F(RewardScreensTest, AchievementsShowTheCounterOfAStepNotReached) {

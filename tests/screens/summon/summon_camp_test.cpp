@@ -133,6 +133,8 @@ TEST_F(SummonCampTest, ALockedCardOpensItsFragmentWindow) {
   EXPECT_FALSE(IsShown("ui_hero_debris_gain:bg_panel.summon"));
   Expect("ui_hero_debris_gain:bg_panel.non_summon.desc", ROLE::GetRoleData(locked)->Desc);
   Expect("ui_hero_debris_gain:bg_panel.non_summon.owned", "0");
+  Tap("ui_hero_debris_gain:bg_panel.btn_back");
+  WaitGone("ui_hero_debris_gain:");
 }
 
 // A catalogue card's page owns the rows of its tab: leaving the tab takes them away, coming back builds them afresh.

@@ -6,43 +6,31 @@
 #include "core/import.h"
 #include "engine/director.h"
 #include "screens/zodiac/constellation.h"
+#include "server/zodiac/climb.h"
 #include "support/logged_in_test.h"
 
 namespace tormelix {
 namespace {
 
-// The climb as the server keeps it.
-struct Climb {
-  int64_t Week = 0;
-  int64_t ReadWeek = 0;
-  int Constellation = 1;
-  int StarProgress = 0;
-  int RefreshTimes = 0;
-  std::vector<int> Buffs;
-  TORMELIX_FIELDS(Week, ReadWeek, Constellation, StarProgress, RefreshTimes, Buffs)
-};
+using server::ZodiacClimb;
 
 class ZodiacTest : public LoggedInTest {
  protected:
   // A player of the zodiac's level whose climb of this week stands as given.
   void LogInAt(
-      Climb climb, const std::function<void(UserSaveData&)>& prepare = [](UserSaveData&) {}) {
+      ZodiacClimb climb, const std::function<void(UserSaveData&)>& prepare = [](UserSaveData&) {}) {
     LogIn([&](UserSaveData& save) {
       save.Level = 40;
       prepare(save);
     });
     GetServer().EditPlayer("captain", [&](server::Context& context) {
       climb.Week = climb.ReadWeek = ZODIAC_RULES::WeekBegin(context.clock, context.now);
-      context.save.Task["zodiac"].UserData = Encode(climb);
+      context.save.Task[std::string(server::kZodiacTaskKey)].UserData = Encode(climb);
     });
   }
 
   ZODIAC::clsZodiac& Enter() {
-    const auto scene = New<SCENE::clsScene>();
-    SCENE::ReplaceScene(*scene);
-    ZODIAC::LoadUI(*scene, [] {});
-    Settle();
-    Frames(2);
+    EnterMode(ZODIAC::LoadUI);
     return *ZODIAC::GetInstance();
   }
 

@@ -14,7 +14,8 @@ class Gate:
 
 @dataclass(frozen=True)
 class Chapter:
-    """The Normal enemies of a chapter. A pair runs from its first planet to its last."""
+    """The Normal enemies of a chapter. A pair runs from its first planet to its last; more points are spread evenly
+    between them."""
 
     levels: tuple
     cells: tuple  # The room that a team takes on both floors together.
@@ -26,24 +27,25 @@ class Chapter:
 
 
 CURVE = {
-    1: Chapter((2, 9), (7, 12), 1, 1, 0, 0.15),
+    # The first nebula stays gentle for the guide's lessons; the fourth, the chapter's end, is a real fight.
+    1: Chapter((2, 5.5, 10), (7, 10, 20), 1, 1, 0, 0.15, Gate(levels=4)),
     2: Chapter((10, 13), (11, 13), 1, 2, 0, 0.2),
     3: Chapter((14, 20), (13, 15), 1, 2, 0, 0.25),
     4: Chapter((22, 26), (16, 18), 1, 3, 1, 0.25),
     5: Chapter((28, 31), (20, 22), 1, 3, 1, 0.3),
     6: Chapter((33, 37), (19, 21), 1, 4, 1, 0.3, Gate(heroes=-1)),
-    7: Chapter((39, 43), (24, 26), 2, 5, 1, 0.3),
-    8: Chapter((45, 49), (27, 29), 2, 6, 1, 0.35),
+    7: Chapter((39, 43), (24, 26), 1, 5, 1, 0.3),
+    8: Chapter((45, 49), (25, 27), 2, 5, 1, 0.35),
     9: Chapter((51, 54), (32, 35), 2, 6, 1, 0.35),
-    10: Chapter((56, 59), (27, 29), 3, 7, 2, 0.35),
+    10: Chapter((56, 59), (27, 29), 2, 6, 2, 0.35),
     11: Chapter((61, 63), (35, 37), 3, 7, 2, 0.4, Gate(levels=5)),
-    12: Chapter((65, 67), (36, 38), 3, 8, 2, 0.4, Gate(levels=4)),
+    12: Chapter((65, 67), (33, 35), 3, 7, 2, 0.4, Gate(levels=2)),
     13: Chapter((69, 71), (39, 41), 3, 9, 2, 0.4, Gate(levels=12)),
-    14: Chapter((73, 74), (37, 38), 4, 9, 2, 0.4, Gate(levels=2, stars=1)),
-    15: Chapter((76, 77), (39, 40), 4, 9, 2, 0.45, Gate(levels=12)),
-    16: Chapter((79, 80), (39, 40), 4, 10, 2, 0.45, Gate(levels=3, stars=1, heroes=-1)),
-    17: Chapter((82, 83), (40, 42), 4, 10, 2, 0.45, Gate(levels=6, stars=1)),
-    18: Chapter((85, 88), (39, 40), 4, 10, 2, 0.45, Gate(levels=8, stars=1, heroes=-1)),
+    14: Chapter((73, 74), (37, 38), 3, 9, 2, 0.4, Gate(levels=2, stars=1)),
+    15: Chapter((76, 77), (39, 40), 3, 9, 2, 0.45, Gate(levels=12)),
+    16: Chapter((79, 80), (37, 38), 3, 10, 2, 0.45, Gate(levels=3, stars=1, heroes=-1)),
+    17: Chapter((82, 83), (40, 42), 3, 10, 2, 0.45, Gate(levels=6, stars=1)),
+    18: Chapter((85, 88), (39, 40), 3, 10, 2, 0.45, Gate(levels=8, stars=1, heroes=-1)),
 }
 
 # The last planet of a nebula.
@@ -88,8 +90,8 @@ class Strength:
 def stages(planet):
     """The strength of each Normal team that the planet's battle is fought against."""
     chapter = CURVE[planet.chapter]
-    level = round(_between(chapter.levels, planet.progress))
-    cells = _between(chapter.cells, planet.progress)
+    level = round(between(chapter.levels, planet.progress))
+    cells = between(chapter.cells, planet.progress)
     heroes = chapter.heroes
     if planet.ends_nebula:
         level += FINALE_EXTRA_LEVELS
@@ -120,6 +122,8 @@ def _stage_count(planet):
             + (planet.ends_nebula and planet.chapter >= THREE_STAGES_CHAPTER))
 
 
-def _between(ends, progress):
-    first, last = ends
-    return first + (last - first) * progress
+def between(points, progress):
+    """The value at that progress, from 0 to 1, of a line through points spread evenly over it."""
+    place = progress * (len(points) - 1)
+    step = min(int(place), len(points) - 2)
+    return points[step] + (points[step + 1] - points[step]) * (place - step)

@@ -21,6 +21,9 @@ LAST_LEVEL = 100
 PICTURES = 12  # planet_N of the sprite sheet.
 BACKGROUNDS = [1022, 1007, 1006, 1004, 1002]
 HEADS = 30
+# Past the campaign's last chapter a garrison gains a star and a quality every so many grades, slowly: there are no
+# new planets to win there, so the fleets that meet them grow slowly too.
+BEYOND_STEP = 12
 
 _FIRST = ["赤焰", "黑曜", "苍穹", "星尘", "雷鸣", "寒霜", "流光", "深渊", "铁壁", "幽影", "烈风", "碎星"]
 _SECOND = ["守军", "卫队", "舰队", "哨站", "游骑", "先锋", "军团", "巡逻队"]
@@ -93,15 +96,15 @@ def _strength(grade):
     """The campaign's Normal strength at that level, carried on past its last chapter."""
     chapters = sorted(difficulty.CURVE.items())
     for number, chapter in chapters:
-        first, last = chapter.levels
+        first, last = chapter.levels[0], chapter.levels[-1]
         if grade <= last or number == chapters[-1][0]:
             break
     progress = min(max((grade - first) / max(last - first, 1), 0), 1)
-    cells = chapter.cells[0] + (chapter.cells[1] - chapter.cells[0]) * progress
-    beyond = max(grade - chapter.levels[1], 0)
+    cells = difficulty.between(chapter.cells, progress)
+    beyond = max(grade - last, 0)
     air = chapter.air_share
-    return difficulty.Strength(grade, min(chapter.star + beyond // 6, teams.TOP_STAR),
-                               min(chapter.quality + beyond // 6, teams.TOP_QUALITY),
+    return difficulty.Strength(grade, min(chapter.star + beyond // BEYOND_STEP, teams.TOP_STAR),
+                               min(chapter.quality + beyond // BEYOND_STEP, teams.TOP_QUALITY),
                                ground_cells=round(cells * (1 - air)), air_cells=round(cells * air),
                                heroes=chapter.heroes, rarity=3, skilled=True)
 

@@ -27,6 +27,8 @@ TEAM_PREFIX = "lost_ruins_"
 BATTLE_PREFIX = "lr_"
 BACKGROUNDS = [1004, 1006, 1015, 1022]
 LEVELS = 100
+# The top rank's battle is this many levels above the player, so its team is met by fleets grown this much lower.
+MET_LEVELS_BELOW = 5
 
 
 def ports():
@@ -64,11 +66,12 @@ def fog_cells(x, y):
 
 
 def strength(level):
-    """A team as strong as a campaign planet of that level."""
-    chapter_number = next((number for number, chapter in difficulty.CURVE.items() if chapter.levels[1] >= level),
+    """A team of that level, as strong as a campaign planet met by the lowest player who can meet the team."""
+    met_at = level - MET_LEVELS_BELOW
+    chapter_number = next((number for number, chapter in difficulty.CURVE.items() if chapter.levels[-1] >= met_at),
                           max(difficulty.CURVE))
     chapter = difficulty.CURVE[chapter_number]
-    cells = sum(chapter.cells) / 2
+    cells = difficulty.between(chapter.cells, 0.5)
     air = chapter.air_share if chapter_number > 1 else 0
     rarity = max(rarity for rarity, first in difficulty.RARITY_CHAPTERS.items() if first <= chapter_number)
     return difficulty.Strength(level, chapter.star, chapter.quality, ground_cells=round(cells * (1 - air)),

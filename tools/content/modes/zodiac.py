@@ -28,9 +28,10 @@ CONSTELLATIONS = {
 MADE_STARS = {6: 8, 7: 8, 8: 9, 9: 10}
 MADE_LEVELS = (53, 89)
 MADE_BACKGROUNDS = {6: 1005, 7: 1004, 8: 1002, 9: 1007}
-# Where the made teams start: as strong as the fifth constellation's last, and rising to the tenth's first.
+# Where the made teams start: as strong as the fifth constellation's last, and rising to the tenth's first, but a star
+# short of it, which the fleets of those levels do not yet have.
 FROM = {"level": 52, "star": 4, "quality": 9, "cells": 24, "heroes": 1}
-TO = {"level": 90, "star": 5, "quality": 12, "cells": 30, "heroes": 2}
+TO = {"level": 90, "star": 4, "quality": 12, "cells": 30, "heroes": 2}
 AIR_SHARE = 0.3
 
 # The effect of each good of the zodiac shop, and what it adds. Kinds add up in the buff tip.
