@@ -327,6 +327,20 @@ TEST_P(ShapedStarMapGuideTest, ThePlanetsBubbleLeavesThePlanetInSight) {
                                       << drawn.height << ", the bubble at " << over.x << "," << over.y;
 }
 
+// The bubble lives on the guide's canvas of its scene, and may be gone when the planet comes to the front.
+TEST_F(StarMapGuideTest, APlanetThatArrivesAfterItsBubbleHasGoneIsGuidedAllTheSame) {
+  Arrive();
+  const auto guide = New<UNIVERSE_GUIDE::clsUniverseGuide>();
+  guide->GuideToPlanet(1, "点击进击星球", 1);
+  std::vector<engine::NodePtr> pieces = MASK_WIDGET::GuideCanvas().GetChildren();
+  for (const engine::NodePtr& piece : pieces) {
+    if (piece->GetLayoutName() == "ui_newbie_prompt") piece->RemoveFromParent();
+  }
+  pieces.clear();
+  Frames(300);
+  Tap("universe:root.nebular_1.planet_1");
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ShapedStarMapGuideTest,
                          testing::Values("1280x960", "1280x720", "1280x640", "1080x720"));
 
