@@ -106,7 +106,7 @@ void guide_lessons(benchmark::State& state) {
     for (const auto& [planetId, row] : tables.Get<ChartTable>().Planet) {
       if (planetId > kPlanetLessons[std::size(kPlanetLessons) - 1].planetId) break;
       career.PrepareFor(planetId);
-      // The fleet is held, so that the view of its first team does not outlive it.
+      // The fleet is held: a view into the temporary that GetFleet returns would outlive it.
       const TROOP::TroopData fleet = career.GetFleet();
       const auto fighters = std::views::values(fleet.teams.front());
       career.Win(planetId, {fighters.begin(), fighters.end()});

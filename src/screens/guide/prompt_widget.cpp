@@ -58,10 +58,13 @@ void clsNewbiePromptWidget::Init() {
 }
 
 void clsNewbiePromptWidget::OnRelease() {
-  if (engine::Node* text = GetChildByPath("prompt_panel.text")) {
-    text->RemoveChildByTag(RICHTEXT_IN_NEWBIE_PROMPT_WIDGET_TAG);
+  // Its node goes with the guide's canvas of its scene, which may have been left before the bubble is let go.
+  if (IsValid()) {
+    if (engine::Node* text = GetChildByPath("prompt_panel.text")) {
+      text->RemoveChildByTag(RICHTEXT_IN_NEWBIE_PROMPT_WIDGET_TAG);
+    }
+    GetCProto().RemoveFromParent();
   }
-  GetCProto().RemoveFromParent();
   clsUIBase::OnRelease();
 }
 

@@ -271,7 +271,8 @@ void clsUniverseGuide::guideToPlanet(int planetId, std::function<void()> callbac
 // and for the arrow over it.
 void clsUniverseGuide::clearPlanet(int planetId, engine::Size size) {
   const std::optional<engine::Rect> box = drawnPlanet(planetId, size);
-  if (!box || !bubble_) return;
+  // The bubble goes with its scene, which may have been left meanwhile.
+  if (!box || !bubble_ || !bubble_->IsValid()) return;
   engine::Node& node = bubble_->GetCProto();
   const engine::Vec2 corner = node.GetPosition() - engine::Vec2{node.GetSize().width / 2, node.GetSize().height / 2};
   node.SetAnchor({0, 0});

@@ -124,6 +124,43 @@ TEST_F(GuideTest, TheBubbleStandsBesideTheHoleNeverOverIt) {
   }
 }
 
+// The arrow points at the hole from one arrow's length above or below it, or from beside it: its figure, which points
+// down at rest, is turned about its lower-left corner.
+TEST_F(GuideTest, TheArrowPointsAtTheHoleFromItsSide) {
+  LogIn();
+  const engine::Rect hole{300, 300, 100, 60};
+  const auto arrowAt = [&](int direction) {
+    const auto mask = MASK_WIDGET::Create({.ParentSize = {1280, 720}, .Hole = hole});
+    mask->SetArrowDirection(direction);
+    mask->DoClipping();
+    const engine::Node* arrow = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_ARROW_TAG);
+    const engine::Rect box =
+        arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox();
+    const std::pair<engine::Rect, engine::Vec2> placed{arrow->GetTransformToWorld().Bounds(box),
+                                                       arrow->ToWorld({box.Center().x, box.y})};
+    MASK_WIDGET::RemovePieces();
+    return placed;
+  };
+  const engine::Rect own = arrowAt(1).first;
+  const double aw = own.width, ah = own.height;
+  struct Case {
+    int direction;
+    engine::Rect figure;
+    engine::Vec2 tip;
+  };
+  for (const Case& c : {Case{1, {350 - aw / 2, 360 + ah, aw, ah}, {350, 360 + ah}},
+                        Case{2, {400, 300 + ah / 2 - aw, ah, aw}, {400, 300 + ah / 2 - aw / 2}},
+                        Case{3, {350 - aw / 2, 300 - 2 * ah, aw, ah}, {350, 300 - ah}},
+                        Case{4, {300 - aw - ah, 300 + ah / 2, ah, aw}, {300 - aw, 300 + ah / 2 + aw / 2}}}) {
+    const auto [figure, tip] = arrowAt(c.direction);
+    EXPECT_NEAR(figure.x, c.figure.x, 0.01) << c.direction;
+    EXPECT_NEAR(figure.y, c.figure.y, 0.01) << c.direction;
+    EXPECT_NEAR(figure.width, c.figure.width, 0.01) << c.direction;
+    EXPECT_NEAR(tip.x, c.tip.x, 0.01) << c.direction;
+    EXPECT_NEAR(tip.y, c.tip.y, 0.01) << c.direction;
+  }
+}
+
 // A spotlight on the summon window's first star-skill card leaves the card's own upgrade button untouchable.
 TEST_F(GuideTest, ASpotlightOnTheStarSkillCardSwitchesItsUpgradeOff) {
   LogIn([](UserSaveData& save) {
@@ -325,6 +362,20 @@ TEST_P(ShapedStarMapGuideTest, ThePlanetsBubbleLeavesThePlanetInSight) {
   const engine::Rect over = bubble();
   EXPECT_FALSE(overlaps(over, drawn)) << "the planet at " << drawn.x << "," << drawn.y << " " << drawn.width << "x"
                                       << drawn.height << ", the bubble at " << over.x << "," << over.y;
+}
+
+// The bubble lives on the guide's canvas of its scene, and may be gone when the planet comes to the front.
+TEST_F(StarMapGuideTest, APlanetThatArrivesAfterItsBubbleHasGoneIsGuidedAllTheSame) {
+  Arrive();
+  const auto guide = New<UNIVERSE_GUIDE::clsUniverseGuide>();
+  guide->GuideToPlanet(1, "点击进击星球", 1);
+  std::vector<engine::NodePtr> pieces = MASK_WIDGET::GuideCanvas().GetChildren();
+  for (const engine::NodePtr& piece : pieces) {
+    if (piece->GetLayoutName() == "ui_newbie_prompt") piece->RemoveFromParent();
+  }
+  pieces.clear();
+  Frames(300);
+  Tap("universe:root.nebular_1.planet_1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShapedStarMapGuideTest,
