@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/hook.h"
+#include "core/hook_types.h"
 #include "drive/target.h"
 #include "engine/director.h"
 #include "engine/skeleton.h"
@@ -18,6 +19,7 @@
 #include "screens/guide/universe_guide.h"
 #include "screens/main/main_scene_test.h"
 #include "screens/main/universe/universe.h"
+#include "screens/rewards/achievement_window.h"
 #include "screens/rewards/online_reward_window.h"
 #include "screens/summon/role_summon_window.h"
 #include "support/logged_in_test.h"
@@ -242,6 +244,25 @@ TEST_F(GuideTest, LeavingAStepDropsTheHookThatWaitedOnIt) {
   EXPECT_FALSE(HOOK::HasHook("LotteryGold_1", "UniqLotteryGold_1Key"));
 }
 
+// A step whose target is not there shows nothing and leaves nothing waiting, so no screen moves the guide past it:
+// the forced guide gives up once the screen it looks for has not come, a lesson at once when its window is up
+// without the button.
+TEST_F(GuideTest, AStepWithoutItsTargetLeavesNothingWaiting) {
+  LogIn([](UserSaveData& save) { save.CurrentNewbieEvent = "LotteryGold"; });
+  NEWBIE::eventProgressDisplay("LotteryGold_9");
+  EXPECT_TRUE(HOOK::HasHook("LotteryGold_7", "UniqLotteryGold_7Key"));
+  Frames(240);
+  EXPECT_FALSE(hasOverlay());
+  EXPECT_FALSE(HOOK::HasHook("LotteryGold_7", "UniqLotteryGold_7Key"));
+
+  ACHIEVEMENT_WINDOW::Open();
+  Wait("ui_task_achievement:panel.info_panel.scrollview");
+  drive::Target("ui_task_achievement:panel.info_panel.scrollview").Find(GetDirector())->SetName("gone");
+  OPTIONAL_GUIDE::eventProgressDisplay("GetReward_2");
+  EXPECT_FALSE(hasOverlay());
+  EXPECT_FALSE(HOOK::HasHook("GetReward_3", "uniqGetReward_3Key"));
+}
+
 TEST_F(GuideTest, TheLowestDueLevelGuideIsPickedOnce) {
   LogIn([](UserSaveData& save) {
     save.Level = 16;
@@ -362,6 +383,32 @@ TEST_P(ShapedStarMapGuideTest, ThePlanetsBubbleLeavesThePlanetInSight) {
   const engine::Rect over = bubble();
   EXPECT_FALSE(overlaps(over, drawn)) << "the planet at " << drawn.x << "," << drawn.y << " " << drawn.width << "x"
                                       << drawn.height << ", the bubble at " << over.x << "," << over.y;
+}
+
+// The HUD goes along onto the scene of a mode. A return to it there is no return to the main screen, and starts no
+// level guide: its steps on the star map would wait there, over the mode, for a map that is off stage.
+TEST_F(StarMapGuideTest, ALevelGuideStartsOnlyOnTheMainScene) {
+  Arrive([](UserSaveData& save) {
+    save.Level = 10;
+    save.LevelGuideArray = {};
+  });
+  // The ladder's guide, due at this level, began on the way in: its first line is put away.
+  WaitUntil([&] { return IsShown("ui_newbie_talk:talk_panel"); }, "the ladder's guide");
+  Tap("640,300");
+  Settle();
+  Overhear({"StartTianTi"});
+  const auto mode = New<SCENE::clsScene>();
+  SCENE::PushScene(*mode);
+  MAIN_PANEL::SetMainPanel(*mode);
+  Frames(3);
+  HOOK::DoHook(HOOK::HookType::BackToMainLayer);
+  EXPECT_THAT(TakeHeard(), testing::IsEmpty());
+
+  SCENE::PopScene();
+  MAIN_PANEL::SetMainPanel(*MAIN_SCENE::MAIN_PANEL_SCENE());
+  Frames(3);
+  HOOK::DoHook(HOOK::HookType::BackToMainLayer);
+  EXPECT_THAT(TakeHeard(), testing::Contains("StartTianTi"));
 }
 
 // The bubble lives on the guide's canvas of its scene, and may be gone when the planet comes to the front.
