@@ -59,6 +59,13 @@ void SetTouchCb(engine::Widget& widget, engine::TouchPhase phase, TouchCb callba
 
 void SetGlobalLock() { ModuleState<State>().globalLockFrame = TIMER::GetMainFrameIndex(); }
 
+ClickCb Locked(ClickCb action) {
+  return [action = std::move(action)] {
+    SetGlobalLock();
+    action();
+  };
+}
+
 void SetCNodeGray(engine::Node& node, bool isGray) {
   SHADER::SetShaderProgram(node, isGray ? SHADER::TYPE_GRAY : SHADER::TYPE_NORMAL);
 }

@@ -24,6 +24,8 @@ void SetBtnClickedCB(engine::Widget& widget, ClickCb callback);
 void SetTouchCb(engine::Widget& widget, engine::TouchPhase phase, TouchCb callback);
 // Refuses every click until the next frame.
 void SetGlobalLock();
+// The action, which refuses the other clicks of the rest of its frame.
+ClickCb Locked(ClickCb action);
 
 void SetCNodeGray(engine::Node& node, bool isGray);
 // Tints the widget's own picture, not its children.

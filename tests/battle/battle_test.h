@@ -13,6 +13,7 @@
 #include "battle/skill/base_skill.h"
 #include "battle/warrior/command_manager.h"
 #include "battle/warrior/warrior.h"
+#include "content/tables/role_table.h"
 #include "core/import.h"
 #include "core/util.h"
 #include "support/ui_test.h"
@@ -50,6 +51,25 @@ inline TroopRef TroopOf(const std::vector<RoleMap>& stages, const SKILL::SkillLi
   std::vector<TeamRef> teams;
   for (const RoleMap& roles : stages) teams.push_back(TEAM::Create(roles));
   return TROOP::Create(std::move(teams), skills);
+}
+
+// The battle that every build must play alike, with the game's own roles and skills: its line pins the rules.
+inline std::string PinnedBattle() {
+  using enum Attribute;
+  const auto team = [](const std::map<int, int>& cells) {
+    RoleMap roles;
+    for (const auto& [cell, role] : cells) {
+      roles[cell] = Dummy{.role = role,
+                          .skills = GImport<RoleTable>().Role.At(role).SkillsAt(12),
+                          .attributes = {{MaxHp, 3000}, {CriticalRate, 0.2}, {EvadeRate, 0.1}, {EnergyGrowByAtt, 200}}};
+    }
+    return roles;
+  };
+  const RoleMap fleet = team({{1, 2105}, {3, 1101}, {5, 3102}, {11, 2102}, {13, 1305}, {15, 4103}, {28, 2109}});
+  const RoleMap swarm = team({{2, 3101}, {13, 1201}, {28, 3109}});
+  const RoleMap guard = team({{3, 1301}, {6, 3107}, {14, 4107}, {28, 1202}});
+  const TroopRef attackers = TroopOf({fleet}, {SKILL::CreateVirtualSkill(51002, 5)});
+  return BATTLE::Simulate(attackers, TroopOf({swarm, guard}), 11, BATTLE::BATTLE_CONFIG_DEV).ToString();
 }
 
 template <class Table>

@@ -154,22 +154,7 @@ TEST_F(ReplayTest, TheSameSeedGivesTheSameBattleWhateverCameBefore) {
 // The release and the sanitizer build must both arrive at this one digest. The warriors have numbers of their own, so
 // that balancing the roles leaves it alone.
 TEST_F(ReplayTest, EveryBuildPlaysTheSameBattle) {
-  const auto team = [](const std::map<int, int>& cells) {
-    using enum Attribute;
-    RoleMap roles;
-    for (const auto& [cell, role] : cells) {
-      roles[cell] = Dummy{.role = role,
-                          .skills = GImport<RoleTable>().Role.At(role).SkillsAt(12),
-                          .attributes = {{MaxHp, 3000}, {CriticalRate, 0.2}, {EvadeRate, 0.1}, {EnergyGrowByAtt, 200}}};
-    }
-    return roles;
-  };
-  const RoleMap fleet = team({{1, 2105}, {3, 1101}, {5, 3102}, {11, 2102}, {13, 1305}, {15, 4103}, {28, 2109}});
-  const RoleMap swarm = team({{2, 3101}, {13, 1201}, {28, 3109}});
-  const RoleMap guard = team({{3, 1301}, {6, 3107}, {14, 4107}, {28, 1202}});
-  const TroopRef attackers = TroopOf({fleet}, {SKILL::CreateVirtualSkill(51002, 5)});
-  EXPECT_EQ(BATTLE::Simulate(attackers, TroopOf({swarm, guard}), 11, BATTLE::BATTLE_CONFIG_DEV).ToString(),
-            "win=1 frames=4593 digest=ce6504b926fb5fc9")
+  EXPECT_EQ(PinnedBattle(), "win=1 frames=4593 digest=ce6504b926fb5fc9")
       << "After a change to the rules, the skills or the animations, pin the new line. If only one of the two builds "
          "disagrees, the battle depends on something that it must not.";
 }

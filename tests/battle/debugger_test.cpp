@@ -13,31 +13,11 @@ using testing::HasSubstr;
 
 class DebuggerTest : public BattleTest {
  protected:
-  // The battle that every build must play alike.
-  std::string Fight() {
-    using enum Attribute;
-    const auto team = [](const std::map<int, int>& cells) {
-      RoleMap roles;
-      for (const auto& [cell, role] : cells) {
-        roles[cell] =
-            Dummy{.role = role,
-                  .skills = GImport<RoleTable>().Role.At(role).SkillsAt(12),
-                  .attributes = {{MaxHp, 3000}, {CriticalRate, 0.2}, {EvadeRate, 0.1}, {EnergyGrowByAtt, 200}}};
-      }
-      return roles;
-    };
-    const RoleMap fleet = team({{1, 2105}, {3, 1101}, {5, 3102}, {11, 2102}, {13, 1305}, {15, 4103}, {28, 2109}});
-    const RoleMap swarm = team({{2, 3101}, {13, 1201}, {28, 3109}});
-    const RoleMap guard = team({{3, 1301}, {6, 3107}, {14, 4107}, {28, 1202}});
-    const TroopRef attackers = TroopOf({fleet}, {SKILL::CreateVirtualSkill(51002, 5)});
-    return BATTLE::Simulate(attackers, TroopOf({swarm, guard}), 11, BATTLE::BATTLE_CONFIG_DEV).ToString();
-  }
-
   // Runs the battle, answering the commands from `commands` whenever the debugger stops.
   std::string Debug(const std::string& commands) {
     input.str(commands);
     SetStreams(input, prompt, [this](std::string_view line) { written.emplace_back(line); });
-    return Fight();
+    return PinnedBattle();
   }
 
   std::istringstream input;
@@ -46,9 +26,9 @@ class DebuggerTest : public BattleTest {
 };
 
 TEST_F(DebuggerTest, StopsAtASkillRowAndLetsTheBattleGoOnAsBefore) {
-  const std::string plain = Fight();
+  const std::string plain = PinnedBattle();
   GetInstance().settrace("l");
-  EXPECT_EQ(Fight(), plain);  // Tracing without a breakpoint changes nothing.
+  EXPECT_EQ(PinnedBattle(), plain);  // Tracing without a breakpoint changes nothing.
 
   SearchPath().push_back(PackageDir());
   ASSERT_FALSE(GetInstance().set_break("autocode/skill.json", 48));

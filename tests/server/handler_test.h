@@ -17,6 +17,17 @@ class HandlerTest : public testing::Test {
     return handlers.Serve(message, player);
   }
 
+  // Served at the instant that `at` reads then. A request sees one instant, so a test that moves a clock serves each
+  // request in a context of its own.
+  template <Request Message>
+  typename Message::Reply ServeAt(const Clock& at, const Message& message) {
+    Context request{.save = player.save, .tables = tables, .clock = at, .random = random, .ledgers = player.ledgers};
+    auto reply = handlers.Serve(message, request);
+    player.save = std::move(request.save);
+    player.ledgers = std::move(request.ledgers);
+    return reply;
+  }
+
   // Leaves the player as it is, whatever the answer.
   template <Request Message>
   bool IsRefused(const Message& message) {

@@ -64,15 +64,7 @@ TEST_F(LotteryTest, TenDrawsAreChargedAndListTenPrizesWithAUnit) {
 TEST_F(LotteryTest, TheFreeCountStartsOverAtMidnight) {
   int64_t now = 1.6e9;
   const Clock movingClock{[&] { return static_cast<double>(now); }, [](int64_t) { return 0; }};
-  // A request sees one instant, so each is served in a context of its own.
-  const auto serve = [&](const auto& message) {
-    Context request{
-        .save = player.save, .tables = tables, .clock = movingClock, .random = random, .ledgers = player.ledgers};
-    auto reply = handlers.Serve(message, request);
-    player.save = request.save;
-    player.ledgers = request.ledgers;
-    return reply;
-  };
+  const auto serve = [&](const auto& message) { return ServeAt(movingClock, message); };
   for (int draw = 0; draw < 5; ++draw, now += 300) serve(DrawLottery{1, LOTTERY_MODE_FREE});
   EXPECT_THROW(serve(DrawLottery{1, LOTTERY_MODE_FREE}), Refusal);
   now = movingClock.DayBegin(now) + kSecondsPerDay;

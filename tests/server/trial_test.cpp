@@ -77,14 +77,7 @@ TEST_F(TrialTest, ANewDayIsToldOnceAndStartsTheCountsOver) {
   for (int run = 0; run < 3; ++run) win(1, 1);
   int64_t now = 1.6e9 + kSecondsPerDay;
   const Clock tomorrow{[&] { return static_cast<double>(now); }, [](int64_t) { return 0; }};
-  const auto serve = [&](const auto& message) {
-    Context request{
-        .save = player.save, .tables = tables, .clock = tomorrow, .random = random, .ledgers = player.ledgers};
-    auto reply = handlers.Serve(message, request);
-    player.save = request.save;
-    player.ledgers = request.ledgers;
-    return reply;
-  };
+  const auto serve = [&](const auto& message) { return ServeAt(tomorrow, message); };
   const auto told = serve(SendFightStart{1});
   EXPECT_TRUE(told.refresh);
   EXPECT_FALSE(told.ok);
@@ -96,9 +89,7 @@ TEST_F(TrialTest, AWinBegunBeforeMidnightCountsForTheNewDayAndTellsOfIt) {
   for (int run = 0; run < 2; ++run) win(2, 1);
   EXPECT_TRUE(Serve(SendFightStart{2}).ok);
   const Clock tomorrow{[] { return 1.6e9 + kSecondsPerDay; }, [](int64_t) { return 0; }};
-  Context request{
-      .save = player.save, .tables = tables, .clock = tomorrow, .random = random, .ledgers = player.ledgers};
-  const auto reply = handlers.Serve(SendFightResult{2, 1, true, {1101}}, request);
+  const auto reply = ServeAt(tomorrow, SendFightResult{2, 1, true, {1101}});
   EXPECT_TRUE(reply.refresh);
   EXPECT_THAT(*reply.openTrial, ElementsAre(1, 2, 3)) << "a Monday";
   EXPECT_EQ(reply.finishTimes, 1) << "the first of the new day";

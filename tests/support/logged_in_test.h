@@ -39,6 +39,18 @@ class LoggedInTest : public ScreenTest {
     return USER::GetPlayer();
   }
 
+  // Opens a mode as its planet does, on a scene of its own, with a way back that does nothing, and lets it settle for
+  // that many frames. Answers the scene.
+  std::shared_ptr<SCENE::clsScene> EnterMode(const std::function<void(SCENE::clsScene&, std::function<void()>)>& loadUI,
+                                             int frames = 2) {
+    auto scene = New<SCENE::clsScene>();
+    SCENE::ReplaceScene(*scene);
+    loadUI(*scene, [] {});
+    Settle();
+    Frames(frames);
+    return scene;
+  }
+
   // A scene makes its window manager and its canvases on first use, and keeps them.
   size_t CountObjectsBeforeWindows() {
     MSG_BOX::Info("", "");

@@ -106,7 +106,9 @@ void guide_lessons(benchmark::State& state) {
     for (const auto& [planetId, row] : tables.Get<ChartTable>().Planet) {
       if (planetId > kPlanetLessons[std::size(kPlanetLessons) - 1].planetId) break;
       career.PrepareFor(planetId);
-      const auto fighters = std::views::values(career.GetFleet().teams.front());
+      // The fleet is held: a view into the temporary that GetFleet returns would outlive it.
+      const TROOP::TroopData fleet = career.GetFleet();
+      const auto fighters = std::views::values(fleet.teams.front());
       career.Win(planetId, {fighters.begin(), fighters.end()});
       battlesAtLevel.try_emplace(career.GetSave().Level, career.GetBattles());
       for (const PlanetLesson& lesson : kPlanetLessons) {

@@ -63,6 +63,28 @@ double ColonyDefenderTable::PillageRate() const {
   return value && value->IsNumber() ? value->AsNumber() : 0;
 }
 
+size_t ColonyDefenderTable::InfoSize() const {
+  const Value* value = GetConfigValue("InfoSize");
+  return value && value->IsNumber() ? static_cast<size_t>(value->AsNumber()) : 10;
+}
+
+std::string ColonyDefenderTable::MainIconName() const {
+  const Value* value = GetConfigValue("MainIconName");
+  return value && value->IsString() ? value->AsString() : "own";
+}
+
+std::optional<std::array<double, 2>> ColonyDefenderTable::MainPos() const {
+  const Value* value = GetConfigValue("MainPos");
+  if (!value || !value->IsArray() || value->AsArray().size() != 2) return std::nullopt;
+  const Value::Array& place = value->AsArray();
+  return std::array{place[0].AsNumber(), place[1].AsNumber()};
+}
+
+double ColonyDefenderTable::MainScale() const {
+  const Value* value = GetConfigValue("MainScale");
+  return value && value->IsNumber() ? value->AsNumber() : 1;
+}
+
 const ColonyLevelRow& ColonyDefenderTable::LevelRowOf(int level) const {
   const auto found = LevelData.find(std::max(level, 1));
   return found == LevelData.end() ? std::prev(LevelData.end())->second : found->second;

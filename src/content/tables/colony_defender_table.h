@@ -2,6 +2,8 @@
 // them, and the server's rules of invasion.
 #pragma once
 
+#include <array>
+
 #include "content/formula/formula.h"
 #include "content/tables/battle_table.h"
 #include "content/tables/tables.h"
@@ -76,6 +78,12 @@ struct ColonyDefenderTable {
   int CountTime() const;
   std::vector<int> InvadeHours() const;
   double PillageRate() const;
+  // How many rows of each kind of news the colony keeps.
+  size_t InfoSize() const;
+  // The player's own planet on the map: its picture, its place (none without a usable row) and its scale.
+  std::string MainIconName() const;
+  std::optional<std::array<double, 2>> MainPos() const;
+  double MainScale() const;
   // The level's row; the last one for a level beyond the sheet.
   const ColonyLevelRow& LevelRowOf(int level) const;
   // The planet's NPC garrison: the NPC row of the same key.

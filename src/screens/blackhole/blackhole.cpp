@@ -106,7 +106,7 @@ void clsBlackHole::addBackgrounds() {
 }
 
 void clsBlackHole::Update(std::optional<RiftUserData> userData, std::optional<int> rank) {
-  if (userData) userData_ = std::move(userData);
+  if (userData) userData_ = userData;
   if (rank) rank_ = *rank;
   wireRifts();
 }
@@ -146,9 +146,8 @@ RiftInfo clsBlackHole::infoOf(int rift) {
           .FightBg = row.Background,
           .Rank = rank_,
           .RaceMapDisabled = RaceMapDisabled(rift),
-          .CallBack = IfAlive(this, [this](std::optional<RiftUserData> userData, std::optional<int> rank) {
-            Update(std::move(userData), rank);
-          })};
+          .CallBack = IfAlive(
+              this, [this](std::optional<RiftUserData> userData, std::optional<int> rank) { Update(userData, rank); })};
 }
 
 void LoadUI(SCENE::clsScene& scene, FEATURES::BackCb callBack) {

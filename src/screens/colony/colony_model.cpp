@@ -33,6 +33,11 @@ const Sheet<int, ColonyNpcRow>& GetNPCInfoMap() { return table().NPC; }
 const Sheet<int, ColonyPlanetGridRow>& GetPlanetGridMap() { return table().PlanetGrid; }
 const Value* GetConfigValue(std::string_view key) { return table().GetConfigValue(key); }
 
+engine::Vec2 GetMainPos() {
+  const auto place = table().MainPos();
+  return place ? engine::Vec2{(*place)[0], (*place)[1]} : CONST_DATA::MainPos;
+}
+
 ColonyTroopData BattleArrayToTroopData(const BattleArray& battleArray) {
   ColonyTroopData troop{.RoleIdMap = battleArray.RoleIdMap};
   for (const auto& [slot, skill] : battleArray.StarSkillMap) troop.StarSkillIdMap[slot] = skill.first;

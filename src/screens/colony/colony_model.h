@@ -10,6 +10,7 @@
 #include "content/rules/colony.h"
 #include "core/event_type.h"
 #include "core/object.h"
+#include "engine/geometry.h"
 
 namespace tormelix::COLONY_MODEL {
 
@@ -28,6 +29,8 @@ const Sheet<int, ColonyNpcRow>& GetNPCInfoMap();
 const Sheet<int, ColonyPlanetGridRow>& GetPlanetGridMap();
 // Null for a key that the table lacks.
 const Value* GetConfigValue(std::string_view key);
+// Where the player's own planet stands on the map.
+engine::Vec2 GetMainPos();
 // The star skills go without their grades: the server takes the player's own.
 ColonyTroopData BattleArrayToTroopData(const BattleArray& battleArray);
 // The player's VIP rate of production; 1 without one.

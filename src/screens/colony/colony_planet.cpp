@@ -5,7 +5,9 @@
 #include "battle/fight/battle.h"
 #include "battle/fight/battle_result.h"
 #include "battle/fight/troop.h"
+#include "content/tables/colony_defender_table.h"
 #include "core/hook.h"
+#include "core/import.h"
 #include "core/runtime.h"
 #include "core/time.h"
 #include "core/timer.h"
@@ -74,7 +76,7 @@ double armatureWidth(const ARMATURE::clsArmature& armature) {
 }
 
 // Shows the bubble at the node, on the running scene's back window canvas.
-void openPopup(engine::Node& at, std::shared_ptr<clsPlanetComfirmUI> popup) {
+void openPopup(engine::Node& at, const std::shared_ptr<clsPlanetComfirmUI>& popup) {
   const auto scene = SCENE::GetRunningScene();
   if (!scene) return;
   engine::Node& canvas = scene->Canvas(SCENE::CANVAS_WINDOW_BACK);
@@ -124,7 +126,7 @@ void clsPlanet::setRings(std::string_view back, std::string_view front) {
   const double width = GetWidth();
   const double lowerEdge = -GetHeight() / 2;
   const auto make = [&](std::string_view image, int zOrder) {
-    const auto ring = GetDirector().Make<engine::Sprite>(image);
+    auto ring = GetDirector().Make<engine::Sprite>(image);
     const double ringHeight = std::max(ring->GetSize().height, 1.0);
     ring->SetScale(kRingWidthShare * width / ringHeight);
     ring->SetPosition({0, lowerEdge + ringHeight * ring->GetScale().y / 4});
@@ -256,7 +258,7 @@ void clsPlanet::fight() {
   panel->Show(CONST_DATA::TRANSITION_DURATION);
 }
 
-void clsPlanet::onConfirm(const BattleArray& battleArray, TroopRef troop) {
+void clsPlanet::onConfirm(const BattleArray& battleArray, const TroopRef& troop) {
   // An empty plan starts nothing.
   if (!troop) return;
   // The defence that the player saw is the one that it fights.
@@ -330,19 +332,10 @@ void clsPlanet::onChange() {
 }
 
 clsMainPlanet::clsMainPlanet(COLONY_UI::clsColonyUI& colonyUI)
-    : clsSpriteFrameButton({.spriteFrameName =
-                                [] {
-                                  const Value* name = COLONY_MODEL::GetConfigValue("MainIconName");
-                                  return name && name->IsString() ? name->AsString() : std::string("own");
-                                }()}),
-      colonyUI_(colonyUI) {
-  const Value* main = COLONY_MODEL::GetConfigValue("MainPos");
-  position_ = main && main->IsArray() && main->AsArray().size() == 2
-                  ? engine::Vec2{main->AsArray()[0].AsNumber(), main->AsArray()[1].AsNumber()}
-                  : CONST_DATA::MainPos;
-  const Value* scale = COLONY_MODEL::GetConfigValue("MainScale");
-  mainScale_ = scale && scale->IsNumber() ? scale->AsNumber() : 1;
-}
+    : clsSpriteFrameButton({.spriteFrameName = GImport<ColonyDefenderTable>().MainIconName()}),
+      position_(COLONY_MODEL::GetMainPos()),
+      mainScale_(GImport<ColonyDefenderTable>().MainScale()),
+      colonyUI_(colonyUI) {}
 
 void clsMainPlanet::Init() {
   clsSpriteFrameButton::Init();
@@ -427,7 +420,7 @@ void clsPlanetComfirmUI::showRate(std::string_view panel, int income) {
 }
 
 std::shared_ptr<clsPlanet> Create(int planetId, engine::Vec2 position, COLONY_UI::clsColonyUI& colonyUI) {
-  const auto planet = New<clsPlanet>(planetId, position, colonyUI);
+  auto planet = New<clsPlanet>(planetId, position, colonyUI);
   colonyUI.DispatchEvent(COLONY_UI::EVENT_CREATE_PLANET, planet.get());
   return planet;
 }

@@ -72,7 +72,7 @@ class clsPlanet : public MANUAL_BTN::clsSpriteFrameButton {
   void attack();
   void openEnemyWindow();
   void fight();
-  void onConfirm(const BattleArray& battleArray, TroopRef troop);
+  void onConfirm(const BattleArray& battleArray, const TroopRef& troop);
   void onBattleEnd(const BattleResult& result);
   void onChange();
 

@@ -41,12 +41,6 @@ engine::Vec2 halfRange() {
           std::max((CONST_DATA::UNIVERSE_HEIGHT - visible.height) / 2, 0.0)};
 }
 
-engine::Vec2 mainPos() {
-  const Value* main = COLONY_MODEL::GetConfigValue("MainPos");
-  if (!main || !main->IsArray() || main->AsArray().size() != 2) return CONST_DATA::MainPos;
-  return {main->AsArray()[0].AsNumber(), main->AsArray()[1].AsNumber()};
-}
-
 struct Move {
   engine::Vec2 from;
   engine::Vec2 to;
@@ -116,7 +110,7 @@ void clsColonyUI::Init() {
   GetCProto().SetLayoutName("colony_map");
   sheet_ = GetDirector().GetResources().LoadSheet(fmt::format("{}jd.plist", CONST_DATA::RESOURCE_DIR));
   scroll_ = clsScroll(halfRange());
-  scroll_.SetViewPoint(mainPos());
+  scroll_.SetViewPoint(COLONY_MODEL::GetMainPos());
   perspK_ = GEOMETRY::FigureK(CONST_DATA::PERSP_PARAMS_THETA, CONST_DATA::PERSP_PARAMS_PHI);
   buildBackground();
   buildPlanets();
@@ -254,7 +248,7 @@ void clsColonyUI::MoveToPlanet(std::optional<int> planetId) {
   if (planetId) {
     if (const COLONY_PLANET::clsPlanet* planet = GetPlanet(*planetId)) return MoveTo(planet->GetPosition());
   }
-  MoveTo(mainPlanet_ ? mainPlanet_->GetPosition() : mainPos());
+  MoveTo(mainPlanet_ ? mainPlanet_->GetPosition() : COLONY_MODEL::GetMainPos());
 }
 
 COLONY_PLANET::clsPlanet* clsColonyUI::GetPlanet(int planetId) const {
@@ -390,7 +384,7 @@ void LoadUI(SCENE::clsScene& scene, std::function<void()> callback) {
     if (callback) callback();
   };
   model->AsyncInitData(
-      [model, backdrop, callback, scene = Ref(&scene)] {
+      [model, backdrop, callback = std::move(callback), scene = Ref(&scene)] {
         if (!IsAlive(scene)) return;
         const auto view = clsColonyUI::GetInstance(model);
         view->AddTo(scene->Canvas(SCENE::CANVAS_MAIN));

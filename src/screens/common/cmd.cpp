@@ -66,7 +66,8 @@ std::vector<std::string> split(const WizardCmd& command, const std::optional<std
   if (command.argc == 1) return rest ? std::vector{*rest} : std::vector<std::string>();
   if (!rest || Strip(*rest).empty()) return {};
   std::vector<std::string> pieces;
-  for (std::string piece : Split(std::string(Strip(*rest)), ",")) pieces.push_back(ReplaceAll(piece, "@_@", ","));
+  for (const std::string& piece : Split(std::string(Strip(*rest)), ","))
+    pieces.push_back(ReplaceAll(piece, "@_@", ","));
   return pieces;
 }
 

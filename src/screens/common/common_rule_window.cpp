@@ -14,7 +14,7 @@ engine::Color colorOf(const std::array<int, 3>& rgb) { return engine::Color::Of(
 
 // One block of text, as high as its lines.
 std::shared_ptr<UI_BASE::clsUIBase> CreateContentWidget(const std::string& text, engine::Color color) {
-  const auto block = New<UI_BASE::clsUIBase>({.jsonPath = "publish/ui_common_rule_desc.json"});
+  auto block = New<UI_BASE::clsUIBase>({.jsonPath = "publish/ui_common_rule_desc.json"});
   MULTI_LINE_TEXT::Format format{.Color = color};
   format.WidthMaxLength = std::floor(block->GetSize().width / (format.FontSize - 1));
   const auto label = MULTI_LINE_TEXT::CreateLabel(text, format);
@@ -56,7 +56,7 @@ std::shared_ptr<clsCommonRuleWindow> Create(std::string title) {
 std::shared_ptr<clsCommonRuleWindow> CreateByTagName(std::string_view tag) {
   const RulesRow* rules = GetRulesInfo(tag);
   if (!rules) return nullptr;
-  const auto window = Create(rules->Title);
+  auto window = Create(rules->Title);
   for (const RulesSection& section : rules->Node) {
     window->AppendContent(section.SubTitle, colorOf(section.SubTitleColor));
     window->AppendContent(section.Content, colorOf(section.ContentColor));

@@ -143,7 +143,7 @@ std::shared_ptr<clsRoleHead> CreateByRole(int typeId, const RoleRank& rank) {
 
 std::shared_ptr<clsRoleHeadTable> CreateRoleHeadTable(const std::vector<std::shared_ptr<ROLE::clsRole>>& heroList,
                                                       const TapCb& callback) {
-  const auto row = New<clsRoleHeadTable>();
+  auto row = New<clsRoleHeadTable>();
   int number = 0;
   for (const auto& hero : heroList) {
     const std::string slot = fmt::format("item_{}", ++number);

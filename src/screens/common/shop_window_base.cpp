@@ -315,9 +315,10 @@ std::pair<engine::Vec2, engine::Size> clsShopWindowBase::GetItemPosAndCSize(cons
 void OpenShop(ShopType type, std::function<void(std::shared_ptr<SHOP::clsBase>)> open) {
   const auto& shops = USER::GetPlayer().GetShopList();
   if (const auto held = shops.find(type); held != shops.end() && held->second) return open(held->second);
-  NETWORK::Send(msg::shop::GetShopData{.type = type}, [type, open](const msg::shop::WholeShop& reply) {
-    if (reply.data) open(SHOP::Load(type, *reply.data));
-  });
+  NETWORK::Send(msg::shop::GetShopData{.type = type},
+                [type, open = std::move(open)](const msg::shop::WholeShop& reply) {
+                  if (reply.data) open(SHOP::Load(type, *reply.data));
+                });
 }
 
 }  // namespace tormelix::SHOP_WINDOW_BASE

@@ -137,13 +137,14 @@ void clsWindow::Init() {
   SetCurTeamName("");
   setPrompt("初始化状态");
   initRoleList();
-  const auto makeGrid = [this](std::string type, std::string_view holder, bool air) {
-    auto grid = DEBUG_ROLE_GRID_TABLE::Create({.Type = std::move(type), .Camp = CONST::CAMP_DEFEND});
-    grid->SetGridClickable(true, [this, air](engine::Widget& cell, int, int) { onGridClicked(cell, air); });
+  const auto makeGrid = [this](Floor floor, std::string_view holder) {
+    auto grid = DEBUG_ROLE_GRID_TABLE::Create({.Type = floor, .Camp = CONST::CAMP_DEFEND});
+    grid->SetGridClickable(
+        true, [this, air = floor == Floor::Air](engine::Widget& cell, int, int) { onGridClicked(cell, air); });
     return AddChildByPath(holder, grid);
   };
-  groundGridTblObj_ = makeGrid("ground", "panel.lu.grid_table", false);
-  airGridTblObj_ = makeGrid("air", "panel.kong.gridTable", true);
+  groundGridTblObj_ = makeGrid(Floor::Ground, "panel.lu.grid_table");
+  airGridTblObj_ = makeGrid(Floor::Air, "panel.kong.gridTable");
   SetBtnClickedCB(info("btn_paste"), [this] {
     if (anyFieldChanged()) return MSG_BOX::CreateTips("请先保存npc修改！"), void();
     SetModeType(MODE_TYPE_PASTE);

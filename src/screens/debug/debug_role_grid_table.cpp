@@ -41,7 +41,7 @@ void clsRoleGridTable::Init() {
   clsUIBase::Init();
   const double side = oci_.Camp == CONST::CAMP_ATTACK ? 1 : -1;
   for (const auto& [cellIndex, typeId] : oci_.RoleTypeIdMap) {
-    const int index = oci_.Type == "air" ? cellIndex - GRID::kFloorCells : cellIndex;
+    const int index = oci_.Type == Floor::Air ? cellIndex - GRID::kFloorCells : cellIndex;
     if (index < 1 || index > GRID::kFloorCells) continue;
     const auto [column, row] = IndexToGrid(index, oci_.Camp);
     engine::Widget& cell = cellAt(row, column);
@@ -68,7 +68,7 @@ engine::Widget& clsRoleGridTable::cellAt(int row, int column) const {
   return Child(fmt::format("gridTable.grid_{}_{}", row, column));
 }
 
-void clsRoleGridTable::SetGridClickable(bool flag, ClickFn fn) {
+void clsRoleGridTable::SetGridClickable(bool flag, const ClickFn& fn) {
   for (int row = 0; row < GRID::kRows; ++row) {
     for (int column = 0; column < GRID::kColumns; ++column) {
       engine::Widget& cell = cellAt(row, column);

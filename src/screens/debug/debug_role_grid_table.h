@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "content/camp.h"
+#include "content/char_kind.h"
 #include "content/rules/battle_role.h"
 #include "ui/ui_base.h"
 
@@ -22,18 +23,18 @@ class clsRoleGridTable : public UI_BASE::clsUIBase {
  public:
   struct OCI {
     std::map<int, int> RoleTypeIdMap;  // Cell index to role type id; the other floor's cells are skipped.
-    std::string Type = "ground";       // Or "air".
+    tormelix::Floor Type = Floor::Ground;
     tormelix::Camp Camp = CONST::CAMP_DEFEND;
   };
 
   explicit clsRoleGridTable(OCI oci);
 
   Camp GetCamp() const { return oci_.Camp; }
-  const std::string& GetType() const { return oci_.Type; }
+  Floor GetType() const { return oci_.Type; }
 
   // Called with the cell, its row and its column, both 0 to 4, while `flag` was true when this was called.
   using ClickFn = std::function<void(engine::Widget& cell, int row, int column)>;
-  void SetGridClickable(bool flag, ClickFn fn);
+  void SetGridClickable(bool flag, const ClickFn& fn);
 
   // Row and column from 1.
   int GetIndexByRowCol(int row, int col) const;

@@ -46,7 +46,7 @@ void clsStarSkillList::AddMsg(const std::string& text, int skillId, const SkillR
 std::shared_ptr<clsStarSkillList> Create() { return WINDOW_BASE::Create<clsStarSkillList>(); }
 
 std::shared_ptr<clsStarSkillList> Open(const std::string&) {
-  const auto window = Create();
+  auto window = Create();
   window->Open();
   return window;
 }

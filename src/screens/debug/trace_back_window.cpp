@@ -59,7 +59,7 @@ void clsWindow::SetMsg(const std::string& msg) {
 std::shared_ptr<clsWindow> Create() { return WINDOW_BASE::Create<clsWindow>(); }
 
 std::shared_ptr<clsWindow> Open(const std::string& msg) {
-  const auto window = Create();
+  auto window = Create();
   window->SetMsg(msg);
   window->Open();
   return window;

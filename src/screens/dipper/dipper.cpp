@@ -323,7 +323,7 @@ std::shared_ptr<ARMATURE::clsArmature> createEffect(std::string_view path, doubl
   while (!name.empty() && name.back() == '/') name.remove_suffix(1);
   if (const size_t slash = name.rfind('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
   if (const size_t dot = name.find('.'); dot != std::string_view::npos) name = name.substr(0, dot);
-  const auto effect = ARMATURE::Create(name);
+  auto effect = ARMATURE::Create(name);
   effect->GetNode()->SetScale(scale);
   effect->SetPosition({x, y});
   effect->GetNode()->SetZOrder(zOrder);

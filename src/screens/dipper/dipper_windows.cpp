@@ -107,7 +107,7 @@ std::shared_ptr<clsFightInfoUI> GetFightInfoInstance() {
 
 std::shared_ptr<clsFightInfoUI> OpenFightInfo(int starId, std::vector<DipperEnemyData> enemies,
                                               std::function<void()> fight) {
-  const auto window = WINDOW_BASE::Create<clsFightInfoUI>(starId, std::move(enemies), std::move(fight));
+  auto window = WINDOW_BASE::Create<clsFightInfoUI>(starId, std::move(enemies), std::move(fight));
   ModuleState<State>().enemies = window;
   window->Open();
   return window;

@@ -69,8 +69,10 @@ void clsDragMaskWidget::DoDragMask() {
   const engine::Rect& from = oci_.Start;
   const engine::Rect& to = oci_.End;
   canvas.AddChild(MASK_WIDGET::Effect("newbie_press", "play1", from.Center()), kEffectZ, ARMATURE_PRESS_TAG);
-  canvas.AddChild(MASK_WIDGET::Effect("newbie_arrow", "play1", {from.Center().x, from.Top()}), kArrowZ,
-                  ARMATURE_ARROW_TAG);
+  const engine::NodePtr arrow = MASK_WIDGET::Effect("newbie_arrow", "play1");
+  const auto [aw, ah] = MASK_WIDGET::EffectSize(*arrow);
+  MASK_WIDGET::StandByCorner(*arrow, {from.Center().x - aw / 2, from.y + 2 * ah});
+  canvas.AddChild(arrow, kArrowZ, ARMATURE_ARROW_TAG);
   // This figure is drawn up and right of its origin: its box, not its origin, goes on the cell's centre.
   const engine::NodePtr glow = MASK_WIDGET::Effect("ui_getnew", "play1", to.Center());
   if (const auto* effect = glow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()) {
@@ -78,17 +80,17 @@ void clsDragMaskWidget::DoDragMask() {
     glow->SetPosition(to.Center().x - middle.x, to.Center().y - middle.y);
   }
   canvas.AddChild(glow, kEffectZ, ARMATURE_TARGET_TAG);
-  canvas.AddChild(MASK_WIDGET::Effect("newbie_slide", "play2", {from.Center().x, from.Center().y - kSlideDrop / 2},
-                                      SlideRotation({from.x, from.y}, {to.x, to.y})),
-                  kEffectZ, ARMATURE_DRAG_TAG);
+  // The hand sets off below the strip's lower-left corner.
+  const engine::NodePtr hand =
+      MASK_WIDGET::Effect("newbie_slide", "play2", {}, SlideRotation({from.x, from.y}, {to.x, to.y}));
+  MASK_WIDGET::StandByCorner(*hand, {from.x, from.y - kSlideDrop});
+  canvas.AddChild(hand, kEffectZ, ARMATURE_DRAG_TAG);
   if (tipText_) {
     const auto bubble = NEWBIE_PROMPT_WIDGET::Create(*tipText_, kGuider);
     engine::Node& node = bubble->GetCProto();
     node.SetAnchor({0, 0});
-    const double x = from.x + tipDirectionVec_[0] * from.width;
-    const double y = from.y + tipDirectionVec_[1] * from.height;
-    node.SetPosition(std::clamp(x, 0.0, std::max(0.0, CONST::VISIBLE_WIDTH() - node.GetSize().width)),
-                     std::clamp(y, 0.0, std::max(0.0, CONST::VISIBLE_HEIGHT() - node.GetSize().height)));
+    NEWBIE_PROMPT_WIDGET::Place(
+        node, {from.x + tipDirectionVec_[0] * from.width, from.y + tipDirectionVec_[1] * from.height}, from);
     canvas.AddChild(engine::Share(node), kPromptZ, NEWBIE_PROMPT_TAG);
     bubble_ = bubble;
   }

@@ -1,11 +1,14 @@
 #include "screens/guide/mask_widget.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "core/const.h"
 #include "core/hook.h"
 #include "engine/director.h"
 #include "engine/shapes.h"
+#include "engine/skeleton.h"
 #include "engine/sprite.h"
 #include "player/user.h"
 #include "screens/common/guide_anchors.h"
@@ -52,6 +55,26 @@ engine::NodePtr Effect(std::string_view armature, std::string_view clip, engine:
   node->SetRotation(rotation);
   node->Attached<std::shared_ptr<ARMATURE::clsArmature>>() = effect;
   return node;
+}
+
+namespace {
+engine::Rect effectBox(const engine::Node& effect) {
+  const auto* armature = effect.FindAttached<std::shared_ptr<ARMATURE::clsArmature>>();
+  return armature ? (*armature)->GetSkeleton().GetBox() : engine::Rect{};
+}
+}  // namespace
+
+engine::Size EffectSize(const engine::Node& effect) {
+  const engine::Rect box = effectBox(effect);
+  return {box.width, box.height};
+}
+
+void StandByCorner(engine::Node& effect, engine::Vec2 corner) {
+  const engine::Rect box = effectBox(effect);
+  // Rotation is clockwise: the corner's place in the effect's own space, turned as the effect is.
+  const double turn = effect.GetRotation() * std::numbers::pi / 180;
+  const double cos = std::cos(turn), sin = std::sin(turn);
+  effect.SetPosition(corner.x - (box.x * cos + box.y * sin), corner.y - (-box.x * sin + box.y * cos));
 }
 
 void TakeDown(engine::NodePtr& piece) {
@@ -163,19 +186,20 @@ void clsMaskWidget::addArrow(engine::Node& canvas) {
 }
 
 void clsMaskWidget::placeArrow(engine::Node& arrow) const {
-  // The arrow's tip is at its origin, and it points down.
+  // The arrow points down at rest; it stands one arrow's length off the hole, or beside it, pointing at it.
   const engine::Rect& hole = oci_.Hole;
-  engine::Vec2 at;
+  const auto [aw, ah] = EffectSize(arrow);
+  engine::Vec2 corner;
   double rotation = 0;
   switch (arrowDirection_.value_or(-1)) {
-    case 1: at = {hole.Center().x, hole.Top()}; break;
-    case 2: at = {hole.Right(), hole.Center().y}, rotation = 90; break;
-    case 3: at = {hole.Center().x, hole.y}, rotation = 180; break;
-    case 4: at = {hole.x, hole.Center().y}, rotation = 270; break;
+    case 1: corner = {hole.Center().x - aw / 2, hole.Top() + ah}; break;
+    case 2: corner = {hole.Right(), hole.y + ah / 2}, rotation = 90; break;
+    case 3: corner = {hole.Center().x + aw / 2, hole.y - ah}, rotation = 180; break;
+    case 4: corner = {hole.x - aw, hole.y + ah / 2}, rotation = 270; break;
     default: break;  // Unrotated at the canvas's origin.
   }
-  arrow.SetPosition(at);
   arrow.SetRotation(rotation);
+  StandByCorner(arrow, corner);
 }
 
 void clsMaskWidget::addBubble(engine::Node& canvas) {
@@ -190,16 +214,13 @@ void clsMaskWidget::addBubble(engine::Node& canvas) {
 
 void clsMaskWidget::placeBubble(engine::Node& node) const {
   const engine::Rect& hole = oci_.Hole;
-  if (tipDirectionVec_) {
-    node.SetPosition(hole.x + (*tipDirectionVec_)[0] * hole.width, hole.y + (*tipDirectionVec_)[1] * hole.height);
-  } else {
-    // Without an offset the bubble stands to the left of the hole, level with it.
-    node.SetPosition(hole.x - node.GetSize().width - 20, hole.Center().y - node.GetSize().height / 2);
-  }
-  // Kept on the screen, whatever the offset.
-  const engine::Vec2 at = node.GetPosition();
-  node.SetPosition(std::clamp(at.x, 0.0, std::max(0.0, CONST::VISIBLE_WIDTH() - node.GetSize().width)),
-                   std::clamp(at.y, 0.0, std::max(0.0, CONST::VISIBLE_HEIGHT() - node.GetSize().height)));
+  // Without an offset the bubble stands to the left of the hole, level with it. The offset is in the hole's own
+  // measures, so on a small hole it may not clear it: the bubble then makes way.
+  const engine::Vec2 at =
+      tipDirectionVec_
+          ? engine::Vec2{hole.x + (*tipDirectionVec_)[0] * hole.width, hole.y + (*tipDirectionVec_)[1] * hole.height}
+          : engine::Vec2{hole.x - node.GetSize().width - 20, hole.Center().y - node.GetSize().height / 2};
+  NEWBIE_PROMPT_WIDGET::Place(node, at, hole);
 }
 
 void clsMaskWidget::MoveHole(const engine::Rect& hole) {

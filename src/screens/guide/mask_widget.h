@@ -101,6 +101,10 @@ engine::NodePtr CreateMaskLayer();
 engine::Node& GuideCanvas();
 // A looping effect that stands at its origin; TakeDown releases it with its node.
 engine::NodePtr Effect(std::string_view armature, std::string_view clip, engine::Vec2 at = {}, double rotation = 0);
+// The size of an effect's figure at rest.
+engine::Size EffectSize(const engine::Node& effect);
+// Moves an effect so that its figure's lower-left corner stands at the point, turned about that corner.
+void StandByCorner(engine::Node& effect, engine::Vec2 corner);
 // Removes a piece of the guide canvas, or of any node, with its listeners and its effect.
 void TakeDown(engine::Node& parent, int tag);
 void TakeDown(engine::NodePtr& piece);

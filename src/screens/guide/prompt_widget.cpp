@@ -1,9 +1,45 @@
 #include "screens/guide/prompt_widget.h"
 
+#include <algorithm>
+
 #include "content/tables/newbie_guide_table.h"
+#include "core/const.h"
 #include "core/import.h"
 
 namespace tormelix::NEWBIE_PROMPT_WIDGET {
+namespace {
+
+// Between a bubble and what it points at, when it has to make way.
+constexpr double kGap = 10;
+
+bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
+}
+
+}  // namespace
+
+void Place(engine::Node& bubble, engine::Vec2 at, const engine::Rect& spot) {
+  const engine::Size size = bubble.GetSize();
+  const auto onScreen = [&size](engine::Vec2 corner) {
+    return engine::Vec2{std::clamp(corner.x, 0.0, std::max(0.0, CONST::VISIBLE_WIDTH() - size.width)),
+                        std::clamp(corner.y, 0.0, std::max(0.0, CONST::VISIBLE_HEIGHT() - size.height))};
+  };
+  engine::Vec2 place = onScreen(at);
+  if (overlaps({place.x, place.y, size.width, size.height}, spot)) {
+    const bool leansLeft = at.x + size.width / 2 < spot.Center().x;
+    const bool leansDown = at.y + size.height / 2 < spot.Center().y;
+    const engine::Vec2 left{spot.x - kGap - size.width, place.y}, right{spot.Right() + kGap, place.y};
+    const engine::Vec2 below{place.x, spot.y - kGap - size.height}, above{place.x, spot.Top() + kGap};
+    for (const engine::Vec2 beside :
+         {leansLeft ? left : right, leansLeft ? right : left, leansDown ? below : above, leansDown ? above : below}) {
+      if (onScreen(beside) == beside) {
+        place = beside;
+        break;
+      }
+    }
+  }
+  bubble.SetPosition(place);
+}
 
 std::string GuiderIcon(int guiderId) {
   const GuiderRow* row = GImport<NewbieGuideTable>().Guider.Find(guiderId);
@@ -22,7 +58,7 @@ void clsNewbiePromptWidget::Init() {
 }
 
 void clsNewbiePromptWidget::OnRelease() {
-  // Its node has gone already when the scene whose canvas held it has.
+  // Its node goes with the guide's canvas of its scene, which may have been left before the bubble is let go.
   if (IsValid()) {
     if (engine::Node* text = GetChildByPath("prompt_panel.text")) {
       text->RemoveChildByTag(RICHTEXT_IN_NEWBIE_PROMPT_WIDGET_TAG);

@@ -22,6 +22,10 @@ class clsNewbiePromptWidget : public UI_BASE::clsUIBase {
 // Not yet placed: the caller adds its node to a layer, and releases it when done.
 std::shared_ptr<clsNewbiePromptWidget> Create(std::string promptContent, int guiderId);
 
+// Puts the bubble's lower-left corner at `at`, keeping the bubble on the screen and off `spot`, what it points at: a
+// bubble that would cover it stands beside it instead, on the side to which `at` leans if there is room there.
+void Place(engine::Node& bubble, engine::Vec2 at, const engine::Rect& spot);
+
 // The portrait of the guider, from the guide's table; empty for an unknown one.
 std::string GuiderIcon(int guiderId);
 

@@ -32,6 +32,17 @@ constexpr std::string_view kAfterNebula[] = {"LotteryGold_3",  "LotteryMoney_1",
 constexpr std::string_view kAfterPlanet[] = {"LotteryGold_4",  "LotteryMoney_2",    "StartFB_1",
                                              "SecondBattle_7", "ArrangeJujishou_8", "SetStarSkill_1"};
 
+// Where the planet is drawn just now: its place, at the scale of it and all that holds it.
+std::optional<engine::Rect> drawnPlanet(int planetId, engine::Size size) {
+  const GUIDE_TARGETS::StarMap* map = GetStarMap();
+  const engine::Node* node = map ? map->FindPlanetNode(planetId) : nullptr;
+  if (!node || !node->GetParent()) return std::nullopt;
+  double scale = 1;
+  for (const engine::Node* up = node; up; up = up->GetParent()) scale *= up->GetScale().x;
+  return engine::Rect::Around(node->GetParent()->ToWorld(node->GetPosition()),
+                              {size.width * scale, size.height * scale});
+}
+
 // The screens that lie over the whole star map while they are open.
 constexpr std::string_view kOverStarMap[] = {"ui_paotu_panel", "ui_paotu_constellation", "ui_lottery_panel"};
 
@@ -196,8 +207,9 @@ void clsUniverseGuide::guideToNebular(int nebularId, std::function<void()> callb
   MAIN_PANEL::SetMainPanelTouchEnabled(false);
   arrow_ = MASK_WIDGET::Effect("newbie_slide", "play2");
   if (orient == 1) {
-    arrow_->SetRotation(80);
-    arrow_->SetPosition(0.2 * CONST::VISIBLE_WIDTH(), 0.8 * CONST::VISIBLE_HEIGHT());
+    // Its tip well inside the upper-left corner, from which alone the swipe counts, at every shape of screen, and
+    // sliding right, as the swipe must go. Turned on its side, it would start below the corner and slide down.
+    arrow_->SetPosition(0.1 * CONST::VISIBLE_WIDTH(), 0.93 * CONST::VISIBLE_HEIGHT());
   } else {
     arrow_->SetPosition(0.8 * CONST::VISIBLE_WIDTH(), 0.2 * CONST::VISIBLE_HEIGHT());
   }
@@ -245,16 +257,11 @@ void clsUniverseGuide::guideToPlanet(int planetId, std::function<void()> callbac
   arrow_->SetPosition(0, size.height / 2);
   planet.AddChild(arrow_);
 
-  // The planet is tested where it stands at each touch, at the scale at which it is drawn.
+  // The planet is tested where it stands at each touch, at the scale at which it is drawn, its edge left out.
   swallowLayer_ = swallowLayer(
       [planetId, size](engine::Vec2 point) {
-        const GUIDE_TARGETS::StarMap* map = GetStarMap();
-        const engine::Node* node = map ? map->FindPlanetNode(planetId) : nullptr;
-        if (!node || !node->GetParent()) return false;
-        const engine::Vec2 at = node->GetParent()->ToWorld(node->GetPosition());
-        double scale = 1;
-        for (const engine::Node* up = node; up; up = up->GetParent()) scale *= up->GetScale().x;
-        return std::abs(point.x - at.x) < size.width * scale / 2 && std::abs(point.y - at.y) < size.height * scale / 2;
+        const std::optional<engine::Rect> box = drawnPlanet(planetId, size);
+        return box && point.x > box->x && point.x < box->Right() && point.y > box->y && point.y < box->Top();
       },
       keeper_);
   MASK_WIDGET::GuideCanvas().AddChild(swallowLayer_, kSwallowZ);
@@ -262,15 +269,28 @@ void clsUniverseGuide::guideToPlanet(int planetId, std::function<void()> callbac
   map.SetMoveEnabled(false);
   aside_ = TIMER::ObjCallFre(this, 0, [this, planetId] { standAsideWhileCovered(*keeper_, planetId, {}); });
 
-  map.MoveToPlanet(planetId, IfAlive(this, [this, planetId, callback = std::move(callback)] {
+  map.MoveToPlanet(planetId, IfAlive(this, [this, planetId, size, callback = std::move(callback)] {
                      clsObject* planet = GetStarMap() ? GetStarMap()->FindPlanet(planetId) : nullptr;
                      if (!planet) return stopPlanetGuide();
+                     clearPlanet(planetId, size);
                      planetTap_ = AddEventListener(*planet, GUIDE_TARGETS::EVENT_TYPE_TOUCH_PLANET, [this, callback] {
                        EVENT::RemoveEventListener(planetTap_);
                        stopPlanetGuide();
                        callback();
                      });
                    }));
+}
+
+// The bubble stands in the middle of the screen, where the planet may have come to rest: it makes way for the planet
+// and for the arrow over it.
+void clsUniverseGuide::clearPlanet(int planetId, engine::Size size) {
+  const std::optional<engine::Rect> box = drawnPlanet(planetId, size);
+  // The bubble goes with its scene, which may have been left meanwhile.
+  if (!box || !bubble_ || !bubble_->IsValid()) return;
+  engine::Node& node = bubble_->GetCProto();
+  const engine::Vec2 corner = node.GetPosition() - engine::Vec2{node.GetSize().width / 2, node.GetSize().height / 2};
+  node.SetAnchor({0, 0});
+  NEWBIE_PROMPT_WIDGET::Place(node, corner, {box->x, box->y, box->width, 2 * box->height});
 }
 
 void clsUniverseGuide::stopPlanetGuide() {
@@ -292,19 +312,18 @@ void clsUniverseGuide::takeOver() {
 
 void clsUniverseGuide::Stop() {
   if (std::exchange(done_, true) || IsReleased()) return;
-  TIMER::ObjRemoveTimer(this, arrival_);
-  EVENT::RemoveEventListener(planetTap_);
-  if (press_) {
-    stopPlanetGuide();
-  } else {
-    MASK_WIDGET::TakeDown(swallowLayer_);
-    MASK_WIDGET::TakeDown(arrow_);
-    MAIN_PANEL::SetMainPanelTouchEnabled(true);
-  }
   Release();
 }
 
 void clsUniverseGuide::OnRelease() {
+  // A guide let go before its end, as when its engine shows another step, gives the screen back.
+  if (press_) {
+    stopPlanetGuide();
+  } else if (swallowLayer_) {
+    MASK_WIDGET::TakeDown(swallowLayer_);
+    MASK_WIDGET::TakeDown(arrow_);
+    MAIN_PANEL::SetMainPanelTouchEnabled(true);
+  }
   if (bubble_) ReleaseAndReset(bubble_);
   clsObject::OnRelease();
 }

@@ -16,6 +16,10 @@ namespace tormelix::GUIDE_TARGETS {
 struct StarMap;
 }
 
+namespace tormelix::NEWBIE_PROMPT_WIDGET {
+class clsNewbiePromptWidget;
+}
+
 namespace tormelix::UNIVERSE_GUIDE {
 
 inline constexpr EventType<> EVENT_TYPE_GUIDE_FINISH{"EVENT_TYPE_GUIDE_FINISH"};
@@ -46,9 +50,10 @@ class clsUniverseGuide : public clsObject {
   void finish(std::span<const std::string_view> steps);
   void guideToNebular(int nebularId, std::function<void()> callback);
   void guideToPlanet(int planetId, std::function<void()> callback);
+  void clearPlanet(int planetId, engine::Size size);
   void stopPlanetGuide();
 
-  std::shared_ptr<clsObject> bubble_;
+  std::shared_ptr<NEWBIE_PROMPT_WIDGET::clsNewbiePromptWidget> bubble_;
   engine::NodePtr swallowLayer_;
   std::shared_ptr<engine::TouchListener> keeper_;
   engine::NodePtr arrow_;

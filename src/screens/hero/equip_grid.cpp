@@ -68,7 +68,7 @@ namespace tormelix::HERO_EQUIP_GRID_WIDGET {
 
 using namespace ROLE_EVOLVE_WINDOW;
 
-clsWidget::clsWidget(OCI oci)
+clsWidget::clsWidget(const OCI& oci)
     : clsEquipGrid({.EquipmentTypeId = oci.EquipmentTypeId, .EquipmentPos = oci.EquipmentPos, .Role = oci.Role}),
       parent_(oci.Parent) {}
 

@@ -54,7 +54,7 @@ class clsWidget : public ROLE_EVOLVE_WINDOW::clsEquipGrid {
     Rebuilder* Parent = nullptr;
   };
 
-  explicit clsWidget(OCI oci);
+  explicit clsWidget(const OCI& oci);
 
   // "equip" once an evaluation has found the piece held and wearable; else empty.
   const std::string& GetState() const { return state_; }

@@ -550,7 +550,7 @@ std::shared_ptr<clsEquipEnchantUI> GetInstance() {
 }
 
 std::shared_ptr<clsEquipEnchantUI> Open() {
-  const auto window = WINDOW_BASE::Create<clsEquipEnchantUI>(clsEquipEnchantUI::OCI{});
+  auto window = WINDOW_BASE::Create<clsEquipEnchantUI>(clsEquipEnchantUI::OCI{});
   ModuleState<State>().open = window;
   window->Open();
   return window;

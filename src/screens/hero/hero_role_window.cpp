@@ -451,7 +451,8 @@ void Init() {
   FEATURES::Register(kHeroWindow, [](SummonRoleInfo info, std::shared_ptr<const WalkList> list, RoleFilter filter) {
     Open(std::move(info), std::move(list), std::move(filter));
   });
-  FEATURES::Register(ROLE_DETAIL_WINDOW::kRoleDetail, [](std::shared_ptr<ROLE::clsRole> hero, FEATURES::BackCb back) {
+  FEATURES::Register(ROLE_DETAIL_WINDOW::kRoleDetail, [](const std::shared_ptr<ROLE::clsRole>& hero,
+                                                         FEATURES::BackCb back) {
     if (!hero) return;
     SummonRoleInfo info{.roleId = hero->GetTypeId(), .roleData = ROLE::GetRoleData(hero->GetTypeId()), .roleObj = hero};
     auto list = std::make_shared<WalkList>(WalkList{info});

@@ -174,8 +174,9 @@ std::shared_ptr<clsRoleStarupResult> CreateStarupResult(std::shared_ptr<ROLE::cl
 }
 
 void Init() {
-  FEATURES::Register(kFragmentWindow,
-                     [](ItemCounts debris, bool isSummon, bool isNotRole) { Open(debris, isSummon, isNotRole); });
+  FEATURES::Register(kFragmentWindow, [](const ItemCounts& debris, bool isSummon, bool isNotRole) {
+    Open(debris, isSummon, isNotRole);
+  });
 }
 
 }  // namespace tormelix::ROLE_STARLEVEL_WINDOW

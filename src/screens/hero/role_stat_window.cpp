@@ -48,6 +48,7 @@ void clsRoleStatWindow::fillFormations() {
   std::vector<int> formations = ZHENLIE::GetZhenLieIdList(role_->GetTypeId());
   std::ranges::sort(formations, ZHENLIE::CompareAsc);
   std::vector<std::shared_ptr<UI_BASE::clsUIBase>> rows;
+  rows.reserve(formations.size());
   for (const int formation : formations)
     rows.push_back(AddChildByPath(kFormations, New<clsZhenlieInfoWidget>(formation)));
   HERO_ROLE_INFO_TAB_WIDGET::StackFromTop(list, rows);

@@ -65,7 +65,7 @@ void clsServerListWindow::addButton(std::string_view path, int serverId, const S
 
 std::shared_ptr<clsServerButton> CreateServerButton(std::string_view hostName, std::string_view regionName,
                                                     std::optional<int> state) {
-  const auto button = New<clsServerButton>();
+  auto button = New<clsServerButton>();
   button->SetHostName(hostName);
   button->SetRegionName(regionName);
   button->SetStatusName(state);

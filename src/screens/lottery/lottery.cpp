@@ -215,15 +215,16 @@ void clsLotteryUI::OnLotteryBtnClick(LotteryButton& button) {
   if (button.lotteryId == kSpecialLotteryId) return OnSpecialLotteryBtnClick(button);
   if (!model_->CheckResource(button.lotteryId, button.mode)) return;
   lock();
-  model_->DrawLottery(button.lotteryId, button.mode,
-                      IfAlive(this,
-                              [this, &button](const TypedRewardMap& rewardMap,
-                                              const std::optional<std::vector<TypedRewardMap>>& rewardList) {
-                                unlock();
-                                RefreshBtnStatus(button);
-                                showReward(button, rewardMap, rewardList);
-                              }),
-                      IfAlive(this, [this] { unlock(); }));
+  model_->DrawLottery(button.lotteryId, button.mode, onDrawn(button), IfAlive(this, [this] { unlock(); }));
+}
+
+LOTTERY_MODEL::DrawCallback clsLotteryUI::onDrawn(LotteryButton& button) {
+  return IfAlive(this, [this, &button](const TypedRewardMap& rewardMap,
+                                       const std::optional<std::vector<TypedRewardMap>>& rewardList) {
+    unlock();
+    RefreshBtnStatus(button);
+    showReward(button, rewardMap, rewardList);
+  });
 }
 
 void clsLotteryUI::onSpecialBtnTouched(LotteryButton& button) {
@@ -237,15 +238,7 @@ void clsLotteryUI::OnSpecialLotteryBtnClick(LotteryButton& button) {
   GPrintf("lotteryId = {}, lotteryMode = {}", button.lotteryId, static_cast<int>(button.mode));
   if (!model_->CheckResource(button.lotteryId, button.mode)) return;
   lock();
-  model_->SpecialLottery(kSpecialLotteryId,
-                         IfAlive(this,
-                                 [this, &button](const TypedRewardMap& rewardMap,
-                                                 const std::optional<std::vector<TypedRewardMap>>& rewardList) {
-                                   unlock();
-                                   RefreshBtnStatus(button);
-                                   showReward(button, rewardMap, rewardList);
-                                 }),
-                         IfAlive(this, [this] { unlock(); }));
+  model_->SpecialLottery(kSpecialLotteryId, onDrawn(button), IfAlive(this, [this] { unlock(); }));
 }
 
 void clsLotteryUI::setUpSpecial() {

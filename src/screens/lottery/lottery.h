@@ -4,6 +4,7 @@
 
 #include "content/rules/lottery.h"
 #include "screens/common/features.h"
+#include "screens/lottery/lottery_model.h"
 #include "ui/ui_base.h"
 #include "ui/window/touch_lock.h"
 
@@ -12,7 +13,6 @@ namespace tormelix {
 // clang-format off
 namespace ARMATURE { class clsArmature; }
 namespace COUNTDOWN { class clsCountDown; }
-namespace LOTTERY_MODEL { class clsLotteryModel; }
 // clang-format on
 
 namespace LOTTERY {
@@ -62,6 +62,8 @@ class clsLotteryUI : public UI_BASE::clsUIBase {
   void placeFigure(LotteryButton& button, const std::string& armature);
   void showReward(LotteryButton& button, const TypedRewardMap& rewardMap,
                   const std::optional<std::vector<TypedRewardMap>>& rewardList);
+  // What a draw's reply does: the screen takes touches again, and the button and the prize are shown.
+  LOTTERY_MODEL::DrawCallback onDrawn(LotteryButton& button);
   void lock();
   void unlock();
   void close();

@@ -170,7 +170,8 @@ void clsDailyTaskInfoWidget::fill(const DailyTaskRow& task) {
       SetLabelText("btn_get_reward.text_progress", task.Param.size() == 3 ? "未到领取时间" : "不可领取");
       break;
     case DailyTaskType::Vip:
-      gotoButton.SetTouchable(false);
+      // It is always claimable, and its button would lie over the claim label.
+      showGoto(false);
       SetVisible("btn_get_reward.progress", false);
       SetVisible("btn_get_reward.text_progress", false);
       break;

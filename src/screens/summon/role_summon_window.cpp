@@ -4,7 +4,6 @@
 
 #include "battle/skill/skill.h"
 #include "content/messages/newbie.h"
-#include "content/messages/user_skill.h"
 #include "core/event.h"
 #include "engine/director.h"
 #include "engine/widgets/scroll_view.h"
@@ -30,8 +29,6 @@ namespace {
 
 constexpr int kStarSkillBase = 50000;
 constexpr double kTapSlack = 10;
-constexpr int kLevelUpZOrder = 10;
-constexpr int kLevelUpTag = 10101;
 constexpr engine::Color kShort{255, 0, 0, 255};
 constexpr engine::Color kEnough{255, 255, 255, 255};
 
@@ -60,7 +57,7 @@ EVENT::ListenerRef followFragment(clsObject& owner, int itemId, std::function<vo
       if (update.key == "Amount") then();
     });
   }
-  return owner.AddEventListener(player, USER::EVENT_ITEM_CREATE, [itemId, then](int typeId) {
+  return owner.AddEventListener(player, USER::EVENT_ITEM_CREATE, [itemId, then = std::move(then)](int typeId) {
     if (typeId == itemId) then();
   });
 }
@@ -268,20 +265,9 @@ void clsStarButton::onTap() {
 }
 
 void clsStarButton::onUpgrade() {
-  const int skillId = starSkillTypeId_;
-  const StarSkillUpRow* price = USER::GetStarSkillUpInfo(SUMMON_COUNTS::GradeOf(skillId));
-  SendUnlessRefused(msg::user_skill::StarSkillUp{.skillId = skillId, .cost = price ? price->SSPoint : 0},
-                    IfAlive(this, [this, skillId](const msg::Verdict& reply) {
-                      if (!reply.ok) return;
-                      USER::GetPlayer().EditSaveData().StarSkillGrades[skillId] += 1;
-                      ReleaseAndReset(levelUp_);
-                      engine::Node& holder = Child<engine::Node>("btn_skill.img_skillbg");
-                      levelUp_ = ARMATURE::Create("levelup_unfull");
-                      levelUp_->SetPosition(holder.GetSize().At({0.5, 0.5}));
-                      levelUp_->AddTo(holder, kLevelUpZOrder);
-                      levelUp_->GetNode()->SetTag(kLevelUpTag);
-                      levelUp_->Play({.name = "play1", .onEnd = IfAlive(this, [this] { ReleaseAndReset(levelUp_); })});
-                    }));
+  const StarSkillUpRow* price = USER::GetStarSkillUpInfo(SUMMON_COUNTS::GradeOf(starSkillTypeId_));
+  USER_SKILLUP_WINDOW::RaiseStarSkill(*this, starSkillTypeId_, price ? price->SSPoint : 0, "btn_skill.img_skillbg",
+                                      levelUp_);
 }
 
 void clsSummonPanel::Init() {
@@ -304,7 +290,7 @@ void clsSummonPanel::Init() {
       const auto card =
           AddChildByPath(fmt::format("bg.HeroInfoView.{}.img.{}", rowName, name), makeCard(name.substr(4)));
       card->GetCProto().SetSize(slot->GetSize());
-      cards_.emplace(rowName + "." + name, card);
+      cards_.emplace(fmt::format("{}.{}", rowName, name), card);
     }
   }
   view.SetContentSize({view.GetSize().width, height});

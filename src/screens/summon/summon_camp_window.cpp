@@ -149,10 +149,10 @@ std::shared_ptr<clsSummonCampWindow> Create(std::string tabName, std::string sub
   background->SetPosition({CONST::VISIBLE_WIDTH() / 2, CONST::VISIBLE_HEIGHT() / 2});
   background->AddTo(scene->Canvas(SCENE::CANVAS_BG));
   MAIN_PANEL::UpdateStatus({});
-  const auto camp = WINDOW_BASE::CreateOn<clsSummonCampWindow>(scene.get(), clsSummonCampWindow::OCI{
-                                                                                .TabName = std::move(tabName),
-                                                                                .SubTabName = std::move(subTabName),
-                                                                            });
+  auto camp = WINDOW_BASE::CreateOn<clsSummonCampWindow>(scene.get(), clsSummonCampWindow::OCI{
+                                                                          .TabName = std::move(tabName),
+                                                                          .SubTabName = std::move(subTabName),
+                                                                      });
   camp->SetBackground(std::move(background));
   camp->SetSavedPalette(palette);
   state().instance = camp;

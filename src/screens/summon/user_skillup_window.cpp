@@ -69,21 +69,7 @@ void clsUserSkillUp::fill() {
   if (!CanRaise()) SetUsable(kButton, false);
 }
 
-void clsUserSkillUp::onUpgrade() {
-  const int skillId = skillId_;
-  SendUnlessRefused(msg::user_skill::StarSkillUp{.skillId = skillId, .cost = cost()},
-                    IfAlive(this, [this, skillId](const msg::Verdict& reply) {
-                      if (!reply.ok) return;
-                      USER::GetPlayer().EditSaveData().StarSkillGrades[skillId] += 1;
-                      ReleaseAndReset(levelUp_);
-                      engine::Node& holder = Child<engine::Node>("panel.skill_bg");
-                      levelUp_ = ARMATURE::Create("levelup_unfull");
-                      levelUp_->SetPosition(holder.GetSize().At({0.5, 0.5}));
-                      levelUp_->AddTo(holder, kLevelUpZOrder);
-                      levelUp_->GetNode()->SetTag(kLevelUpTag);
-                      levelUp_->Play({.name = "play1", .onEnd = IfAlive(this, [this] { ReleaseAndReset(levelUp_); })});
-                    }));
-}
+void clsUserSkillUp::onUpgrade() { RaiseStarSkill(*this, skillId_, cost(), "panel.skill_bg", levelUp_); }
 
 // A player who cannot raise the star skill leaves the optional guide that waits here finished.
 void clsUserSkillUp::afterOpen() {
@@ -97,6 +83,23 @@ void clsUserSkillUp::afterOpen() {
   }
   HOOK::DelHook(kGuideStep, key);
   NETWORK::Send(msg::optional_guide::FinishedOptionalGuide{"StarskillUpGrade"});
+}
+
+void RaiseStarSkill(UI_BASE::clsUIBase& owner, int skillId, int cost, std::string_view holder,
+                    std::shared_ptr<ARMATURE::clsArmature>& effect) {
+  SendUnlessRefused(
+      msg::user_skill::StarSkillUp{.skillId = skillId, .cost = cost},
+      IfAlive(&owner, [&owner, skillId, holder = std::string(holder), &effect](const msg::Verdict& reply) {
+        if (!reply.ok) return;
+        USER::GetPlayer().EditSaveData().StarSkillGrades[skillId] += 1;
+        ReleaseAndReset(effect);
+        engine::Node& place = owner.Child<engine::Node>(holder);
+        effect = ARMATURE::Create("levelup_unfull");
+        effect->SetPosition(place.GetSize().At({0.5, 0.5}));
+        effect->AddTo(place, kLevelUpZOrder);
+        effect->GetNode()->SetTag(kLevelUpTag);
+        effect->Play({.name = "play1", .onEnd = IfAlive(&owner, [&effect] { ReleaseAndReset(effect); })});
+      }));
 }
 
 std::shared_ptr<clsUserSkillUp> Create(int skillId, UI_BASE::clsUIBase*) {

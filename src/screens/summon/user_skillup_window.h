@@ -30,6 +30,11 @@ class clsUserSkillUp : public WINDOW_BASE::clsWindowBase {
   std::shared_ptr<ARMATURE::clsArmature> levelUp_;
 };
 
+// Asks the server to raise the star skill by one grade at that price; once it has, counts the grade and plays the
+// level-up effect over `owner`'s child at `holder`, kept in `effect` until it ends or the owner is released.
+void RaiseStarSkill(UI_BASE::clsUIBase& owner, int skillId, int cost, std::string_view holder,
+                    std::shared_ptr<ARMATURE::clsArmature>& effect);
+
 // The opener is accepted and not used.
 std::shared_ptr<clsUserSkillUp> Create(int skillId, UI_BASE::clsUIBase* parentWindow = nullptr);
 std::shared_ptr<clsUserSkillUp> Open(int skillId, UI_BASE::clsUIBase* parentWindow = nullptr);

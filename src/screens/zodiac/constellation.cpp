@@ -60,14 +60,6 @@ constexpr size_t kHolderPrefix = 6;
 
 const ZodiacTable& table() { return GImport<ZodiacTable>(); }
 
-// Every handler of the screen but the buff button's refuses the taps of the rest of its frame.
-UI_BASE::ClickCb locked(UI_BASE::ClickCb action) {
-  return [action = std::move(action)] {
-    UI_BASE::SetGlobalLock();
-    action();
-  };
-}
-
 FightReport reportOf(const BattleResult& result) {
   return {.Win = result.Win, .AliveList = result.AliveList, .DeadList = result.DeadList};
 }
@@ -96,9 +88,10 @@ void clsConstellation::Init() {
   background_ = background;
   // Untouchable until Show.
   GetCProto().SetVisible(false);
-  SetBtnClickedCB("btn_close", locked([this] { close(); }));
-  SetBtnClickedCB("panel.btn_fight", locked([this] { fight(); }));
-  SetBtnClickedCB("panel.btn_pass", locked([this] { skip(); }));
+  // Every handler but the buff button's refuses the taps of the rest of its frame.
+  SetBtnClickedCB("btn_close", UI_BASE::Locked([this] { close(); }));
+  SetBtnClickedCB("panel.btn_fight", UI_BASE::Locked([this] { fight(); }));
+  SetBtnClickedCB("panel.btn_pass", UI_BASE::Locked([this] { skip(); }));
   SetHoldCb(
       kBuffButton,
       [this] {
@@ -176,7 +169,7 @@ engine::Vec2 clsConstellation::inMap(const engine::Node& node) const {
 }
 
 std::shared_ptr<ARMATURE::clsArmature> clsConstellation::addStarEffect(std::string_view name, int index, bool loop) {
-  const auto effect = ARMATURE::Create(name);
+  auto effect = ARMATURE::Create(name);
   effect->GetNode()->SetScale(kStarEffectScale);
   effect->SetPosition(inMap(starNode(index)));
   effect->AddTo(Child<engine::Node>(kMap), 2);
@@ -233,7 +226,7 @@ void clsConstellation::refreshCurrentStar() {
   ReleaseAndReset(airGrid_);
   ReleaseAndReset(groundGrid_);
   const auto showFloor = [&](std::string_view path, Floor floor) {
-    const auto grid = ROLE_GRID_TABLE::Create(floor, Camp::Defend);
+    auto grid = ROLE_GRID_TABLE::Create(floor, Camp::Defend);
     engine::Node& cell = Child<engine::Node>(path);
     grid->SetScale(cell.GetSize().width / grid->GetSize().width);
     grid->AddTo(cell);

@@ -54,14 +54,6 @@ State& state() { return ModuleState<State>(); }
 
 const ZodiacTable& table() { return GImport<ZodiacTable>(); }
 
-// Every handler of the panel refuses the taps of the rest of its frame.
-UI_BASE::ClickCb locked(UI_BASE::ClickCb action) {
-  return [action = std::move(action)] {
-    UI_BASE::SetGlobalLock();
-    action();
-  };
-}
-
 engine::Action pulse() {
   return act::Forever(act::Sequence({act::ScaleTo(0, 1), act::ScaleTo(0.1, 1.1), act::ScaleTo(0.2, 1.2),
                                      act::ScaleTo(0.3, 1.1), act::ScaleTo(0.4, 1)}));
@@ -91,7 +83,8 @@ void clsZodiac::Init() {
   background_->SetVelocity(kPanelDrift.x, kPanelDrift.y);
   background_->AddTo(scene_.GetCProto(), -1);
   background_->SetPosition(GetDirector().GetVisibleSize().Center());
-  SetBtnClickedCB("btn_close", locked([this] { close(); }));
+  // Every handler of the panel refuses the taps of the rest of its frame.
+  SetBtnClickedCB("btn_close", UI_BASE::Locked([this] { close(); }));
   SetLabelText(kCoinLabel, "{}", USER::GetPlayer().GetResourceByType(mRESOURCE_TYPE_XINGSHI));
   SetVisible(kPointer, false);
   NETWORK::Send(GetZodiacPanelUserData{},
@@ -112,9 +105,9 @@ void clsZodiac::build(const GetZodiacPanelUserData::Reply& reply) {
       ZODIAC_RULES::FirstLoadProgress(table(), {reply.zodiacPanel.constellationID, reply.zodiacPanel.starProgress});
   refreshTimes_ = reply.zodiacPanel.refresh_times;
   showCoins(reply.zodiacCoin);
-  SetBtnClickedCB("panel.btn_restart", locked([this] { restart(); }));
-  SetBtnClickedCB("panel.btn_ranking", locked([] { FEATURES::Open(FEATURES::kRankingTab, "CONSTELLATION"); }));
-  SetBtnClickedCB("panel.btn_rule", locked([] { COMMON_RULE_WINDOW::OpenByTagName("Zodiac"); }));
+  SetBtnClickedCB("panel.btn_restart", UI_BASE::Locked([this] { restart(); }));
+  SetBtnClickedCB("panel.btn_ranking", UI_BASE::Locked([] { FEATURES::Open(FEATURES::kRankingTab, "CONSTELLATION"); }));
+  SetBtnClickedCB("panel.btn_rule", UI_BASE::Locked([] { COMMON_RULE_WINDOW::OpenByTagName("Zodiac"); }));
   showRestartTimes();
   buildDisk();
   HOOK::DoHook("StartZodiac_3");
@@ -164,14 +157,14 @@ void clsZodiac::setDefeated(int constellation) {
   fire->SetPosition(Child(holder).GetSize().Center());
   fire->Play({.name = "play1"});
   effects_.push_back(fire);
-  UI_BASE::SetBtnClickedCB(sign, locked([] { MSG_BOX::CreateTips(kDefeatedTip); }));
+  UI_BASE::SetBtnClickedCB(sign, UI_BASE::Locked([] { MSG_BOX::CreateTips(kDefeatedTip); }));
 }
 
 void clsZodiac::setLocked(int constellation) {
   engine::Widget& sign = button(constellation);
   sign.StopAllActions();
   sign.SetScale(1);
-  UI_BASE::SetBtnClickedCB(sign, locked([] { MSG_BOX::CreateTips(kLockedTip); }));
+  UI_BASE::SetBtnClickedCB(sign, UI_BASE::Locked([] { MSG_BOX::CreateTips(kLockedTip); }));
 }
 
 void clsZodiac::setCurrent(int constellation) {
@@ -179,7 +172,8 @@ void clsZodiac::setCurrent(int constellation) {
   engine::Widget& sign = button(constellation);
   sign.StopAllActions();
   sign.Run(pulse());
-  UI_BASE::SetBtnClickedCB(sign, locked(IfAlive(this, [this, constellation] { openConstellation(constellation); })));
+  UI_BASE::SetBtnClickedCB(sign,
+                           UI_BASE::Locked(IfAlive(this, [this, constellation] { openConstellation(constellation); })));
 }
 
 void clsZodiac::ReturnFrom(int constellation) {

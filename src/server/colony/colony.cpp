@@ -320,14 +320,13 @@ void Colony::raid(int64_t time) {
 }
 
 void Colony::log(ColonyInfoType type, ColonyInfoData row) {
-  const Value* size = table_.GetConfigValue("InfoSize");
-  const size_t most = size && size->IsNumber() ? static_cast<size_t>(size->AsNumber()) : 10;
+  const size_t most = table_.InfoSize();
   auto& kept = record_.InfoListMap[type];
   kept.push_back(row);
   keepNewest(kept, most);
   if (!watch_.News.newInfoListMap) watch_.News.newInfoListMap.emplace();
   auto& news = (*watch_.News.newInfoListMap)[type];
-  news.push_back(row);
+  news.push_back(std::move(row));
   keepNewest(news, most);
 }
 

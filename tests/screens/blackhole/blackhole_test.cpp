@@ -13,13 +13,7 @@ constexpr double kHalfADay = 12 * 60 * 60 + 60;
 
 class BlackHoleTest : public CampaignTest {
  protected:
-  void Enter() {
-    scene_ = New<SCENE::clsScene>();
-    SCENE::ReplaceScene(*scene_);
-    BLACKHOLE::LoadUI(*scene_, [] {});
-    Settle();
-    Frames(2);
-  }
+  void Enter() { scene_ = EnterMode(BLACKHOLE::LoadUI); }
 
   // The server's record of the player's day, as of now.
   void SetToday(int times, std::optional<int> rift = std::nullopt) {

@@ -79,11 +79,7 @@ class ColonyTest : public LoggedInTest {
   using LoggedInTest::LoggedInTest;
 
   COLONY_UI::clsColonyUI& Enter() {
-    const auto scene = New<SCENE::clsScene>();
-    SCENE::ReplaceScene(*scene);
-    COLONY_UI::LoadUI(*scene, [] {});
-    Settle();
-    Frames(40);
+    EnterMode(COLONY_UI::LoadUI, 40);
     return *COLONY_UI::GetColonyInstance();
   }
 

@@ -18,11 +18,7 @@ using testing::HasSubstr;
 class DipperTest : public LoggedInTest {
  protected:
   DIPPER::clsDipperPanel& Enter() {
-    const auto scene = New<SCENE::clsScene>();
-    SCENE::ReplaceScene(*scene);
-    DIPPER::LoadUI(*scene, [] {});
-    Settle();
-    Frames(2);
+    EnterMode(DIPPER::LoadUI);
     return *DIPPER::GetInstance();
   }
 

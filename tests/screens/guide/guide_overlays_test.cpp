@@ -2,8 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "core/hook.h"
+#include "core/hook_types.h"
 #include "drive/target.h"
 #include "engine/director.h"
+#include "engine/skeleton.h"
 #include "engine/widgets/button.h"
 #include "screens/common/change_head_window.h"
 #include "screens/common/common_rule_window.h"
@@ -16,10 +18,13 @@
 #include "screens/guide/talk_window.h"
 #include "screens/guide/universe_guide.h"
 #include "screens/main/main_scene_test.h"
+#include "screens/main/universe/universe.h"
+#include "screens/rewards/achievement_window.h"
 #include "screens/rewards/online_reward_window.h"
 #include "screens/summon/role_summon_window.h"
 #include "screens/trial/trial_windows.h"
 #include "support/logged_in_test.h"
+#include "ui/armature.h"
 #include "ui/window/window_base.h"
 
 namespace tormelix {
@@ -90,6 +95,73 @@ TEST_F(GuideTest, OnlyATapThatBeginsAndEndsInTheHoleReachesTheControl) {
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(hasOverlay());
   EXPECT_FALSE(MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::NEWBIE_PROMPT_TAG));
+}
+
+bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
+}
+
+// A bubble never hides what its spotlight lights, nor leaves the screen: an offset that falls short of a small hole,
+// or that the screen's edge pushes back over it, gives way to a side of the hole that has room.
+TEST_F(GuideTest, TheBubbleStandsBesideTheHoleNeverOverIt) {
+  LogIn();
+  struct Case {
+    engine::Rect hole;
+    std::array<double, 2> offset;
+  };
+  // A skill button at the right edge, whose offset of five widths is narrower than the bubble; a button at the left
+  // edge whose bubble the edge pushes back; a band across the screen, with room only above it.
+  for (const Case& c : {Case{{1200, 400, 60, 60}, {-5.2, -1}}, Case{{10, 300, 80, 80}, {-6, 0}},
+                        Case{{100, 300, 1080, 100}, {0.1, 0.1}}}) {
+    const auto mask = MASK_WIDGET::Create({.ParentSize = {1280, 720}, .Hole = c.hole});
+    mask->SetTipText("点击释放英雄技能");
+    mask->SetTipDirectionVec(c.offset);
+    mask->DoClipping();
+    const engine::Rect bubble =
+        MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::NEWBIE_PROMPT_TAG)->GetWorldBounds();
+    EXPECT_FALSE(overlaps(bubble, c.hole)) << "hole at " << c.hole.x;
+    const engine::Rect screen = engine::Rect::Of(GetDirector().GetVisibleSize());
+    EXPECT_TRUE(screen.Contains({bubble.x, bubble.y}) && screen.Contains({bubble.Right(), bubble.Top()}))
+        << "hole at " << c.hole.x;
+    MASK_WIDGET::RemovePieces();
+  }
+}
+
+// The arrow points at the hole from one arrow's length above or below it, or from beside it: its figure, which points
+// down at rest, is turned about its lower-left corner.
+TEST_F(GuideTest, TheArrowPointsAtTheHoleFromItsSide) {
+  LogIn();
+  const engine::Rect hole{300, 300, 100, 60};
+  const auto arrowAt = [&](int direction) {
+    const auto mask = MASK_WIDGET::Create({.ParentSize = {1280, 720}, .Hole = hole});
+    mask->SetArrowDirection(direction);
+    mask->DoClipping();
+    const engine::Node* arrow = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_ARROW_TAG);
+    const engine::Rect box =
+        arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox();
+    const std::pair<engine::Rect, engine::Vec2> placed{arrow->GetTransformToWorld().Bounds(box),
+                                                       arrow->ToWorld({box.Center().x, box.y})};
+    MASK_WIDGET::RemovePieces();
+    return placed;
+  };
+  const engine::Rect own = arrowAt(1).first;
+  const double aw = own.width, ah = own.height;
+  struct Case {
+    int direction;
+    engine::Rect figure;
+    engine::Vec2 tip;
+  };
+  for (const Case& c : {Case{1, {350 - aw / 2, 360 + ah, aw, ah}, {350, 360 + ah}},
+                        Case{2, {400, 300 + ah / 2 - aw, ah, aw}, {400, 300 + ah / 2 - aw / 2}},
+                        Case{3, {350 - aw / 2, 300 - 2 * ah, aw, ah}, {350, 300 - ah}},
+                        Case{4, {300 - aw - ah, 300 + ah / 2, ah, aw}, {300 - aw, 300 + ah / 2 + aw / 2}}}) {
+    const auto [figure, tip] = arrowAt(c.direction);
+    EXPECT_NEAR(figure.x, c.figure.x, 0.01) << c.direction;
+    EXPECT_NEAR(figure.y, c.figure.y, 0.01) << c.direction;
+    EXPECT_NEAR(figure.width, c.figure.width, 0.01) << c.direction;
+    EXPECT_NEAR(tip.x, c.tip.x, 0.01) << c.direction;
+    EXPECT_NEAR(tip.y, c.tip.y, 0.01) << c.direction;
+  }
 }
 
 // A spotlight on the summon window's first star-skill card leaves the card's own upgrade button untouchable.
@@ -180,16 +252,16 @@ TEST_F(GuideTest, ASpotlightFollowsItsControlAndStandsAsideWhileItIsHidden) {
   TRIAL::OpenDifficultyWindow({.zoneId = 1, .level = 20, .winsLeft = 3});
   LEVEL_GUIDE::eventProgressDisplay("StartShiLian_4");
   Frames(30);
-  const engine::Node& arrow = *MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_ARROW_TAG);
-  const auto lit = [&arrow] {
+  const engine::Node& press = *MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_PRESS_TAG);
+  const auto lit = [&press] {
     const engine::Rect button = WINDOW_BASE::GetActivedWindow()->GetChildByPath("panel.btn_lv_1")->GetWorldBounds();
-    return arrow.IsVisible() && arrow.GetPosition() == engine::Vec2{button.Center().x, button.Top()};
+    return press.IsVisible() && press.GetPosition() == button.Center();
   };
   EXPECT_TRUE(lit());
 
   WINDOW_BASE::GetActivedWindow()->GetChildByPath("panel.btn_lv_1")->SetVisible(false);
   Frames(3);
-  EXPECT_FALSE(arrow.IsVisible());
+  EXPECT_FALSE(press.IsVisible());
   Tap("ui_shilian_difficulty:panel.btn_close");
   WaitGone("ui_shilian_difficulty:");
   TRIAL::OpenDifficultyWindow({.zoneId = 1, .level = 20, .winsLeft = 3});
@@ -198,6 +270,25 @@ TEST_F(GuideTest, ASpotlightFollowsItsControlAndStandsAsideWhileItIsHidden) {
 
   Tap("ui_shilian_difficulty:panel.btn_lv_1");
   EXPECT_FALSE(hasOverlay());
+}
+
+// A step whose target is not there shows nothing and leaves nothing waiting, so no screen moves the guide past it:
+// the forced guide gives up once the screen it looks for has not come, a lesson at once when its window is up
+// without the button.
+TEST_F(GuideTest, AStepWithoutItsTargetLeavesNothingWaiting) {
+  LogIn([](UserSaveData& save) { save.CurrentNewbieEvent = "LotteryGold"; });
+  NEWBIE::eventProgressDisplay("LotteryGold_9");
+  EXPECT_TRUE(HOOK::HasHook("LotteryGold_7", "UniqLotteryGold_7Key"));
+  Frames(240);
+  EXPECT_FALSE(hasOverlay());
+  EXPECT_FALSE(HOOK::HasHook("LotteryGold_7", "UniqLotteryGold_7Key"));
+
+  ACHIEVEMENT_WINDOW::Open();
+  Wait("ui_task_achievement:panel.info_panel.scrollview");
+  drive::Target("ui_task_achievement:panel.info_panel.scrollview").Find(GetDirector())->SetName("gone");
+  OPTIONAL_GUIDE::eventProgressDisplay("GetReward_2");
+  EXPECT_FALSE(hasOverlay());
+  EXPECT_FALSE(HOOK::HasHook("GetReward_3", "uniqGetReward_3Key"));
 }
 
 TEST_F(GuideTest, TheLowestDueLevelGuideIsPickedOnce) {
@@ -281,6 +372,134 @@ TEST_F(StarMapGuideTest, ASwipeGuideStandsAsideWhileThePanelOverItsCornerIsOpen)
   constexpr char kChat[] = "ui_main:chat_panel.btn_open";
   WaitUntil([&] { return !touchReaches(kChat); }, "the guide to keep the touches again");
 }
+
+// The star map's guides, on screens of every shape.
+class ShapedStarMapGuideTest : public MainSceneTest, public testing::WithParamInterface<const char*> {
+ protected:
+  ShapedStarMapGuideTest() : MainSceneTest(Sized(GetParam())) {}
+
+  static int front() { return MAIN_SCENE::GetUniverse()->GetCurNebularIdx(); }
+
+  // Where the tip of the swiping hand is drawn just now.
+  static std::optional<engine::Vec2> handTip() {
+    for (const engine::NodePtr& piece : MASK_WIDGET::GuideCanvas().GetChildren()) {
+      const auto* effect = piece->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>();
+      const auto tip = effect ? (*effect)->GetSkeleton().GetBonePosition("hand") : std::nullopt;
+      if (tip) return piece->ToWorld(*tip);
+    }
+    return std::nullopt;
+  }
+
+  static engine::Rect bubble() {
+    for (const engine::NodePtr& piece : MASK_WIDGET::GuideCanvas().GetChildren()) {
+      if (piece->GetLayoutName() == "ui_newbie_prompt") return piece->GetWorldBounds();
+    }
+    return {};
+  }
+};
+
+// The hand starts where a swipe counts and slides the way it must go: a stroke that follows it brings the nebula.
+TEST_P(ShapedStarMapGuideTest, FollowingTheHandTurnsTheMapToTheNebula) {
+  Arrive();
+  // Of three nebulae, from the home one: one back, then on and on, and back again.
+  for (const int nebula : {3, 1, 2, 1}) {
+    const auto guide = New<UNIVERSE_GUIDE::clsUniverseGuide>();
+    guide->GuideToNebular(nebula, "滑动星图", 1);
+    Frames(1);
+    const std::optional<engine::Vec2> from = handTip();
+    ASSERT_TRUE(from);
+    EXPECT_TRUE(engine::Rect::Of(GetDirector().GetVisibleSize()).Contains(*from));
+    // Where it lifts: the farthest point of its sweep.
+    engine::Vec2 to = *from;
+    for (int frame = 0; frame < 240; ++frame, Frames(1)) {
+      if ((*handTip() - *from).Length() > (to - *from).Length()) to = *handTip();
+    }
+    engine::Input& input = GetDirector().GetInput();
+    input.TouchBegan(*from);
+    for (int move = 1; move <= 10; ++move) {
+      Frames(1);
+      input.TouchMoved(*from + (to - *from) * (move / 10.0));
+    }
+    input.TouchEnded(to);
+    Frames(30);
+    ASSERT_EQ(front(), nebula) << "a stroke from " << from->x << "," << from->y << " to " << to.x << "," << to.y;
+  }
+}
+
+// The bubble, which stands in the middle of the screen, makes way for the planet that has come to the front there.
+TEST_P(ShapedStarMapGuideTest, ThePlanetsBubbleLeavesThePlanetInSight) {
+  Arrive();
+  const auto guide = New<UNIVERSE_GUIDE::clsUniverseGuide>();
+  guide->GuideToPlanet(1, "点击进击星球", 1);
+  Frames(300);
+  const engine::Node& planet = *UNIVERSE_GUIDE::GetStarMap()->FindPlanetNode(1);
+  double scale = 1;
+  for (const engine::Node* up = &planet; up; up = up->GetParent()) scale *= up->GetScale().x;
+  const engine::Size size = UNIVERSE_GUIDE::GetStarMap()->GetPlanetSize(1);
+  const engine::Rect drawn = engine::Rect::Around(planet.GetParent()->ToWorld(planet.GetPosition()),
+                                                  {size.width * scale, size.height * scale});
+  const engine::Rect over = bubble();
+  EXPECT_FALSE(overlaps(over, drawn)) << "the planet at " << drawn.x << "," << drawn.y << " " << drawn.width << "x"
+                                      << drawn.height << ", the bubble at " << over.x << "," << over.y;
+}
+
+// An engine shows one step at a time: a guide on the star map that a later step overtakes, as when a level guide
+// starts again from its first step, gives the screen back, or the two would each keep the touch that the other needs.
+TEST_F(StarMapGuideTest, AStarMapGuideThatAnotherStepOvertakesGivesTheScreenBack) {
+  Arrive();
+  LEVEL_GUIDE::eventProgressDisplay("StartTianTi_2");
+  WaitUntil([&] { return !touchReaches("ui_main:chat_panel.btn_open"); }, "the planet in front");
+  LEVEL_GUIDE::eventProgressDisplay("LotteryGold_2");
+  Frames(2);
+  int bubbles = 0;
+  for (const engine::NodePtr& piece : MASK_WIDGET::GuideCanvas().GetChildren()) {
+    bubbles += piece->GetLayoutName() == "ui_newbie_prompt";
+  }
+  EXPECT_EQ(bubbles, 1);
+}
+
+// The HUD goes along onto the scene of a mode. A return to it there is no return to the main screen, and starts no
+// level guide: its steps on the star map would wait there, over the mode, for a map that is off stage.
+TEST_F(StarMapGuideTest, ALevelGuideStartsOnlyOnTheMainScene) {
+  Arrive([](UserSaveData& save) {
+    save.Level = 10;
+    save.LevelGuideArray = {};
+  });
+  // The ladder's guide, due at this level, began on the way in: its first line is put away.
+  WaitUntil([&] { return IsShown("ui_newbie_talk:talk_panel"); }, "the ladder's guide");
+  Tap("640,300");
+  Settle();
+  Overhear({"StartTianTi"});
+  const auto mode = New<SCENE::clsScene>();
+  SCENE::PushScene(*mode);
+  MAIN_PANEL::SetMainPanel(*mode);
+  Frames(3);
+  HOOK::DoHook(HOOK::HookType::BackToMainLayer);
+  EXPECT_THAT(TakeHeard(), testing::IsEmpty());
+
+  SCENE::PopScene();
+  MAIN_PANEL::SetMainPanel(*MAIN_SCENE::MAIN_PANEL_SCENE());
+  Frames(3);
+  HOOK::DoHook(HOOK::HookType::BackToMainLayer);
+  EXPECT_THAT(TakeHeard(), testing::Contains("StartTianTi"));
+}
+
+// The bubble lives on the guide's canvas of its scene, and may be gone when the planet comes to the front.
+TEST_F(StarMapGuideTest, APlanetThatArrivesAfterItsBubbleHasGoneIsGuidedAllTheSame) {
+  Arrive();
+  const auto guide = New<UNIVERSE_GUIDE::clsUniverseGuide>();
+  guide->GuideToPlanet(1, "点击进击星球", 1);
+  std::vector<engine::NodePtr> pieces = MASK_WIDGET::GuideCanvas().GetChildren();
+  for (const engine::NodePtr& piece : pieces) {
+    if (piece->GetLayoutName() == "ui_newbie_prompt") piece->RemoveFromParent();
+  }
+  pieces.clear();
+  Frames(300);
+  Tap("universe:root.nebular_1.planet_1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapedStarMapGuideTest,
+                         testing::Values("1280x960", "1280x720", "1280x640", "1080x720"));
 
 }  // namespace
 }  // namespace tormelix

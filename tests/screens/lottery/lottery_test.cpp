@@ -18,13 +18,7 @@ using testing::Pair;
 
 class LotteryTest : public LoggedInTest {
  protected:
-  void Enter() {
-    const auto scene = New<SCENE::clsScene>();
-    SCENE::ReplaceScene(*scene);
-    LOTTERY::LoadUI(*scene, [] {});
-    Settle();
-    Frames(2);
-  }
+  void Enter() { EnterMode(LOTTERY::LoadUI); }
 
   // Draws, and closes the new-hero windows and the result.
   void DrawOnce(std::string_view button) {

@@ -153,6 +153,19 @@ TEST_F(RewardScreensTest, DailyTasksListTheClaimableFirst) {
   Expect("ui_task_msg:panel.task_name", "淘金达人");
 }
 
+// The VIP task is there to be claimed, with the VIP sweep reward, and leads nowhere.
+TEST_F(RewardScreensTest, TheVipTaskShowsItsSweepCardsToClaim) {
+  LogIn([](UserSaveData& save) {
+    save.VipLevel = 3;
+    save.DailyTaskRewardReceive.clear();
+  });
+  DAILY_TASK_WINDOW::Open();
+  const std::string row = "ui_task_info[无尽的关卡]:btn_get_reward";
+  Wait(row + ".get_reward");
+  EXPECT_FALSE(IsShown(row + ".btn_open"));
+  EXPECT_FALSE(IsShown(row + ".progress"));
+}
+
 // The window of the noon task includes its last minute.
 TEST_F(RewardScreensTest, TimeWindowTasksOpenAndCloseOnTheMinute) {
   LogIn();

@@ -72,13 +72,7 @@ LostRuinsData aRun() {
 
 class LostRuinsTest : public LoggedInTest {
  protected:
-  void Enter() {
-    const auto scene = New<SCENE::clsScene>();
-    SCENE::ReplaceScene(*scene);
-    LOST_RUINS::LoadUI(*scene, [] {});
-    Settle();
-    Frames(2);
-  }
+  void Enter() { EnterMode(LOST_RUINS::LoadUI); }
   static MODEL::clsModel& Model() { return *MODEL::GetInstance(); }
 };
 

@@ -13,11 +13,7 @@ using testing::ElementsAre;
 class TrialTest : public CampaignTest {
  protected:
   TRIAL::clsTrial& Enter() {
-    const auto scene = New<SCENE::clsScene>();
-    SCENE::ReplaceScene(*scene);
-    TRIAL::LoadUI(*scene, [] {});
-    Settle();
-    Frames(2);
+    EnterMode(TRIAL::LoadUI);
     return *TRIAL::GetInstance();
   }
 

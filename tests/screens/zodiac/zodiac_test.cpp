@@ -30,11 +30,7 @@ class ZodiacTest : public LoggedInTest {
   }
 
   ZODIAC::clsZodiac& Enter() {
-    const auto scene = New<SCENE::clsScene>();
-    SCENE::ReplaceScene(*scene);
-    ZODIAC::LoadUI(*scene, [] {});
-    Settle();
-    Frames(2);
+    EnterMode(ZODIAC::LoadUI);
     return *ZODIAC::GetInstance();
   }
 

@@ -107,7 +107,7 @@ void clsBattleUI::addSkillButtons() {
 }
 
 std::shared_ptr<clsSkillWidget> clsBattleUI::addSkillButton(std::string_view column, SKILL::clsBaseSkill& skill) {
-  const auto button = AddChildByPath(column, New<clsSkillWidget>(skill));
+  auto button = AddChildByPath(column, New<clsSkillWidget>(skill));
   skill.SetWidget(button);
   return button;
 }

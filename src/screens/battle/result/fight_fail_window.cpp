@@ -51,7 +51,7 @@ std::shared_ptr<clsWindow> Create(Callback closeCallback, Callback replayCallbac
 }
 
 std::shared_ptr<clsWindow> Open(Callback closeCallback, Callback replayCallback) {
-  const auto window = Create(std::move(closeCallback), std::move(replayCallback));
+  auto window = Create(std::move(closeCallback), std::move(replayCallback));
   window->Open();
   return window;
 }

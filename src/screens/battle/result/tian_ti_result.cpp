@@ -21,14 +21,14 @@ void LadderResultWindow::SetDamageDataBtnEnabled(const std::optional<DamageInfoM
 }
 
 std::shared_ptr<TIAN_TI_WIN::clsWindow> TIAN_TI_WIN::Create(std::optional<int> rank, std::optional<int> oldRank) {
-  const auto window = WINDOW_BASE::Create<clsWindow>();
+  auto window = WINDOW_BASE::Create<clsWindow>();
   if (rank) window->SetRank(*rank);
   if (oldRank) window->SetOldRank(*oldRank);
   return window;
 }
 
 std::shared_ptr<TIAN_TI_FAIL::clsWindow> TIAN_TI_FAIL::Create(std::optional<int> rank) {
-  const auto window = WINDOW_BASE::Create<clsWindow>();
+  auto window = WINDOW_BASE::Create<clsWindow>();
   if (rank) window->SetRank(*rank);
   return window;
 }

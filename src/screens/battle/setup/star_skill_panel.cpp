@@ -182,8 +182,7 @@ void clsStarSkillConfigPanel::confirm() {
 
 void OpenStarSkillConfigPanel(TEAM_PANEL::clsTeamConfigPanel& parent, std::optional<Grades> offered,
                               const TEAM_PANEL::StarSkillMap& selected) {
-  clsStarSkillConfigPanel::GetInstance(parent, offered ? std::move(*offered) : USER::GetPlayer().GetStarSkillGrades(),
-                                       selected);
+  clsStarSkillConfigPanel::GetInstance(parent, offered ? *offered : USER::GetPlayer().GetStarSkillGrades(), selected);
 }
 
 std::shared_ptr<clsStarSkillConfigPanel> GetInstance() { return clsStarSkillConfigPanel::FindInstance(); }

@@ -152,10 +152,10 @@ std::shared_ptr<clsMopUpPanel> CreateMopUpPanel(std::string_view title,
                                                 const std::vector<TypedRewardMap>& rewardDataList,
                                                 const TypedRewardMap& exRewardDataMap, double userExp, int planetId,
                                                 ChartTag tagType, int energyConsume) {
-  const auto panel = WINDOW_BASE::Create<clsMopUpPanel>({.Results = ResultsOf(rewardDataList, exRewardDataMap, userExp),
-                                                         .PlanetId = planetId,
-                                                         .TagType = tagType,
-                                                         .Energy = energyConsume});
+  auto panel = WINDOW_BASE::Create<clsMopUpPanel>({.Results = ResultsOf(rewardDataList, exRewardDataMap, userExp),
+                                                   .PlanetId = planetId,
+                                                   .TagType = tagType,
+                                                   .Energy = energyConsume});
   panel->UpdateTitle(title);
   return panel;
 }

@@ -95,7 +95,7 @@ SweepResults ResultsOf(const std::vector<TypedRewardMap>& rewardDataList, const 
 
 std::shared_ptr<clsWindow> Create(std::string_view title, const std::vector<TypedRewardMap>& rewardDataList,
                                   const TypedRewardMap& exRewardDataMap, double userExp) {
-  const auto window = WINDOW_BASE::CreateOn<clsWindow>(nullptr, ResultsOf(rewardDataList, exRewardDataMap, userExp));
+  auto window = WINDOW_BASE::CreateOn<clsWindow>(nullptr, ResultsOf(rewardDataList, exRewardDataMap, userExp));
   window->UpdateTitle(title);
   return window;
 }

@@ -48,11 +48,12 @@ void WatchCards(clsObject& owner, std::function<void()> onChange) {
     }
   };
   follow();
-  owner.AddEventListener(USER::GetPlayer(), USER::EVENT_ITEM_CREATE, [follow, onChange](int typeId) {
-    if (typeId != kSweepCardItemId) return;
-    onChange();
-    follow();
-  });
+  owner.AddEventListener(USER::GetPlayer(), USER::EVENT_ITEM_CREATE,
+                         [follow, onChange = std::move(onChange)](int typeId) {
+                           if (typeId != kSweepCardItemId) return;
+                           onChange();
+                           follow();
+                         });
 }
 
 }  // namespace tormelix::SWEEP
