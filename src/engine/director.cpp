@@ -55,9 +55,16 @@ void Director::Step() {
 }
 
 void Director::stepNodes() {
-  if (Node* scene = stage_.GetShown()) scene->collectActive(active_);
-  for (const NodePtr& node : active_) node->step(kStepSeconds * timeScale_);
+  if (Node* scene = stage_.GetShown(); scene && !scene->asleep_) scene->collectActive(active_);
+  // A step may destroy a node that waits for its turn, which then leaves a null.
+  for (Node*& slot : active_) {
+    if (Node* node = std::exchange(slot, nullptr)) node->step(kStepSeconds * timeScale_);
+  }
   active_.clear();
+}
+
+void Director::forgetActive(const Node& node) {
+  if (const auto found = std::ranges::find(active_, &node); found != active_.end()) *found = nullptr;
 }
 
 void Director::runFrameCallbacks() {

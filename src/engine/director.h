@@ -106,6 +106,8 @@ class Director {
   };
 
   void stepNodes();
+  // For a node that a step destroys before its turn.
+  void forgetActive(const Node& node);
   void runFrameCallbacks();
   void handleError(const std::exception& error);
 
@@ -121,8 +123,9 @@ class Director {
   Size visibleSize_;
   std::vector<FrameCallback> frameCallbacks_;
   int lastFrameCallbackId_ = 0;
-  // Kept between steps for its capacity.
-  std::vector<NodePtr> active_;
+  // The nodes that this step moves, in the order of the tree. They are not held, since taking a hold on each costs more
+  // than the rest of the walk: one that goes before its turn leaves a null. Kept between steps for its capacity.
+  std::vector<Node*> active_;
   Stats stats_;
   bool paused_ = false;
 };

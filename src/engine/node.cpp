@@ -13,11 +13,16 @@ namespace tormelix::engine {
 Node::Node(Director& director) : director_(director), census_(director.census_) { enterCensus(); }
 
 Node::Node(const Node& other)
-    : std::enable_shared_from_this<Node>(), props_(other.props_), director_(other.director_), census_(other.census_) {
+    : std::enable_shared_from_this<Node>(),
+      updating_(other.updating_),
+      props_(other.props_),
+      director_(other.director_),
+      census_(other.census_) {
   enterCensus();
 }
 
 Node::~Node() {
+  if (collected_) director_.forgetActive(*this);
   for (const NodePtr& child : children_) child->parent_ = nullptr;
   (censusPrevious_ ? censusPrevious_->censusNext_ : census_->first) = censusNext_;
   if (censusNext_) censusNext_->censusPrevious_ = censusPrevious_;

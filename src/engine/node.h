@@ -202,7 +202,8 @@ class Node : public std::enable_shared_from_this<Node> {
   virtual void Draw(Renderer&, const DrawContext&) const {}
   // Draws the node among its children; for subclasses that wrap all of that in some state of the renderer.
   virtual void DrawWithChildren(Renderer& renderer, const DrawContext& context) const;
-  // Called each step, after the actions, while SetUpdating is on and the node is on stage and not paused.
+  // Called each step, after the actions, while SetUpdating is on and the node is on stage and not paused. An override
+  // that calls out to handlers keeps a hold on the node while they run, since one of them may drop the last.
   virtual void Update(double /*seconds*/) {}
   virtual void OnNotice(Notice) {}
   // A child came or went, or changed its size, anchor or z order.
@@ -233,7 +234,6 @@ class Node : public std::enable_shared_from_this<Node> {
     bool visible = true;
     bool clipping = false;
     bool tintsChildren = true;
-    bool updating = false;
     Blend blend = Blend::Normal;
     int zOrder = 0;
     std::shared_ptr<const Shader> shader;
@@ -262,7 +262,7 @@ class Node : public std::enable_shared_from_this<Node> {
   void exit();
   void cleanUp();
   void wake();
-  void collectActive(std::vector<NodePtr>& active);
+  void collectActive(std::vector<Node*>& active);
   void step(double seconds);
   void* findAttachment(const std::type_info& type) const;
   [[noreturn]] void throwNotFound(std::string_view dottedPath);
@@ -275,6 +275,9 @@ class Node : public std::enable_shared_from_this<Node> {
   bool paused_ = false;
   // Neither it nor a descendant has an action or updates, so a step need not look through them.
   bool asleep_ = false;
+  bool updating_ = false;
+  // Waiting in the director's list for its turn in this step, which forgets it if it goes before then.
+  bool collected_ = false;
   ActionId lastActionId_ = 0;
   Properties props_;
   Director& director_;

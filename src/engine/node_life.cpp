@@ -77,7 +77,7 @@ void Node::StopAllActions() {
 }
 
 void Node::SetUpdating(bool updating) {
-  props_.updating = updating;
+  updating_ = updating;
   if (updating) wake();
 }
 
@@ -85,15 +85,22 @@ void Node::wake() {
   for (Node* node = this; node && node->asleep_; node = node->parent_) node->asleep_ = false;
 }
 
-void Node::collectActive(std::vector<NodePtr>& active) {
-  if (asleep_) return;
+void Node::collectActive(std::vector<Node*>& active) {
   const size_t before = active.size();
-  if (!actions_.empty() || props_.updating) active.push_back(shared_from_this());
-  for (const NodePtr& child : children_) child->collectActive(active);
+  if (!actions_.empty() || updating_) {
+    active.push_back(this);
+    collected_ = true;
+  }
+  for (const NodePtr& child : children_) {
+    if (!child->asleep_) child->collectActive(active);
+  }
   asleep_ = active.size() == before;
 }
 
 void Node::step(double seconds) {
+  collected_ = false;
+  // An action may drop the last hold on its node; an Update that calls out keeps its node itself.
+  const NodePtr self = actions_.empty() ? nullptr : shared_from_this();
   // Ids ascend, so walking by id survives any change to the list, and leaves new actions for the next step.
   const ActionId last = lastActionId_;
   for (ActionId done = 0; onStage_ && !paused_;) {
@@ -106,7 +113,7 @@ void Node::step(double seconds) {
     director_.Protected([&] { finished = action->playback->Advance(*this, seconds, action->stopped).has_value(); });
     if (finished) Stop(action->id);
   }
-  if (props_.updating && onStage_ && !paused_) director_.Protected([&] { Update(seconds); });
+  if (updating_ && onStage_ && !paused_) director_.Protected([&] { Update(seconds); });
 }
 
 std::shared_ptr<TouchListener> Node::AddTouchListener(TouchListener listener) {

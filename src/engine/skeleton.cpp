@@ -62,8 +62,11 @@ void Skeleton::Update(double seconds) {
 }
 
 void Skeleton::announce(Event event) {
-  // The handler may replace itself.
-  if (const std::shared_ptr<const EventHandler> handler = eventHandler_.Get()) (*handler)(event);
+  // The handler may replace itself, or drop the last hold on this figure.
+  const std::shared_ptr<const EventHandler> handler = eventHandler_.Get();
+  if (!handler) return;
+  const NodePtr self = shared_from_this();
+  (*handler)(event);
 }
 
 std::optional<Vec2> Skeleton::GetBonePosition(std::string_view name) const {

@@ -80,6 +80,28 @@ TEST_F(NodeTest, SurvivesHandlersThatTearTheTreeDown) {
   EXPECT_EQ(director_.CountNodes(), before);
 }
 
+TEST_F(NodeTest, AStepPassesOverTheNodesThatItDestroysBeforeTheirTurn) {
+  const long before = director_.CountNodes();
+  const auto logEachStep = [this](Node& node, std::string name) {
+    node.Run(act::Forever(act::Call([this, name] { log_.push_back(name); })));
+  };
+  Node& first = AddTo(*scene_);
+  Node& doomed = AddTo(*scene_);
+  logEachStep(doomed, "doomed");
+  logEachStep(AddTo(doomed), "doomed child");
+  logEachStep(AddTo(*scene_), "last");
+  int calls = 0;
+  // Only the tree holds these nodes, so the second call destroys the later sibling and then its own node.
+  first.Run(act::Forever(act::Call([&] {
+    if (++calls < 2) return;
+    scene_->RemoveChild(doomed);
+    first.RemoveFromParent();
+  })));
+  Frames(3);
+  EXPECT_THAT(log_, ElementsAre("doomed", "doomed child", "last", "last", "last"));
+  EXPECT_EQ(director_.CountNodes(), before + 1);
+}
+
 TEST_F(NodeTest, ClonesLooksDeeplyButNoCallbacks) {
   ListView& list = AddBox<ListView>(*scene_, {0, 0, 100, 100});
   Button& button = AddBox<Button>(list, {0, 0, 100, 150});

@@ -19,6 +19,20 @@ constexpr int kLongestPauseFrames = 30;
 // Chance finds the way out of any screen long before this.
 constexpr int kMostGesturesOnOneScreen = 1000;
 
+// What first hears a touch in the middle of the screen: most often what keeps every touch from the rest. A layer of no
+// name is told by its place, as the drawing orders and tags of it and of each node above it.
+std::string middleHearer() {
+  const std::vector<engine::Node*> hearers = GetDirector().GetInput().NodesAt(GetDirector().GetVisibleSize().Center());
+  if (hearers.empty()) return "nothing";
+  const engine::Node* hearer = hearers.back();
+  if (const std::string name = hearer->Describe(); !name.empty()) return name;
+  std::vector<std::string> places;
+  for (const engine::Node* node = hearer; node && node->GetParent(); node = node->GetParent()) {
+    places.push_back(fmt::format("z {} tag {}", node->GetZOrder(), node->GetTag()));
+  }
+  return fmt::format("a layer at {}", fmt::join(places, ", in "));
+}
+
 }  // namespace
 
 void Driver::Monkey(int gestures, unsigned seed) {
@@ -45,7 +59,10 @@ void Driver::Monkey(int gestures, unsigned seed) {
     // A tip only says why a touch led nowhere.
     std::erase(layouts, "ui_msg_box_modeless");
     if (std::exchange(screen, layouts) != layouts) lastChange = gesture;
-    if (gesture - lastChange == kMostGesturesOnOneScreen) Fail("no touch leads away from this screen:\n" + Tree());
+    if (gesture - lastChange == kMostGesturesOnOneScreen) {
+      Fail(fmt::format("no touch leads away from this screen, where a touch in the middle goes to {}:\n{}",
+                       middleHearer(), Tree()));
+    }
   }
 }
 

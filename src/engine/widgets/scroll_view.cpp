@@ -161,6 +161,8 @@ void ScrollView::letGo() {
 }
 
 void ScrollView::Update(double seconds) {
+  // Moving the content tells the listeners, which may drop the last hold on the view.
+  const NodePtr self = shared_from_this();
   if (glide_) return glide(seconds);
   if (motion_ == Motion::Coasting) return coast(seconds);
   // A running average, since pointer events do not come once a step.

@@ -14,6 +14,7 @@
 #include "screens/common/shop_window_base.h"
 #include "screens/guide/step_runner.h"
 #include "screens/guide/talk_window.h"
+#include "screens/guide/universe_guide.h"
 #include "ui/window/window_base.h"
 
 namespace tormelix::LEVEL_GUIDE {
@@ -146,9 +147,14 @@ void startGuide(const std::string& guide) {
   });
 }
 
+// The HUD goes along onto the scenes of some modes; the star map stays on the main scene.
 bool isOnMainScene() {
   const auto hud = GUIDE_ANCHORS::Find(MAIN_PANEL::kGuideAnchor);
-  return hud && hud->GetCProto().IsOnStage();
+  if (!hud || !hud->GetCProto().IsOnStage()) return false;
+  const GUIDE_TARGETS::StarMap* map = UNIVERSE_GUIDE::GetStarMap();
+  const std::vector<int> nebulae = map ? map->GetNebularIds() : std::vector<int>();
+  const engine::Node* nebula = nebulae.empty() ? nullptr : map->FindNebularNode(nebulae.front());
+  return !map || (nebula && nebula->IsOnStage());
 }
 
 }  // namespace

@@ -432,8 +432,8 @@ void clsChatWindow::sendMessage(bool isWorld) {
 }
 
 void clsChatWindow::talkTo(int64_t id, std::string name) {
-  talkTo_ = {id, std::move(name)};
   SetLabelText("panel.private_panel.name", name);
+  talkTo_ = {id, std::move(name)};
   if (tabs_->GetFocused() != privateTab_.get()) tabs_->SelectTab(*privateTab_);
 }
 

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/hook.h"
+#include "core/hook_types.h"
 #include "drive/target.h"
 #include "engine/director.h"
 #include "engine/skeleton.h"
@@ -362,6 +363,32 @@ TEST_P(ShapedStarMapGuideTest, ThePlanetsBubbleLeavesThePlanetInSight) {
   const engine::Rect over = bubble();
   EXPECT_FALSE(overlaps(over, drawn)) << "the planet at " << drawn.x << "," << drawn.y << " " << drawn.width << "x"
                                       << drawn.height << ", the bubble at " << over.x << "," << over.y;
+}
+
+// The HUD goes along onto the scene of a mode. A return to it there is no return to the main screen, and starts no
+// level guide: its steps on the star map would wait there, over the mode, for a map that is off stage.
+TEST_F(StarMapGuideTest, ALevelGuideStartsOnlyOnTheMainScene) {
+  Arrive([](UserSaveData& save) {
+    save.Level = 10;
+    save.LevelGuideArray = {};
+  });
+  // The ladder's guide, due at this level, began on the way in: its first line is put away.
+  WaitUntil([&] { return IsShown("ui_newbie_talk:talk_panel"); }, "the ladder's guide");
+  Tap("640,300");
+  Settle();
+  Overhear({"StartTianTi"});
+  const auto mode = New<SCENE::clsScene>();
+  SCENE::PushScene(*mode);
+  MAIN_PANEL::SetMainPanel(*mode);
+  Frames(3);
+  HOOK::DoHook(HOOK::HookType::BackToMainLayer);
+  EXPECT_THAT(TakeHeard(), testing::IsEmpty());
+
+  SCENE::PopScene();
+  MAIN_PANEL::SetMainPanel(*MAIN_SCENE::MAIN_PANEL_SCENE());
+  Frames(3);
+  HOOK::DoHook(HOOK::HookType::BackToMainLayer);
+  EXPECT_THAT(TakeHeard(), testing::Contains("StartTianTi"));
 }
 
 // The bubble lives on the guide's canvas of its scene, and may be gone when the planet comes to the front.

@@ -104,6 +104,7 @@ TEST_F(ChatSendTest, ATextIsMeasuredAndCheckedInOrderBeforeItGoesOut) {
   Settle();
   EXPECT_EQ(send(false, "你好"), "请先选择私聊对象");
   talkTo(server::kFirstCommanderId, "舰长");
+  EXPECT_EQ(TextOf("ui_chat_panel:panel.private_panel.name"), "舰长") << "the one talked to is named";
   const std::string banned = GImport<TextFilterTable>().text_filter.begin()->second.TextFilter;
   const struct {
     std::string text;
