@@ -333,7 +333,12 @@ void battleProgressDisplay(std::optional<std::string> stepName) {
     if (!button) {
       if (UI_BASE::clsUIBase* screen = battleScreen(*battle)) button = screen->GetChildByPath(path);
     }
-    if (!button) return;
+    if (!button) {
+      // With nothing to tap the battle would stay paused for good: the chain goes on as a tap would move it.
+      GPrintf("guide: battle step {} finds no button {}", step, path);
+      battleProgressSwitch(step);
+      return;
+    }
     const auto mask = MASK_WIDGET::Create(
         {.ParentSize = {CONST::VISIBLE_WIDTH(), CONST::VISIBLE_HEIGHT()}, .Hole = button->GetWorldBounds()});
     mask->SetTipText(row->Desc);

@@ -55,6 +55,17 @@ engine::NodePtr addWaitingLayer(UI_BASE::clsUIBase& screen, int tag) {
   return layer;
 }
 
+// A generic button step whose window is the active one, built, and has no such button.
+bool lacksButton(const GuideStep& row) {
+  const std::string& layout = row.JsonFilePath.value_or("");
+  const std::string& path = row.ButtonPath.value_or("");
+  if (layout == MAIN_PANEL::kGuideAnchor || row.PlanetID || row.GalaxyID || path.empty()) return false;
+  if (layout == "ui_hero_role" && (path.size() <= 5 || has(path, "btn_evolve"))) return false;
+  const std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
+  return window && window->GetCProto().GetLayoutName() == layout && window->GetCProto().IsOnStage() &&
+         !window->GetChildByPath(path);
+}
+
 }  // namespace
 
 const GuideStep* FindStep(std::string_view step) { return GImport<NewbieGuideTable>().EventSpecific.Find(step); }
@@ -130,6 +141,11 @@ void clsStepRunner::show(const std::string& step, const GuideStep& row) {
       }
       if (const std::optional<Target> target = find(step, row); target && !IsCovered(*target)) {
         Spotlight(step, row, *target);
+      } else if (!target && policy_.engine == Engine::Optional && lacksButton(row)) {
+        // The lesson's window is up without the button: the lesson ends here, and nothing waits for its next step.
+        GPrintf("guide: step {} finds no button {}:{}", step, layout, path);
+        if (policy_.onMissingTarget) policy_.onMissingTarget(step);
+        return;
       } else {
         waitForTarget(step, row);
       }
@@ -144,11 +160,12 @@ void clsStepRunner::show(const std::string& step, const GuideStep& row) {
       break;
     case OPERATION_TYPE_EFFECT_ONLY: break;
     case OPERATION_TYPE_EMBATTLE_SLIDE:
-      if (policy_.engine == Engine::Forced) showDrag(step, row);
+      if (policy_.engine == Engine::Forced && !showDrag(step, row)) return;
       break;
   }
   std::optional<std::string> next = row.Next;
   if (policy_.nextOf) next = policy_.nextOf(step, next);
+  awaited_ = next;
   if (next) Await(*next);
 }
 
@@ -237,6 +254,8 @@ void clsStepRunner::waitForTarget(const std::string& step, const GuideStep& row)
     if (target) return void(Spotlight(step, row, *target));
     if (current_ != step) return;
     GPrintf("guide: step {} finds no target {}:{}", step, row.JsonFilePath.value_or(""), row.ButtonPath.value_or(""));
+    // The guide stops at a step that it could not show: no screen moves it on past it.
+    if (awaited_) HOOK::DelHook(*awaited_, KeyOf(*awaited_));
     if (policy_.onMissingTarget) policy_.onMissingTarget(step);
   });
 }
@@ -285,14 +304,14 @@ void clsStepRunner::waitForSlot(const std::string& step, const GuideStep& row, T
   });
 }
 
-void clsStepRunner::showDrag(const std::string& step, const GuideStep& row) {
+bool clsStepRunner::showDrag(const std::string& step, const GuideStep& row) {
   const auto screen = FindScreen(row.JsonFilePath.value_or(""));
-  if (!screen) return;
+  if (!screen) return false;
   engine::Node* source = screen->GetChildByPath(row.ButtonPath.value_or(""));
   engine::Node* target = screen->GetChildByPath(row.TargetButtonPath.value_or(""));
   if (!source || !target) {
     GPrintf("guide: drag {} finds no source or target", step);
-    return;
+    return false;
   }
   const engine::Rect from = source->GetWorldBounds();
   const engine::Rect to = target->GetWorldBounds();
@@ -316,6 +335,7 @@ void clsStepRunner::showDrag(const std::string& step, const GuideStep& row) {
   drag->SetTipText(row.Desc);
   drag->SetTipDirectionVec(row.TipDirection);
   drag->DoDragMask();
+  return true;
 }
 
 void clsStepRunner::Switch(std::optional<std::string> step) {

@@ -79,7 +79,8 @@ class clsStepRunner : public clsObject {
  private:
   void show(const std::string& step, const GuideStep& row);
   void showSpotlight(const std::string& step, const GuideStep& row);
-  void showDrag(const std::string& step, const GuideStep& row);
+  // False when its unit or its cell is not there.
+  bool showDrag(const std::string& step, const GuideStep& row);
   void waitForTarget(const std::string& step, const GuideStep& row);
   void waitForStarMap(const std::string& step, const GuideStep& row);
   void guideOnStarMap(const GuideStep& row);
@@ -89,6 +90,8 @@ class clsStepRunner : public clsObject {
 
   Policy policy_;
   std::string current_;
+  // The step that the step shown last waits for.
+  std::optional<std::string> awaited_;
   std::shared_ptr<MASK_WIDGET::clsMaskWidget> heldMask_;
   // Each lives until its player has swiped or tapped.
   std::vector<std::shared_ptr<UNIVERSE_GUIDE::clsUniverseGuide>> universeGuides_;

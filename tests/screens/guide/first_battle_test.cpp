@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "core/hook.h"
+#include "drive/target.h"
+#include "engine/director.h"
+#include "engine/node.h"
 #include "screens/guide/newbie.h"
 #include "screens/guide/step_runner.h"
 #include "support/logged_in_test.h"
@@ -25,7 +28,7 @@ std::string buttonOf(const std::string& path) {
 class FirstBattleTest : public LoggedInTest {
  protected:
   // Plays the battle to its end, and answers the moments that it showed.
-  std::vector<std::string> play() {
+  std::vector<std::string> play(const std::function<void(const std::string& step)>& atStep = {}) {
     std::vector<std::string> shown;
     bool ended = false;
     HOOK::AddHook(HOOK::HookType::ExitBattle, "test", [&] { ended = true; });
@@ -33,6 +36,7 @@ class FirstBattleTest : public LoggedInTest {
     WaitUntil(
         [&] {
           const std::string& step = NEWBIE::GetCurrentStep();
+          if (atStep) atStep(step);
           if (std::ranges::count(kMoments, step) > 0 && (shown.empty() || shown.back() != step)) shown.push_back(step);
           if (IsShown("ui_newbie_talk:talk_panel")) {
             Tap("640,300");
@@ -62,6 +66,19 @@ TEST_F(FirstBattleTest, EveryMomentComesOnceInItsOrderAndTheBattleEnds) {
     // Each comes once and in its turn, a skill that filled early included.
     EXPECT_EQ(play(), kMoments);
   }
+}
+
+// A spotlight step whose button is not there shows nothing; its chain goes on so that the battle is handed back.
+TEST_F(FirstBattleTest, ASpotlightWithoutItsButtonHandsTheBattleBack) {
+  LogIn([](UserSaveData& save) { save.CurrentNewbieEvent = "FirstBattle"; });
+  AdvanceClock(1);
+  const std::vector<std::string> shown = play([](const std::string& step) {
+    if (step != "FirstBattle_4") return;
+    if (engine::Node* button = drive::Target(buttonOf("right_panel.wnd_skill_1")).Find(GetDirector())) {
+      button->SetName("gone");
+    }
+  });
+  EXPECT_THAT(shown, testing::Contains("FirstBattle_11"));
 }
 
 }  // namespace

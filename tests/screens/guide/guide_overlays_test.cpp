@@ -19,6 +19,7 @@
 #include "screens/guide/universe_guide.h"
 #include "screens/main/main_scene_test.h"
 #include "screens/main/universe/universe.h"
+#include "screens/rewards/achievement_window.h"
 #include "screens/rewards/online_reward_window.h"
 #include "screens/summon/role_summon_window.h"
 #include "support/logged_in_test.h"
@@ -241,6 +242,25 @@ TEST_F(GuideTest, LeavingAStepDropsTheHookThatWaitedOnIt) {
   Settle();
   EXPECT_EQ(NEWBIE::GetCurrentStep(), "LotteryGold_2");
   EXPECT_FALSE(HOOK::HasHook("LotteryGold_1", "UniqLotteryGold_1Key"));
+}
+
+// A step whose target is not there shows nothing and leaves nothing waiting, so no screen moves the guide past it:
+// the forced guide gives up once the screen it looks for has not come, a lesson at once when its window is up
+// without the button.
+TEST_F(GuideTest, AStepWithoutItsTargetLeavesNothingWaiting) {
+  LogIn([](UserSaveData& save) { save.CurrentNewbieEvent = "LotteryGold"; });
+  NEWBIE::eventProgressDisplay("LotteryGold_9");
+  EXPECT_TRUE(HOOK::HasHook("LotteryGold_7", "UniqLotteryGold_7Key"));
+  Frames(240);
+  EXPECT_FALSE(hasOverlay());
+  EXPECT_FALSE(HOOK::HasHook("LotteryGold_7", "UniqLotteryGold_7Key"));
+
+  ACHIEVEMENT_WINDOW::Open();
+  Wait("ui_task_achievement:panel.info_panel.scrollview");
+  drive::Target("ui_task_achievement:panel.info_panel.scrollview").Find(GetDirector())->SetName("gone");
+  OPTIONAL_GUIDE::eventProgressDisplay("GetReward_2");
+  EXPECT_FALSE(hasOverlay());
+  EXPECT_FALSE(HOOK::HasHook("GetReward_3", "uniqGetReward_3Key"));
 }
 
 TEST_F(GuideTest, TheLowestDueLevelGuideIsPickedOnce) {
