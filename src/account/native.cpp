@@ -89,7 +89,7 @@ void PaymentRestore(const std::string& billInfoMapJson, std::function<void(bool,
 void OnCancelBill(const ForeignId& billId) { callStore("OnCancelBill", billId); }
 
 std::optional<Value> OnCheckBill(const ForeignId& billId) {
-  const std::optional<Value> result = callStore("OnCheckBill", billId);
+  std::optional<Value> result = callStore("OnCheckBill", billId);
   if (const Bill* bill = PAY::GetBillById(billId); bill && result && IsSuccess(*result)) {
     TDOnPay(PLATFORM::GetPlatformId().value_or(ForeignId{""}), billId, bill->price * 100, "CNY", "APPSTORE");
   }

@@ -174,7 +174,7 @@ void clsChatListWidget::Init() {
   }
 }
 
-clsChatPrivateListWidget::clsChatPrivateListWidget(To to, Msg msg)
+clsChatPrivateListWidget::clsChatPrivateListWidget(To to, const Msg& msg)
     : clsChatListCommonWidget("publish/ui_chat_private_list.json", ownPrivateInfo(to, msg)), to_(std::move(to)) {}
 
 void clsChatPrivateListWidget::Init() {

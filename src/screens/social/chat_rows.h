@@ -57,7 +57,7 @@ class clsChatListWidget : public clsChatListCommonWidget {
 // A private line that the player sent.
 class clsChatPrivateListWidget : public clsChatListCommonWidget {
  public:
-  clsChatPrivateListWidget(msg::im::To to, msg::im::Msg msg);
+  clsChatPrivateListWidget(msg::im::To to, const msg::im::Msg& msg);
 
  private:
   void Init() override;

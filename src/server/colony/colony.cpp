@@ -326,7 +326,7 @@ void Colony::log(ColonyInfoType type, ColonyInfoData row) {
   keepNewest(kept, most);
   if (!watch_.News.newInfoListMap) watch_.News.newInfoListMap.emplace();
   auto& news = (*watch_.News.newInfoListMap)[type];
-  news.push_back(row);
+  news.push_back(std::move(row));
   keepNewest(news, most);
 }
 

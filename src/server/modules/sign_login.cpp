@@ -20,7 +20,7 @@ Claimed signIn(const UserSignIn& request, Context& context) {
   Require(request.day == std::ssize(save.SignInRecord) + 1, "签到日期不对");
   const LoginRow* prize = SignInPrize(context.tables, save.YearMonthDay, request.day);
   Require(prize, "今天没有签到奖励");
-  const Claimed reply{.ok = true, .currentRoleMap = CurrentRoleMap(context)};
+  Claimed reply{.ok = true, .currentRoleMap = CurrentRoleMap(context)};
   TypedRewardMap reward = WholeReward(context.tables, prize->RewardId);
   if (prize->IsDoubledAt(save.VipLevel)) {
     for (auto& [typeId, count] : reward.item) count *= 2;
@@ -39,7 +39,7 @@ Claimed receiveContinueLoginReward(const ReceiveContinueLoginReward& request, Co
   Require(isWaiting, "该奖励不能领取");
   const ContinueLoginRow* row = context.tables.Get<ActivityTable>().ContinueLogin.Find(request.day);
   Require(row, "该奖励不能领取");
-  const Claimed reply{.ok = true, .currentRoleMap = CurrentRoleMap(context)};
+  Claimed reply{.ok = true, .currentRoleMap = CurrentRoleMap(context)};
   Grant(context, WholeReward(context.tables, row->RewardId));
   SetContinueLoginRewardHasReceived(save, request.day);
   return reply;

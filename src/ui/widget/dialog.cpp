@@ -88,7 +88,7 @@ void clsDialog::Show(bool show) {
 
 std::shared_ptr<clsDialog> OpenDialog(engine::Node& parent, engine::Vec2 point, engine::NodePtr content,
                                       std::optional<double> width, std::optional<double> height) {
-  const auto bubble = New<clsDialog>(
+  auto bubble = New<clsDialog>(
       {.Parent = &parent, .Point = point, .Content = std::move(content), .Width = width, .Height = height});
   bubble->Show(true);
   return bubble;

@@ -24,7 +24,7 @@ const engine::TextStyle& ttfConfig(std::string_view fontFilePath, const Param& p
 }
 
 engine::NodePtr makeRow(const std::vector<std::shared_ptr<clsFloatText>>& pieces) {
-  const auto row = GetDirector().Make();
+  auto row = GetDirector().Make();
   double left = 0;
   for (const auto& piece : pieces) left -= piece->GetSize().width / 2;
   for (const auto& piece : pieces) {
@@ -106,8 +106,8 @@ std::shared_ptr<clsFloatText> Create(engine::NodePtr sprite) {
 
 std::shared_ptr<clsFloatText> CreateByTagName(std::string text, std::string_view tagName) {
   const FontRow& row = GImport<FontTable>().Font.At(tagName);
-  const auto label = Create(row.FontType == FontType::Ttf ? TYPE_TTF : TYPE_FNT, std::move(text), row.FontName,
-                            {.Size = row.FontSize, .OutlineSize = row.OutlineSize});
+  auto label = Create(row.FontType == FontType::Ttf ? TYPE_TTF : TYPE_FNT, std::move(text), row.FontName,
+                      {.Size = row.FontSize, .OutlineSize = row.OutlineSize});
   if (const auto& rgb = row.Color) label->SetColor(engine::Color::Of((*rgb)[0], (*rgb)[1], (*rgb)[2]));
   return label;
 }

@@ -53,7 +53,7 @@ std::string clsMultiLineText::GetFormatText(const std::vector<std::string_view>&
 
 std::shared_ptr<engine::Label> clsMultiLineText::CreateTextCObj() const {
   const auto lines = pixelFlag_ ? GetSplitStringTextArrayEx() : GetSplitStringTextArray();
-  const auto label = GetDirector().Make<engine::Label>(GetFormatText(lines), format_.FontSize);
+  auto label = GetDirector().Make<engine::Label>(GetFormatText(lines), format_.FontSize);
   label->SetAlign(format_.HorizontalAlignment, format_.VerticalAlignment);
   label->SetColor(format_.Color);
   label->SetAnchor({0, 0});

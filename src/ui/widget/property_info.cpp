@@ -10,7 +10,7 @@ constexpr engine::Color kLossColor{255, 95, 95};
 std::shared_ptr<clsPropBar> CreatePropertyInfo(std::string_view name, double base, double change,
                                                std::optional<double> frameWidth, int precision, bool isPercent) {
   const std::string_view unit = isPercent ? "%" : "";
-  const auto row = New<clsPropBar>();
+  auto row = New<clsPropBar>();
   row->SetLabelText("info_panel.name", "{}:", name);
   row->SetLabelText("info_panel.value", "{:.{}f}{}", base, precision, unit);
   row->SetLabelText("info_panel.new_value", "{:+.{}f}{}", change, precision, unit);

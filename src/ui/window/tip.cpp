@@ -59,7 +59,7 @@ std::shared_ptr<clsModelessMsgBox> CreateModelessMsgBox(std::string_view msg) {
 }
 
 std::shared_ptr<clsModelessMsgBox> CreateTips(std::string_view msg) {
-  const auto tip = CreateModelessMsgBox(msg);
+  auto tip = CreateModelessMsgBox(msg);
   if (tip) tip->Show();
   return tip;
 }
