@@ -205,6 +205,9 @@ std::shared_ptr<MASK_WIDGET::clsMaskWidget> clsStepRunner::Spotlight(const std::
 
 void clsStepRunner::guideOnStarMap(const GuideStep& row) {
   std::erase_if(universeGuides_, [](const auto& guide) { return !IsAlive(guide); });
+  // One step at a time: the guide of a step left behind, as when a level guide starts again from its first step, gives
+  // the screen back. Let go, it stays held until the next step on the map, since it may be the one calling.
+  for (const auto& earlier : universeGuides_) earlier->Release();
   const auto guide = universeGuides_.emplace_back(New<UNIVERSE_GUIDE::clsUniverseGuide>());
   if (row.PlanetID) {
     guide->GuideToPlanet(*row.PlanetID, row.Desc.value_or(""), 1);

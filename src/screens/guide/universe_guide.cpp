@@ -292,6 +292,14 @@ void clsUniverseGuide::stopPlanetGuide() {
 }
 
 void clsUniverseGuide::OnRelease() {
+  // A guide let go before its end, as when its engine shows another step, gives the screen back.
+  if (press_) {
+    stopPlanetGuide();
+  } else if (swallowLayer_) {
+    MASK_WIDGET::TakeDown(swallowLayer_);
+    MASK_WIDGET::TakeDown(arrow_);
+    MAIN_PANEL::SetMainPanelTouchEnabled(true);
+  }
   if (bubble_) ReleaseAndReset(bubble_);
   clsObject::OnRelease();
 }

@@ -385,6 +385,21 @@ TEST_P(ShapedStarMapGuideTest, ThePlanetsBubbleLeavesThePlanetInSight) {
                                       << drawn.height << ", the bubble at " << over.x << "," << over.y;
 }
 
+// An engine shows one step at a time: a guide on the star map that a later step overtakes, as when a level guide starts
+// again from its first step, gives the screen back, or the two would each keep the touch that the other needs.
+TEST_F(StarMapGuideTest, AStarMapGuideThatAnotherStepOvertakesGivesTheScreenBack) {
+  Arrive();
+  LEVEL_GUIDE::eventProgressDisplay("StartTianTi_2");
+  WaitUntil([&] { return !touchReaches("ui_main:chat_panel.btn_open"); }, "the planet in front");
+  LEVEL_GUIDE::eventProgressDisplay("LotteryGold_2");
+  Frames(2);
+  int bubbles = 0;
+  for (const engine::NodePtr& piece : MASK_WIDGET::GuideCanvas().GetChildren()) {
+    bubbles += piece->GetLayoutName() == "ui_newbie_prompt";
+  }
+  EXPECT_EQ(bubbles, 1);
+}
+
 // The HUD goes along onto the scene of a mode. A return to it there is no return to the main screen, and starts no
 // level guide: its steps on the star map would wait there, over the mode, for a map that is off stage.
 TEST_F(StarMapGuideTest, ALevelGuideStartsOnlyOnTheMainScene) {
