@@ -99,7 +99,8 @@ engine::Node* skillButton(BATTLE::clsBattle& battle, GUIDE_TARGETS::SkillButton 
 // The 90 square at the top of a unit's button on the formation's list. A planet of the campaign's nebula is the one
 // that the campaign has come to: a relaunch, or a battle lost, moves the road on without the planet that it names.
 bool adjustForced(const std::string&, const GuideStep& row, GUIDE_STEPS::Target& target) {
-  if (!target.widget) return false;
+  // A nebula or a planet of the star map has its hole and no control.
+  if (!target.widget) return row.PlanetID || row.GalaxyID;
   if (row.JsonFilePath == "ui_paotu_tianyingzuo" && row.ButtonPath.value_or("").starts_with(kPlanetButton)) {
     const PlanetRow* planet = GImport<ChartTable>().Planet.Find(CHART_TASK::GetNormalProgress());
     engine::Node* button = planet ? target.screen->GetChildByPath(planet->UIName) : nullptr;
