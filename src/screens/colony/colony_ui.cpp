@@ -334,6 +334,16 @@ clsMainPanel::clsMainPanel(OCI oci)
     : clsUIBase({.jsonPath = "publish/ui_colonize_panel.json", .parent = &oci.scene->Canvas(SCENE::CANVAS_UI)}),
       oci_(std::move(oci)) {}
 
+std::optional<engine::Rect> clsMainPanel::GetPlanetPosAndCSize(int planetId) const {
+  const auto place = oci_.colonyUI ? oci_.colonyUI->GetPlanetPosAndCSize(planetId) : std::nullopt;
+  if (!place) return std::nullopt;
+  return engine::Rect{place->first.x, place->first.y, place->second.width, place->second.height};
+}
+
+bool clsMainPanel::IsPlanetOccupied(int planetId) const {
+  return oci_.colonyUI && oci_.colonyUI->IsPlanetOccupied(planetId);
+}
+
 void clsMainPanel::Init() {
   clsUIBase::Init();
   GUIDE_ANCHORS::Register(*this);

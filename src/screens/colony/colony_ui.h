@@ -13,6 +13,7 @@
 #include "core/geometry.h"
 #include "core/timer.h"
 #include "screens/colony/const_data.h"
+#include "screens/common/guide_targets.h"
 #include "ui/proto.h"
 #include "ui/ui_base.h"
 
@@ -157,7 +158,7 @@ class clsColonyUI : public PROTO::clsProto, public Singleton<clsColonyUI> {
 };
 
 // The mode panel: close, defence, back to the base, rules.
-class clsMainPanel : public UI_BASE::clsUIBase, public Singleton<clsMainPanel> {
+class clsMainPanel : public UI_BASE::clsUIBase, public Singleton<clsMainPanel>, public GUIDE_TARGETS::Colony {
  public:
   struct OCI {
     std::function<void()> backCb;
@@ -167,6 +168,9 @@ class clsMainPanel : public UI_BASE::clsUIBase, public Singleton<clsMainPanel> {
   };
 
   explicit clsMainPanel(OCI oci);
+
+  std::optional<engine::Rect> GetPlanetPosAndCSize(int planetId) const override;
+  bool IsPlanetOccupied(int planetId) const override;
 
  private:
   void Init() override;

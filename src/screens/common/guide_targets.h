@@ -100,6 +100,15 @@ struct TrialMap {
   virtual const std::vector<std::string>& GetOpenTrialGate() const = 0;
 };
 
+// The colony's mode panel, under its layout "ui_colonize_panel", for the view of planets beneath it.
+struct Colony {
+  virtual ~Colony() = default;
+  // The planet's lower-left corner and size on the screen, at the scale at which it is drawn; none without it.
+  virtual std::optional<engine::Rect> GetPlanetPosAndCSize(int planetId) const = 0;
+  // Whether an enemy holds the planet.
+  virtual bool IsPlanetOccupied(int planetId) const = 0;
+};
+
 // The hero window, beside what ROLE_DETAIL_WINDOW::Window gives: each is none while its tab is not showing.
 struct HeroWindow {
   virtual ~HeroWindow() = default;

@@ -78,6 +78,17 @@ bool openGate(GUIDE_STEPS::Target& target) {
   return true;
 }
 
+// The colony planet that the guide takes the player to first.
+constexpr int kColonyGuidePlanet = 1004;
+
+bool colonyPlanet(GUIDE_STEPS::Target& target) {
+  const auto* colony = dynamic_cast<const GUIDE_TARGETS::Colony*>(target.screen.get());
+  const std::optional<engine::Rect> planet = colony ? colony->GetPlanetPosAndCSize(kColonyGuidePlanet) : std::nullopt;
+  if (!planet) return false;
+  target = {.screen = target.screen, .hole = *planet};
+  return true;
+}
+
 bool adjustLevel(const std::string&, const GuideStep& row, GUIDE_STEPS::Target& target) {
   const std::string& layout = row.JsonFilePath.value_or("");
   if (layout == "ui_paotu_panel") {
@@ -90,6 +101,7 @@ bool adjustLevel(const std::string&, const GuideStep& row, GUIDE_STEPS::Target& 
     return true;
   }
   if (layout == "ui_tian_ti_panel") return ladderStar(target);
+  if (layout == "ui_colonize_panel") return colonyPlanet(target);
   if (layout == "ui_sell_shop") return cheapestGasGoods(target);
   if (layout == "ui_shilian_panel" && !openGate(target)) return false;
   if (!target.widget) return false;
@@ -116,10 +128,14 @@ bool adjustLevel(const std::string&, const GuideStep& row, GUIDE_STEPS::Target& 
 }
 
 std::optional<std::string> nextOfLevel(const std::string& step, std::optional<std::string> next) {
-  // Without the colony's view there is no planet to point at, and the guide ends here.
-  if (step == "StartColony_4" && !isShown("ui_colonize_panel")) {
-    finished("StartColony");
-    return std::nullopt;
+  // Without an enemy on the planet there is nothing to attack, and the guide ends here; so it does without the colony.
+  if (step == "StartColony_4") {
+    const auto screen = GUIDE_ANCHORS::Find("ui_colonize_panel");
+    const auto* colony = dynamic_cast<const GUIDE_TARGETS::Colony*>(screen.get());
+    if (!isShown("ui_colonize_panel") || !colony || !colony->IsPlanetOccupied(kColonyGuidePlanet)) {
+      finished("StartColony");
+      return std::nullopt;
+    }
   }
   return next;
 }

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/hook.h"
 #include "screens/colony/colony_model.h"
 #include "screens/colony/colony_planet.h"
 #include "screens/colony/colony_window.h"
 #include "screens/common/cmd.h"
+#include "screens/guide/level_guide.h"
+#include "screens/guide/mask_widget.h"
 #include "support/logged_in_test.h"
 
 namespace tormelix {
@@ -92,6 +95,21 @@ class ColonyTest : public LoggedInTest {
     return view.GetPlanet(planetId)->GetPlanetStatus();
   }
 };
+
+// The colony's guide lights the planet that an enemy holds on a new record, and goes on to its attack.
+TEST_F(ColonyTest, TheGuideLightsItsHeldPlanet) {
+  LogIn([](UserSaveData& save) { save.Level = 20; });
+  const COLONY_UI::clsColonyUI& view = Enter();
+  LEVEL_GUIDE::eventProgressDisplay("StartColony_4");
+  Frames(2);
+  const auto place = view.GetPlanetPosAndCSize(1004);
+  ASSERT_TRUE(place);
+  const engine::Node* press = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_PRESS_TAG);
+  ASSERT_NE(press, nullptr);
+  EXPECT_EQ(press->GetPosition(),
+            (engine::Rect{place->first.x, place->first.y, place->second.width, place->second.height}.Center()));
+  EXPECT_TRUE(HOOK::HasHook("StartColony_5", "uniqStartColony_5Key"));
+}
 
 TEST_F(ColonyTest, ANewRecordShowsTheGuidePlanetHeldAndKeepsTheModelsChangesForTheLogin) {
   LogIn([](UserSaveData& save) { save.Level = 20; });
