@@ -138,12 +138,15 @@ engine::NodePtr clsMaskWidget::makeStencil() const {
           fmt::format("publish/ui/newbie/mask_sl_{}.png", map->GetOpenTrialGate().front()[4]));
     }
   }
-  const engine::Size own = stencil->GetSize();
   stencil->SetAnchor({0, 0});
-  stencil->SetScale(own.width > 0 ? oci_.Hole.width / own.width : 1,
-                    own.height > 0 ? oci_.Hole.height / own.height : 1);
-  stencil->SetPosition(oci_.Hole.x, oci_.Hole.y);
+  fitStencil(*stencil);
   return stencil;
+}
+
+void clsMaskWidget::fitStencil(engine::Node& stencil) const {
+  const engine::Size own = stencil.GetSize();
+  stencil.SetScale(own.width > 0 ? oci_.Hole.width / own.width : 1, own.height > 0 ? oci_.Hole.height / own.height : 1);
+  stencil.SetPosition(oci_.Hole.x, oci_.Hole.y);
 }
 
 void clsMaskWidget::DoClipping() {
@@ -152,9 +155,12 @@ void clsMaskWidget::DoClipping() {
   const auto shade = director.Make<engine::ColorLayer>(engine::Color{
       backgroundColor_.r, backgroundColor_.g, backgroundColor_.b, static_cast<uint8_t>(backgroundOpacity_)});
   shade->SetSize(oci_.ParentSize);
-  const auto clip = director.Make<engine::StencilClip>(makeStencil(), true);
+  const engine::NodePtr stencil = makeStencil();
+  const auto clip = director.Make<engine::StencilClip>(stencil, true);
   clip->SetSize(oci_.ParentSize);
   clip->AddChild(shade);
+  stencil_ = stencil;
+  clip_ = clip;
   if (buttonPath_ == kStarSkillCard) {
     // The card itself answers the tap, not its upgrade button.
     if (auto* window = dynamic_cast<GUIDE_TARGETS::SummonWindow*>(WINDOW_BASE::GetActivedWindow().get())) {
@@ -164,17 +170,25 @@ void clsMaskWidget::DoClipping() {
   canvas.AddChild(clip, kClippingZ, CLIPPING_NODE_TAG);
 
   SetTouchResponse(true);
-  canvas.AddChild(Effect("newbie_press", "play1", oci_.Hole.Center()), kPressZ, ARMATURE_PRESS_TAG);
+  const engine::NodePtr press = Effect("newbie_press", "play1", oci_.Hole.Center());
+  canvas.AddChild(press, kPressZ, ARMATURE_PRESS_TAG);
+  press_ = press;
   addArrow(canvas);
   if (tipText_) addBubble(canvas);
 }
 
-void clsMaskWidget::addArrow(engine::Node& canvas) const {
+void clsMaskWidget::addArrow(engine::Node& canvas) {
   if (arrowDirection_ == 0) return;
+  const engine::NodePtr arrow = Effect("newbie_arrow", "play1");
+  placeArrow(*arrow);
+  canvas.AddChild(arrow, kArrowZ, ARMATURE_ARROW_TAG);
+  arrow_ = arrow;
+}
+
+void clsMaskWidget::placeArrow(engine::Node& arrow) const {
   // The arrow points down at rest; it stands one arrow's length off the hole, or beside it, pointing at it.
   const engine::Rect& hole = oci_.Hole;
-  const engine::NodePtr arrow = Effect("newbie_arrow", "play1");
-  const auto [aw, ah] = EffectSize(*arrow);
+  const auto [aw, ah] = EffectSize(arrow);
   engine::Vec2 corner;
   double rotation = 0;
   switch (arrowDirection_.value_or(-1)) {
@@ -184,16 +198,22 @@ void clsMaskWidget::addArrow(engine::Node& canvas) const {
     case 4: corner = {hole.x - aw, hole.y + ah / 2}, rotation = 270; break;
     default: break;  // Unrotated at the canvas's origin.
   }
-  arrow->SetRotation(rotation);
-  StandByCorner(*arrow, corner);
-  canvas.AddChild(arrow, kArrowZ, ARMATURE_ARROW_TAG);
+  arrow.SetRotation(rotation);
+  StandByCorner(arrow, corner);
 }
 
 void clsMaskWidget::addBubble(engine::Node& canvas) {
   const auto bubble = NEWBIE_PROMPT_WIDGET::Create(*tipText_, kGuider);
-  const engine::Rect& hole = oci_.Hole;
   engine::Node& node = bubble->GetCProto();
   node.SetAnchor({0, 0});
+  placeBubble(node);
+  canvas.AddChild(engine::Share(node), kPromptZ, NEWBIE_PROMPT_TAG);
+  bubble_ = bubble;
+  bubbleNode_ = engine::Share(node);
+}
+
+void clsMaskWidget::placeBubble(engine::Node& node) const {
+  const engine::Rect& hole = oci_.Hole;
   // Without an offset the bubble stands to the left of the hole, level with it. The offset is in the hole's own
   // measures, so on a small hole it may not clear it: the bubble then makes way.
   const engine::Vec2 at =
@@ -201,8 +221,27 @@ void clsMaskWidget::addBubble(engine::Node& canvas) {
           ? engine::Vec2{hole.x + (*tipDirectionVec_)[0] * hole.width, hole.y + (*tipDirectionVec_)[1] * hole.height}
           : engine::Vec2{hole.x - node.GetSize().width - 20, hole.Center().y - node.GetSize().height / 2};
   NEWBIE_PROMPT_WIDGET::Place(node, at, hole);
-  canvas.AddChild(engine::Share(node), kPromptZ, NEWBIE_PROMPT_TAG);
-  bubble_ = bubble;
+}
+
+void clsMaskWidget::MoveHole(const engine::Rect& hole) {
+  oci_.Hole = hole;
+  if (const auto stencil = stencil_.lock()) fitStencil(*stencil);
+  if (const auto press = press_.lock()) press->SetPosition(hole.Center());
+  if (const auto arrow = arrow_.lock()) placeArrow(*arrow);
+  if (const auto bubble = bubbleNode_.lock()) placeBubble(*bubble);
+}
+
+void clsMaskWidget::SetStandingAside(bool aside) {
+  for (const auto& piece : {clip_.lock(), press_.lock(), arrow_.lock(), bubbleNode_.lock()}) {
+    if (piece) piece->SetVisible(!aside);
+  }
+  if (const auto listener = gateListener_.lock()) listener->enabled = !aside;
+  if (aside) pressed_ = false;
+}
+
+bool clsMaskWidget::IsUp() const {
+  const auto gate = gate_.lock();
+  return gate && gate->GetParent();
 }
 
 void clsMaskWidget::SetTouchResponse(bool flag) {
@@ -210,7 +249,7 @@ void clsMaskWidget::SetTouchResponse(bool flag) {
   auto gate = ScreenLayer();
   // The gate keeps the widget for as long as it stands: whoever takes it down lets both go.
   const auto self = Ref(this);
-  gate->AddTouchListener({
+  gateListener_ = gate->AddTouchListener({
       .began =
           [self](engine::Touch& touch) {
             const auto& mask = self;
@@ -231,6 +270,7 @@ void clsMaskWidget::SetTouchResponse(bool flag) {
             if (hasCallback) touch.Stop();
           },
   });
+  gate_ = gate;
   GuideCanvas().AddChild(std::move(gate), kGateZ, MASK_LAYER_TAG);
 }
 

@@ -57,9 +57,20 @@ class clsMaskWidget : public clsObject {
   // Borders count as inside.
   bool testHit(engine::Vec2 world) const;
 
+  // Moves the hole, with the pieces around it, to where its control has gone.
+  void MoveHole(const engine::Rect& hole);
+  const engine::Rect& GetHole() const { return oci_.Hole; }
+  // While its control is hidden the overlay is too, and keeps no touch from the game.
+  void SetStandingAside(bool aside);
+  // Until a tap passes the hole, or other guide code takes the pieces down.
+  bool IsUp() const;
+
  private:
   engine::NodePtr makeStencil() const;
-  void addArrow(engine::Node& canvas) const;
+  void fitStencil(engine::Node& stencil) const;
+  void placeArrow(engine::Node& arrow) const;
+  void placeBubble(engine::Node& bubble) const;
+  void addArrow(engine::Node& canvas);
   void addBubble(engine::Node& canvas);
   void onPassed();
 
@@ -76,6 +87,9 @@ class clsMaskWidget : public clsObject {
   std::string eventName_;
   std::shared_ptr<clsObject> bubble_;
   bool pressed_ = false;
+  // The pieces that a move of the hole moves, and the gate's listener.
+  std::weak_ptr<engine::Node> stencil_, clip_, press_, arrow_, bubbleNode_, gate_;
+  std::weak_ptr<engine::TouchListener> gateListener_;
 };
 
 std::shared_ptr<clsMaskWidget> Create(clsMaskWidget::OCI oci);

@@ -111,6 +111,10 @@ void clsStepRunner::Display(std::optional<std::string> step) {
   current_ = name;
   // Reached by a dialogue's close, the step may still have a hook waiting on its own name, which would skip it.
   HOOK::DelHook(name, KeyOf(name));
+  // The star-map guide of a step left behind would keep every touch from this one.
+  for (const auto& guide : std::exchange(universeGuides_, {})) {
+    if (IsAlive(guide)) guide->Stop();
+  }
   const GuideStep* row = FindStep(name);
   if (!row) return;
   if (policy_.beforeShow) policy_.beforeShow(name);
@@ -200,7 +204,22 @@ std::shared_ptr<MASK_WIDGET::clsMaskWidget> clsStepRunner::Spotlight(const std::
   mask->SetEventName(step);
   mask->DoClipping();
   if (policy_.holdsMask) heldMask_ = mask;
+  if (target.widget) follow(step, row, mask);
   return mask;
+}
+
+// A control may move after its spotlight was cut (its window still popping in) or hide: the hole goes with it, and the
+// spotlight stands aside for as long as the control cannot be touched, since it would leave the player no touch at all.
+void clsStepRunner::follow(const std::string& step, const GuideStep& row,
+                           const std::shared_ptr<MASK_WIDGET::clsMaskWidget>& mask) {
+  auto timer = std::make_shared<TIMER::TimerKey>();
+  *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, row, mask, timer] {
+    if (current_ != step || !IsAlive(mask) || !mask->IsUp()) return TIMER::ObjRemoveTimer(this, *timer);
+    const std::optional<Target> target = find(step, row);
+    const bool hidden = !target || IsCovered(*target);
+    mask->SetStandingAside(hidden);
+    if (!hidden && target->hole != mask->GetHole()) mask->MoveHole(target->hole);
+  });
 }
 
 void clsStepRunner::guideOnStarMap(const GuideStep& row) {

@@ -81,6 +81,7 @@ class clsStepRunner : public clsObject {
   void showSpotlight(const std::string& step, const GuideStep& row);
   // False when its unit or its cell is not there.
   bool showDrag(const std::string& step, const GuideStep& row);
+  void follow(const std::string& step, const GuideStep& row, const std::shared_ptr<MASK_WIDGET::clsMaskWidget>& mask);
   void waitForTarget(const std::string& step, const GuideStep& row);
   void waitForStarMap(const std::string& step, const GuideStep& row);
   void guideOnStarMap(const GuideStep& row);

@@ -54,6 +54,12 @@ engine::NodePtr swallowLayer(std::function<bool(engine::Vec2)> passes, std::shar
   return layer;
 }
 
+// One guide on the map at a time: two would each keep the touches that the other asks for.
+std::weak_ptr<clsUniverseGuide>& running() {
+  static std::weak_ptr<clsUniverseGuide> guide;
+  return guide;
+}
+
 // While something covers the map the layer keeps no touch, so that the player can put that away first.
 void standAsideWhileCovered(engine::TouchListener& keeper, std::optional<int> planetId, std::optional<int> nebularId) {
   keeper.enabled = !IsStarMapCovered(planetId, nebularId);
@@ -101,6 +107,10 @@ bool IsStarMapCovered(std::optional<int> planetId, std::optional<int> nebularId)
   }
   const GUIDE_TARGETS::StarMap* map = GetStarMap();
   if (!map) return false;
+  // A mode's own scene, over the main one, leaves the map off the stage.
+  const std::vector<int> ids = map->GetNebularIds();
+  const engine::Node* anyNebula = ids.empty() ? nullptr : map->FindNebularNode(ids.front());
+  if (anyNebula && !anyNebula->IsOnStage()) return true;
   if (planetId) {
     const engine::Node* planet = map->FindPlanetNode(*planetId);
     if (!planet || !planet->GetParent()) return false;
@@ -171,8 +181,10 @@ void clsUniverseGuide::GuideToNebular(int nebularId, std::string content, int gu
     GPWarnf("guide: the star map has no nebula {}", nebularId);
     return Release();
   }
+  takeOver();
   showBubble(std::move(content), guiderId);
   guideToNebular(nebularId, IfAlive(this, [this] {
+                   done_ = true;
                    finish(kAfterNebula);
                    Release();
                  }));
@@ -221,8 +233,10 @@ void clsUniverseGuide::GuideToPlanet(int planetId, std::string content, int guid
     GPWarnf("guide: the nebula in front has no planet {}", planetId);
     return Release();
   }
+  takeOver();
   showBubble(std::move(content), guiderId);
   guideToPlanet(planetId, IfAlive(this, [this] {
+                  done_ = true;
                   finish(kAfterPlanet);
                   MASK_WIDGET::RemovePieces();
                   Release();
@@ -289,6 +303,16 @@ void clsUniverseGuide::stopPlanetGuide() {
   MASK_WIDGET::TakeDown(arrow_);
   MASK_WIDGET::TakeDown(swallowLayer_);
   MAIN_PANEL::SetMainPanelTouchEnabled(true);
+}
+
+void clsUniverseGuide::takeOver() {
+  if (const auto other = running().lock(); other && other.get() != this) other->Stop();
+  running() = Ref(this);
+}
+
+void clsUniverseGuide::Stop() {
+  if (std::exchange(done_, true) || IsReleased()) return;
+  Release();
 }
 
 void clsUniverseGuide::OnRelease() {

@@ -31,6 +31,9 @@ class clsUniverseGuide : public clsObject {
  public:
   void GuideToNebular(int nebularId, std::string content, int guiderId);
   void GuideToPlanet(int planetId, std::string content, int guiderId);
+  // Takes the guide off the map before its player has done what it asks, with every switch that it turned off turned
+  // back on, and releases it. Nothing once it has ended.
+  void Stop();
 
   // The world position of the body, or none when the star map has none of that id.
   std::optional<engine::Vec2> GetWorldPosByNebularId(int nebularId) const;
@@ -42,6 +45,7 @@ class clsUniverseGuide : public clsObject {
  private:
   void OnRelease() override;
 
+  void takeOver();
   void showBubble(std::string content, int guiderId);
   void finish(std::span<const std::string_view> steps);
   void guideToNebular(int nebularId, std::function<void()> callback);
@@ -58,6 +62,7 @@ class clsUniverseGuide : public clsObject {
   // Lets every touch go while something covers the planet.
   TIMER::TimerKey aside_;
   EVENT::ListenerRef planetTap_;
+  bool done_ = false;
 };
 
 // Null when the main scene has no star map.

@@ -22,6 +22,7 @@
 #include "screens/rewards/achievement_window.h"
 #include "screens/rewards/online_reward_window.h"
 #include "screens/summon/role_summon_window.h"
+#include "screens/trial/trial_windows.h"
 #include "support/logged_in_test.h"
 #include "ui/armature.h"
 #include "ui/window/window_base.h"
@@ -244,6 +245,33 @@ TEST_F(GuideTest, LeavingAStepDropsTheHookThatWaitedOnIt) {
   EXPECT_FALSE(HOOK::HasHook("LotteryGold_1", "UniqLotteryGold_1Key"));
 }
 
+// The difficulty window fires its step as it begins to pop in: the spotlight follows the button as it grows, and stands
+// aside while the button is hidden, until the button comes back, in that window or in the next.
+TEST_F(GuideTest, ASpotlightFollowsItsControlAndStandsAsideWhileItIsHidden) {
+  LogIn([](UserSaveData& save) { save.Level = 20; });
+  TRIAL::OpenDifficultyWindow({.zoneId = 1, .level = 20, .winsLeft = 3});
+  LEVEL_GUIDE::eventProgressDisplay("StartShiLian_4");
+  Frames(30);
+  const engine::Node& press = *MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_PRESS_TAG);
+  const auto lit = [&press] {
+    const engine::Rect button = WINDOW_BASE::GetActivedWindow()->GetChildByPath("panel.btn_lv_1")->GetWorldBounds();
+    return press.IsVisible() && press.GetPosition() == button.Center();
+  };
+  EXPECT_TRUE(lit());
+
+  WINDOW_BASE::GetActivedWindow()->GetChildByPath("panel.btn_lv_1")->SetVisible(false);
+  Frames(3);
+  EXPECT_FALSE(press.IsVisible());
+  Tap("ui_shilian_difficulty:panel.btn_close");
+  WaitGone("ui_shilian_difficulty:");
+  TRIAL::OpenDifficultyWindow({.zoneId = 1, .level = 20, .winsLeft = 3});
+  Frames(30);
+  EXPECT_TRUE(lit());
+
+  Tap("ui_shilian_difficulty:panel.btn_lv_1");
+  EXPECT_FALSE(hasOverlay());
+}
+
 // A step whose target is not there shows nothing and leaves nothing waiting, so no screen moves the guide past it:
 // the forced guide gives up once the screen it looks for has not come, a lesson at once when its window is up
 // without the button.
@@ -276,6 +304,14 @@ TEST_F(GuideTest, TheLowestDueLevelGuideIsPickedOnce) {
 class StarMapGuideTest : public MainSceneTest {
  protected:
   bool touchReaches(std::string_view target) { return drive::Target(target).Reach(GetDirector()).has_value(); }
+  // Whether a piece of a guide would keep a touch there from the game.
+  static bool keptByGuide(engine::Vec2 point) {
+    const std::vector<engine::Node*> hearers = GetDirector().GetInput().NodesAt(point);
+    for (const engine::Node* node = hearers.empty() ? nullptr : hearers.front(); node; node = node->GetParent()) {
+      if (node == &MASK_WIDGET::GuideCanvas()) return true;
+    }
+    return false;
+  }
 };
 
 // The planet's guide keeps every touch but the planet's; a window that opens over the map meanwhile (the online
@@ -297,6 +333,28 @@ TEST_F(StarMapGuideTest, AGuideOnThePlanetStandsAsideWhileSomethingCoversTheMap)
 
   Tap("universe:root.nebular_1.planet_6");
   EXPECT_THAT(TakeHeard(), testing::ElementsAre("SetStarSkill_1"));
+}
+
+// A star-map guide whose step is left, or which another engine's replaces, takes its pieces off the map with it.
+TEST_F(StarMapGuideTest, OneGuideAtATimeKeepsTheMap) {
+  Arrive([](UserSaveData& save) { save.Level = 13; });
+  StandInFor("CHAPTER_LAYER");
+  Overhear({"SetStarSkill_1"});
+  const auto guided = [] { return keptByGuide({48, 48}); };  // Over the chat's button.
+  LEVEL_GUIDE::eventProgressDisplay("StartTianTi_2");
+  WaitUntil(guided, "the ladder's planet in front");
+  OPTIONAL_GUIDE::eventProgressDisplay("FourthBattle_2");
+  Tap("universe:root.nebular_1.planet_1");
+  EXPECT_THAT(TakeHeard(), testing::ElementsAre("SetStarSkill_1"));
+  WaitUntil([&] { return !guided(); }, "the map free");
+  LeaveMode();
+
+  OPTIONAL_GUIDE::eventProgressDisplay("FourthBattle_2");
+  WaitUntil(guided, "the first planet in front");
+  OPTIONAL_GUIDE::eventProgressDisplay("HeroUpGrade_1");  // The menu's button, which the planet's guide switched off.
+  Frames(2);
+  Tap("ui_main:btn_panel.btn_flex");
+  EXPECT_EQ(MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::MASK_LAYER_TAG), nullptr);
 }
 
 // The swipe to a nebula must begin in a corner of the map; the chat, open over that corner, can still be closed.
@@ -385,8 +443,8 @@ TEST_P(ShapedStarMapGuideTest, ThePlanetsBubbleLeavesThePlanetInSight) {
                                       << drawn.height << ", the bubble at " << over.x << "," << over.y;
 }
 
-// An engine shows one step at a time: a guide on the star map that a later step overtakes, as when a level guide starts
-// again from its first step, gives the screen back, or the two would each keep the touch that the other needs.
+// An engine shows one step at a time: a guide on the star map that a later step overtakes, as when a level guide
+// starts again from its first step, gives the screen back, or the two would each keep the touch that the other needs.
 TEST_F(StarMapGuideTest, AStarMapGuideThatAnotherStepOvertakesGivesTheScreenBack) {
   Arrive();
   LEVEL_GUIDE::eventProgressDisplay("StartTianTi_2");
