@@ -32,8 +32,9 @@ using engine::Vec2;
 constexpr int kPatientFrames = 400 * 60;
 constexpr int kGraceFrames = 2 * 60;
 constexpr double kServerSeconds = 30;
-// A game server of the client's own may be waiting on another player's client, which runs at its own pace.
-constexpr int kSharedServerGraceFrames = 60 * 60;
+// A game server of the client's own may be waiting on another player's client, which runs at its own pace: on a busy
+// machine that can take more than a minute.
+constexpr int kSharedServerGraceFrames = 3 * 60 * 60;
 // Enough to dial the driver's own server and be answered. A reply that takes longer is waited for at real speed.
 constexpr int kPromptReplyFrames = 60;
 
