@@ -60,11 +60,6 @@ std::weak_ptr<clsUniverseGuide>& running() {
   return guide;
 }
 
-// While something covers the map the layer keeps no touch, so that the player can put that away first.
-void standAsideWhileCovered(engine::TouchListener& keeper, std::optional<int> planetId, std::optional<int> nebularId) {
-  keeper.enabled = !IsStarMapCovered(planetId, nebularId);
-}
-
 bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
   while (node && node != ancestor) node = node->GetParent();
   return ancestor && node;
@@ -218,7 +213,7 @@ void clsUniverseGuide::guideToNebular(int nebularId, std::function<void()> callb
 
   arrival_ = TIMER::ObjCallFre(this, 0, [this, nebularId, target, callback = std::move(callback)] {
     const GUIDE_TARGETS::StarMap* map = GetStarMap();
-    if (!map || map->GetCurNebularIdx() != target) return standAsideWhileCovered(*keeper_, {}, nebularId);
+    if (!map || map->GetCurNebularIdx() != target) return standAsideWhileCovered({}, nebularId);
     TIMER::ObjRemoveTimer(this, arrival_);
     MASK_WIDGET::TakeDown(swallowLayer_);
     MASK_WIDGET::TakeDown(arrow_);
@@ -267,7 +262,7 @@ void clsUniverseGuide::guideToPlanet(int planetId, std::function<void()> callbac
   MASK_WIDGET::GuideCanvas().AddChild(swallowLayer_, kSwallowZ);
   MAIN_PANEL::SetMainPanelTouchEnabled(false);
   map.SetMoveEnabled(false);
-  aside_ = TIMER::ObjCallFre(this, 0, [this, planetId] { standAsideWhileCovered(*keeper_, planetId, {}); });
+  aside_ = TIMER::ObjCallFre(this, 0, [this, planetId] { standAsideWhileCovered(planetId, {}); });
 
   map.MoveToPlanet(planetId, IfAlive(this, [this, planetId, size, callback = std::move(callback)] {
                      clsObject* planet = GetStarMap() ? GetStarMap()->FindPlanet(planetId) : nullptr;
@@ -303,6 +298,14 @@ void clsUniverseGuide::stopPlanetGuide() {
   MASK_WIDGET::TakeDown(arrow_);
   MASK_WIDGET::TakeDown(swallowLayer_);
   MAIN_PANEL::SetMainPanelTouchEnabled(true);
+}
+
+// While something covers the map the guide keeps no touch, so that the player can put that away first, and its bubble
+// does not stand over it.
+void clsUniverseGuide::standAsideWhileCovered(std::optional<int> planetId, std::optional<int> nebularId) {
+  const bool covered = IsStarMapCovered(planetId, nebularId);
+  keeper_->enabled = !covered;
+  if (bubble_ && bubble_->IsValid()) bubble_->GetCProto().SetVisible(!covered);
 }
 
 void clsUniverseGuide::takeOver() {

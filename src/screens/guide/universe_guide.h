@@ -46,6 +46,7 @@ class clsUniverseGuide : public clsObject {
   void OnRelease() override;
 
   void takeOver();
+  void standAsideWhileCovered(std::optional<int> planetId, std::optional<int> nebularId);
   void showBubble(std::string content, int guiderId);
   void finish(std::span<const std::string_view> steps);
   void guideToNebular(int nebularId, std::function<void()> callback);
