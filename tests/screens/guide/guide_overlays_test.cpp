@@ -10,6 +10,7 @@
 #include "screens/common/change_head_window.h"
 #include "screens/common/common_rule_window.h"
 #include "screens/guide/drag_mask_widget.h"
+#include "screens/guide/hp_max_prompt_widget.h"
 #include "screens/guide/level_guide.h"
 #include "screens/guide/mask_widget.h"
 #include "screens/guide/newbie.h"
@@ -95,6 +96,33 @@ TEST_F(GuideTest, OnlyATapThatBeginsAndEndsInTheHoleReachesTheControl) {
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(hasOverlay());
   EXPECT_FALSE(MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::NEWBIE_PROMPT_TAG));
+}
+
+TEST_F(GuideTest, ThePressPromptLeavesItsButtonWorkingAndTellsOfATapInside) {
+  LogIn();
+  const engine::Rect area = button().GetWorldBounds();
+  const engine::Vec2 inside = area.Center(), outside{area.Right() + 300, area.Top()};
+  int released = 0;
+  HOOK::AddHook(HP_MAX_PROMPT_WIDGET::SpecificBattleSkillMaxRelease, "test", [&] { ++released; });
+  const auto pieces = [] { return MASK_WIDGET::GuideCanvas().GetChildren().size(); };
+  const size_t before = pieces();
+  const auto prompt = HP_MAX_PROMPT_WIDGET::Create(area);
+  prompt->Show();
+  prompt->Show();  // Once up, it stays as it is: a press effect, an arrow and the touch listener.
+  EXPECT_EQ(pieces(), before + 3);
+
+  touch(inside, inside);
+  touch(outside, outside);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(released, 1);
+
+  prompt->Release();
+  EXPECT_FALSE(prompt->IsShown());
+  EXPECT_EQ(pieces(), before);
+  touch(inside, inside);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(released, 1);
+  HOOK::DelHook(HP_MAX_PROMPT_WIDGET::SpecificBattleSkillMaxRelease, "test");
 }
 
 bool overlaps(const engine::Rect& a, const engine::Rect& b) {
