@@ -241,6 +241,26 @@ TEST_F(GuideTest, AControlUnderAnotherWindowIsCovered) {
   EXPECT_FALSE(GUIDE_STEPS::IsCovered(target));
 }
 
+// A layer over a control that only listens, as the ladder's spiral does for its drags, lets a tap on to the control; a
+// layer that keeps touches covers it.
+TEST_F(GuideTest, OnlyALayerThatKeepsTouchesCoversAControl) {
+  LogIn();
+  USER_CHANGEHEAD_WINDOW::Open();
+  WaitUntil([this] { return IsShown("ui_main_change_photo:panel.btn_close"); }, "the window");
+  const std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
+  engine::Node* close = window->GetChildByPath("panel.btn_close");
+  const GUIDE_STEPS::Target target{.screen = window, .widget = close, .hole = close->GetWorldBounds()};
+  for (const bool swallows : {false, true}) {
+    auto layer = GetDirector().Make<engine::Node>();
+    layer->SetSize(GetDirector().GetVisibleSize());
+    layer->AddTouchListener({.swallows = swallows});
+    window->GetCProto().AddChild(layer, 1000);
+    EXPECT_EQ(GUIDE_STEPS::IsCovered(target), swallows)
+        << (swallows ? "a layer that keeps touches" : "one that listens");
+    layer->RemoveFromParent();
+  }
+}
+
 // Any dialogue's close fires every engine's hook; each moves only when the dialogue was its own step.
 TEST_F(GuideTest, ADialogueMovesOnlyTheEngineThatShowedIt) {
   LogIn();
