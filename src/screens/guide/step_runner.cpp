@@ -154,6 +154,9 @@ void clsStepRunner::Display(std::optional<std::string> step) {
   }
   const GuideStep* row = FindStep(name);
   if (!row) return;
+  // Nor may another engine's, left behind as when its guide starts again with a line of dialogue. A step on the map
+  // takes the map over itself once the map is in front.
+  if (row->OperationType != OPERATION_TYPE_MAIN_PANEL_SLIDE) UNIVERSE_GUIDE::StopRunning();
   if (policy_.beforeShow) policy_.beforeShow(name);
   show(name, *row);
 }

@@ -572,6 +572,22 @@ TEST_F(StarMapGuideTest, AStarMapGuideThatAnotherStepOvertakesGivesTheScreenBack
   EXPECT_EQ(bubbles, 1);
 }
 
+// A step that another engine shows takes the screen too: the old guide on the star map, left behind by a guide that
+// starts again with a line of dialogue, would keep every touch from the step after that line.
+TEST_F(StarMapGuideTest, ADialogueOfAnotherEngineTakesTheOldStarMapGuideDown) {
+  Arrive();
+  LEVEL_GUIDE::eventProgressDisplay("StartTianTi_2");
+  WaitUntil([&] { return !touchReaches("ui_main:chat_panel.btn_open"); }, "the planet in front");
+  OPTIONAL_GUIDE::eventProgressDisplay("HeroUpGrade");
+  Wait("ui_newbie_talk:talk_panel");
+  Tap("640,300");
+  WaitGone("ui_newbie_talk:");
+  Settle();
+  EXPECT_TRUE(touchReaches("ui_main:btn_panel.btn_flex"));
+  Tap("ui_main:btn_panel.btn_flex");
+  WaitUntil([] { return OPTIONAL_GUIDE::GetCurrentStep() == "HeroUpGrade_2"; }, "the lesson's next step");
+}
+
 // The HUD goes along onto the scene of a mode. A return to it there is no return to the main screen, and starts no
 // level guide: its steps on the star map would wait there, over the mode, for a map that is off stage.
 TEST_F(StarMapGuideTest, ALevelGuideStartsOnlyOnTheMainScene) {
