@@ -83,15 +83,14 @@ void readyForLesson(server::Context& player, const LessonStart& start) {
   const NewbieGuideTable& guide = player.tables.Get<NewbieGuideTable>();
   TypedRewardMap kit{.resource = {{ResourceType::Gas, kLessonGas}}};
   for (const int item : kExpItems) kit.item[item] = kOfEachExpItem;
-  const Requirement& sniper = player.tables.Get<RoleTable>().Role.At(kSniper).SummonRequirement;
-  const Requirement& starSkill = player.tables.Get<SkillTable>().StarSkill.At(kFirstStarSkill).SummonRequirement;
-  for (const Requirement* price : {&sniper, &starSkill}) {
-    for (const auto& [item, count] : price->item) kit.item[item] += count;
-  }
   server::Grant(player, kit);
   // The sniper's own lesson may follow a win of its planet only while he is not yet in the fleet.
   if (comesBefore(guide, "NewJujishou", start.lesson) && !save.Role.contains(kSniper)) {
     server::GrantRole(player, kSniper);
+  }
+  // The upgrade lesson has raised the fleet, so that its skills may rise too.
+  if (comesBefore(guide, "HeroUpGrade", start.lesson)) {
+    for (auto& [typeId, role] : save.Role) role.Level = std::max(role.Level, kLessonLevel);
   }
   if (comesBefore(guide, "NewStarSkill", start.lesson)) save.StarSkillGrades.try_emplace(kFirstStarSkill, 1);
 }
