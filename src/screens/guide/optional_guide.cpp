@@ -79,13 +79,11 @@ void start(const std::string& lesson, std::function<void()> onOk) {
   });
 }
 
-bool isShown(std::string_view layout) {
-  const auto screen = GUIDE_ANCHORS::Find(layout);
-  return screen && screen->GetCProto().IsShown();
-}
+// Open is alive, even while a window over it hides it: the summon camp hides the nebula that it was opened from.
+bool isOpen(std::string_view layout) { return GUIDE_ANCHORS::Find(layout) != nullptr; }
 
-bool isNebulaOpen() { return std::ranges::any_of(kNebulae, isShown); }
-bool isChapterOpen() { return isShown("ui_paotu_panel"); }
+bool isNebulaOpen() { return std::ranges::any_of(kNebulae, isOpen); }
+bool isChapterOpen() { return isOpen("ui_paotu_panel"); }
 
 GUIDE_TARGETS::Formation* formation() {
   return dynamic_cast<GUIDE_TARGETS::Formation*>(GUIDE_ANCHORS::Find("fight_ui_arrange").get());
