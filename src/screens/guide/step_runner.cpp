@@ -302,15 +302,18 @@ bool IsCovered(const Target& target) {
   if (!target.screen || !target.screen->GetCProto().IsOnStage() || !target.screen->GetCProto().IsShown()) return true;
   const std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
   if (window && window != target.screen) return true;
-  // A control is covered when a touch on its middle would go to something else first: a layer drawn over its screen.
+  // A control is covered when a touch on its middle would not reach it: a layer drawn over its screen keeps it. A
+  // layer that only listens, as the ladder's drag layer over its planets does, lets the touch go on to the control.
   const auto* control = dynamic_cast<const engine::Widget*>(target.widget);
   if (!control || !control->IsTouchable()) return false;
   const engine::Node& guide = MASK_WIDGET::GuideCanvas();
+  bool heardElsewhere = false;
   for (const engine::Node* hearer : GetDirector().GetInput().NodesAt(target.hole.Center())) {
     if (isWithin(hearer, guide)) continue;
-    return !isWithin(hearer, *target.widget);
+    if (isWithin(hearer, *target.widget)) return false;
+    heardElsewhere = true;
   }
-  return false;
+  return heardElsewhere;
 }
 
 // A screen may fire the step as it is made, before it has come on stage: its control is looked for until it shows.

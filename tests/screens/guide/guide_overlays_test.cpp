@@ -241,6 +241,25 @@ TEST_F(GuideTest, AControlUnderAnotherWindowIsCovered) {
   EXPECT_FALSE(GUIDE_STEPS::IsCovered(target));
 }
 
+// A layer over the control that only listens, as the ladder's drag layer over its planets does, lets the touch go on
+// to it, so the spotlight comes; one that keeps the touch covers it.
+TEST_F(GuideTest, OnlyALayerThatKeepsTheTouchCoversAControl) {
+  LogIn();
+  USER_CHANGEHEAD_WINDOW::Open();
+  WaitUntil([this] { return IsShown("ui_main_change_photo:panel.btn_close"); }, "the window");
+  const std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
+  engine::Node* close = window->GetChildByPath("panel.btn_close");
+  const GUIDE_STEPS::Target target{.screen = window, .widget = close, .hole = close->GetWorldBounds()};
+  const engine::NodePtr listening = MASK_WIDGET::ScreenLayer();
+  listening->AddTouchListener({.began = [](engine::Touch&) { return true; }});
+  window->GetCProto().AddChild(listening, 100);
+  EXPECT_FALSE(GUIDE_STEPS::IsCovered(target));
+  const engine::NodePtr keeping = MASK_WIDGET::ScreenLayer();
+  keeping->AddTouchListener({.swallows = true});
+  window->GetCProto().AddChild(keeping, 101);
+  EXPECT_TRUE(GUIDE_STEPS::IsCovered(target));
+}
+
 // Any dialogue's close fires every engine's hook; each moves only when the dialogue was its own step.
 TEST_F(GuideTest, ADialogueMovesOnlyTheEngineThatShowedIt) {
   LogIn();
@@ -321,9 +340,11 @@ TEST_F(GuideTest, AStepWithoutItsTargetLeavesNothingWaiting) {
   ACHIEVEMENT_WINDOW::Open();
   Wait("ui_task_achievement:panel.info_panel.scrollview");
   drive::Target("ui_task_achievement:panel.info_panel.scrollview").Find(GetDirector())->SetName("gone");
+  // The lesson's last step: shown, it would have put the lesson aside on the player.
+  USER::GetPlayer().SetOptionalGuideEventName("GetReward");
   OPTIONAL_GUIDE::eventProgressDisplay("GetReward_2");
   EXPECT_FALSE(hasOverlay());
-  EXPECT_FALSE(HOOK::HasHook("GetReward_3", "uniqGetReward_3Key"));
+  EXPECT_EQ(USER::GetPlayer().GetOptionalGuideEventName(), "GetReward");
 }
 
 // A lesson's step into a tab keeps every tap from its window until the tab has come in, however long that takes, and
