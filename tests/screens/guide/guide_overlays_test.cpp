@@ -340,9 +340,11 @@ TEST_F(GuideTest, AStepWithoutItsTargetLeavesNothingWaiting) {
   ACHIEVEMENT_WINDOW::Open();
   Wait("ui_task_achievement:panel.info_panel.scrollview");
   drive::Target("ui_task_achievement:panel.info_panel.scrollview").Find(GetDirector())->SetName("gone");
+  // The lesson's last step: shown, it would have put the lesson aside on the player.
+  USER::GetPlayer().SetOptionalGuideEventName("GetReward");
   OPTIONAL_GUIDE::eventProgressDisplay("GetReward_2");
   EXPECT_FALSE(hasOverlay());
-  EXPECT_FALSE(HOOK::HasHook("GetReward_3", "uniqGetReward_3Key"));
+  EXPECT_EQ(USER::GetPlayer().GetOptionalGuideEventName(), "GetReward");
 }
 
 // A lesson's step into a tab keeps every tap from its window until the tab has come in, however long that takes, and
