@@ -6,6 +6,7 @@
 #include "core/hook.h"
 #include "core/hook_types.h"
 #include "core/import.h"
+#include "core/step_hook.h"
 #include "drive/target.h"
 #include "engine/director.h"
 #include "engine/skeleton.h"
@@ -462,6 +463,19 @@ TEST_F(GuideTest, TheEnchantmentGuideIsOverOnceItsWindowOpens) {
   WaitUntil([] { return LEVEL_GUIDE::GetCurrentStep() == "StartEnchantment_4"; }, "the window's step");
   Settle();
   EXPECT_TRUE(USER::GetPlayer().GetLevelGuideIsFinished(35).value_or(false));
+}
+
+// The skill-point lesson ends with its second line, and leads on to the star-skill upgrade once the player has claimed
+// the nebula's reward.
+TEST_F(GuideTest, TheSkillPointLessonLeadsOnOnceTheRewardIsClaimed) {
+  LogIn();
+  OPTIONAL_GUIDE::eventProgressDisplay("GetSkillPoint_1");
+  Tap("640,300");
+  WaitGone("ui_newbie_talk:");
+  Settle();
+  EXPECT_EQ(USER::GetPlayer().GetAllThreeStarIsFinished(), 1);
+  HOOK::DoKeyedStep("StarskillUpGrade_7");
+  Expect("ui_newbie_talk:talk_panel", "科技点数能让星际技能升级，回到基地试试吧。");
 }
 
 // The guides on screens of every shape.
