@@ -50,7 +50,8 @@ TEST_F(NewcomerTest, WinsTheFirstNebulaHoweverItDrawsUp) {
     SCOPED_TRACE(name);
     for (int seed = 1; seed <= kSeeds; ++seed) {
       for (const Debrief& debrief : play(squads, 10109, seed)) {
-        EXPECT_TRUE(debrief.seconds > 10 && debrief.seconds < 55) << debrief.seconds << " s, seed " << seed;
+        // Full ranks take 20 to 45 s here; three units fire far less, but still win before the stage's clock runs out.
+        EXPECT_TRUE(debrief.seconds > 10 && debrief.seconds < 80) << debrief.seconds << " s, seed " << seed;
         EXPECT_GT(debrief.healthLost, 0.05) << "a walkover, seed " << seed;
       }
     }

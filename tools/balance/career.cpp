@@ -339,10 +339,9 @@ std::vector<int> Career::listHeroes() const {
   return heroes;
 }
 
-void PlayCareer(const Tables& tables,
+void PlayCareer(Career& career,
                 const std::function<void(int planetId, const UserSaveData&, const TROOP::TroopData&)>& attack) {
-  Career career(tables);
-  for (const auto& [planetId, row] : tables.Get<ChartTable>().Planet) {
+  for (const auto& [planetId, row] : career.GetTables().Get<ChartTable>().Planet) {
     career.PrepareFor(planetId);
     const TROOP::TroopData fleet = career.GetFleet();
     attack(planetId, career.GetSave(), fleet);
@@ -365,16 +364,23 @@ UserSaveData GrowToLevel(const Tables& tables, int level, int64_t userId) {
 
 std::map<int, TROOP::TroopData> FleetsOfCareer(const Tables& tables) {
   std::map<int, TROOP::TroopData> fleets;
-  PlayCareer(tables,
+  Career career(tables);
+  PlayCareer(career,
              [&](int planetId, const UserSaveData&, const TROOP::TroopData& fleet) { fleets[planetId] = fleet; });
   return fleets;
 }
 
 std::map<int, TROOP::TroopData> FleetsByLevel(const Tables& tables) {
   std::map<int, TROOP::TroopData> fleets;
-  PlayCareer(tables, [&](int, const UserSaveData& player, const TROOP::TroopData& fleet) {
+  Career career(tables);
+  PlayCareer(career, [&](int, const UserSaveData& player, const TROOP::TroopData& fleet) {
     fleets.try_emplace(player.Level, fleet);
   });
+  const int topLevel = tables.Get<UserTable>().Level.rbegin()->first;
+  for (int level = career.GetSave().Level; level <= topLevel; ++level) {
+    career.GrowTo(level);
+    fleets.try_emplace(level, career.GetFleet());
+  }
   return fleets;
 }
 

@@ -16,6 +16,7 @@ class Career {
   // `userId` is the id of the account whose save it grows, which its heroes' and equipment's ids carry.
   explicit Career(const Tables& tables, int64_t userId = 0);
 
+  const Tables& GetTables() const { return tables_; }
   const UserSaveData& GetSave() const { return player_->save; }
   // The battles won so far, those of the days spent on planets already won included.
   int GetBattles() const { return battles_; }
@@ -64,9 +65,9 @@ class Career {
   std::map<int, int> sources_;    // Item to the last Normal planet won that drops it.
 };
 
-// Plays the career to its end: before each Normal planet, `attack` gets the planet, the player and the fleet with which
-// it first attacks it.
-void PlayCareer(const Tables& tables,
+// Plays the campaign to its end: before each Normal planet, `attack` gets the planet, the player and the fleet with
+// which it first attacks it.
+void PlayCareer(Career& career,
                 const std::function<void(int planetId, const UserSaveData&, const TROOP::TroopData&)>& attack);
 
 // The model player as it is once it first has that level: every planet that it met on the way won, its heroes trained
@@ -76,7 +77,9 @@ UserSaveData GrowToLevel(const Tables& tables, int level, int64_t userId);
 // The fleet with which the model player first attacks each Normal planet.
 std::map<int, TROOP::TroopData> FleetsOfCareer(const Tables& tables);
 
-// The fleet of each level that the player has when it attacks a planet: the first of those fleets.
+// The fleet of each level that the player has when it attacks a planet: the first of those fleets. Past the campaign's
+// end the player plays on, on the planets that it has won and with what each day gives, and so has a fleet of every
+// level from there to the highest.
 std::map<int, TROOP::TroopData> FleetsByLevel(const Tables& tables);
 
 // The fleet of a player of that level: the one of the highest level up to it, so never ahead of the player.

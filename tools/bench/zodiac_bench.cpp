@@ -47,7 +47,7 @@ void zodiac_difficulty(benchmark::State& state) {
   drive::Driver driver({.opening = Opening::EmptyScene});
   double leastWinShare = 1, walkovers = 0;
   for (auto _ : state) {
-    const Fleets fleets = FleetsOfCareer(GetTables());
+    const Fleets fleets = FleetsByLevel(GetTables());
     const ZodiacTable& zodiac = GImport<ZodiacTable>();
     fmt::print("constellation enemies fleet | won seconds health lost\n");
     for (int constellation = 1; constellation <= kZodiacConstellations; ++constellation) {

@@ -113,6 +113,12 @@ void grown(Driver& driver, Args args) {
   driver.GetServer().EditPlayer(args[0], [&](server::Context& player) { MakeGrown(player, args.Int(1)); });
 }
 
+// Makes that lesson or level guide the next that the account's player meets, as a scenario that plays it needs.
+void guideReady(Driver& driver, Args args) {
+  driver.Relaunch();
+  driver.GetServer().EditPlayer(args[0], [&](server::Context& player) { MakeGuideReady(player, args[1]); });
+}
+
 // Moves the clock that the client and the local server share forward to the next time that it reads HH:MM in local
 // time, tomorrow when that has passed today, and lets one frame run, so that what falls due on the way runs then.
 void clockTo(Driver& driver, Args args) {
@@ -192,6 +198,7 @@ constexpr Command kCommands[] = {
     {"lack", "ACCOUNT TEXT", lack},
     {"grown", "ACCOUNT LEVEL", grown},
     {"ruins_again", "ACCOUNT", ruinsAgain},
+    {"guide_ready", "ACCOUNT EVENT", guideReady},
     {"chat_lines", "ACCOUNT N", chatLines},
     {"battle", "TEAM TEAM SEED", battle},
     {"start_battle", "TEAM TEAM SEED", [](Driver&, Args args) { createBattle(args)->Start(); }},

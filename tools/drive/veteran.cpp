@@ -5,9 +5,11 @@
 #include "base/codec.h"
 #include "content/rules/campaign.h"
 #include "content/tables/item_table.h"
+#include "content/tables/newbie_guide_table.h"
 #include "content/tables/role_table.h"
 #include "content/tables/skill_table.h"
 #include "content/tables/user_table.h"
+#include "server/modules/modules.h"
 #include "server/player/rewards.h"
 
 namespace tormelix::drive {
@@ -20,9 +22,10 @@ constexpr int kOfEachItem = 200;
 constexpr int kEnergy = 10'000'000;
 constexpr int64_t kOfEachCurrency = 5'000'000;
 
-void conquer(const ChartTable& chart, UserSaveData& save, int nextPlanetId) {
+void conquer(const ChartTable& chart, UserSaveData& save, int nextPlanetId,
+             std::initializer_list<ChartTag> tags = {ChartTag::Normal, ChartTag::Ace}) {
   ChartTracks tracks = save.Chart();
-  for (const ChartTag tag : {ChartTag::Normal, ChartTag::Ace}) {
+  for (const ChartTag tag : tags) {
     for (const auto& [planetId, row] : chart.Planet) {
       if (planetId < nextPlanetId && IsPlanetOpen(chart, tracks[tag], planetId, save.Level)) {
         RecordWin(chart, tracks, tag, planetId, kFullPlanetStars);
@@ -30,6 +33,66 @@ void conquer(const ChartTable& chart, UserSaveData& save, int nextPlanetId) {
     }
   }
   save.Task[std::string(kChartTaskKey)].UserData = Encode(tracks);
+}
+
+// Where the campaign stands when a lesson is next: the first planet not yet won. A lesson that only a login resumes
+// is recorded as begun, as a player who left it midway finds it.
+struct LessonStart {
+  std::string_view lesson;
+  int nextPlanetId;
+  bool isResumed = false;
+};
+constexpr LessonStart kLessonStarts[] = {
+    {"HeroUpGrade", 10103},   {"HeroSkillUp", 10103, true},      {"FourthBattle", 10103, true},
+    {"NewJujishou", 10103},   {"ArrangeJujishou", 10103},        {"FifthBattle", 10104},
+    {"NewStarSkill", 10105},  {"SetStarSkill", 10106, true},     {"HeroUPStar", 10107},
+    {"GetSkillPoint", 10109}, {"StarskillUpGrade", 10201, true}, {"GetReward", 10109},
+    {"HeroEvolve", 10108},    {"ArrangeNewYiLiaoJi", 10205},     {"StartHeroic", 10406},
+    {"ArrangeFuwen", 30407},
+};
+
+constexpr int kLessonLevel = 5;
+constexpr int kSniper = 2102;
+constexpr int kFirstStarSkill = 51012;
+constexpr int kOfEachExpItem = 20;
+constexpr int kExpItems[] = {1001, 1002, 1003};
+constexpr int64_t kLessonGas = 500'000;
+
+// True when lesson "earlier" comes before "lesson" in the guide table.
+bool comesBefore(const NewbieGuideTable& table, std::string_view earlier, std::string_view lesson) {
+  const auto keyOf = [&](std::string_view name) {
+    for (const auto& [key, row] : table.EventTotal) {
+      if (row.EventName == name) return key;
+    }
+    return 0;
+  };
+  return keyOf(earlier) < keyOf(lesson);
+}
+
+void readyForLesson(server::Context& player, const LessonStart& start) {
+  UserSaveData& save = player.save;
+  const ChartTable& chart = player.tables.Get<ChartTable>();
+  const std::optional<int> chapter = chart.GetChapterIdByProgress(start.nextPlanetId);
+  save.Level = std::max({save.Level, kLessonLevel, chapter ? chart.Chapter.At(*chapter).LevelLimit : 0});
+  conquer(chart, save, start.nextPlanetId, {ChartTag::Normal});
+  for (const auto& [planetId, row] : chart.Planet) {
+    if (planetId < start.nextPlanetId) server::NoteFirstWin(player, planetId);
+  }
+  if (start.isResumed) save.OptionalGuideEventName = start.lesson;
+
+  const NewbieGuideTable& guide = player.tables.Get<NewbieGuideTable>();
+  TypedRewardMap kit{.resource = {{ResourceType::Gas, kLessonGas}}};
+  for (const int item : kExpItems) kit.item[item] = kOfEachExpItem;
+  server::Grant(player, kit);
+  // The sniper's own lesson may follow a win of its planet only while he is not yet in the fleet.
+  if (comesBefore(guide, "NewJujishou", start.lesson) && !save.Role.contains(kSniper)) {
+    server::GrantRole(player, kSniper);
+  }
+  // The upgrade lesson has raised the fleet, so that its skills may rise too.
+  if (comesBefore(guide, "HeroUpGrade", start.lesson)) {
+    for (auto& [typeId, role] : save.Role) role.Level = std::max(role.Level, kLessonLevel);
+  }
+  if (comesBefore(guide, "NewStarSkill", start.lesson)) save.StarSkillGrades.try_emplace(kFirstStarSkill, 1);
 }
 
 }  // namespace
@@ -67,6 +130,14 @@ void MakeGrown(server::Context& player, int level) {
   save.Task[std::string(kChartTaskKey)] = std::move(grown.Task.at(std::string(kChartTaskKey)));
   // A night's rest fills the energy up.
   save.Energy = std::max(grown.Energy, player.tables.Get<UserTable>().GetEnergyLimit(save.Level));
+}
+
+void MakeGuideReady(server::Context& player, std::string_view event) {
+  server::ReopenGuidesFrom(player, event);
+  const auto lesson = std::ranges::find(kLessonStarts, event, &LessonStart::lesson);
+  if (lesson != std::end(kLessonStarts)) return readyForLesson(player, *lesson);
+  const GuideEventRow* guide = player.tables.Get<NewbieGuideTable>().FindEvent(event);
+  player.save.Level = std::max(player.save.Level, guide->LevelRequirement);
 }
 
 }  // namespace tormelix::drive

@@ -1,6 +1,8 @@
 // A save for scenarios that need what a new account cannot reach: sweeps, the Ace track, air units, star skills.
 #pragma once
 
+#include <string_view>
+
 namespace tormelix::server {
 struct Context;
 }
@@ -15,5 +17,12 @@ void MakeVeteran(server::Context& player, int level, int nextPlanetId);
 // their stars, quality, skills and equipment, its star skills, its bag and purse, and the campaign that it won on the
 // way. Everything in it was paid for as a player pays.
 void MakeGrown(server::Context& player, int level);
+
+// Makes that lesson or level guide the next that the player meets: the forced guide and the guides before it are
+// finished, it and those after it are not. For a lesson the campaign is won with three stars up to the planet whose win
+// starts it, or past it when a login is what resumes it, and the player has what its steps spend: a level above the
+// first, experience items, the sniper's pieces, the first star skill's pieces, gas and the heroes and star skill that
+// the lessons before it gave. For a level guide the player stands at its level.
+void MakeGuideReady(server::Context& player, std::string_view event);
 
 }  // namespace tormelix::drive

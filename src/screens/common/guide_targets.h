@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/event_type.h"
@@ -17,6 +18,16 @@ namespace tormelix::engine {
 class Node;
 class Widget;
 }  // namespace tormelix::engine
+namespace tormelix::UI_BASE {
+class clsUIBase;
+}
+
+namespace tormelix::SUMMON_CAMP_WINDOW {
+
+// On the camp, 0.1 s after it has opened. The guide waits for it before it points at the star-skill tab.
+inline constexpr EventType<> SUMMON_CAMP_WINDOW_VISIBLE{"SUMMON_CAMP_WINDOW_VISIBLE"};
+
+}  // namespace tormelix::SUMMON_CAMP_WINDOW
 
 namespace tormelix::GUIDE_TARGETS {
 
@@ -84,6 +95,13 @@ struct SummonCamp {
 struct SummonWindow {
   virtual ~SummonWindow() = default;
   virtual void setAddSkillEnable(int tabId = 5, bool enable = false) = 0;
+  // The page of a tab (1 heroes, 2 the race of men, 5 star skills) once it has been shown, or null.
+  virtual UI_BASE::clsUIBase* GetTabPage(int tabId) const = 0;
+  // The size of a unit button: on the race tab of that slot of that row, or of its first unit's without one; on the
+  // hero tab of its first hero's frame. None while the tab has not been shown.
+  virtual std::optional<engine::Size> GetRoleButtonSizeRen(
+      std::optional<std::pair<std::string_view, std::string_view>> rowAndSlot = {}) const = 0;
+  virtual std::optional<engine::Size> GetRoleButtonSizeHero() const = 0;
 };
 
 // The ladder screen: the player's rank, where a rank stands on its list, and a planet's star button there.

@@ -182,10 +182,19 @@ void listKeyPress(engine::TextField& field, const engine::TextFieldEvent& event)
 }
 
 void ReloadChangedFiles() {
+  // The frame loop stands still while the tables change under it, and is given back as it was found: a broken table
+  // must not stop every timer of the game for good, nor may the reload end a pause that the trace window holds.
   engine::Director& director = GetDirector();
-  if (!director.IsPaused()) director.SetPaused(true);
-  const std::vector<std::string> updated = GRuntimeReimport();
-  director.SetPaused(false);
+  const bool wasPaused = director.IsPaused();
+  director.SetPaused(true);
+  std::vector<std::string> updated;
+  try {
+    updated = GRuntimeReimport();
+  } catch (...) {
+    director.SetPaused(wasPaused);
+    throw;
+  }
+  director.SetPaused(wasPaused);
   if (updated.empty()) {
     MSG_BOX::CreateTips("no file updated!");
   } else {

@@ -115,11 +115,9 @@ bool adjustOptional(const std::string&, const GuideStep& row, GUIDE_STEPS::Targe
   const std::string& layout = row.JsonFilePath.value_or("");
   const std::string& path = row.ButtonPath.value_or("");
   const engine::Rect b = target.hole;
-  if (layout == "ui_hero_role" && !path.empty() && (path.size() <= 5 || has(path, "btn_evolve"))) {
+  if (layout == "ui_hero_role" && has(path, "btn_evolve")) {
     const auto* window = dynamic_cast<GUIDE_TARGETS::HeroWindow*>(target.screen.get());
-    if (!window) return false;
-    const std::optional<engine::Rect> hole =
-        path.size() <= 5 ? window->FindSkill(std::stoi(path)) : window->FindEvolveButton();
+    const std::optional<engine::Rect> hole = window ? window->FindEvolveButton() : std::nullopt;
     if (!hole) return false;
     target = {.screen = target.screen, .hole = *hole};
     return true;

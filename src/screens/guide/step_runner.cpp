@@ -1,6 +1,7 @@
 #include "screens/guide/step_runner.h"
 
 #include "core/const.h"
+#include "core/event.h"
 #include "core/hook.h"
 #include "core/import.h"
 #include "core/log.h"
@@ -30,6 +31,7 @@ constexpr int kWaitingLayerZ = 100;
 constexpr double kTargetPatience = 3;
 constexpr double kPollSeconds = 1.0 / 30;
 constexpr double kStripHeight = 110;
+constexpr std::string_view kStarSkillTabButton = "panel.set_info.check_btn_panel.check_btn_starskill";
 
 bool has(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
@@ -41,6 +43,41 @@ std::optional<Target> targetOf(std::shared_ptr<UI_BASE::clsUIBase> screen, std::
   engine::Node* widget = screen->GetChildByPath(path);
   if (!widget || !widget->IsShown()) return std::nullopt;
   return Target{.screen = std::move(screen), .widget = widget, .hole = widget->GetWorldBounds()};
+}
+
+// The summon window's tabs whose pages a step may point into, instead of into the window itself.
+std::optional<int> summonTabOf(std::string_view layout) {
+  if (layout == "ui_summon_camp_hero") return 1;
+  if (layout == "ui_summon_camp_ren") return 2;
+  if (layout == "ui_summon_camp_starskill") return 5;
+  return std::nullopt;
+}
+
+// A control of a page of the summon window, its spotlight on the window. A unit button is lit by the size of a unit's
+// card, its top edge kept; the lessons cut the lowest 30 of a button of the race tab, where the unit's name stands.
+std::optional<Target> summonTabTarget(int tab, const GuideStep& row, Engine engine) {
+  std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
+  const auto* summon = dynamic_cast<const GUIDE_TARGETS::SummonWindow*>(window.get());
+  const UI_BASE::clsUIBase* page = summon ? summon->GetTabPage(tab) : nullptr;
+  const std::string& path = row.ButtonPath.value_or("");
+  engine::Node* widget = page ? page->GetChildByPath(path) : nullptr;
+  if (!widget || !widget->IsShown()) return std::nullopt;
+  Target target{.screen = std::move(window), .widget = widget, .hole = widget->GetWorldBounds()};
+  if (tab == 5) return target;
+  const bool lesson = engine == Engine::Optional;
+  std::optional<engine::Size> size;
+  if (tab == 1) {
+    size = summon->GetRoleButtonSizeHero();
+  } else if (lesson && path == "bg.HeroInfoView.gd_2.img.btn_2110") {
+    size = summon->GetRoleButtonSizeRen(std::pair<std::string_view, std::string_view>{"gd_2", "btn_2110"});
+  } else {
+    size = summon->GetRoleButtonSizeRen();
+  }
+  if (!size) return std::nullopt;
+  engine::Rect& hole = target.hole;
+  const double cut = lesson && tab == 2 ? 30 : 0;
+  hole = {hole.x, hole.Top() - size->height + cut, size->width, size->height - cut};
+  return target;
 }
 
 bool isWithin(const engine::Node* node, const engine::Node& ancestor) {
@@ -117,6 +154,9 @@ void clsStepRunner::Display(std::optional<std::string> step) {
   }
   const GuideStep* row = FindStep(name);
   if (!row) return;
+  // Nor may another engine's, left behind as when its guide starts again with a line of dialogue. A step on the map
+  // takes the map over itself once the map is in front.
+  if (row->OperationType != OPERATION_TYPE_MAIN_PANEL_SLIDE) UNIVERSE_GUIDE::StopRunning();
   if (policy_.beforeShow) policy_.beforeShow(name);
   show(name, *row);
 }
@@ -136,6 +176,16 @@ void clsStepRunner::show(const std::string& step, const GuideStep& row) {
                           path.size() <= (policy_.engine == Engine::Optional ? 5u : 4u) && !row.PlanetID &&
                           !row.GalaxyID;
       const bool isSlot = layout == "ui_hero_role" && has(path, "btn_equip_");
+      // A lesson's skill of the hero window, and the camp's star-skill tab, wait for their tab or their window.
+      const bool lesson = policy_.engine == Engine::Optional;
+      const bool isSkill = lesson && layout == "ui_hero_role" && !isSlot && !path.empty() && path.size() <= 5;
+      const bool isStarSkillTab = lesson && layout == "ui_summon_camp" && path == kStarSkillTabButton;
+      if (isSkill || isStarSkillTab) {
+        const auto screen = FindScreen(layout);
+        if (!screen) return;
+        isSkill ? waitForSkill(step, row, screen) : waitForStarSkillTab(step, row, screen);
+        break;
+      }
       if (waits && (isCard || isSlot)) {
         const auto screen = FindScreen(layout);
         if (!screen) return;
@@ -182,6 +232,8 @@ std::optional<Target> clsStepRunner::find(const std::string& step, const GuideSt
   } else if (row.PlanetID || row.GalaxyID) {
     if (const auto hole = UniverseHole(row))
       target = Target{.screen = GUIDE_ANCHORS::Find(MAIN_PANEL::kGuideAnchor), .hole = *hole};
+  } else if (const std::optional<int> tab = summonTabOf(layout)) {
+    target = summonTabTarget(*tab, row, policy_.engine);
   } else {
     target = targetOf(FindScreen(layout), path);
     if (!target && policy_.adjust) target = Target{.screen = FindScreen(layout)};
@@ -192,8 +244,9 @@ std::optional<Target> clsStepRunner::find(const std::string& step, const GuideSt
 }
 
 std::shared_ptr<MASK_WIDGET::clsMaskWidget> clsStepRunner::Spotlight(const std::string& step, const GuideStep& row,
-                                                                     const Target& target) {
-  if (policy_.holdsMask) ReleaseAndReset(heldMask_);
+                                                                     const Target& target, Hold hold) {
+  const bool held = policy_.holdsMask && hold == Hold::Step;
+  if (held) ReleaseAndReset(heldMask_);
   const auto mask = MASK_WIDGET::Create({.ParentSize = visibleSize(), .Hole = target.hole});
   mask->SetTipText(row.Desc);
   mask->SetTipDirectionVec(row.TipDirection);
@@ -201,9 +254,9 @@ std::shared_ptr<MASK_WIDGET::clsMaskWidget> clsStepRunner::Spotlight(const std::
   mask->SetButtonPath(row.ButtonPath);
   mask->SetMaskPath(row.MaskPath);
   mask->SetStencilWidget(target.widget);
-  mask->SetEventName(step);
+  if (hold == Hold::Step) mask->SetEventName(step);
   mask->DoClipping();
-  if (policy_.holdsMask) heldMask_ = mask;
+  if (held) heldMask_ = mask;
   if (target.widget) follow(step, row, mask);
   return mask;
 }
@@ -249,15 +302,18 @@ bool IsCovered(const Target& target) {
   if (!target.screen || !target.screen->GetCProto().IsOnStage() || !target.screen->GetCProto().IsShown()) return true;
   const std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
   if (window && window != target.screen) return true;
-  // A control is covered when a touch on its middle would go to something else first: a layer drawn over its screen.
+  // A control is covered when a touch on its middle would not reach it: a layer drawn over its screen keeps it. A
+  // layer that only listens, as the ladder's drag layer over its planets does, lets the touch go on to the control.
   const auto* control = dynamic_cast<const engine::Widget*>(target.widget);
   if (!control || !control->IsTouchable()) return false;
   const engine::Node& guide = MASK_WIDGET::GuideCanvas();
+  bool heardElsewhere = false;
   for (const engine::Node* hearer : GetDirector().GetInput().NodesAt(target.hole.Center())) {
     if (isWithin(hearer, guide)) continue;
-    return !isWithin(hearer, *target.widget);
+    if (isWithin(hearer, *target.widget)) return false;
+    heardElsewhere = true;
   }
-  return false;
+  return heardElsewhere;
 }
 
 // A screen may fire the step as it is made, before it has come on stage: its control is looked for until it shows.
@@ -274,11 +330,8 @@ void clsStepRunner::waitForTarget(const std::string& step, const GuideStep& row)
     if (!target && current_ == step && *waited < kTargetPatience) return;
     TIMER::ObjRemoveTimer(this, *timer);
     if (target) return void(Spotlight(step, row, *target));
-    if (current_ != step) return;
-    GPrintf("guide: step {} finds no target {}:{}", step, row.JsonFilePath.value_or(""), row.ButtonPath.value_or(""));
     // The guide stops at a step that it could not show: no screen moves it on past it.
-    if (awaited_) HOOK::DelHook(*awaited_, KeyOf(*awaited_));
-    if (policy_.onMissingTarget) policy_.onMissingTarget(step);
+    if (current_ == step) stopAt(step, row);
   });
 }
 
@@ -304,7 +357,7 @@ void clsStepRunner::waitForCard(const std::string& step, const GuideStep& row, T
       policy_.report(std::string(GuideMainName(step)));
       return;
     }
-    Spotlight(step, row, Target{.screen = target.screen, .hole = *card});
+    Spotlight(step, row, Target{.screen = target.screen, .hole = *card}, Hold::None);
   });
 }
 
@@ -322,7 +375,51 @@ void clsStepRunner::waitForSlot(const std::string& step, const GuideStep& row, T
     if (!gone && !hole && *waited < kTargetPatience) return;
     TIMER::ObjRemoveTimer(this, *timer);
     if (!gone) target.screen->GetCProto().RemoveChildByTag(HERO_ROLE_WINDOW_MASK_ID);
-    if (hole) Spotlight(step, row, Target{.screen = target.screen, .hole = *hole});
+    if (hole) Spotlight(step, row, Target{.screen = target.screen, .hole = *hole}, Hold::None);
+  });
+}
+
+// Keeps every tap from the screen until it dispatches the event, and then calls back once, if the step is still the
+// current one. The layer and the listener go with the screen.
+void clsStepRunner::waitForEvent(const std::string& step, UI_BASE::clsUIBase& screen, EventType<> type,
+                                 std::function<void()> then) {
+  addWaitingLayer(screen, HERO_ROLE_WINDOW_MASK_ID);
+  auto listener = std::make_shared<EVENT::ListenerRef>();
+  *listener = AddEventListener(screen, type, [this, step, screen = &screen, listener, then = std::move(then)] {
+    EVENT::RemoveEventListener(std::exchange(*listener, nullptr));
+    screen->GetCProto().RemoveChildByTag(HERO_ROLE_WINDOW_MASK_ID);
+    if (current_ == step) then();
+  });
+}
+
+// Shows nothing where the control was to be: the guide stops at the step.
+void clsStepRunner::stopAt(const std::string& step, const GuideStep& row) {
+  GPrintf("guide: step {} finds no target {}:{}", step, row.JsonFilePath.value_or(""), row.ButtonPath.value_or(""));
+  if (awaited_) HOOK::DelHook(*awaited_, KeyOf(*awaited_));
+  if (policy_.onMissingTarget) policy_.onMissingTarget(step);
+}
+
+// The skill's control is there once the skill tab has entered.
+void clsStepRunner::waitForSkill(const std::string& step, const GuideStep& row,
+                                 std::shared_ptr<UI_BASE::clsUIBase> screen) {
+  const int skill = std::stoi(*row.ButtonPath);
+  waitForEvent(step, *screen, HERO_ROLE_WINDOW::SKILL_TAB_ENTER, [this, step, row, screen, skill] {
+    const auto* window = dynamic_cast<const GUIDE_TARGETS::HeroWindow*>(screen.get());
+    const std::optional<engine::Rect> hole = window ? window->FindSkill(skill) : std::nullopt;
+    if (!hole) return stopAt(step, row);
+    Spotlight(step, row, Target{.screen = screen, .hole = *hole}, Hold::None);
+  });
+}
+
+// The camp's tabs take taps once it has come in; the button is lit on the window that is in front then.
+void clsStepRunner::waitForStarSkillTab(const std::string& step, const GuideStep& row,
+                                        std::shared_ptr<UI_BASE::clsUIBase> screen) {
+  waitForEvent(step, *screen, SUMMON_CAMP_WINDOW::SUMMON_CAMP_WINDOW_VISIBLE, [this, step, row] {
+    std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
+    engine::Node* button = window ? window->GetChildByPath(kStarSkillTabButton) : nullptr;
+    if (!button) return stopAt(step, row);
+    ReleaseAndReset(heldMask_);
+    Spotlight(step, row, Target{.screen = std::move(window), .hole = button->GetWorldBounds()}, Hold::None);
   });
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "content/tables/newbie_guide_table.h"
+#include "core/event_type.h"
 #include "core/hook_types.h"
 #include "core/object.h"
 #include "engine/node.h"
@@ -72,9 +73,12 @@ class clsStepRunner : public clsObject {
   // Registers the hook that waits for a step and switches from whatever step is current then.
   void Await(const std::string& step);
 
+  // Whether the engine holds the spotlight and gives it the step's name: those that a step lights at once are; those
+  // that a screen's event brings are not.
+  enum class Hold { Step, None };
   // The spotlight of a step on the given target, as every engine makes it.
   std::shared_ptr<MASK_WIDGET::clsMaskWidget> Spotlight(const std::string& step, const GuideStep& row,
-                                                        const Target& target);
+                                                        const Target& target, Hold hold = Hold::Step);
 
  private:
   void show(const std::string& step, const GuideStep& row);
@@ -87,6 +91,10 @@ class clsStepRunner : public clsObject {
   void guideOnStarMap(const GuideStep& row);
   void waitForCard(const std::string& step, const GuideStep& row, Target target);
   void waitForSlot(const std::string& step, const GuideStep& row, Target target);
+  void waitForEvent(const std::string& step, UI_BASE::clsUIBase& screen, EventType<> type, std::function<void()> then);
+  void waitForSkill(const std::string& step, const GuideStep& row, std::shared_ptr<UI_BASE::clsUIBase> screen);
+  void waitForStarSkillTab(const std::string& step, const GuideStep& row, std::shared_ptr<UI_BASE::clsUIBase> screen);
+  void stopAt(const std::string& step, const GuideStep& row);
   std::optional<Target> find(const std::string& step, const GuideStep& row) const;
 
   Policy policy_;

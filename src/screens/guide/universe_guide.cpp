@@ -55,10 +55,10 @@ engine::NodePtr swallowLayer(std::function<bool(engine::Vec2)> passes, std::shar
 }
 
 // One guide on the map at a time: two would each keep the touches that the other asks for.
-std::weak_ptr<clsUniverseGuide>& running() {
-  static std::weak_ptr<clsUniverseGuide> guide;
-  return guide;
-}
+struct State {
+  std::weak_ptr<clsUniverseGuide> running;
+};
+std::weak_ptr<clsUniverseGuide>& running() { return ModuleState<State>().running; }
 
 bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
   while (node && node != ancestor) node = node->GetParent();
@@ -115,6 +115,10 @@ bool IsStarMapCovered(std::optional<int> planetId, std::optional<int> nebularId)
   const std::optional<engine::Vec2> corner = swipeCorner(*map, *nebularId);
   if (!corner) return false;
   return isHeardOffTheMap(*corner, universeView(map->FindNebularNode(*nebularId)));
+}
+
+void StopRunning() {
+  if (const auto guide = running().lock()) guide->Stop();
 }
 
 GUIDE_TARGETS::StarMap* GetStarMap() { return Service<GUIDE_TARGETS::StarMap>().get(); }

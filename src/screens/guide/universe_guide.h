@@ -66,6 +66,9 @@ class clsUniverseGuide : public clsObject {
   bool done_ = false;
 };
 
+// Takes down the guide on the map, whichever engine showed it: a step shown anywhere takes the screen from it.
+void StopRunning();
+
 // Null when the main scene has no star map.
 GUIDE_TARGETS::StarMap* GetStarMap();
 

@@ -19,9 +19,7 @@ class clsArmature;
 
 namespace tormelix::HERO_ROLE_WINDOW {
 
-// On the window, each time the panel of that tab enters the scene.
-inline constexpr EventType<> EQUIP_TAB_ENTER{"HERO_ROLE_WINDOW.EQUIP_TAB_ENTER"};
-inline constexpr EventType<> SKILL_TAB_ENTER{"HERO_ROLE_WINDOW.SKILL_TAB_ENTER"};
+// On the window, each time the panel of that tab enters the scene (the equipment's and the skills' in hero_window.h).
 inline constexpr EventType<> ATTRIBUTE_TAB_ENTER{"HERO_ROLE_WINDOW.ATTRIBUTE_TAB_ENTER"};
 
 // One text for each attribute of a piece just put on, which the window floats over the model.

@@ -43,6 +43,8 @@ constexpr TabEntry kTabs[] = {
     {"check_btn_panel.check_btn_shen", "publish/ui_summon_camp_shen.json"},
     {"check_btn_panel.check_btn_starskill", "publish/ui_summon_camp_starskill.json"},
 };
+constexpr int kHeroTab = 1;
+constexpr int kRenTab = 2;
 constexpr int kStarTab = 5;
 
 struct State {
@@ -398,6 +400,18 @@ clsSummonPanel* clsRoleSummonWindow::getRolePanel(int tabId) const {
 
 void clsRoleSummonWindow::setAddSkillEnable(int tabId, bool enable) {
   if (auto* page = dynamic_cast<clsStarPanel*>(getRolePanel(tabId))) page->SetAddSkillEnable(enable);
+}
+
+std::optional<engine::Size> clsRoleSummonWindow::GetRoleButtonSizeRen(
+    std::optional<std::pair<std::string_view, std::string_view>> rowAndSlot) const {
+  const auto* page = dynamic_cast<const clsRolePanel*>(getRolePanel(kRenTab));
+  if (!page) return std::nullopt;
+  return rowAndSlot ? page->GetRoleButtonSizeRen(rowAndSlot->first, rowAndSlot->second) : page->GetRoleButtonSizeRen();
+}
+
+std::optional<engine::Size> clsRoleSummonWindow::GetRoleButtonSizeHero() const {
+  const auto* page = dynamic_cast<const clsRolePanel*>(getRolePanel(kHeroTab));
+  return page ? page->GetRoleButtonSizeHero() : std::nullopt;
 }
 
 std::shared_ptr<clsRoleSummonWindow> Create(int tabId) {

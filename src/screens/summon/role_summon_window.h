@@ -120,6 +120,10 @@ class clsRoleSummonWindow : public WINDOW_BASE::clsWindowBase, public GUIDE_TARG
   // The page of a tab that has been shown, or null.
   clsSummonPanel* getRolePanel(int tabId) const;
   void setAddSkillEnable(int tabId = 5, bool enable = false) override;
+  UI_BASE::clsUIBase* GetTabPage(int tabId) const override { return getRolePanel(tabId); }
+  std::optional<engine::Size> GetRoleButtonSizeRen(
+      std::optional<std::pair<std::string_view, std::string_view>> rowAndSlot = {}) const override;
+  std::optional<engine::Size> GetRoleButtonSizeHero() const override;
 
  private:
   void Init() override;

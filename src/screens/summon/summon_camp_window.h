@@ -21,9 +21,6 @@ namespace tormelix::SUMMON_CAMP_WINDOW {
 inline constexpr double scrollItemLength = 140;
 inline constexpr double separateBarLength = 64;
 
-// On the camp, 0.1 s after it has opened. The guide waits for it before it points at the star-skill tab.
-inline constexpr EventType<> SUMMON_CAMP_WINDOW_VISIBLE{"SUMMON_CAMP_WINDOW_VISIBLE"};
-
 // The shared parts of the layout.
 inline constexpr std::string_view kScrollView = "panel.set_info.scrollview";
 inline constexpr std::string_view kRacePanel = "panel.set_info.race_panel";

@@ -155,6 +155,28 @@ void FinishEveryGuide(Context& context) {
   context.Keep(finished);
 }
 
+void ReopenGuidesFrom(Context& context, std::string_view event) {
+  const NewbieGuideTable& table = context.tables.Get<NewbieGuideTable>();
+  const auto from = std::ranges::find(table.EventTotal, event, [](const auto& row) { return row.second.EventName; });
+  Assert(from != table.EventTotal.end() && from->second.LevelRequirement != kForcedGuideLevel,
+         fmt::format("\"{}\" is neither a lesson nor a level guide", event));
+  FinishEveryGuide(context);
+  UserSaveData& save = context.save;
+  const int level = from->second.LevelRequirement;
+  FinishedLessons finished = context.Load<FinishedLessons>();
+  for (const auto& [key, row] : table.EventTotal) {
+    if (level > 0 && row.LevelRequirement >= level) save.LevelGuideArray.erase(row.LevelRequirement);
+    if (level > 0 || row.LevelRequirement != kOptionalGuideLevel || key < from->first) continue;
+    if (std::optional<int>* flag = lessonFlag(save, row.EventName)) flag->reset();
+    finished.names.erase(row.EventName);
+    if (const PlanetLessons* planet = planetOf(row.EventName)) save.OptionalGuideFinishedArray.erase(planet->planetId);
+  }
+  context.Keep(finished);
+  save.CurrentNewbieEvent = "";
+  save.OptionalGuideEventName.clear();
+  save.LevelGuideEventName.clear();
+}
+
 void AddGuideHandlers(Handlers& handlers) {
   handlers.Add(finishEvent);
   handlers.Add(startLesson);

@@ -40,6 +40,9 @@ void AddZodiacHandlers(Handlers& handlers);
 void NoteFirstWin(Context& context, int planetId);
 // Every lesson and level guide done, for a player who starts with the forced guide behind him.
 void FinishEveryGuide(Context& context);
+// Every guide finished but that lesson or level guide and those that come after it: the lessons after it in the
+// table, the level guides of higher levels. No guide is in progress.
+void ReopenGuidesFrom(Context& context, std::string_view event);
 
 BillMap UnfinishedBills(const Context& context);
 

@@ -1,6 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <filesystem>
+
+#include "base/package.h"
 #include "base/text.h"
+#include "content/tables/text_filter_table.h"
+#include "core/import.h"
+#include "core/timer.h"
 #include "engine/director.h"
 #include "engine/sprite.h"
 #include "screens/common/cmd.h"
@@ -55,6 +62,43 @@ TEST_F(DiagnosticsTest, ConsoleCodeGivesWhatItReturnsAndReachesTheDevelopersOper
   EXPECT_EQ(Run("cdo SPEED(2)"), "success:{}");
   EXPECT_EQ(GetDirector().GetTimeScale(), 2);
   Run("cdo SPEED(1)");
+}
+
+// A reload stops the frame loop while the tables change under it; a broken table must not leave it stopped for good,
+// and a pause that was there before, such as the trace window's, is still there after.
+TEST_F(DiagnosticsTest, AReloadGivesBackTheFrameLoopAsItFoundIt) {
+  // The run's tables become a copy that the test may break.
+  const std::string data = home / "data";
+  std::filesystem::create_directories(data);
+  std::filesystem::copy(PackageDir() + "/autocode", data + "/autocode", std::filesystem::copy_options::recursive);
+  host.settings.scriptDir = data;
+  const std::string file = "data/autocode/text_filter.json";
+  Restart();
+  StartUi();
+  DEFAULT_CMD::Init();
+  Init();
+  CMD::Init();
+  const auto touch = [&](std::string_view text) {
+    home.Write(file, std::string(text));
+    std::filesystem::last_write_time(home / file,
+                                     std::filesystem::last_write_time(home / file) + std::chrono::seconds(1));
+  };
+
+  GImport<TextFilterTable>();
+  touch(R"({"text_filter": {"1": {"TextFilter": 5}}})");
+  EXPECT_THROW(Run("re"), Error);
+  TakeErrors();
+  EXPECT_FALSE(GetDirector().IsPaused());
+  int ticks = 0;
+  TIMER::CallFre(0, [&] { ++ticks; });
+  Frames(3);
+  EXPECT_GT(ticks, 0) << "the timers stand still after a failed reload";
+
+  GetDirector().SetPaused(true);
+  touch(R"({"text_filter": {"1": {"TextFilter": "new"}}})");
+  Run("re");
+  EXPECT_TRUE(GetDirector().IsPaused());
+  GetDirector().SetPaused(false);
 }
 
 TEST_F(DiagnosticsTest, LeakHuntingListsWhatWasMadeSinceTheRecord) {

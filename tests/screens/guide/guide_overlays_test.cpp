@@ -1,8 +1,11 @@
 // The guide's overlays and engines, on the screens of a logged-in player.
 #include <gmock/gmock.h>
 
+#include "base/disk.h"
+#include "base/text.h"
 #include "core/hook.h"
 #include "core/hook_types.h"
+#include "core/import.h"
 #include "drive/target.h"
 #include "engine/director.h"
 #include "engine/skeleton.h"
@@ -18,11 +21,13 @@
 #include "screens/guide/step_runner.h"
 #include "screens/guide/talk_window.h"
 #include "screens/guide/universe_guide.h"
+#include "screens/hero/hero_role_window.h"
 #include "screens/main/main_scene_test.h"
 #include "screens/main/universe/universe.h"
 #include "screens/rewards/achievement_window.h"
 #include "screens/rewards/online_reward_window.h"
 #include "screens/summon/role_summon_window.h"
+#include "screens/summon/summon_camp_window.h"
 #include "screens/trial/trial_windows.h"
 #include "support/logged_in_test.h"
 #include "ui/armature.h"
@@ -49,6 +54,8 @@ TEST(DragGuide, TheHandPointsFromTheUnitToTheCell) {
 
 class GuideTest : public LoggedInTest {
  protected:
+  static constexpr int HERO_ROLE_WINDOW_MASK_ID = 10003;
+
   // A button of 100 by 100 at (200, 200), and how often it was clicked.
   engine::Widget& button() {
     auto node = GetDirector().Make<engine::Button>();
@@ -234,6 +241,25 @@ TEST_F(GuideTest, AControlUnderAnotherWindowIsCovered) {
   EXPECT_FALSE(GUIDE_STEPS::IsCovered(target));
 }
 
+// A layer over the control that only listens, as the ladder's drag layer over its planets does, lets the touch go on
+// to it, so the spotlight comes; one that keeps the touch covers it.
+TEST_F(GuideTest, OnlyALayerThatKeepsTheTouchCoversAControl) {
+  LogIn();
+  USER_CHANGEHEAD_WINDOW::Open();
+  WaitUntil([this] { return IsShown("ui_main_change_photo:panel.btn_close"); }, "the window");
+  const std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
+  engine::Node* close = window->GetChildByPath("panel.btn_close");
+  const GUIDE_STEPS::Target target{.screen = window, .widget = close, .hole = close->GetWorldBounds()};
+  const engine::NodePtr listening = MASK_WIDGET::ScreenLayer();
+  listening->AddTouchListener({.began = [](engine::Touch&) { return true; }});
+  window->GetCProto().AddChild(listening, 100);
+  EXPECT_FALSE(GUIDE_STEPS::IsCovered(target));
+  const engine::NodePtr keeping = MASK_WIDGET::ScreenLayer();
+  keeping->AddTouchListener({.swallows = true});
+  window->GetCProto().AddChild(keeping, 101);
+  EXPECT_TRUE(GUIDE_STEPS::IsCovered(target));
+}
+
 // Any dialogue's close fires every engine's hook; each moves only when the dialogue was its own step.
 TEST_F(GuideTest, ADialogueMovesOnlyTheEngineThatShowedIt) {
   LogIn();
@@ -314,9 +340,90 @@ TEST_F(GuideTest, AStepWithoutItsTargetLeavesNothingWaiting) {
   ACHIEVEMENT_WINDOW::Open();
   Wait("ui_task_achievement:panel.info_panel.scrollview");
   drive::Target("ui_task_achievement:panel.info_panel.scrollview").Find(GetDirector())->SetName("gone");
+  // The lesson's last step: shown, it would have put the lesson aside on the player.
+  USER::GetPlayer().SetOptionalGuideEventName("GetReward");
   OPTIONAL_GUIDE::eventProgressDisplay("GetReward_2");
   EXPECT_FALSE(hasOverlay());
-  EXPECT_FALSE(HOOK::HasHook("GetReward_3", "uniqGetReward_3Key"));
+  EXPECT_EQ(USER::GetPlayer().GetOptionalGuideEventName(), "GetReward");
+}
+
+// A lesson's step into a tab keeps every tap from its window until the tab has come in, however long that takes, and
+// lights its control only then: the camp's star-skill tab once the camp is in, the hero's skill once its tab has
+// entered.
+TEST_F(GuideTest, ALessonsStepIntoATabWaitsBehindALayerForTheTab) {
+  LogIn();
+  const auto waiting = [](const UI_BASE::clsUIBase& screen) {
+    return screen.GetCProto().FindChildByTag(HERO_ROLE_WINDOW_MASK_ID) != nullptr;
+  };
+  const auto litAt = [](const engine::Rect& hole) {
+    const engine::Node* press = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_PRESS_TAG);
+    return press && press->GetPosition() == hole.Center();
+  };
+
+  const auto camp = SUMMON_CAMP_WINDOW::Open();
+  OPTIONAL_GUIDE::eventProgressDisplay("StarskillUpGrade_2");
+  EXPECT_TRUE(waiting(*camp));
+  EXPECT_FALSE(hasOverlay());
+  Frames(30);
+  EXPECT_FALSE(waiting(*camp));
+  EXPECT_TRUE(litAt(camp->GetChildByPath("panel.set_info.check_btn_panel.check_btn_starskill")->GetWorldBounds()));
+  Tap("ui_summon_camp:panel.set_info.check_btn_panel.check_btn_starskill");
+  camp->Close();
+  WaitGone("ui_summon_camp:");
+
+  FEATURES::Open(ROLE_DETAIL_WINDOW::kRoleDetail, USER::GetPlayer().FindRole(1101), FEATURES::BackCb{});
+  Wait("ui_hero_role:hero_panel.btn_close");
+  Frames(30);
+  const auto hero = std::dynamic_pointer_cast<HERO_ROLE_WINDOW::clsWindow>(ROLE_DETAIL_WINDOW::GetInstance());
+  OPTIONAL_GUIDE::eventProgressDisplay("HeroSkillUp_5");
+  Frames(240);
+  EXPECT_TRUE(waiting(*hero));
+  EXPECT_FALSE(hasOverlay());
+  const engine::Vec2 nature = hero->GetChildByPath("hero_panel.checkbtn_nature")->GetWorldBounds().Center();
+  Tap(fmt::format("{},{}", nature.x, nature.y));
+  EXPECT_EQ(hero->GetFocusedTab(), "equip");
+  hero->SelectTab("skill");
+  Frames(2);
+  EXPECT_FALSE(waiting(*hero));
+  EXPECT_TRUE(litAt(*hero->FindSkill(11012)));
+}
+
+// A step into a tab of the summon window lights a unit by its card's size, its top edge kept; a lesson leaves out the
+// lowest 30 of a unit of the race tab.
+TEST_F(GuideTest, AStepIntoASummonTabLightsTheUnitsCard) {
+  LogIn();
+  const std::string opening = "\n\"EventSpecific\": {\n";
+  const std::string rows = R"("HeroUpGrade_90": {"OperationType": 2, "JsonFilePath": "ui_summon_camp_hero",)"
+                           R"( "ButtonPath": "bg.HeroInfoView.gd_1.img.btn_1101", "ArrowDirection": 1},)"
+                           R"("HeroUpGrade_91": {"OperationType": 2, "JsonFilePath": "ui_summon_camp_ren",)"
+                           R"( "ButtonPath": "bg.HeroInfoView.gd_2.img.btn_2110", "ArrowDirection": 1},)";
+  const std::string table = *ReadFile(fmt::format("{}/{}.json", PackageDir(), NewbieGuideTable::kPath));
+  GReimport(NewbieGuideTable::kPath, ReplaceAll(table, opening, opening + rows + "\n"));
+  const auto litAt = [](const engine::Rect& hole) {
+    const engine::Node* press = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_PRESS_TAG);
+    return press && press->GetPosition() == hole.Center();
+  };
+  const auto window = ROLE_SUMMON_WINDOW::Open(1);
+  Wait("ui_summon_camp_hero:bg.HeroInfoView.gd_1.img.btn_1101");
+  Frames(30);
+  const engine::Rect hero =
+      window->getRolePanel(1)->GetChildByPath("bg.HeroInfoView.gd_1.img.btn_1101")->GetWorldBounds();
+  const engine::Size frame = *window->GetRoleButtonSizeHero();
+  ASSERT_NE(frame, (engine::Size{hero.width, hero.height}));
+  LEVEL_GUIDE::eventProgressDisplay("HeroUpGrade_90");
+  EXPECT_TRUE(litAt({hero.x, hero.Top() - frame.height, frame.width, frame.height}));
+  Tap(fmt::format("{},{}", hero.x + frame.width / 2, hero.Top() - frame.height / 2));
+  EXPECT_FALSE(hasOverlay());
+  Tap("ui_hero_role:hero_panel.btn_close");
+  WaitGone("ui_hero_role:");
+
+  Tap("ui_summon_camp_new:check_btn_panel.check_btn_ren");
+  Wait("ui_summon_camp_ren:bg.HeroInfoView.gd_2.img.btn_2110");
+  Frames(30);
+  const engine::Rect unit =
+      window->getRolePanel(2)->GetChildByPath("bg.HeroInfoView.gd_2.img.btn_2110")->GetWorldBounds();
+  OPTIONAL_GUIDE::eventProgressDisplay("HeroUpGrade_91");
+  EXPECT_TRUE(litAt({unit.x, unit.y + 30, unit.width, unit.height - 30}));
 }
 
 TEST_F(GuideTest, TheLowestDueLevelGuideIsPickedOnce) {
@@ -484,6 +591,22 @@ TEST_F(StarMapGuideTest, AStarMapGuideThatAnotherStepOvertakesGivesTheScreenBack
     bubbles += piece->GetLayoutName() == "ui_newbie_prompt";
   }
   EXPECT_EQ(bubbles, 1);
+}
+
+// A step that another engine shows takes the screen too: the old guide on the star map, left behind by a guide that
+// starts again with a line of dialogue, would keep every touch from the step after that line.
+TEST_F(StarMapGuideTest, ADialogueOfAnotherEngineTakesTheOldStarMapGuideDown) {
+  Arrive();
+  LEVEL_GUIDE::eventProgressDisplay("StartTianTi_2");
+  WaitUntil([&] { return !touchReaches("ui_main:chat_panel.btn_open"); }, "the planet in front");
+  OPTIONAL_GUIDE::eventProgressDisplay("HeroUpGrade");
+  Wait("ui_newbie_talk:talk_panel");
+  Tap("640,300");
+  WaitGone("ui_newbie_talk:");
+  Settle();
+  EXPECT_TRUE(touchReaches("ui_main:btn_panel.btn_flex"));
+  Tap("ui_main:btn_panel.btn_flex");
+  WaitUntil([] { return OPTIONAL_GUIDE::GetCurrentStep() == "HeroUpGrade_2"; }, "the lesson's next step");
 }
 
 // The HUD goes along onto the scene of a mode. A return to it there is no return to the main screen, and starts no

@@ -37,7 +37,7 @@ const std::map<std::string_view, std::vector<int>> kFiredByScreens = {
     {"SetStarSkill", {1, 2, 3, 4, 5, 6, 7, 8, 10}},
     {"HeroUPStar", {2, 3, 4, 6, 7, 8, 9}},
     {"StarskillUpGrade", {1, 2, 3, 4, 7}},
-    {"GetReward", {1, 2, 3}},
+    {"GetReward", {1, 2}},
     {"HeroEvolve", {2, 3, 4, 5, 6}},
     {"ArrangeNewYiLiaoJi", {2, 3, 4, 5, 7, 8, 10}},
     {"StartHeroic", {1, 2, 5, 8}},

@@ -30,19 +30,47 @@ VARIANT_STRENGTH = {
     2: ((1.0, 0.95), (0.45, 0.9)),
     3: ((0.9, 1.0), (0.9, 1.0)),
 }
+# The first chapter's teams field 5 to 9 cells while a newcomer's ranks grow from 6 to 13, so the Normal track's
+# enemies of its levels are slowed on top: so many times the hit points and that share of the attack. A battle lasts
+# longer and ends as it would have; from level 15 on the curves are as they were.
+NEWCOMER_SLOWED = {1: 1.5, 2: 2, 4: 1.9, 8: 2.4, 9: 1.9, 15: 1}
 # Variant 0 acts in the opening battle, where level-1 soldiers stand beside heroes at their peak, and the heroes
 # must fill skills that cost tens of millions.
 SHOWCASE_STRENGTH = (60, 12)
 SHOWCASE_ENERGY = 2500000
 
 
-def curve(points, multiplier=1, strength=(1, 1)):
-    """A growth curve of straight lines through the points, each scaled by the strength at its level."""
+def lines_through(values, digits=2):
+    return [[end, 0, 0, number((high - low) / (end - start), digits)]
+            for (start, low), (end, high) in zip(values, values[1:])]
+
+
+def value_at(curve_values, level):
+    """What a growth curve of `curve` form gives at a level, before its multiplier."""
+    value, start = curve_values[0], 1
+    for end, _, _, slope in curve_values[2:]:
+        value += slope * (min(level, end) - start)
+        if level <= end:
+            break
+        start = end
+    return value
+
+
+def curve(points, multiplier=1, strength=(1, 1), early=None):
+    """A growth curve of straight lines through the points, each scaled by the strength at its level. `early` maps the
+    first levels to a further factor; from the last of them on, the curve is exactly what it is without."""
     first, last = strength
     values = [(level, value * (first + (last - first) * (level - 1) / 99)) for level, value in points.items()]
-    lines = [[end, 0, 0, number((high - low) / (end - start), 2)]
-             for (start, low), (end, high) in zip(values, values[1:])]
-    return [number(values[0][1]), number(multiplier, 3), *lines]
+    made = [number(values[0][1]), number(multiplier, 3), *lines_through(values)]
+    if not early:
+        return made
+    end = max(early)
+    bent = [(level, value_at(made, level) * factor) for level, factor in sorted(early.items())]
+    lines = lines_through(bent)
+    # The last early line lands where the curve without would be, to the last digit, and the curve goes on from there.
+    lines[-1][3] = number((value_at(made, end) - value_at([bent[0][1], 1, *lines[:-1]], bent[-2][0]))
+                          / (end - bent[-2][0]), 6)
+    return [number(bent[0][1]), made[1], *lines, *(line for line in made[2:] if line[0] > end)]
 
 
 def worth(role):
@@ -54,13 +82,14 @@ def attack_factor(role):
     return role.build.attack * role.attack * worth(role) ** 0.7
 
 
-def might(role, strength=((1, 1), (1, 1)), hp=1, attack=1):
+def might(role, strength=((1, 1), (1, 1)), hp=1, attack=1, slowed=None):
     hp_strength, attack_strength = strength
     race = cast.RACE_NAMES[role.race]
     hp *= role.build.hp * RACE_TRAITS[role.race][0] * worth(role) ** 0.92 / HP_EQUATION[role.race]
     return {
-        "MaxHp": {f"HpPw{race}": curve(HP, hp, hp_strength)},
-        "Attack": {f"AttPw{race}": curve(ATTACK, attack * attack_factor(role), attack_strength)},
+        "MaxHp": {f"HpPw{race}": curve(HP, hp, hp_strength, slowed)},
+        "Attack": {f"AttPw{race}": curve(ATTACK, attack * attack_factor(role), attack_strength,
+                                         slowed and {level: 1 / factor for level, factor in slowed.items()})},
     }
 
 
@@ -193,7 +222,8 @@ def role_sheet(loadouts):
     for role in cast.ROLES:
         rows[role.id * 10] = showcase_row(role)
         for variant, strength in VARIANT_STRENGTH.items():
-            rows[role.id * 10 + variant] = {"Like": role.id} | might(role, strength)
+            slowed = NEWCOMER_SLOWED if variant == 1 else None
+            rows[role.id * 10 + variant] = {"Like": role.id} | might(role, strength, slowed=slowed)
     rows |= {boss[0]: boss_row(*boss) for boss in cast.BOSSES}
     rows |= {summon.id: summon_row(summon, cast.BY_ID[summon.like]) for summon in cast.SUMMONS}
     return rows
