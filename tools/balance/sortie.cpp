@@ -3,6 +3,7 @@
 #include "battle/battle_screens.h"
 #include "battle/fight/fight.h"
 #include "battle/simulation.h"
+#include "battle/skill/skill.h"
 #include "battle/warrior/warrior.h"
 #include "content/rules/campaign.h"
 #include "core/const.h"
@@ -26,7 +27,10 @@ Debrief Fly(const TROOP::TroopData& fleet, const Sortie& sortie) {
       sortie.battleId ? *sortie.battleId
                       : BattleId(GImport<ChartTable>().Planet.At(sortie.planetId).On(sortie.tag).BattleId.value());
   const BattleConfigId configId = sortie.battleId ? sortie.configId : BATTLE::BATTLE_CONFIG_CHART;
-  const auto battle = BATTLE::Create(battleId, configId, TROOP::CreateByData(fleet), nullptr, sortie.seed);
+  const TroopRef attackers = TROOP::CreateByData(fleet);
+  for (const auto& [skillId, grade] : sortie.fleetSkills)
+    attackers->AddSkill(SKILL::CreateVirtualSkill(skillId, grade));
+  const auto battle = BATTLE::Create(battleId, configId, attackers, nullptr, sortie.seed);
   return Watch(*battle, sortie.autoFight);
 }
 

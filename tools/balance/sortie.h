@@ -16,6 +16,8 @@ struct Sortie {
   // A mode's battle in place of the planet's.
   std::optional<BattleId> battleId = {};
   BattleConfigId configId = BattleConfigId::Chart;
+  // Skill and grade, that the mode gives the whole fleet, as the zodiac's buffs do.
+  std::vector<std::pair<int, int>> fleetSkills = {};
 };
 
 struct Debrief {

@@ -24,6 +24,7 @@
 #include "screens/common/hero_window.h"
 #include "server/game/context.h"
 #include "server/local_server.h"
+#include "server/modules/modules.h"
 
 namespace tormelix::drive {
 namespace {
@@ -119,6 +120,14 @@ void guideReady(Driver& driver, Args args) {
   driver.GetServer().EditPlayer(args[0], [&](server::Context& player) { MakeGuideReady(player, args[1]); });
 }
 
+// Fails unless the server has that lesson or level guide done for the account: what a guide reports is seen there.
+void guideDone(Driver& driver, Args args) {
+  bool isDone = false;
+  driver.GetServer().EditPlayer(args[0],
+                                [&](server::Context& player) { isDone = server::IsGuideFinished(player, args[1]); });
+  Assert(isDone, fmt::format("the server does not have {} done", args[1]));
+}
+
 // Moves the clock that the client and the local server share forward to the next time that it reads HH:MM in local
 // time, tomorrow when that has passed today, and lets one frame run, so that what falls due on the way runs then.
 void clockTo(Driver& driver, Args args) {
@@ -199,6 +208,7 @@ constexpr Command kCommands[] = {
     {"grown", "ACCOUNT LEVEL", grown},
     {"ruins_again", "ACCOUNT", ruinsAgain},
     {"guide_ready", "ACCOUNT EVENT", guideReady},
+    {"guide_done", "ACCOUNT EVENT", guideDone},
     {"chat_lines", "ACCOUNT N", chatLines},
     {"battle", "TEAM TEAM SEED", battle},
     {"start_battle", "TEAM TEAM SEED", [](Driver&, Args args) { createBattle(args)->Start(); }},

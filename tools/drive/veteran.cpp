@@ -57,6 +57,7 @@ constexpr int kFirstStarSkill = 51012;
 constexpr int kOfEachExpItem = 20;
 constexpr int kExpItems[] = {1001, 1002, 1003};
 constexpr int64_t kLessonGas = 500'000;
+constexpr int kLessonTechPoints = 20;
 
 // True when lesson "earlier" comes before "lesson" in the guide table.
 bool comesBefore(const NewbieGuideTable& table, std::string_view earlier, std::string_view lesson) {
@@ -93,6 +94,8 @@ void readyForLesson(server::Context& player, const LessonStart& start) {
     for (auto& [typeId, role] : save.Role) role.Level = std::max(role.Level, kLessonLevel);
   }
   if (comesBefore(guide, "NewStarSkill", start.lesson)) save.StarSkillGrades.try_emplace(kFirstStarSkill, 1);
+  // The star skill's upgrade lesson spends tech points.
+  if (start.lesson == "StarskillUpGrade") save.TechPoint = std::max(save.TechPoint, kLessonTechPoints);
 }
 
 }  // namespace

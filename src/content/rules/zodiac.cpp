@@ -25,6 +25,8 @@ int AssessForLosses(double lostShare) {
   return std::clamp(kBestAssess - steps, 1, kBestAssess - 1);
 }
 
+int CoinsForStar(int constellation, int assess) { return 2 + constellation + assess / 3; }
+
 std::optional<std::string> FillOneNumber(std::string_view format, double value) {
   std::string out;
   bool filled = false;

@@ -18,6 +18,8 @@ inline constexpr int kFirstConstellation = 1;
 
 // 9 for a fight that lost at most a twentieth of the troop, down to 1 for one that lost it all.
 int AssessForLosses(double lostShare);
+// The zodiac coins that a star of the constellation brings, cleared with that score.
+int CoinsForStar(int constellation, int assess);
 
 // `format` with `value` in place of its one placeholder (%d, %s, %g or %f, with any flags, width or precision); "%%"
 // is a percent sign. None when it has no placeholder, more than one, or one of another kind.

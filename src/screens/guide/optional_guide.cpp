@@ -5,6 +5,7 @@
 #include <cctype>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "battle/fight/battle.h"
 #include "content/messages/optional_guide.h"
@@ -62,6 +63,8 @@ struct State {
   EVENT::ListenerRef enterBattle;
   EVENT::ListenerRef battleExit;
   EVENT::ListenerRef canEvolve;
+  // The battle lesson whose end was reported last, which a later battle from its step reports no more.
+  std::string reportedBattleStep;
 };
 State& state() { return ModuleState<State>(); }
 
@@ -79,13 +82,11 @@ void start(const std::string& lesson, std::function<void()> onOk) {
   });
 }
 
-bool isShown(std::string_view layout) {
-  const auto screen = GUIDE_ANCHORS::Find(layout);
-  return screen && screen->GetCProto().IsShown();
-}
+// Open is alive, even while a window over it hides it: the summon camp hides the nebula that it was opened from.
+bool isOpen(std::string_view layout) { return GUIDE_ANCHORS::Find(layout) != nullptr; }
 
-bool isNebulaOpen() { return std::ranges::any_of(kNebulae, isShown); }
-bool isChapterOpen() { return isShown("ui_paotu_panel"); }
+bool isNebulaOpen() { return std::ranges::any_of(kNebulae, isOpen); }
+bool isChapterOpen() { return isOpen("ui_paotu_panel"); }
 
 GUIDE_TARGETS::Formation* formation() {
   return dynamic_cast<GUIDE_TARGETS::Formation*>(GUIDE_ANCHORS::Find("fight_ui_arrange").get());
@@ -244,6 +245,15 @@ void onBattleExit(const FIGHT_TIMEOUT_WINDOW::BattleExit& exit) {
   FightWinInOptionalGuideHandleLogicFunc(CHART_TASK::GetNormalProgress(), planet, ChartTag::Normal);
 }
 
+// A lesson whose last step lights the formation's battle button is over when that battle begins: nothing leaves the
+// step after it, so the server would otherwise never hear of its end.
+void reportBattleLessonDone() {
+  const std::string& step = runner().GetCurrentStep();
+  const GuideStep* row = GUIDE_STEPS::FindStep(step);
+  if (!row || row->Next || row->JsonFilePath != "fight_ui_arrange" || row->ButtonPath != "set_bg.btn_enter") return;
+  if (std::exchange(state().reportedBattleStep, step) != step) finished(std::string(GuideMainName(step)));
+}
+
 bool isPlanetFlagTrue(int planet) {
   const auto& flags = player().GetOptionalGuideFinishedArray();
   const auto flag = flags.find(planet);
@@ -387,6 +397,7 @@ void OptionalGuiderLoginInInit() {
     const int now = CHART_TASK::GetNormalProgress();
     if (now == 20101) finished("StartHeroic");
     if (now == 30104) finished("ArrangeFuwen");
+    reportBattleLessonDone();
   });
   EVENT::RemoveEventListener(state().battleExit);
   state().battleExit = engine.AddEventListener(user, FIGHT_TIMEOUT_WINDOW::EVENT_BATTLE_EXIT, onBattleExit);

@@ -177,6 +177,13 @@ void ReopenGuidesFrom(Context& context, std::string_view event) {
   save.LevelGuideEventName.clear();
 }
 
+bool IsGuideFinished(Context& context, std::string_view event) {
+  if (isLesson(context, event)) return isLessonFinished(context, event);
+  const GuideEventRow* guide = levelGuide(context, event);
+  Assert(guide != nullptr, fmt::format("\"{}\" is neither a lesson nor a level guide", event));
+  return isLevelGuideFinished(context, guide->LevelRequirement);
+}
+
 void AddGuideHandlers(Handlers& handlers) {
   handlers.Add(finishEvent);
   handlers.Add(startLesson);

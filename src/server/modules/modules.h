@@ -43,6 +43,8 @@ void FinishEveryGuide(Context& context);
 // Every guide finished but that lesson or level guide and those that come after it: the lessons after it in the
 // table, the level guides of higher levels. No guide is in progress.
 void ReopenGuidesFrom(Context& context, std::string_view event);
+// Whether the player's record has that lesson or level guide done.
+bool IsGuideFinished(Context& context, std::string_view event);
 
 BillMap UnfinishedBills(const Context& context);
 

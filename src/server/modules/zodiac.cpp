@@ -129,7 +129,7 @@ void stockShop(Context& context) {
 // Per star: zodiac coins by the constellation and the score, gas and experience; a constellation's last star adds
 // technology books.
 TypedRewardMap rewardOf(int constellation, int assess, bool lastStar) {
-  TypedRewardMap reward{.resource = {{ResourceType::ZodiacCoin, 2 + constellation + assess / 3},
+  TypedRewardMap reward{.resource = {{ResourceType::ZodiacCoin, ZODIAC_RULES::CoinsForStar(constellation, assess)},
                                      {ResourceType::Gas, 1000 + 200 * constellation}},
                         .teamExp = 5 * constellation};
   if (lastStar) reward.item[kTechBookItemId] = 5 * constellation;
