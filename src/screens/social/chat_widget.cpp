@@ -9,6 +9,7 @@
 #include "core/import.h"
 #include "core/timer.h"
 #include "engine/action.h"
+#include "engine/input.h"
 #include "engine/widgets/scroll_view.h"
 #include "net/connection.h"
 #include "net/network.h"
@@ -299,10 +300,10 @@ void clsChatWindow::Init() {
   });
   worldInput_ = EDITOR_WITH_CURSOR::CreateController(*this, "panel.world_panel.scrollview_edit",
                                                      "panel.world_panel.scrollview_edit.edit");
-  worldInput_->AddEventListenerTextField();
+  worldInput_->AddEventListenerTextField(sendOnEnter(true));
   privateInput_ = EDITOR_WITH_CURSOR::CreateController(*this, "panel.private_panel.scrollview_edit",
                                                        "panel.private_panel.scrollview_edit.edit");
-  privateInput_->AddEventListenerTextField();
+  privateInput_->AddEventListenerTextField(sendOnEnter(false));
   initTabs();
 
   // They go with the panel's release.
@@ -401,6 +402,13 @@ void clsChatWindow::refreshPrice() {
   SetVisible("panel.world_panel.price_panel.free_panel", used < CHAT_FREE_TIMES);
   SetVisible("panel.world_panel.price_panel.gold_panel", used >= CHAT_FREE_TIMES);
   SetLabelText("panel.world_panel.price_panel.free_panel.residue", "({})", CHAT_FREE_TIMES - used);
+}
+
+// On a keyboard the line goes out with Enter, as with the send button.
+EDITOR_WITH_CURSOR::clsEditorWithCursor::FieldCb clsChatWindow::sendOnEnter(bool isWorld) {
+  return [this, isWorld](engine::TextField&, engine::TextFieldEvent event) {
+    if (event.kind == engine::TextFieldEvent::Kind::Submitted && event.key == engine::kKeyEnter) sendMessage(isWorld);
+  };
 }
 
 void clsChatWindow::sendMessage(bool isWorld) {

@@ -48,6 +48,7 @@ class clsChatWindow : public UI_BASE::clsUIBase {
   void onTabActive(bool isWorld);
   void onTabInactive();
   void refreshPrice();
+  EDITOR_WITH_CURSOR::clsEditorWithCursor::FieldCb sendOnEnter(bool isWorld);
   void sendMessage(bool isWorld);
   void talkTo(int64_t id, std::string name);
   void addRow(const ChatMessage& message);

@@ -3,6 +3,7 @@
 #include "content/tables/text_filter_table.h"
 #include "core/import.h"
 #include "engine/director.h"
+#include "engine/input.h"
 #include "screens/common/features.h"
 #include "screens/common/main_panel.h"
 #include "server/crew/crew.h"
@@ -134,6 +135,24 @@ TEST_F(ChatSendTest, TheWorldWaitsASecondBetweenLinesAndAsksForVipTwoButPrivateT
   Tap("ui_chat_panel:panel.checkbox_world");
   Frames(70);
   EXPECT_EQ(send(true, "又一句"), "sent");
+}
+
+// On a keyboard Enter sends the line as the button does, in either channel; the arrows send nothing.
+TEST_F(ChatSendTest, EnterSendsTheLine) {
+  open();
+  Type(kWorldInput, "大家好");
+  Key(engine::kKeyUp);
+  Settle();
+  EXPECT_EQ(TextOf(kWorldInput), "大家好");
+  Tap(kWorldInput);
+  Key(engine::kKeyEnter);
+  Settle();
+  EXPECT_EQ(TextOf(kWorldInput), "");
+  talkTo(server::kFirstCommanderId, "舰长");
+  Type(kPrivateInput, "你好");
+  Key(engine::kKeyEnter);
+  Settle();
+  EXPECT_EQ(TextOf(kPrivateInput), "");
 }
 
 TEST_F(ChatSendTest, AVipOnePlayerTalksPrivatelyButNotInTheWorld) {
