@@ -149,14 +149,19 @@ std::string clsStepRunner::KeyOf(std::string_view step) const {
 }
 
 void clsStepRunner::Await(const std::string& step) {
-  HOOK::AddOnceHook(step, KeyOf(step), IfAlive(this, [this] { Switch(); }));
+  HOOK::AddOnceHook(step, KeyOf(step), IfAlive(this, [this] {
+                      if (policy_.advance) return policy_.advance();
+                      Switch();
+                    }));
 }
 
 void clsStepRunner::Display(std::optional<std::string> step) {
   const std::string name = step.value_or(current_);
   current_ = name;
-  // Reached by a dialogue's close, the step may still have a hook waiting on its own name, which would skip it.
-  HOOK::DelHook(name, KeyOf(name));
+  // Reached by a dialogue's close, the step may still have a hook waiting on its own name, which would skip it. A level
+  // guide's start hook has the type and the key of a wait on its first step: it stays, so that the guide is picked
+  // again at the next return to the main screen.
+  if (policy_.engine != Engine::Level || GuideMainName(name) != name) HOOK::DelHook(name, KeyOf(name));
   // The star-map guide of a step left behind would keep every touch from this one.
   for (const auto& guide : std::exchange(universeGuides_, {})) {
     if (IsAlive(guide)) guide->Stop();
