@@ -55,12 +55,25 @@ void Director::Step() {
 }
 
 void Director::stepNodes() {
+  ++steps_;
+  const double seconds = stepRuns_.back().seconds;
   if (Node* scene = stage_.GetShown(); scene && !scene->asleep_) scene->collectActive(active_);
   // A step may destroy a node that waits for its turn, which then leaves a null.
   for (Node*& slot : active_) {
-    if (Node* node = std::exchange(slot, nullptr)) node->step(kStepSeconds * timeScale_);
+    if (Node* node = std::exchange(slot, nullptr)) node->step(seconds);
   }
   active_.clear();
+}
+
+void Director::SetTimeScale(double scale) {
+  timeScale_ = scale;
+  const double seconds = kStepSeconds * scale;
+  if (stepRuns_.back().seconds == seconds) return;
+  if (stepRuns_.back().first > steps_) {
+    stepRuns_.back().seconds = seconds;
+  } else {
+    stepRuns_.push_back({steps_ + 1, seconds});
+  }
 }
 
 void Director::forgetActive(const Node& node) {

@@ -1,6 +1,7 @@
 // The entry to the engine: it makes nodes, steps them and draws them.
 #pragma once
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -73,8 +74,20 @@ class Director {
   const std::function<void(Node&)>& GetMakeHook() const { return census_->onMake; }
 
   // How fast actions, node updates and frame callbacks run: 1 is normal speed. A developer's switch.
-  void SetTimeScale(double scale) { timeScale_ = scale; }
+  void SetTimeScale(double scale);
   double GetTimeScale() const { return timeScale_; }
+
+  // The steps that have moved the nodes so far; the current one counts from its start.
+  long GetStepCount() const { return steps_; }
+  // Calls `each` with the seconds of every step after `step`, in order: a node that rests through steps catches up on
+  // them as if it had been stepped.
+  template <class Function>
+  void ForEachStepSince(long step, Function&& each) const {
+    for (size_t run = 0; run < stepRuns_.size(); ++run) {
+      const long end = run + 1 < stepRuns_.size() ? stepRuns_[run + 1].first : steps_ + 1;
+      for (long taken = std::max(step + 1, stepRuns_[run].first); taken < end; ++taken) each(stepRuns_[run].seconds);
+    }
+  }
 
   // Receives what a touch, key, action, notice or frame callback throws; the loop then goes on. It is called inside
   // the catch block. Without one, the error goes to the log.
@@ -99,6 +112,11 @@ class Director {
     int id;
     std::shared_ptr<std::function<void(double)>> function;
   };
+  // Steps from `first` on lasted `seconds` each, until the next run.
+  struct StepRun {
+    long first;
+    double seconds;
+  };
   struct Stats {
     std::shared_ptr<Label> label;
     double seconds = 0;
@@ -114,6 +132,9 @@ class Director {
   Platform platform_;
   std::shared_ptr<NodeCensus> census_;
   double timeScale_ = 1;
+  long steps_ = 0;
+  // One run for each change of the time scale.
+  std::vector<StepRun> stepRuns_{{1, kStepSeconds}};
   std::function<void(const std::exception&)> errorHandler_;
   std::function<void(const std::string&)> errorLog_;
   Resources resources_;

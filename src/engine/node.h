@@ -163,7 +163,7 @@ class Node : public std::enable_shared_from_this<Node> {
   void StopAllActions();
   // Holds the node's own actions and Update, not those of its descendants.
   bool IsPaused() const { return paused_; }
-  void SetPaused(bool paused) { paused_ = paused; }
+  virtual void SetPaused(bool paused) { paused_ = paused; }
 
   // Whether the node is part of the scene that is showing.
   bool IsOnStage() const { return onStage_; }

@@ -27,9 +27,19 @@ Skeleton::Skeleton(Director& director, std::shared_ptr<const SkeletonData> data)
   Node::SetSize({GetBox().width, GetBox().height});
 }
 
+NodePtr Skeleton::CloneSelf() const {
+  catchUp();
+  const auto copy = std::make_shared<Skeleton>(*this);
+  // The copy plays on from here once it is on stage.
+  copy->stopResting();
+  return copy;
+}
+
 void Skeleton::Play(std::string_view name, const PlayOptions& options) {
   const SkeletonData::Animation* animation = data_->FindAnimation(name);
   if (!animation) Fail(fmt::format("{} has no animation \"{}\"", data_->GetPath(), name));
+  catchUp();
+  resting_ = false;
   blendFrom_ = std::exchange(now_, {animation, 0});
   blendFrames_ = options.blendFrames;
   loops_ = options.loop.value_or(animation->loops);
@@ -37,10 +47,30 @@ void Skeleton::Play(std::string_view name, const PlayOptions& options) {
   SetUpdating(true);
 }
 
+void Skeleton::StopPlaying() {
+  catchUp();
+  resting_ = false;
+  SetUpdating(false);
+}
+
 void Skeleton::GoToFrame(double frame) {
   StopPlaying();
   blendFrames_ = 0;
   now_.frame = frame;
+}
+
+double Skeleton::GetFrame() const {
+  catchUp();
+  return now_.frame;
+}
+
+void Skeleton::SetPaused(bool paused) {
+  stopResting();
+  Node::SetPaused(paused);
+}
+
+void Skeleton::OnNotice(Notice notice) {
+  if (notice == Notice::Exit) stopResting();
 }
 
 void Skeleton::Update(double seconds) {
@@ -50,15 +80,43 @@ void Skeleton::Update(double seconds) {
     begun_ = true;
     return announce(Event::Began);
   }
+  if (loops_) {
+    advanceLoop(seconds);
+    return rest();
+  }
   now_.frame += animation.speed * (seconds / kStepSeconds);
-  if (loops_ && now_.frame >= animation.duration) {
-    now_.frame = std::fmod(now_.frame, animation.duration);
-    blendFrames_ = 0;
-    announce(Event::Looped);
-  } else if (!loops_ && now_.frame >= animation.duration - 1) {
+  if (now_.frame >= animation.duration - 1) {
     GoToFrame(animation.duration - 1);
     announce(Event::Completed);
   }
+}
+
+void Skeleton::advanceLoop(double seconds) const {
+  const SkeletonData::Animation& animation = *now_.animation;
+  now_.frame += animation.speed * (seconds / kStepSeconds);
+  if (now_.frame >= animation.duration) {
+    now_.frame = std::fmod(now_.frame, animation.duration);
+    blendFrames_ = 0;
+  }
+}
+
+void Skeleton::rest() {
+  resting_ = true;
+  restedTo_ = GetDirector().GetStepCount();
+  SetUpdating(false);
+}
+
+void Skeleton::catchUp() const {
+  if (!resting_) return;
+  GetDirector().ForEachStepSince(restedTo_, [this](double seconds) { advanceLoop(seconds); });
+  restedTo_ = GetDirector().GetStepCount();
+}
+
+void Skeleton::stopResting() {
+  if (!resting_) return;
+  catchUp();
+  resting_ = false;
+  SetUpdating(true);
 }
 
 void Skeleton::announce(Event event) {
@@ -72,6 +130,7 @@ void Skeleton::announce(Event event) {
 std::optional<Vec2> Skeleton::GetBonePosition(std::string_view name) const {
   const std::optional<size_t> bone = data_->FindBone(name);
   if (!bone) return std::nullopt;
+  catchUp();
   return transformOf(*bone).Apply({});
 }
 
@@ -106,6 +165,7 @@ Transform Skeleton::transformOf(size_t bone) const {
 }
 
 void Skeleton::Draw(Renderer& renderer, const DrawContext& context) const {
+  catchUp();
   const std::vector<SkeletonData::Bone>& bones = data_->GetBones();
   placed_.resize(bones.size());
   for (size_t i = 0; i < bones.size(); ++i) {

@@ -13,12 +13,15 @@
 namespace tormelix::engine {
 
 // A figure of bones that plays the animations of an armature file. Bones are posed only when it is drawn or asked, so
-// one that nobody looks at costs next to nothing.
+// one that nobody looks at costs next to nothing. So does a looping play once it has begun: it has nothing left to
+// announce, so it rests out of the director's steps, and when it is next looked at it catches up on the steps that it
+// missed as if it had taken them.
 //
 // Its own space has the armature's origin, such as a unit's feet, at (0, 0). Its size is that of GetBox.
 class Skeleton : public Node {
  public:
-  enum class Event { Began, Completed, Looped };
+  // A looping play is announced only when it begins.
+  enum class Event { Began, Completed };
   using EventHandler = std::function<void(Event)>;
 
   struct PlayOptions {
@@ -37,10 +40,11 @@ class Skeleton : public Node {
   void Play(std::string_view animation, const PlayOptions& options);
   void Play(std::string_view animation) { Play(animation, {}); }
   // Holds the pose that is showing.
-  void StopPlaying() { SetUpdating(false); }
+  void StopPlaying();
   // Holds a frame of the current animation, for owners that keep the time themselves. Fractions lie between frames.
   void GoToFrame(double frame);
-  double GetFrame() const { return now_.frame; }
+  double GetFrame() const;
+  void SetPaused(bool paused) override;
   // Hears Began on the first step of a play. It may play another animation, or remove the node.
   void SetEventHandler(EventHandler handler) {
     eventHandler_ = handler ? std::make_shared<const EventHandler>(std::move(handler)) : nullptr;
@@ -67,9 +71,10 @@ class Skeleton : public Node {
   Vec2 GetPivot() const;
 
  protected:
-  NodePtr CloneSelf() const override { return std::make_shared<Skeleton>(*this); }
+  NodePtr CloneSelf() const override;
   void Draw(Renderer& renderer, const DrawContext& context) const override;
   void Update(double seconds) override;
+  void OnNotice(Notice notice) override;
   void OnDropCallbacks() override { eventHandler_ = nullptr; }
   Rect GetTouchBox() const override { return GetBox(); }
 
@@ -88,13 +93,23 @@ class Skeleton : public Node {
   BonePose poseOf(size_t bone) const;
   Transform transformOf(size_t bone) const;
   void announce(Event event);
+  // One step of a looping play.
+  void advanceLoop(double seconds) const;
+  void rest();
+  void catchUp() const;
+  // Back to the director's steps, for a change that they must see: a pause, a departure from the stage.
+  void stopResting();
 
   std::shared_ptr<const SkeletonData> data_;
-  Moment now_;
+  // Mutable so that a resting play can catch up when it is looked at.
+  mutable Moment now_;
   Moment blendFrom_;
-  double blendFrames_ = 0;
+  mutable double blendFrames_ = 0;
   bool loops_ = false;
   bool begun_ = false;
+  bool resting_ = false;
+  // The last step that a resting play has taken.
+  mutable long restedTo_ = 0;
   // By bone; empty until a picture is replaced.
   std::vector<BoneImage> replacements_;
   // Shared, so that a handler that replaces itself lives out its call without a copy on every loop.

@@ -105,7 +105,7 @@ TEST_F(SkeletonTest, APlayEndsOnceOnItsLastFrameAndWaitsWhilePaused) {
 TEST_F(SkeletonTest, LoopsEaseBlendAndHold) {
   figure->Play("idle");
   Steps(7);
-  EXPECT_THAT(events, ElementsAre(Event::Began, Event::Looped));
+  EXPECT_THAT(events, ElementsAre(Event::Began));
   ExpectHandAt(24, 10);
 
   figure->Play("idle", {.blendFrames = 2});
@@ -115,6 +115,26 @@ TEST_F(SkeletonTest, LoopsEaseBlendAndHold) {
   figure->GoToFrame(3);
   Steps(10);
   ExpectHandAt(29, 10);
+}
+
+// A loop that nobody looks at rests, and catches up on just the steps that it would have taken.
+TEST_F(SkeletonTest, AnUnwatchedLoopKeepsItsTimeThroughPausesSpeedsAndAbsences) {
+  figure->Play("idle");
+  Steps(3);  // It begins, then shows frames 1 and 2.
+  figure->SetPaused(true);
+  Steps(5);
+  figure->SetPaused(false);
+  director.SetTimeScale(0.5);
+  Steps(3);  // 3.5
+  director.SetTimeScale(2);
+  Steps(1);  // 5.5, which loops to 1.5.
+  director.GetStage().Replace(director.Make());
+  Steps(4);  // The first still steps the figure, to 3.5, before the other scene shows.
+  director.SetTimeScale(1);
+  director.GetStage().Replace(figure);
+  Steps(2);  // 4.5, which loops to 0.5.
+  EXPECT_EQ(figure->GetFrame(), 0.5);
+  EXPECT_THAT(events, ElementsAre(Event::Began));
 }
 
 TEST_F(SkeletonTest, AHandlerMayStartTheNextPlay) {
