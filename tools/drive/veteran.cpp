@@ -35,8 +35,10 @@ void conquer(const ChartTable& chart, UserSaveData& save, int nextPlanetId,
   save.Task[std::string(kChartTaskKey)].UserData = Encode(tracks);
 }
 
-// Where the campaign stands when a lesson is next: the first planet not yet won. A lesson that only a login resumes
-// is recorded as begun, as a player who left it midway finds it.
+// Where the campaign stands when a lesson is next: the first planet not yet won. A lesson that a planet's first win
+// brings stands before that planet, unless the battle is beyond a lesson account's fleet: the planet is then won, and
+// the next login brings the lesson. A lesson that only a login resumes is recorded as begun, as a player who left it
+// midway finds it.
 struct LessonStart {
   std::string_view lesson;
   int nextPlanetId;
@@ -46,12 +48,16 @@ constexpr LessonStart kLessonStarts[] = {
     {"HeroUpGrade", 10103},   {"HeroSkillUp", 10103, true},      {"FourthBattle", 10103, true},
     {"NewJujishou", 10103},   {"ArrangeJujishou", 10103},        {"FifthBattle", 10104},
     {"NewStarSkill", 10105},  {"SetStarSkill", 10106, true},     {"HeroUPStar", 10107},
-    {"GetSkillPoint", 10109}, {"StarskillUpGrade", 10201, true}, {"GetReward", 10109},
-    {"HeroEvolve", 10108},    {"ArrangeNewYiLiaoJi", 10205},     {"StartHeroic", 10406},
-    {"ArrangeFuwen", 30407},
+    {"GetSkillPoint", 10201}, {"StarskillUpGrade", 10201, true}, {"GetReward", 10109},
+    {"HeroEvolve", 10108},    {"ArrangeNewYiLiaoJi", 10205},     {"StartHeroic", 20101, true},
+    {"ArrangeFuwen", 30408},
 };
 
 constexpr int kLessonLevel = 5;
+// Where the first cell of the air floor opens: the lessons from the medic's on place an air unit.
+constexpr int kAirCellLevel = 6;
+constexpr int kCaptain = 1101;
+constexpr int kFirstNebulaLastPlanet = 10109;
 constexpr int kSniper = 2102;
 constexpr int kFirstStarSkill = 51012;
 constexpr int kOfEachExpItem = 20;
@@ -70,18 +76,30 @@ bool comesBefore(const NewbieGuideTable& table, std::string_view earlier, std::s
   return keyOf(earlier) < keyOf(lesson);
 }
 
+void wearEverything(server::Context& player, RoleSaveData& role) {
+  for (const auto& [slot, pieceId] :
+       player.tables.Get<RoleTable>().Role.At(role.TypeId).EquipmentInfo.At(role.Quality)) {
+    role.Equipment[slot] = {.SId = fmt::format("{}-{}-{}-{}", player.save.Id, role.TypeId, role.Quality, slot),
+                            .UserId = player.save.Id,
+                            .RoleId = role.TypeId,
+                            .TypeId = pieceId,
+                            .EquipPos = slot};
+  }
+}
+
 void readyForLesson(server::Context& player, const LessonStart& start) {
   UserSaveData& save = player.save;
   const ChartTable& chart = player.tables.Get<ChartTable>();
   const std::optional<int> chapter = chart.GetChapterIdByProgress(start.nextPlanetId);
-  save.Level = std::max({save.Level, kLessonLevel, chapter ? chart.Chapter.At(*chapter).LevelLimit : 0});
+  const NewbieGuideTable& guide = player.tables.Get<NewbieGuideTable>();
+  const int lessonLevel = comesBefore(guide, start.lesson, "ArrangeNewYiLiaoJi") ? kLessonLevel : kAirCellLevel;
+  save.Level = std::max({save.Level, lessonLevel, chapter ? chart.Chapter.At(*chapter).LevelLimit : 0});
   conquer(chart, save, start.nextPlanetId, {ChartTag::Normal});
   for (const auto& [planetId, row] : chart.Planet) {
     if (planetId < start.nextPlanetId) server::NoteFirstWin(player, planetId);
   }
   if (start.isResumed) save.OptionalGuideEventName = start.lesson;
 
-  const NewbieGuideTable& guide = player.tables.Get<NewbieGuideTable>();
   TypedRewardMap kit{.resource = {{ResourceType::Gas, kLessonGas}}};
   for (const int item : kExpItems) kit.item[item] = kOfEachExpItem;
   server::Grant(player, kit);
@@ -94,6 +112,11 @@ void readyForLesson(server::Context& player, const LessonStart& start) {
     for (auto& [typeId, role] : save.Role) role.Level = std::max(role.Level, kLessonLevel);
   }
   if (comesBefore(guide, "NewStarSkill", start.lesson)) save.StarSkillGrades.try_emplace(kFirstStarSkill, 1);
+  // The skill point lesson comes with the first nebula's last star, before the reward lesson that its last planet
+  // brings, which is taken as had, so that no login brings it first.
+  if (start.lesson == "GetSkillPoint") save.OptionalGuideFinishedArray[kFirstNebulaLastPlanet] = true;
+  // The evolve lesson comes to a hero who wears his every piece.
+  if (start.lesson == "HeroEvolve") wearEverything(player, save.Role.at(kCaptain));
   // The star skill's upgrade lesson spends tech points.
   if (start.lesson == "StarskillUpGrade") save.TechPoint = std::max(save.TechPoint, kLessonTechPoints);
 }

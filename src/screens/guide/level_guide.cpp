@@ -3,7 +3,6 @@
 #include <map>
 
 #include "content/messages/level_guide.h"
-#include "core/const.h"
 #include "core/hook.h"
 #include "core/import.h"
 #include "net/network.h"
@@ -118,9 +117,6 @@ bool adjustLevel(const std::string&, const GuideStep& row, GUIDE_STEPS::Target& 
     hole({b.x + 6, b.Top() - 154, 843, 147});
   } else if (layout == "star_skill" && path.find("set_bg.select_skills.skill_ScrollView") != std::string::npos) {
     hole({b.x + 15, b.Top() - 196, 109, 182});
-  } else if (layout == "ui_shilian_panel") {
-    hole({b.x + (CONST::VISIBLE_WIDTH() - CONST::SCREEN_WIDTH()) / 2,
-          b.y + (CONST::VISIBLE_HEIGHT() - CONST::SCREEN_HEIGHT()) / 2, b.width, b.height});
   } else if (layout == "ui_main_directory") {
     hole({b.x + 230, b.y + 160, 210, 70});
   }

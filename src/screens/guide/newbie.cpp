@@ -115,10 +115,13 @@ bool adjustForced(const std::string&, const GuideStep& row, GUIDE_STEPS::Target&
   return true;
 }
 
+void NewbieCommonFunc();
+
 std::shared_ptr<clsStepRunner> makeRunner() {
   return New<clsStepRunner>(GUIDE_STEPS::Policy{
       .engine = GUIDE_STEPS::Engine::Forced,
       .keyPrefix = "Uniq",
+      .advance = NewbieCommonFunc,
       .report = [](const std::string& mainName) { report(mainName); },
       .adjust = adjustForced,
       .turn =

@@ -156,8 +156,10 @@ std::optional<std::string> nextOfOptional(const std::string& step, std::optional
   if (step == "NewJujishou_8" && !isNebulaOpen()) next = "ArrangeJujishou_1";
   if (step == "NewStarSkill_8" && !isChapterOpen()) next = "SetStarSkill_10";
   if (step == "ArrangeJujishou_10" && formationIsFull()) next = "ArrangeJujishou_9";
-  // These end their lesson as soon as they show; the step after still follows.
-  for (const std::string_view ending : {"ArrangeNewYiLiaoJi_8", "ArrangeFuwen_6", "StarskillUpGrade_3"}) {
+  // These end their lesson as soon as they show; the step after still follows. The star skill's lesson is done once
+  // the skill is gained, or a login before the next battle would lead the player to gain it again.
+  for (const std::string_view ending :
+       {"ArrangeNewYiLiaoJi_8", "ArrangeFuwen_6", "StarskillUpGrade_3", "NewStarSkill_7"}) {
     if (step == ending) finished(std::string(GuideMainName(step)));
   }
   if (next) return next;

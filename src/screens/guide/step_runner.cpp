@@ -85,6 +85,15 @@ bool isWithin(const engine::Node* node, const engine::Node& ancestor) {
   return node != nullptr;
 }
 
+// Whether a touch there would reach that screen before anything else but the guide's own layers.
+bool isHeardFirstBy(engine::Vec2 point, const engine::Node& screen) {
+  const engine::Node& guide = MASK_WIDGET::GuideCanvas();
+  for (const engine::Node* hearer : GetDirector().GetInput().NodesAt(point)) {
+    if (!isWithin(hearer, guide)) return isWithin(hearer, screen);
+  }
+  return false;
+}
+
 engine::NodePtr addWaitingLayer(UI_BASE::clsUIBase& screen, int tag) {
   screen.GetCProto().RemoveChildByTag(tag);
   auto layer = MASK_WIDGET::CreateMaskLayer();
@@ -140,14 +149,19 @@ std::string clsStepRunner::KeyOf(std::string_view step) const {
 }
 
 void clsStepRunner::Await(const std::string& step) {
-  HOOK::AddOnceHook(step, KeyOf(step), IfAlive(this, [this] { Switch(); }));
+  HOOK::AddOnceHook(step, KeyOf(step), IfAlive(this, [this] {
+                      if (policy_.advance) return policy_.advance();
+                      Switch();
+                    }));
 }
 
 void clsStepRunner::Display(std::optional<std::string> step) {
   const std::string name = step.value_or(current_);
   current_ = name;
-  // Reached by a dialogue's close, the step may still have a hook waiting on its own name, which would skip it.
-  HOOK::DelHook(name, KeyOf(name));
+  // Reached by a dialogue's close, the step may still have a hook waiting on its own name, which would skip it. A level
+  // guide's start hook has the type and the key of a wait on its first step: it stays, so that the guide is picked
+  // again at the next return to the main screen.
+  if (policy_.engine != Engine::Level || GuideMainName(name) != name) HOOK::DelHook(name, KeyOf(name));
   // The star-map guide of a step left behind would keep every touch from this one.
   for (const auto& guide : std::exchange(universeGuides_, {})) {
     if (IsAlive(guide)) guide->Stop();
@@ -301,7 +315,10 @@ void clsStepRunner::waitForStarMap(const std::string& step, const GuideStep& row
 bool IsCovered(const Target& target) {
   if (!target.screen || !target.screen->GetCProto().IsOnStage() || !target.screen->GetCProto().IsShown()) return true;
   const std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
-  if (window && window != target.screen) return true;
+  // A panel that is no window, such as the formation's star-skill picker, may stand over the active window.
+  if (window && window != target.screen && !isHeardFirstBy(target.hole.Center(), target.screen->GetCProto())) {
+    return true;
+  }
   // A control is covered when a touch on its middle would not reach it: a layer drawn over its screen keeps it. A
   // layer that only listens, as the ladder's drag layer over its planets does, lets the touch go on to the control.
   const auto* control = dynamic_cast<const engine::Widget*>(target.widget);

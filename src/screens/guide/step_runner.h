@@ -39,6 +39,8 @@ struct Policy {
   Engine engine = Engine::Forced;
   // Of the keys under which the engine waits for its next step: "Uniq" for the forced guide, "uniq" for the others.
   std::string_view keyPrefix;
+  // What the hook that waits for the next step runs; by default the switch from the current step.
+  std::function<void()> advance = {};
   // Tells the server that the event of that main name has ended.
   std::function<void(const std::string& mainName)> report;
   // Whether a spotlight step waits for a card or a slot that its screen builds later.

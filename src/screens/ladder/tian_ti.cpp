@@ -292,10 +292,19 @@ void LoadUI(SCENE::clsScene& scene, std::function<void()> backCb) {
     ++*given;
     loading->AddProgress();
   });
-  const auto dropLoading = [loading] {
+  // Once: the last planet drops it, and so does the close button.
+  const auto dropLoading = [loading, dropped = std::make_shared<bool>(false)] {
+    if (std::exchange(*dropped, true)) return;
     loading->GetCProto().RemoveFromParent();
     TIMER::CallOnce(0, [loading] { loading->Release(); });
   };
+  // The close button is armed before the window is ready: the last planet drops the loading layer a frame before the
+  // reply is applied. A tap then takes the player back as well, rather than releasing a window that would stay on the
+  // screen with every timer stopped.
+  window->SetBackCb([dropLoading, backCb] {
+    dropLoading();
+    if (backCb) backCb();
+  });
 
   const auto onReply = [window, loading, given, waiting, dropLoading, backCb, steps,
                         scene = Ref(&scene)](const RequestRankInfo::Reply& reply) {

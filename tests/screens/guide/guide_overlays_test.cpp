@@ -6,10 +6,12 @@
 #include "core/hook.h"
 #include "core/hook_types.h"
 #include "core/import.h"
+#include "core/step_hook.h"
 #include "drive/target.h"
 #include "engine/director.h"
 #include "engine/skeleton.h"
 #include "engine/widgets/button.h"
+#include "net/network.h"
 #include "screens/common/change_head_window.h"
 #include "screens/common/common_rule_window.h"
 #include "screens/guide/drag_mask_widget.h"
@@ -21,6 +23,7 @@
 #include "screens/guide/step_runner.h"
 #include "screens/guide/talk_window.h"
 #include "screens/guide/universe_guide.h"
+#include "screens/hero/equipment_enchant.h"
 #include "screens/hero/hero_role_window.h"
 #include "screens/main/main_scene_test.h"
 #include "screens/main/universe/universe.h"
@@ -28,6 +31,7 @@
 #include "screens/rewards/online_reward_window.h"
 #include "screens/summon/role_summon_window.h"
 #include "screens/summon/summon_camp_window.h"
+#include "screens/trial/trial.h"
 #include "screens/trial/trial_windows.h"
 #include "support/logged_in_test.h"
 #include "ui/armature.h"
@@ -436,6 +440,64 @@ TEST_F(GuideTest, TheLowestDueLevelGuideIsPickedOnce) {
   EXPECT_EQ(LEVEL_GUIDE::PickDue(9), std::nullopt);
 }
 
+// Once the forced guide is over, a hook of it left waiting moves it on only from a step with a next: the end of a chain
+// is not told to the server again.
+TEST_F(GuideTest, AFinishedForcedGuideTellsNoChainsEndAgain) {
+  LogIn();
+  NEWBIE::eventProgressDisplay("LotteryGold");
+  NEWBIE::eventProgressDisplay("FirstBattle_BattleStart1");
+  Settle();
+  HOOK::DoHook("LotteryGold_1");
+  EXPECT_FALSE(NETWORK::IsAwaitingReply());
+}
+
+// The enchantment guide's last step lights a control of the enchant window and has no next: the guide is over once
+// that window has opened from the star map.
+TEST_F(GuideTest, TheEnchantmentGuideIsOverOnceItsWindowOpens) {
+  LogIn([](UserSaveData& save) {
+    save.Level = 35;
+    save.LevelGuideArray = {{10, true}, {12, true}, {15, true}, {18, true}, {20, true}, {25, true}, {30, true}};
+  });
+  LEVEL_GUIDE::eventProgressDisplay("StartEnchantment_2");
+  EQUIPMENT_ENCHANT::Open();
+  WaitUntil([] { return LEVEL_GUIDE::GetCurrentStep() == "StartEnchantment_4"; }, "the window's step");
+  Settle();
+  EXPECT_TRUE(USER::GetPlayer().GetLevelGuideIsFinished(35).value_or(false));
+}
+
+// The skill-point lesson ends with its second line, and leads on to the star-skill upgrade once the player has claimed
+// the nebula's reward.
+TEST_F(GuideTest, TheSkillPointLessonLeadsOnOnceTheRewardIsClaimed) {
+  LogIn();
+  OPTIONAL_GUIDE::eventProgressDisplay("GetSkillPoint_1");
+  Tap("640,300");
+  WaitGone("ui_newbie_talk:");
+  Settle();
+  EXPECT_EQ(USER::GetPlayer().GetAllThreeStarIsFinished(), 1);
+  HOOK::DoKeyedStep("StarskillUpGrade_7");
+  Expect("ui_newbie_talk:talk_panel", "科技点数能让星际技能升级，回到基地试试吧。");
+}
+
+// The guides on screens of every shape.
+class ShapedGuideTest : public LoggedInTest, public testing::WithParamInterface<const char*> {
+ protected:
+  ShapedGuideTest() : LoggedInTest(Sized(GetParam())) {}
+};
+
+// The trial lays its gates out on the visible screen: the spotlight stands on the first open gate.
+TEST_P(ShapedGuideTest, TheTrialsSpotlightStandsOnItsGate) {
+  LogIn([](UserSaveData& save) { save.Level = 20; });
+  EnterMode(TRIAL::LoadUI);
+  LEVEL_GUIDE::eventProgressDisplay("StartShiLian_3");
+  Frames(30);
+  const engine::Node* press = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_PRESS_TAG);
+  ASSERT_NE(press, nullptr);
+  const engine::Node* gate = TRIAL::GetInstance()->GetChildByPath("map." + TRIAL::GetOpenTrialGate().front());
+  EXPECT_EQ(press->GetPosition(), gate->GetWorldBounds().Center());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapedGuideTest, testing::Values("1024x768", "1280x720", "1440x720", "1080x720"));
+
 class StarMapGuideTest : public MainSceneTest {
  protected:
   bool touchReaches(std::string_view target) { return drive::Target(target).Reach(GetDirector()).has_value(); }
@@ -633,6 +695,22 @@ TEST_F(StarMapGuideTest, ALevelGuideStartsOnlyOnTheMainScene) {
   Frames(3);
   HOOK::DoHook(HOOK::HookType::BackToMainLayer);
   EXPECT_THAT(TakeHeard(), testing::Contains("StartTianTi"));
+}
+
+// A level guide that breaks off, its player walking away from its step, is picked again at the next return to the main
+// screen: its first step leaves the hook that starts it.
+TEST_F(StarMapGuideTest, ALevelGuideBrokenOffStartsAgainAtTheNextReturn) {
+  Arrive([](UserSaveData& save) {
+    save.Level = 10;
+    save.LevelGuideArray = {};
+  });
+  WaitUntil([&] { return IsShown("ui_newbie_talk:talk_panel"); }, "the ladder's guide");
+  Tap("640,300");
+  WaitGone("ui_newbie_talk:");
+  Settle();
+  HOOK::DoHook(HOOK::HookType::BackToMainLayer);
+  WaitUntil([&] { return IsShown("ui_newbie_talk:talk_panel"); }, "the ladder's guide again");
+  EXPECT_EQ(LEVEL_GUIDE::GetCurrentStep(), "StartTianTi");
 }
 
 // The bubble lives on the guide's canvas of its scene, and may be gone when the planet comes to the front.
