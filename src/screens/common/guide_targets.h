@@ -112,6 +112,13 @@ struct Ladder {
   virtual engine::Widget* GetPlanetWidgetByIndexNew(int index) const = 0;
 };
 
+// The game-mode directory: brings the tile of a row of the mode table into view, and gives its button; null when the
+// directory has no such tile.
+struct Directory {
+  virtual ~Directory() = default;
+  virtual engine::Widget* ShowTile(int gameplayId) = 0;
+};
+
 // The trial's zone map: its open gates, "btn_" and the zone's letter, in zone order.
 struct TrialMap {
   virtual ~TrialMap() = default;

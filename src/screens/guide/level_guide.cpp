@@ -88,8 +88,21 @@ bool colonyPlanet(GUIDE_STEPS::Target& target) {
   return true;
 }
 
+// The directory's tile of the normal shop, which the shop's guide has the player tap.
+constexpr int kShopTile = 10;
+
+bool shopTile(GUIDE_STEPS::Target& target) {
+  auto* directory = dynamic_cast<GUIDE_TARGETS::Directory*>(target.screen.get());
+  engine::Widget* tile = directory ? directory->ShowTile(kShopTile) : nullptr;
+  if (!tile || !tile->IsShown()) return false;
+  target = {.screen = target.screen, .widget = tile, .hole = tile->GetWorldBounds()};
+  return true;
+}
+
 bool adjustLevel(const std::string&, const GuideStep& row, GUIDE_STEPS::Target& target) {
   const std::string& layout = row.JsonFilePath.value_or("");
+  // The shop's tile may lie anywhere on the directory's list, out of view at first: the list is turned to it.
+  if (layout == "ui_main_directory") return shopTile(target);
   if (layout == "ui_paotu_panel") {
     // The chapter screen's title, whatever the path says.
     if (!target.screen) return false;
@@ -117,8 +130,6 @@ bool adjustLevel(const std::string&, const GuideStep& row, GUIDE_STEPS::Target& 
     hole({b.x + 6, b.Top() - 154, 843, 147});
   } else if (layout == "star_skill" && path.find("set_bg.select_skills.skill_ScrollView") != std::string::npos) {
     hole({b.x + 15, b.Top() - 196, 109, 182});
-  } else if (layout == "ui_main_directory") {
-    hole({b.x + 230, b.y + 160, 210, 70});
   }
   return true;
 }

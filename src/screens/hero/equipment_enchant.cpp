@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/messages/level_guide.h"
 #include "core/event.h"
 #include "core/hook.h"
 #include "core/import.h"
@@ -9,6 +10,7 @@
 #include "core/timer.h"
 #include "engine/action.h"
 #include "engine/widgets/scroll_view.h"
+#include "net/network.h"
 #include "player/equipment.h"
 #include "player/item.h"
 #include "player/role.h"
@@ -30,6 +32,7 @@ namespace {
 namespace act = engine::act;
 
 constexpr size_t kPerRow = 6;
+constexpr std::string_view kLevelGuideEvent = "StartEnchantment";
 constexpr size_t kRowsPerPage = 3;
 constexpr std::string_view kInfo = "panel.enchantment_info";
 constexpr std::string_view kMaterials = "panel.enchantment_info.enchant_material.scrollview";
@@ -173,7 +176,13 @@ void clsEquipEnchantUI::Init() {
   Child(info("equip_attribute.choose_hero")).AddChild(empty);
   AddEventListener(EVENT::GetGlobalTarget(), EVENT_PANEL_REFRESH, [this](const SlotIndex& used) { compact(used); });
   SetTouchCb(info("equip_attribute.choose_hero"), engine::TouchPhase::Ended, [this](const auto&) { openHeroList(); });
-  SetBtnClickedCB(info("equip_attribute.btn_choose_hero"), [this] { openHeroList(); });
+  SetBtnClickedCB(info("equip_attribute.btn_choose_hero"), [this] {
+    openHeroList();
+    // The enchantment's guide ends at the choice of a hero: nothing else would ever report it done.
+    if (USER::GetPlayer().GetLevelGuideEventName() == kLevelGuideEvent) {
+      NETWORK::Send(msg::level_guide::FinishedLevelGuide{std::string(kLevelGuideEvent)});
+    }
+  });
   bar_ = LOADINGBAR::Create(&Child<engine::ProgressBar>(info("progress.progress_bar")));
   resetPanel();
   buildMaterials();

@@ -6,6 +6,7 @@
 #include "core/hook.h"
 #include "core/import.h"
 #include "core/step_hook.h"
+#include "engine/widgets/scroll_view.h"
 #include "player/user.h"
 #include "screens/common/features.h"
 #include "screens/common/gameplay_entry.h"
@@ -65,9 +66,14 @@ void clsGameplayListWidget::Init() {
   clsUIBase::Init();
   std::ranges::sort(GameplayIdArray);
   for (size_t i = 0; i < GameplayIdArray.size(); ++i) {
-    AddChildByPath(fmt::format("entry_{}", i + 1), New<clsGameplayEntryWidget>(GameplayIdArray[i], parentWindow_),
-                   kTileZOrder, ENTRY_IN_LIST_TAG);
+    tiles_.push_back(AddChildByPath(fmt::format("entry_{}", i + 1),
+                                    New<clsGameplayEntryWidget>(GameplayIdArray[i], parentWindow_), kTileZOrder,
+                                    ENTRY_IN_LIST_TAG));
   }
+}
+
+engine::Widget* clsGameplayListWidget::GetTileButton(size_t position) const {
+  return position < tiles_.size() ? &tiles_[position]->Child("btn_touch") : nullptr;
 }
 
 clsGameplayOverviewWindow::clsGameplayOverviewWindow()
@@ -89,9 +95,28 @@ void clsGameplayOverviewWindow::Init() {
     for (size_t from = 0; from < ids.size(); from += kTilesARow) {
       std::vector<int> run(ids.begin() + static_cast<std::ptrdiff_t>(from),
                            ids.begin() + static_cast<std::ptrdiff_t>(std::min(ids.size(), from + kTilesARow)));
-      AddChildByPath("panel", New<clsGameplayListWidget>(std::move(run), *this));
+      rows_.push_back(AddChildByPath("panel", New<clsGameplayListWidget>(std::move(run), *this)));
     }
   }
+}
+
+// The list is scrolled only as far as it takes to show the whole row of the tile.
+engine::Widget* clsGameplayOverviewWindow::ShowTile(int gameplayId) {
+  auto* list = dynamic_cast<engine::ScrollView*>(GetChildByPath("panel"));
+  for (const std::shared_ptr<clsGameplayListWidget>& row : rows_) {
+    const auto at = std::ranges::find(row->GameplayIdArray, gameplayId);
+    if (!list || at == row->GameplayIdArray.end()) continue;
+    // In the list's own units, the window being drawn at any scale.
+    const engine::Rect world = row->GetCProto().GetWorldBounds();
+    const double bottom = list->ToLocal({world.x, world.y}).y;
+    const double top = list->ToLocal({world.x, world.Top()}).y;
+    engine::Vec2 content = list->GetContentPosition();
+    if (bottom < 0) content.y -= bottom;
+    if (top > list->GetSize().height) content.y -= top - list->GetSize().height;
+    list->SetContentPosition(content);
+    return row->GetTileButton(static_cast<size_t>(at - row->GameplayIdArray.begin()));
+  }
+  return nullptr;
 }
 
 void clsGameplayOverviewWindow::afterOpen() {

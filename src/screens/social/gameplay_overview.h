@@ -2,6 +2,7 @@
 // says why it is shut.
 #pragma once
 
+#include "screens/common/guide_targets.h"
 #include "ui/window/window_base.h"
 
 namespace tormelix::GAMEPLAY_OVERVIEW_WINDOW {
@@ -32,19 +33,27 @@ class clsGameplayListWidget : public UI_BASE::clsUIBase {
 
   std::vector<int> GameplayIdArray;
 
+  // The button of the tile at that position in the row, counted from 0.
+  engine::Widget* GetTileButton(size_t position) const;
+
  private:
   void Init() override;
 
   clsGameplayOverviewWindow& parentWindow_;
+  std::vector<std::shared_ptr<clsGameplayEntryWidget>> tiles_;
 };
 
-class clsGameplayOverviewWindow : public WINDOW_BASE::clsWindowBase {
+class clsGameplayOverviewWindow : public WINDOW_BASE::clsWindowBase, public GUIDE_TARGETS::Directory {
  public:
   clsGameplayOverviewWindow();
+
+  engine::Widget* ShowTile(int gameplayId) override;
 
  private:
   void Init() override;
   void afterOpen() override;
+
+  std::vector<std::shared_ptr<clsGameplayListWidget>> rows_;
 };
 
 std::shared_ptr<clsGameplayOverviewWindow> Create();

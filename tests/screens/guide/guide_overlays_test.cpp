@@ -475,7 +475,7 @@ TEST_F(GuideTest, TheSkillPointLessonLeadsOnOnceTheRewardIsClaimed) {
   Settle();
   EXPECT_EQ(USER::GetPlayer().GetAllThreeStarIsFinished(), 1);
   HOOK::DoKeyedStep("StarskillUpGrade_7");
-  Expect("ui_newbie_talk:talk_panel", "科技点数能让星际技能升级，回到基地试试吧。");
+  Expect("ui_newbie_talk:talk_panel", "科技点数能让星球技能升级，回到基地试试吧。");
 }
 
 // The guides on screens of every shape.
