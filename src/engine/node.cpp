@@ -39,9 +39,11 @@ NodePtr Node::CloneSelf() const { return NodePtr(new Node(*this)); }
 NodePtr Node::Clone() const {
   NodePtr copy = CloneSelf();
   // The children are in order and in place already, so nothing need be sorted or lined up.
+  Node& host = *copy->host_;
   for (const NodePtr& child : GetChildren()) {
-    copy->host_->children_.push_back(child->Clone());
-    copy->host_->children_.back()->parent_ = copy->host_;
+    host.children_.push_back(child->Clone());
+    host.children_.back()->parent_ = &host;
+    host.slots_.push_back({child->GetZOrder(), false});
   }
   return copy;
 }
@@ -82,31 +84,47 @@ void Node::AddChild(NodePtr child, int zOrder, int tag) {
 }
 
 void Node::insertChild(NodePtr child) {
-  const auto place = std::ranges::upper_bound(children_, child->GetZOrder(), {}, &Node::GetZOrder);
-  children_.insert(place, std::move(child));
+  const int zOrder = child->GetZOrder();
+  const auto place = std::ranges::upper_bound(slots_, zOrder, {}, &ChildSlot::zOrder) - slots_.begin();
+  slots_.insert(slots_.begin() + place, {zOrder, child->asleep_});
+  children_.insert(children_.begin() + place, std::move(child));
 }
 
 NodePtr Node::extractChild(Node& child) {
-  const auto place = std::ranges::find(children_, &child, &NodePtr::get);
-  NodePtr extracted = std::move(*place);
-  children_.erase(place);
+  const size_t place = indexOf(child);
+  NodePtr extracted = std::move(children_[place]);
+  children_.erase(children_.begin() + place);
+  slots_.erase(slots_.begin() + place);
   return extracted;
 }
 
+size_t Node::indexOf(const Node& child) const {
+  const auto sameZ = std::ranges::equal_range(slots_, child.GetZOrder(), {}, &ChildSlot::zOrder);
+  const auto first = children_.begin() + (sameZ.begin() - slots_.begin());
+  const auto last = children_.begin() + (sameZ.end() - slots_.begin());
+  return std::ranges::find(first, last, &child, &NodePtr::get) - children_.begin();
+}
+
 void Node::moveChild(Node& child, int zOrder) {
-  // Units and bullets change their z order nearly every step, among hundreds of siblings: the child is found by its
-  // old z order and turned into its new place, where taking it out and putting it back would shift all the rest twice.
-  // It lands where insertChild would put it, after the siblings of equal z order.
-  const auto sameZ = std::ranges::equal_range(children_, child.GetZOrder(), {}, &Node::GetZOrder);
-  const auto from = std::ranges::find(sameZ, &child, &NodePtr::get);
+  // Units and bullets change their z order nearly every step, among hundreds of siblings: the child is turned into its
+  // new place, where taking it out and putting it back would shift all the rest twice. It lands where insertChild
+  // would put it, after the siblings of equal z order.
+  const auto from = static_cast<std::ptrdiff_t>(indexOf(child));
   const bool raised = zOrder > child.GetZOrder();
   child.props_.zOrder = zOrder;
+  slots_[from].zOrder = zOrder;
+  const auto turn = [&](std::ptrdiff_t first, std::ptrdiff_t middle, std::ptrdiff_t last) {
+    std::rotate(children_.begin() + first, children_.begin() + middle, children_.begin() + last);
+    std::rotate(slots_.begin() + first, slots_.begin() + middle, slots_.begin() + last);
+  };
   if (raised) {
-    const auto to = std::ranges::upper_bound(from + 1, children_.end(), zOrder, {}, &Node::GetZOrder);
-    std::rotate(from, from + 1, to);
+    const auto to = std::upper_bound(slots_.begin() + from + 1, slots_.end(), zOrder,
+                                     [](int z, const ChildSlot& slot) { return z < slot.zOrder; });
+    turn(from, from + 1, to - slots_.begin());
   } else {
-    const auto to = std::ranges::upper_bound(children_.begin(), from, zOrder, {}, &Node::GetZOrder);
-    std::rotate(to, from, from + 1);
+    const auto to = std::upper_bound(slots_.begin(), slots_.begin() + from, zOrder,
+                                     [](int z, const ChildSlot& slot) { return z < slot.zOrder; });
+    turn(to - slots_.begin(), from, from + 1);
   }
 }
 
@@ -146,6 +164,7 @@ void Node::SetZOrder(int zOrder) {
 void Node::HostChildrenIn(NodePtr host) {
   host->parent_ = this;
   host_ = host.get();
+  slots_.push_back({host->GetZOrder(), host->asleep_});
   children_.push_back(std::move(host));
 }
 

@@ -245,6 +245,13 @@ class Node : public std::enable_shared_from_this<Node> {
     std::string layoutName;
   };
   struct RunningAction;
+  // What a parent's walks read of a child, kept beside the children and in their order, so that finding a child's
+  // place among hundreds and passing over the sleeping ones need not read the children themselves.
+  struct ChildSlot {
+    int zOrder;
+    // A copy of the child's own flag.
+    bool asleep;
+  };
   struct Attachment {
     const std::type_info* type;
     std::shared_ptr<void> data;
@@ -252,6 +259,7 @@ class Node : public std::enable_shared_from_this<Node> {
 
   void insertChild(NodePtr child);
   NodePtr extractChild(Node& child);
+  size_t indexOf(const Node& child) const;
   // Gives a child a new z order, keeping the children in drawing order.
   void moveChild(Node& child, int zOrder);
   void reshape();
@@ -269,6 +277,7 @@ class Node : public std::enable_shared_from_this<Node> {
 
   // What each step reads of every awake node comes first, to share a cache line.
   std::vector<NodePtr> children_;
+  std::vector<ChildSlot> slots_;
   std::vector<std::shared_ptr<RunningAction>> actions_;
   bool onStage_ = false;
   bool transitionFinished_ = false;

@@ -82,7 +82,10 @@ void Node::SetUpdating(bool updating) {
 }
 
 void Node::wake() {
-  for (Node* node = this; node && node->asleep_; node = node->parent_) node->asleep_ = false;
+  for (Node* node = this; node && node->asleep_; node = node->parent_) {
+    node->asleep_ = false;
+    if (Node* parent = node->parent_) parent->slots_[parent->indexOf(*node)].asleep = false;
+  }
 }
 
 void Node::collectActive(std::vector<Node*>& active) {
@@ -91,8 +94,11 @@ void Node::collectActive(std::vector<Node*>& active) {
     active.push_back(this);
     collected_ = true;
   }
-  for (const NodePtr& child : children_) {
-    if (!child->asleep_) child->collectActive(active);
+  for (size_t i = 0; i < children_.size(); ++i) {
+    if (slots_[i].asleep) continue;
+    Node& child = *children_[i];
+    child.collectActive(active);
+    slots_[i].asleep = child.asleep_;
   }
   asleep_ = active.size() == before;
 }

@@ -102,6 +102,21 @@ TEST_F(NodeTest, AStepPassesOverTheNodesThatItDestroysBeforeTheirTurn) {
   EXPECT_EQ(director_.CountNodes(), before + 1);
 }
 
+// A parent keeps its own note of which children sleep, which must follow each child through moves and removals.
+TEST_F(NodeTest, ASleepingBranchWakesForAnActionDeepInsideWhereverItMoved) {
+  Node& before = AddTo(*scene_);
+  Node& branch = AddTo(*scene_);
+  Node& leaf = AddTo(AddTo(branch));
+  AddTo(*scene_);
+  Frames(1);
+  branch.SetZOrder(3);
+  scene_->RemoveChild(before);
+  int calls = 0;
+  leaf.Run(act::Forever(act::Call([&] { ++calls; })));
+  Frames(2);
+  EXPECT_EQ(calls, 2);
+}
+
 TEST_F(NodeTest, ClonesLooksDeeplyButNoCallbacks) {
   ListView& list = AddBox<ListView>(*scene_, {0, 0, 100, 100});
   Button& button = AddBox<Button>(list, {0, 0, 100, 150});
