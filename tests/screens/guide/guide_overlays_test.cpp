@@ -84,6 +84,16 @@ class GuideTest : public LoggedInTest {
     Frames(1);
   }
 
+  // The close button of the photo window, opened over the main screen, as a spotlight's target.
+  GUIDE_STEPS::Target photoWindowClose() {
+    LogIn();
+    USER_CHANGEHEAD_WINDOW::Open();
+    WaitUntil([this] { return IsShown("ui_main_change_photo:panel.btn_close"); }, "the window");
+    const std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
+    engine::Node* close = window->GetChildByPath("panel.btn_close");
+    return {.screen = window, .widget = close, .hole = close->GetWorldBounds()};
+  }
+
   int clicks = 0;
 };
 
@@ -229,12 +239,7 @@ TEST_F(GuideTest, ASpotlightOnTheStarSkillCardSwitchesItsUpgradeOff) {
 
 // A spotlight's control under another window is covered until that window closes.
 TEST_F(GuideTest, AControlUnderAnotherWindowIsCovered) {
-  LogIn();
-  USER_CHANGEHEAD_WINDOW::Open();
-  WaitUntil([this] { return IsShown("ui_main_change_photo:panel.btn_close"); }, "the window");
-  const std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
-  engine::Node* close = window->GetChildByPath("panel.btn_close");
-  const GUIDE_STEPS::Target target{.screen = window, .widget = close, .hole = close->GetWorldBounds()};
+  const GUIDE_STEPS::Target target = photoWindowClose();
   EXPECT_FALSE(GUIDE_STEPS::IsCovered(target));
   const auto rules = COMMON_RULE_WINDOW::Create("规则");
   rules->Open();
@@ -248,12 +253,8 @@ TEST_F(GuideTest, AControlUnderAnotherWindowIsCovered) {
 // A layer over the control that only listens, as the ladder's drag layer over its planets does, lets the touch go on
 // to it, so the spotlight comes; one that keeps the touch covers it.
 TEST_F(GuideTest, OnlyALayerThatKeepsTheTouchCoversAControl) {
-  LogIn();
-  USER_CHANGEHEAD_WINDOW::Open();
-  WaitUntil([this] { return IsShown("ui_main_change_photo:panel.btn_close"); }, "the window");
-  const std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
-  engine::Node* close = window->GetChildByPath("panel.btn_close");
-  const GUIDE_STEPS::Target target{.screen = window, .widget = close, .hole = close->GetWorldBounds()};
+  const GUIDE_STEPS::Target target = photoWindowClose();
+  const auto& window = target.screen;
   const engine::NodePtr listening = MASK_WIDGET::ScreenLayer();
   listening->AddTouchListener({.began = [](engine::Touch&) { return true; }});
   window->GetCProto().AddChild(listening, 100);
@@ -509,6 +510,17 @@ class StarMapGuideTest : public MainSceneTest {
     }
     return false;
   }
+
+  // Arrives at level 10 with no level guide done; the ladder's guide, due there, begins on the way in, and its first
+  // line is put away.
+  void arriveWithTheLaddersGuideBegun() {
+    Arrive([](UserSaveData& save) {
+      save.Level = 10;
+      save.LevelGuideArray = {};
+    });
+    WaitUntil([&] { return IsShown("ui_newbie_talk:talk_panel"); }, "the ladder's guide");
+    Tap("640,300");
+  }
 };
 
 // The planet's guide keeps every touch but the planet's; a window that opens over the map meanwhile (the online
@@ -674,13 +686,7 @@ TEST_F(StarMapGuideTest, ADialogueOfAnotherEngineTakesTheOldStarMapGuideDown) {
 // The HUD goes along onto the scene of a mode. A return to it there is no return to the main screen, and starts no
 // level guide: its steps on the star map would wait there, over the mode, for a map that is off stage.
 TEST_F(StarMapGuideTest, ALevelGuideStartsOnlyOnTheMainScene) {
-  Arrive([](UserSaveData& save) {
-    save.Level = 10;
-    save.LevelGuideArray = {};
-  });
-  // The ladder's guide, due at this level, began on the way in: its first line is put away.
-  WaitUntil([&] { return IsShown("ui_newbie_talk:talk_panel"); }, "the ladder's guide");
-  Tap("640,300");
+  arriveWithTheLaddersGuideBegun();
   Settle();
   Overhear({"StartTianTi"});
   const auto mode = New<SCENE::clsScene>();
@@ -700,12 +706,7 @@ TEST_F(StarMapGuideTest, ALevelGuideStartsOnlyOnTheMainScene) {
 // A level guide that breaks off, its player walking away from its step, is picked again at the next return to the main
 // screen: its first step leaves the hook that starts it.
 TEST_F(StarMapGuideTest, ALevelGuideBrokenOffStartsAgainAtTheNextReturn) {
-  Arrive([](UserSaveData& save) {
-    save.Level = 10;
-    save.LevelGuideArray = {};
-  });
-  WaitUntil([&] { return IsShown("ui_newbie_talk:talk_panel"); }, "the ladder's guide");
-  Tap("640,300");
+  arriveWithTheLaddersGuideBegun();
   WaitGone("ui_newbie_talk:");
   Settle();
   HOOK::DoHook(HOOK::HookType::BackToMainLayer);
