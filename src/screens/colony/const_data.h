@@ -36,11 +36,14 @@ inline constexpr int UNIVERSE_COLUMNS = 16;
 inline constexpr int UNIVERSE_ROWS = 12;
 inline constexpr engine::Vec2 MainPos{-26, 180};
 
-// As the table's own: the eye looks from below the map, leaning back.
+// The eye looks from below the map, leaning back, as the table's angles say. It stands further off than the table's
+// distances, in the same ratio: so the planet at the view point keeps its size, and the nearest corner of the map,
+// almost 2000 below the view point when the view is at the top, still lies well in front of the eye instead of
+// swelling to fill the screen.
 inline constexpr double PERSP_PARAMS_THETA = -90;
 inline constexpr double PERSP_PARAMS_PHI = 45;
-inline constexpr double PERSP_PARAMS_D = 600;
-inline constexpr double PERSP_PARAMS_R = 1000;
+inline constexpr double PERSP_PARAMS_D = 1800;
+inline constexpr double PERSP_PARAMS_R = 3000;
 
 // The map follows the finger.
 inline constexpr double CONTROL_DIRECT = -1;

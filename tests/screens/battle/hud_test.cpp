@@ -360,6 +360,17 @@ TEST_F(HudTest, AStripShowsAMarkForEachBlockThatIsLeft) {
   }
 }
 
+TEST_F(HudTest, AStripThatFillsAndDrainsAgainShowsTheMarksOfItsLastShare) {
+  const auto sheet = GetDirector().GetResources().LoadSheet("share/battle_hp.plist");
+  const auto strip = New<BATTLE_HP_BAR::clsBarSprite>("hp_own.png", 5);
+  for (const auto& [percent, marks] :
+       std::initializer_list<std::pair<double, int>>{{90, 4}, {30, 1}, {30, 1}, {100, 4}, {0, 0}, {61, 3}, {120, 4}}) {
+    strip->setPercent(percent);
+    EXPECT_EQ(std::ranges::count_if(strip->GetCProto().GetChildren(), &engine::Node::IsVisible), 2 + marks) << percent;
+  }
+  strip->Release();
+}
+
 TEST_F(HudTest, TheLoadingPercentageDropsItsFractionAfterRoundingToATenth) {
   const std::tuple<int, int, const char*> cases[] = {
       {2, 3, "66%"}, {1998, 2000, "99%"}, {1999, 2000, "100%"}, {0, 0, "0%"}};

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/const.h"
 #include "core/hook.h"
+#include "engine/widgets/label.h"
 #include "screens/colony/colony_model.h"
 #include "screens/colony/colony_planet.h"
 #include "screens/colony/colony_window.h"
@@ -138,6 +140,34 @@ TEST_F(ColonyTest, ANewRecordShowsTheGuidePlanetHeldAndKeepsTheModelsChangesForT
   Enter();
   EXPECT_EQ(USER::GetPlayer().GetColonyData()->InfoListMap.at(ColonyInfoType::MainAttack).size(), 1u);
   EXPECT_EQ(COLONY_UI::GetColonyInstance()->GetModel().GetTotalInfoList().size(), 1u);
+}
+
+// The view opens on the base, and the planet that the guide points at stands whole beside it, name and all.
+TEST_F(ColonyTest, TheGuidePlanetShowsWholeWhereTheViewOpens) {
+  LogIn([](UserSaveData& save) { save.Level = 20; });
+  const COLONY_UI::clsColonyUI& view = Enter();
+  const engine::Rect screen = engine::Rect{0, 0, CONST::VISIBLE_WIDTH(), CONST::VISIBLE_HEIGHT()};
+  const engine::Node& planet = view.GetPlanet(1004)->GetCProto();
+  ASSERT_TRUE(std::ranges::any_of(planet.GetChildren(), [](const engine::NodePtr& child) {
+    return dynamic_cast<const engine::Label*>(child.get()) != nullptr;
+  }));
+  for (const engine::NodePtr& child : planet.GetChildren()) {
+    const engine::Rect box = child->GetWorldBounds();
+    EXPECT_TRUE(screen.Contains({box.x, box.y}) && screen.Contains({box.Right(), box.Top()}))
+        << box.x << "," << box.y << " " << box.width << "x" << box.height;
+  }
+}
+
+// With the view at the top of the map, the planets of the bottom rows are nearest the eye: they grow, but stay planets
+// and do not swell over the screen, where they would take the taps meant for others.
+TEST_F(ColonyTest, FromTheMapsTopTheNearestPlanetsStayPlanetSized) {
+  LogIn([](UserSaveData& save) { save.Level = 20; });
+  COLONY_UI::clsColonyUI& view = Enter();
+  view.MoveTo({0, CONST_DATA::UNIVERSE_HEIGHT});
+  Frames(40);
+  for (const auto& [planetId, grid] : COLONY_MODEL::GetPlanetGridMap()) {
+    EXPECT_LT(view.GetPlanet(planetId)->GetCProto().GetScale().x, 2) << planetId;
+  }
 }
 
 TEST_F(ColonyTest, ASyncMovesLostPlanetsToTheEnemyAndListsTheLogNewestFirst) {

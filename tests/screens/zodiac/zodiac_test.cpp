@@ -70,6 +70,23 @@ TEST_F(ZodiacTest, TheDiskPointsAtTheConstellationToFightAndOnlyItOpens) {
   EXPECT_EQ(ZODIAC::GetInstance(), nullptr);
 }
 
+// Each name stands off the ring, clear of its own constellation's disk and of its neighbours'.
+TEST_F(ZodiacTest, EveryConstellationsNameStandsClearOfTheDisks) {
+  LogInAt({.Constellation = 13});
+  ZODIAC::clsZodiac& panel = Enter();
+  for (int named = 1; named <= 12; ++named) {
+    const engine::Rect name = panel.Child(fmt::format("map.map_star_disk.btn_{}.name", named)).GetWorldBounds();
+    for (int sign = 1; sign <= 12; ++sign) {
+      const engine::Rect icon = panel.Child(fmt::format("map.map_star_disk.btn_{}", sign)).GetWorldBounds();
+      // The disk drawn in the icon is a little smaller than its picture.
+      const double radius = icon.width * 0.45;
+      const engine::Vec2 centre = icon.Center();
+      const engine::Vec2 nearest{std::clamp(centre.x, name.x, name.Right()), std::clamp(centre.y, name.y, name.Top())};
+      EXPECT_GT((nearest - centre).Length(), radius) << "the name of " << named << " over the disk of " << sign;
+    }
+  }
+}
+
 TEST_F(ZodiacTest, AClearedConstellationIsTheNextOnesStartOnlyOnTheFirstLook) {
   LogInAt({.Constellation = 5, .StarProgress = StarNumber(5)});
   ZODIAC::clsZodiac& panel = Enter();

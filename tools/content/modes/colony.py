@@ -71,7 +71,9 @@ def _cells(dice):
     """The nearest planet first, by the base; the others spread further out as their grade rises."""
     free = [(column, row) for column in range(1, COLUMNS + 1) for row in range(1, ROWS + 1)
             if max(abs(column - MAIN_CELL[0]), abs(row - MAIN_CELL[1])) > 0]
-    near = (MAIN_CELL[0] + 1, MAIN_CELL[1] - 1)
+    # Beside the base on its own row: the view opens on the base, and only the rows of the base and the one above it
+    # show whole, with their names, on a 16:9 screen.
+    near = (MAIN_CELL[0] + 2, MAIN_CELL[1])
     free.remove(near)
 
     def distance(cell):

@@ -53,12 +53,22 @@ void clsBarSprite::Init() {
     marks_.push_back(&addPicture(strip, "hp_mask.png"));
     marks_.back()->SetPosition(i * kStripLength / grid_, 0);
   }
+  shownMarks_ = marks_.size();
 }
 
+// A sliding bar is set each frame, and a crowd of them at once: only the marks that cross the edge change.
 void clsBarSprite::setPercent(double percent) {
-  percent_ = std::clamp(percent, 0.0, 100.0);
-  back_->SetScale(percent_ / 100, 1);
-  for (int i = 1; engine::Node * mark : marks_) mark->SetVisible(i++ < grid_ * percent_ / 100);
+  if (const double clamped = std::clamp(percent, 0.0, 100.0); clamped != percent_) {
+    percent_ = clamped;
+    back_->SetScale(percent_ / 100, 1);
+  }
+  const double edge = grid_ * percent_ / 100;
+  size_t shown = 0;
+  while (shown < marks_.size() && static_cast<double>(shown + 1) < edge) ++shown;
+  for (size_t i = std::min(shown, shownMarks_); i < std::max(shown, shownMarks_); ++i) {
+    marks_[i]->SetVisible(i < shown);
+  }
+  shownMarks_ = shown;
 }
 
 void clsBarSprite::SetFront(double fraction) { front_->SetScale(std::clamp(fraction, 0.0, 1.0), 1); }
@@ -122,7 +132,9 @@ void clsHpBar::UpdateScreenStatus() {
   if (!IsVisible()) return;
   const double size = kBarScale * std::abs(warrior_.GetNode()->GetScale().y);
   const double mirror = isOwn(warrior_) ? 1 : -1;
-  GetCProto().SetScale(mirror * size, size);
+  if (const engine::Vec2 scale{mirror * size, size}; scale != GetCProto().GetScale()) {
+    GetCProto().SetScale(scale.x, scale.y);
+  }
   // Bars stand in the order of their warriors, so where two meet, that of the nearer one is whole.
   GetCProto().SetZOrder(warrior_.GetNode()->GetZOrder());
   SetPosition(layer_.ToLocal(warrior_.GetNode()->ToWorld(warrior_.GetHeadPoint())) - engine::Vec2{offsetX_ * size, 0});

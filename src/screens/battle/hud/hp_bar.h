@@ -31,6 +31,7 @@ class clsBarSprite : public PROTO::clsProto {
   engine::Node* back_ = nullptr;
   engine::Node* front_ = nullptr;
   std::vector<engine::Node*> marks_;
+  size_t shownMarks_ = 0;  // They show from the first: this many of them.
 };
 
 // In the colour of the warrior's camp, with marks for its hit points at the start.
