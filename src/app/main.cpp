@@ -86,7 +86,7 @@ void playInWindow(Settings settings, ErrorLog& errorLog) {
   backend::Typeface typeface;
   printLine(fmt::format("create glView,width={},height={}", size.width, size.height));
   backend::Screen screen(size, Window::Kind::OnScreen, typeface);
-  backend::MixerAudio audio(printError);
+  backend::MixerAudio audio(printError, printLine);
   backend::Desktop desktop(backend::OpenInSystemBrowser, printError);
   backend::CurlTransport http;
   Host host{.settings = settings,

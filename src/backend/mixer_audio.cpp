@@ -53,9 +53,36 @@ struct MixerAudio::Device {
   std::array<int, kChannels> priorities{};
 };
 
-MixerAudio::MixerAudio(std::function<void(const std::string&)> onError) : onError_(std::move(onError)) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
+bool MayHaveSound(const std::function<const char*(const char*)>& env, const std::filesystem::path& root) {
+#ifdef __linux__
+  namespace fs = std::filesystem;
+  if (env("SDL_AUDIODRIVER") || env("PULSE_SERVER")) return true;
+  std::error_code ignored;
+  const auto exists = [&](const fs::path& path) { return fs::exists(root / path.relative_path(), ignored); };
+  if (const char* runtime = env("XDG_RUNTIME_DIR")) {
+    if (exists(fs::path(runtime) / "pulse/native") || exists(fs::path(runtime) / "pipewire-0")) return true;
+  }
+  if (const char* home = env("HOME"); home && exists(fs::path(home) / ".asoundrc")) return true;
+  if (exists("/etc/asound.conf") || exists("/run/pulse/native")) return true;
+  for (const fs::directory_entry& device : fs::directory_iterator(root / "dev/snd", ignored)) {
+    if (device.path().filename().string().starts_with("pcm")) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
+MixerAudio::MixerAudio(std::function<void(const std::string&)> onError, std::function<void(const std::string&)> onNote)
+    : onError_(std::move(onError)) {
+  // Asked to open a device that is not there, the system's sound library fills the terminal with complaints before
+  // it gives up; where plainly there is none, the game does not ask.
+  if (!MayHaveSound(SDL_getenv, "/")) {
+    onNote("There is no sound device, so the game plays without sound.");
+    return;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
+    onNote(fmt::format("The sound device cannot be opened, so the game plays without sound: {}", SDL_GetError()));
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }

@@ -1,6 +1,7 @@
 // Music and effects through SDL_mixer. Without a sound device it stays silent.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,10 +10,15 @@
 
 namespace tormelix::backend {
 
+// Whether the desktop may have a sound device: a driver named in SDL_AUDIODRIVER, a sound server's socket, a sound
+// card's playback device, or a configuration of the system's sound library. `env` reads a variable (null when unset);
+// the files are looked for under `root`. Elsewhere than on Linux the answer is always yes.
+bool MayHaveSound(const std::function<const char*(const char*)>& env, const std::filesystem::path& root);
+
 class MixerAudio : public engine::Audio {
  public:
-  // `onError` hears of each file that cannot be played.
-  explicit MixerAudio(std::function<void(const std::string&)> onError);
+  // `onError` hears of each file that cannot be played; `onNote` hears once, at the start, when there is no sound.
+  MixerAudio(std::function<void(const std::string&)> onError, std::function<void(const std::string&)> onNote);
   ~MixerAudio() override;
 
   void PlayMusic(const std::string& file) override;

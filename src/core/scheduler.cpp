@@ -25,13 +25,24 @@ void clsDefaultScheduler::Advance(double seconds, int64_t lastId, Fire fire) {
 }
 
 void clsFrameScheduler::AddTimer(const std::shared_ptr<Timer>& timer) {
-  const int64_t due = GetCurrentFrame() + static_cast<int64_t>(timer->delay);
-  if (!spareBuckets_.empty() && !buckets_.contains(due)) {
-    spareBuckets_.back().key() = due;
-    buckets_.insert(std::move(spareBuckets_.back()));
-    spareBuckets_.pop_back();
+  bucketFor(GetCurrentFrame() + static_cast<int64_t>(timer->delay)).push_back(timer);
+}
+
+std::vector<TimerRef>& clsFrameScheduler::bucketFor(int64_t due) {
+  if (lastBucket_ && lastDue_ == due) return *lastBucket_;
+  auto bucket = buckets_.lower_bound(due);
+  if (bucket == buckets_.end() || bucket->first != due) {
+    if (spareBuckets_.empty()) {
+      bucket = buckets_.emplace_hint(bucket, due, std::vector<TimerRef>());
+    } else {
+      spareBuckets_.back().key() = due;
+      bucket = buckets_.insert(bucket, std::move(spareBuckets_.back()));
+      spareBuckets_.pop_back();
+    }
   }
-  buckets_[due].push_back(timer);
+  lastDue_ = due;
+  lastBucket_ = &bucket->second;
+  return *lastBucket_;
 }
 
 void clsFrameScheduler::RunDue(Fire fire) {
@@ -46,6 +57,7 @@ void clsFrameScheduler::RunDue(Fire fire) {
       fire(*timer);
     }
     bucket.clear();
+    if (lastBucket_ == &bucket) lastBucket_ = nullptr;
     spareBuckets_.push_back(buckets_.extract(buckets_.begin()));
   }
 }

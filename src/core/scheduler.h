@@ -64,9 +64,14 @@ class clsFrameScheduler final : public clsScheduler {
  private:
   using Buckets = std::map<int64_t, std::vector<TimerRef>>;
 
+  std::vector<TimerRef>& bucketFor(int64_t due);
+
   double currentFrame_ = 1;
   Buckets buckets_;
   std::vector<Buckets::node_type> spareBuckets_;  // Kept for their memory.
+  // Where the last timer went: the timers that fire together mostly come back together.
+  int64_t lastDue_ = 0;
+  std::vector<TimerRef>* lastBucket_ = nullptr;
 };
 
 }  // namespace tormelix::TIMER

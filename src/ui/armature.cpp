@@ -1,6 +1,7 @@
 #include "ui/armature.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/import.h"
 #include "engine/director.h"
@@ -12,6 +13,8 @@ namespace tormelix::ARMATURE {
 namespace {
 
 constexpr std::string_view kPoolPrefix = "arma";
+// Beyond every frame: no event is left to fire until the play goes back.
+constexpr int kNoEventAhead = std::numeric_limits<int>::max();
 
 struct State {
   // The figures of one name share their data, which goes when the pool's sweep has dropped the last of them.
@@ -44,14 +47,33 @@ void call(const CallbackMap* callbacks, std::string_view type) {
 
 }  // namespace
 
+// A clip and the event that ends it. A switch puts in another, so that the events of a step that is under way keep
+// the clip that they began with.
+struct clsArmature::Clip {
+  std::string name;
+  std::string end;
+
+  static std::shared_ptr<const Clip> Named(std::string_view name) {
+    // Nearly every play is of the main clip.
+    static const auto main = make(kMainClip);
+    return name == kMainClip ? main : make(name);
+  }
+
+ private:
+  static std::shared_ptr<const Clip> make(std::string_view name) {
+    return std::make_shared<const Clip>(Clip{std::string(name), fmt::format("{}B", name)});
+  }
+};
+
 struct clsArmature::FramePlay {
   const ArmatureInfo& info;
   std::string animationName;
-  std::string clipName;
+  std::shared_ptr<const Clip> clip;
   // The passes of the clip that remain, this one included; 0 or less is without end.
   int loopCount = 0;
   double frameIndex = 0;
-  // The first event frame that has not been reached, so that most steps need not look at the timeline.
+  // The first event frame that has not been reached, so that most steps need not look at the timeline; kNoEventAhead
+  // once none lies ahead.
   std::optional<int> nextEventFrame = {};
   TIMER::TimerKey timer = {};
 };
@@ -137,7 +159,7 @@ void clsArmature::playByFrame(std::string_view clip, int loopCount, std::string 
   skeleton_->Play(animationName_, {.loop = false});
   skeleton_->GoToFrame(0);
   timerTag_ = std::move(timerTag);
-  framePlay_ = std::make_shared<FramePlay>(FramePlay{info, animationName_, std::string(clip), loopCount});
+  framePlay_ = std::make_shared<FramePlay>(FramePlay{info, animationName_, Clip::Named(clip), loopCount});
   framePlay_->timer = TIMER::ObjCallFre(
       this, 0, [this] { update(); }, timerTag_, TIMER::TYPE_FRAME);
 }
@@ -162,6 +184,15 @@ void clsArmature::onStop() {
 
 void clsArmature::update() {
   if (pauseCount_ > 0) return;
+  // Most steps reach neither an event nor the end, and so run nothing that could replace the play.
+  if (FramePlay& play = *framePlay_; play.nextEventFrame && play.frameIndex < play.info.duration - 1) {
+    const double end = play.frameIndex + timeScale_ * play.info.scale;
+    if (*play.nextEventFrame > end) {
+      play.frameIndex = std::min<double>(end, play.info.duration - 1);
+      if (!timerTag_.empty()) skeleton_->GoToFrame(play.frameIndex);
+      return;
+    }
+  }
   const auto play = framePlay_;
   const auto callbacks = callbacks_;
   frameEvent(*play, callbacks.get());
@@ -182,28 +213,34 @@ void clsArmature::frameEvent(FramePlay& play, const CallbackMap* callbacks) {
 }
 
 double clsArmature::fireEvents(FramePlay& play, const CallbackMap* callbacks, double start, double end) {
-  const std::string clipName = play.clipName;
-  const std::string clipEnd = clipName + 'B';
+  const std::shared_ptr<const Clip> clip = play.clip;
   bool loopedBack = false;
+  bool lookedAtAll = true;
   // Once a frame is reached all its events fire, even if one of them loops back to a later start.
   int reached = -1;
   for (const auto& [frame, event] : play.info.timeline) {
     if (frame != reached && frame < start) continue;
     if (frame >= end) {
       if (!loopedBack) play.nextEventFrame = frame;
+      lookedAtAll = false;
       break;
     }
     reached = frame;
     call(callbacks, event);
-    if (IsReleased()) break;
-    if (event == clipEnd && play.loopCount != 1) {
+    if (IsReleased()) return start;
+    if (event == clip->end && play.loopCount != 1) {
       --play.loopCount;
-      start = play.frameIndex = play.info.clips.At(clipName).A;
+      start = play.frameIndex = play.info.clips.At(clip->name).A;
       play.nextEventFrame.reset();
       loopedBack = true;
     } else if (event.find("sound_") != std::string::npos) {
       playSoundEffect(play.animationName, event);
     }
+  }
+  // The frame only moves on from here until the play goes back, so a timeline that ends before it has nothing more.
+  const auto& timeline = play.info.timeline;
+  if (lookedAtAll && !loopedBack && (timeline.empty() || timeline.back().frameIndex < play.frameIndex)) {
+    play.nextEventFrame = kNoEventAhead;
   }
   return start;
 }
@@ -215,8 +252,8 @@ void clsArmature::playSoundEffect(std::string_view animationName, std::string_vi
 void clsArmature::SwitchClip(std::string_view clipName, int loopCount, bool jumpToEnd) {
   Assert(framePlay_, "only a frame-driven play has clips");
   FramePlay& play = *framePlay_;
-  if (jumpToEnd) play.frameIndex = play.info.clips.At(play.clipName).B;
-  play.clipName = clipName;
+  if (jumpToEnd) play.frameIndex = play.info.clips.At(play.clip->name).B;
+  play.clip = Clip::Named(clipName);
   play.loopCount = loopCount;
   play.nextEventFrame.reset();
 }
@@ -258,7 +295,7 @@ const ArmatureClip* clsArmature::GetClip(std::string_view clipName) const {
   return info ? info->clips.Find(clipName.empty() ? GetClipName() : clipName) : nullptr;
 }
 
-std::string_view clsArmature::GetClipName() const { return framePlay_ ? framePlay_->clipName : kMainClip; }
+std::string_view clsArmature::GetClipName() const { return framePlay_ ? framePlay_->clip->name : kMainClip; }
 double clsArmature::GetFrameIndex() const { return framePlay_ ? framePlay_->frameIndex : 0; }
 int clsArmature::GetLoopCount() const { return framePlay_ ? framePlay_->loopCount : 0; }
 

@@ -114,6 +114,7 @@ class clsArmature : public PROTO::clsProto {
   void SetShader(std::string_view shaderType);
 
  private:
+  struct Clip;
   struct FramePlay;
 
   void Init() override;

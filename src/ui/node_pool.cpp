@@ -1,9 +1,10 @@
 #include "ui/node_pool.h"
 
-#include <fmt/core.h>
-
 #include <map>
+#include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "core/runtime.h"
 #include "core/timer.h"
@@ -20,20 +21,34 @@ struct Pool {
   std::vector<engine::NodePtr> free;
 };
 
+// A pool is named by its prefix and its key, and found without building a name.
+using PoolName = std::pair<std::string, std::string>;
+using PoolView = std::pair<std::string_view, std::string_view>;
+
+struct PoolOrder {
+  using is_transparent = void;
+  static PoolView view(const PoolName& name) { return {name.first, name.second}; }
+  static PoolView view(const PoolView& name) { return name; }
+  bool operator()(const auto& left, const auto& right) const { return view(left) < view(right); }
+};
+
 struct State {
-  std::map<std::string, Pool> protoCacheMap;
+  std::map<PoolName, Pool, PoolOrder> protoCacheMap;
 };
 
 auto& pools() { return ModuleState<State>().protoCacheMap; }
-
-std::string poolKey(std::string_view prefix, std::string_view key) { return fmt::format("{}#{}", prefix, key); }
 
 }  // namespace
 
 engine::NodePtr GetCProtoByKey(std::string_view prefix, std::string_view key,
                                const std::function<engine::NodePtr()>& create,
                                const std::function<void(engine::Node&)>& recover) {
-  Pool& pool = pools()[poolKey(prefix, key)];
+  const PoolView name{prefix, key};
+  auto place = pools().lower_bound(name);
+  if (place == pools().end() || PoolOrder()(name, place->first)) {
+    place = pools().emplace_hint(place, PoolName(prefix, key), Pool());
+  }
+  Pool& pool = place->second;
   engine::NodePtr node;
   if (pool.free.empty()) {
     node = create();
@@ -48,7 +63,7 @@ engine::NodePtr GetCProtoByKey(std::string_view prefix, std::string_view key,
 
 void FreeCProtoByKey(std::string_view prefix, std::string_view key, engine::Node& node,
                      const std::function<void(engine::Node&)>& afterFree) {
-  const auto pool = pools().find(poolKey(prefix, key));
+  const auto pool = pools().find(PoolView{prefix, key});
   if (pool == pools().end()) return;
   auto entry = pool->second.inUse.extract(&node);
   if (!entry) return;

@@ -56,11 +56,45 @@ class MixerAudioTest : public DesktopTest {
  protected:
   const std::string music = PackageRoots().back() + "/res/sound/background/login_bg.mp3";
   const std::string other = PackageRoots().back() + "/res/sound/background/mainpanel_bg.mp3";
+  std::vector<std::string> notes;
+  std::function<void(const std::string&)> onNote = [this](const std::string& note) { notes.push_back(note); };
 };
+
+// Only where there is plainly no device is the sound library not asked: any sign of one, and it is.
+TEST_F(MixerAudioTest, ItLooksForADeviceWhereOneWouldBe) {
+  const std::map<std::string, std::string> desktop{{"XDG_RUNTIME_DIR", "/run/user/7"}, {"HOME", "/home/pat"}};
+  const struct {
+    std::string env;  // A variable set besides the desktop's.
+    std::string file;
+    bool maySound;
+  } kCases[] = {
+      {"", "", false},
+      {"", "dev/snd/controlC0", false},
+      {"", "dev/snd/pcmC0D0p", true},
+      {"", "run/user/7/pulse/native", true},
+      {"", "run/user/7/pipewire-0", true},
+      {"", "run/pulse/native", true},
+      {"", "home/pat/.asoundrc", true},
+      {"", "etc/asound.conf", true},
+      {"SDL_AUDIODRIVER", "", true},
+      {"PULSE_SERVER", "", true},
+  };
+  for (const auto& [variable, file, maySound] : kCases) {
+    const TempDir root;
+    if (!file.empty()) root.Write(file, "");
+    std::map<std::string, std::string> env = desktop;
+    if (!variable.empty()) env[variable] = "x";
+    const auto lookUp = [&env](const char* name) {
+      const auto found = env.find(name);
+      return found == env.end() ? nullptr : found->second.c_str();
+    };
+    EXPECT_EQ(MayHaveSound(lookUp, root.Path()), maySound) << variable << file;
+  }
+}
 
 TEST_F(MixerAudioTest, WhenChannelsRunOutPriorityDecides) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  MixerAudio audio(onError);
+  MixerAudio audio(onError, onNote);
   audio.PlayMusic(music);
   for (int effect = 0; effect < 100; ++effect) audio.PlayEffect(music, 5);
   audio.PlayEffect(other, 5);
@@ -74,15 +108,17 @@ TEST_F(MixerAudioTest, WhenChannelsRunOutPriorityDecides) {
   folder.Write("noise.wav", "no sound");
   for (int twice = 0; twice < 2; ++twice) audio.PlayEffect(folder / "noise.wav", 0);
   EXPECT_THAT(errors, ElementsAre(HasSubstr("noise.wav")));
+  EXPECT_THAT(notes, ElementsAre());
 }
 
 TEST_F(MixerAudioTest, WithoutADeviceItIsSilent) {
   setenv("SDL_AUDIODRIVER", "none", 1);
-  MixerAudio audio(onError);
+  MixerAudio audio(onError, onNote);
   audio.PlayMusic(music);
   audio.PlayEffect(music, 0);
   EXPECT_FALSE(audio.IsEffectPlaying(music));
   EXPECT_THAT(errors, ElementsAre());
+  EXPECT_THAT(notes, ElementsAre(HasSubstr("without sound")));
 }
 
 }  // namespace

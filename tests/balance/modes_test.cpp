@@ -6,6 +6,7 @@
 #include "content/rules/ladder.h"
 #include "content/rules/trial.h"
 #include "content/rules/zodiac.h"
+#include "content/tables/team_table.h"
 #include "content/tables/trial_table.h"
 #include "content/tables/zodiac_table.h"
 #include "core/import.h"
@@ -24,10 +25,13 @@ class ModesTest : public testing::Test {
   ~ModesTest() override { EXPECT_NO_THROW(driver.ThrowLoggedError()); }
 
   // The career takes a few seconds: it is played once for the suite, once the tables are loaded.
-  static const TROOP::TroopData& fleetOfLevel(int level) {
+  static const std::map<int, TROOP::TroopData>& fleets() {
     static const std::map<int, TROOP::TroopData> fleets = FleetsByLevel(GetTables());
-    return FleetOfLevel(fleets, level);
+    return fleets;
   }
+  static const TROOP::TroopData& fleetOfLevel(int level) { return FleetOfLevel(fleets(), level); }
+  // The model player reaches some levels only in a day of training: the first fleet that has at least this one.
+  static const TROOP::TroopData& fleetReaching(int level) { return fleets().lower_bound(level)->second; }
 
   drive::Driver driver{{.opening = Opening::EmptyScene}};
   server::Store store{""};
@@ -87,6 +91,25 @@ TEST_F(ModesTest, APlayerWinsTheFirstFightsOfEachModeAtTheLevelAtWhichItOpens) {
     for (int seed = 1; seed <= 3; ++seed) won += fly(fleetOfLevel(level), seed).won;
     EXPECT_GE(won, 2) << name << " at level " << level;
   }
+}
+
+// The longest constellation, sixteen teams of levels 26 to 36 in three races. At nine tenths of their roles' attack
+// they took the fleet of two levels above their first star in no seed, and two fights in five in all.
+TEST_F(ModesTest, TheZodiacsSecondConstellationIsMostlyWonByTheFleetThatReachesEachStarsLevel) {
+  const ZodiacTable& zodiac = GImport<ZodiacTable>();
+  int won = 0, fights = 0;
+  for (int star = 1; star <= zodiac.StarNumberOf(2); ++star) {
+    const BattleId battleId = zodiac.FindStar(2, star)->BattleID;
+    const int level = GetTeamMembers(GetTables(), GImport<BattleTable>().GetInfo(battleId)->NPCTeam.back())
+                          .begin()
+                          ->second.data->Level;
+    for (int seed = 1; seed <= 2; ++seed, ++fights) {
+      won += Fly(fleetReaching(level),
+                 {.seed = seed * 37 + star, .battleId = battleId, .configId = BattleConfigId::Zodiac})
+                 .won;
+    }
+  }
+  EXPECT_GE(won * 10, fights * 7) << won << " of " << fights;
 }
 
 // The first race's rift, which the model player's units may enter.

@@ -25,11 +25,14 @@ QUALITY_COSTS = [1000, 3000, 8000, 15000, 25000, 40000, 60000, 90000, 130000, 18
 # The difficulty of enemies: a variant's shares of its role's hit points and of its attack, each at levels 1 and 100.
 # Variant 1 holds the campaign's Normal track, 2 its Ace track and 3 the graded series of the other modes.
 # The first enemies last long and hit softly, so that a newcomer has time to watch and little to lose.
+# The graded series (the zodiac's first five constellations) fights as the Ace track does, whose stars and qualities
+# its teams have; they are bigger still. At nine tenths of its roles' attack, its level-26 team beat the fleet of level
+# 28 and its level-34 teams that of 39.
 VARIANT_STRENGTH = {
     1: ((0.98, 1.2), (0.39, 1.15)),
     2: ((1.0, 0.95), (0.45, 0.9)),
-    3: ((0.9, 1.0), (0.9, 1.0)),
 }
+VARIANT_STRENGTH[3] = VARIANT_STRENGTH[2]
 # The first chapter's teams field 5 to 9 cells while a newcomer's ranks grow from 6 to 13, so the Normal track's
 # enemies of its levels are slowed on top: so many times the hit points and that share of the attack. A battle lasts
 # longer and ends as it would have; from level 15 on the curves are as they were.
