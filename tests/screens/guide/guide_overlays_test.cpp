@@ -150,25 +150,33 @@ bool overlaps(const engine::Rect& a, const engine::Rect& b) {
   return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
 }
 
-// A bubble never hides what its spotlight lights, nor leaves the screen: an offset that falls short of a small hole,
-// or that the screen's edge pushes back over it, gives way to a side of the hole that has room.
+// A bubble never hides what its spotlight lights, nor the arrow, nor leaves the screen: an offset that falls short of
+// a small hole, or that the screen's edge pushes back over it, gives way to a side of the hole that has room.
 TEST_F(GuideTest, TheBubbleStandsBesideTheHoleNeverOverIt) {
   LogIn();
   struct Case {
     engine::Rect hole;
     std::array<double, 2> offset;
+    int arrow = 1;
   };
   // A skill button at the right edge, whose offset of five widths is narrower than the bubble; a button at the left
-  // edge whose bubble the edge pushes back; a band across the screen, with room only above it.
+  // edge whose bubble the edge pushes back; a band across the screen, with room only above it; a button of the main
+  // screen's column at the right edge, with its arrow to its left.
   for (const Case& c : {Case{{1200, 400, 60, 60}, {-5.2, -1}}, Case{{10, 300, 80, 80}, {-6, 0}},
-                        Case{{100, 300, 1080, 100}, {0.1, 0.1}}}) {
+                        Case{{100, 300, 1080, 100}, {0.1, 0.1}}, Case{{1190, 110, 70, 80}, {-3.2, 0.2}, 4}}) {
     const auto mask = MASK_WIDGET::Create({.ParentSize = {1280, 720}, .Hole = c.hole});
     mask->SetTipText("点击释放英雄技能");
     mask->SetTipDirectionVec(c.offset);
+    mask->SetArrowDirection(c.arrow);
     mask->DoClipping();
     const engine::Rect bubble =
         MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::NEWBIE_PROMPT_TAG)->GetWorldBounds();
     EXPECT_FALSE(overlaps(bubble, c.hole)) << "hole at " << c.hole.x;
+    if (const engine::Node* arrow = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_ARROW_TAG)) {
+      const engine::Rect box =
+          arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox();
+      EXPECT_FALSE(overlaps(bubble, arrow->GetTransformToWorld().Bounds(box))) << "hole at " << c.hole.x;
+    }
     const engine::Rect screen = engine::Rect::Of(GetDirector().GetVisibleSize());
     EXPECT_TRUE(screen.Contains({bubble.x, bubble.y}) && screen.Contains({bubble.Right(), bubble.Top()}))
         << "hole at " << c.hole.x;
@@ -210,6 +218,28 @@ TEST_F(GuideTest, TheArrowPointsAtTheHoleFromItsSide) {
     EXPECT_NEAR(figure.width, c.figure.width, 0.01) << c.direction;
     EXPECT_NEAR(tip.x, c.tip.x, 0.01) << c.direction;
     EXPECT_NEAR(tip.y, c.tip.y, 0.01) << c.direction;
+  }
+}
+
+// The exp items' lesson leaves the four items in sight, and its arrow points at the first from beside the window, not
+// from the hero's head above it.
+TEST_F(GuideTest, TheExpItemsLessonLeavesEveryItemInSight) {
+  LogIn();
+  FEATURES::Open(ROLE_DETAIL_WINDOW::kRoleDetail, USER::GetPlayer().FindRole(1101), FEATURES::BackCb{});
+  Tap("ui_hero_role:hero_panel.exp_panel.btn_upgrade");
+  Wait("ui_hero_addexp:panel.item_4");
+  const std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
+  OPTIONAL_GUIDE::eventProgressDisplay("HeroUpGrade_6");
+  Frames(30);
+  const engine::Node* bubble = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::NEWBIE_PROMPT_TAG);
+  const engine::Node* arrow = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_ARROW_TAG);
+  ASSERT_TRUE(bubble && arrow);
+  const engine::Rect figure = arrow->GetTransformToWorld().Bounds(
+      arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox());
+  for (const char* path : {"panel.item_1", "panel.item_2", "panel.item_3", "panel.item_4", "panel.head"}) {
+    const engine::Rect shown = window->GetChildByPath(path)->GetWorldBounds();
+    EXPECT_FALSE(overlaps(bubble->GetWorldBounds(), shown)) << path;
+    EXPECT_FALSE(overlaps(figure, shown)) << path;
   }
 }
 

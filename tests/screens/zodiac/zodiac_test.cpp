@@ -113,6 +113,10 @@ TEST_F(ZodiacTest, AMasteredStarIsSkippedAndTheClimbMovesOnUnderItsBuffs) {
   const auto screen = ZODIAC::GetConstellationInstance();
   ASSERT_TRUE(screen);
   Expect("ui_zodiac_star:panel.title", "白羊座第1星");
+  // The enemy's formation reads as in every other enemy window: ground on the left, air on the right.
+  EXPECT_LT(screen->Child("panel.battle_array.lu").GetWorldBounds().Center().x,
+            screen->Child("panel.battle_array.kong").GetWorldBounds().Center().x);
+  Expect("ui_zodiac_star:panel.battle_array.lu_name", "陆地");
   EXPECT_FALSE(screen->Child("panel.btn_pass").IsDimmed());
   EXPECT_EQ(screen->GetBuffs().GetSkillExtMap().size(), 2u);
 
