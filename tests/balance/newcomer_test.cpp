@@ -60,7 +60,7 @@ TEST_F(NewcomerTest, WinsTheFirstNebulaHoweverItDrawsUp) {
 
 TEST_F(NewcomerTest, TheModelPlayerOwnsTheHeroesOfItsFirstFreeDraws) {
   const Career career(GetTables());
-  for (const int typeId : {1102, 1201}) EXPECT_TRUE(career.GetSave().Role.contains(typeId)) << typeId;
+  for (const int typeId : {1102, 1205}) EXPECT_TRUE(career.GetSave().Role.contains(typeId)) << typeId;
 }
 
 // The last nebula is a real fight, lost now and then, so the newcomer tries a lost planet again, a few times. The

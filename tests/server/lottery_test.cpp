@@ -34,8 +34,8 @@ TEST_F(LotteryTest, ANewAccountsFirstFreeDrawsBringTheirHeroes) {
   EXPECT_FALSE(gasDraw.rewardList);
 
   const auto sparDraw = Serve(DrawLottery{2, LOTTERY_MODE_FREE});
-  EXPECT_TRUE(sparDraw.rewardMap.item.contains(701201));
-  EXPECT_TRUE(save.Role.contains(1201));
+  EXPECT_TRUE(sparDraw.rewardMap.item.contains(701205));
+  EXPECT_TRUE(save.Role.contains(1205));
   EXPECT_EQ(save.DailyTaskOfType1Num.at("LotteryTimes"), 2);
 
   EXPECT_TRUE(IsRefused(DrawLottery{1, LOTTERY_MODE_FREE})) << "five minutes must pass";

@@ -40,7 +40,7 @@ using namespace server;
 constexpr Squad kRoster[] = {
     {2105, 2}, {1101, 1}, {2101, 5}, {2102}, {2101},  // Hammers, the captain, riflemen and snipers.
     {1305, 1}, {2110, 1}, {4110},                     // The priestess, a healer and interceptors.
-    {1201, 1}, {1102, 1},                             // The heroes of the first free draws, where there is room.
+    {1205, 1}, {1102, 1},                             // The heroes of the first free draws, where there is room.
 };
 
 // When in its day the player sits down to play: the first thing in the morning, and in each window of the day's

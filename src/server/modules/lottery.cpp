@@ -20,8 +20,9 @@ namespace {
 
 using namespace msg::lottery;
 
-// By lottery: the hero of the first free single draw.
-const std::map<int, int> kFirstHeroes = {{kGasLotteryId, 1102}, {kSparLotteryId, 1201}};
+// By lottery: the hero of the first free single draw. Each is one that the camp lists, so that the newcomer can find
+// it there and grow it.
+const std::map<int, int> kFirstHeroes = {{kGasLotteryId, 1102}, {kSparLotteryId, 1205}};
 constexpr int kHeroItemBase = 700000;
 constexpr std::string_view kSpecialPool = "choujiang.301";
 constexpr int kSpecialPrimaryWeight = 6;
