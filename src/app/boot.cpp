@@ -11,6 +11,7 @@
 #include "core/import.h"
 #include "core/log.h"
 #include "core/native_layer.h"
+#include "core/runtime.h"
 #include "core/settings.h"
 #include "core/traceback.h"
 #include "engine/director.h"
@@ -24,6 +25,13 @@ namespace {
 constexpr double kLogoFadeSeconds = 0.3;
 constexpr double kLogoSeconds = 1.2;
 constexpr double kFirstSceneFadeSeconds = 0.5;
+
+// Whether this run's boot has reached its end.
+struct BootState {
+  bool done = false;
+};
+
+void markBooted() { Runtime::Current().Get<BootState>().done = true; }
 
 // Patched resources are found before the package's own.
 void addSearchPaths() {
@@ -57,9 +65,12 @@ void Main() {
   SCENE::ReplaceScene(*New<SCENE::clsScene>(), kFirstSceneFadeSeconds);
   REPORT::SendStartGame();
   LOGIN_WINDOW::Open();
+  markBooted();
 }
 
 }  // namespace
+
+bool HasBooted() { return Runtime::Current().Get<BootState>().done; }
 
 void Boot(Opening opening) {
   Printf("AssetFullPath:{}", CExternal::getStorageAssetFullPath());
@@ -70,7 +81,9 @@ void Boot(Opening opening) {
     SetUpDisplay();
     if (opening == Opening::EmptyScene) {
       startModules();
-      return SCENE::RunWithScene(*New<SCENE::clsScene>());
+      SCENE::RunWithScene(*New<SCENE::clsScene>());
+      markBooted();
+      return;
     }
     SPLASH::LoadSplash(kLogoFadeSeconds, kLogoSeconds, [] {
       startModules();

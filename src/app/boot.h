@@ -12,4 +12,8 @@ enum class Opening {
 // the sequence.
 void Boot(Opening opening);
 
+// Whether the latest boot has run to its end: the login window, or the empty scene, is up. Until then the splash's
+// hand-off is still to come, and it replaces whatever scene is running.
+bool HasBooted();
+
 }  // namespace tormelix

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "app/boot.h"
 #include "base/disk.h"
 #include "base/error.h"
 #include "base/package.h"
@@ -165,14 +166,16 @@ void shot(Driver& driver, Args args) {
   if (driver.GetOptions().takesShots) fmt::print("{}\n", driver.Shot(args[0]));
 }
 
-std::shared_ptr<BATTLE::clsBattle> createBattle(Args args) {
+// A battle waits for the boot: the splash's hand-off to the login window would replace the battle's scene.
+std::shared_ptr<BATTLE::clsBattle> createBattle(Driver& driver, Args args) {
+  driver.WaitUntil(HasBooted, "the boot to end");
   const TroopRef attackers = TROOP::CreateByTeamIds({args[0]});
   attackers->SetAutoFight(true);
   return BATTLE::CreateSkirmish(attackers, TROOP::CreateByTeamIds({args[1]}), args.Int(2));
 }
 
 void battle(Driver& driver, Args args) {
-  fmt::print("{}\n", BATTLE::PlayOut(*createBattle(args), [&] { driver.Frames(1); }).ToString());
+  fmt::print("{}\n", BATTLE::PlayOut(*createBattle(driver, args), [&] { driver.Frames(1); }).ToString());
 }
 
 constexpr Command kCommands[] = {
@@ -211,7 +214,7 @@ constexpr Command kCommands[] = {
     {"guide_done", "ACCOUNT EVENT", guideDone},
     {"chat_lines", "ACCOUNT N", chatLines},
     {"battle", "TEAM TEAM SEED", battle},
-    {"start_battle", "TEAM TEAM SEED", [](Driver&, Args args) { createBattle(args)->Start(); }},
+    {"start_battle", "TEAM TEAM SEED", [](Driver& driver, Args args) { createBattle(driver, args)->Start(); }},
     {"hero", "TYPEID", hero},
     {"layout", "FILE", preview},
     {"shot", "FILE", shot},
