@@ -79,12 +79,12 @@ class Director {
 
   // The steps that have moved the nodes so far; the current one counts from its start.
   long GetStepCount() const { return steps_; }
-  // Calls `each` with the seconds of every step after `step`, in order: a node that rests through steps catches up on
-  // them as if it had been stepped.
+  // Calls `each` with the seconds of every step after `step` up to `last`, in order: a node that rests through steps
+  // catches up on them as if it had been stepped.
   template <class Function>
-  void ForEachStepSince(long step, Function&& each) const {
+  void ForEachStepBetween(long step, long last, Function&& each) const {
     for (size_t run = 0; run < stepRuns_.size(); ++run) {
-      const long end = run + 1 < stepRuns_.size() ? stepRuns_[run + 1].first : steps_ + 1;
+      const long end = std::min(run + 1 < stepRuns_.size() ? stepRuns_[run + 1].first : steps_ + 1, last + 1);
       for (long taken = std::max(step + 1, stepRuns_[run].first); taken < end; ++taken) each(stepRuns_[run].seconds);
     }
   }

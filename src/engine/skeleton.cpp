@@ -38,7 +38,8 @@ NodePtr Skeleton::CloneSelf() const {
 void Skeleton::Play(std::string_view name, const PlayOptions& options) {
   const SkeletonData::Animation* animation = data_->FindAnimation(name);
   if (!animation) Fail(fmt::format("{} has no animation \"{}\"", data_->GetPath(), name));
-  catchUp();
+  // Only a blend shows the pose that gives way; without one, where a resting loop has got to no longer matters.
+  if (options.blendFrames > 0) catchUp();
   resting_ = false;
   blendFrom_ = std::exchange(now_, {animation, 0});
   blendFrames_ = options.blendFrames;
@@ -47,14 +48,15 @@ void Skeleton::Play(std::string_view name, const PlayOptions& options) {
   SetUpdating(true);
 }
 
+// A resting loop stops where it has got to, and is caught up to there only when somebody looks.
 void Skeleton::StopPlaying() {
-  catchUp();
-  resting_ = false;
+  if (resting_ && !restsUntil_) restsUntil_ = GetDirector().GetStepCount();
   SetUpdating(false);
 }
 
 void Skeleton::GoToFrame(double frame) {
   StopPlaying();
+  resting_ = false;
   blendFrames_ = 0;
   now_.frame = frame;
 }
@@ -103,17 +105,21 @@ void Skeleton::advanceLoop(double seconds) const {
 void Skeleton::rest() {
   resting_ = true;
   restedTo_ = GetDirector().GetStepCount();
+  restsUntil_.reset();
   SetUpdating(false);
 }
 
 void Skeleton::catchUp() const {
   if (!resting_) return;
-  GetDirector().ForEachStepSince(restedTo_, [this](double seconds) { advanceLoop(seconds); });
-  restedTo_ = GetDirector().GetStepCount();
+  const long last = restsUntil_.value_or(GetDirector().GetStepCount());
+  GetDirector().ForEachStepBetween(restedTo_, last, [this](double seconds) { advanceLoop(seconds); });
+  restedTo_ = last;
+  // A stopped loop has then nothing more to catch up on.
+  if (restsUntil_) resting_ = false;
 }
 
 void Skeleton::stopResting() {
-  if (!resting_) return;
+  if (!resting_ || restsUntil_) return;
   catchUp();
   resting_ = false;
   SetUpdating(true);

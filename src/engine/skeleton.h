@@ -107,9 +107,10 @@ class Skeleton : public Node {
   mutable double blendFrames_ = 0;
   bool loops_ = false;
   bool begun_ = false;
-  bool resting_ = false;
-  // The last step that a resting play has taken.
+  mutable bool resting_ = false;
+  // The last step that a resting play has taken, and the step at which it was stopped.
   mutable long restedTo_ = 0;
+  std::optional<long> restsUntil_;
   // By bone; empty until a picture is replaced.
   std::vector<BoneImage> replacements_;
   // Shared, so that a handler that replaces itself lives out its call without a copy on every loop.

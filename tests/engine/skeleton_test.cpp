@@ -137,6 +137,21 @@ TEST_F(SkeletonTest, AnUnwatchedLoopKeepsItsTimeThroughPausesSpeedsAndAbsences) 
   EXPECT_THAT(events, ElementsAre(Event::Began));
 }
 
+// A stopped loop is caught up only when it is looked at, and then only to the step on which it stopped.
+TEST_F(SkeletonTest, AStoppedLoopHoldsWhereItStoppedAndABlendStartsThere) {
+  figure->Play("idle");
+  director.SetTimeScale(0.5);
+  Steps(4);  // It begins, then shows 0.5, 1 and 1.5.
+  figure->StopPlaying();
+  Steps(6);
+  director.SetTimeScale(1);
+  EXPECT_EQ(figure->GetFrame(), 1.5);
+
+  figure->Play("idle", {.blendFrames = 2});
+  Steps(2);  // Halfway from frame 1.5 of the hand's eased move to frame 1.
+  ExpectHandAt((22.25 + 21) / 2, 10);
+}
+
 TEST_F(SkeletonTest, AHandlerMayStartTheNextPlay) {
   figure->SetEventHandler([this](Event event) {
     if (event != Event::Completed) return;

@@ -24,7 +24,7 @@ class Bearer {
   void Reorder();
 
   // Whether a buff on the attribute is here, enabled or not.
-  bool IsModified(Attribute attribute) const { return modified_[slot(attribute)]; }
+  bool IsModified(Attribute attribute) const { return modifiers_[slot(attribute)] > 0; }
 
   // Only a change of the buffs drops a cached value, a change of the entity's own values never: skills are balanced
   // around that.
@@ -38,10 +38,12 @@ class Bearer {
 
  private:
   static size_t slot(Attribute attribute) { return static_cast<size_t>(attribute); }
-  void onChanged();
+  // Counts the buff in or out of the attribute that it modifies. A sweep takes many buffs off one after the other.
+  void count(const clsBuff& buff, int change);
 
   std::vector<BuffRef> buffs_;
-  std::bitset<kAttributeCount> modified_;
+  // By attribute, the buffs here that modify it.
+  std::array<int, kAttributeCount> modifiers_{};
   std::bitset<kAttributeCount> cached_;
   std::array<double, kAttributeCount> values_;
 };

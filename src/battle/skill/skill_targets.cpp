@@ -1,6 +1,7 @@
 #include "battle/skill/skill_targets.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "battle/buff/buff.h"
 #include "battle/buff/buffed_attr.h"
@@ -14,9 +15,16 @@
 namespace tormelix::SKILL {
 namespace {
 
+// Each id is read once: a new skill sorts every unit on the field. Two entries share an id only when they are one.
 void sortById(EntityList& entities) {
-  std::ranges::sort(entities, {}, &Entity::GetOId);
-  entities.erase(std::ranges::unique(entities).begin(), entities.end());
+  if (entities.size() < 2) return;
+  std::vector<std::pair<ObjectId, Entity*>> keyed;
+  keyed.reserve(entities.size());
+  for (Entity* each : entities) keyed.emplace_back(each->GetOId(), each);
+  std::ranges::sort(keyed);
+  const auto end = std::ranges::unique(keyed).begin();
+  entities.resize(static_cast<size_t>(end - keyed.begin()));
+  std::ranges::copy(std::ranges::subrange(keyed.begin(), end) | std::views::values, entities.begin());
 }
 
 EntityList listOf(Entity* entity) { return entity ? EntityList{entity} : EntityList(); }
@@ -25,14 +33,17 @@ EntityList listOf(Entity* entity) { return entity ? EntityList{entity} : EntityL
 
 bool CampView::Holds(const Entity& entity) const { return &entity.GetTroop() == own ? reachesOwn : reachesEnemy; }
 
+// The cheapest tests first: a new skill puts every unit on the field through them.
 bool SkillTargets::CheckAvailable(const WARRIOR::clsWarrior& warrior) const {
   const SkillRow& row = skill_.GetRow();
+  if (!(row.IncludeMe || &warrior != &skill_.GetCaster()) ||
+      !(row.IncludeDelegator || &warrior != &skill_.GetDelegator())) {
+    return false;
+  }
   const TargetFloor floor = warrior.GetGrid().GetFloor() > 0 ? TargetFloor::Air : TargetFloor::Ground;
   const HeroFilter kind = warrior.IsHero() ? HeroFilter::HeroesOnly : HeroFilter::NoHeroes;
-  return (row.LandAir == TargetFloor::Both || row.LandAir == floor) && row.Reaches(warrior.GetRace()) &&
-         (row.IncludeHero == HeroFilter::Any || row.IncludeHero == kind) &&
-         (row.IncludeMe || &warrior != &skill_.GetCaster()) &&
-         (row.IncludeDelegator || &warrior != &skill_.GetDelegator());
+  return (row.LandAir == TargetFloor::Both || row.LandAir == floor) &&
+         (row.IncludeHero == HeroFilter::Any || row.IncludeHero == kind) && row.Reaches(warrior.GetRace());
 }
 
 const EntityList& SkillTargets::GetAvailable() {
@@ -42,6 +53,7 @@ const EntityList& SkillTargets::GetAvailable() {
     if (CheckAvailable(*warrior)) available_->push_back(warrior);
   };
   TEAM::clsTeam& own = skill_.GetCaster().GetTeam();
+  available_->reserve(own.GetAlives().size() + own.GetEnemyTeam()->GetAlives().size());
   for (size_t side = 0; TEAM::clsTeam * team : {&own, own.GetEnemyTeam()}) {
     std::ranges::for_each(team->GetAlives(), admit);
     // A summon is younger than all the others, so it goes to the end.
@@ -59,8 +71,11 @@ CampView SkillTargets::GetCampView() const {
 }
 
 EntityList SkillTargets::GetAvailableTargetList() {
-  EntityList inView = GetAvailable();
-  std::erase_if(inView, [view = GetCampView()](const Entity* each) { return !view.Holds(*each); });
+  const EntityList& available = GetAvailable();
+  EntityList inView;
+  inView.reserve(available.size());
+  std::ranges::copy_if(available, std::back_inserter(inView),
+                       [view = GetCampView()](const Entity* each) { return view.Holds(*each); });
   return inView;
 }
 
