@@ -45,6 +45,17 @@ class ScreenTest : public testing::Test, public drive::Driver {
   // Lines as in a scenario file.
   void Play(std::string_view script) { drive::RunScript(*this, script, "script"); }
 
+  // Where the driver sees it, from its line in the tree.
+  engine::Rect BoundsOf(std::string_view target) {
+    const std::string tree = Tree();
+    const size_t line = tree.find(fmt::format("{} [", target));
+    if (line == std::string::npos) throw Error(fmt::format("{} is not in the tree", target));
+    engine::Rect bounds;
+    sscanf(tree.c_str() + tree.find('[', line), "[%lf,%lf %lfx%lf]", &bounds.x, &bounds.y, &bounds.width,
+           &bounds.height);
+    return bounds;
+  }
+
   // Shows a widget on the running scene's HUD canvas.
   template <class T>
   static std::shared_ptr<T> Put(std::shared_ptr<T> widget, engine::Vec2 position) {

@@ -11,17 +11,6 @@ using namespace RANKING_LIST_WINDOW_EX;
 class RankingTest : public LoggedInTest {
  protected:
   RankingTest() { LogIn(); }
-
-  // Where the driver sees it, from its line in the tree.
-  engine::Rect boundsOf(std::string_view target) {
-    const std::string tree = Tree();
-    const size_t line = tree.find(fmt::format("{} [", target));
-    if (line == std::string::npos) throw Error(fmt::format("{} is not in the tree", target));
-    engine::Rect bounds;
-    sscanf(tree.c_str() + tree.find('[', line), "[%lf,%lf %lfx%lf]", &bounds.x, &bounds.y, &bounds.width,
-           &bounds.height);
-    return bounds;
-  }
 };
 
 TEST_F(RankingTest, ATaggedOpeningShowsItsGroupsSubTabsAndItsList) {
@@ -76,11 +65,11 @@ TEST_F(RankingTest, LeavingTheZodiacAtOnceForTheBlackHoleLeavesItsButtonHomeWith
   Tap("ui_ranking_checkbox@3:check_box");
   Wait("ui_ranking_black_hole@1:panel");
   Frames(30);
-  const engine::Rect group = boundsOf("ui_ranking_checkbox@3:"), zodiac = boundsOf("ui_ranking_checkbox@2:");
+  const engine::Rect group = BoundsOf("ui_ranking_checkbox@3:"), zodiac = BoundsOf("ui_ranking_checkbox@2:");
   EXPECT_NEAR(group.Top(), zodiac.y, 1);
   double above = group.y;
   for (const char* sub : {"ui_ranking_sub_btn@1:", "ui_ranking_sub_btn@2:", "ui_ranking_sub_btn@3:"}) {
-    const engine::Rect bounds = boundsOf(sub);
+    const engine::Rect bounds = BoundsOf(sub);
     EXPECT_NEAR(bounds.Top(), above, 1) << sub;
     above = bounds.y;
   }

@@ -6,6 +6,7 @@ namespace tormelix {
 namespace {
 
 using ShopShortageTest = LoggedInTest;
+using ShopTitleTest = LoggedInTest;
 
 // A level-12 player without spar refreshes the normal shop, and buys goods priced in spar.
 TEST_F(ShopShortageTest, TooLittleMoneyOpensTheShortageBoxAndSendsNothing) {
@@ -38,6 +39,18 @@ TEST_F(ShopShortageTest, TooLittleMoneyOpensTheShortageBoxAndSendsNothing) {
   Tap("ui_msg_box_modal:bg.btn2_bg.btn_cancel");
   Settle();
   EXPECT_EQ(shop->GetSellStatusList(), before) << "nothing sold out";
+}
+
+// A shop names itself where every window does, beside the mark at the left of its title bar.
+TEST_F(ShopTitleTest, StandsInTheWindowsTitleBar) {
+  LogIn([](UserSaveData& save) { save.Level = 12; });
+  SHOP_NORMAL::Open();
+  Settle();
+  Expect("ui_sell_shop:panel.img_title.title", "能源制造");
+  const engine::Rect slot = BoundsOf("ui_sell_shop:panel.title");
+  const engine::Rect title = BoundsOf("ui_sell_shop:panel.img_title.title");
+  EXPECT_DOUBLE_EQ(title.x, slot.x);
+  EXPECT_DOUBLE_EQ(title.y, slot.y);
 }
 
 }  // namespace
