@@ -87,6 +87,7 @@ void Node::insertChild(NodePtr child) {
   const int zOrder = child->GetZOrder();
   const auto place = std::ranges::upper_bound(slots_, zOrder, {}, &ChildSlot::zOrder) - slots_.begin();
   slots_.insert(slots_.begin() + place, {zOrder, child->asleep_});
+  child->placeHint_ = static_cast<size_t>(place);
   children_.insert(children_.begin() + place, std::move(child));
 }
 
@@ -99,10 +100,15 @@ NodePtr Node::extractChild(Node& child) {
 }
 
 size_t Node::indexOf(const Node& child) const {
+  // A sibling that came or went before it, or moved past it, shifts it by one.
+  for (const size_t hint : {child.placeHint_, child.placeHint_ + 1, child.placeHint_ - 1}) {
+    if (hint < children_.size() && children_[hint].get() == &child) return child.placeHint_ = hint;
+  }
   const auto sameZ = std::ranges::equal_range(slots_, child.GetZOrder(), {}, &ChildSlot::zOrder);
   const auto first = children_.begin() + (sameZ.begin() - slots_.begin());
   const auto last = children_.begin() + (sameZ.end() - slots_.begin());
-  return std::ranges::find(first, last, &child, &NodePtr::get) - children_.begin();
+  return child.placeHint_ =
+             static_cast<size_t>(std::ranges::find(first, last, &child, &NodePtr::get) - children_.begin());
 }
 
 void Node::moveChild(Node& child, int zOrder) {
@@ -121,10 +127,12 @@ void Node::moveChild(Node& child, int zOrder) {
     const auto to = std::upper_bound(slots_.begin() + from + 1, slots_.end(), zOrder,
                                      [](int z, const ChildSlot& slot) { return z < slot.zOrder; });
     turn(from, from + 1, to - slots_.begin());
+    child.placeHint_ = static_cast<size_t>(to - slots_.begin() - 1);
   } else {
     const auto to = std::upper_bound(slots_.begin(), slots_.begin() + from, zOrder,
                                      [](int z, const ChildSlot& slot) { return z < slot.zOrder; });
     turn(to - slots_.begin(), from, from + 1);
+    child.placeHint_ = static_cast<size_t>(to - slots_.begin());
   }
 }
 

@@ -288,6 +288,8 @@ class Node : public std::enable_shared_from_this<Node> {
   // Waiting in the director's list for its turn in this step, which forgets it if it goes before then.
   bool collected_ = false;
   ActionId lastActionId_ = 0;
+  // Where it stood among its siblings when last looked for or put: most often where it still is, or next to it.
+  mutable size_t placeHint_ = 0;
   Properties props_;
   Director& director_;
   Node* parent_ = nullptr;

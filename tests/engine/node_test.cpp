@@ -34,6 +34,32 @@ TEST_F(NodeTest, KeepsChildrenByZOrderThenArrival) {
   EXPECT_THROW(scene_->GetChildren()[0]->AddChild(scene_), Error);
 }
 
+// Among siblings of one z order, each one moved or removed is that one, however the others have shifted it; in a copy
+// too.
+TEST_F(NodeTest, FindsEachOfManySiblingsOfOneZOrder) {
+  Node& parent = AddTo(*scene_);
+  for (int tag = 1; tag <= 6; ++tag) parent.AddChild(director_.Make(), tag == 6 ? 0 : 1, tag);
+  const auto tags = [](const Node& node) {
+    std::vector<int> order;
+    for (const NodePtr& child : node.GetChildren()) order.push_back(child->GetTag());
+    return order;
+  };
+  parent.FindChildByTag(6)->SetZOrder(1);
+  parent.FindChildByTag(2)->SetZOrder(0);
+  parent.FindChildByTag(2)->SetZOrder(1);
+  EXPECT_THAT(tags(parent), ElementsAre(1, 3, 4, 5, 6, 2));
+  parent.RemoveChildByTag(4);
+  parent.FindChildByTag(1)->RemoveFromParent();
+  EXPECT_THAT(tags(parent), ElementsAre(3, 5, 6, 2));
+
+  const NodePtr copy = parent.Clone();
+  copy->FindChildByTag(5)->SetZOrder(0);
+  copy->FindChildByTag(5)->SetZOrder(1);
+  copy->RemoveChildByTag(6);
+  EXPECT_THAT(tags(*copy), ElementsAre(3, 2, 5));
+  EXPECT_THAT(tags(parent), ElementsAre(3, 5, 6, 2));
+}
+
 TEST_F(NodeTest, ConvertsThroughAnchorMirrorAndClockwiseRotation) {
   Node& parent = AddTo(*scene_);
   parent.SetPosition(100, 100);
