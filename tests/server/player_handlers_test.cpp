@@ -70,6 +70,28 @@ TEST_F(PlayerHandlersTest, AStarSkillRisesForThePriceOfItsGrade) {
   EXPECT_TRUE(IsRefused(StarSkillUp{.skillId = 51001, .cost = 0})) << "one point short";
 }
 
+// The daily tasks "兵种技能升级" and "星球技能升级" and their achievements count every raise, and only those that
+// went through.
+TEST_F(PlayerHandlersTest, RaisingASkillCountsTowardItsTaskAndAchievement) {
+  UserSaveData& save = player.save;
+  save.Level = 5;
+  save.Role.at(1101).Level = 5;
+  save.SkillPoint = 5;
+  save.ResourceMap[ResourceType::Gas] = 1'000'000;
+  save.StarSkillGrades[51001] = 1;
+  save.TechPoint = 1000;
+
+  ASSERT_TRUE(Serve(msg::role::SkillUp{.roleTypeId = 1101, .skillTypeId = 11012}).ok);
+  ASSERT_TRUE(Serve(msg::role::SkillUp{.roleTypeId = 1101, .skillTypeId = 11012}).ok);
+  EXPECT_TRUE(IsRefused(msg::role::SkillUp{.roleTypeId = 1101, .skillTypeId = 11015})) << "not open yet";
+  ASSERT_TRUE(Serve(msg::user_skill::StarSkillUp{.skillId = 51001}).ok);
+
+  for (const auto& [counter, raises] : {std::pair{"NpcSkillUpTimes", 2}, std::pair{"StarSkillUpTimes", 1}}) {
+    EXPECT_EQ(save.DailyTaskOfType1Num[counter], raises) << counter;
+    EXPECT_EQ(save.AccumulationNumbericalArray[counter], raises) << counter;
+  }
+}
+
 TEST_F(PlayerHandlersTest, StandInsBecomeWhatTheyStandFor) {
   const auto card = std::ranges::find_if(tables.Get<ItemTable>().Item, [&](const auto& entry) {
     return entry.second.Type == ItemType::TYPE_ROLE_AUTO && !player.save.Role.contains(*entry.second.Effect);

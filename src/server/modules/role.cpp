@@ -84,6 +84,7 @@ SkillUp::Reply skillUp(const SkillUp& request, Context& context) {
   Pay(context, ResourceType::Gas, *price);
   context.save.SkillPoint -= 1;
   role.SkillGrades[request.skillTypeId] = grade + 1;
+  Tally(context, Deed::RaiseUnitSkill);
   TallyStanding(context);
   return {.ok = true};
 }

@@ -93,6 +93,7 @@ StarSkillUp::Reply raiseStarSkill(const StarSkillUp& request, Context& context) 
   Require(save.TechPoint >= price->SSPoint, "科技点不足");
   save.TechPoint -= price->SSPoint;
   ++owned->second;
+  Tally(context, Deed::RaiseStarSkill);
   return {.ok = true};
 }
 

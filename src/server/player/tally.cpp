@@ -32,6 +32,8 @@ constexpr Counters countersOf(Deed deed) {
     case Deed::WinZodiacStar: return {.dailyTask = "ZodiacWinTimes"};
     case Deed::SignIn: return {.achievement = "SignInTimes"};
     case Deed::WinColonyPlanet: return {.dailyTask = "ColonyWinTimes", .achievement = "GetFootholdNumber"};
+    case Deed::RaiseUnitSkill: return {.dailyTask = "NpcSkillUpTimes", .achievement = "NpcSkillUpTimes"};
+    case Deed::RaiseStarSkill: return {.dailyTask = "StarSkillUpTimes", .achievement = "StarSkillUpTimes"};
   }
   return {};
 }

@@ -24,6 +24,8 @@ enum class Deed {
   WinZodiacStar,
   SignIn,
   WinColonyPlanet,
+  RaiseUnitSkill,
+  RaiseStarSkill,
 };
 
 void Tally(Context& context, Deed deed, int64_t times = 1);
