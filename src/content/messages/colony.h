@@ -90,7 +90,8 @@ struct RequestTroop {
     std::optional<int> level;
     std::optional<int> headId;
     std::optional<ColonyEnemyDefence> defence;
-    TORMELIX_FIELDS(ok, name, level, headId, defence)
+    std::optional<std::string> msg;
+    TORMELIX_FIELDS(ok, name, level, headId, defence, msg)
   };
 };
 

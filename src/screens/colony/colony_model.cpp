@@ -107,6 +107,11 @@ void clsColonyModel::RequestTroop(int planetId, int64_t userId,
   NETWORK::Send(
       msg::colony::RequestTroop{planetId, userId},
       [self = Ref(this), planetId, callback = std::move(callback)](const msg::colony::RequestTroop::Reply& reply) {
+        // A holder whose defence the server cannot give: the player hears why, and the entry keeps what it had.
+        if (!reply.ok) {
+          showTip(reply.msg);
+          return;
+        }
         const auto enemy = self->GetEnemyMap().find(planetId);
         if (enemy != self->GetEnemyMap().end()) {
           enemy->second.name = reply.name;

@@ -200,6 +200,24 @@ TEST_F(ColonyTest, ASyncMovesLostPlanetsToTheEnemyAndListsTheLogNewestFirst) {
   EXPECT_TRUE(model.GetDefence().RoleIdMap.empty() && model.GetDefence().StarSkillMap.empty());
 }
 
+// A planet whose holder has no defence to meet: the attack says why, and the planet keeps its holder's name.
+TEST_F(ColonyTest, AnAttackOnAHolderWithNoDefenceSaysWhyAndKeepsTheHolder) {
+  const ColonyEnemyData holder{
+      .enemyType = ColonyEnemyType::User, .enemyId = 4242, .gold = 720, .name = "无防舰长", .level = 20};
+  LogIn([&](UserSaveData& save) {
+    save.Level = 20;
+    save.ColonyData.emplace().EnemyMap[1001] = holder;
+  });
+  COLONY_UI::clsColonyUI& view = Enter();
+  view.MoveToPlanet(1001);
+  Frames(40);
+  Tap("colony_map:planets.planet_1001");
+  Tap("ui_colonize_reward:btn_attack");
+  Expect(kTip, "找不到这名指挥官的防守阵容");
+  EXPECT_FALSE(IsShown("ui_fight_info_colony:panel"));
+  EXPECT_EQ(view.GetModel().GetEnemyMap().at(1001), holder);
+}
+
 TEST_F(ColonyTest, TheBaseTellsWhenThereIsNothingAndPaysTheServersCount) {
   LogIn([](UserSaveData& save) { save.Level = 20; });
   Enter();
