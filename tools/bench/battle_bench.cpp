@@ -34,8 +34,7 @@ TroopRef army(int spacing, int share, int firstTeam) {
 }
 
 // Each battle of a sparse army takes the next share of the cells, so that between them they field every unit of the
-// full one. One share alone is a handful of roles, and the figure would weigh those: the first fifth's battles run
-// three times as long as the full grids', with a few survivors, and stand in for a fifth of the units poorly.
+// full one, not always the same few roles.
 std::shared_ptr<BATTLE::clsBattle> createBattle(int spacing, int seed) {
   const int share = seed % spacing;
   const TroopRef attackers = army(spacing, share, 1101);
@@ -72,7 +71,9 @@ void battle_x_realtime(benchmark::State& state) {
 }
 BENCHMARK(battle_x_realtime)->Iterations(10);
 
-// The cost of a frame with full grids, against that with a fifth of the units. The aim is at most 6.
+// The cost of a frame with full grids, against that with a fifth of the units. The aim is at most 6. A fifth's battles
+// differ much more from seed to seed than full grids' do, in length and in how long a few survivors hold out: over ten
+// seeds the figure moves by more than a whole point from one set of seeds to the next.
 void battle_growth(benchmark::State& state) {
   drive::Driver driver({.opening = Opening::EmptyScene});
   FrameCost full, fifth;
@@ -83,7 +84,7 @@ void battle_growth(benchmark::State& state) {
   driver.ThrowLoggedError();
   state.counters["ratio"] = full.PerFrame() / fifth.PerFrame();
 }
-BENCHMARK(battle_growth)->Iterations(10);
+BENCHMARK(battle_growth)->Iterations(50);
 
 // The busiest frame of a battle with full grids. The aim is at most 40.
 void battle_draw_calls(benchmark::State& state) {
