@@ -153,12 +153,21 @@ TEST_F(DisplayWidgetsTest, OnlyThePlayersOwnRankingRowStandsOut) {
 }
 
 TEST_F(DisplayWidgetsTest, ABubbleStaysOnScreenAndGoesWithTheFirstMove) {
+  // Below a point with no room above it, nor room clear of the screen's top bar; above one that has.
+  for (const auto& [fromTop, hangs] : {std::pair{20, true}, {150, true}, {300, false}}) {
+    const auto bubble =
+        DIALOG::OpenDialog(canvas, {600, CONST::VISIBLE_HEIGHT() - fromTop}, GetDirector().Make(), 200, 100);
+    Seconds(0.3);
+    const engine::Rect frame = bubble->GetCProto().Get("frame").GetWorldBounds();
+    EXPECT_EQ(frame.Top() < bubble->GetPosition().y, hangs) << fromTop;
+    EXPECT_TRUE(fromTop < 76 || frame.Top() <= CONST::VISIBLE_HEIGHT() - 76) << fromTop;
+    EXPECT_EQ(bubble->GetCProto().Get("arrow").GetRotation(), hangs ? 180 : 0) << fromTop;
+    bubble->Release();
+  }
+
   const auto bubble = DIALOG::OpenDialog(canvas, {20, CONST::VISIBLE_HEIGHT() - 20}, GetDirector().Make(), 200, 100);
   Seconds(0.3);
-  const engine::Rect frame = bubble->GetCProto().Get("frame").GetWorldBounds();
-  EXPECT_NEAR(frame.x, 0, 1e-6);
-  EXPECT_LT(frame.Top(), bubble->GetPosition().y);
-  EXPECT_EQ(bubble->GetCProto().Get("arrow").GetRotation(), 180);
+  EXPECT_NEAR(bubble->GetCProto().Get("frame").GetWorldBounds().x, 0, 1e-6);
 
   input.TouchBegan({500, 100});
   Seconds(1);

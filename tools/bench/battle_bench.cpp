@@ -16,8 +16,9 @@ namespace {
 
 constexpr int kFullGrid = GRID::kCellCount;
 
-// A warrior on every `spacing`-th cell, however large it is: the units of the strongest teams, each on its own floor.
-TroopRef army(int spacing, int firstTeam) {
+// A warrior on every `spacing`-th cell from the `share`-th on, however large it is: the units of the strongest teams,
+// each on its own floor.
+TroopRef army(int spacing, int share, int firstTeam) {
   std::map<Floor, std::vector<BattleRoleRef>> recruits;
   for (int team = firstTeam; team < firstTeam + 5; ++team) {
     for (const auto& [cell, role] : TEAM::CreateRolesById(std::to_string(team))) {
@@ -25,16 +26,19 @@ TroopRef army(int spacing, int firstTeam) {
     }
   }
   RoleMap roles;
-  for (int cell = 1; cell <= kFullGrid; cell += spacing) {
+  for (int cell = 1 + share; cell <= kFullGrid; cell += spacing) {
     const std::vector<BattleRoleRef>& pool = recruits[cell <= GRID::kFloorCells ? Floor::Ground : Floor::Air];
     roles[cell] = pool[cell % pool.size()];
   }
   return TROOP::Create({TEAM::Create(roles)}, {SKILL::CreateVirtualSkill(51002, 50)});
 }
 
+// Each battle of a sparse army takes the next share of the cells, so that between them they field every unit of the
+// full one, not always the same few roles.
 std::shared_ptr<BATTLE::clsBattle> createBattle(int spacing, int seed) {
-  const TroopRef attackers = army(spacing, 1101);
-  return BATTLE::CreateSkirmish(attackers, army(spacing, 1106), seed);
+  const int share = seed % spacing;
+  const TroopRef attackers = army(spacing, share, 1101);
+  return BATTLE::CreateSkirmish(attackers, army(spacing, share, 1106), seed);
 }
 
 // Only the frames of fighting count: those of loading, of pauses and of the celebration would flatter the figure.
@@ -67,7 +71,9 @@ void battle_x_realtime(benchmark::State& state) {
 }
 BENCHMARK(battle_x_realtime)->Iterations(10);
 
-// The cost of a frame with full grids, against that with a fifth of the units. The aim is at most 8.
+// The cost of a frame with full grids, against that with a fifth of the units. The aim is at most 6. A fifth's battles
+// differ much more from seed to seed than full grids' do, in length and in how long a few survivors hold out: over ten
+// seeds the figure moves by more than a whole point from one set of seeds to the next.
 void battle_growth(benchmark::State& state) {
   drive::Driver driver({.opening = Opening::EmptyScene});
   FrameCost full, fifth;
@@ -78,7 +84,7 @@ void battle_growth(benchmark::State& state) {
   driver.ThrowLoggedError();
   state.counters["ratio"] = full.PerFrame() / fifth.PerFrame();
 }
-BENCHMARK(battle_growth)->Iterations(10);
+BENCHMARK(battle_growth)->Iterations(50);
 
 // The busiest frame of a battle with full grids. The aim is at most 40.
 void battle_draw_calls(benchmark::State& state) {

@@ -221,16 +221,12 @@ void clsMaskWidget::placeBubble(engine::Node& node) const {
           ? engine::Vec2{hole.x + (*tipDirectionVec_)[0] * hole.width, hole.y + (*tipDirectionVec_)[1] * hole.height}
           : engine::Vec2{hole.x - node.GetSize().width - 20, hole.Center().y - node.GetSize().height / 2};
   // The bubble makes way for the arrow as for the hole, so that nothing hides what points at the hole.
-  engine::Rect spot = hole;
   if (const auto arrow = arrow_.lock()) {
-    const engine::Rect figure = arrow->GetTransformToWorld().Bounds(effectBox(*arrow));
-    const double right = std::max(spot.Right(), figure.Right()), top = std::max(spot.Top(), figure.Top());
-    spot.x = std::min(spot.x, figure.x);
-    spot.y = std::min(spot.y, figure.y);
-    spot.width = right - spot.x;
-    spot.height = top - spot.y;
+    const engine::Rect pieces[] = {hole, arrow->GetTransformToWorld().Bounds(effectBox(*arrow))};
+    NEWBIE_PROMPT_WIDGET::Place(node, at, pieces);
+  } else {
+    NEWBIE_PROMPT_WIDGET::Place(node, at, hole);
   }
-  NEWBIE_PROMPT_WIDGET::Place(node, at, spot);
 }
 
 void clsMaskWidget::MoveHole(const engine::Rect& hole) {

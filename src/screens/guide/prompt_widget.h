@@ -1,6 +1,8 @@
 // The guide's bubble: a guider's portrait and a short prompt, which the overlays place beside what they point at.
 #pragma once
 
+#include <span>
+
 #include "ui/ui_base.h"
 
 namespace tormelix::NEWBIE_PROMPT_WIDGET {
@@ -22,8 +24,10 @@ class clsNewbiePromptWidget : public UI_BASE::clsUIBase {
 // Not yet placed: the caller adds its node to a layer, and releases it when done.
 std::shared_ptr<clsNewbiePromptWidget> Create(std::string promptContent, int guiderId);
 
-// Puts the bubble's lower-left corner at `at`, keeping the bubble on the screen and off `spot`, what it points at: a
-// bubble that would cover it stands beside it instead, on the side to which `at` leans if there is room there.
+// Puts the bubble's lower-left corner at `at`, keeping the bubble on the screen and off `spots`, what it points at and
+// what points there: a bubble that would cover one of them stands beside them all instead, on the side to which `at`
+// leans if there is room there.
+void Place(engine::Node& bubble, engine::Vec2 at, std::span<const engine::Rect> spots);
 void Place(engine::Node& bubble, engine::Vec2 at, const engine::Rect& spot);
 
 // The portrait of the guider, from the guide's table; empty for an unknown one.

@@ -48,6 +48,8 @@ constexpr std::string_view kStarPressEffect = "star_press1";
 constexpr double kStarEffectScale = 2;
 constexpr int kStarOpacity = 150;
 constexpr double kScoreDrop = 0.3;  // Of the star's height, below its centre.
+// The rings round a star spread over its score badge: they go under it, so that the score stays readable.
+constexpr int kStarEffectZ = 0, kScoreZ = 1;
 constexpr std::string_view kLineImage = "publish/ui/paotu/line.png";
 constexpr double kLineWidth = 10;
 constexpr int kTipZOrder = 100;
@@ -172,7 +174,7 @@ std::shared_ptr<ARMATURE::clsArmature> clsConstellation::addStarEffect(std::stri
   auto effect = ARMATURE::Create(name);
   effect->GetNode()->SetScale(kStarEffectScale);
   effect->SetPosition(inMap(starNode(index)));
-  effect->AddTo(Child<engine::Node>(kMap), 2);
+  effect->AddTo(Child<engine::Node>(kMap), kStarEffectZ);
   effect->Play({.name = "play1", .loop = loop ? 0 : 1});
   return effect;
 }
@@ -195,7 +197,7 @@ void clsConstellation::buildStarMap() {
     const engine::Size size = badge->GetSize();
     // The badge's top edge, centred under the star.
     badge->SetPosition({centre.x - size.width / 2, centre.y - kScoreDrop * star.GetSize().height - size.height});
-    badge->GetCProto().SetZOrder(1);
+    badge->GetCProto().SetZOrder(kScoreZ);
     score > 0 ? badge->SetStatusDone() : badge->SetStatusToDo();
     scores_[index] = badge;
 

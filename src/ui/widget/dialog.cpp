@@ -15,6 +15,9 @@ namespace {
 constexpr double kOvershoot = 1.1;
 constexpr double kGrowSeconds = 0.15;
 constexpr double kSettleSeconds = 0.05;
+// The bar along the top of the screens that open bubbles (ui/common/top_bar.png), drawn over their maps: a bubble that
+// reached under it would hide its first line there.
+constexpr double kTopBarHeight = 76;
 
 }  // namespace
 
@@ -68,7 +71,7 @@ void clsDialog::keepOnScreen(engine::Node& frame, engine::Node& arrow) const {
   const engine::Vec2 half = frame.GetSize().Center();
   const double x = std::min(std::max(0.0, low.x + half.x), high.x - half.x);
   const double y = half.y + arrow.GetSize().height;
-  const bool hangs = y + half.y > high.y;
+  const bool hangs = y + half.y > high.y - kTopBarHeight;
   frame.SetPosition(x, hangs ? -y : y);
   arrow.SetRotation(hangs ? 180 : 0);
 }

@@ -1,4 +1,5 @@
-// A speech bubble that points at a place on a map. It stays on the screen, and goes with the next touch anywhere.
+// A speech bubble that points at a place on a map. It stays on the screen, clear of the bar along its top, and goes
+// with the next touch anywhere.
 #pragma once
 
 #include <optional>

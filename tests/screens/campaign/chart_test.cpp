@@ -10,6 +10,7 @@
 #include "screens/campaign/chapter_layer.h"
 #include "screens/campaign/chart_chapter_widget.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/main/main_scene.h"
 
 namespace tormelix {
 namespace {
@@ -95,6 +96,29 @@ TEST_F(ChartScreenTest, EveryStepOfTheGuideFindsItsTargetInItsFinalPlace) {
   Tap(kNormalTab);
   Tap(NebulaButton(301));
   awaitSteps({"StarskillUpGrade_7"}, "ui_paotu_constellation", "btn_close", [this] { Tap(kClaim); });
+}
+
+// The HUD's menu column, once opened, stands at the screen's right edge over both maps: the arrows keep clear of it.
+TEST_F(ChartScreenTest, TheArrowsStandClearOfTheOpenMenuColumn) {
+  LogInAs({});
+  const auto main = New<SCENE::clsScene>();
+  SCENE::ReplaceScene(*main);
+  MAIN_SCENE::LoadUI(*main);
+  Frames(3);
+  EnterCampaign();
+  Tap("ui_main:btn_panel.btn_flex");
+  Frames(30);
+  const engine::Rect column = BoundsOf("ui_main:btn_panel.right_panel");
+  const auto clear = [&](std::string_view arrow) {
+    const engine::Rect box = BoundsOf(arrow);
+    return box.Right() <= column.x || box.y >= column.Top() || box.Top() <= column.y;
+  };
+  for (const std::string_view arrow : {kPrevChapter, kNextChapter}) EXPECT_TRUE(clear(arrow)) << arrow;
+  Tap(NebulaButton(101));
+  Frames(30);
+  for (const std::string_view arrow : {std::string_view("ui_paotu_constellation:btn_left"), kNextNebula}) {
+    EXPECT_TRUE(clear(arrow)) << arrow;
+  }
 }
 
 TEST_F(ChartScreenTest, TheLastWinOfAChapterOpensTheWayOnAndTheAceTrack) {

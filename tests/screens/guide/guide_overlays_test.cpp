@@ -12,6 +12,7 @@
 #include "engine/skeleton.h"
 #include "engine/widgets/button.h"
 #include "net/network.h"
+#include "screens/battle/info/pve_enemy_info_window.h"
 #include "screens/common/change_head_window.h"
 #include "screens/common/common_rule_window.h"
 #include "screens/guide/drag_mask_widget.h"
@@ -25,6 +26,7 @@
 #include "screens/guide/universe_guide.h"
 #include "screens/hero/equipment_enchant.h"
 #include "screens/hero/hero_role_window.h"
+#include "screens/lottery/lottery.h"
 #include "screens/main/main_scene_test.h"
 #include "screens/main/universe/universe.h"
 #include "screens/rewards/achievement_window.h"
@@ -184,6 +186,22 @@ TEST_F(GuideTest, TheBubbleStandsBesideTheHoleNeverOverIt) {
   }
 }
 
+// The hole and the arrow make way each for itself: a bubble in the corner that they leave between them, above the
+// hole and beside the arrow, as over the star-skill picker's confirm button, stays where its offset puts it.
+TEST_F(GuideTest, ABubbleInTheCornerBetweenHoleAndArrowStays) {
+  LogIn();
+  const engine::Rect hole{857, 105, 200, 64};
+  const auto mask = MASK_WIDGET::Create({.ParentSize = {1280, 720}, .Hole = hole});
+  mask->SetTipText("点击确定，带上它出战");
+  mask->SetTipDirectionVec(std::array{-1.8, 1.6});
+  mask->SetArrowDirection(1);
+  mask->DoClipping();
+  const engine::Rect bubble =
+      MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::NEWBIE_PROMPT_TAG)->GetWorldBounds();
+  EXPECT_DOUBLE_EQ(bubble.x, hole.x - 1.8 * hole.width);
+  EXPECT_DOUBLE_EQ(bubble.y, hole.y + 1.6 * hole.height);
+}
+
 // The arrow points at the hole from one arrow's length above or below it, or from beside it: its figure, which points
 // down at rest, is turned about its lower-left corner.
 TEST_F(GuideTest, TheArrowPointsAtTheHoleFromItsSide) {
@@ -241,6 +259,45 @@ TEST_F(GuideTest, TheExpItemsLessonLeavesEveryItemInSight) {
     EXPECT_FALSE(overlaps(bubble->GetWorldBounds(), shown)) << path;
     EXPECT_FALSE(overlaps(figure, shown)) << path;
   }
+}
+
+// A bubble keeps clear of more than its hole: of what its step and the next one speak of. The lottery's first card
+// leaves the second in sight, whose draw comes next, and the second the showcase beside it; the planet window's
+// loot and enemies stay in sight over its fight button; the camp's star-skill card leaves the tech points in sight.
+TEST_F(GuideTest, TheBubbleLeavesWhatItsStepSpeaksOfInSight) {
+  LogIn([](UserSaveData& save) {
+    save.CurrentNewbieEvent = "LotteryGold";
+    save.StarSkillGrades[51012] = 1;
+    save.Level = 5;
+  });
+  const auto inSight = [this](std::initializer_list<std::string_view> targets) {
+    Wait("ui_newbie_prompt:prompt_panel");
+    Frames(30);
+    const engine::Rect bubble = BoundsOf("ui_newbie_prompt:prompt_panel");
+    for (const std::string_view target : targets) EXPECT_FALSE(overlaps(bubble, BoundsOf(target))) << target;
+    MASK_WIDGET::RemovePieces();
+  };
+  EnterMode(LOTTERY::LoadUI);
+  Wait("ui_lottery_panel:panel.btn_gold_1");
+  NEWBIE::eventProgressDisplay("LotteryGold_5");
+  inSight({"ui_lottery_panel:panel.btn_gold_1", "ui_lottery_panel:panel.btn_money_1"});
+  NEWBIE::eventProgressDisplay("LotteryMoney_3");
+  inSight({"ui_lottery_panel:panel.btn_money_1", "ui_lottery_panel:panel.btn_npc"});
+
+  const auto planet = PVE_ENEMY_INFO_WINDOW::CreateByBattleId(301010, {.LeftCnt = 5, .RewardId = "normal_3_1.30101"});
+  planet->Open();
+  Wait("ui_fight_info_pve:panel.info_pve_panel.btn_fight");
+  OPTIONAL_GUIDE::eventProgressDisplay("FourthBattle_5");
+  inSight({"ui_fight_info_pve:panel.info_pve_panel.btn_fight", "ui_fight_info_pve:panel.info_pve_panel.rewards",
+           "ui_fight_info_pve:panel.info_pve_panel.reward_heading", "ui_fight_info_pve:panel.floors",
+           "ui_fight_info_pve:panel.info_pve_panel.desc"});
+  planet->Close();
+
+  SUMMON_CAMP_WINDOW::Open();
+  Tap("ui_summon_camp:panel.set_info.check_btn_panel.check_btn_starskill");
+  Frames(30);
+  OPTIONAL_GUIDE::eventProgressDisplay("NewStarSkill_4");
+  inSight({"ui_summon_camp:panel.set_info.techpoint_panel"});
 }
 
 // A spotlight on the summon window's first star-skill card leaves the card's own upgrade button untouchable.

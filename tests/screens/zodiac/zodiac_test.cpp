@@ -5,6 +5,7 @@
 #include "content/tables/zodiac_table.h"
 #include "core/import.h"
 #include "engine/director.h"
+#include "engine/skeleton.h"
 #include "screens/zodiac/constellation.h"
 #include "server/zodiac/climb.h"
 #include "support/logged_in_test.h"
@@ -144,6 +145,25 @@ TEST_F(ZodiacTest, AMasteredStarIsSkippedAndTheClimbMovesOnUnderItsBuffs) {
   Tap("ui_zodiac_star:btn_close");
   Wait("ui_zodiac_main_panel:btn_close");
   EXPECT_EQ(ZODIAC::GetConstellationInstance(), nullptr);
+}
+
+// The rings round the current and the cleared stars spread over the score badges under them, so they are drawn
+// beneath every badge: each score stays readable.
+TEST_F(ZodiacTest, TheStarsRingsLieUnderTheScores) {
+  LogInAt({.Constellation = 1}, [](UserSaveData& save) { save.PlanetArray.zodiac[1][101] = 6; });
+  Enter();
+  Tap("ui_zodiac_main_panel:map.map_star_disk.btn_1");
+  Wait("ui_zodiac_star:panel.btn_fight");
+  const engine::Node& map = ZODIAC::GetConstellationInstance()->Child("panel.map");
+  std::vector<int> rings, badges;
+  for (const engine::NodePtr& child : map.GetChildren()) {
+    const auto ring = [](const engine::NodePtr& node) { return dynamic_cast<const engine::Skeleton*>(node.get()); };
+    if (ring(child) || std::ranges::any_of(child->GetChildren(), ring)) rings.push_back(child->GetZOrder());
+    if (child->FindChild("bg_panel")) badges.push_back(child->GetZOrder());
+  }
+  ASSERT_FALSE(rings.empty());
+  ASSERT_EQ(badges.size(), static_cast<size_t>(StarNumber(1)));
+  EXPECT_LT(std::ranges::max(rings), std::ranges::min(badges));
 }
 
 TEST_F(ZodiacTest, AConstellationsLastStarOpensTheShopWhoseGoodsAreBuffs) {
