@@ -158,6 +158,29 @@ TEST_F(ColonyTest, TheGuidePlanetShowsWholeWhereTheViewOpens) {
   }
 }
 
+// Where the view opens, on the base, no planet stands under the title bar, where it would show through the bar with
+// its rings and name cut: on a wide screen, a 16:9 one and a 4:3 one.
+class ColonyShapesTest : public ColonyTest, public testing::WithParamInterface<const char*> {
+ protected:
+  ColonyShapesTest() : ColonyTest(Sized(GetParam())) {}
+};
+
+TEST_P(ColonyShapesTest, WhereTheViewOpensNoPlanetStandsUnderTheTitleBar) {
+  LogIn([](UserSaveData& save) { save.Level = 20; });
+  const COLONY_UI::clsColonyUI& view = Enter();
+  const double bar = BoundsOf("ui_colonize_panel:title_panel").y;
+  for (const auto& [planetId, grid] : COLONY_MODEL::GetPlanetGridMap()) {
+    for (const engine::NodePtr& child : view.GetPlanet(planetId)->GetCProto().GetChildren()) {
+      const engine::Rect box = child->GetWorldBounds();
+      const bool onScreen = box.width > 0 && box.Right() > 0 && box.x < CONST::VISIBLE_WIDTH();
+      EXPECT_TRUE(!onScreen || box.Top() <= bar || box.y >= CONST::VISIBLE_HEIGHT())
+          << planetId << " at " << box.x << "," << box.y << " " << box.width << "x" << box.height;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ColonyShapesTest, testing::Values("1280x640", "1280x720", "1280x960"));
+
 // With the view at the top of the map, the planets of the bottom rows are nearest the eye: they grow, but stay planets
 // and do not swell over the screen, where they would take the taps meant for others.
 TEST_F(ColonyTest, FromTheMapsTopTheNearestPlanetsStayPlanetSized) {

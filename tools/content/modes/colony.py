@@ -11,6 +11,7 @@ from ..roster import cast
 
 COLUMNS, ROWS = 16, 12  # Of the map's grid, 3200 by 2400: they agree with the client's constants.
 MAIN_CELL = (8, 7)  # Where the base stands, at `MainPos`.
+OPENING_COLUMNS = 3  # On each side of the base: as far as the widest screen shows when the view opens there.
 FIRST_PLANET = 1001
 NEAR_PLANET = 1004  # The guide points at it: by the base, grade 20.
 PLANETS = 40
@@ -77,10 +78,14 @@ def _cells(dice):
     free.remove(near)
 
     def distance(cell):
-        near_base = math.hypot(cell[0] - MAIN_CELL[0], (cell[1] - MAIN_CELL[1]) * 1.3) + dice.random() * 1.5
+        # Little jitter: with more, the nearest-first choice packs the map so loosely that the last planets are left
+        # only the rows that are kept free below.
+        near_base = math.hypot(cell[0] - MAIN_CELL[0], (cell[1] - MAIN_CELL[1]) * 1.3) + dice.random() * 0.5
         # The map stops scrolling with its top at the screen's, where a planet of the top row would stand under the
-        # title bar.
-        return near_base if cell[1] < ROWS else math.inf
+        # title bar. So would one within a screen's width of the base, when the view opens there: two rows above it
+        # on a wide screen, three on a 4:3 one.
+        opening_top = cell[1] - MAIN_CELL[1] in (2, 3) and abs(cell[0] - MAIN_CELL[0]) <= OPENING_COLUMNS
+        return math.inf if cell[1] == ROWS or opening_top else near_base
 
     ordered = sorted(free, key=distance)
     chosen = []
