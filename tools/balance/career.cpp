@@ -43,13 +43,6 @@ constexpr Squad kRoster[] = {
     {1205, 1}, {1102, 1},                             // The heroes of the first free draws, where there is room.
 };
 
-// The model's aims were set by a player who leaves the tasks and achievements of raising skills aside, as a player
-// may.
-constexpr std::string_view kTasksLeftAside[] = {"NpcSkillUpTimes", "StarSkillUpTimes"};
-bool leftAside(std::string_view counter) {
-  return std::ranges::find(kTasksLeftAside, counter) != std::end(kTasksLeftAside);
-}
-
 // When in its day the player sits down to play: the first thing in the morning, and in each window of the day's
 // energy gifts, so that it can claim them.
 constexpr int64_t kSittings[] = {8 * kSecondsPerHour, 13 * kSecondsPerHour, 19 * kSecondsPerHour, 22 * kSecondsPerHour};
@@ -163,14 +156,11 @@ void Career::claimGifts() {
     }
   }
   for (const auto& [key, task] : tables_.Get<ActivityTable>().DailyTask) {
-    if (leftAside(task.StorageName)) continue;
     handlers_.Serve(msg::daily_task::ReceiveReward{task.StorageName}, *player_);
   }
   for (bool claimed = true; claimed;) {
     claimed = false;
     for (const auto& [kind, achievementId] : std::map(save.AchievementList)) {
-      const HonorTypeRow* honor = tables_.Get<ActivityTable>().HonorType.Find(kind);
-      if (honor && leftAside(honor->StorageName)) continue;
       if (!IsAchievementComplete(tables_, save, achievementId)) continue;
       handlers_.Serve(msg::achievement::ReceiveReward{achievementId}, *player_);
       claimed = true;
@@ -383,8 +373,12 @@ std::map<int, TROOP::TroopData> FleetsOfCareer(const Tables& tables) {
 std::map<int, TROOP::TroopData> FleetsByLevel(const Tables& tables) {
   std::map<int, TROOP::TroopData> fleets;
   Career career(tables);
-  PlayCareer(career, [&](int, const UserSaveData& player, const TROOP::TroopData& fleet) {
-    fleets.try_emplace(player.Level, fleet);
+  const ChartTable& chart = tables.Get<ChartTable>();
+  PlayCareer(career, [&](int planetId, const UserSaveData& player, const TROOP::TroopData& fleet) {
+    // The experience of the day's last claims can carry the player a level or two past the one that the chapter asks,
+    // within the same claims: a player who has just reached that level fields what it attacks the chapter with.
+    const int askedLevel = chart.Chapter.At(chart.GetChapterIdByProgress(planetId).value()).LevelLimit;
+    for (int level = askedLevel; level <= player.Level; ++level) fleets.try_emplace(level, fleet);
   });
   const int topLevel = tables.Get<UserTable>().Level.rbegin()->first;
   for (int level = career.GetSave().Level; level <= topLevel; ++level) {

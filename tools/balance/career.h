@@ -77,9 +77,10 @@ UserSaveData GrowToLevel(const Tables& tables, int level, int64_t userId);
 // The fleet with which the model player first attacks each Normal planet.
 std::map<int, TROOP::TroopData> FleetsOfCareer(const Tables& tables);
 
-// The fleet of each level that the player has when it attacks a planet: the first of those fleets. Past the campaign's
-// end the player plays on, on the planets that it has won and with what each day gives, and so has a fleet of every
-// level from there to the highest.
+// The fleet of each level that the player has when it attacks a planet: the first of those fleets. A level that the
+// day's claims carried it past, on its way to the one that a chapter asks, has the fleet that first attacks that
+// chapter. Past the campaign's end the player plays on, on the planets that it has won and with what each day gives,
+// and so has a fleet of every level from there to the highest.
 std::map<int, TROOP::TroopData> FleetsByLevel(const Tables& tables);
 
 // The fleet of a player of that level: the one of the highest level up to it, so never ahead of the player.

@@ -73,7 +73,9 @@ BENCHMARK(battle_x_realtime)->Iterations(10);
 
 // The cost of a frame with full grids, against that with a fifth of the units. The aim is at most 6. A fifth's battles
 // differ much more from seed to seed than full grids' do, in length and in how long a few survivors hold out: over ten
-// seeds the figure moves by more than a whole point from one set of seeds to the next.
+// seeds the figure moves by more than a whole point from one set of seeds to the next. The two kinds alternate, and a
+// battle's memory lies where the one before it left it: run as all the full grids' battles and then all the fifth's,
+// the figure is about half a point higher, since a full battle after a full one runs a tenth slower for the same work.
 void battle_growth(benchmark::State& state) {
   drive::Driver driver({.opening = Opening::EmptyScene});
   FrameCost full, fifth;

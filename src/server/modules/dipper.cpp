@@ -63,7 +63,7 @@ int64_t usualCombat(const Crew& crew, int level) {
 // fields: together the first star's are a fight that such a player usually wins, and the last star's one that he
 // usually loses. The share rises evenly from the run's first troop to its last.
 constexpr double kFirstShare = 0.5;
-constexpr double kLastShare = 0.9;
+constexpr double kLastShare = 0.95;
 double strengthShare(int index) { return kFirstShare + (kLastShare - kFirstShare) * index / (kEntries - 1); }
 
 // For each target, in order, a commander whose combat is among the few nearest it, none twice.
