@@ -10,7 +10,7 @@ from . import difficulty, formation
 FOLDER = table_file.AUTOCODE / "team"
 
 # These planets' teams are made by hand, and so are the Ace teams of all but the second list.
-_BOTH_TRACKS = [10101, 10103, 10104, 10106, 10107, 10202, 10203, 10302, 10305,
+_BOTH_TRACKS = [10101, 10103, 10104, 10106, 10107, 10202, 10203, 10302, 10305, 10406,
                 50103, 50107, 60201, 60302, 70408, 80303, 80414, 90201, 90206, 90401]
 _NORMAL_ONLY = [10102, 10108, 10201, 10204, 10205, 10301, 10303, 10304]
 HAND_MADE = {f"pt_{planet}0" for planet in _BOTH_TRACKS + _NORMAL_ONLY} | {f"pt_{planet}1" for planet in _BOTH_TRACKS}
