@@ -182,43 +182,9 @@ void clsStepRunner::show(const std::string& step, const GuideStep& row) {
         NEWBIE_TALK_WINDOW::Open(row.Desc.value_or(""), *row.NpcLR, row.NpcID.value_or(1), step);
       }
       break;
-    case OPERATION_TYPE_BUTTON_LIGHT: {
-      const bool waits = policy_.waitsForTargets;
-      const std::string& layout = row.JsonFilePath.value_or("");
-      const std::string& path = row.ButtonPath.value_or("");
-      const bool isCard = layout == "ui_summon_camp" && !path.empty() &&
-                          path.size() <= (policy_.engine == Engine::Optional ? 5u : 4u) && !row.PlanetID &&
-                          !row.GalaxyID;
-      const bool isSlot = layout == "ui_hero_role" && has(path, "btn_equip_");
-      // A lesson's skill of the hero window, and the camp's star-skill tab, wait for their tab or their window.
-      const bool lesson = policy_.engine == Engine::Optional;
-      const bool isSkill = lesson && layout == "ui_hero_role" && !isSlot && !path.empty() && path.size() <= 5;
-      const bool isStarSkillTab = lesson && layout == "ui_summon_camp" && path == kStarSkillTabButton;
-      if (isSkill || isStarSkillTab) {
-        const auto screen = FindScreen(layout);
-        if (!screen) return;
-        isSkill ? waitForSkill(step, row, screen) : waitForStarSkillTab(step, row, screen);
-        break;
-      }
-      if (waits && (isCard || isSlot)) {
-        const auto screen = FindScreen(layout);
-        if (!screen) return;
-        Target target{.screen = screen};
-        isCard ? waitForCard(step, row, target) : waitForSlot(step, row, target);
-        break;
-      }
-      if (const std::optional<Target> target = find(step, row); target && !IsCovered(*target)) {
-        Spotlight(step, row, *target);
-      } else if (!target && policy_.engine == Engine::Optional && lacksButton(row)) {
-        // The lesson's window is up without the button: the lesson ends here, and nothing waits for its next step.
-        GPrintf("guide: step {} finds no button {}:{}", step, layout, path);
-        if (policy_.onMissingTarget) policy_.onMissingTarget(step);
-        return;
-      } else {
-        waitForTarget(step, row);
-      }
+    case OPERATION_TYPE_BUTTON_LIGHT:
+      if (!showSpotlight(step, row)) return;
       break;
-    }
     case OPERATION_TYPE_MAIN_PANEL_SLIDE:
       if (UNIVERSE_GUIDE::IsStarMapCovered(row.PlanetID, {})) {
         waitForStarMap(step, row);
@@ -235,6 +201,57 @@ void clsStepRunner::show(const std::string& step, const GuideStep& row) {
   if (policy_.nextOf) next = policy_.nextOf(step, next);
   awaited_ = next;
   if (next) Await(*next);
+}
+
+// False when the step ends the guide here, and so nothing waits for its next.
+bool clsStepRunner::showSpotlight(const std::string& step, const GuideStep& row, Arrival arrival) {
+  const bool waits = policy_.waitsForTargets;
+  const std::string& layout = row.JsonFilePath.value_or("");
+  const std::string& path = row.ButtonPath.value_or("");
+  const bool isCard = layout == "ui_summon_camp" && !path.empty() &&
+                      path.size() <= (policy_.engine == Engine::Optional ? 5u : 4u) && !row.PlanetID && !row.GalaxyID;
+  const bool isSlot = layout == "ui_hero_role" && has(path, "btn_equip_");
+  // A lesson's skill of the hero window, and the camp's star-skill tab, wait for their tab or their window.
+  const bool lesson = policy_.engine == Engine::Optional;
+  const bool isSkill = lesson && layout == "ui_hero_role" && !isSlot && !path.empty() && path.size() <= 5;
+  const bool isStarSkillTab = lesson && layout == "ui_summon_camp" && path == kStarSkillTabButton;
+  if (isSkill || isStarSkillTab || (waits && (isCard || isSlot))) {
+    const auto screen = FindScreen(layout);
+    if (!screen) return false;
+    if (screen->GetCProto().GetLayoutName() != layout) {
+      waitForScreen(step, row);
+    } else if (isSkill || isStarSkillTab) {
+      isSkill ? waitForSkill(step, row, screen, arrival) : waitForStarSkillTab(step, row, screen, arrival);
+    } else {
+      isCard ? waitForCard(step, row, Target{.screen = screen}) : waitForSlot(step, row, Target{.screen = screen});
+    }
+    return true;
+  }
+  if (const std::optional<Target> target = find(step, row); target && !IsCovered(*target)) {
+    Spotlight(step, row, *target);
+  } else if (!target && policy_.engine == Engine::Optional && lacksButton(row)) {
+    // The lesson's window is up without the button: the lesson ends here, and nothing waits for its next step.
+    GPrintf("guide: step {} finds no button {}:{}", step, layout, path);
+    if (policy_.onMissingTarget) policy_.onMissingTarget(step);
+    return false;
+  } else {
+    waitForTarget(step, row);
+  }
+  return true;
+}
+
+// Another window stands in front of the step's screen, as a new star skill's over the camp that unlocked it. A layer
+// that waited there for the camp's tab or card would keep that window's every tap for good: the step is shown once its
+// own screen is in front again, which has come in by then.
+void clsStepRunner::waitForScreen(const std::string& step, const GuideStep& row) {
+  auto timer = std::make_shared<TIMER::TimerKey>();
+  *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, row, timer] {
+    const std::string& layout = row.JsonFilePath.value_or("");
+    const auto screen = current_ == step ? FindScreen(layout) : nullptr;
+    if (screen && screen->GetCProto().GetLayoutName() != layout) return;
+    TIMER::ObjRemoveTimer(this, *timer);
+    if (current_ == step) showSpotlight(step, row, Arrival::In);
+  });
 }
 
 std::optional<Target> clsStepRunner::find(const std::string& step, const GuideStep& row) const {
@@ -418,26 +435,34 @@ void clsStepRunner::stopAt(const std::string& step, const GuideStep& row) {
 
 // The skill's control is there once the skill tab has entered.
 void clsStepRunner::waitForSkill(const std::string& step, const GuideStep& row,
-                                 std::shared_ptr<UI_BASE::clsUIBase> screen) {
+                                 std::shared_ptr<UI_BASE::clsUIBase> screen, Arrival arrival) {
   const int skill = std::stoi(*row.ButtonPath);
-  waitForEvent(step, *screen, HERO_ROLE_WINDOW::SKILL_TAB_ENTER, [this, step, row, screen, skill] {
+  const auto findSkill = [screen, skill] {
     const auto* window = dynamic_cast<const GUIDE_TARGETS::HeroWindow*>(screen.get());
-    const std::optional<engine::Rect> hole = window ? window->FindSkill(skill) : std::nullopt;
+    return window ? window->FindSkill(skill) : std::nullopt;
+  };
+  const auto light = [this, step, row, screen, findSkill] {
+    const std::optional<engine::Rect> hole = findSkill();
     if (!hole) return stopAt(step, row);
     Spotlight(step, row, Target{.screen = screen, .hole = *hole}, Hold::None);
-  });
+  };
+  // A window that has been in front for a while may have shown its skill tab long since.
+  if (arrival == Arrival::In && findSkill()) return light();
+  waitForEvent(step, *screen, HERO_ROLE_WINDOW::SKILL_TAB_ENTER, light);
 }
 
 // The camp's tabs take taps once it has come in; the button is lit on the window that is in front then.
 void clsStepRunner::waitForStarSkillTab(const std::string& step, const GuideStep& row,
-                                        std::shared_ptr<UI_BASE::clsUIBase> screen) {
-  waitForEvent(step, *screen, SUMMON_CAMP_WINDOW::SUMMON_CAMP_WINDOW_VISIBLE, [this, step, row] {
+                                        std::shared_ptr<UI_BASE::clsUIBase> screen, Arrival arrival) {
+  const auto light = [this, step, row] {
     std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
     engine::Node* button = window ? window->GetChildByPath(kStarSkillTabButton) : nullptr;
     if (!button) return stopAt(step, row);
     ReleaseAndReset(heldMask_);
     Spotlight(step, row, Target{.screen = std::move(window), .hole = button->GetWorldBounds()}, Hold::None);
-  });
+  };
+  if (arrival == Arrival::In) return light();
+  waitForEvent(step, *screen, SUMMON_CAMP_WINDOW::SUMMON_CAMP_WINDOW_VISIBLE, light);
 }
 
 bool clsStepRunner::showDrag(const std::string& step, const GuideStep& row) {

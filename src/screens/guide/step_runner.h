@@ -84,18 +84,23 @@ class clsStepRunner : public clsObject {
 
  private:
   void show(const std::string& step, const GuideStep& row);
-  void showSpotlight(const std::string& step, const GuideStep& row);
+  // Whether the step's screen is still coming in, as when the step comes with it, or has been in front for a while.
+  enum class Arrival { Coming, In };
+  bool showSpotlight(const std::string& step, const GuideStep& row, Arrival arrival = Arrival::Coming);
   // False when its unit or its cell is not there.
   bool showDrag(const std::string& step, const GuideStep& row);
   void follow(const std::string& step, const GuideStep& row, const std::shared_ptr<MASK_WIDGET::clsMaskWidget>& mask);
   void waitForTarget(const std::string& step, const GuideStep& row);
+  void waitForScreen(const std::string& step, const GuideStep& row);
   void waitForStarMap(const std::string& step, const GuideStep& row);
   void guideOnStarMap(const GuideStep& row);
   void waitForCard(const std::string& step, const GuideStep& row, Target target);
   void waitForSlot(const std::string& step, const GuideStep& row, Target target);
   void waitForEvent(const std::string& step, UI_BASE::clsUIBase& screen, EventType<> type, std::function<void()> then);
-  void waitForSkill(const std::string& step, const GuideStep& row, std::shared_ptr<UI_BASE::clsUIBase> screen);
-  void waitForStarSkillTab(const std::string& step, const GuideStep& row, std::shared_ptr<UI_BASE::clsUIBase> screen);
+  void waitForSkill(const std::string& step, const GuideStep& row, std::shared_ptr<UI_BASE::clsUIBase> screen,
+                    Arrival arrival);
+  void waitForStarSkillTab(const std::string& step, const GuideStep& row, std::shared_ptr<UI_BASE::clsUIBase> screen,
+                           Arrival arrival);
   void stopAt(const std::string& step, const GuideStep& row);
   std::optional<Target> find(const std::string& step, const GuideStep& row) const;
 

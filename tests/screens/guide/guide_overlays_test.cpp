@@ -15,6 +15,7 @@
 #include "screens/battle/info/pve_enemy_info_window.h"
 #include "screens/common/change_head_window.h"
 #include "screens/common/common_rule_window.h"
+#include "screens/common/reward/new_skill_window.h"
 #include "screens/guide/drag_mask_widget.h"
 #include "screens/guide/hp_max_prompt_widget.h"
 #include "screens/guide/level_guide.h"
@@ -76,6 +77,16 @@ class GuideTest : public LoggedInTest {
   }
 
   bool hasOverlay() { return MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::MASK_LAYER_TAG) != nullptr; }
+
+  static bool isWaiting(const UI_BASE::clsUIBase& screen) {
+    return screen.GetCProto().FindChildByTag(HERO_ROLE_WINDOW_MASK_ID) != nullptr;
+  }
+
+  // Whether the spotlight's pressing hand is on the hole.
+  static bool litAt(const engine::Rect& hole) {
+    const engine::Node* press = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_PRESS_TAG);
+    return press && press->GetPosition() == hole.Center();
+  }
 
   void touch(engine::Vec2 from, engine::Vec2 to) {
     engine::Input& input = GetDirector().GetInput();
@@ -444,20 +455,12 @@ TEST_F(GuideTest, AStepWithoutItsTargetLeavesNothingWaiting) {
 // entered.
 TEST_F(GuideTest, ALessonsStepIntoATabWaitsBehindALayerForTheTab) {
   LogIn();
-  const auto waiting = [](const UI_BASE::clsUIBase& screen) {
-    return screen.GetCProto().FindChildByTag(HERO_ROLE_WINDOW_MASK_ID) != nullptr;
-  };
-  const auto litAt = [](const engine::Rect& hole) {
-    const engine::Node* press = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_PRESS_TAG);
-    return press && press->GetPosition() == hole.Center();
-  };
-
   const auto camp = SUMMON_CAMP_WINDOW::Open();
   OPTIONAL_GUIDE::eventProgressDisplay("StarskillUpGrade_2");
-  EXPECT_TRUE(waiting(*camp));
+  EXPECT_TRUE(isWaiting(*camp));
   EXPECT_FALSE(hasOverlay());
   Frames(30);
-  EXPECT_FALSE(waiting(*camp));
+  EXPECT_FALSE(isWaiting(*camp));
   EXPECT_TRUE(litAt(camp->GetChildByPath("panel.set_info.check_btn_panel.check_btn_starskill")->GetWorldBounds()));
   Tap("ui_summon_camp:panel.set_info.check_btn_panel.check_btn_starskill");
   camp->Close();
@@ -469,19 +472,39 @@ TEST_F(GuideTest, ALessonsStepIntoATabWaitsBehindALayerForTheTab) {
   const auto hero = std::dynamic_pointer_cast<HERO_ROLE_WINDOW::clsWindow>(ROLE_DETAIL_WINDOW::GetInstance());
   OPTIONAL_GUIDE::eventProgressDisplay("HeroSkillUp_5");
   Frames(240);
-  EXPECT_TRUE(waiting(*hero));
+  EXPECT_TRUE(isWaiting(*hero));
   EXPECT_FALSE(hasOverlay());
   const engine::Vec2 nature = hero->GetChildByPath("hero_panel.checkbtn_nature")->GetWorldBounds().Center();
   Tap(fmt::format("{},{}", nature.x, nature.y));
   EXPECT_EQ(hero->GetFocusedTab(), "equip");
   hero->SelectTab("skill");
   Frames(2);
-  EXPECT_FALSE(waiting(*hero));
+  EXPECT_FALSE(isWaiting(*hero));
   EXPECT_TRUE(litAt(*hero->FindSkill(11012)));
 }
 
 // A step into a tab of the summon window lights a unit by its card's size, its top edge kept; a lesson leaves out the
 // lowest 30 of a unit of the race tab.
+// A window in front of the camp, as the new star skill's that the camp has just unlocked, is no screen for a step into
+// the camp: it keeps taking taps, and the step lights the camp's tab once it has gone.
+TEST_F(GuideTest, AStepIntoTheCampWaitsForTheWindowInFrontOfIt) {
+  LogIn();
+  const auto camp = SUMMON_CAMP_WINDOW::Open();
+  Wait("ui_summon_camp:panel.set_info.check_btn_panel.check_btn_starskill");
+  const auto skill = WINDOW_BASE::Open<NEW_SKILL_WINDOW::clsNewSkillWindow>({.SkillTypeId = 51012});
+  Wait("ui_hero_new_skill:panel.hint");
+  Frames(10);
+  OPTIONAL_GUIDE::eventProgressDisplay("StarskillUpGrade_2");
+  Frames(30);
+  EXPECT_FALSE(isWaiting(*skill));
+  EXPECT_FALSE(isWaiting(*camp));
+  Tap("20,20");
+  WaitGone("ui_hero_new_skill:");
+  Frames(30);
+  EXPECT_FALSE(isWaiting(*camp));
+  EXPECT_TRUE(litAt(camp->GetChildByPath("panel.set_info.check_btn_panel.check_btn_starskill")->GetWorldBounds()));
+}
+
 TEST_F(GuideTest, AStepIntoASummonTabLightsTheUnitsCard) {
   LogIn();
   const std::string opening = "\n\"EventSpecific\": {\n";
