@@ -16,6 +16,7 @@
 #include "backend/typeface.h"
 #include "base/disk.h"
 #include "base/error.h"
+#include "base/large_pages.h"
 #include "base/package.h"
 #include "drive/driver.h"
 #include "drive/script.h"
@@ -143,6 +144,7 @@ int runProgram(int argc, char** argv) {
 }  // namespace tormelix
 
 int main(int argc, char** argv) {
+  tormelix::BackHeapWithLargePages();
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   try {
     return tormelix::runProgram(argc, argv);

@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "base/large_pages.h"
+
 namespace {
 
 // A benchmark's figures are its counters or, if it has none, the time of one iteration. A counter called "ratio" or
@@ -37,6 +39,7 @@ class FigureReporter : public benchmark::BenchmarkReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tormelix::BackHeapWithLargePages();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   FigureReporter reporter;

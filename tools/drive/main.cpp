@@ -7,6 +7,7 @@
 
 #include "base/disk.h"
 #include "base/error.h"
+#include "base/large_pages.h"
 #include "drive/driver.h"
 #include "drive/process_usage.h"
 #include "drive/script.h"
@@ -63,6 +64,7 @@ int runProgram(int argc, char** argv) {
 }  // namespace tormelix::drive
 
 int main(int argc, char** argv) {
+  tormelix::BackHeapWithLargePages();
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   try {
     return tormelix::drive::runProgram(argc, argv);
