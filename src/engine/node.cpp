@@ -99,20 +99,10 @@ NodePtr Node::extractChild(Node& child) {
   return extracted;
 }
 
-namespace {
-
-// How far from where a child last stood it is looked for before a search by z order.
-constexpr size_t kHintReach = 4;
-
-}  // namespace
-
 size_t Node::indexOf(const Node& child) const {
-  // Each sibling that came or went before it, or moved past it, shifts it by one; in a busy layer a few do so between
-  // two looks, so the few places around the last one are read first, nearest first.
-  for (size_t shift = 0; shift <= kHintReach; ++shift) {
-    for (const size_t hint : {child.placeHint_ + shift, child.placeHint_ - shift}) {
-      if (hint < children_.size() && children_[hint].get() == &child) return child.placeHint_ = hint;
-    }
+  // A sibling that came or went before it, or moved past it, shifts it by one.
+  for (const size_t hint : {child.placeHint_, child.placeHint_ + 1, child.placeHint_ - 1}) {
+    if (hint < children_.size() && children_[hint].get() == &child) return child.placeHint_ = hint;
   }
   const auto sameZ = std::ranges::equal_range(slots_, child.GetZOrder(), {}, &ChildSlot::zOrder);
   const auto first = children_.begin() + (sameZ.begin() - slots_.begin());

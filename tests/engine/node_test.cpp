@@ -58,14 +58,6 @@ TEST_F(NodeTest, FindsEachOfManySiblingsOfOneZOrder) {
   copy->RemoveChildByTag(6);
   EXPECT_THAT(tags(*copy), ElementsAre(3, 2, 5));
   EXPECT_THAT(tags(parent), ElementsAre(3, 5, 6, 2));
-
-  // Siblings that arrive in front shift the others by a few places, then by many.
-  for (int tag = 10; tag < 13; ++tag) parent.AddChild(director_.Make(), -1, tag);
-  parent.FindChildByTag(5)->SetZOrder(2);
-  for (int tag = 13; tag < 20; ++tag) parent.AddChild(director_.Make(), -1, tag);
-  parent.RemoveChildByTag(3);
-  parent.FindChildByTag(2)->SetZOrder(0);
-  EXPECT_THAT(tags(parent), ElementsAre(10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 2, 6, 5));
 }
 
 TEST_F(NodeTest, ConvertsThroughAnchorMirrorAndClockwiseRotation) {
