@@ -1,9 +1,7 @@
 #include "engine/action.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstddef>
 #include <numbers>
 #include <utility>
 
@@ -17,50 +15,6 @@ using Leftover = std::optional<double>;
 
 // Sums of 1/60 s fall a hair short of round durations, which must not cost another step.
 constexpr double kTimeTolerance = 1e-9;
-
-// Hands out blocks of a few sizes, each size from its own list of freed ones, and carves new ones from large chunks
-// that it never gives back. The engine runs on one thread.
-class PlaybackStore {
- public:
-  void* Take(std::size_t size) {
-    if (size > kLargest) return ::operator new(size);
-    void*& freed = freed_[kindOf(size)];
-    if (void* block = freed) {
-      freed = *static_cast<void**>(block);
-      return block;
-    }
-    const std::size_t bytes = (kindOf(size) + 1) * kGrain;
-    if (static_cast<std::size_t>(end_ - next_) < bytes) {
-      next_ = static_cast<std::byte*>(::operator new(kChunkBytes));
-      end_ = next_ + kChunkBytes;
-    }
-    return std::exchange(next_, next_ + bytes);
-  }
-
-  void Give(void* block, std::size_t size) {
-    if (size > kLargest) return ::operator delete(block);
-    void*& freed = freed_[kindOf(size)];
-    *static_cast<void**>(block) = freed;
-    freed = block;
-  }
-
- private:
-  static constexpr std::size_t kGrain = alignof(std::max_align_t);
-  static constexpr std::size_t kLargest = 256;
-  static constexpr std::size_t kChunkBytes = 64 * 1024;
-
-  static std::size_t kindOf(std::size_t size) { return (std::max<std::size_t>(size, 1) + kGrain - 1) / kGrain - 1; }
-
-  std::array<void*, kLargest / kGrain> freed_{};
-  std::byte* next_ = nullptr;
-  std::byte* end_ = nullptr;
-};
-
-// Never destroyed: playbacks held by statics may outlive every other static.
-PlaybackStore& store() {
-  static auto* const store = new PlaybackStore;
-  return *store;
-}
 
 // `Apply` is given the node, the share of the way and whether this is the first step of a performance. Each playback
 // has its own copy, so it may keep state, which it sets afresh on a first step.
@@ -95,44 +49,16 @@ class TweenPlayback : public Playback {
   Ease ease_;
 };
 
-// The playbacks of a sequence's steps or a parallel's parts. Nearly every one holds at most four, and each step of the
-// node reads them, so those four lie inside it; any more lie beside it.
-class Parts {
- public:
-  struct Part {
-    std::unique_ptr<Playback> playback;
-    bool finished = false;
-  };
-
-  // A part's playback reads nothing of the node until it first advances, so all of them may start at once.
-  explicit Parts(const std::vector<Action>& actions) : count_(actions.size()) {
-    if (count_ > kInPlace) spilled_.resize(count_ - kInPlace);
-    for (size_t i = 0; i < count_; ++i) (*this)[i].playback = actions[i].Start();
-  }
-
-  size_t size() const { return count_; }
-  Part& operator[](size_t i) { return i < kInPlace ? inPlace_[i] : spilled_[i - kInPlace]; }
-
-  template <class Visit>
-  void ForEach(Visit visit) {
-    for (size_t i = 0; i < count_; ++i) visit((*this)[i]);
-  }
-
- private:
-  static constexpr size_t kInPlace = 4;
-  std::array<Part, kInPlace> inPlace_;
-  std::vector<Part> spilled_;
-  size_t count_;
-};
-
-// Keeps its steps' playbacks for a repeat.
+// Starts its steps as each one comes, and keeps them for a repeat.
 class SequencePlayback : public Playback {
  public:
-  explicit SequencePlayback(const std::vector<Action>& steps) : steps_(steps) {}
+  explicit SequencePlayback(std::vector<Action> steps) : steps_(std::move(steps)), playbacks_(steps_.size()) {}
 
   Leftover Advance(Node& node, double seconds, const bool& stopped) override {
     for (; index_ < steps_.size() && !stopped; ++index_) {
-      const Leftover leftover = steps_[index_].playback->Advance(node, seconds, stopped);
+      std::unique_ptr<Playback>& step = playbacks_[index_];
+      if (!step) step = steps_[index_].Start();
+      const Leftover leftover = step->Advance(node, seconds, stopped);
       if (!leftover) return {};
       seconds = *leftover;
     }
@@ -140,43 +66,50 @@ class SequencePlayback : public Playback {
   }
 
   void Rewind() override {
-    steps_.ForEach([](Parts::Part& step) { step.playback->Rewind(); });
+    for (const std::unique_ptr<Playback>& step : playbacks_) {
+      if (step) step->Rewind();
+    }
     index_ = 0;
   }
 
  private:
-  Parts steps_;
+  std::vector<Action> steps_;
+  std::vector<std::unique_ptr<Playback>> playbacks_;
   size_t index_ = 0;
 };
 
 class ParallelPlayback : public Playback {
  public:
-  explicit ParallelPlayback(const std::vector<Action>& parts) : parts_(parts) {}
+  explicit ParallelPlayback(const std::vector<Action>& parts) {
+    for (const Action& part : parts) parts_.push_back({part.Start()});
+  }
 
   Leftover Advance(Node& node, double seconds, const bool& stopped) override {
     double leastLeftover = seconds;
-    for (size_t i = 0; i < parts_.size() && !stopped; ++i) {
-      Parts::Part& part = parts_[i];
+    for (Part& part : parts_) {
+      if (stopped) break;
       if (part.finished) continue;
       if (const Leftover leftover = part.playback->Advance(node, seconds, stopped)) {
         leastLeftover = std::min(leastLeftover, *leftover);
         part.finished = true;
       }
     }
-    bool allFinished = true;
-    parts_.ForEach([&](const Parts::Part& part) { allFinished = allFinished && part.finished; });
-    return allFinished ? Leftover(leastLeftover) : std::nullopt;
+    return std::ranges::all_of(parts_, &Part::finished) ? Leftover(leastLeftover) : std::nullopt;
   }
 
   void Rewind() override {
-    parts_.ForEach([](Parts::Part& part) {
+    for (Part& part : parts_) {
       part.playback->Rewind();
       part.finished = false;
-    });
+    }
   }
 
  private:
-  Parts parts_;
+  struct Part {
+    std::unique_ptr<Playback> playback;
+    bool finished = false;
+  };
+  std::vector<Part> parts_;
 };
 
 // Plays one performance of its action over and over, rewinding it after each.
@@ -253,18 +186,6 @@ int blend(int from, int to, double share) { return static_cast<int>(std::lround(
 void setScale(Node& node, Vec2 scale) { node.SetScale(scale.x, scale.y); }
 
 }  // namespace
-
-}  // namespace tormelix::engine::act
-
-namespace tormelix::engine {
-
-void* Action::Playback::operator new(std::size_t size) { return act::store().Take(size); }
-
-void Action::Playback::operator delete(void* memory, std::size_t size) { act::store().Give(memory, size); }
-
-}  // namespace tormelix::engine
-
-namespace tormelix::engine::act {
 
 Ease EaseIn(double rate) {
   return [rate](double t) { return std::pow(t, rate); };

@@ -2,7 +2,6 @@
 //   node->Run(act::Sequence({act::ScaleTo(0.05, 1.2), act::ScaleTo(0.05, 1), act::Call(done)}));
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,10 +20,6 @@ class Action {
   class Playback {
    public:
     virtual ~Playback() = default;
-    // Playbacks are small and many, and every step reads each running one: they come from a store of their own, so that
-    // they lie together in memory instead of among everything else the heap holds.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* memory, std::size_t size);
     // Once it has finished, answers how much of `seconds` it did not need. A callback may raise `stopped`; nothing
     // more must happen then.
     virtual std::optional<double> Advance(Node& node, double seconds, const bool& stopped) = 0;

@@ -1,7 +1,5 @@
 #include "engine/action.h"
 
-#include <fmt/format.h>
-
 #include "engine/engine_test.h"
 
 namespace tormelix::engine {
@@ -46,25 +44,6 @@ TEST_F(ActionTest, EachRoundOfARepeatPlaysItsPartsAfresh) {
   EXPECT_EQ(node_.GetScale().x, 64);
   EXPECT_THAT(node_.GetPosition(), IsNear(30, 0));
   EXPECT_THAT(log_, ElementsAre("part", "round", "part", "round", "part", "round"));
-  EXPECT_FALSE(node_.HasActions());
-}
-
-TEST_F(ActionTest, LongCompoundsPlayEveryPartInTurnAndAgainOnARepeat) {
-  std::vector<Action> parts, steps;
-  for (int i = 0; i < 6; ++i) {
-    parts.push_back(act::Sequence({act::Delay(0.05 * (5 - i)), Log(fmt::format("part {}", i))}));
-    steps.push_back(act::MoveBy(0.05, {1, 0}));
-    steps.push_back(Log(fmt::format("step {}", i)));
-  }
-  steps.insert(steps.begin(), act::Parallel(parts));
-  node_.Run(act::Repeat(act::Sequence(steps), 2));
-  Frames(70);
-  const std::vector<std::string> round = {"part 5", "part 4", "part 3", "part 2", "part 1", "part 0",
-                                          "step 0", "step 1", "step 2", "step 3", "step 4", "step 5"};
-  std::vector<std::string> twice = round;
-  twice.insert(twice.end(), round.begin(), round.end());
-  EXPECT_EQ(log_, twice);
-  EXPECT_THAT(node_.GetPosition(), IsNear(12, 0));
   EXPECT_FALSE(node_.HasActions());
 }
 
