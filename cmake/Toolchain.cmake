@@ -14,6 +14,9 @@ option(TORMELIX_SANITIZE "Build with the address and undefined-behaviour sanitiz
 if(TORMELIX_SANITIZE)
   add_compile_options(-O1 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # In a position-independent program every pointer in the sanitizers' data needs a relocation, which made each
+  # test program a third larger; these programs are never installed.
+  add_link_options(-no-pie)
 else()
   add_compile_options(-O2)
 endif()
@@ -22,6 +25,10 @@ find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+# Thin archives name their objects instead of copying them, which spares the disk a second copy of every build.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
 find_program(CCACHE ccache)
 if(CCACHE)
