@@ -12,10 +12,6 @@ namespace {
 
 constexpr int kPieceBase = 600000;
 
-bool isListed(int id, const RoleRow& row) {
-  return (row.CharType == CharKind::Hero || row.CharType == CharKind::Normal) && id <= 9999 && id != 1104 && id != 1201;
-}
-
 class SummonRulesTest : public testing::Test {
  protected:
   void give(int itemId, int amount) { save.Item[itemId] = {.TypeId = itemId, .Amount = amount}; }
@@ -56,6 +52,26 @@ TEST_F(SummonRulesTest, AnOwnedUnitIsFlaggedOnlyWhenItCanGrow) {
   EXPECT_TRUE(check().roles.at(2102)) << "the pieces raise its star";
 }
 
+// The camp's tab and the base star lead to the camp, which offers nothing for these.
+TEST_F(SummonRulesTest, AUnitThatTheCampDoesNotListIsNeverFlagged) {
+  struct Case {
+    int roleId;
+    bool owned;
+    int pieces;  // Enough to unlock it, or to raise its first star.
+  };
+  for (const Case& c : {Case{1104, false, 80}, Case{1201, true, 20}}) {
+    save = {.Level = 10};
+    if (c.owned) own(c.roleId);
+    give(kPieceBase + c.roleId, c.pieces);
+    const SummonRedDots dots = check();
+    EXPECT_FALSE(dots.roles.at(c.roleId)) << c.roleId;
+    EXPECT_FALSE(dots.heroList) << c.roleId;
+    EXPECT_FALSE(dots.any) << c.roleId;
+  }
+  EXPECT_FALSE(IsCampListed(11010, tables.Get<RoleTable>().Role.At(11010))) << "a variant";
+  EXPECT_TRUE(IsCampListed(1101, tables.Get<RoleTable>().Role.At(1101)));
+}
+
 TEST_F(SummonRulesTest, AStarSkillIsFlaggedWhenItCanBeUnlockedOrRaised) {
   const auto& prices = tables.Get<UserTable>().StarSkillUp;
   const int pieces = tables.Get<SkillTable>().StarSkill.At(51002).SummonRequirement.item.at(51002);
@@ -91,7 +107,7 @@ TEST_F(SummonRulesTest, TheRosterFitsTheCamp) {
     if (id > 9999) {
       EXPECT_TRUE(row.SummonRequirement.item.empty()) << "variant " << id;
     }
-    if (!isListed(id, row)) continue;
+    if (!IsCampListed(id, row)) continue;
     EXPECT_EQ(row.SummonRequirement.item.size(), 1u) << id;
     EXPECT_TRUE(row.SummonRequirement.item.contains(kPieceBase + id)) << id;
   }
@@ -105,7 +121,7 @@ TEST_F(SummonRulesTest, TheRosterFitsTheCamp) {
   }
 }
 
-// The camp never lists them, so pieces of them would light the unit tab with nothing to unlock.
+// The camp never lists them, so pieces of them would be of no use.
 TEST_F(SummonRulesTest, NoShopSellsPiecesOfTheUnlistedHeroes) {
   const SellTable& sell = tables.Get<SellTable>();
   for (const auto& [shop, rule] : sell.Rule) {

@@ -1,12 +1,16 @@
 #include "content/rules/summon_reddot.h"
 
+#include <algorithm>
+
 #include "content/rules/player_stock.h"
 #include "content/rules/role_upgrade.h"
-#include "content/tables/role_table.h"
 #include "content/tables/skill_table.h"
 
 namespace tormelix {
 namespace {
+
+constexpr int kLastListedId = 9999;
+constexpr int kNeverListed[] = {1104, 1201};
 
 bool canGrow(const Tables& tables, const RoleSaveData& role, const ItemCounts& bag) {
   return CheckStarUp(tables, role, bag) || IsFullyEquipped(tables, role) || CheckEquip(tables, role, bag);
@@ -15,6 +19,11 @@ bool canGrow(const Tables& tables, const RoleSaveData& role, const ItemCounts& b
 bool countsForHeroList(const RoleRow& row) { return row.CharType == CharKind::Hero || row.CharRace != Race::None; }
 
 }  // namespace
+
+bool IsCampListed(int typeId, const RoleRow& row) {
+  return (row.CharType == CharKind::Hero || row.CharType == CharKind::Normal) && typeId <= kLastListedId &&
+         std::ranges::count(kNeverListed, typeId) == 0;
+}
 
 bool CheckCanSummon(const Requirement& requirement, const ItemCounts& bag) {
   if (requirement.item.empty()) return false;
@@ -28,7 +37,8 @@ SummonRedDots CheckSummonRedDots(const Tables& tables, const UserSaveData& user)
   for (const auto& [typeId, row] : tables.Get<RoleTable>().Role) {
     const auto owned = user.Role.find(typeId);
     const bool flag =
-        owned == user.Role.end() ? CheckCanSummon(row.SummonRequirement, bag) : canGrow(tables, owned->second, bag);
+        IsCampListed(typeId, row) &&
+        (owned == user.Role.end() ? CheckCanSummon(row.SummonRequirement, bag) : canGrow(tables, owned->second, bag));
     dots.roles.emplace(typeId, flag);
     dots.heroList = dots.heroList || (flag && countsForHeroList(row));
     dots.any = dots.any || flag;

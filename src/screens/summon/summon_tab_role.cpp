@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/rules/summon_reddot.h"
 #include "core/import.h"
 #include "engine/widgets/scroll_view.h"
 #include "player/equipment.h"
@@ -16,9 +17,6 @@ namespace {
 
 using SUMMON_CAMP_NEW_WIDGET::CardType;
 using SUMMON_CAMP_NEW_WIDGET::clsSummonCampNewWidget;
-
-constexpr int kLastListedId = 9999;
-constexpr int kNeverListed[] = {1104, 1201};
 
 struct FilterEntry {
   std::string_view name;
@@ -58,11 +56,6 @@ CardType GroupOf(std::string_view name) {
   if (name == "summoned") return CardType::Summoned;
   Assert(name == "unsummoned", "dataTransition error");
   return CardType::Unsummoned;
-}
-
-bool IsListed(int typeId, const RoleRow& row) {
-  return (row.CharType == CharKind::Hero || row.CharType == CharKind::Normal) && typeId <= kLastListedId &&
-         std::ranges::count(kNeverListed, typeId) == 0;
 }
 
 RoleFilter FilterOf(std::string_view name) {
@@ -119,7 +112,7 @@ void clsSummonTabRole::initData() {
   for (auto& group : groups_) group.clear();
   const USER::clsUser& player = USER::GetPlayer();
   for (const auto& [typeId, row] : ROLE::GetRoles()) {
-    if (!IsListed(typeId, row)) continue;
+    if (!IsCampListed(typeId, row)) continue;
     auto record = std::make_shared<RoleRecord>();
     record->roleId = typeId;
     record->roleData = &row;

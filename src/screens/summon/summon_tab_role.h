@@ -41,8 +41,6 @@ using HERO_ROLE_WINDOW::RoleFilter;
 // "synthetic", "summoned" and "unsummoned"; anything else fails with "dataTransition error".
 SUMMON_CAMP_NEW_WIDGET::CardType GroupOf(std::string_view name);
 
-// Whether the camp lists the unit at all.
-bool IsListed(int typeId, const RoleRow& row);
 // The filter's rule; throws for an unknown name.
 RoleFilter FilterOf(std::string_view name);
 
