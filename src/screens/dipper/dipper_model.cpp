@@ -110,7 +110,8 @@ std::vector<DipperEnemyData> clsDipperModel::GetEnemyListByStarId(int starId) co
 }
 
 int clsDipperModel::GetLeftResetNum() const {
-  return DIPPER_RULES::LeftResets(GImport<VipTable>(), USER::GetPlayer().GetVipLevel(), resetNum_);
+  return DIPPER_RULES::LeftResets(GImport<DipperTable>(), GImport<VipTable>(), USER::GetPlayer().GetVipLevel(),
+                                  resetNum_);
 }
 
 const Sheet<int, DipperStarRow>& getStarInfoMap() { return GImport<DipperTable>().Star; }

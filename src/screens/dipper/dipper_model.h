@@ -18,9 +18,6 @@ namespace tormelix::DIPPER {
 
 using msg::dipper::DipperEnemyData;
 
-// Free restarts a day.
-inline constexpr int ResetNumLimit = DIPPER_RULES::kResetNumLimit;
-
 // What the win window shows of a taken star.
 struct OccupyResult {
   int star = 0;

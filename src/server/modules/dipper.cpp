@@ -221,7 +221,8 @@ OpenBox::Reply openBox(const OpenBox& request, Context& context) {
 Restart::Reply restart(const Restart&, Context& context) {
   DipperLedger run = loadRun(context);
   const bool refresh = turnsTheDay(run);
-  Require(DIPPER_RULES::LeftResets(context.tables.Get<VipTable>(), context.save.VipLevel, run.resetNum) > 0,
+  Require(DIPPER_RULES::LeftResets(context.tables.Get<DipperTable>(), context.tables.Get<VipTable>(),
+                                   context.save.VipLevel, run.resetNum) > 0,
           "今日重置次数已用完！");
   ++run.resetNum;
   run.starId = 0;
