@@ -52,9 +52,7 @@ void clsMaterialGrid::Init() {
   clsUIBase::Init();
   showReduce(false);
   auto cellInfo = ITEM_WINDOW::GridInfoOf(grid_.ItemTypeID, grid_.ItemAmount, Child("item").GetSize().width);
-  cellInfo.Callback = [this] {
-    if (grid_.CallBack) grid_.CallBack();
-  };
+  cellInfo.Callback = [this] { onCallBack(); };
   cell_ = AddChildByPath("item", New<ITEM_WINDOW::clsItemGrid>(cellInfo));
   SetScale(grid_.ItemSize / GetSize().width);
   SetBtnClickedCB("btn_reduce", [this] { onReduce(); });
@@ -87,6 +85,15 @@ void clsMaterialGrid::FumoFunctionEnabled(FumoPointCb fumoPointCb) {
 
 void clsMaterialGrid::TipsFunctionEnabled() {
   cell_->ResetBtnTouchEndedEvent({}, [] { toast("装备附魔已达到顶级！"); }, {});
+}
+
+void clsMaterialGrid::CallBackEnabled() {
+  fumoPointCb_ = nullptr;
+  cell_->ResetBtnTouchEndedEvent({}, [this] { onCallBack(); }, {});
+}
+
+void clsMaterialGrid::onCallBack() {
+  if (grid_.CallBack) grid_.CallBack();
 }
 
 void clsMaterialGrid::onPick() {
@@ -137,6 +144,10 @@ void clsMaterialTable::MaterialEnabled(const FumoPointCb& fumoPointCb) {
 
 void clsMaterialTable::MaterialDisabled() {
   for (auto& [slot, grid] : grids_) grid->TipsFunctionEnabled();
+}
+
+void clsMaterialTable::MaterialIdle() {
+  for (auto& [slot, grid] : grids_) grid->CallBackEnabled();
 }
 
 std::shared_ptr<clsMaterialTable> CreateMaterialItemTable(
@@ -214,7 +225,16 @@ std::shared_ptr<EQUIPMENT::clsEquipment> clsEquipEnchantUI::piece() const {
   return hero_ && slot_ != 0 ? hero_->GetEquipment(slot_) : nullptr;
 }
 
+// With no piece there is nothing to pick for: the picks of the piece chosen before go, and the materials ask for a
+// piece again, so that their taps cannot add to a price that the panel no longer shows.
 void clsEquipEnchantUI::resetPanel() {
+  EVENT::RemoveEventListener(std::exchange(pickListener_, {}));
+  EVENT::RemoveEventListener(std::exchange(pieceListener_, {}));
+  picks_.clear();
+  slotIndex_.clear();
+  price_ = 0;
+  full_ = false;
+  forEachRow([](clsMaterialTable& row) { row.MaterialIdle(); });
   bar_->SetDivider(100);
   bar_->UpdateProgress(0);
   SetLabelText(info("equip_attribute.attribute_info.equipment_name"), "");
@@ -306,11 +326,9 @@ void clsEquipEnchantUI::ChooseSlot(int slot) {
   forEachRow([&](clsMaterialTable& row) { row.MaterialEnabled(fumoPoints); });
   if (full_) forEachRow([](clsMaterialTable& row) { row.MaterialDisabled(); });
 
-  EVENT::RemoveEventListener(pieceListener_);
   pieceListener_ = AddEventListener(*hero_, ROLE::EVENT_ROLE_EQUIPMENT_UPDATE, [this](const ROLE::SlotUpdate& update) {
     if (const auto found = slots_.find(update.pos); found != slots_.end()) found->second->UpdateEnchantmentLevel();
   });
-  EVENT::RemoveEventListener(pickListener_);
   pickListener_ =
       AddEventListener(EVENT::GetGlobalTarget(), EVENT_ITEM_PRE_USE, [this](const PreUse& use) { onPreUse(use); });
 }

@@ -73,10 +73,13 @@ class clsMaterialGrid : public UI_BASE::clsUIBase {
   void UpdateAmount(int picked);
   void FumoFunctionEnabled(FumoPointCb fumoPointCb);
   void TipsFunctionEnabled();
+  // Back to the tap of before any piece was chosen.
+  void CallBackEnabled();
 
  private:
   void Init() override;
   void OnRelease() override;
+  void onCallBack();
   void onPick();
   void onReduce();
   void showReduce(bool shown);
@@ -97,6 +100,8 @@ class clsMaterialTable : public UI_BASE::clsUIBase {
   std::map<int, std::shared_ptr<clsMaterialGrid>>& GetMaterialGridMap() { return grids_; }
   void MaterialEnabled(const FumoPointCb& fumoPointCb);
   void MaterialDisabled();
+  // While no piece is chosen.
+  void MaterialIdle();
 
  private:
   void Init() override;

@@ -5,9 +5,12 @@
 namespace tormelix {
 namespace {
 
-// The captain at quality 2 wears 412001 (quality 2: thresholds 20 and 40, 120 gas a point) in slot 1.
+// The captain at quality 2 wears 412001 (quality 2: thresholds 20 and 40, 120 gas a point) in slot 1, and nothing in
+// slot 2. A second hero wears nothing.
 class EnchantTest : public HeroTest {
  protected:
+  static constexpr int kSecond = 1301;
+
   void SetUp() override {
     LogIn([](UserSaveData& save) {
       save.Level = 40;
@@ -15,6 +18,7 @@ class EnchantTest : public HeroTest {
       RoleSaveData& captain = save.Role[kCaptain];
       captain.Quality = 2;
       captain.Equipment[1] = {.SId = "piece", .UserId = save.Id, .RoleId = kCaptain, .TypeId = 412001, .EquipPos = 1};
+      save.Role[kSecond] = {.SId = "second", .UserId = save.Id, .TypeId = kSecond, .Level = 10};
       save.Item[1013] = {.UserId = save.Id, .TypeId = 1013, .Amount = 5};  // 10 points each.
       save.Item[1014] = {.UserId = save.Id, .TypeId = 1014, .Amount = 1};  // 60 points.
     });
@@ -52,6 +56,48 @@ TEST_F(EnchantTest, ThePriceShownCountsPointsUpToTheTopAndIsThePriceTaken) {
   WaitUntil([&] { return Hero()->GetEquipment(1)->GetLevel() == 1; }, "the enchanted piece");
   EXPECT_EQ(OnServer([](server::Context& c) { return c.save.AmountOf(ResourceType::Gas); }), gas - 30 * 120);
   EXPECT_EQ(USER::GetPlayer().GetGold(), gas - 30 * 120);
+}
+
+// The panel then shows no piece, so the materials must not go on building a price for the piece chosen before.
+TEST_F(EnchantTest, ChoosingAnotherHeroOrAnEmptySlotDropsThePicks) {
+  FEATURES::Open(FEATURES::Window{"EQUIPMENT_ENCHANT"});
+  Wait("ui_enchantment_panel:panel.btn_exit");
+  const auto window = EQUIPMENT_ENCHANT::GetInstance();
+  const std::string dust = "ui_enchantment_material_grid@1:item";
+  const std::string price = "ui_enchantment_panel:panel.enchantment_info.cost.cost_number";
+  struct Case {
+    std::string_view leave;
+    std::function<void()> away;
+  };
+  const Case cases[] = {
+      {"another hero", [&] { window->ChooseHero(kSecond); }},
+      {"an empty slot",
+       [&] {
+         Tap("ui_enchantment_panel:panel.equip_show.equipment_2");
+         Expect(kTip, "尚未装备！");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.leave);
+    window->ChooseHero(kCaptain);
+    Frames(2);
+    Tap("ui_enchantment_panel:panel.equip_show.equipment_1");
+    Frames(2);
+    Tap(dust);
+    Tap(dust);
+    ASSERT_EQ(window->GetPrice(), 20 * 120);
+
+    c.away();
+    Frames(2);
+    EXPECT_EQ(window->GetChosenSlot(), 0);
+    EXPECT_TRUE(window->GetPicks().empty());
+    EXPECT_EQ(TextOf(price), "0");
+    Tap(dust);
+    Expect(kTip, "请选择角色和装备！");
+    EXPECT_TRUE(window->GetPicks().empty());
+    EXPECT_EQ(window->GetPrice(), 0);
+    EXPECT_EQ(TextOf(price), "0");
+  }
 }
 
 TEST_F(EnchantTest, AtVipEightOneTouchRaisesThePieceToTheTopForTheCrystalShown) {
