@@ -7,6 +7,7 @@
 #include "core/event.h"
 #include "core/hook.h"
 #include "core/log.h"
+#include "core/time.h"
 #include "core/timer.h"
 #include "net/network.h"
 #include "player/item.h"
@@ -65,6 +66,12 @@ std::string priceText(double price) {
   return price == std::floor(price) ? fmt::format("{}", static_cast<int64_t>(price)) : fmt::format("{:.1f}", price);
 }
 
+// The first instant of the day after the one that holds `instant`, on the server's clock. An hour more than a day on
+// from the start of a day always lands in the next one, whatever the clocks are set to that night.
+int64_t nextDayBegin(int64_t instant) {
+  return TIME::GetDayBeginTime(TIME::GetDayBeginTime(instant) + kSecondsPerDay + kSecondsPerHour);
+}
+
 std::set<int> ownedHeroes() {
   std::set<int> owned;
   for (const auto& [typeId, role] : USER::GetPlayer().GetRoleList()) owned.insert(typeId);
@@ -97,6 +104,7 @@ void clsLotteryUI::Init() {
 
   AddEventListener(EVENT::GetGlobalTarget(), CONST::EVENT_APP_WILL_ENTER_FOREGROUND,
                    [this] { refreshAfterForeground(); });
+  TIMER::ObjCallFre(this, 0, [this] { followDay(); });
   TIMER::ObjCallOnce(this, 0, [] {
     for (const char* step : {"LotteryGold_5", "LotteryMoney_3"}) HOOK::DoHook(step);
   });
@@ -147,6 +155,8 @@ void clsLotteryUI::placeFigure(LotteryButton& button, const std::string& armatur
 }
 
 void clsLotteryUI::UpdateLotteryStatus() {
+  // The reply has just set the clock, so this is the server's day of these records.
+  recordsEnd_ = nextDayBegin(TIME::GetTimeNow());
   for (LotteryButton& button : buttons_) {
     if (button.path == kSpecialPath) continue;
     RefreshBtnStatus(button);
@@ -195,11 +205,27 @@ void clsLotteryUI::updateFreeCounter() {
 // The countdowns count frames, which stop while the game is away: the clock says how long is truly left.
 void clsLotteryUI::refreshAfterForeground() {
   if (model_->GetLotteryMap().empty()) return;
+  restartCountdowns();
+}
+
+void clsLotteryUI::restartCountdowns() {
   for (LotteryButton& button : buttons_) {
     if (button.kind != DrawKind::Single || button.lotteryId == kSpecialLotteryId) continue;
     ReleaseAndReset(button.countdown);
     RefreshBtnStatus(button);
   }
+}
+
+// The server counts the free draws by the day and changes the showcase with it, so at midnight the records and the
+// showcase are read again. A reply still of the old day leaves the day unturned, and it is asked again.
+void clsLotteryUI::followDay() {
+  if (TIME::GetTimeNow() < recordsEnd_) return;
+  recordsEnd_ = kNoDay;
+  model_->InitData(IfAlive(this, [this] {
+    restartCountdowns();
+    UpdateLotteryStatus();
+    fillShowcase();
+  }));
 }
 
 void clsLotteryUI::onDrawBtnTouched(LotteryButton& button) {
@@ -247,19 +273,20 @@ void clsLotteryUI::setUpSpecial() {
   setUpButton(special);
   RefreshBtnStatus(special);
   SetUsable(kSpecialPath, true);
-  setUpShowcase();
+  const std::string glowHolder = std::string(kShowcase) + ".item_primary.effect_icon";
+  const auto glow = AddChildByPath(glowHolder, ARMATURE::Create("item_quality5"));
+  glow->SetScale(kShowcaseGlowScale);
+  glow->SetPosition(Child(glowHolder).GetSize().Center());
+  glow->Play({.name = "play1", .loop = 0});
+  fillShowcase();
 }
 
-void clsLotteryUI::setUpShowcase() {
+void clsLotteryUI::fillShowcase() {
   const SpecialLotteryOffer& offer = model_->GetSpecialLottery();
   const std::string primary = std::string(kShowcase) + ".item_primary";
   if (const ItemRow* row = ITEM::GetItemInfo(offer.primary)) {
     SetVisible(primary, true);
     SetImage(primary + ".icon", row->IconPath());
-    const auto glow = AddChildByPath(primary + ".effect_icon", ARMATURE::Create("item_quality5"));
-    glow->SetScale(kShowcaseGlowScale);
-    glow->SetPosition(Child(primary + ".effect_icon").GetSize().Center());
-    glow->Play({.name = "play1", .loop = 0});
     SetHoldCb(
         primary, [this, id = offer.primary] { showItemDesc(id); }, [this] { hideItemDesc(); });
   }

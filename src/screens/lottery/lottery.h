@@ -2,6 +2,8 @@
 // free gas draws and the time to the next free one.
 #pragma once
 
+#include <limits>
+
 #include "content/rules/lottery.h"
 #include "screens/common/features.h"
 #include "screens/lottery/lottery_model.h"
@@ -53,7 +55,8 @@ class clsLotteryUI : public UI_BASE::clsUIBase {
 
   void setUpButton(LotteryButton& button);
   void setUpSpecial();
-  void setUpShowcase();
+  // The icons of the special draw's prizes, and the descriptions that a press on one shows.
+  void fillShowcase();
   void showItemDesc(int itemTypeId);
   void hideItemDesc();
   void onDrawBtnTouched(LotteryButton& button);
@@ -68,6 +71,8 @@ class clsLotteryUI : public UI_BASE::clsUIBase {
   void unlock();
   void close();
   void refreshAfterForeground();
+  void restartCountdowns();
+  void followDay();
   void updateFreeCounter();
 
   SCENE::clsScene& scene_;
@@ -75,6 +80,9 @@ class clsLotteryUI : public UI_BASE::clsUIBase {
   std::shared_ptr<LOTTERY_MODEL::clsLotteryModel> model_;
   std::vector<LotteryButton> buttons_;
   bool specialReady_ = false;
+  // When the day of the records ends; never while they are awaited.
+  static constexpr int64_t kNoDay = std::numeric_limits<int64_t>::max();
+  int64_t recordsEnd_ = kNoDay;
   WINDOW_BASE::TouchLock lock_;
   std::shared_ptr<PROTO::clsProto> itemDesc_;
 };

@@ -51,6 +51,40 @@ TEST_F(LotteryTest, TheFreeGasDrawWaitsItsTimeEvenWhileTheGameIsAway) {
   EXPECT_TRUE(IsShown(kGasFree));
 }
 
+// The server counts the free draws by the day: a panel left open over midnight offers the new day's.
+TEST_F(LotteryTest, APanelOpenAtMidnightOffersTheNewDaysFreeDraws) {
+  LogIn();
+  Enter();
+  const std::string counter = "ui_lottery_panel:free_panel.residue_gold";
+  for (int draw = 1; draw <= 5; ++draw) {
+    DrawOnce("btn_gold_1");
+    Background();
+    AdvanceClock(301);
+    Foreground();
+    Frames(2);
+  }
+  ASSERT_EQ(TextOf(counter), "0/5");
+  ASSERT_FALSE(IsShown(kGasFree));
+  const SpecialLotteryOffer yesterdays = LOTTERY::GetInstance()->GetModel().GetSpecialLottery();
+
+  Play("clock 00:00");
+  Settle();
+  Frames(2);
+  EXPECT_EQ(TextOf(counter), "5/5");
+  EXPECT_TRUE(IsShown(kGasFree));
+  EXPECT_NE(LOTTERY::GetInstance()->GetModel().GetSpecialLottery(), yesterdays) << "the showcase is the new day's";
+
+  const auto gas = [&] {
+    int64_t held = 0;
+    GetServer().EditPlayer("captain", [&](server::Context& c) { held = c.save.AmountOf(ResourceType::Gas); });
+    return held;
+  };
+  const int64_t before = gas();
+  DrawOnce("btn_gold_1");
+  EXPECT_EQ(gas(), before) << "the draw was free";
+  EXPECT_EQ(TextOf(counter), "4/5");
+}
+
 TEST_F(LotteryTest, ARefusedDrawLiftsTheLockAndKeepsTheRecords) {
   LogIn([](UserSaveData& save) { save.ResourceMap[ResourceType::Gas] = 100000; });
   Enter();
