@@ -34,10 +34,10 @@ void itemAdd(const std::string&, const CMD::Arguments& arguments) {
                 tellVerdict("additem", "item is not existed"));
 }
 
+// The note waits for the server's verdict: a name that it does not know, or too large an amount, adds nothing.
 void userPropAdd(const std::string&, const CMD::Arguments& arguments) {
-  const AddPropValue request{.name = text(arguments, 0), .amount = GM_ARGUMENTS::WideAt(arguments, 1).value_or(0)};
-  CMD::TellMe("adduserprop");
-  NETWORK::Send(request);
+  NETWORK::Send(AddPropValue{.name = text(arguments, 0), .amount = GM_ARGUMENTS::WideAt(arguments, 1).value_or(0)},
+                tellVerdict("adduserprop", "user prop is not existed or amount invalid"));
 }
 
 void addRole(const std::string&, const CMD::Arguments& arguments) {

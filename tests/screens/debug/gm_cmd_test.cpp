@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "player/user.h"
 #include "screens/common/cmd.h"
 #include "support/logged_in_test.h"
 #include "ui/window/msg_box.h"
@@ -34,6 +35,15 @@ TEST_F(GmCmdTest, ANumberThatNoRequestCarriesIsRefusedWithTheInterpretersNote) {
     EXPECT_EQ(Run(line), note) << line;
   }
   EXPECT_EQ(Run("setrolestar 1101, 9"), "roleId is not existed or starLevel invalid");
+}
+
+TEST_F(GmCmdTest, APropertyIsAnnouncedOnlyWhenTheServerAddedIt) {
+  const int points = USER::GetPlayer().GetSkillPoint();
+  EXPECT_EQ(Run("userpropadd SkillPoint, 5"), "adduserprop");
+  EXPECT_EQ(USER::GetPlayer().GetSkillPoint(), points + 5);
+  EXPECT_EQ(Run("userpropadd NoSuchProp, 5"), "user prop is not existed or amount invalid");
+  EXPECT_EQ(Run("userpropadd SkillPoint, 2e9"), "user prop is not existed or amount invalid");
+  EXPECT_EQ(USER::GetPlayer().GetSkillPoint(), points + 5);
 }
 
 }  // namespace
