@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <set>
 
 #include "base/state_machine.h"
 #include "content/name_check.h"
@@ -46,8 +45,7 @@ struct State {
   State(const State&) = delete;  // It points into itself.
   State& operator=(const State&) = delete;
 
-  MessageList _allMessageList;  // The newest 50, oldest first.
-  std::set<int64_t> listedIds;
+  MessageList _allMessageList;                               // The newest 50 of each channel, oldest first.
   MessageList _allWorldMessageList, _allPrivateMessageList;  // Newest first.
   // Arrivals collect in the receiving buffer while the screen side is busy.
   MessageList _netCacheMessageListI, _netCacheMessageListII;
@@ -70,10 +68,15 @@ void sortMessageList(MessageList& list) {
                            [](const ChatMessage& message) { return message.Msg.Time.value_or(0); });
 }
 
+bool isSameChannel(const ChatMessage& one, const ChatMessage& other) { return one.IsWorld() == other.IsWorld(); }
+
+// Each channel keeps its newest 50, so that a busy world channel never pushes a private line out.
 void trimMessageList(MessageList& list) {
   if (list.size() <= static_MaxNum) return;
   sortMessageList(list);
-  list.resize(static_MaxNum);
+  size_t world = 0, privates = 0;
+  std::erase_if(list,
+                [&](const ChatMessage& message) { return ++(message.IsWorld() ? world : privates) > static_MaxNum; });
 }
 
 bool receiveMessageEx(MessageList& list, const ChatMessage& message) {
@@ -109,15 +112,18 @@ void handOnIfIdle() {
   s.client.ProcessEvent({.Name = "RecvCache", .list = switchNetCache()});
 }
 
-// The shown tab was left, or the tabs were opened: the replay covers both channels.
+// What a tab replays when it is entered. A line that has dropped out is forgotten with its id, so that it is taken
+// again when the server's history repeats it.
 void remember(const ChatMessage& message) {
-  State& s = state();
-  if (!s.listedIds.insert(message.MsgId).second) return;
+  MessageList& list = state()._allMessageList;
+  if (holds(list, message.MsgId)) return;
   // The loader hands messages on newest first, so the list is kept in time order and loses its oldest.
-  MessageList& list = s._allMessageList;
   const auto later = [](const ChatMessage& message) { return std::pair(message.Msg.Time.value_or(0), message.MsgId); };
   list.insert(std::ranges::upper_bound(list, later(message), {}, later), message);
-  if (list.size() > static_MaxNum) list.erase(list.begin());
+  const auto ofItsChannel = [&](const ChatMessage& held) { return isSameChannel(held, message); };
+  if (static_cast<size_t>(std::ranges::count_if(list, ofItsChannel)) > static_MaxNum) {
+    list.erase(std::ranges::find_if(list, ofItsChannel));
+  }
 }
 
 void loadOneFrame();
