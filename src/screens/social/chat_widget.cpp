@@ -8,6 +8,7 @@
 #include "core/import.h"
 #include "core/timer.h"
 #include "engine/action.h"
+#include "engine/director.h"
 #include "engine/input.h"
 #include "engine/widgets/scroll_view.h"
 #include "net/connection.h"
@@ -313,9 +314,10 @@ void clsChatWindow::Init() {
   initTabs();
 
   // They go with the panel's release.
-  HOOK::AddHook(OnReceive, kHookKey, [this](const ChatMessage& message) { addRow(message); });
+  watchPresses();
+  HOOK::AddHook(OnReceive, kHookKey, [this](const ChatMessage& message) { changeRow(message, true); });
   HOOK::AddHook(OnDeleteRedundant, kHookKey,
-                [this](const MessageList&, const ChatMessage& message) { removeRow(message.MsgId); });
+                [this](const MessageList&, const ChatMessage& message) { changeRow(message, false); });
   HOOK::AddHook(TalkToPrivate, kHookKey, [this](int64_t id, const std::string& name) { talkTo(id, name); });
   REDDOT::InitUIObj(*this, kPrivateDot);
   AddEventListener(NETWORK::GetClientHostByTag(NETWORK::DEFAULT_SERVER_TAG, true), NETWORK::EVENT_ON_HOST_CONNECTED,
@@ -395,6 +397,7 @@ void clsChatWindow::onTabActive(bool isWorld) {
 }
 
 void clsChatWindow::onTabInactive() {
+  heldRowChanges_.clear();
   for (auto& [msgId, row] : std::exchange(rows_, {})) {
     row->RemoveFromParent();
     row->Release();
@@ -449,6 +452,52 @@ void clsChatWindow::talkTo(int64_t id, std::string name) {
   SetLabelText("panel.private_panel.name", name);
   talkTo_ = {id, std::move(name)};
   if (tabs_->GetFocused() != privateTab_.get()) tabs_->SelectTab(*privateTab_);
+}
+
+// A node over the list hears its touches before the rows do, and lets them through.
+void clsChatWindow::watchPresses() {
+  engine::Widget& list = Child("panel.msg_panel.scrollview");
+  const auto watcher = GetDirector().Make<engine::Node>();
+  list.GetParent()->AddChild(watcher, list.GetZOrder() + 1);
+  const auto released = [this](engine::Touch&) { letRowsGo(); };
+  watcher->AddTouchListener({.covers = [&list](engine::Vec2 point) { return list.HitTest(point); },
+                             .began =
+                                 [this](engine::Touch&) {
+                                   isListPressed_ = true;
+                                   return true;
+                                 },
+                             .ended = released,
+                             .cancelled = released});
+}
+
+// A new row goes on top and pushes the others down, and a dropped one takes its place away: under a finger that
+// would move the row that it pressed.
+void clsChatWindow::changeRow(const ChatMessage& message, bool isAdded) {
+  if (!isListPressed_ && heldRowChanges_.empty()) return isAdded ? addRow(message) : removeRow(message.MsgId);
+  heldRowChanges_.emplace_back(message, isAdded);
+}
+
+// The row that was pressed has its tap first: what waited comes on a later frame, as many rows a frame as the loader
+// brings.
+void clsChatWindow::letRowsGo() {
+  isListPressed_ = false;
+  if (heldRowChanges_.empty() || rowRelease_) return;
+  rowRelease_ = TIMER::ObjCallOnce(this, 0, [this] {
+    rowRelease_ = {};
+    if (isListPressed_) return;
+    size_t added = 0;
+    while (!heldRowChanges_.empty() && added < kRowsAFrame) {
+      const auto [message, isAdded] = heldRowChanges_.front();
+      heldRowChanges_.erase(heldRowChanges_.begin());
+      if (isAdded) {
+        addRow(message);
+        ++added;
+      } else {
+        removeRow(message.MsgId);
+      }
+    }
+    letRowsGo();
+  });
 }
 
 void clsChatWindow::addRow(const ChatMessage& message) {

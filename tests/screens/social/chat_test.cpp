@@ -3,6 +3,7 @@
 #include "content/tables/text_filter_table.h"
 #include "core/import.h"
 #include "core/time.h"
+#include "drive/target.h"
 #include "engine/director.h"
 #include "engine/input.h"
 #include "screens/common/features.h"
@@ -205,6 +206,26 @@ TEST_F(ChatSendTest, APrivateLineOutlastsAnyNumberOfWorldLines) {
   Settle();
   Tap("ui_chat_panel:panel.checkbox_private");
   Wait("ui_chat_private_list[借问一句]:panel");
+}
+
+TEST_F(ChatSendTest, ARowUnderAPressStaysUntilTheTouchEnds) {
+  open();
+  pushWorldLines(2, "甲");
+  pushWorldLines(1, "乙");
+  constexpr std::string_view kPressed = "ui_chat_list[甲的第2句]:panel.headicon";
+  Wait(kPressed);
+  Settle();
+  const engine::Vec2 point = *drive::Target(kPressed).Reach(GetDirector());
+  GetDirector().GetInput().TouchBegan(point);
+  Frames(1);
+  pushWorldLines(3, "丙");
+  Frames(10);
+  EXPECT_EQ(drive::Target(kPressed).Place(GetDirector()), point);
+  EXPECT_FALSE(IsShown("ui_chat_list[丙的第3句]:panel")) << "the new lines wait for the touch to end";
+  GetDirector().GetInput().TouchEnded(point);
+  Wait("ui_chat_info:panel.btn_private");
+  EXPECT_EQ(TextOf("ui_chat_info:panel.name"), "甲");
+  Wait("ui_chat_list[丙的第3句]:panel");
 }
 
 TEST_F(ChatSendTest, OnceTheFreeLinesAreUsedALineNeedsTheGasInHand) {
