@@ -38,12 +38,15 @@ void clsRole::AddExp(int64_t exp) {
 
 bool clsRole::Expup(const ItemCounts& items, LevelProgress before) {
   if (!pay({.item = items})) return false;
-  // A refusal has changed nothing on the server, and its reply brings back the true stock of items.
+  // The feeding window closes as it hands them in, so the screen is not held for the answer. A refusal has changed
+  // nothing on the server, and its reply brings back the true stock of items.
+  const auto putBack = IfAlive(this, [this, before] {
+    SetLevel(before.level);
+    SetExp(before.exp);
+  });
   SendUnlessRefused(
-      msg::role::Expup{.roleTypeId = GetTypeId(), .items = items}, [](const auto&) {}, IfAlive(this, [this, before] {
-        SetLevel(before.level);
-        SetExp(before.exp);
-      }));
+      msg::role::Expup{.roleTypeId = GetTypeId(), .items = items}, [](const auto&) {}, putBack,
+      NETWORK::Mask::Unmasked);
   return true;
 }
 
