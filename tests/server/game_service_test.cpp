@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/messages/auth.h"
+#include "content/messages/role.h"
 #include "server/modules/modules.h"
 
 namespace tormelix::server {
@@ -106,6 +107,10 @@ TEST_F(GameServiceTest, ARefusalOrAnErrorChangesNothing) {
   EXPECT_EQ(*refusal.Find("ok"), Value(false));
   EXPECT_EQ(*refusal.Find("msg"), "too dear");
   EXPECT_EQ(*refusal.Find("globalUpdate")->Find("resource")->Find(1), 100);
+  // The client has handed in the item already, so it hears that there is none.
+  const Value unheld = replyTo(envelope(msg::role::Expup{1101, {{1003, 1}}}));
+  EXPECT_EQ(*unheld.Find("msg"), "物品不足");
+  EXPECT_EQ(*unheld.Find("globalUpdate")->Find("item")->Find(1003), 0);
 
   EXPECT_EQ(codeOf(envelope(Spend{1, true})), SERVER_ERROR);
   EXPECT_EQ(codeOf({++lastId, session, "TEST", "GS01Spend", {"ten\nserver: forged"}}), SERVER_ERROR);
