@@ -13,6 +13,7 @@
 #include "content/channel.h"
 #include "content/messages/arguments.h"
 #include "content/messages/auth.h"
+#include "content/messages/envelope.h"
 #include "content/messages/web.h"
 #include "server/local_server.h"
 
@@ -39,91 +40,145 @@ bool serveUntil(const std::vector<std::unique_ptr<Transport>>& links, std::chron
   return false;
 }
 
-// A TCP connection that sends the start of a request, and then nothing.
+// A TCP connection that sends the start of a request, and then a byte at a time.
 class SlowClient {
  public:
   explicit SlowClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
     inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
     Assert(connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0, "cannot connect");
-    Assert(send(socket_, "GET /openapi.php?op=", 20, 0) == 20, "cannot send");
+    Assert(send(socket_, "GET /openapi.php?op=", 20, MSG_NOSIGNAL) == 20, "cannot send");
   }
   SlowClient(const SlowClient&) = delete;
   ~SlowClient() { close(socket_); }
 
-  // Whether the server has hung up on it.
+  void Trickle() { send(socket_, "x", 1, MSG_NOSIGNAL); }
+
+  // Whether the server has hung up on it, with whatever it said first.
   bool IsDropped() const {
-    char byte = 0;
-    return recv(socket_, &byte, 1, MSG_DONTWAIT) == 0;
+    char bytes[256];
+    for (;;) {
+      const ssize_t count = recv(socket_, bytes, sizeof bytes, MSG_DONTWAIT);
+      if (count <= 0) return count == 0 || errno == ECONNRESET;
+    }
   }
 
  private:
   int socket_;
 };
 
-TEST(Crowding, SilentPeersNeitherFillTheGameServerNorStay) {
-  LocalServer server({.passwordCost = secrets::HashCost::Minimal});
-  const int64_t captain = server.CreateAccount("captain", "secret1");
-
-  std::vector<std::unique_ptr<Transport>> silent;
-  for (int count = 0; count < 70; ++count) {
-    silent.push_back(Transport::CreateClient());
-    silent.back()->Connect("127.0.0.1", server.GamePort(), kLiveness);
+// Slow clients that send a byte each a tenth of a second, much faster than any one read of theirs could be timed
+// out, until the object goes.
+class Tricklers {
+ public:
+  Tricklers(int port, int count) {
+    for (int each = 0; each < count; ++each) clients_.push_back(std::make_unique<SlowClient>(port));
+    thread_ = std::jthread([this](const std::stop_token& stop) {
+      while (!stop.stop_requested()) {
+        for (const auto& client : clients_) client->Trickle();
+        std::this_thread::sleep_for(100ms);
+      }
+    });
   }
-  // Whether each is connected now.
-  std::vector<bool> isConnected(silent.size() + 1);
-  const auto follow = [&](size_t link, const Transport::Event& event) {
-    isConnected.at(link) = event.kind == Transport::Event::Kind::Connect ||
-                           (isConnected[link] && event.kind == Transport::Event::Kind::Receive);
-  };
-  serveUntil(silent, 1s, [&](size_t link, const Transport::Event& event) {
-    follow(link, event);
-    return false;
-  });
 
-  // The silent peers are kept alive while the player logs in, on the last link.
-  silent.push_back(Transport::CreateClient());
-  const Transport::PeerId peer = silent.back()->Connect("127.0.0.1", server.GamePort(), kLiveness).value();
-  const msg::auth::UserLogin login{.platformName = std::string(mPLATFORM_SOLBRIN),
-                                   .platformId = ForeignId{captain},
-                                   .platformKey = server.IssueLoginKey("captain")};
-  const auto started = steady_clock::now();
-  EXPECT_TRUE(serveUntil(silent, 3s, [&](size_t link, const Transport::Event& event) {
-    follow(link, event);
-    if (link + 1 != silent.size()) return false;
-    if (event.kind == Transport::Event::Kind::Connect) {
-      silent.back()->Send(peer, RequestMessage{1, std::nullopt, "AUTH", "GSUserLogin", ArgumentsOf(login)}.Pack());
+  bool AreAllDropped() const {
+    return std::ranges::all_of(clients_, [](const auto& each) { return each->IsDropped(); });
+  }
+
+ private:
+  std::vector<std::unique_ptr<SlowClient>> clients_;
+  std::jthread thread_;
+};
+
+// Links of one address that each send one packet, or none, and never log in; and one for a player.
+class Crowd {
+ public:
+  Crowd(int port, int count, bool sendsPacket) : port_(port) {
+    for (int each = 0; each < count; ++each) {
+      links_.push_back(Transport::CreateClient());
+      links_.back()->Connect("127.0.0.1", port, kLiveness);
     }
-    return event.kind == Transport::Event::Kind::Receive;
-  })) << "the player could not log in";
-  EXPECT_LT(steady_clock::now() - started, 2s);
+    isConnected_.resize(links_.size());
+    serve(1s, [&](size_t link, const Transport::Event& event) {
+      // A client whose first dial failed resumes thus before its login, and is answered with success.
+      const RequestMessage resume{1, std::nullopt, "AUTH", "GS01Resume", {}};
+      if (sendsPacket && event.kind == Transport::Event::Kind::Connect) links_[link]->Send(event.peer, resume.Pack());
+      return false;
+    });
+  }
 
-  const std::unique_ptr<Transport> playing = std::move(silent.back());
-  silent.pop_back();
-  isConnected.pop_back();
-  EXPECT_GT(std::ranges::count(isConnected, true), 0);
-  serveUntil(silent, 20s, [&](size_t link, const Transport::Event& event) {
-    follow(link, event);
-    return std::ranges::count(isConnected, true) == 0;
-  });
-  EXPECT_EQ(std::ranges::count(isConnected, true), 0) << "silent peers are let go after a few seconds";
+  // How long a login takes on a link of its own, while the crowd is kept alive; and the reply's code.
+  std::pair<KX_NETWORK_CODE, steady_clock::duration> TimeLogin(const msg::auth::UserLogin& login) {
+    const std::unique_ptr<Transport> player = Transport::CreateClient();
+    const Transport::PeerId peer = player->Connect("127.0.0.1", port_, kLiveness).value();
+    std::optional<KX_NETWORK_CODE> code;
+    const auto started = steady_clock::now();
+    for (const auto deadline = started + 5s; !code && steady_clock::now() < deadline;) {
+      while (const std::optional<Transport::Event> event = player->Service()) {
+        if (event->kind == Transport::Event::Kind::Connect) {
+          player->Send(peer, RequestMessage{1, std::nullopt, "AUTH", "GSUserLogin", ArgumentsOf(login)}.Pack());
+        }
+        if (event->kind != Transport::Event::Kind::Receive) continue;
+        code = DecodeAs<KX_NETWORK_CODE>(*PushMessage::Unpack(event->bytes).arguments.at(1).Find("code"));
+      }
+      serve(1ms);
+    }
+    Assert(code.has_value(), "the login had no answer");
+    return {*code, steady_clock::now() - started};
+  }
+
+  // How many of the crowd are still connected when all have been let go, or the time is up.
+  size_t CountConnected(std::chrono::seconds limit) {
+    serve(limit, [&](size_t, const Transport::Event&) { return std::ranges::count(isConnected_, true) == 0; });
+    return static_cast<size_t>(std::ranges::count(isConnected_, true));
+  }
+
+ private:
+  void serve(std::chrono::milliseconds limit, const std::function<bool(size_t, const Transport::Event&)>& then = {}) {
+    serveUntil(links_, limit, [&](size_t link, const Transport::Event& event) {
+      isConnected_.at(link) = event.kind == Transport::Event::Kind::Connect ||
+                              (isConnected_[link] && event.kind == Transport::Event::Kind::Receive);
+      return then && then(link, event);
+    });
+  }
+
+  int port_;
+  std::vector<std::unique_ptr<Transport>> links_;
+  std::vector<bool> isConnected_;
+};
+
+TEST(Crowding, PeersThatDoNotLogInNeitherFillTheGameServerNorStay) {
+  for (const bool sendsPacket : {false, true}) {
+    SCOPED_TRACE(sendsPacket ? "one packet each" : "silent");
+    LocalServer server({.passwordCost = secrets::HashCost::Minimal});
+    const int64_t captain = server.CreateAccount("captain", "secret1");
+    Crowd crowd(server.GamePort(), 70, sendsPacket);
+
+    const msg::auth::UserLogin login{.platformName = std::string(mPLATFORM_SOLBRIN),
+                                     .platformId = ForeignId{captain},
+                                     .platformKey = server.IssueLoginKey("captain")};
+    const auto [code, took] = crowd.TimeLogin(login);
+    EXPECT_EQ(code, KX_NETWORK_CODE::SUCCESS);
+    EXPECT_LT(took, 1s);
+    EXPECT_EQ(crowd.CountConnected(10s), 0u) << "they are let go after a few seconds";
+  }
 }
 
-TEST(Crowding, SlowClientsNeitherStallTheWebServerNorStay) {
+TEST(Crowding, TricklingClientsNeitherStallTheWebServerNorStay) {
   LocalServer server({.passwordCost = secrets::HashCost::Minimal});
-  std::vector<std::unique_ptr<SlowClient>> slow;
-  for (int count = 0; count < 4; ++count) slow.push_back(std::make_unique<SlowClient>(server.WebPort()));
-  std::this_thread::sleep_for(100ms);
-
+  const Tricklers tricklers(server.WebPort(), 40);
   httplib::Client client("127.0.0.1", server.WebPort());
   client.set_read_timeout(10);
-  const auto started = steady_clock::now();
-  const httplib::Result answer = client.Get(fmt::format("{}/common/server.txt", web::kPatchPath));
-  EXPECT_TRUE(answer && answer->status == 200);
-  EXPECT_LT(steady_clock::now() - started, 1s);
-
-  std::this_thread::sleep_for(4s);
-  EXPECT_TRUE(std::ranges::all_of(slow, [](const auto& each) { return each->IsDropped(); }));
+  for (int request = 0; request < 3; ++request) {
+    std::this_thread::sleep_for(500ms);
+    const auto started = steady_clock::now();
+    const httplib::Result answer = client.Get(fmt::format("{}/common/server.txt", web::kPatchPath));
+    EXPECT_TRUE(answer && answer->status == 200);
+    EXPECT_LT(steady_clock::now() - started, 300ms);
+  }
+  // A request has a deadline for the whole of it, however its bytes come.
+  std::this_thread::sleep_for(1s);
+  EXPECT_TRUE(tricklers.AreAllDropped());
 }
 
 // A login hashes the password; the game's requests wait for the store's lock meanwhile, and must not wait for that.
