@@ -1,6 +1,6 @@
 // Peers that connect and say nothing, or take their time, while players go about their business.
 #include <arpa/inet.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <httplib.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -179,6 +179,39 @@ TEST(Crowding, TricklingClientsNeitherStallTheWebServerNorStay) {
   // A request has a deadline for the whole of it, however its bytes come.
   std::this_thread::sleep_for(1s);
   EXPECT_TRUE(tricklers.AreAllDropped());
+}
+
+// Each bad packet is logged, but a peer that sends nothing else cannot fill the log.
+TEST(Crowding, APeerThatSendsOnlyBadPacketsWritesAFewLogLinesASecond) {
+  std::mutex mutex;
+  std::vector<std::string> logged;
+  LocalServer server({.passwordCost = secrets::HashCost::Minimal, .log = [&](std::string_view line) {
+                        const std::scoped_lock lock(mutex);
+                        logged.emplace_back(line);
+                      }});
+  std::vector<std::unique_ptr<Transport>> links;
+  links.push_back(Transport::CreateClient());
+  links[0]->Connect("127.0.0.1", server.GamePort(), kLiveness);
+  const auto started = steady_clock::now();
+  serveUntil(links, 1s, [&](size_t, const Transport::Event& event) {
+    if (event.kind != Transport::Event::Kind::Connect) return false;
+    for (int packet = 0; packet < 300; ++packet) links[0]->Send(event.peer, "\x01\x02not MessagePack");
+    return true;
+  });
+  serveUntil(links, 1s);
+  const double seconds = std::chrono::duration<double>(steady_clock::now() - started).count();
+  const auto countLines = [&] {
+    const std::scoped_lock lock(mutex);
+    return logged.size();
+  };
+  EXPECT_GT(countLines(), 0u);
+  EXPECT_LE(countLines(), static_cast<size_t>(6 + 5 * seconds));
+
+  // Those left out are counted.
+  links[0]->Send(0, "\x01");
+  serveUntil(links, 500ms);
+  const std::scoped_lock lock(mutex);
+  EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("lines were left out")));
 }
 
 // A login hashes the password; the game's requests wait for the store's lock meanwhile, and must not wait for that.
