@@ -1,4 +1,4 @@
-// Peers that connect and say nothing, or take their time, while players go about their business.
+// Peers that never log in, send bad packets or take their time, while players go about their business.
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -9,6 +9,7 @@
 #include <chrono>
 #include <thread>
 
+#include "base/json.h"
 #include "base/transport.h"
 #include "content/channel.h"
 #include "content/messages/arguments.h"
@@ -16,6 +17,8 @@
 #include "content/messages/envelope.h"
 #include "content/messages/web.h"
 #include "server/local_server.h"
+#include "server/server_program.h"
+#include "support/temp_dir.h"
 
 namespace tormelix::server {
 namespace {
@@ -212,6 +215,48 @@ TEST(Crowding, APeerThatSendsOnlyBadPacketsWritesAFewLogLinesASecond) {
   serveUntil(links, 500ms);
   const std::scoped_lock lock(mutex);
   EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("lines were left out")));
+}
+
+// The program as an operator starts it, pressed on both ports at once.
+TEST(Crowding, APlayerLogsInAtOnceOnAPressedServerWhereAnUncheckedPlatformIsRefused) {
+  const TempDir data;
+  const ServerProgram program(data.Path());
+  const Tricklers tricklers(program.WebPort(), 40);
+  Crowd crowd(program.GamePort(), 70, true);
+
+  UrlParamMap registration{{"ac", std::string(web::kRegisterAction)},
+                           {"uname", "captain"},
+                           {"upwd", "secret1"},
+                           {"umail", "0"},
+                           {"utime", "1600000000"},
+                           {"gid", "25"},
+                           {"umacid", "test"}};
+  registration["sign"] = web::SignRegistration(registration, web::SigningKeys());
+  httplib::Client client("127.0.0.1", program.WebPort());
+  client.set_read_timeout(10);
+  const auto started = steady_clock::now();
+  const httplib::Result answer = client.Get(fmt::format("{}?{}", web::kAccountPath, EncodeURLParamMap(registration)));
+  EXPECT_LT(steady_clock::now() - started, 2s) << "the password's hash is all that it waits for";
+  ASSERT_TRUE(answer && answer->status == 200);
+  const Value account = JSON::Decode(answer->body);
+  ASSERT_EQ(*account.Find("s"), web::kRegistered);
+
+  // The refusal first: a first login starts the world of the fresh server, which holds up the next login a moment.
+  const std::tuple<msg::auth::UserLogin, KX_NETWORK_CODE> cases[] = {
+      {{.platformName = std::string(mPLATFORM_MOBILE_QQ),
+        .platformId = ForeignId{std::string("someone")},
+        .platformKey = "token"},
+       KX_NETWORK_CODE::AUTH_ERROR},
+      {{.platformName = std::string(mPLATFORM_SOLBRIN),
+        .platformId = ForeignId{account.Find("d")->Find("uid")->AsInt()},
+        .platformKey = account.Find("d")->Find("key")->AsString()},
+       KX_NETWORK_CODE::SUCCESS},
+  };
+  for (const auto& [login, expected] : cases) {
+    const auto [code, took] = crowd.TimeLogin(login);
+    EXPECT_EQ(code, expected) << *login.platformName;
+    EXPECT_LT(took, 1s) << *login.platformName;
+  }
 }
 
 // A login hashes the password; the game's requests wait for the store's lock meanwhile, and must not wait for that.
