@@ -119,7 +119,8 @@ TEST(WebServer, ARequestIsServedWhenItIsWholeAndRefusedWhenItIsOutOfBounds) {
   Store store("");
   std::mutex mutex;
   const Listing listing;
-  const WebServer server(store, listing, mutex, {});
+  const Options options;
+  const WebServer server(store, listing, mutex, options);
   const std::string statistics = fmt::format("POST {} HTTP/1.1\r\nHost: here\r\n", web::kStatisticsPath);
   const std::string form = "sign=x&pad=" + std::string(20000, 'a');
   const auto withBody = [&](std::string_view headers) {
