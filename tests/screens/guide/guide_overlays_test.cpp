@@ -27,6 +27,7 @@
 #include "screens/guide/universe_guide.h"
 #include "screens/hero/equipment_enchant.h"
 #include "screens/hero/hero_role_window.h"
+#include "screens/ladder/tian_ti_window.h"
 #include "screens/lottery/lottery.h"
 #include "screens/main/main_scene_test.h"
 #include "screens/main/universe/universe.h"
@@ -375,18 +376,29 @@ TEST_F(GuideTest, ADialogueMovesOnlyTheEngineThatShowedIt) {
   EXPECT_TRUE(IsShown("ui_newbie_talk:talk_panel"));
 }
 
-// The ladder's line waits for the turn to the player's rank, and then closes as any other.
-TEST_F(GuideTest, TheLaddersLineTakesTapsOnceItsTurnHasEnded) {
-  LogIn();
-  NEWBIE_TALK_WINDOW::Open("每次挑战排名比你高的对手", NEWBIE_TALK_WINDOW::DIRECTION_LEFT, 2, "StartTianTi_3");
-  Settle();
-  Tap("640,300");
-  Settle();
-  EXPECT_TRUE(IsShown("ui_newbie_talk:talk_panel"));
-  HOOK::DoHook("TianTiEnterAnimateEnd");
-  Tap("640,300");
-  Settle();
-  EXPECT_FALSE(IsShown("ui_newbie_talk:talk_panel"));
+// The ladder's line waits for the turn to the player's rank, and then closes as any other; it waits no longer on a turn
+// that will not come: the ladder left before it ends, or a turn that never starts.
+TEST_F(GuideTest, TheLaddersLineTakesTapsOnceItsTurnHasEndedOrCannotEnd) {
+  enum class Ladder { Turns, LeftMidTurn, NeverTurns };
+  LogIn([](UserSaveData& save) { save.Level = 10; });
+  for (const Ladder ladder : {Ladder::Turns, Ladder::LeftMidTurn, Ladder::NeverTurns}) {
+    const auto scene = New<SCENE::clsScene>();
+    SCENE::ReplaceScene(*scene);
+    const auto window = TIAN_TI_WINDOW::Create(*scene);
+    window->LoadData();
+    Frames(TIAN_TI_WINDOW::PLANET_COUNT / TIAN_TI_WINDOW::PLANETS_A_FRAME + 2);
+    NEWBIE_TALK_WINDOW::Open("每次挑战排名比你高的对手", NEWBIE_TALK_WINDOW::DIRECTION_LEFT, 2, "StartTianTi_3");
+    if (ladder != Ladder::NeverTurns) window->PlayEnterAnimate(0.2, 0.5);
+    Frames(10);
+    Tap("640,300");
+    Settle();
+    EXPECT_TRUE(IsShown("ui_newbie_talk:talk_panel")) << static_cast<int>(ladder);
+    if (ladder == Ladder::LeftMidTurn) window->Release();
+    Frames(ladder == Ladder::NeverTurns ? 200 : 60);
+    Tap("640,300");
+    Settle();
+    EXPECT_FALSE(IsShown("ui_newbie_talk:talk_panel")) << static_cast<int>(ladder);
+  }
 }
 
 TEST_F(GuideTest, LeavingAStepDropsTheHookThatWaitedOnIt) {
