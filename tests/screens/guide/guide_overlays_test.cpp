@@ -757,6 +757,35 @@ TEST_P(ShapedStarMapGuideTest, FollowingTheHandTurnsTheMapToTheNebula) {
   }
 }
 
+// The guide takes any swipe that turns the map: one from the other corner, the longer way round, comes to the nebula
+// too. A swipe across the middle turns nothing, with the guide or without it.
+TEST_P(ShapedStarMapGuideTest, AnySwipeThatTurnsTheMapGoesOnToIt) {
+  Arrive();
+  const double w = GetDirector().GetVisibleSize().width, h = GetDirector().GetVisibleSize().height;
+  const auto swipe = [&](engine::Vec2 from, engine::Vec2 to) {
+    engine::Input& input = GetDirector().GetInput();
+    input.TouchBegan(from);
+    for (int move = 1; move <= 10; ++move) {
+      Frames(1);
+      input.TouchMoved(from + (to - from) * (move / 10.0));
+    }
+    input.TouchEnded(to);
+    Frames(30);
+  };
+  // From the home nebula the hand shows the way back, from the upper left, to the last of three.
+  const auto guide = New<UNIVERSE_GUIDE::clsUniverseGuide>();
+  guide->GuideToNebular(3, "滑动星图", 1);
+  Frames(2);
+  swipe({0.3 * w, 0.5 * h}, {0.9 * w, 0.5 * h});
+  EXPECT_EQ(front(), 1);
+  swipe({0.95 * w, 0.05 * h}, {0.45 * w, 0.05 * h});
+  EXPECT_EQ(front(), 2);
+  swipe({0.95 * w, 0.05 * h}, {0.45 * w, 0.05 * h});
+  EXPECT_EQ(front(), 3);
+  EXPECT_EQ(MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::NEWBIE_PROMPT_TAG), nullptr);
+  EXPECT_FALSE(IsShown("ui_newbie_prompt:prompt_panel"));
+}
+
 // The bubble, which stands in the middle of the screen, makes way for the planet that has come to the front there.
 TEST_P(ShapedStarMapGuideTest, ThePlanetsBubbleLeavesThePlanetInSight) {
   Arrive();
