@@ -58,6 +58,8 @@ Steps firedSteps() {
   for (const auto& [event, numbers] : kFiredByScreens) {
     for (const int n : numbers) fired.insert(fmt::format("{}_{}", event, n));
   }
+  // The sniper's lesson, once room has been made on a full grid.
+  fired.insert("ArrangeJujishou_5");
   for (int slot = 2; slot <= 7; ++slot) {
     if (slot > 2) fired.insert(fmt::format("UseEquip{}", slot));
     fired.insert(fmt::format("UseEquip{}_1", slot));
@@ -91,7 +93,10 @@ std::vector<std::string> turnsOf(std::string_view name) {
   if (name == "UseEquip_7") turns.emplace_back("ThirdBattle");
   if (name == "NewJujishou_8") turns.emplace_back("ArrangeJujishou_1");
   if (name == "NewStarSkill_8") turns.emplace_back("SetStarSkill_10");
-  if (name == "ArrangeJujishou_10") turns.emplace_back("ArrangeJujishou_9");
+  if (name == "ArrangeJujishou_10") {
+    turns.emplace_back("ArrangeJujishou_9");
+    turns.emplace_back("ArrangeJujishou_13");
+  }
   return turns;
 }
 
