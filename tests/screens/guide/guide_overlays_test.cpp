@@ -251,6 +251,43 @@ TEST_F(GuideTest, TheArrowPointsAtTheHoleFromItsSide) {
   }
 }
 
+// An arrow's tip rests on the control that its spotlight lights, or beside it on nothing that takes a touch: the camp's
+// card lies under the star-skill tab, the hero window's first slot under its equipment tab.
+TEST_F(GuideTest, AnArrowsTipRestsOnNoOtherControl) {
+  LogIn();
+  const auto controlAtTip = [] {
+    const engine::Node* arrow = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_ARROW_TAG);
+    const engine::Node* press = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_PRESS_TAG);
+    if (!arrow || !press) return std::string("no arrow");
+    const engine::Rect box =
+        arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox();
+    const engine::Vec2 tip = arrow->ToWorld({box.Center().x, box.y});
+    for (const engine::Node* hearer : GetDirector().GetInput().NodesAt(tip)) {
+      const engine::Node* up = hearer;
+      while (up && up != &MASK_WIDGET::GuideCanvas()) up = up->GetParent();
+      if (up) continue;
+      const auto* control = dynamic_cast<const engine::Widget*>(hearer);
+      const bool lit = hearer->GetWorldBounds().Contains(press->GetPosition());
+      return control && control->IsTouchable() && !lit ? hearer->GetName() : std::string();
+    }
+    return std::string();
+  };
+  const auto camp = SUMMON_CAMP_WINDOW::Open();
+  Wait("ui_summon_camp:panel.set_info.check_btn_panel.check_btn_starskill");
+  OPTIONAL_GUIDE::eventProgressDisplay("HeroUpGrade_3");
+  Frames(30);
+  EXPECT_EQ(controlAtTip(), "") << "HeroUpGrade_3";
+  MASK_WIDGET::RemovePieces();
+  camp->Close();
+  Settle();
+  FEATURES::Open(ROLE_DETAIL_WINDOW::kRoleDetail, USER::GetPlayer().FindRole(1101), FEATURES::BackCb{});
+  Wait("ui_hero_role:hero_panel.starlevel_panel.btn_uplevel");
+  MASK_WIDGET::RemovePieces();  // The lesson's next step, which the window's opening brings.
+  OPTIONAL_GUIDE::eventProgressDisplay("UseEquip_4");
+  Frames(30);
+  EXPECT_EQ(controlAtTip(), "") << "UseEquip_4";
+}
+
 // The exp items' lesson leaves the four items in sight, and its arrow points at the first from beside the window, not
 // from the hero's head above it.
 TEST_F(GuideTest, TheExpItemsLessonLeavesEveryItemInSight) {
