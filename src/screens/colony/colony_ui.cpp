@@ -32,9 +32,6 @@ constexpr engine::Vec2 kBackdropVelocity{35, -10};
 constexpr engine::Vec2 kBackgroundShare{0.92, 0.9};
 constexpr int kTiles = 3;
 
-// Drags and glides are timed by the frames that the game has stepped, never by the processor.
-double frameClock() { return static_cast<double>(TIMER::GetMainFrameIndex()) * engine::kStepSeconds; }
-
 engine::Vec2 halfRange() {
   const engine::Size visible = GetDirector().GetVisibleSize();
   return {std::max((CONST_DATA::UNIVERSE_WIDTH - visible.width) / 2, 0.0),
@@ -176,15 +173,15 @@ void clsColonyUI::buildTouchLayer() {
           [this](engine::Touch& touch) {
             touching_ = true;
             state().move.reset();
-            scroll_.Begin(touch.position, frameClock());
+            scroll_.Begin(touch.position, TIMER::GetFrameTime());
             startRefresh();
             return true;
           },
-      .moved = [this](engine::Touch& touch) { scroll_.Move(touch.position, frameClock()); },
+      .moved = [this](engine::Touch& touch) { scroll_.Move(touch.position, TIMER::GetFrameTime()); },
       .ended =
           [this](engine::Touch& touch) {
             touching_ = false;
-            scroll_.End(touch.position, frameClock());
+            scroll_.End(touch.position, TIMER::GetFrameTime());
           },
       // A cancelled touch ends where it is, without a glide.
       .cancelled = [this](engine::Touch&) { touching_ = false; },

@@ -39,9 +39,6 @@ constexpr std::string_view kTopListLabel = "返  回";
 constexpr double kTopTurnPlanet = 2;
 constexpr double kTopTurnSeconds = 1;
 
-// Drags and turns are timed by the frames that the game has stepped, never by the processor.
-double frameClock() { return static_cast<double>(TIMER::GetMainFrameIndex()) * engine::kStepSeconds; }
-
 }  // namespace
 
 clsWindow::clsWindow(SCENE::clsScene& scene)
@@ -192,7 +189,7 @@ void clsWindow::setBgW(double w) {
 }
 
 void clsWindow::onTouchBegan(const engine::Touch&) {
-  lastMoveTime_ = frameClock();
+  lastMoveTime_ = TIMER::GetFrameTime();
   autoRotateRadW_ = 0;
   setBgW(0);
   stopAutoRotate();
@@ -200,7 +197,7 @@ void clsWindow::onTouchBegan(const engine::Touch&) {
 
 void clsWindow::onTouchMoved(const engine::Touch& touch) {
   const double delta = touch.position.x - touch.previous.x;
-  const double now = frameClock();
+  const double now = TIMER::GetFrameTime();
   const double elapsed = now - lastMoveTime_;
   lastMoveTime_ = now;
   double w = elapsed > 0 ? delta / geometry_.radiusA / elapsed : 0;

@@ -59,8 +59,6 @@ engine::Vec2 FlingSpeed(engine::Vec2 distance, double seconds) {
   return {axisSpeed(distance.x, seconds), axisSpeed(distance.y, seconds)};
 }
 
-double FrameClock() { return static_cast<double>(TIMER::GetMainFrameIndex()) * engine::kStepSeconds; }
-
 clsCTouchLayer::clsCTouchLayer(BeganCb began, MovedCb moved, EndedCb ended)
     : began_(std::move(began)), moved_(std::move(moved)), ended_(std::move(ended)) {}
 
@@ -90,7 +88,7 @@ bool clsCTouchLayer::onBegan(engine::Touch& touch) {
   // as when a window took it: the new one is followed.
   tracking_ = true;
   newest_ = previous_ = touch.position;
-  newestTime_ = previousTime_ = FrameClock();
+  newestTime_ = previousTime_ = TIMER::GetFrameTime();
   if (began_) began_(touch.position);
   return true;
 }
@@ -100,7 +98,7 @@ void clsCTouchLayer::onMoved(engine::Touch& touch) {
   previous_ = newest_;
   previousTime_ = newestTime_;
   newest_ = touch.position;
-  newestTime_ = FrameClock();
+  newestTime_ = TIMER::GetFrameTime();
   if (moved_) moved_(newest_.x - previous_.x, newest_.y - previous_.y);
 }
 
@@ -108,7 +106,7 @@ void clsCTouchLayer::onEnded(engine::Touch& touch) {
   if (!tracking_) return;
   tracking_ = false;
   const engine::Vec2 distance = touch.position - previous_;
-  if (ended_) ended_(touch.position, distance, FlingSpeed(distance, FrameClock() - previousTime_));
+  if (ended_) ended_(touch.position, distance, FlingSpeed(distance, TIMER::GetFrameTime() - previousTime_));
 }
 
 std::shared_ptr<clsCTouchLayer> CreateCTouchLayer(clsCTouchLayer::BeganCb began, clsCTouchLayer::MovedCb moved,

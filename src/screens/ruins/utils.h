@@ -46,9 +46,6 @@ Clamped PosInRegion(engine::Vec2 position, engine::Size visible, engine::Size ma
 // 4000 points a second, then a quarter of that, signed as the distance. No time gives no speed.
 engine::Vec2 FlingSpeed(engine::Vec2 distance, double seconds);
 
-// Seconds on the frame clock, so that speeds do not change with the machine's load.
-double FrameClock();
-
 // Follows a finger from the moment it is down until it lifts or is cancelled. It swallows nothing, so the buttons
 // beneath see every touch too.
 class clsCTouchLayer : public PROTO::clsProto {
