@@ -25,8 +25,8 @@ namespace {
 
 using CONST_DATA::CONTROL_DIRECT;
 
-constexpr double kMaxSpeed = 4000;
-constexpr double kSpeedDivisor = 4;
+// A release throws the view at a quarter of the finger's speed, counting at most 4000 points a second.
+constexpr DRAG_FLING::Throw kThrow{.cap = 4000, .share = 1.0 / 4};
 constexpr double kMoveSeconds = 0.5;
 constexpr engine::Vec2 kBackdropVelocity{35, -10};
 constexpr engine::Vec2 kBackgroundShare{0.92, 0.9};
@@ -66,39 +66,33 @@ std::pair<engine::Vec2, bool> clsScroll::viewInRegion(engine::Vec2 point) const 
 }
 
 void clsScroll::Begin(engine::Vec2 point, double time) {
-  gliding_ = false;
-  last_ = previous_ = {point, time};
+  glide_.Cancel();
+  finger_.Begin(point, time);
 }
 
 void clsScroll::Move(engine::Vec2 point, double time) {
-  previous_ = last_;
-  last_ = {point, time};
-  viewPoint_ = viewInRegion(viewPoint_ + (last_.point - previous_.point) * CONTROL_DIRECT).first;
+  viewPoint_ = viewInRegion(viewPoint_ + finger_.Move(point, time) * CONTROL_DIRECT).first;
 }
 
 void clsScroll::End(engine::Vec2 point, double time) {
-  const engine::Vec2 displacement = (point - previous_.point) * CONTROL_DIRECT;
-  const double elapsed = time - previous_.time;
-  const auto speedOf = [elapsed](double moved) {
-    // A release within the sample's own frame gives no speed, rather than a division by nothing.
-    if (elapsed <= 0) return 0.0;
-    return std::min(std::abs(moved) / elapsed, kMaxSpeed) / kSpeedDivisor;
-  };
-  speed_ = {speedOf(displacement.x), speedOf(displacement.y)};
-  direction_ = {displacement.x > 0 ? 1.0 : -1.0, displacement.y > 0 ? 1.0 : -1.0};
-  deceleration_ = speed_;
+  const DRAG_FLING::Sample& previous = finger_.Previous();
+  const engine::Vec2 speed =
+      DRAG_FLING::FlingSpeed((point - previous.point) * CONTROL_DIRECT, time - previous.time, kThrow);
   // A still release leaves the view where it is.
-  gliding_ = speed_.x > 0 || speed_.y > 0;
+  if (speed.x != 0 || speed.y != 0) {
+    glide_.Start(speed);
+  } else {
+    glide_.Cancel();
+  }
 }
 
 bool clsScroll::Glide(double dt) {
-  if (!gliding_) return false;
-  const engine::Vec2 step{speed_.x * dt * direction_.x, speed_.y * dt * direction_.y};
-  const auto [point, outside] = viewInRegion(viewPoint_ + step);
-  viewPoint_ = point;
-  speed_ = speed_ - deceleration_ * dt;
-  if (outside || speed_.x < 0 || speed_.y < 0) gliding_ = false;
-  return gliding_;
+  if (!glide_.IsGliding()) return false;
+  viewPoint_ = glide_.Step(viewPoint_, dt, [this](engine::Vec2 point) {
+    const auto [clamped, outside] = viewInRegion(point);
+    return DRAG_FLING::Clamped{.inside = !outside, .position = clamped};
+  });
+  return glide_.IsGliding();
 }
 
 void clsColonyUI::Init() {

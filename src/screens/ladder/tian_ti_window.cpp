@@ -188,8 +188,8 @@ void clsWindow::setBgW(double w) {
   if (bgObj_) bgObj_->SetVX(kBgDriftPerSpeed * w);
 }
 
-void clsWindow::onTouchBegan(const engine::Touch&) {
-  lastMoveTime_ = TIMER::GetFrameTime();
+void clsWindow::onTouchBegan(const engine::Touch& touch) {
+  finger_.Begin(touch.position, TIMER::GetFrameTime());
   autoRotateRadW_ = 0;
   setBgW(0);
   stopAutoRotate();
@@ -197,9 +197,8 @@ void clsWindow::onTouchBegan(const engine::Touch&) {
 
 void clsWindow::onTouchMoved(const engine::Touch& touch) {
   const double delta = touch.position.x - touch.previous.x;
-  const double now = TIMER::GetFrameTime();
-  const double elapsed = now - lastMoveTime_;
-  lastMoveTime_ = now;
+  finger_.Move(touch.position, TIMER::GetFrameTime());
+  const double elapsed = finger_.Last().time - finger_.Previous().time;
   double w = elapsed > 0 ? delta / geometry_.radiusA / elapsed : 0;
   if (std::abs(w) > MAX_RAD_W) {
     w = std::copysign(MAX_RAD_W, w);
