@@ -80,6 +80,23 @@ TEST_F(MapGlidesTest, TheColonyFollowsAndGlidesAsBefore) {
   ExpectTrace(Stroke({640, 360}, {-9, 5}, 8, 80, view), {4660779125417388563u, 68}, "slow");
   ExpectTrace(Stroke({640, 360}, {40, -25}, 4, 80, view), {9378822389181400055u, 64}, "fast");
   ExpectTrace(Stroke({640, 360}, {-120, 0}, 6, 80, view), {14501319383234133710u, 66}, "to the edge");
+
+  // The view's own glide to a point takes half a second, thirty frames.
+  Trace move;
+  COLONY_UI::GetColonyInstance()->MoveTo({300, -200});
+  for (int i = 0; i < 40; ++i) {
+    Frames(1);
+    const std::vector<double> now = view();
+    if (now != move.last) ++move.moving;
+    // Up to the last frame but one, where the sum of the steps falls short of half a second by a rounding.
+    if (i < 29) {
+      for (const double value : now) move.digest = (move.digest ^ std::bit_cast<uint64_t>(value)) * 1099511628211u;
+    }
+    move.last = now;
+  }
+  EXPECT_EQ(move.digest, 6377136550755872497u);
+  EXPECT_EQ(move.moving, 30);
+  EXPECT_EQ(move.last, (std::vector<double>{300, -200}));
 }
 
 TEST_F(MapGlidesTest, TheLostRuinsFollowAndGlideAsBefore) {

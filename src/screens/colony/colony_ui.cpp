@@ -5,6 +5,7 @@
 #include "battle/fight/troop.h"
 #include "core/hook.h"
 #include "core/time.h"
+#include "engine/action.h"
 #include "engine/director.h"
 #include "engine/resources.h"
 #include "engine/sprite.h"
@@ -37,20 +38,6 @@ engine::Vec2 halfRange() {
   return {std::max((CONST_DATA::UNIVERSE_WIDTH - visible.width) / 2, 0.0),
           std::max((CONST_DATA::UNIVERSE_HEIGHT - visible.height) / 2, 0.0)};
 }
-
-struct Move {
-  engine::Vec2 from;
-  engine::Vec2 to;
-  double elapsed = 0;
-};
-
-struct State {
-  std::shared_ptr<clsMainPanel> panel;
-  std::shared_ptr<clsColonyUI> view;
-  std::optional<Move> move;
-};
-
-State& state() { return ModuleState<State>(); }
 
 }  // namespace
 
@@ -111,7 +98,7 @@ void clsColonyUI::Init() {
   SetExitHook("stopRefresh", [this] {
     touching_ = false;
     scroll_.Cancel();
-    state().move.reset();
+    stopMove();
     stopRefresh();
   });
 }
@@ -119,7 +106,7 @@ void clsColonyUI::Init() {
 void clsColonyUI::OnRelease() {
   stopRefresh();
   TIMER::ObjRemoveTimer(this, syncTimer_);
-  state().move.reset();
+  stopMove();
   for (auto& [planetId, planet] : planetMap_) ReleaseAndReset(planet);
   planetMap_.clear();
   ReleaseAndReset(mainPlanet_);
@@ -166,7 +153,7 @@ void clsColonyUI::buildTouchLayer() {
       .began =
           [this](engine::Touch& touch) {
             touching_ = true;
-            state().move.reset();
+            stopMove();
             scroll_.Begin(touch.position, TIMER::GetFrameTime());
             startRefresh();
             return true;
@@ -208,14 +195,9 @@ void clsColonyUI::startRefresh() {
   refreshing_ = true;
   refreshTimer_ = TIMER::ObjCallFre(this, 0, [this] {
     bool goesOn = touching_;
-    if (std::optional<Move>& move = state().move) {
-      move->elapsed = std::min(move->elapsed + engine::kStepSeconds, kMoveSeconds);
-      scroll_.SetViewPoint(move->from + (move->to - move->from) * (move->elapsed / kMoveSeconds));
-      if (move->elapsed < kMoveSeconds) {
-        goesOn = true;
-      } else {
-        move.reset();
-      }
+    // The node's actions have run before this frame's timers, so a glide to a point has moved the view already.
+    if (isMoving()) {
+      goesOn = true;
     } else if (scroll_.Glide(engine::kStepSeconds)) {
       goesOn = true;
     }
@@ -229,9 +211,20 @@ void clsColonyUI::stopRefresh() {
   TIMER::ObjRemoveTimer(this, refreshTimer_);
 }
 
+bool clsColonyUI::isMoving() const { return move_ && GetCProto().IsRunning(*move_); }
+
+void clsColonyUI::stopMove() {
+  if (const auto move = std::exchange(move_, std::nullopt)) GetCProto().Stop(*move);
+}
+
 void clsColonyUI::MoveTo(engine::Vec2 point) {
   scroll_.Cancel();
-  state().move = Move{.from = scroll_.GetViewPoint(), .to = scroll_.viewInRegion(point).first};
+  stopMove();
+  const engine::Vec2 from = scroll_.GetViewPoint();
+  const engine::Vec2 to = scroll_.viewInRegion(point).first;
+  move_ = GetCProto().Run(engine::act::Tween(kMoveSeconds, [this, from, to](engine::Node&, double share) {
+    scroll_.SetViewPoint(from + (to - from) * share);
+  }));
   startRefresh();
 }
 

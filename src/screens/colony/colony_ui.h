@@ -110,6 +110,8 @@ class clsColonyUI : public PROTO::clsProto, public Singleton<clsColonyUI> {
   void layout();
   void startRefresh();
   void stopRefresh();
+  bool isMoving() const;
+  void stopMove();
   void markEnemy(int planetId, const ColonyEnemyData& enemy, bool isNew);
   void sync();
 
@@ -124,7 +126,7 @@ class clsColonyUI : public PROTO::clsProto, public Singleton<clsColonyUI> {
   engine::NodePtr background_;
   engine::NodePtr planetLayer_;
   TIMER::TimerKey refreshTimer_;
-  TIMER::TimerKey moveTimer_;
+  std::optional<engine::ActionId> move_;  // The view's glide to a point, an action of its node.
   TIMER::TimerKey syncTimer_;
   bool refreshing_ = false;
   bool touching_ = false;
