@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <regex>
 
 #include "base/codec.h"
 #include "base/json.h"
 #include "base/text.h"
+#include "content/formula/functions.h"
+#include "content/tables/growth.h"
 #include "content/tables/team_table.h"
 #include "core/global.h"
 
@@ -35,6 +38,20 @@ bool isNameCharacter(char c) {
 std::optional<double> numberOf(std::string_view cell) { return ParseNumber(Strip(ReplaceAll(cell, "\r", ""))); }
 
 }  // namespace
+
+bool IsValidField(NpcField field, double value) {
+  const auto within = [value](double low, double high) { return value >= low && value <= high; };
+  switch (field) {
+    case NpcField::Quality: return within(1, ROLE_QUALITY_MAX);
+    case NpcField::Level: return within(1, ROLE_LEVEL_MAX);
+    case NpcField::Star: return within(1, ROLE_STAR_MAX);
+    case NpcField::Scale: return value > 0 && value <= 10;
+    case NpcField::Color: return within(0, 255);
+    case NpcField::Hue: return within(0, 360);
+    case NpcField::SkillGrade: return within(0, 100);
+  }
+  return false;
+}
 
 bool checkTeamName(std::string_view name) { return TEAM_DATA::IsTeamName(name); }
 
@@ -156,35 +173,72 @@ std::string FormatCsv(EditorTeam& team) {
   return fmt::format("{}", fmt::join(lines, "\n"));
 }
 
-CsvRead ParseCsv(std::string_view text, const std::map<int, int>& placement) {
+CsvRead ParseCsv(std::string_view text, const std::map<int, int>& placement, const RoleTable& roles) {
   CsvRead read;
+  const std::vector<std::string> names = Split(kCsvHeader2, ",");
   const std::vector<std::string> lines = Split(text, "\n");
   for (size_t line = 2; line < lines.size() && !lines[line].empty(); ++line) {
     const std::vector<std::string> cells = Split(lines[line], ",");
-    const auto cell = [&](size_t column) { return column < cells.size() ? numberOf(cells[column]) : std::nullopt; };
-    const std::optional<double> id = cell(0);
-    if (!id || *id != static_cast<int>(*id)) return {.refusal = fmt::format("第{}行的NPCId不是数字", line + 1)};
+    const auto shown = [&](size_t column) {
+      return column < cells.size() ? std::string(Strip(ReplaceAll(cells[column], "\r", ""))) : std::string();
+    };
+    // The leftmost cell that would make a team that neither the editor nor a battle loads.
+    std::optional<size_t> refused;
+    const auto refuse = [&](size_t column) {
+      if (!refused) refused = column;
+    };
+    const auto number = [&](size_t column) { return column < cells.size() ? numberOf(cells[column]) : std::nullopt; };
+    const auto field = [&](size_t column, NpcField rule) {
+      const std::optional<double> value = number(column);
+      if (value && !IsValidField(rule, *value)) refuse(column);
+      return value;
+    };
+    const auto wholeField = [&](size_t column, NpcField rule, int fallback) {
+      const std::optional<double> value = field(column, rule);
+      return value && IsValidField(rule, *value) ? static_cast<int>(*value) : fallback;
+    };
+    const std::optional<double> idCell = number(0);
+    const std::optional<int> id = idCell ? formula::ToWhole(*idCell) : std::nullopt;
+    if (!id || *id < 1) refuse(0);
+    const std::optional<double> roleCell = number(1);
+    const std::optional<int> roleId = roleCell ? formula::ToWhole(*roleCell) : std::nullopt;
+    if (!roleId || !roles.Role.Find(*roleId)) refuse(1);
+
     NpcData record;
-    const auto whole = [&](size_t column, int fallback) { return static_cast<int>(cell(column).value_or(fallback)); };
-    record.RoleId = whole(1, 0);
-    record.Level = whole(2, 1);
-    record.Star = whole(3, 1);
-    record.Quality = whole(4, 1);
-    record.Hue = cell(5);
-    record.Scale = cell(6);
-    record.Color = std::array<int, 3>{whole(7, 255), whole(8, 255), whole(9, 255)};
+    record.RoleId = roleId.value_or(0);
+    record.Level = wholeField(2, NpcField::Level, 1);
+    record.Star = wholeField(3, NpcField::Star, 1);
+    record.Quality = wholeField(4, NpcField::Quality, 1);
+    record.Hue = field(5, NpcField::Hue);
+    record.Scale = field(6, NpcField::Scale);
+    record.Color = std::array<int, 3>{wholeField(7, NpcField::Color, 255), wholeField(8, NpcField::Color, 255),
+                                      wholeField(9, NpcField::Color, 255)};
     for (size_t column = 10; column < 10 + kSkillCells && column < cells.size(); ++column) {
       const std::vector<std::string> skill = Split(cells[column], "=");
       if (skill.size() != 2) continue;
       const std::optional<double> skillId = numberOf(skill[0]);
       const std::optional<double> grade = numberOf(skill[1]);
-      if (skillId && grade) record.SkillGrades[static_cast<int>(*skillId)] = static_cast<int>(*grade);
+      if (!skillId || !grade) continue;
+      const std::optional<int> wholeId = formula::ToWhole(*skillId);
+      if (!wholeId || *wholeId < 1 || !IsValidField(NpcField::SkillGrade, *grade)) {
+        refuse(column);
+        continue;
+      }
+      record.SkillGrades[*wholeId] = static_cast<int>(*grade);
     }
     record.AttrMap.emplace();
     for (size_t n = 0; n < CsvAttributes().size(); ++n) {
-      (*record.AttrMap)[CsvAttributes()[n]] = cell(10 + kSkillCells + n).value_or(NpcData::kOwnValue);
+      const size_t column = 10 + kSkillCells + n;
+      const std::optional<double> value = number(column);
+      if (value && !std::isfinite(*value)) refuse(column);
+      (*record.AttrMap)[CsvAttributes()[n]] = value.value_or(NpcData::kOwnValue);
     }
-    read.records[static_cast<int>(*id)] = std::move(record);
+    if (refused) {
+      const std::string cell = shown(*refused);
+      return {.refusal = fmt::format("第{}行第{}列{}不可用：{}", line + 1, *refused + 1, names[*refused],
+                                     cell.empty() ? "空" : cell)};
+    }
+    read.records[*id] = std::move(record);
   }
   for (const auto& [cell, id] : placement) {
     if (!read.records.contains(id)) return {.refusal = fmt::format("CSV文件缺少已布阵的NPC {}", id)};

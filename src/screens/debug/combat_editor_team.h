@@ -21,6 +21,12 @@ struct EditorTeam {
   std::map<int, std::pair<int, int>> StarSkillMap;  // Slot 1 or 2 to skill id and level.
 };
 
+// The NPC's values that the editor's fields hold, and that a CSV line brings back.
+enum class NpcField { Quality, Level, Star, Scale, Color, Hue, SkillGrade };
+// Whether the field takes that value: what the editor paints red and refuses to save, the import refuses as well, so
+// that every team the editor writes can be loaded again.
+bool IsValidField(NpcField field, double value);
+
 // Letters, digits and underscores only, so that a name can never leave the team folder.
 bool checkTeamName(std::string_view name);
 
@@ -51,11 +57,13 @@ const std::array<Attribute, 19>& CsvAttributes();
 // The CSV text, a line per record in ascending id. A record that has no attribute overrides gets one of -1s first.
 std::string FormatCsv(EditorTeam& team);
 
-// The records of a CSV text, or why it is refused: a line whose id is no number, or a placed NPC that it lacks.
+// The records of a CSV text, or why it is refused, by line and column as a spreadsheet counts them: a line without an
+// id or a role of the table, a number that the editor's field would refuse or that is not finite; or a placed NPC that
+// it lacks. A cell that holds no number is absent, as the editor's fields read it.
 struct CsvRead {
   std::map<int, NpcData> records;
   std::string refusal;
 };
-CsvRead ParseCsv(std::string_view text, const std::map<int, int>& placement);
+CsvRead ParseCsv(std::string_view text, const std::map<int, int>& placement, const RoleTable& roles);
 
 }  // namespace tormelix::COMBAT_EDITOR_TEAM

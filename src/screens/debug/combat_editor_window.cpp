@@ -116,21 +116,21 @@ void clsWindow::Init() {
   const engine::Size screen = GetCProto().GetSize();
   Child<engine::Node>("panel").SetScale(std::min({1.0, screen.width / 1264, screen.height / 712}));
 
-  const auto whole = [](double low, double high) { return [=](double v) { return v >= low && v <= high; }; };
+  using COMBAT_EDITOR_TEAM::NpcField;
   fields_ = {
-      {.path = info("quality.edit"), .caption = info("quality"), .valid = whole(1, ROLE_QUALITY_MAX)},
-      {.path = info("level.edit"), .caption = info("level"), .valid = whole(1, kLevelTop)},
-      {.path = info("star.edit"), .caption = info("star"), .valid = whole(1, ROLE_STAR_MAX)},
-      {.path = info("scale.edit"), .caption = info("scale"), .valid = [](double v) { return v > 0 && v <= 10; }},
-      {.path = info("colour.edit1"), .caption = info("colour"), .valid = whole(0, 255)},
-      {.path = info("colour.edit2"), .caption = info("colour"), .valid = whole(0, 255)},
-      {.path = info("colour.edit3"), .caption = info("colour"), .valid = whole(0, 255)},
-      {.path = info("hue.edit"), .caption = info("hue"), .valid = whole(0, 360)},
+      {.path = info("quality.edit"), .caption = info("quality"), .rule = NpcField::Quality},
+      {.path = info("level.edit"), .caption = info("level"), .rule = NpcField::Level},
+      {.path = info("star.edit"), .caption = info("star"), .rule = NpcField::Star},
+      {.path = info("scale.edit"), .caption = info("scale"), .rule = NpcField::Scale},
+      {.path = info("colour.edit1"), .caption = info("colour"), .rule = NpcField::Color},
+      {.path = info("colour.edit2"), .caption = info("colour"), .rule = NpcField::Color},
+      {.path = info("colour.edit3"), .caption = info("colour"), .rule = NpcField::Color},
+      {.path = info("hue.edit"), .caption = info("hue"), .rule = NpcField::Hue},
   };
   for (int row = 1; row <= MAX_SKILL_COUNT; ++row) {
     fields_.push_back({.path = info(fmt::format("skill.skill{}.edit", row)),
                        .caption = info(fmt::format("skill.skill{}", row)),
-                       .valid = whole(0, 100)});
+                       .rule = NpcField::SkillGrade});
   }
 
   for (int row = 1; row <= MAX_SKILL_COUNT; ++row) SetVisible(info(fmt::format("skill.skill{}", row)), false);
@@ -339,7 +339,7 @@ void clsWindow::resetEditorStatus(bool forceMarked) {
 
 bool clsWindow::isFieldValid(const EditField& field) const {
   const std::optional<double> value = numberIn(GetLabelText(field.path));
-  return value && field.valid(*value);
+  return value && COMBAT_EDITOR_TEAM::IsValidField(field.rule, *value);
 }
 
 bool clsWindow::anyFieldChanged() const {
@@ -821,7 +821,8 @@ void clsWindow::importCSV() {
   const std::optional<std::string> text = ReadFile(COMBAT_EDITOR_TEAM::CsvFileOnDisk(curTeamName_));
   if (!text) return MSG_BOX::CreateTips("CSV文件尚未导出"), void();
   if (text->empty()) return MSG_BOX::CreateTips("CSV文件内容为空"), void();
-  const COMBAT_EDITOR_TEAM::CsvRead read = COMBAT_EDITOR_TEAM::ParseCsv(*text, team_.NpcIdTroopMap);
+  const COMBAT_EDITOR_TEAM::CsvRead read =
+      COMBAT_EDITOR_TEAM::ParseCsv(*text, team_.NpcIdTroopMap, GImport<RoleTable>());
   if (!read.refusal.empty()) return MSG_BOX::CreateTips(read.refusal), void();
   MSG_BOX::CreateTips("读取CSV文件");
   GPrint(fmt::format("npcDataMap\t{} records", read.records.size()));

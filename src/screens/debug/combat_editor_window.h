@@ -51,7 +51,7 @@ class clsWindow : public WINDOW_BASE::clsWindowBase {
   struct EditField {
     std::string path;
     std::string caption;  // The label whose text carries the "*" of a change.
-    std::function<bool(double)> valid;
+    COMBAT_EDITOR_TEAM::NpcField rule;
     std::string reference;
     bool changed = false;
   };

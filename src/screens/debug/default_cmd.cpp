@@ -13,6 +13,7 @@
 #include "screens/common/cmd.h"
 #include "screens/debug/console_code.h"
 #include "screens/debug/debug_ui.h"
+#include "screens/debug/gm_arguments.h"
 #include "ui/window/msg_box.h"
 
 namespace tormelix::DEFAULT_CMD {
@@ -41,7 +42,8 @@ Value valueOf(const Datum& datum) {
   return entries;
 }
 
-// Runs the text as console code. An error that it raises reaches the console's handler, and no note is shown.
+// Runs the text as console code. An error that it raises reaches the console's handler, and no note is shown; an
+// operation that refuses its argument shows its note instead of the success.
 void cdo(const std::string&, const CMD::Arguments& arguments) {
   const std::string* code = arguments.empty() ? nullptr : arguments[0].IfText();
   const std::optional<Datum> values = code ? CONSOLE_CODE::Run(*code) : std::nullopt;
@@ -89,7 +91,7 @@ void exitGame(const std::string&, const CMD::Arguments&) {
 void Init() {
   CMD::RegisterCommandFile("cmd/default_cmd", [](CMD::CmdTbl& table) {
     table["help"] = {.Func = help, .Desc = "显示所有命令"};
-    table["cdo"] = {.Func = cdo, .argtype = {"string"}, .argc = 1, .Desc = "客户端执行代码"};
+    table["cdo"] = {.Func = GM_ARGUMENTS::Checked(cdo), .argtype = {"string"}, .argc = 1, .Desc = "客户端执行代码"};
     table["sdo"] = {.Func = sdo, .argtype = {"string"}, .argc = 1, .Desc = "服务器端执行代码"};
     table["cup"] = {.Func = cup, .argtype = {"string"}, .Desc = "客户端更新文件"};
     table["exit"] = {.Func = exitGame, .Desc = "退出进程"};

@@ -14,21 +14,17 @@
 #include "screens/battle/newbie_battle.h"
 #include "screens/battle/setup/team_panel.h"
 #include "screens/common/cmd.h"
+#include "screens/debug/gm_arguments.h"
 
 namespace tormelix::FIGHT_CMD {
 namespace {
 
 constexpr int kMirrorSkills[] = {51007, 51012};
 
-std::optional<int> whole(const CMD::Arguments& arguments, size_t position) {
-  const double* number = position < arguments.size() ? arguments[position].IfNumber() : nullptr;
-  return number ? std::optional<int>(static_cast<int>(*number)) : std::nullopt;
-}
+using GM_ARGUMENTS::Checked;
+using GM_ARGUMENTS::WholeAt;
 
-std::optional<int64_t> seedOf(const CMD::Arguments& arguments) {
-  const std::optional<int> seed = whole(arguments, 1);
-  return seed ? std::optional<int64_t>(*seed) : std::nullopt;
-}
+std::optional<int64_t> seedOf(const CMD::Arguments& arguments) { return GM_ARGUMENTS::WideAt(arguments, 1); }
 
 // So that every test battle begins with the same ids and frame numbers.
 void resetCounters() {
@@ -55,9 +51,9 @@ void win(const std::string&, const CMD::Arguments&) {
 }
 
 void testBattle(const std::string&, const CMD::Arguments& arguments) {
-  resetCounters();
-  const int battleId = whole(arguments, 0).value_or(0);
+  const int battleId = WholeAt(arguments, 0).value_or(0);
   const std::optional<int64_t> seed = seedOf(arguments);
+  resetCounters();
   const auto panel = TEAM_PANEL::Create("test");
   EVENT::AddEventListener(nullptr, *panel, TEAM_PANEL::EVENT_EXIT_CONFIRM,
                           [battleId, seed](const TeamConfirmData& team) {
@@ -69,20 +65,21 @@ void testBattle(const std::string&, const CMD::Arguments& arguments) {
 }
 
 void mirrorBattle(const std::string&, const CMD::Arguments& arguments) {
+  const BattleId battleId(WholeAt(arguments, 0).value_or(0));
+  const std::optional<int64_t> seed = seedOf(arguments);
   resetCounters();
-  const BattleId battleId(whole(arguments, 0).value_or(0));
   const BattleRow* row = BATTLE::GetInfo(battleId);
   if (!row) return CMD::TellMe("battle is not existed");
   const std::vector<TeamId> teams(row->NPCTeam.begin(), row->NPCTeam.end());
   SKILL::SkillList skills;
   for (const int skillId : kMirrorSkills) skills.push_back(SKILL::CreateVirtualSkill(skillId, 1));
-  BATTLE::Start(battleId, BattleConfigId::Dev, TROOP::CreateByTeamIds(teams, skills), nullptr, seedOf(arguments));
+  BATTLE::Start(battleId, BattleConfigId::Dev, TROOP::CreateByTeamIds(teams, skills), nullptr, seed);
 }
 
 // The tag is typed in quote marks, as "Normal" or "Ace".
 void chart(const std::string&, const CMD::Arguments& arguments) {
   const std::string* tag = arguments.size() > 1 ? arguments[1].IfText() : nullptr;
-  NETWORK::Send(msg::gm::MakeChartWin{.planetId = whole(arguments, 0).value_or(0), .tag = tag ? *tag : ""},
+  NETWORK::Send(msg::gm::MakeChartWin{.planetId = WholeAt(arguments, 0).value_or(0), .tag = tag ? *tag : ""},
                 [](const msg::gm::MakeChartWin::Reply& reply) {
                   if (reply.ok && reply.taskSaveData) CHART_TASK::GetTask()->UpdateSaveData(*reply.taskSaveData);
                   CMD::TellMe(reply.ok ? "chart succeeded" : "chart failed");
@@ -95,14 +92,14 @@ void Init() {
   CMD::RegisterCommandFile("cmd/fight", [](CMD::CmdTbl& table) {
     table["killall"] = {.Func = killAll, .Desc = "kill all enemy"};
     table["win"] = {.Func = win, .Desc = "kill all enemy"};
-    table["b"] = {.Func = testBattle, .argtype = {"number", "number"}, .Desc = "start battle"};
-    table["nb"] = {.Func = mirrorBattle, .argtype = {"number", "number"}, .Desc = "start battle"};
+    table["b"] = {.Func = Checked(testBattle), .argtype = {"number", "number"}, .Desc = "start battle"};
+    table["nb"] = {.Func = Checked(mirrorBattle), .argtype = {"number", "number"}, .Desc = "start battle"};
     // The guide's first battle, under the configuration that the ladder fights with.
     table["newbiebattle"] = {
         .Func = [](const std::string&,
                    const CMD::Arguments&) { NEWBIE::NewbieBattleTest(static_cast<BattleConfigId>(2)); },
         .Desc = "start newbie first battle"};
-    table["chart"] = {.Func = chart, .argtype = {"number", "number"}, .Desc = "make chart win quickly"};
+    table["chart"] = {.Func = Checked(chart), .argtype = {"number", "number"}, .Desc = "make chart win quickly"};
   });
 }
 

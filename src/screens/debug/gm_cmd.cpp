@@ -5,15 +5,16 @@
 #include "player/user.h"
 #include "screens/common/cmd.h"
 #include "screens/common/shared_features.h"
+#include "screens/debug/gm_arguments.h"
 
 namespace tormelix::GM_CMD {
 namespace {
 
 using namespace msg::gm;
+using GM_ARGUMENTS::Checked;
 
 int whole(const CMD::Arguments& arguments, size_t position) {
-  const double* number = position < arguments.size() ? arguments[position].IfNumber() : nullptr;
-  return number ? static_cast<int>(*number) : 0;
+  return GM_ARGUMENTS::WholeAt(arguments, position).value_or(0);
 }
 
 std::string text(const CMD::Arguments& arguments, size_t position) {
@@ -33,9 +34,10 @@ void itemAdd(const std::string&, const CMD::Arguments& arguments) {
                 tellVerdict("additem", "item is not existed"));
 }
 
+// The note waits for the server's verdict: a name that it does not know, or too large an amount, adds nothing.
 void userPropAdd(const std::string&, const CMD::Arguments& arguments) {
-  CMD::TellMe("adduserprop");
-  NETWORK::Send(AddPropValue{.name = text(arguments, 0), .amount = whole(arguments, 1)});
+  NETWORK::Send(AddPropValue{.name = text(arguments, 0), .amount = GM_ARGUMENTS::WideAt(arguments, 1).value_or(0)},
+                tellVerdict("adduserprop", "user prop is not existed or amount invalid"));
 }
 
 void addRole(const std::string&, const CMD::Arguments& arguments) {
@@ -110,23 +112,26 @@ void clearDayData(const std::string&, const CMD::Arguments&) {
 
 void Init() {
   CMD::RegisterCommandFile("cmd/item", [](CMD::CmdTbl& table) {
-    table["itemadd"] = {.Func = itemAdd, .argtype = {"number", "number"}, .Desc = "item add"};
+    table["itemadd"] = {.Func = Checked(itemAdd), .argtype = {"number", "number"}, .Desc = "item add"};
   });
   CMD::RegisterCommandFile("cmd/user_prop", [](CMD::CmdTbl& table) {
-    table["userpropadd"] = {.Func = userPropAdd, .argtype = {"string", "number"}, .Desc = "user prop add"};
-    table["setstarskill"] = {.Func = setStarSkill, .argtype = {"number", "number"}, .Desc = "set star skill grade"};
+    table["userpropadd"] = {.Func = Checked(userPropAdd), .argtype = {"string", "number"}, .Desc = "user prop add"};
+    table["setstarskill"] = {
+        .Func = Checked(setStarSkill), .argtype = {"number", "number"}, .Desc = "set star skill grade"};
   });
   CMD::RegisterCommandFile("cmd/role", [](CMD::CmdTbl& table) {
-    table["addrole"] = {.Func = addRole, .argtype = {"number"}, .argc = 1, .Desc = "add role"};
-    table["setrolequality"] = {.Func = setRoleQuality, .argtype = {"number", "number"}, .Desc = "set role quality"};
-    table["setrolestar"] = {.Func = setRoleStar, .argtype = {"number", "number"}, .Desc = "set role star"};
-    table["setrolegrade"] = {.Func = setRoleGrade, .argtype = {"number", "number"}, .Desc = "set role grade"};
-    table["addroleitem"] = {.Func = addRoleItem, .argtype = {"number", "number"}, .Desc = "add role item"};
+    table["addrole"] = {.Func = Checked(addRole), .argtype = {"number"}, .argc = 1, .Desc = "add role"};
+    table["setrolequality"] = {
+        .Func = Checked(setRoleQuality), .argtype = {"number", "number"}, .Desc = "set role quality"};
+    table["setrolestar"] = {.Func = Checked(setRoleStar), .argtype = {"number", "number"}, .Desc = "set role star"};
+    table["setrolegrade"] = {.Func = Checked(setRoleGrade), .argtype = {"number", "number"}, .Desc = "set role grade"};
+    table["addroleitem"] = {.Func = Checked(addRoleItem), .argtype = {"number", "number"}, .Desc = "add role item"};
     table["setrolenpcskill"] = {
-        .Func = setRoleNpcSkill, .argtype = {"number", "number", "number"}, .Desc = "set role npc skill"};
+        .Func = Checked(setRoleNpcSkill), .argtype = {"number", "number", "number"}, .Desc = "set role npc skill"};
   });
   CMD::RegisterCommandFile("cmd/gameplay", [](CMD::CmdTbl& table) {
-    table["InvadeCmd"] = {.Func = invade, .argtype = {"number"}, .argc = 1, .Desc = "require colony enemy invade"};
+    table["InvadeCmd"] = {
+        .Func = Checked(invade), .argtype = {"number"}, .argc = 1, .Desc = "require colony enemy invade"};
     table["ClearEnemy"] = {.Func = clearEnemy, .Desc = "clear colony enemy"};
     table["ClearDayData"] = {.Func = clearDayData, .Desc = "clear colony DayData"};
   });

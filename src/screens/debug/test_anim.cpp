@@ -1,12 +1,20 @@
 #include "screens/debug/test_anim.h"
 
+#include <cmath>
+
 #include "engine/director.h"
+#include "screens/debug/gm_arguments.h"
 #include "screens/debug/trace_back_window.h"
 #include "ui/armature.h"
 
 namespace tormelix::TEST_ANIM {
 
-void SPEED(double speed) { GetDirector().SetTimeScale(speed); }
+void SPEED(double speed) {
+  // A clock that runs backwards undoes what the screens have set going, and one that is not finite loses it.
+  if (!std::isfinite(speed) || speed < 0)
+    throw GM_ARGUMENTS::Refusal(GM_ARGUMENTS::NeedNote("speed of 0 or more", 0, speed));
+  GetDirector().SetTimeScale(speed);
+}
 
 void ANIMATION() {
   const auto window = TRACE_BACK_WINDOW::Open("test animation");

@@ -4,7 +4,8 @@
 
 namespace tormelix::TEST_ANIM {
 
-// 1 is normal speed: every action, animation and timer runs that many times as fast.
+// 1 is normal speed: every action, animation and timer runs that many times as fast, and 0 stands them still. Refuses
+// (`GM_ARGUMENTS::Refusal`) a speed below 0 or not finite.
 void SPEED(double speed);
 // Opens a trace window that shows an armature idling.
 void ANIMATION();

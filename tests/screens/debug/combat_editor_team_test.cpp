@@ -3,6 +3,7 @@
 #include "base/json.h"
 #include "base/text.h"
 #include "content/tables/team_table.h"
+#include "core/import.h"
 #include "support/runtime_test.h"
 
 namespace tormelix::COMBAT_EDITOR_TEAM {
@@ -84,7 +85,15 @@ TEST(CombatEditorTeamTest, NamesAndTheTeamList) {
   EXPECT_FALSE(MatchesSearch("ab", "a("));  // Taken literally, not as a broken pattern.
 }
 
-TEST(CombatEditorTeamTest, TheCsvCarriesRecordsOutAndBack) {
+// The CSV's reading needs the role table.
+class CombatEditorCsvTest : public RuntimeTest {
+ protected:
+  CsvRead Parse(const std::string& text, const EditorTeam& team) {
+    return ParseCsv(text, team.NpcIdTroopMap, GImport<RoleTable>());
+  }
+};
+
+TEST_F(CombatEditorCsvTest, TheCsvCarriesRecordsOutAndBack) {
   EditorTeam team;
   team.NpcDataMap[1] = Npc(2101, {{21011, 1}, {21012, 1}});
   team.NpcDataMap[2] = Npc(2102, {});
@@ -104,7 +113,7 @@ TEST(CombatEditorTeamTest, TheCsvCarriesRecordsOutAndBack) {
   ASSERT_TRUE(team.NpcDataMap.at(1).AttrMap);
   EXPECT_EQ(team.NpcDataMap.at(1).AttrMap->size(), 19U);
 
-  const CsvRead read = ParseCsv(ReplaceAll(text, "\n", " \r\n"), team.NpcIdTroopMap);
+  const CsvRead read = Parse(ReplaceAll(text, "\n", " \r\n"), team);
   ASSERT_EQ(read.refusal, "");
   EXPECT_EQ(read.records.at(1).SkillGrades, team.NpcDataMap.at(1).SkillGrades);
   EXPECT_EQ(read.records.at(1).Color, (std::array{255, 128, 0}));
@@ -112,16 +121,49 @@ TEST(CombatEditorTeamTest, TheCsvCarriesRecordsOutAndBack) {
   EXPECT_EQ(read.records.at(2).AttrMap->at(Attribute::MaxHp), -1);
 }
 
-TEST(CombatEditorTeamTest, ACsvThatWouldBreakTheTeamIsRefused) {
+TEST_F(CombatEditorCsvTest, ACsvThatWouldBreakTheTeamIsRefused) {
   EditorTeam team;
   team.NpcDataMap[1] = Npc(2101, {});
   team.NpcDataMap[2] = Npc(2101, {});
   team.NpcIdTroopMap = {{7, 1}, {8, 2}};
   const std::vector<std::string> lines = Split(FormatCsv(team), "\n");
-  EXPECT_NE(ParseCsv(lines[0] + "\n" + lines[1] + "\n" + lines[2], team.NpcIdTroopMap).refusal, "");
-  EXPECT_NE(ParseCsv(FormatCsv(team) + "\nx" + lines[3].substr(1), team.NpcIdTroopMap).refusal, "");
+  EXPECT_NE(Parse(lines[0] + "\n" + lines[1] + "\n" + lines[2], team).refusal, "");
+  EXPECT_NE(Parse(FormatCsv(team) + "\nx" + lines[3].substr(1), team).refusal, "");
   // An empty line ends the records.
-  EXPECT_EQ(ParseCsv(FormatCsv(team) + "\n\nx", team.NpcIdTroopMap).records.size(), 2U);
+  EXPECT_EQ(Parse(FormatCsv(team) + "\n\nx", team).records.size(), 2U);
+}
+
+// What the editor's own fields refuse, and what no team file can hold, is refused by line and column; a cell without a
+// number stays absent, as the fields read it.
+TEST_F(CombatEditorCsvTest, ACellThatTheFieldsWouldRefuseIsRefusedWhereItStands) {
+  EditorTeam team;
+  team.NpcDataMap[1] = Npc(2101, {{21011, 1}});
+  team.NpcIdTroopMap = {{7, 1}};
+  const std::vector<std::string> lines = Split(FormatCsv(team), "\n");
+  const auto withCell = [&](size_t column, const std::string& text) {
+    std::vector<std::string> cells = Split(lines[2], ",");
+    cells[column] = text;
+    return Parse(fmt::format("{}\n{}\n{}", lines[0], lines[1], fmt::join(cells, ",")), team);
+  };
+  for (const auto& [column, text, refusal] : {
+           std::tuple{0, "0", "第3行第1列NPCId不可用：0"},
+           {1, "", "第3行第2列RoleId不可用：空"},
+           {1, "9999", "第3行第2列RoleId不可用：9999"},
+           {2, "0", "第3行第3列Level不可用：0"},
+           {3, " 0\r", "第3行第4列Star不可用：0"},
+           {4, "13", "第3行第5列Quality不可用：13"},
+           {5, "nan", "第3行第6列Hue不可用：nan"},
+           {6, "inf", "第3行第7列Scale不可用：inf"},
+           {7, "256", "第3行第8列ColorR不可用：256"},
+           {10, "21011=nan", "第3行第11列Skill1不可用：21011=nan"},
+           {10, "21011=101", "第3行第11列Skill1不可用：21011=101"},
+           {17, "-inf", "第3行第18列Defence不可用：-inf"},
+       }) {
+    EXPECT_EQ(withCell(column, text).refusal, refusal) << column << " " << text;
+  }
+  const CsvRead read = withCell(2, "abc");
+  ASSERT_EQ(read.refusal, "");
+  EXPECT_EQ(read.records.at(1).Level, 1);
 }
 
 }  // namespace

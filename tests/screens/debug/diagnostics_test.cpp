@@ -64,6 +64,18 @@ TEST_F(DiagnosticsTest, ConsoleCodeGivesWhatItReturnsAndReachesTheDevelopersOper
   Run("cdo SPEED(1)");
 }
 
+// A clock that runs backwards is refused before it reaches the engine; one that stands still is the developer's pause.
+TEST_F(DiagnosticsTest, ASpeedBelowZeroIsRefusedWithTheConsolesNote) {
+  for (const auto& [code, note] : {std::pair{"SPEED(-1)", "need speed of 0 or more for arg 1, but got number:-1"},
+                                   {"SPEED(0 - 0.5)", "need speed of 0 or more for arg 1, but got number:-0.5"}}) {
+    EXPECT_EQ(Run(fmt::format("cdo {}", code)), note);
+    EXPECT_EQ(GetDirector().GetTimeScale(), 1) << code;
+  }
+  EXPECT_EQ(Run("cdo SPEED(0)"), "success:{}");
+  EXPECT_EQ(GetDirector().GetTimeScale(), 0);
+  Run("cdo SPEED(1)");
+}
+
 // A reload stops the frame loop while the tables change under it; a broken table must not leave it stopped for good,
 // and a pause that was there before, such as the trace window's, is still there after.
 TEST_F(DiagnosticsTest, AReloadGivesBackTheFrameLoopAsItFoundIt) {
