@@ -77,7 +77,7 @@ TEST_F(PlayerHandlersTest, RaisingASkillCountsTowardItsTaskAndAchievement) {
   save.Level = 5;
   save.Role.at(1101).Level = 5;
   save.SkillPoint = 5;
-  save.ResourceMap[ResourceType::Gas] = 1'000'000;
+  save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS] = 1'000'000;
   save.StarSkillGrades[51001] = 1;
   save.TechPoint = 1000;
 
@@ -102,9 +102,9 @@ TEST_F(PlayerHandlersTest, StandInsBecomeWhatTheyStandFor) {
 
   const UserSaveData& save = player.save;
   EXPECT_TRUE(save.Role.contains(roleTypeId));
-  EXPECT_EQ(save.AmountOf(ResourceType::Gas), before.AmountOf(ResourceType::Gas) + 5);
+  EXPECT_EQ(save.AmountOf(ResourceType::mRESOURCE_TYPE_GAS), before.AmountOf(ResourceType::mRESOURCE_TYPE_GAS) + 5);
   EXPECT_EQ(save.Energy, before.Energy + 6);
-  EXPECT_EQ(save.AmountOf(ResourceType::DipperCoin), 7);
+  EXPECT_EQ(save.AmountOf(ResourceType::mRESOURCE_TYPE_BEIDOU), 7);
   EXPECT_EQ(save.TechPoint, 8);
   ItemCounts bag = before.Bag();
   bag.merge(GetRoleReplaceItemMap(tables.Get<RoleTable>().Role.At(roleTypeId)));

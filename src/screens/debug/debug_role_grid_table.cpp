@@ -41,7 +41,7 @@ void clsRoleGridTable::Init() {
   clsUIBase::Init();
   const double side = oci_.Camp == CONST::CAMP_ATTACK ? 1 : -1;
   for (const auto& [cellIndex, typeId] : oci_.RoleTypeIdMap) {
-    const int index = oci_.Type == Floor::Air ? cellIndex - GRID::kFloorCells : cellIndex;
+    const int index = oci_.Type == Floor::FLOOR_AIR ? cellIndex - GRID::kFloorCells : cellIndex;
     if (index < 1 || index > GRID::kFloorCells) continue;
     const auto [column, row] = IndexToGrid(index, oci_.Camp);
     engine::Widget& cell = cellAt(row, column);

@@ -254,7 +254,7 @@ void clsZodiac::confirmRestart() {
                       {.btn = MSG_BOX::BTN_OK + MSG_BOX::BTN_CANCEL, .msg = std::string(kResetNeedlessText)},
                       IfAlive(this,
                               [this](MSG_BOX::Answer answer) {
-                                if (answer == MSG_BOX::Answer::Ok) sendRestart();
+                                if (answer == MSG_BOX::Answer::EVENT_OK_CLICK) sendRestart();
                               }))
                       ->Show();
                 }));

@@ -50,7 +50,7 @@ TEST_F(HeroTest, ThePieceWindowAndTheStarUpResultFireTheirStepsAsTheyOpenAndClos
   LogIn([&](UserSaveData& save) {
     for (const auto& [item, count] : starUp.item)
       save.Item[item] = {.UserId = save.Id, .TypeId = item, .Amount = count};
-    save.ResourceMap[ResourceType::Gas] = starUp.gold + 100000;
+    save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS] = starUp.gold + 100000;
   });
   OpenHero();
   AwaitSteps({"UseEquip_5", "UseEquip6_1", "UseEquip4_1", "UseEquip_9", "UseEquip5", "UseEquip3"});
@@ -174,7 +174,8 @@ TEST_F(HeroTest, OneTouchCraftsAThreeDeepChainAndTakesItsWholePrice) {
   const int64_t price =
       ITEM::GetItemInfo(kPiece)->ManuRequirement->gold + ITEM::GetItemInfo(kGem)->ManuRequirement->gold;
   EXPECT_EQ(USER::GetPlayer().GetGold(), gas - price);
-  EXPECT_EQ(OnServer([](server::Context& c) { return c.save.AmountOf(ResourceType::Gas); }), gas - price);
+  EXPECT_EQ(OnServer([](server::Context& c) { return c.save.AmountOf(ResourceType::mRESOURCE_TYPE_GAS); }),
+            gas - price);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ void clsTeamConfigPanel::triggerFilter(Filter kind) {
 void clsTeamConfigPanel::registerChecks() {
   RegisterFilter(FILTER_ALL, "Hero", [this] {
     if (race_ != RACE_TYPE_HERO || plans_.CountHeroes(floor_) == 0) return;
-    const auto tip = floor_ == Floor::Ground ? "只能放置一个陆地英雄" : "只能放置一个空中英雄";
+    const auto tip = floor_ == Floor::FLOOR_GROUND ? "只能放置一个陆地英雄" : "只能放置一个空中英雄";
     ForEachInfoButton([tip](clsSoldierInfoButton& button) { button.SetTouchEnabled(false, tip); });
   });
   RegisterFilter(FILTER_GRID, "RoleIdMapEmpty", [this] {
