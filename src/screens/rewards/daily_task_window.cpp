@@ -215,7 +215,7 @@ void clsDailyTaskInfoWidget::claim(const DailyTaskRow& task) {
                       ids.push_back(id);
                       amounts.push_back(amount);
                     }
-                    TASK_HONOR_ITEM_WINDOW::Open(ids, amounts, TASK_HONOR_ITEM_WINDOW::TYPE_DAILY_TASK, task.Name);
+                    TASK_HONOR_ITEM_WINDOW::Open(ids, amounts, TASK_HONOR_ITEM_WINDOW::kTypeDailyTask, task.Name);
                   } else if (reply.err) {
                     if (task.TaskType == DailyTaskType::TimeWindow) {
                       if (reply.dailyTaskOfType1Num) user.SetDailyTaskOfType1NumList(*reply.dailyTaskOfType1Num);
