@@ -1,6 +1,6 @@
-// Two players, each with a home of their own, on one tormelix-server: they find each other in the rankings, talk in
-// both channels, meet on the ladder and in the colony, each in a client of its own; and neither can reach the other's
-// save.
+// Two players, each with a home of their own, on one tormelix-server, each in a client of its own: new, they meet in
+// the chat once one has bought its way to VIP 2; grown, they find each other in the rankings, talk in both channels,
+// meet on the ladder and in the colony; and neither can reach the other's save.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +15,7 @@
 #include "content/messages/colony.h"
 #include "content/messages/tian_ti.h"
 #include "drive/veteran.h"
+#include "server/crew/crew.h"
 #include "server/game/context.h"
 #include "server/ladder/ladder.h"
 #include "server/local_server.h"
@@ -170,17 +171,18 @@ void holdPlanet(server::Context& player) {
   handlers.Serve(SetTroop{defence}, player);
 }
 
-// What the two have grown to by the time that they meet: level 20, every hero, their ranks on the ladder, and Vega's
-// planet in the colony.
+// What the two have grown to some weeks later: level 20, every hero, ranks in the ladder's top 150 that they have
+// climbed to, and Vega's planet in the colony.
 void prepare(const std::string& dataDir) {
   server::LocalServer operatorSide({.dataDir = dataDir, .isStepped = true});
+  int firstFreeRank = server::kCrewSize + 1;
   for (const Commander& who : {kVega, kDeneb}) {
     operatorSide.EditPlayer(who.account, [&](server::Context& player) {
       drive::MakeVeteran(player, kLevel, 10109);
       for (auto& [typeId, hero] : player.save.Role) hero.Level = who.heroLevel;
       player.save.NickName = who.nickName;
       server::Ladder ladder(player);
-      ladder.Seat();
+      EXPECT_EQ(ladder.Seat(), firstFreeRank++) << who.account << " joins the ladder below the crew, after the other";
       // What the crew did while nobody was looking is done with now, not at the first look.
       ladder.CatchUp();
       ladder.Duel(player.save.Id, who.ladderRank, true, player.now);
@@ -197,13 +199,13 @@ msg::auth::UserLogin loginOf(int64_t accountId, const std::string& key) {
 TEST(TwoPlayers, MeetOnOneServerAndKeepTheirSavesApart) {
   const TempDir data;
   const TempDir homes;
+  // First as two new players, at VIP 0, as the README tells them to start.
   {
     const Server server(data.Path());
-    for (const Commander& who : {kVega, kDeneb}) {
-      EXPECT_EQ(
-          Program("tormelix-drive", driveArguments(homes, who, server, "register_" + who.account + ".drive")).Wait(),
-          0);
-    }
+    Program vega("tormelix-drive", driveArguments(homes, kVega, server, "newcomer_vega_one.drive"));
+    Program deneb("tormelix-drive", driveArguments(homes, kDeneb, server, "newcomer_deneb_two.drive"));
+    EXPECT_EQ(vega.Wait(), 0) << "Vega's first game";
+    EXPECT_EQ(deneb.Wait(), 0) << "Deneb's first game";
   }
   prepare(data.Path());
   {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <climits>
-#include <set>
 
 #include "base/state_machine.h"
 #include "content/name_check.h"
 #include "core/import.h"
 #include "core/timer.h"
 #include "engine/action.h"
+#include "engine/director.h"
 #include "engine/input.h"
 #include "engine/widgets/scroll_view.h"
 #include "net/connection.h"
@@ -46,8 +46,7 @@ struct State {
   State(const State&) = delete;  // It points into itself.
   State& operator=(const State&) = delete;
 
-  MessageList _allMessageList;  // The newest 50, oldest first.
-  std::set<int64_t> listedIds;
+  MessageList _allMessageList;                               // The newest 50 of each channel, oldest first.
   MessageList _allWorldMessageList, _allPrivateMessageList;  // Newest first.
   // Arrivals collect in the receiving buffer while the screen side is busy.
   MessageList _netCacheMessageListI, _netCacheMessageListII;
@@ -70,10 +69,15 @@ void sortMessageList(MessageList& list) {
                            [](const ChatMessage& message) { return message.Msg.Time.value_or(0); });
 }
 
+bool isSameChannel(const ChatMessage& one, const ChatMessage& other) { return one.IsWorld() == other.IsWorld(); }
+
+// Each channel keeps its newest 50, so that a busy world channel never pushes a private line out.
 void trimMessageList(MessageList& list) {
   if (list.size() <= static_MaxNum) return;
   sortMessageList(list);
-  list.resize(static_MaxNum);
+  size_t world = 0, privates = 0;
+  std::erase_if(list,
+                [&](const ChatMessage& message) { return ++(message.IsWorld() ? world : privates) > static_MaxNum; });
 }
 
 bool receiveMessageEx(MessageList& list, const ChatMessage& message) {
@@ -109,15 +113,18 @@ void handOnIfIdle() {
   s.client.ProcessEvent({.Name = "RecvCache", .list = switchNetCache()});
 }
 
-// The shown tab was left, or the tabs were opened: the replay covers both channels.
+// What a tab replays when it is entered. A line that has dropped out is forgotten with its id, so that it is taken
+// again when the server's history repeats it.
 void remember(const ChatMessage& message) {
-  State& s = state();
-  if (!s.listedIds.insert(message.MsgId).second) return;
+  MessageList& list = state()._allMessageList;
+  if (holds(list, message.MsgId)) return;
   // The loader hands messages on newest first, so the list is kept in time order and loses its oldest.
-  MessageList& list = s._allMessageList;
   const auto later = [](const ChatMessage& message) { return std::pair(message.Msg.Time.value_or(0), message.MsgId); };
   list.insert(std::ranges::upper_bound(list, later(message), {}, later), message);
-  if (list.size() > static_MaxNum) list.erase(list.begin());
+  const auto ofItsChannel = [&](const ChatMessage& held) { return isSameChannel(held, message); };
+  if (static_cast<size_t>(std::ranges::count_if(list, ofItsChannel)) > static_MaxNum) {
+    list.erase(std::ranges::find_if(list, ofItsChannel));
+  }
 }
 
 void loadOneFrame();
@@ -307,9 +314,10 @@ void clsChatWindow::Init() {
   initTabs();
 
   // They go with the panel's release.
-  HOOK::AddHook(OnReceive, kHookKey, [this](const ChatMessage& message) { addRow(message); });
+  watchPresses();
+  HOOK::AddHook(OnReceive, kHookKey, [this](const ChatMessage& message) { changeRow(message, true); });
   HOOK::AddHook(OnDeleteRedundant, kHookKey,
-                [this](const MessageList&, const ChatMessage& message) { removeRow(message.MsgId); });
+                [this](const MessageList&, const ChatMessage& message) { changeRow(message, false); });
   HOOK::AddHook(TalkToPrivate, kHookKey, [this](int64_t id, const std::string& name) { talkTo(id, name); });
   REDDOT::InitUIObj(*this, kPrivateDot);
   AddEventListener(NETWORK::GetClientHostByTag(NETWORK::DEFAULT_SERVER_TAG, true), NETWORK::EVENT_ON_HOST_CONNECTED,
@@ -389,6 +397,7 @@ void clsChatWindow::onTabActive(bool isWorld) {
 }
 
 void clsChatWindow::onTabInactive() {
+  heldRowChanges_.clear();
   for (auto& [msgId, row] : std::exchange(rows_, {})) {
     row->RemoveFromParent();
     row->Release();
@@ -443,6 +452,52 @@ void clsChatWindow::talkTo(int64_t id, std::string name) {
   SetLabelText("panel.private_panel.name", name);
   talkTo_ = {id, std::move(name)};
   if (tabs_->GetFocused() != privateTab_.get()) tabs_->SelectTab(*privateTab_);
+}
+
+// A node over the list hears its touches before the rows do, and lets them through.
+void clsChatWindow::watchPresses() {
+  engine::Widget& list = Child("panel.msg_panel.scrollview");
+  const auto watcher = GetDirector().Make<engine::Node>();
+  list.GetParent()->AddChild(watcher, list.GetZOrder() + 1);
+  const auto released = [this](engine::Touch&) { letRowsGo(); };
+  watcher->AddTouchListener({.covers = [&list](engine::Vec2 point) { return list.HitTest(point); },
+                             .began =
+                                 [this](engine::Touch&) {
+                                   isListPressed_ = true;
+                                   return true;
+                                 },
+                             .ended = released,
+                             .cancelled = released});
+}
+
+// A new row goes on top and pushes the others down, and a dropped one takes its place away: under a finger that
+// would move the row that it pressed.
+void clsChatWindow::changeRow(const ChatMessage& message, bool isAdded) {
+  if (!isListPressed_ && heldRowChanges_.empty()) return isAdded ? addRow(message) : removeRow(message.MsgId);
+  heldRowChanges_.emplace_back(message, isAdded);
+}
+
+// The row that was pressed has its tap first: what waited comes on a later frame, as many rows a frame as the loader
+// brings.
+void clsChatWindow::letRowsGo() {
+  isListPressed_ = false;
+  if (heldRowChanges_.empty() || rowRelease_) return;
+  rowRelease_ = TIMER::ObjCallOnce(this, 0, [this] {
+    rowRelease_ = {};
+    if (isListPressed_) return;
+    size_t added = 0;
+    while (!heldRowChanges_.empty() && added < kRowsAFrame) {
+      const auto [message, isAdded] = heldRowChanges_.front();
+      heldRowChanges_.erase(heldRowChanges_.begin());
+      if (isAdded) {
+        addRow(message);
+        ++added;
+      } else {
+        removeRow(message.MsgId);
+      }
+    }
+    letRowsGo();
+  });
 }
 
 void clsChatWindow::addRow(const ChatMessage& message) {

@@ -5,6 +5,7 @@
 
 #include "content/messages/im.h"
 #include "core/hook.h"
+#include "core/timer.h"
 #include "screens/social/chat_rows.h"
 #include "ui/widget/editor_with_cursor.h"
 #include "ui/widget/tab.h"
@@ -51,6 +52,9 @@ class clsChatWindow : public UI_BASE::clsUIBase {
   EDITOR_WITH_CURSOR::clsEditorWithCursor::FieldCb sendOnEnter(bool isWorld);
   void sendMessage(bool isWorld);
   void talkTo(int64_t id, std::string name);
+  void watchPresses();
+  void changeRow(const ChatMessage& message, bool isAdded);
+  void letRowsGo();
   void addRow(const ChatMessage& message);
   void removeRow(int64_t msgId);
   void refreshList();
@@ -62,6 +66,10 @@ class clsChatWindow : public UI_BASE::clsUIBase {
   std::optional<std::pair<int64_t, std::string>> talkTo_;
   bool isCoolingDown_ = false;
   std::map<int64_t, std::shared_ptr<clsChatListCommonWidget>> rows_;
+  // While the list is pressed its rows stay where they are; what came meanwhile waits, in order.
+  bool isListPressed_ = false;
+  std::vector<std::pair<ChatMessage, bool>> heldRowChanges_;
+  TIMER::TimerKey rowRelease_;
   std::shared_ptr<TAB::clsTabController> tabs_;
   std::shared_ptr<TAB::clsTab> worldTab_, privateTab_;
   std::shared_ptr<EDITOR_WITH_CURSOR::clsEditorWithCursor> worldInput_, privateInput_;

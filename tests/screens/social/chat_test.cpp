@@ -2,6 +2,8 @@
 
 #include "content/tables/text_filter_table.h"
 #include "core/import.h"
+#include "core/time.h"
+#include "drive/target.h"
 #include "engine/director.h"
 #include "engine/input.h"
 #include "screens/common/features.h"
@@ -160,6 +162,70 @@ TEST_F(ChatSendTest, AVipOnePlayerTalksPrivatelyButNotInTheWorld) {
   EXPECT_EQ(send(true, "大家好"), fmt::format("VIP{}以上才能发言", CHAT_VIP));
   talkTo(server::kFirstCommanderId, "舰长");
   EXPECT_EQ(send(false, "你好"), "sent");
+}
+
+// Lines of the world channel from others, each newer than the last, as the server pushes them.
+void pushWorldLines(int count, std::string_view sender = "星海来客") {
+  const int64_t now = TIME::GetTimeNow();
+  for (int line = 1; line <= count; ++line) {
+    OnReceiveMSG({.msgId = now * 1000 + 500 + line,
+                  .from = {.Id = 777, .Name = std::string(sender), .Icon = 3, .Level = 30, .VipLevel = 2},
+                  .to = {.Channel = mIM_CHANNEL_TYPE_WORLD},
+                  .msg = {.Content = fmt::format("{}的第{}句", sender, line), .Time = now + line}});
+  }
+}
+
+size_t countWorldLines() { return std::ranges::count_if(GetAllMessageList(), &ChatMessage::IsWorld); }
+
+bool holdsLine(std::string_view content) {
+  return std::ranges::any_of(GetAllMessageList(),
+                             [&](const ChatMessage& message) { return message.Msg.Content == content; });
+}
+
+TEST_F(ChatSendTest, APrivateLineOutlastsAnyNumberOfWorldLines) {
+  open();
+  talkTo(server::kFirstCommanderId, "舰长");
+  EXPECT_EQ(send(false, "借问一句"), "sent");
+  Wait("ui_chat_private_list[借问一句]:panel");
+  Tap("ui_chat_panel:panel.checkbox_world");
+  pushWorldLines(60);
+  Wait("ui_chat_list[星海来客的第60句]:panel");
+  Settle();
+  EXPECT_EQ(countWorldLines(), static_MaxNum) << "the world keeps its newest fifty";
+  EXPECT_TRUE(holdsLine("借问一句"));
+
+  Tap("ui_chat_panel:panel.checkbox_private");
+  Wait("ui_chat_private_list[借问一句]:panel");
+  Shot("chat_private_after_world.png");
+
+  // The server's history repeats the line when the panel opens again.
+  Tap("ui_chat_panel:panel.btn_close");
+  WaitGone("ui_chat_panel:");
+  FEATURES::Open(MAIN_PANEL::kChatWidget, *holder_, [] {});
+  Wait("ui_chat_panel:panel.btn_close");
+  Settle();
+  Tap("ui_chat_panel:panel.checkbox_private");
+  Wait("ui_chat_private_list[借问一句]:panel");
+}
+
+TEST_F(ChatSendTest, ARowUnderAPressStaysUntilTheTouchEnds) {
+  open();
+  pushWorldLines(2, "甲");
+  pushWorldLines(1, "乙");
+  constexpr std::string_view kPressed = "ui_chat_list[甲的第2句]:panel.headicon";
+  Wait(kPressed);
+  Settle();
+  const engine::Vec2 point = *drive::Target(kPressed).Reach(GetDirector());
+  GetDirector().GetInput().TouchBegan(point);
+  Frames(1);
+  pushWorldLines(3, "丙");
+  Frames(10);
+  EXPECT_EQ(drive::Target(kPressed).Place(GetDirector()), point);
+  EXPECT_FALSE(IsShown("ui_chat_list[丙的第3句]:panel")) << "the new lines wait for the touch to end";
+  GetDirector().GetInput().TouchEnded(point);
+  Wait("ui_chat_info:panel.btn_private");
+  EXPECT_EQ(TextOf("ui_chat_info:panel.name"), "甲");
+  Wait("ui_chat_list[丙的第3句]:panel");
 }
 
 TEST_F(ChatSendTest, OnceTheFreeLinesAreUsedALineNeedsTheGasInHand) {
