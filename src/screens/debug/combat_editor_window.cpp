@@ -642,7 +642,7 @@ void clsWindow::updateUITeamFileList() {
   for (const std::string& entry : entries) {
     if (!COMBAT_EDITOR_TEAM::MatchesSearch(entry, search)) continue;
     const std::string name = COMBAT_EDITOR_TEAM::TeamNameOfEntry(fmt::format("autocode/team/{}", entry));
-    const auto button = GetDirector().Make<engine::Button>("res/publish/ui/hero/char_upgrade_bg.png");
+    const auto button = GetDirector().Make<engine::Button>("publish/ui/hero/char_upgrade_bg.png");
     button->SetName(fmt::format("team_{}", name));
     button->SetTextStyle({.font = {.size = 22}, .outlineWidth = 2});
     button->SetText(name);

@@ -83,7 +83,7 @@ clsConstellation::clsConstellation(SCENE::clsScene& scene, OCI oci)
 void clsConstellation::Init() {
   clsUIBase::Init();
   GUIDE_ANCHORS::Register(*this);
-  const auto background = AUTO_SCROLL_BG::Create("res/publish/map/main_bg.png");
+  const auto background = AUTO_SCROLL_BG::Create("publish/map/main_bg.png");
   background->SetVelocity(kScreenDrift.x, kScreenDrift.y);
   background->AddTo(scene_.GetCProto(), -1);
   background->SetPosition(GetDirector().GetVisibleSize().Center());

@@ -76,7 +76,7 @@ void clsTeamConfigPanel::Init() {
 void clsTeamConfigPanel::Show(double transitionSeconds) {
   scene_ = New<SCENE::clsScene>();
   SCENE::PushScene(*scene_, transitionSeconds);
-  background_ = AUTO_SCROLL_BG::Create("res/publish/map/main_bg.png");
+  background_ = AUTO_SCROLL_BG::Create("publish/map/main_bg.png");
   background_->SetPosition({CONST::VISIBLE_WIDTH() / 2, CONST::VISIBLE_HEIGHT() / 2});
   background_->AddTo(scene_->Canvas(SCENE::CANVAS_BG));
   AddTo(scene_->Canvas(SCENE::CANVAS_MAIN));

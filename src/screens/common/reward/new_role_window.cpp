@@ -31,7 +31,7 @@ constexpr int kTipTag = 100;
 
 const RoleRow& roleRow(int roleTypeId) { return GImport<RoleTable>().Role.At(roleTypeId); }
 
-std::string heroIcon(std::string_view name) { return fmt::format("res/publish/ui/hero/{}.png", name); }
+std::string heroIcon(std::string_view name) { return fmt::format("publish/ui/hero/{}.png", name); }
 
 }  // namespace
 
