@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/fields.h"
-#include "base/value.h"
 
 namespace tormelix {
 
@@ -73,8 +72,8 @@ struct LostRuinsData {
                   PlayLogList, StatusMap, EventData, SyncTime)
 };
 
-// Merges a reply's `RetData` into the event: a field that the event lacks takes the new value, one of the same type
-// is replaced, and one of another type keeps its value. Fields that `RetData` does not name stay.
-void MergeEventData(LostRuinsEventData& event, const Value& retData);
+// Merges a reply's `RetData` into the event: each field that it gives takes the place of the event's, and the fields
+// that it leaves out stay. A field of another form never gets this far: the reply's decoding skips it.
+void MergeEventData(LostRuinsEventData& event, const LostRuinsEventData& retData);
 
 }  // namespace tormelix

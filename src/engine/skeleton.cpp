@@ -187,9 +187,10 @@ void Skeleton::Draw(Renderer& renderer, const DrawContext& context) const {
     Paint paint = PaintFor(context);
     if (replacement && replacement->paint == ImagePaint::Own) {
       paint.shader = nullptr;
-      paint.color = Color{255, 255, 255, paint.color.a};
+      paint.color = Color{255, 255, 255, paint.color.a} * Color{255, 255, 255, bones[i].color.a};
+    } else {
+      paint.color = paint.color * bones[i].color;
     }
-    paint.color = paint.color * bones[i].color;
     paint.color.a = static_cast<uint8_t>(std::lround(paint.color.a * opacity));
     if (bones[i].additive) paint.blend = Blend::Add;
     const SkeletonData::Image& image = replacement ? replacement->image : bones[i].images[shown];

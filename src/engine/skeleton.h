@@ -53,7 +53,7 @@ class Skeleton : public Node {
   // Where a bone is just now in the skeleton's own space, if there is such a bone.
   std::optional<Vec2> GetBonePosition(std::string_view bone) const;
   // How a replaced picture is painted: as the rest of the figure, or in its own colours, untouched by the figure's
-  // shader and tint, for a mark that must keep its meaning on a recoloured figure.
+  // shader and tint and by the bone's own colour, for a mark that must keep its meaning on a recoloured figure.
   enum class ImagePaint { Figure, Own };
   // Shows a picture, centred on the bone, wherever the animations show one of the bone's own. Throws if there is no
   // such bone.

@@ -99,9 +99,9 @@ void Init() {
 }
 
 void Send(std::string_view moduleName, std::string_view actionName, int channelId, ReplyCallback onReply,
-          Value::Array arguments, FailureCallback onFailure) {
+          Value::Array arguments, FailureCallback onFailure, Mask mask) {
   GPrintf("Network Send module:{} action:{}", moduleName, actionName);
-  const std::function<void()> unlock = onReply ? lockUntilReply() : nullptr;
+  const std::function<void()> unlock = onReply && mask == Mask::Masked ? lockUntilReply() : nullptr;
   auto complete = [unlock, onReply = std::move(onReply), onFailure = std::move(onFailure)](bool success,
                                                                                            const Value& reply) {
     if (unlock) unlock();

@@ -15,12 +15,16 @@ void Init();
 using ReplyCallback = std::function<void(const Value& reply)>;
 using FailureCallback = std::function<void()>;
 
+// Whether a request with a reply handler locks the screen until the answer. What a closing window hands in, whose
+// answer the player need not wait for, goes `Unmasked`.
+enum class Mask { Masked, Unmasked };
+
 // Asks the server to run one action. The request waits while the link is down, and takes effect once.
 //
 // With `onReply`, a loading mask locks the screen until the answer. `onReply` runs for the code SUCCESS, and before the
 // reply's changes are applied to the player. For any other code the player is shown a box, and `onFailure` runs.
 void Send(std::string_view moduleName, std::string_view actionName, int channelId, ReplyCallback onReply,
-          Value::Array arguments, FailureCallback onFailure = {});
+          Value::Array arguments, FailureCallback onFailure = {}, Mask mask = Mask::Masked);
 
 // Lets the server call a function. Nothing else can be reached by a push.
 using PushHandler = std::function<void(const Value::Array& arguments)>;

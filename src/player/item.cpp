@@ -30,7 +30,8 @@ bool clsItem::Use(int count) {
 
 bool clsItem::Sell(int count) {
   if (!take(count)) return false;
-  NETWORK::Send(msg::item::Sell{.typeId = GetTypeId(), .count = count});
+  // A refusal's reply brings back the true count.
+  SendUnlessRefused(msg::item::Sell{.typeId = GetTypeId(), .count = count}, [](const auto&) {});
   return true;
 }
 

@@ -2,8 +2,10 @@
 // another player's, or made for one battle. Its fighting values are computed from the role table on demand.
 //
 // Spending on a hero is optimistic: the cost leaves the client's stock at once, and the reply sets the true amounts.
+// When the server refuses, the player is told why and the hero goes back to what it was.
 #pragma once
 
+#include "content/rules/role_upgrade.h"
 #include "content/save_data.h"
 #include "content/tables/role_table.h"
 #include "player/auto_binding.h"
@@ -117,14 +119,14 @@ class clsRole : public CHAR::clsChar, public AUTOBIND::Bound {
 
   // Growing one of the player's own heroes. Each answers false, and changes nothing, when it cannot be paid for.
 
-  // Shows the new level at once; `Expup` then hands in the items that gave the experience.
+  // Shows the new level at once; `Expup` then hands in the items that gave the experience, from `before`.
   void AddExp(int64_t exp);
-  bool Expup(const ItemCounts& items);
-  // Asks the player first, and answers true once it has asked.
+  bool Expup(const ItemCounts& items, LevelProgress before);
+  // Asks the player first, and answers true once it has asked. `onSuccess` runs once the server has agreed.
   bool Starup(const std::function<void()>& onItemShort = {}, std::function<void()> onSuccess = {});
   bool CheckQualityup() const;
-  // Uses up the pieces that it wears.
-  bool Qualityup();
+  // Uses up the pieces that it wears. `onDone` runs once the server has agreed, `onRefused` once the pieces are back.
+  bool Qualityup(std::function<void()> onDone = {}, std::function<void()> onRefused = {});
   // The gas that raises a skill by one grade; none for a skill that it lacks, and at the top grade.
   std::optional<int64_t> GetSkillGradeupRequirement(int skillTypeId) const;
 

@@ -8,6 +8,7 @@
 #include "net/network.h"
 #include "player/item.h"
 #include "player/role.h"
+#include "player/server_data.h"
 #include "player/user.h"
 #include "ui/window/msg_box.h"
 
@@ -35,9 +36,17 @@ void clsRole::AddExp(int64_t exp) {
   SetExp(reached.exp);
 }
 
-bool clsRole::Expup(const ItemCounts& items) {
+bool clsRole::Expup(const ItemCounts& items, LevelProgress before) {
   if (!pay({.item = items})) return false;
-  NETWORK::Send(msg::role::Expup{.roleTypeId = GetTypeId(), .items = items});
+  // The feeding window closes as it hands them in, so the screen is not held for the answer. A refusal has changed
+  // nothing on the server, and its reply brings back the true stock of items.
+  const auto putBack = IfAlive(this, [this, before] {
+    SetLevel(before.level);
+    SetExp(before.exp);
+  });
+  SendUnlessRefused(
+      msg::role::Expup{.roleTypeId = GetTypeId(), .items = items}, [](const auto&) {}, putBack,
+      NETWORK::Mask::Unmasked);
   return true;
 }
 
@@ -48,9 +57,15 @@ bool clsRole::Starup(const std::function<void()>& onItemShort, std::function<voi
   // A reply may change the stock while the box is open, so paying checks again.
   const auto starUp = [this, cost, onSuccess = std::move(onSuccess)] {
     if (!pay(*cost)) return;
+    const int star = GetStar();
     AddStar(1);
-    NETWORK::Send(msg::role::Starup{GetTypeId()});
-    if (onSuccess) onSuccess();
+    // The effect and the result wait for the server, so that a refused star is never celebrated.
+    SendUnlessRefused(
+        msg::role::Starup{GetTypeId()},
+        [onSuccess](const auto&) {
+          if (onSuccess) onSuccess();
+        },
+        IfAlive(this, [this, star] { SetStar(star); }));
   };
   MSG_BOX::Ask(fmt::format("您确定要花费{}燃气进行蜕变吗？", cost->gold), IfAlive(this, starUp));
   return true;
@@ -61,12 +76,25 @@ bool clsRole::CheckQualityup() const {
   return cost && CheckRequirement(USER::GetPlayer(), *cost) && IsFullyEquipped(GetTables(), Snapshot());
 }
 
-bool clsRole::Qualityup() {
+bool clsRole::Qualityup(std::function<void()> onDone, std::function<void()> onRefused) {
   if (!CheckQualityup()) return false;
   ConsumeRequirement(USER::GetPlayer(), GetConfig().QualityupRequirement.At(GetQuality()));
+  const RoleSaveData before = Snapshot();
   while (!equipmentList_.empty()) TakeOff(equipmentList_.begin()->first);
   AddQuality(1);
-  NETWORK::Send(msg::role::Qualityup{GetTypeId()});
+  // A refused evolution keeps the pieces: they are worn again before the quality goes back, so that what follows the
+  // quality finds them.
+  const auto putBack = IfAlive(this, [this, before, onRefused = std::move(onRefused)] {
+    for (const auto& [slot, piece] : before.Equipment) Wear(piece);
+    SetQuality(before.Quality);
+    if (onRefused) onRefused();
+  });
+  SendUnlessRefused(
+      msg::role::Qualityup{GetTypeId()},
+      [onDone = std::move(onDone)](const auto&) {
+        if (onDone) onDone();
+      },
+      putBack);
   return true;
 }
 

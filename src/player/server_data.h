@@ -44,14 +44,14 @@ bool ShowRefusal(const Value& reply);
 // refuses, as well as for a failed reply.
 template <Request Message>
 void SendUnlessRefused(const Message& message, std::function<void(const typename Message::Reply&)> onDone,
-                       NETWORK::FailureCallback onFailure = {}) {
+                       NETWORK::FailureCallback onFailure = {}, NETWORK::Mask mask = NETWORK::Mask::Masked) {
   const auto onReply = [onDone = NETWORK::Decoding<Message>(std::move(onDone)), onFailure](const Value& reply) {
     if (!IsRefusal(reply)) return onDone(reply);
     // Undone first, so that the reason shows where the player is left rather than on a scene that goes.
     if (onFailure) onFailure();
     ShowRefusal(reply);
   };
-  NETWORK::Send(Message::kModule, Message::kAction, 0, onReply, ArgumentsOf(message), std::move(onFailure));
+  NETWORK::Send(Message::kModule, Message::kAction, 0, onReply, ArgumentsOf(message), std::move(onFailure), mask);
 }
 
 }  // namespace tormelix

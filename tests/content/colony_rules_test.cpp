@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/codec.h"
+#include "base/json.h"
 #include "content/rules/colony.h"
 #include "content/tables/battle_table.h"
 #include "content/tables/team_table.h"
@@ -12,7 +14,7 @@ using COLONY_RULES::CountRewardData;
 
 ColonyDefenderTable OnePlanet(int income) {
   ColonyDefenderTable table;
-  table.Config["CountTime"] = {Value(600)};
+  table.Config.CountTime.Value = 600;
   table.Planet[1] = {.IconName = "planet_1", .GoldIncome = income};
   return table;
 }
@@ -45,8 +47,8 @@ TEST(ColonyRules, TheTablesRulesAreThoseGiven) {
     EXPECT_EQ(row.PillageLimit, 7020);
   }
   EXPECT_TRUE(table.LevelData.Find(100));
-  EXPECT_EQ(table.InvadeHours(), (std::vector{18, 22}));
-  EXPECT_DOUBLE_EQ(table.PillageRate(), 0.05);
+  EXPECT_EQ(table.Config.InvadeTime.Value, (std::vector{18, 22}));
+  EXPECT_DOUBLE_EQ(table.Config.PillageRate.Value, 0.05);
   for (const ColonyEnemyType invader : {ColonyEnemyType::ENEMY_TYPE_NPC, ColonyEnemyType::ENEMY_TYPE_USER}) {
     EXPECT_DOUBLE_EQ(COLONY_RULES::InvadeRate(table, invader, 3, 7, 9, 0, 9), 0.5);
     EXPECT_DOUBLE_EQ(COLONY_RULES::InvadeRate(table, invader, 0, 0, 0, 2, 0), 0.5 * std::pow(0.7, std::pow(2, 1.2)));
@@ -61,6 +63,38 @@ TEST(ColonyRules, TheTablesRulesAreThoseGiven) {
     EXPECT_EQ(npc.Level, planet.Grade);
     ASSERT_TRUE(tables.Get<BattleTable>().GetInfo(npc.BattleId)) << planetId;
   }
+}
+
+// A setting that is missing or of the wrong form stops the load; only the main planet's place may be left out.
+TEST(ColonyRules, TheSettingsAreReadStrictly) {
+  const Value config = JSON::Decode(R"({"ControlDirect": {"Value": 1}, "CountTime": {"Value": 600},
+      "InfoSize": {"Value": 10}, "InvadeTime": {"Value": [18, 22]}, "MainIconName": {"Value": "own"},
+      "MainScale": {"Value": 1.5}, "PerspD": {"Value": 600}, "PerspPhi": {"Value": 45}, "PerspR": {"Value": 1000},
+      "PerspTheta": {"Value": -90}, "PillageRate": {"Value": 0.05}})");
+  const ColonyConfig read = DecodeAs<ColonyConfig>(config);
+  EXPECT_EQ(read.InfoSize.Value, 10);
+  EXPECT_FALSE(read.MainPos) << "the view's own place stands in";
+
+  const struct {
+    std::string_view key;
+    Value value;  // Nil leaves the row out.
+  } refused[] = {{"InfoSize", Value()},
+                 {"MainIconName", Value()},
+                 {"CountTime", Value("600")},
+                 {"CountTime", Value(0)},
+                 {"InvadeTime", Value::Array{22, 18}},
+                 {"MainPos", Value::Array{1}},
+                 {"PillageRate", Value(5)},
+                 {"Unknown", Value(1)}};
+  for (const auto& [key, value] : refused) {
+    Value::Map rows;
+    for (const auto& [name, row] : config.AsMap()) {
+      if (name.AsString() != key) rows.emplace_back(name, row);
+    }
+    if (!value.IsNil()) rows.emplace_back(std::string(key), Value::Map{{"Value", value}});
+    EXPECT_THROW(DecodeAs<ColonyConfig>(Value(rows)), Error) << key;
+  }
+  EXPECT_EQ(Tables().Get<ColonyDefenderTable>().GetConfigValue("MainPos"), Value(Value::Array{-26, 180}));
 }
 
 TEST(ColonyRules, InvasionsComeAtTheNextHourOfTheTable) {

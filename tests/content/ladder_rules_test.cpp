@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/codec.h"
+#include "base/json.h"
+#include "content/messages/tian_ti.h"
 #include "content/rules/ladder.h"
 #include "content/tables/battle_table.h"
 #include "content/tables/item_table.h"
@@ -13,6 +16,22 @@ TEST(LadderRules, TheOwnMapKeepsTheOwnRankAtItsPlace) {
   EXPECT_EQ(LADDER::FirstRankOnMap(140), 1);
   EXPECT_EQ(LADDER::FirstRankOnMap(141), 2);
   EXPECT_EQ(LADDER::FirstRankOnMap(3001), 3001 - 139);
+}
+
+// A record's VIP level comes as a number or as its text; what is neither reads as none, and costs no other field.
+TEST(LadderRules, ARecordsVipLevelIsReadOnceFromEitherForm) {
+  const struct {
+    Value vip;
+    int level;
+  } cases[] = {{Value(3), 3}, {Value("4"), 4}, {Value(2.0), 2}, {Value("4a"), 0}, {Value(""), 0}, {Value(true), 0}};
+  for (const auto& [vip, level] : cases) {
+    Decoder decoder("GS01RequestRecord", Decoder::Mode::Lenient);
+    msg::tian_ti::BattleRecord record;
+    Decode(Value::Map{{"Name", "rival"}, {"Vip", vip}}, record, decoder);
+    EXPECT_EQ(record.Vip.value, level) << JSON::Encode(vip);
+    EXPECT_EQ(record.Name, "rival");
+    EXPECT_TRUE(decoder.Problems().empty());
+  }
 }
 
 TEST(LadderRules, BracketsAreTheSmallestKeyNotBelowAndTheOneBefore) {

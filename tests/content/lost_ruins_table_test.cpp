@@ -16,10 +16,11 @@ constexpr int kFogColumns = 40, kFogRows = 24;
 TEST(LostRuinsTableTest, TheServersRowsAreAsAgreed) {
   const Tables tables;
   const LostRuinsTable& table = tables.Get<LostRuinsTable>();
-  EXPECT_EQ(table.ConfigList("StartRuins"), std::vector<int>{1});
-  EXPECT_EQ(table.ConfigList("DestRuins"), (std::vector<int>{6, 7, 8}));
-  EXPECT_EQ(table.ConfigNumber("StepCntLimit"), 100);
-  EXPECT_EQ(table.ConfigNumber("None"), std::nullopt);
+  EXPECT_EQ(table.Config.StartRuins.Value, std::vector<int>{1});
+  EXPECT_EQ(table.Config.DestRuins.Value, (std::vector<int>{6, 7, 8}));
+  EXPECT_EQ(table.Config.StepCntLimit.Value, 100);
+  EXPECT_EQ(table.GetConfigValue("DestRuins"), Value(Value::Array{6, 7, 8}));
+  EXPECT_EQ(table.GetConfigValue("None"), std::nullopt);
   ASSERT_EQ(table.LevelData.size(), 100u);
   for (const auto& [level, row] : table.LevelData) EXPECT_EQ(row.NpcId, level);
   for (const int modeType : {1, 2, 3}) EXPECT_EQ(table.Mode.At(modeType).DestId, 5 + modeType);

@@ -18,7 +18,7 @@ constexpr std::string_view kFigure = R"({
   "bones": [
     {"name": "body", "y": 10, "z": 1, "images": [{"file": "ui/common/star_on.png", "anchorY": 0}]},
     {"name": "hand", "parent": "body", "x": 20},
-    {"name": "flash", "parent": "hand", "x": 500, "opacity": 0, "additive": true,
+    {"name": "flash", "parent": "hand", "x": 500, "opacity": 0, "additive": true, "color": "#7defff",
      "images": [{"file": "ui/common/lock.png"}]}],
   "animations": {
     "swing": {"duration": 11, "bones": {"body": {"rotation": [[0, 0], [10, 90]]},
@@ -171,10 +171,10 @@ TEST_F(SkeletonTest, ShowsTheKeyedAndReplacedPicturesInOrder) {
   EXPECT_THAT(Drawn(), ElementsAre("star_on.png"));
   figure->GoToFrame(10);
   figure->SetBoneImage("body", "ui/common/tick.png");
-  EXPECT_THAT(Drawn(), ElementsAre("+lock.png", "tick.png"));
+  EXPECT_THAT(Drawn(), ElementsAre("+lock.png*", "tick.png"));
 }
 
-// A mark such as a unit's side keeps its own colours on a recoloured figure.
+// A mark such as a unit's side keeps its own colours on a recoloured figure, and on a bone of a colour of its own.
 TEST_F(SkeletonTest, APictureOfItsOwnColoursIgnoresTheFiguresShaderAndTint) {
   figure->SetShader(std::make_shared<Shader>());
   figure->SetColor({200, 120, 120});
@@ -182,9 +182,11 @@ TEST_F(SkeletonTest, APictureOfItsOwnColoursIgnoresTheFiguresShaderAndTint) {
   figure->GoToFrame(10);
   EXPECT_THAT(Drawn(), ElementsAre("+lock.png~*", "star_on.png~*"));
   figure->SetBoneImage("body", "ui/common/tick.png", Skeleton::ImagePaint::Own);
-  EXPECT_THAT(Drawn(), ElementsAre("+lock.png~*", "tick.png"));
+  figure->SetBoneImage("flash", "ui/common/tick.png", Skeleton::ImagePaint::Own);
+  EXPECT_THAT(Drawn(), ElementsAre("+tick.png", "tick.png"));
   figure->SetBoneImage("body", "ui/common/tick.png");
-  EXPECT_THAT(Drawn(), ElementsAre("+lock.png~*", "tick.png~*"));
+  figure->SetBoneImage("flash", "ui/common/tick.png");
+  EXPECT_THAT(Drawn(), ElementsAre("+tick.png~*", "tick.png~*"));
 }
 
 TEST_F(SkeletonTest, ABrokenFileIsNamedWithThePlace) {

@@ -111,9 +111,10 @@ TEST_F(SessionTest, AHeroIsLevelledStarredEquippedEnchantedAndEvolved) {
   USER::clsUser& user = logInWith(gifts);
   const auto hero = user.FindRole(kHero);
 
+  const LevelProgress before{hero->GetLevel(), hero->GetExp()};
   hero->AddExp(2 * 2000);
   const int levelShown = hero->GetLevel();
-  ASSERT_TRUE(hero->Expup({{1003, 2}}));
+  ASSERT_TRUE(hero->Expup({{1003, 2}}, before));
   settle();
   EXPECT_GT(levelShown, 1);
   EXPECT_EQ(hero->GetLevel(), levelShown);
@@ -317,6 +318,68 @@ TEST_F(SessionTest, TimeBringsSkillPointsAndTheOnlineRewardAcrossVisits) {
   EXPECT_EQ(user.GetOnlineData().RewardId, 2);
   EXPECT_EQ(user.GetCash(), cash + 50);
   EXPECT_FALSE(user.FindItem(1006)) << "the item only stands for crystal";
+}
+
+// Each step is shown before the server has it. When the stock that the server holds falls short, the player sees the
+// server's reason and the hero and the stock are what the server has.
+TEST_F(SessionTest, ARefusedGrowthStepShowsWhyAndLeavesWhatTheServerHas) {
+  const RoleRow& row = *ROLE::GetRoleData(kHero);
+  TypedRewardMap gifts{.item = {{1003, 5}, {1016, 3}, {601101, 20}},
+                       .resource = {{ResourceType::mRESOURCE_TYPE_GAS, 100000}},
+                       .teamExp = 1000};
+  for (const auto& [slot, typeId] : row.EquipmentInfo.At(1)) ++gifts.item[typeId];
+  USER::clsUser& user = logInWith(gifts);
+  const auto hero = user.FindRole(kHero);
+  const int64_t gas = user.GetGold();
+  EQUIPMENT::OneTouchEquip(kHero);
+  settle();
+  ASSERT_EQ(hero->GetEquipmentList().size(), 7u);
+  const auto takeOnServer = [&](int typeId) { edit([typeId](server::Context& c) { c.save.Item.erase(typeId); }); };
+  // The tip goes once read, so that each step must show its own.
+  const auto tip = [this] {
+    const std::string text = TextOf<MSG_BOX::clsModelessMsgBox>();
+    if (const auto shown = Newest<MSG_BOX::clsModelessMsgBox>()) shown->Close();
+    Seconds(0.5);
+    EXPECT_FALSE(Newest<MSG_BOX::clsModelessMsgBox>());
+    return text;
+  };
+
+  takeOnServer(601101);
+  bool celebrated = false;
+  ASSERT_TRUE(hero->Starup({}, [&] { celebrated = true; }));
+  confirmBox();
+  EXPECT_EQ(tip(), "物品不足");
+  EXPECT_EQ(hero->GetStar(), 1);
+  EXPECT_FALSE(celebrated);
+  EXPECT_EQ(ITEM::GetAmountByTypeId(601101), 0) << "as the server has it";
+  EXPECT_EQ(user.GetGold(), gas) << "the gas back";
+
+  takeOnServer(1003);
+  hero->AddExp(2000);
+  ASSERT_GT(hero->GetLevel(), 1);
+  ASSERT_TRUE(hero->Expup({{1003, 1}}, {.level = 1, .exp = 0}));
+  settle();
+  EXPECT_EQ(tip(), "物品不足");
+  EXPECT_EQ(hero->GetLevel(), 1);
+  EXPECT_EQ(hero->GetExp(), 0);
+
+  takeOnServer(1016);
+  ASSERT_TRUE(user.FindItem(1016)->Sell(2));
+  settle();
+  EXPECT_EQ(tip(), "物品不足");
+  EXPECT_FALSE(user.FindItem(1016));
+  EXPECT_EQ(user.GetGold(), gas);
+
+  edit([](server::Context& c) { c.save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS] = 10; });
+  bool evolved = false, putBack = false;
+  ASSERT_TRUE(hero->Qualityup([&] { evolved = true; }, [&] { putBack = hero->GetEquipmentList().size() == 7; }));
+  settle();
+  EXPECT_EQ(tip(), "燃气不足");
+  EXPECT_FALSE(evolved);
+  EXPECT_TRUE(putBack) << "the pieces are worn again before the caller hears of it";
+  EXPECT_EQ(hero->GetQuality(), 1);
+  EXPECT_EQ(user.GetGold(), 10);
+  expectAFreshLoginToAgree();
 }
 
 TEST_F(SessionTest, ARefusalGivesBackWhatTheClientHadSpent) {

@@ -134,7 +134,7 @@ TEST_F(UserTest, AShortageOffersToBuyAndSpendsNothing) {
   EXPECT_FALSE(ROLE::CheckRequirement(user, {.item = {{1001, 1}}, .gold = 50001}));
   EXPECT_EQ(agree(), "gas");
 
-  EXPECT_FALSE(user.FindRole(1101)->Expup({{1001, 1}, {1002, 1}}));
+  EXPECT_FALSE(user.FindRole(1101)->Expup({{1001, 1}, {1002, 1}}, {}));
   EXPECT_FALSE(user.FindItem(1001)->Sell(-1));
   EXPECT_EQ(ITEM::GetAmountByTypeId(1001), 10);
   EXPECT_FALSE(NETWORK::IsAwaitingReply());

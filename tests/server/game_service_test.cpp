@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/messages/auth.h"
+#include "content/messages/role.h"
 #include "server/modules/modules.h"
 
 namespace tormelix::server {
@@ -109,6 +110,10 @@ TEST_F(GameServiceTest, ARefusalOrAnErrorChangesNothing) {
   EXPECT_EQ(*refusal.Find("ok"), Value(false));
   EXPECT_EQ(*refusal.Find("msg"), "too dear");
   EXPECT_EQ(*refusal.Find("globalUpdate")->Find("resource")->Find(1), 100);
+  // The client has handed in the item already, so it hears that there is none.
+  const Value unheld = replyTo(envelope(msg::role::Expup{1101, {{1003, 1}}}));
+  EXPECT_EQ(*unheld.Find("msg"), "物品不足");
+  EXPECT_EQ(*unheld.Find("globalUpdate")->Find("item")->Find(1003), 0);
 
   EXPECT_EQ(codeOf(envelope(Spend{1, true})), SERVER_ERROR);
   EXPECT_EQ(codeOf({++lastId, session, "TEST", "GS01Spend", {"ten\nserver: forged"}}), SERVER_ERROR);
@@ -154,7 +159,7 @@ TEST_F(GameServiceTest, OnlyTheCurrentSessionIsServed) {
   EXPECT_EQ(codeOf(envelope(msg::auth::UserLogin{.platformName = "solbrin"})), AUTH_ERROR);
 }
 
-TEST_F(GameServiceTest, AnOwnAccountLogsInOnlyWithAKeyThatItsBackendIssuedAndThatHasNotExpired) {
+TEST_F(GameServiceTest, ALoginNeedsAKeyOfItsOwnBackendThatHasNotExpired) {
   const std::string key = store.IssueLoginKey(1, options.clock.Seconds());
   const std::string matesKey = store.IssueLoginKey(2, options.clock.Seconds());
   const std::tuple<msg::auth::UserLogin, KX_NETWORK_CODE> cases[] = {
@@ -164,11 +169,16 @@ TEST_F(GameServiceTest, AnOwnAccountLogsInOnlyWithAKeyThatItsBackendIssuedAndTha
       {loginOf(3, key), AUTH_ERROR},
       {loginOf(1, key), SUCCESS},
       {loginOf(1, key), SUCCESS},
-      {{.platformName = "qq", .platformId = ForeignId{1}}, SUCCESS},
+      {{.platformName = "qq", .platformId = ForeignId{1}}, AUTH_ERROR},
+      {{.platformName = "qq", .platformId = ForeignId{1}, .platformKey = "session"}, AUTH_ERROR},
   };
   for (const auto& [login, code] : cases) {
     EXPECT_EQ(codeOf(envelope(login)), code) << login.platformName.value() << login.platformKey.value_or("-");
   }
+  // Nothing could tell whether a phone platform's id is real: only an operator who plays the platform lets it in.
+  options.trustsPhonePlatforms = true;
+  EXPECT_EQ(codeOf(envelope(msg::auth::UserLogin{.platformName = "qq", .platformId = ForeignId{1}})), SUCCESS);
+  options.trustsPhonePlatforms = false;
 
   now += Store::kLoginKeySeconds;
   EXPECT_EQ(codeOf(envelope(loginOf(1, key))), AUTH_ERROR);

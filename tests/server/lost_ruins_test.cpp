@@ -134,8 +134,8 @@ TEST_F(LostRuinsTest, AWalkTakesAStepAlongAnOpenRouteAndIsRefusedOtherwise) {
 
   EXPECT_EQ(refusalOf(WalkToNextRuins{1}), "先完成这里的事件吧");
   const auto rested = Serve(ExecuteEvent{});
-  EXPECT_EQ(rested.RetData.Find("EventStatus")->AsInt(), STATUS_EVENT_FINISH) << "a rest finishes at once";
-  EXPECT_EQ(rested.RetData.Find("BaseCredit")->AsInt(), 5);
+  EXPECT_EQ(rested.RetData->EventStatus, STATUS_EVENT_FINISH) << "a rest finishes at once";
+  EXPECT_EQ(rested.RetData->BaseCredit, 5);
   EXPECT_EQ(rested.Credit, 5);
 
   const auto back = Serve(WalkToNextRuins{1});
@@ -162,12 +162,12 @@ TEST_F(LostRuinsTest, EventsMoveOnAStageARequestAndPayByTheirKind) {
     const int64_t items = player.save.Bag()[1002];
     walkTo(openNext(), test.eventId);
     const auto started = Serve(ExecuteEvent{});
-    EXPECT_EQ(started.RetData.Find("EventStatus")->AsInt(), STATUS_EVENT_START);
+    EXPECT_EQ(started.RetData->EventStatus, STATUS_EVENT_START);
     const auto finished = Serve(test.finish);
-    EXPECT_EQ(finished.RetData.Find("EventStatus")->AsInt(), STATUS_EVENT_FINISH);
+    EXPECT_EQ(finished.RetData->EventStatus, STATUS_EVENT_FINISH);
     EXPECT_EQ(run().Credit, test.credit);
     if (test.eventId == kMoreSteps) {
-      const int diff = static_cast<int>(started.RetData.Find("DiffStep")->AsInt());
+      const int diff = started.RetData->DiffStep.value();
       EXPECT_GE(diff, 1);
       EXPECT_LE(diff, 3);
       EXPECT_EQ(run().StepCntLimit, steps + diff);
@@ -177,11 +177,11 @@ TEST_F(LostRuinsTest, EventsMoveOnAStageARequestAndPayByTheirKind) {
       EXPECT_EQ(player.save.Energy, energy - 15);
     }
     if (test.eventId == kBattle && test.finish.win == true) {
-      EXPECT_EQ(finished.RetData.Find("BaseCredit")->AsInt(), 20);
+      EXPECT_EQ(finished.RetData->BaseCredit, 20);
       EXPECT_EQ(player.save.Bag()[1002], items + 2);
     }
     if (test.eventId == kBattle && test.finish.win != true) {
-      EXPECT_EQ(finished.RetData.Find("BaseCredit")->AsInt(), 0);
+      EXPECT_EQ(finished.RetData->BaseCredit, 0);
       EXPECT_EQ(player.save.AmountOf(mRESOURCE_TYPE_GAS), gas - 1000);
     }
     EXPECT_TRUE(IsRefused(ExecuteEvent{})) << "nothing is left to move on";
@@ -198,8 +198,8 @@ TEST_F(LostRuinsTest, AQuizScoresItsRightAnswersOnly) {
   }
   answers[9999] = 1;  // No such question.
   const auto finished = Serve(ExecuteEvent{.answers = answers});
-  EXPECT_EQ(finished.RetData.Find("ExtCredit")->AsInt(), 15);
-  EXPECT_EQ(finished.RetData.Find("BaseCredit")->AsInt(), 0);
+  EXPECT_EQ(finished.RetData->ExtCredit, 15);
+  EXPECT_EQ(finished.RetData->BaseCredit, 0);
   EXPECT_EQ(run().Credit, 15);
 }
 
@@ -228,14 +228,23 @@ TEST_F(LostRuinsTest, TheLastStepOrTheDestinationsBattleEndsTheRunAndItsCreditEa
   EXPECT_THROW(handlers.Serve(OpenNextRuinsWay{}, next), Refusal);
 }
 
+// `RetData` is read as the client reads a reply: a field of another form is skipped there, and never merged.
 TEST(LostRuinsMergeTest, RetDataFillsAndReplacesButKeepsAFieldOfAnotherType) {
+  const auto retDataOf = [](Value::Map fields) {
+    Decoder decoder("GS01ExecuteEvent", Decoder::Mode::Lenient);
+    decoder.IgnoreUnknownFields();
+    ExecuteEvent::Reply reply;
+    Decode(Value::Map{{"RetData", std::move(fields)}}, reply, decoder);
+    return reply.RetData.value();
+  };
   LostRuinsEventData event{.EventId = 10, .EventStatus = 2};
-  MergeEventData(event, Value::Map{{"EventStatus", 3}, {"DiffStep", 0}, {"Unknown", 1}});
+  MergeEventData(event, retDataOf({{"EventStatus", 3}, {"DiffStep", 0}, {"Unknown", 1}}));
   EXPECT_EQ(event.EventStatus, 3);
   EXPECT_EQ(event.DiffStep, 0) << "0 is a value";
-  MergeEventData(event, Value::Map{{"EventStatus", "2"}, {"EventId", 1.5}});
+  MergeEventData(event, retDataOf({{"EventStatus", "2"}, {"EventId", 1.5}, {"Win", true}}));
   EXPECT_EQ(event.EventStatus, 3);
   EXPECT_EQ(event.EventId, 10);
+  EXPECT_EQ(event.Win, true) << "an empty field takes any value";
   EXPECT_EQ(event.BaseCredit, std::nullopt) << "a field that it does not name stays";
 }
 

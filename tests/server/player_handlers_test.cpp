@@ -70,6 +70,27 @@ TEST_F(PlayerHandlersTest, AStarSkillRisesForThePriceOfItsGrade) {
   EXPECT_TRUE(IsRefused(StarSkillUp{.skillId = 51001, .cost = 0})) << "one point short";
 }
 
+// Six points have grown back since the last count, and the purchase takes the player above the limit of 20, where
+// nothing grows: they are counted before the bought ten, not lost.
+TEST_F(PlayerHandlersTest, BuyingSkillPointsFirstCountsThoseGrownBack) {
+  UserSaveData& save = player.save;
+  save.VipLevel = 3;  // Two purchases a day.
+  save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR] = 100;
+  save.SkillPoint = 15;
+  save.SkillPointTime = player.now - 6 * 300 - 100;
+  ASSERT_TRUE(Serve(msg::user_skillpoint::BuySkillPoint{.price = 0}).ok);
+  EXPECT_EQ(save.SkillPoint, 20 + 10);
+  EXPECT_EQ(save.SkillPointTime, player.now) << "at the limit, the next point counts from now";
+  EXPECT_EQ(save.AmountOf(ResourceType::mRESOURCE_TYPE_SPAR), 90) << "the ladder's price";
+
+  // Below the limit a step that has begun is kept.
+  save.SkillPoint = 2;
+  save.SkillPointTime = player.now - 3 * 300 - 100;
+  ASSERT_TRUE(Serve(msg::user_skillpoint::BuySkillPoint{.price = 0}).ok);
+  EXPECT_EQ(save.SkillPoint, 2 + 3 + 10);
+  EXPECT_EQ(save.SkillPointTime, player.now - 100);
+}
+
 // The daily tasks "兵种技能升级" and "星球技能升级" and their achievements count every raise, and only those that
 // went through.
 TEST_F(PlayerHandlersTest, RaisingASkillCountsTowardItsTaskAndAchievement) {

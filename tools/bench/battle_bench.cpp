@@ -1,7 +1,9 @@
 // What a battle of real roles with all their skills costs to run and to draw.
+#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "battle/fight/fight.h"
 #include "battle/fight/troop.h"
@@ -102,6 +104,49 @@ void battle_draw_calls(benchmark::State& state) {
   state.counters["value"] = most;
 }
 BENCHMARK(battle_draw_calls)->Iterations(1);
+
+// A battle with both grids full as a player watches it: each frame stepped and drawn at 1280x720, as the window does
+// it, through whatever GL there is (a software one where there is no other), and waited for until the picture is
+// finished. Only the frames of fighting count. The figure is the 99th-percentile frame over 1/60 s; the aim is at most
+// 1. Beside it are the worst frame, and where the time of the average one goes: the step, the walk of the scene that
+// hands the pictures to GL, and the wait for GL to finish them.
+void battle_frame_vs_budget(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  Settings settings;
+  settings.width = 1280;
+  settings.height = 720;
+  drive::Driver driver({.settings = settings, .opening = Opening::EmptyScene});
+  std::vector<double> frames;
+  double stepping = 0, walking = 0, finishing = 0;
+  for (int seed = 0; auto _ : state) {
+    const auto battle = createBattle(1, ++seed);
+    BATTLE::PlayOut(*battle, [&] {
+      const bool fighting = battle->HasLoaded() && !battle->GetFight().GetEnd();
+      driver.Serve();
+      const Clock::time_point start = Clock::now();
+      driver.GetClient().Step();
+      const Clock::time_point stepped = Clock::now();
+      driver.Draw();
+      const Clock::time_point walked = Clock::now();
+      glFinish();
+      const Clock::time_point finished = Clock::now();
+      if (!fighting) return;
+      frames.push_back(std::chrono::duration<double>(finished - start).count());
+      stepping += std::chrono::duration<double>(stepped - start).count();
+      walking += std::chrono::duration<double>(walked - stepped).count();
+      finishing += std::chrono::duration<double>(finished - walked).count();
+    });
+  }
+  std::ranges::sort(frames);
+  const double budget = 1.0 / CONST::FRAME_RATE;
+  const double count = static_cast<double>(frames.size());
+  state.counters["value"] = frames[(frames.size() * 99 + 99) / 100 - 1] / budget;
+  state.counters["worst"] = frames.back() / budget;
+  state.counters["stepping"] = stepping / count / budget;
+  state.counters["scene_walk"] = walking / count / budget;
+  state.counters["gl_finish"] = finishing / count / budget;
+}
+BENCHMARK(battle_frame_vs_budget)->Iterations(3);
 
 }  // namespace
 }  // namespace tormelix

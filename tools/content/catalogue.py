@@ -5,8 +5,6 @@ import json
 
 from . import table_file
 
-PUBLISH = table_file.PROJECT / "res" / "publish"
-
 RACES = {"hero": None, "ren": 1, "chong": 2, "shen": 3}
 HERO, NORMAL = 1, 2
 NEVER_LISTED = {1104, 1201}
@@ -61,7 +59,7 @@ def page(groups, size, extra=()):
 
 def write(name, layout):
     text = json.dumps(layout, ensure_ascii=False, separators=(", ", ": "))
-    (PUBLISH / f"{name}.json").write_text(text + "\n", encoding="utf-8")
+    table_file.write_file(f"res/publish/{name}.json", text + "\n")
 
 
 def generate():

@@ -43,13 +43,16 @@ def infos(armature):
 
 
 def sound_rows(files):
-    """Rows that name any other kind of file are written by hand, and stay."""
+    """The sheet, and the keys of its made rows. Rows that name any other kind of file are written by hand, and stay."""
     rows = {name: row for name, row in table_file.read("sound")["Armature"].items()
             if not EVENT_SOUND.fullmatch(row.get("Path", ""))}
+    made = []
     for sound in filter(None, map(EVENT_SOUND.fullmatch, sorted(files))):
         priority = NORMAL_ATTACK_PRIORITY if "_skill_1_" in sound[1] else SKILL_PRIORITY
-        rows.setdefault(sound[1], {"Battle": 1, "Path": sound[0], "Priority": priority})
-    return rows
+        if sound[1] not in rows:
+            rows[sound[1]] = {"Battle": 1, "Path": sound[0], "Priority": priority}
+            made.append(sound[1])
+    return rows, made
 
 
 def generate():
@@ -57,4 +60,5 @@ def generate():
     paths = dict(sorted((PurePosixPath(path).stem, path) for path in files if path.endswith(ARMATURE_ENDING)))
     table_file.write("armature", {"Armature": {name: {"Path": path} for name, path in paths.items()}})
     table_file.write("armature_info", {name: infos(files[path]) for name, path in paths.items()})
-    table_file.update("sound", {"Armature": sound_rows(files)})
+    rows, made = sound_rows(files)
+    table_file.update("sound", {"Armature": rows}, rows_of={"Armature": made})

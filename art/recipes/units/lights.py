@@ -1,11 +1,12 @@
 """The shadows and the flares that all units share. The flares are white, and take each unit's own colour.
 
 A side's ring lies under each unit on the ground, and its mark floats under each unit in the air: cyan for the
-player's side, red for the other. An elite's ring is doubled and studded with gold.
+player's side, red for the other. An elite's ring is doubled and studded with gold. A unit's own light can be either
+side's colour, so in battle the rings that it flares are its side's, lit as the flares are.
 """
 
 from kit import shapes
-from kit.palette import BLACK, CYAN, GOLD, INK, RED, WHITE, alpha
+from kit.palette import BLACK, CYAN, GOLD, INK, RED, WHITE, alpha, lighten
 from kit.svg import Svg
 
 SPAN = 128  # The width of each picture.
@@ -26,6 +27,7 @@ def bake(out):
         sides[f"{side}_elite_shadow"] = side_ring(shadow, color, elite=True)
         sides[f"{side}_mark"] = side_ring(None, color, elite=False)
         sides[f"{side}_elite_mark"] = side_ring(None, color, elite=True)
+        sides[f"{side}_ring"] = flare_ring(lighten(color, 0.3))
 
     flash = Svg.centred(SPAN).halo(0, 0, 48, WHITE)
     flash.poly([(-16, 0), (-4, -8), (-2, -30), (9, -11), (34, -22), (25, -6), (63, 0), (25, 6), (34, 22), (9, 11),
@@ -38,12 +40,16 @@ def bake(out):
     aura = Svg.centred(SPAN).halo(0, 0, 62, WHITE, 0.7)
     aura.poly(shapes.star(0, 0, 63, 0.3, 12), aura.radial(alpha(WHITE, 0.8), alpha(WHITE, 0)))
 
-    ring = Svg.centred(SPAN, 48)
-    ring.ellipse(0, 0, 60, 20, ring.radial((0.55, alpha(WHITE, 0)), alpha(WHITE, 0.6)), WHITE, 2)
-
-    pictures = {"shadow": shadow, "flash": flash, "slash": slash, "aura": aura, "ring": ring} | sides
+    pictures = {"shadow": shadow, "flash": flash, "slash": slash, "aura": aura, "ring": flare_ring(WHITE)} | sides
     for name, picture in pictures.items():
         out.picture(path(name), picture)
+
+
+def flare_ring(color):
+    """The ring that a unit flares about itself: in white it takes the light of the unit, in a side's colour it keeps it."""
+    ring = Svg.centred(SPAN, 48)
+    ring.ellipse(0, 0, 60, 20, ring.radial((0.55, alpha(color, 0)), alpha(color, 0.6)), color, 2)
+    return ring
 
 
 def side_ring(shadow, color, elite):

@@ -1,5 +1,6 @@
 #include "battle/warrior/warrior.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "battle/buff/effect.h"
@@ -19,15 +20,31 @@ namespace {
 // Without an "hp" bone the head point is this many times as high as the figure.
 constexpr double kHeadRoom = 1.1;
 
+// The white ring that a unit flares in its own light as it dies, rises, heals or gathers power, and that a hero on
+// the ground stands in.
+constexpr std::string_view kFlareRing = "/armature/unit_lights/ring.png";
+
+bool showsFlareRing(const engine::SkeletonData::Bone& bone) {
+  return std::ranges::any_of(bone.images, [](const engine::SkeletonData::Image& image) {
+    return image.frame.texture && image.frame.texture->GetFile().ends_with(kFlareRing);
+  });
+}
+
 // Both sides often field the same units, so each shows its side: a ring under it on the ground, a mark under it in
 // the air, cyan for the player's side and red for the other, drawn in their own colours however the unit is tinted.
-// An enemy drawn larger than its row is an elite, and has a ring of its own.
+// An enemy drawn larger than its row is an elite, and has a ring of its own. A unit's own light may be the other
+// side's colour (the Roraved's is cyan, a sniper's red), so the rings that it flares are its side's too.
 void markSide(engine::Skeleton& figure, Camp camp, bool elite) {
   const std::string_view side = camp == CONST::CAMP_ATTACK ? "ally" : "hostile";
   const std::string_view rank = elite ? "_elite" : "";
   for (const auto& [bone, picture] : {std::pair{"shadow", "shadow"}, std::pair{"side", "mark"}}) {
     if (!figure.GetData()->FindBone(bone)) continue;
     figure.SetBoneImage(bone, fmt::format("armature/unit_lights/{}{}_{}.png", side, rank, picture),
+                        engine::Skeleton::ImagePaint::Own);
+  }
+  for (const engine::SkeletonData::Bone& bone : figure.GetData()->GetBones()) {
+    if (!showsFlareRing(bone)) continue;
+    figure.SetBoneImage(bone.name, fmt::format("armature/unit_lights/{}_ring.png", side),
                         engine::Skeleton::ImagePaint::Own);
   }
 }

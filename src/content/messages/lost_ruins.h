@@ -68,7 +68,7 @@ struct ExecuteEvent {
   TORMELIX_FIELDS(win, answers)
 
   struct Reply : RunChanges {
-    Value RetData;  // The event's new stage and the values that its windows show.
+    std::optional<LostRuinsEventData> RetData;  // The event's new stage and the values that its windows show.
     TORMELIX_FIELDS(Credit, StepCnt, StepCntLimit, CurId, TraceMap, RouteMap, RetData)
   };
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/battle_array.h"
+#include "content/messages/number_or_text.h"
 #include "content/save_data.h"
 #include "content/tables/battle_table.h"
 #include "content/troop_save_data.h"
@@ -156,7 +157,7 @@ struct BattleRecord {
   std::string Name;
   int Icon = 1;
   int Level = 1;
-  Value Vip;                // A number, though some servers send it as text.
+  NumberOrText Vip;         // The VIP level, though some servers send it as text.
   bool IsAttacker = false;  // The other one attacked, and the player defended.
   int LevelUp = 0;          // The player's climb, negative for a fall.
   int64_t Time = 0;

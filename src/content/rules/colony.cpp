@@ -10,12 +10,12 @@ namespace {
 int64_t perTick(const ColonyDefenderTable& table, int planetId, double vipRate) {
   const ColonyPlanetRow* planet = table.Planet.Find(planetId);
   if (!planet) return 0;
-  return static_cast<int64_t>(std::floor(planet->GoldIncome * vipRate / 3600 * table.CountTime()));
+  return static_cast<int64_t>(std::floor(planet->GoldIncome * vipRate / 3600 * table.Config.CountTime.Value));
 }
 
 int64_t ticksBetween(const ColonyDefenderTable& table, int64_t from, int64_t until) {
   const int64_t elapsed = until - from;
-  return elapsed > 0 ? elapsed / table.CountTime() : 0;
+  return elapsed > 0 ? elapsed / table.Config.CountTime.Value : 0;
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ int64_t PlanetGold(const ColonyDefenderTable& table, int planetId, const ColonyO
 }
 
 int64_t GainTimeAfterClaim(const ColonyDefenderTable& table, const ColonyOwnedData& owned, int64_t now) {
-  return owned.gainTime + ticksBetween(table, owned.gainTime, now) * table.CountTime();
+  return owned.gainTime + ticksBetween(table, owned.gainTime, now) * table.Config.CountTime.Value;
 }
 
 double InvadeRate(const ColonyDefenderTable& table, ColonyEnemyType invader, int amt, int allAmt, int loseLimit,
@@ -56,9 +56,8 @@ double InvadeRate(const ColonyDefenderTable& table, ColonyEnemyType invader, int
 }
 
 int64_t NextInvadeTime(const ColonyDefenderTable& table, const Clock& clock, int64_t instant) {
-  const std::vector<int> hours = table.InvadeHours();
   for (int64_t day = clock.DayBegin(instant);; day = clock.DayBegin(day + kSecondsPerDay + kSecondsPerHour)) {
-    for (const int hour : hours) {
+    for (const int hour : table.Config.InvadeTime.Value) {
       const DateTime date = clock.ToLocal(day);
       const int64_t time = clock.FromLocal({date.year, date.month, date.day, hour, 0, 0});
       if (time > instant) return time;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/codec.h"
+#include "content/tables/row_decoding.h"
 
 namespace tormelix {
 
@@ -13,11 +14,26 @@ ColonyDefenderTable ColonyDefenderTable::Load(const TableFile& file) {
   return table;
 }
 
+bool ColonyConfig::DecodeFrom(const Value& value, Decoder& decoder) {
+  // Only the main planet's place has a fallback, the view's own.
+  return DecodeRow(value, decoder, *this,
+                   {"ControlDirect", "CountTime", "InfoSize", "InvadeTime", "MainIconName", "MainScale", "PerspD",
+                    "PerspPhi", "PerspR", "PerspTheta", "PillageRate"});
+}
+
+void ColonyConfig::Validate() const {
+  Assert(ControlDirect.Value == 1 || ControlDirect.Value == -1, "ControlDirect must be 1 or -1");
+  Assert(CountTime.Value > 0, "the colony's tick must be positive");
+  Assert(InfoSize.Value > 0, "the colony must keep some news");
+  Assert(!InvadeTime.Value.empty(), "the colony needs its invasion hours");
+  Assert(std::ranges::adjacent_find(InvadeTime.Value, std::greater_equal{}) == InvadeTime.Value.end(),
+         "the invasion hours come in order, each once");
+  for (const int hour : InvadeTime.Value) Assert(hour >= 0 && hour < 24, "an invasion hour lies outside the day");
+  Assert(PillageRate.Value >= 0 && PillageRate.Value <= 1, "PillageRate is a share");
+}
+
 void ColonyDefenderTable::Validate() const {
   Assert(InvadeRate.Find("NpcInvadeRate") && InvadeRate.Find("UserInvadeRate"), "the colony needs both invade rates");
-  Assert(CountTime() > 0, "the colony's tick must be positive");
-  Assert(!InvadeHours().empty(), "the colony needs its invasion hours");
-  for (const int hour : InvadeHours()) Assert(hour >= 0 && hour < 24, "an invasion hour lies outside the day");
   Assert(LevelData.Find(1) != nullptr, "the colony's levels start at 1");
   int expected = 1;
   for (const auto& [level, row] : LevelData) {
@@ -35,54 +51,6 @@ void ColonyDefenderTable::Validate() const {
     Assert(planet.GoldIncome >= 0, "a colony planet yields less than nothing");
     Assert(NPC.Find(planetId) != nullptr, "a colony planet has no garrison");
   }
-}
-
-const Value* ColonyDefenderTable::GetConfigValue(std::string_view key) const {
-  const ColonyConfigRow* row = Config.Find(key);
-  return row ? &row->Value : nullptr;
-}
-
-int ColonyDefenderTable::CountTime() const {
-  const Value* value = GetConfigValue("CountTime");
-  return value && value->IsNumber() ? static_cast<int>(value->AsNumber()) : 0;
-}
-
-std::vector<int> ColonyDefenderTable::InvadeHours() const {
-  std::vector<int> hours;
-  const Value* value = GetConfigValue("InvadeTime");
-  if (!value || !value->IsArray()) return hours;
-  for (const Value& hour : value->AsArray()) {
-    if (hour.IsNumber()) hours.push_back(static_cast<int>(hour.AsNumber()));
-  }
-  std::ranges::sort(hours);
-  return hours;
-}
-
-double ColonyDefenderTable::PillageRate() const {
-  const Value* value = GetConfigValue("PillageRate");
-  return value && value->IsNumber() ? value->AsNumber() : 0;
-}
-
-size_t ColonyDefenderTable::InfoSize() const {
-  const Value* value = GetConfigValue("InfoSize");
-  return value && value->IsNumber() ? static_cast<size_t>(value->AsNumber()) : 10;
-}
-
-std::string ColonyDefenderTable::MainIconName() const {
-  const Value* value = GetConfigValue("MainIconName");
-  return value && value->IsString() ? value->AsString() : "own";
-}
-
-std::optional<std::array<double, 2>> ColonyDefenderTable::MainPos() const {
-  const Value* value = GetConfigValue("MainPos");
-  if (!value || !value->IsArray() || value->AsArray().size() != 2) return std::nullopt;
-  const Value::Array& place = value->AsArray();
-  return std::array{place[0].AsNumber(), place[1].AsNumber()};
-}
-
-double ColonyDefenderTable::MainScale() const {
-  const Value* value = GetConfigValue("MainScale");
-  return value && value->IsNumber() ? value->AsNumber() : 1;
 }
 
 const ColonyLevelRow& ColonyDefenderTable::LevelRowOf(int level) const {

@@ -6,13 +6,28 @@
 
 #include "content/formula/formula.h"
 #include "content/tables/battle_table.h"
+#include "content/tables/setting.h"
 #include "content/tables/tables.h"
 
 namespace tormelix {
 
-struct ColonyConfigRow {
-  tormelix::Value Value;
-  TORMELIX_FIELDS(Value)
+// The settings of the mode. The client reads `CountTime` and the main planet's three; the rest are rules of the
+// server, or carried as the view's constants are.
+struct ColonyConfig {
+  Setting<int> ControlDirect;                             // +1 or -1, on drags.
+  Setting<int> CountTime;                                 // Seconds of a tick of production.
+  Setting<int> InfoSize;                                  // How many rows of each kind of news the colony keeps.
+  Setting<std::vector<int>> InvadeTime;                   // The hours of the day at which invasions come, in order.
+  Setting<std::string> MainIconName;                      // The player's own planet: its picture,
+  std::optional<Setting<std::array<double, 2>>> MainPos;  // its place, where not the view's own,
+  Setting<double> MainScale;                              // and its scale.
+  Setting<double> PerspD, PerspPhi, PerspR, PerspTheta;
+  Setting<double> PillageRate;  // The share of the unclaimed gas that an invasion takes.
+  TORMELIX_FIELDS(ControlDirect, CountTime, InfoSize, InvadeTime, MainIconName, MainPos, MainScale, PerspD, PerspPhi,
+                  PerspR, PerspTheta, PillageRate)
+
+  bool DecodeFrom(const tormelix::Value& value, Decoder& decoder);
+  void Validate() const;
 };
 
 // The chance that an invasion takes one more planet, from what it and the day have taken so far.
@@ -62,7 +77,7 @@ struct ColonyDefenderTable {
   static constexpr std::string_view kPath = "autocode/colony_defender";
   static ColonyDefenderTable Load(const TableFile& file);
 
-  Sheet<std::string, ColonyConfigRow> Config;
+  ColonyConfig Config;
   Sheet<std::string, ColonyInvadeRateRow> InvadeRate;
   Sheet<int, ColonyLevelRow> LevelData;
   Sheet<int, ColonyNpcRow> NPC;
@@ -70,20 +85,11 @@ struct ColonyDefenderTable {
   Sheet<int, ColonyPlanetGridRow> PlanetGrid;
   TORMELIX_FIELDS(Config, InvadeRate, LevelData, NPC, Planet, PlanetGrid)
 
-  // Every planet has a cell of its own, the rules of the server are there, and each level has its row.
+  // Every planet has a cell of its own, the invade rates are there, and each level has its row.
   void Validate() const;
 
-  // Null for a key without a row.
-  const tormelix::Value* GetConfigValue(std::string_view key) const;
-  int CountTime() const;
-  std::vector<int> InvadeHours() const;
-  double PillageRate() const;
-  // How many rows of each kind of news the colony keeps.
-  size_t InfoSize() const;
-  // The player's own planet on the map: its picture, its place (none without a usable row) and its scale.
-  std::string MainIconName() const;
-  std::optional<std::array<double, 2>> MainPos() const;
-  double MainScale() const;
+  // A `Config` row as the file gives it, for what names a setting as data; none for a key without a row.
+  std::optional<tormelix::Value> GetConfigValue(std::string_view key) const { return SettingByName(Config, key); }
   // The level's row; the last one for a level beyond the sheet.
   const ColonyLevelRow& LevelRowOf(int level) const;
   // The planet's NPC garrison: the NPC row of the same key.

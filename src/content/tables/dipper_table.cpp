@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "base/codec.h"
+#include "content/tables/row_decoding.h"
 
 namespace tormelix {
 
@@ -15,6 +16,10 @@ std::vector<int> DipperStarRow::ItemIds() const {
     ids.push_back(id);
   }
   return ids;
+}
+
+bool DipperConfig::DecodeFrom(const Value& value, Decoder& decoder) {
+  return DecodeRow(value, decoder, *this, {"ResetExtList", "ResetNum", "ResourceType", "SkillExtMap"});
 }
 
 DipperTable DipperTable::Load(const TableFile& file) { return DecodeAs<DipperTable>(file.root, file.name); }

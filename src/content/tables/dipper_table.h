@@ -2,23 +2,19 @@
 #pragma once
 
 #include "content/resource.h"
+#include "content/tables/setting.h"
 #include "content/tables/tables.h"
 
 namespace tormelix {
 
-// One setting of the mode, as a row of its own.
-template <class T>
-struct DipperSetting {
-  T Value{};
-  TORMELIX_FIELDS(Value)
-};
-
 struct DipperConfig {
-  DipperSetting<std::vector<int>> ResetExtList;
-  DipperSetting<int> ResetNum;                                  // Free restarts a day.
-  DipperSetting<tormelix::ResourceType> ResourceType;           // Of the dipper coin.
-  DipperSetting<std::vector<std::pair<int, int>>> SkillExtMap;  // Skill and grade, given to the player's troop.
+  Setting<std::vector<int>> ResetExtList;
+  Setting<int> ResetNum;                                  // Free restarts a day.
+  Setting<tormelix::ResourceType> ResourceType;           // Of the dipper coin.
+  Setting<std::vector<std::pair<int, int>>> SkillExtMap;  // Skill and grade, given to the player's troop.
   TORMELIX_FIELDS(ResetExtList, ResetNum, ResourceType, SkillExtMap)
+
+  bool DecodeFrom(const tormelix::Value& value, Decoder& decoder);
 };
 
 struct DipperStarRow {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/codec.h"
+#include "content/tables/row_decoding.h"
 
 namespace tormelix {
 
@@ -10,6 +11,10 @@ std::vector<EquipmentEffect> EquipmentRow::EffectAt(int level) const {
   std::vector<EquipmentEffect> effects = Effect;
   for (EquipmentEffect& effect : effects) effect.value = effect.ValueAt(level);
   return effects;
+}
+
+bool EquipmentConfig::DecodeFrom(const Value& value, Decoder& decoder) {
+  return DecodeRow(value, decoder, *this, {"GoldPerPoint"});
 }
 
 void EquipmentQualityRow::Validate() const { Assert(!FumoExp.empty(), "FumoExp needs a level"); }

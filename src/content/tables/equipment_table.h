@@ -2,6 +2,7 @@
 #pragma once
 
 #include "content/attribute.h"
+#include "content/tables/setting.h"
 #include "content/tables/tables.h"
 
 namespace tormelix {
@@ -75,9 +76,12 @@ struct EnchantmentReturnRow {
   TORMELIX_FIELDS(ItemId, Reward, RewardID)
 };
 
-struct EquipmentConfigRow {
-  int Value = 0;
-  TORMELIX_FIELDS(Value)
+// The server's; the client takes the price of a point from the piece's quality.
+struct EquipmentConfig {
+  Setting<int> GoldPerPoint;
+  TORMELIX_FIELDS(GoldPerPoint)
+
+  bool DecodeFrom(const tormelix::Value& value, Decoder& decoder);
 };
 
 struct EquipmentTable {
@@ -89,7 +93,7 @@ struct EquipmentTable {
   Sheet<int, EnchantmentLevelRow> EnchantmentLevel;
   Sheet<std::string, EnchantmentOneTouchRow> EnchantmentOneTouch;
   Sheet<std::string, EnchantmentReturnRow> EnchantmentReturn;
-  Sheet<std::string, EquipmentConfigRow> Config;
+  EquipmentConfig Config;
   TORMELIX_FIELDS(Equipment, Quality, EnchantmentLevel, EnchantmentOneTouch, EnchantmentReturn, Config)
 
   const EquipmentQualityRow& QualityOf(int typeId) const { return Quality.At(Equipment.At(typeId).Quality); }

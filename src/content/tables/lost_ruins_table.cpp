@@ -5,8 +5,18 @@
 
 #include "base/codec.h"
 #include "content/formula/evaluator.h"
+#include "content/tables/row_decoding.h"
 
 namespace tormelix {
+
+bool LostRuinsConfig::DecodeFrom(const Value& value, Decoder& decoder) {
+  return DecodeRow(value, decoder, *this, {"StartRuins", "DestRuins", "StepCntLimit"});
+}
+
+void LostRuinsConfig::Validate() const {
+  Assert(!StartRuins.Value.empty(), "a run needs a ruin to start from");
+  Assert(StepCntLimit.Value > 0, "a run needs steps");
+}
 
 LostRuinsTable LostRuinsTable::Load(const TableFile& file) { return DecodeAs<LostRuinsTable>(file.root, file.name); }
 
@@ -15,6 +25,10 @@ void LostRuinsTable::Validate() const {
     const LostRuinsResourceRow* resource = Resource.Find(ruins.Resource);
     Assert(resource, fmt::format("ruin {} names no resource {}", ruinsId, ruins.Resource));
     Assert(!resource->PortList.empty(), fmt::format("resource {} has no port", ruins.Resource));
+  }
+  for (const auto* setting : {&Config.StartRuins, &Config.DestRuins}) {
+    for (const int ruinsId : setting->Value)
+      Assert(Ruins.Find(ruinsId), fmt::format("no ruin {} to start or end at", ruinsId));
   }
   for (const auto& [level, row] : LevelData) {
     Assert(Npc.Find(row.NpcId), fmt::format("level {} names no npc {}", level, row.NpcId));
@@ -25,18 +39,6 @@ void LostRuinsTable::Validate() const {
   for (const auto& [questionId, question] : RadioBlank) {
     Assert(question.Answer >= 1 && question.Answer <= 4, fmt::format("question {} has no answer", questionId));
   }
-}
-
-std::optional<int> LostRuinsTable::ConfigNumber(std::string_view key) const {
-  const LostRuinsConfigRow* row = Config.Find(key);
-  if (!row || !std::holds_alternative<int>(row->Value)) return std::nullopt;
-  return std::get<int>(row->Value);
-}
-
-std::vector<int> LostRuinsTable::ConfigList(std::string_view key) const {
-  const LostRuinsConfigRow* row = Config.Find(key);
-  if (!row || !std::holds_alternative<std::vector<int>>(row->Value)) return {};
-  return std::get<std::vector<int>>(row->Value);
 }
 
 LevelOffsets BattleLevelOffsets(const LostRuinsEventRow& battle, int rank) {

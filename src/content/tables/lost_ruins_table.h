@@ -9,6 +9,7 @@
 
 #include "content/formula/formula.h"
 #include "content/tables/battle_table.h"
+#include "content/tables/setting.h"
 #include "content/tables/tables.h"
 
 namespace tormelix {
@@ -18,9 +19,15 @@ inline constexpr FormulaSignature kLostRuinsSignature{kLostRuinsLocals};
 // Of one record: `rank`, the difficulty of a battle, and `cnt`, the right answers of a quiz.
 using LostRuinsFormula = FormulaColumn<kLostRuinsSignature>;
 
-struct LostRuinsConfigRow {
-  std::variant<int, std::vector<int>> Value;
-  TORMELIX_FIELDS(Value)
+// The settings of a run, which the server deals by.
+struct LostRuinsConfig {
+  Setting<std::vector<int>> StartRuins;  // The first is where a run starts.
+  Setting<std::vector<int>> DestRuins;   // Where the modes' runs may end.
+  Setting<int> StepCntLimit;             // The steps of a run.
+  TORMELIX_FIELDS(StartRuins, DestRuins, StepCntLimit)
+
+  bool DecodeFrom(const tormelix::Value& value, Decoder& decoder);
+  void Validate() const;
 };
 
 struct LostRuinsLevelRow {
@@ -98,7 +105,7 @@ struct LostRuinsTable {
   static constexpr std::string_view kPath = "autocode/lost_ruins";
   static LostRuinsTable Load(const TableFile& file);
 
-  Sheet<std::string, LostRuinsConfigRow> Config;
+  LostRuinsConfig Config;
   Sheet<int, LostRuinsLevelRow> LevelData;
   Sheet<int, LostRuinsRuinsRow> Ruins;
   Sheet<int, LostRuinsResourceRow> Resource;
@@ -108,12 +115,11 @@ struct LostRuinsTable {
   Sheet<int, LostRuinsEventRow> Event;
   TORMELIX_FIELDS(Config, LevelData, Ruins, Resource, Npc, RadioBlank, Mode, Event)
 
-  // Each ruin names a resource with ports, each level an NPC, each mode a ruin, and each answer an option.
+  // Each ruin names a resource with ports, each level an NPC, each mode and setting a ruin, and each answer an option.
   void Validate() const;
 
-  // The number or list of a `Config` row; empty for a missing key or another form.
-  std::optional<int> ConfigNumber(std::string_view key) const;
-  std::vector<int> ConfigList(std::string_view key) const;
+  // A `Config` row as the file gives it, for what names a setting as data; none for a key without a row.
+  std::optional<tormelix::Value> GetConfigValue(std::string_view key) const { return SettingByName(Config, key); }
 };
 
 // How far from the player's level a battle of `rank` (1-3) draws its enemies' level, both ends included: the event's

@@ -24,13 +24,18 @@ struct StoreGoodsRow {
   TORMELIX_FIELDS(Cash)
 };
 
+// The store has no settings: the sheet stands empty.
+struct StoreConfig {
+  TORMELIX_FIELDS()
+};
+
 struct StoreTable {
   static constexpr std::string_view kPath = "autocode/store";
   static StoreTable Load(const TableFile& file);
 
   Sheet<int, StoreRow> Store;  // By position in the store, which is also the pack's type id.
   Sheet<std::string, StoreGoodsRow> Goods;
-  Sheet<std::string, Value> Config;
+  StoreConfig Config;
   TORMELIX_FIELDS(Store, Goods, Config)
 };
 

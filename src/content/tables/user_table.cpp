@@ -1,6 +1,7 @@
 #include "content/tables/user_table.h"
 
 #include "base/codec.h"
+#include "content/tables/row_decoding.h"
 
 namespace tormelix {
 namespace {
@@ -9,7 +10,15 @@ constexpr int kDefaultEnergyLimit = 600;
 
 }  // namespace
 
-void UserConfigRow::Validate() const { Assert(Value > 0, "Value must be above 0"); }
+bool UserConfig::DecodeFrom(const Value& value, Decoder& decoder) {
+  return DecodeRow(value, decoder, *this, {"EnergyUnitTime", "EnergyAmount", "NPCSkillUnitTime", "NPCSkillAmount"});
+}
+
+void UserConfig::Validate() const {
+  for (const Setting<int>* setting : {&EnergyUnitTime, &EnergyAmount, &NPCSkillUnitTime, &NPCSkillAmount}) {
+    Assert(setting->Value > 0, "a rate of regeneration must be above 0");
+  }
+}
 
 UserTable UserTable::Load(const TableFile& file) { return DecodeAs<UserTable>(file.root, file.name); }
 
@@ -18,12 +27,10 @@ int UserTable::GetEnergyLimit(int level) const {
   return row && row->EnergyLimit ? *row->EnergyLimit : kDefaultEnergyLimit;
 }
 
-RegenerationRate UserTable::EnergyRate() const {
-  return {Config.At("EnergyUnitTime").Value, Config.At("EnergyAmount").Value};
-}
+RegenerationRate UserTable::EnergyRate() const { return {Config.EnergyUnitTime.Value, Config.EnergyAmount.Value}; }
 
 RegenerationRate UserTable::SkillPointRate() const {
-  return {Config.At("NPCSkillUnitTime").Value, Config.At("NPCSkillAmount").Value};
+  return {Config.NPCSkillUnitTime.Value, Config.NPCSkillAmount.Value};
 }
 
 }  // namespace tormelix

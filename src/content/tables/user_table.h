@@ -1,6 +1,7 @@
 // The player's levels, regeneration settings and price ladders.
 #pragma once
 
+#include "content/tables/setting.h"
 #include "content/tables/tables.h"
 
 namespace tormelix {
@@ -15,10 +16,15 @@ struct LevelRow {
   TORMELIX_FIELDS(Exp, Cost, Capacity, EnergyLimit, EnergyAdd, Describe)
 };
 
-struct UserConfigRow {
-  int Value = 1;
-  TORMELIX_FIELDS(Value)
+// How energy and skill points come back: so many a step of so many seconds.
+struct UserConfig {
+  Setting<int> EnergyUnitTime;
+  Setting<int> EnergyAmount;
+  Setting<int> NPCSkillUnitTime;
+  Setting<int> NPCSkillAmount;
+  TORMELIX_FIELDS(EnergyUnitTime, EnergyAmount, NPCSkillUnitTime, NPCSkillAmount)
 
+  bool DecodeFrom(const tormelix::Value& value, Decoder& decoder);
   void Validate() const;
 };
 
@@ -52,7 +58,7 @@ struct UserTable {
   static UserTable Load(const TableFile& file);
 
   Sheet<int, LevelRow> Level;
-  Sheet<std::string, UserConfigRow> Config;
+  UserConfig Config;
   Sheet<int, PurchaseRow> BuyEnergy;
   Sheet<int, PurchaseRow> BuyGold;
   Sheet<int, PurchaseRow> BuyAceChart;

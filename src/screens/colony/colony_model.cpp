@@ -31,11 +31,11 @@ void newestFirst(std::vector<ColonyInfoData>& rows) {
 const Sheet<int, ColonyPlanetRow>& GetPlanetInfoMap() { return table().Planet; }
 const Sheet<int, ColonyNpcRow>& GetNPCInfoMap() { return table().NPC; }
 const Sheet<int, ColonyPlanetGridRow>& GetPlanetGridMap() { return table().PlanetGrid; }
-const Value* GetConfigValue(std::string_view key) { return table().GetConfigValue(key); }
+std::optional<Value> GetConfigValue(std::string_view key) { return table().GetConfigValue(key); }
 
 engine::Vec2 GetMainPos() {
-  const auto place = table().MainPos();
-  return place ? engine::Vec2{(*place)[0], (*place)[1]} : CONST_DATA::MainPos;
+  const auto& place = table().Config.MainPos;
+  return place ? engine::Vec2{place->Value[0], place->Value[1]} : CONST_DATA::MainPos;
 }
 
 ColonyTroopData BattleArrayToTroopData(const BattleArray& battleArray) {

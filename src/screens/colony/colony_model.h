@@ -27,8 +27,8 @@ inline constexpr EventType<> EVENT_PLANET_CHANGE_ENEMY{"EVENT_PLANET_CHANGE_ENEM
 const Sheet<int, ColonyPlanetRow>& GetPlanetInfoMap();
 const Sheet<int, ColonyNpcRow>& GetNPCInfoMap();
 const Sheet<int, ColonyPlanetGridRow>& GetPlanetGridMap();
-// Null for a key that the table lacks.
-const Value* GetConfigValue(std::string_view key);
+// None for a key that the table lacks.
+std::optional<Value> GetConfigValue(std::string_view key);
 // Where the player's own planet stands on the map.
 engine::Vec2 GetMainPos();
 // The star skills go without their grades: the server takes the player's own.

@@ -332,9 +332,9 @@ void clsPlanet::onChange() {
 }
 
 clsMainPlanet::clsMainPlanet(COLONY_UI::clsColonyUI& colonyUI)
-    : clsSpriteFrameButton({.spriteFrameName = GImport<ColonyDefenderTable>().MainIconName()}),
+    : clsSpriteFrameButton({.spriteFrameName = GImport<ColonyDefenderTable>().Config.MainIconName.Value}),
       position_(COLONY_MODEL::GetMainPos()),
-      mainScale_(GImport<ColonyDefenderTable>().MainScale()),
+      mainScale_(GImport<ColonyDefenderTable>().Config.MainScale.Value),
       colonyUI_(colonyUI) {}
 
 void clsMainPlanet::Init() {

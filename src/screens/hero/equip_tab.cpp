@@ -171,10 +171,13 @@ void clsWidget::evolve() {
   for (const auto& [slot, piece] : hero.GetEquipmentList()) enchantPoints += piece->GetFumoPointTotal();
   if (!hero.CheckQualityup()) return;
   const int64_t combatBefore = hero.GetCombat();
+  hero.Qualityup(IfAlive(this, [this, combatBefore, enchantPoints] { playEvolution(combatBefore, enchantPoints); }),
+                 IfAlive(this, [this] { Refresh(); }));
+}
+
+void clsWidget::playEvolution(int64_t combatBefore, int enchantPoints) {
   evolving_ = true;
-  const int oldQuality = hero.GetQuality();
-  hero.Qualityup();
-  const int q = hero.GetQuality();
+  const int q = quality();
 
   std::map<int, std::shared_ptr<HERO_EQUIP_GRID_WIDGET::clsWidget>> oldCells = cells_;
   for (const auto& [slot, equipmentId] : slotsOf(q)) {
@@ -201,7 +204,6 @@ void clsWidget::evolve() {
         },
         TIMER::COMMAND_TAG, TIMER::TYPE_FRAME);
   }
-  (void)oldQuality;
   const std::shared_ptr<ROLE::clsRole> heroRef = tab_.RoleObj;
   TIMER::ObjCallOnce(
       this, kFlightSeconds,

@@ -31,6 +31,8 @@ class clsWidget : public HERO_ROLE_WINDOW::clsTabPanel, public HERO_EQUIP_GRID_W
   void onEquippedAll(const std::vector<int>& slots);
   void onEvolve();
   void evolve();
+  // Once the server has taken the evolution: the old pieces fly into the hero, and the result opens.
+  void playEvolution(int64_t combatBefore, int enchantPoints);
 
   std::map<int, std::shared_ptr<HERO_EQUIP_GRID_WIDGET::clsWidget>> cells_;
   std::map<int, std::shared_ptr<ARMATURE::clsArmature>> slotEffects_;

@@ -168,7 +168,7 @@ void clsRoleExp::useItem() {
   committed_ = true;
   // The preview stands only if the bag still holds what it used: otherwise the hero goes back to what it had, so
   // that it does not fight at a level that the server never granted.
-  if (!role_->Expup(*used_)) {
+  if (!role_->Expup(*used_, {.level = startLevel_, .exp = startExp_})) {
     role_->SetLevel(startLevel_);
     role_->SetExp(startExp_);
   }

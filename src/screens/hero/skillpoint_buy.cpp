@@ -3,7 +3,7 @@
 #include "content/messages/user_skillpoint.h"
 #include "content/tables/user_table.h"
 #include "core/import.h"
-#include "net/network.h"
+#include "player/server_data.h"
 #include "player/user.h"
 #include "screens/common/guide_anchors.h"
 
@@ -39,7 +39,7 @@ void clsSkillPointBuy::HandleBuySkillPoint() {
   const PurchaseRow* row = rowOf(player.GetSkillPointBuyActualCount());
   if (!row || !player.CheckCash(row->Cash)) return;
   // A handler, so that the loading mask holds the screen until the reply has brought the new figures.
-  NETWORK::Send(msg::user_skillpoint::BuySkillPoint{.price = row->Cash}, [](const auto&) {});
+  SendUnlessRefused(msg::user_skillpoint::BuySkillPoint{.price = row->Cash}, [](const auto&) {});
 }
 
 std::shared_ptr<clsSkillPointBuy> Create(clsObject* /*parentWindow*/) {

@@ -1,7 +1,6 @@
 #include "screens/ladder/tian_ti_history.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/time.h"
 #include "engine/widgets/scroll_view.h"
@@ -23,15 +22,6 @@ constexpr double kVipDigitScale = 0.55;
 
 }  // namespace
 
-int VipLevelOf(const Value& vip) {
-  if (vip.IsNumber()) return static_cast<int>(vip.AsNumber());
-  if (!vip.IsString()) return 0;
-  const std::string& text = vip.AsString();
-  int level = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
-  return error == std::errc() && end == text.data() + text.size() ? level : 0;
-}
-
 // In the age's largest unit; a record of this very second (or one that the clock has not reached) has no figure.
 std::string AgeText(int64_t seconds) { return TIME::SecToDes(std::max<int64_t>(seconds, 0), true).words + "以前"; }
 
@@ -52,8 +42,7 @@ void clsWidget::SetIcon(int headId) {
 
 void clsWidget::SetLevel(int level) { SetLabelText("panel.grade_panel.grade", "{}", level); }
 
-void clsWidget::SetVipLevel(const Value& vip) {
-  const int level = VipLevelOf(vip);
+void clsWidget::SetVipLevel(int level) {
   engine::Node& badge = *Child<engine::Node>("panel.vip_panel.vip_lv").GetParent();
   badge.SetVisible(level > 0);
   if (level <= 0) return;
@@ -103,7 +92,7 @@ void clsWindow::Fill(std::vector<msg::tian_ti::BattleRecord> records) {
     row->SetName(record.Name);
     row->SetIcon(record.Icon);
     row->SetLevel(record.Level);
-    row->SetVipLevel(record.Vip);
+    row->SetVipLevel(record.Vip.value);
     row->SetIsEnemyAttacker(record.IsAttacker);
     row->SetLevelUp(record.LevelUp);
     row->SetTime(record.Time);

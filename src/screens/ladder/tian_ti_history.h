@@ -21,7 +21,7 @@ class clsWidget : public UI_BASE::clsUIBase {
   void SetName(const std::string& name);
   void SetIcon(int headId);
   void SetLevel(int level);
-  void SetVipLevel(const Value& vip);
+  void SetVipLevel(int vipLevel);
   void SetIsEnemyAttacker(bool isEnemyAttacker);
   void SetLevelUp(int levelUp);
   void SetTime(int64_t time);
@@ -43,8 +43,6 @@ class clsWindow : public WINDOW_BASE::clsWindowBase {
   void Init() override;
 };
 
-// The numeric value of a VIP level that may come as text; 0 when it is no number.
-int VipLevelOf(const Value& vip);
 // "3天以前": the age in its largest unit.
 std::string AgeText(int64_t seconds);
 

@@ -61,7 +61,7 @@ void clsEventHaveARest::EventTrigger() {
   WINDOW_BASE::Open<WINDOW::clsEventWindow>(WINDOW::clsEventWindow::OCI{
       .EventId = GetEventId(), .CallFunc = IfAlive(this, [this] {
                                  MODEL::GetInstance()->DoEventStart(
-                                     {}, IfAlive(this, [this](const Value&) { afterStart(); }));
+                                     {}, IfAlive(this, [this](const LostRuinsEventData&) { afterStart(); }));
                                })});
 }
 
@@ -71,7 +71,7 @@ void clsEventHaveARest::EventFinish() {
 }
 
 void clsEventHaveARest::finishRequest(const MODEL::EventArgument& argument) {
-  MODEL::GetInstance()->DoEventFinish(argument, IfAlive(this, [this](const Value&) { EventFinish(); }));
+  MODEL::GetInstance()->DoEventFinish(argument, IfAlive(this, [this](const LostRuinsEventData&) { EventFinish(); }));
 }
 
 void clsEventBattle::EventStart() {

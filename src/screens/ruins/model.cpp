@@ -161,8 +161,9 @@ void clsModel::executeEvent(const EventArgument& argument, EventCallback callbac
   NETWORK::Send(argument, [self = Ref(this), callback = std::move(callback)](const lr::ExecuteEvent::Reply& reply) {
     if (self->IsReleased()) return;
     self->UpdateLostRuinsData(reply);
-    if (!reply.RetData.IsNil() && self->data_->EventData) MergeEventData(*self->data_->EventData, reply.RetData);
-    if (callback) callback(reply.RetData);
+    const LostRuinsEventData retData = reply.RetData.value_or(LostRuinsEventData{});
+    if (reply.RetData && self->data_->EventData) MergeEventData(*self->data_->EventData, retData);
+    if (callback) callback(retData);
   });
 }
 
@@ -221,7 +222,7 @@ const LostRuinsEventRow* GetEventInfo(int eventId) { return GetTable().Event.Fin
 const LostRuinsNpcRow* GetNpcInfo(int npcId) { return GetTable().Npc.Find(npcId); }
 const Sheet<int, LostRuinsQuestionRow>& GetRadioBlankMap() { return GetTable().RadioBlank; }
 const LostRuinsQuestionRow* GetRadioBlankInfo(int questionId) { return GetTable().RadioBlank.Find(questionId); }
-const LostRuinsConfigRow* GetConfigValue(std::string_view key) { return GetTable().Config.Find(key); }
+std::optional<Value> GetConfigValue(std::string_view key) { return GetTable().GetConfigValue(key); }
 
 void Init() {
   // Tables reload in place, so the access functions read the new rows from then on; the key keeps its place.

@@ -41,7 +41,7 @@ inline constexpr EventType<> EVENT_LOST_RUINS_RESTART{"EVENT_LOST_RUINS_RESTART"
 
 using EventArgument = msg::lost_ruins::ExecuteEvent;
 // Gets the reply's `RetData`, after it has been merged into the current event.
-using EventCallback = std::function<void(const Value& retData)>;
+using EventCallback = std::function<void(const LostRuinsEventData& retData)>;
 
 class clsModel : public clsObject, public Singleton<clsModel> {
  public:
@@ -113,7 +113,7 @@ const LostRuinsEventRow* GetEventInfo(int eventId);
 const LostRuinsNpcRow* GetNpcInfo(int npcId);
 const Sheet<int, LostRuinsQuestionRow>& GetRadioBlankMap();
 const LostRuinsQuestionRow* GetRadioBlankInfo(int questionId);
-const LostRuinsConfigRow* GetConfigValue(std::string_view key);
+std::optional<Value> GetConfigValue(std::string_view key);
 
 // Drops from a record that a peer sent the ruins that the map lacks, and an event without a row; each is logged.
 void CheckRecord(LostRuinsData& record);

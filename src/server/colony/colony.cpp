@@ -310,8 +310,9 @@ void Colony::raid(int64_t time) {
   const bool held = defence > 0 && context_.random.Chance(defence / std::max(attack + defence, 1.0));
   ColonyInfoData row{.takeTime = time, .name = face->name, .level = face->level, .headId = face->headId, .win = held};
   if (!held) {
-    const int64_t loss = std::min<int64_t>(static_cast<int64_t>(std::floor(record_.SaveGold * table_.PillageRate())),
-                                           table_.LevelRowOf(context_.save.Level).PillageLimit);
+    const int64_t loss =
+        std::min<int64_t>(static_cast<int64_t>(std::floor(record_.SaveGold * table_.Config.PillageRate.Value)),
+                          table_.LevelRowOf(context_.save.Level).PillageLimit);
     record_.SaveGold -= loss;
     // A raid on an empty store carries nothing off, and its row names no loss.
     if (loss > 0) row.lossGold = loss;
@@ -320,7 +321,7 @@ void Colony::raid(int64_t time) {
 }
 
 void Colony::log(ColonyInfoType type, ColonyInfoData row) {
-  const size_t most = table_.InfoSize();
+  const auto most = static_cast<size_t>(table_.Config.InfoSize.Value);
   auto& kept = record_.InfoListMap[type];
   kept.push_back(row);
   keepNewest(kept, most);

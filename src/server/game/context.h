@@ -35,6 +35,9 @@ struct Context {
   std::set<std::string, std::less<>> replacedRecords;
   // Items whose amounts the reply carries even when they have not changed.
   std::set<int> reportedItems;
+  // Items that the request has asked to hand in. The client has spent them already, so a refusal tells it their true
+  // amounts, also of those that the player has none of.
+  std::set<int> soughtItems;
 
   // A ledger is what a module keeps about the player and the client never sees: a record with a `kName`.
   template <Record Ledger>

@@ -129,9 +129,9 @@ GameService::Outcome GameService::route(const RequestMessage& request) {
 }
 
 // An account of our own backend is proved by a key that the backend has issued. This server cannot check the
-// sessions of the phone platforms, and takes their ids on trust.
+// sessions of the phone platforms: their ids would let anyone in as anyone, and add players without end.
 bool GameService::provesAccount(const msg::auth::UserLogin& login, const std::string& openId) {
-  if (login.platformName != mPLATFORM_SOLBRIN) return true;
+  if (login.platformName != mPLATFORM_SOLBRIN) return options_.trustsPhonePlatforms;
   const std::optional<int64_t> accountId = ParseInt(openId);
   return accountId && login.platformKey && store_.IsLoginKey(*accountId, *login.platformKey, options_.clock.Seconds());
 }
@@ -183,22 +183,24 @@ GameService::Outcome GameService::runHandler(const Handlers::Handler& handler, c
                                              int64_t userId) {
   const Store::Player stored = store_.LoadPlayer(userId);
   const Context untouched = open(stored);
-  const auto finish = [&](const Context& context, Value reply, bool isRefused) {
+  // A refusal names the items that the request sought, since a count that the player does not have is in no save.
+  const auto finish = [&](const Context& context, Value reply, const std::set<int>* refusedItems) {
     const Value save = Encode(context.save);
     store_.SavePlayer(userId, {save, context.ledgers});
     Value globalUpdate = DescribeChanges(stored.save, save, context.now, context.replacedRecords);
-    if (isRefused) AddTrueAmounts(globalUpdate, save);
-    if (!isRefused && !context.reportedItems.empty()) AddItemAmounts(globalUpdate, save, context.reportedItems);
+    if (refusedItems) AddTrueAmounts(globalUpdate, save);
+    if (refusedItems && !refusedItems->empty()) AddItemAmounts(globalUpdate, save, *refusedItems);
+    if (!refusedItems && !context.reportedItems.empty()) AddItemAmounts(globalUpdate, save, context.reportedItems);
     if (!globalUpdate.IsNil()) reply.Set("globalUpdate", std::move(globalUpdate));
     return Outcome{.reply = withCode(KX_NETWORK_CODE::SUCCESS, std::move(reply)), .pushes = context.pushes};
   };
 
+  Context context = untouched;
   try {
-    Context context = untouched;
     Value reply = handler(request.arguments, context);
-    return finish(context, std::move(reply), false);
+    return finish(context, std::move(reply), nullptr);
   } catch (const Refusal& refusal) {
-    return finish(untouched, Value::Map{{"ok", false}, {"msg", refusal.text}}, true);
+    return finish(untouched, Value::Map{{"ok", false}, {"msg", refusal.text}}, &context.soughtItems);
   }
 }
 

@@ -171,7 +171,7 @@ void Ladder::log(int64_t holderId, int64_t otherId, int otherRank, bool otherAtt
   records.push_back({.Name = face.name,
                      .Icon = face.headId,
                      .Level = face.level,
-                     .Vip = face.vip,
+                     .Vip = {face.vip},
                      .IsAttacker = otherAttacked,
                      .LevelUp = levelUp,
                      .Time = time});

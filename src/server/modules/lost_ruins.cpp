@@ -170,7 +170,7 @@ RequestLostRuinsData::Reply requestLostRuinsData(const RequestLostRuinsData& req
   const LostRuinsTable& lostRuins = table(context);
   const LostRuinsModeRow* mode = lostRuins.Mode.Find(request.modeType);
   Require(mode, "没有这个挑战模式");
-  const int startId = lostRuins.ConfigList("StartRuins").at(0);
+  const int startId = lostRuins.Config.StartRuins.Value.front();
   const int64_t today = context.clock.DayBegin(context.now);
   // The same day and mode deal the same map.
   Random random(static_cast<uint64_t>(today) * 4 + static_cast<uint64_t>(request.modeType));
@@ -189,7 +189,7 @@ RequestLostRuinsData::Reply requestLostRuinsData(const RequestLostRuinsData& req
                     .StartId = startId,
                     .DestId = mode->DestId,
                     .ModeType = request.modeType,
-                    .StepCntLimit = lostRuins.ConfigNumber("StepCntLimit").value_or(100),
+                    .StepCntLimit = lostRuins.Config.StepCntLimit.Value,
                     .SyncTime = context.now};
   run.TraceMap[startId] = TRACE_TYPE_INEXPLORE;
   context.save.LostRuinsData = run;
@@ -292,20 +292,20 @@ int drawParam(const std::optional<EventParam>& param, Random& random) {
   return 0;
 }
 
-void startEvent(Context& context, LostRuinsData& run, const LostRuinsEventRow& row, Value& retData) {
+void startEvent(Context& context, LostRuinsData& run, const LostRuinsEventRow& row, LostRuinsEventData& retData) {
   LostRuinsEventData& event = *run.EventData;
   event.EventStatus = STATUS_EVENT_START;
   if (row.EventType == kStep) {
     event.DiffStep = drawParam(row.FuncA, context.random);
-    retData.Set("DiffStep", *event.DiffStep);
+    retData.DiffStep = event.DiffStep;
   } else if (row.EventType == kEnergy) {
     event.DiffEnergy = drawParam(row.FuncA, context.random);
-    retData.Set("DiffEnergy", *event.DiffEnergy);
+    retData.DiffEnergy = event.DiffEnergy;
   }
 }
 
 void finishEvent(Context& context, LostRuinsData& run, const LostRuinsEventRow& row, const ExecuteEvent& request,
-                 Value& retData) {
+                 LostRuinsEventData& retData) {
   LostRuinsEventData& event = *run.EventData;
   const int rank = event.Rank.value_or(0);
   const int right = row.EventType == kQuiz ? rightAnswers(table(context), request.answers) : 0;
@@ -321,7 +321,7 @@ void finishEvent(Context& context, LostRuinsData& run, const LostRuinsEventRow& 
       const int64_t gas = context.save.AmountOf(mRESOURCE_TYPE_GAS);
       context.save.ResourceMap[mRESOURCE_TYPE_GAS] = gas - std::min<int64_t>(gas, kGasLostPerRank * rank);
     }
-    retData.Set("Win", *event.Win);
+    retData.Win = event.Win;
   } else if (row.EventType == kStep) {
     run.StepCntLimit += event.DiffStep.value_or(0);
   } else if (row.EventType == kEnergy) {
@@ -333,8 +333,8 @@ void finishEvent(Context& context, LostRuinsData& run, const LostRuinsEventRow& 
   event.EventStatus = STATUS_EVENT_FINISH;
   run.StatusMap[run.CurId] = STATUS_EVENT_FINISH;
   run.PlayCnt += 1;
-  retData.Set("BaseCredit", base);
-  retData.Set("ExtCredit", ext);
+  retData.BaseCredit = base;
+  retData.ExtCredit = ext;
 }
 
 ExecuteEvent::Reply executeEvent(const ExecuteEvent& request, Context& context) {
@@ -347,7 +347,7 @@ ExecuteEvent::Reply executeEvent(const ExecuteEvent& request, Context& context) 
 
   const bool twoStages =
       row->EventType == kBattle || row->EventType == kStep || row->EventType == kEnergy || row->EventType == kQuiz;
-  Value retData = Value::Map();
+  LostRuinsEventData retData;
   if (*run.EventData->EventStatus == STATUS_EVENT_TRIGGER && twoStages) {
     startEvent(context, run, *row, retData);
   } else {
@@ -355,14 +355,14 @@ ExecuteEvent::Reply executeEvent(const ExecuteEvent& request, Context& context) 
     const bool wasDestination = run.CurId == run.DestId && row->EventType == kBattle;
     if (wasDestination || run.StepCnt >= run.StepCntLimit) endRun(context, ledger, run);
   }
-  retData.Set("EventStatus", *run.EventData->EventStatus);
+  retData.EventStatus = run.EventData->EventStatus;
   context.Keep(ledger);
 
   ExecuteEvent::Reply reply;
   reply.Credit = run.Credit;
   reply.StepCnt = run.StepCnt;
   reply.StepCntLimit = run.StepCntLimit;
-  reply.RetData = std::move(retData);
+  reply.RetData = retData;
   return reply;
 }
 

@@ -63,13 +63,15 @@ SkillPointAdd::Reply addSkillPoints(const SkillPointAdd&, Context& context) {
   return {.changed = regained.amount > 0};
 }
 
-// Priced by the day's ladder; what the client sends as the price is not believed.
+// Priced by the day's ladder; what the client sends as the price is not believed. The points that have grown back are
+// counted first: bought points may pass the limit, and above it nothing grows, so they would be lost.
 BuySkillPoint::Reply buySkillPoints(const BuySkillPoint&, Context& context) {
   UserSaveData& save = context.save;
   std::optional<int64_t> time = save.SkillPointBuyTime;
   const PurchaseRow& row = climb(context, context.tables.Get<UserTable>().BuyNPCSkillP, VIPFunc::SkillPointReload,
                                  save.SkillPointBuyCnt, time);
   save.SkillPointBuyTime = time;
+  SettleSkillPoints(context);
   save.SkillPoint += row.NPCSkillP;
   return {.ok = true};
 }

@@ -31,6 +31,7 @@ void Pay(Context& context, const Requirement& cost) {
   auto& bag = context.save.Item;
   for (const auto& [typeId, count] : cost.item) {
     if (count == 0) continue;
+    context.soughtItems.insert(typeId);
     const auto held = bag.find(typeId);
     Require(count > 0 && held != bag.end() && held->second.Amount >= count, "物品不足");
     held->second.Amount -= count;

@@ -1,6 +1,8 @@
 // Real battles, played through the HUD.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "account/account.h"
 #include "battle/fight/battle_scene.h"
 #include "battle/fight/fight.h"
@@ -304,6 +306,82 @@ TEST_F(HudTest, EveryUnitShowsItsSideAndTheEliteItsOwnRingAtTheSizeOfItsRow) {
     return warrior.GetArmature()->GetSkeleton().GetWorldBounds().height / std::abs(warrior.GetNode()->GetScale().y);
   };
   EXPECT_NEAR(drawnHeight(elite) / drawnHeight(**plain), elite.GetRole().scale, 0.01);
+}
+
+// Writes down which rings of the units' lights a figure draws, and in what colour.
+class RingLog : public engine::Renderer {
+ public:
+  RingLog() {
+    for (const char* ring : {"ring", "ally_ring", "hostile_ring"}) {
+      const engine::Frame frame =
+          GetDirector().GetResources().GetFrame(fmt::format("armature/unit_lights/{}.png", ring));
+      rings_[frame.texture->Load(*this)] = ring;
+    }
+  }
+
+  std::shared_ptr<const engine::LoadedImage> LoadImage(const std::string&) override {
+    return std::make_shared<engine::LoadedImage>();
+  }
+  void DrawImage(const engine::LoadedImage& image, const engine::ImageRegion&, const engine::Quad&,
+                 const engine::Paint& paint) override {
+    const auto ring = rings_.find(&image);
+    if (ring == rings_.end() || paint.color.a == 0) return;
+    const bool tinted = paint.color.r != 255 || paint.color.g != 255 || paint.color.b != 255;
+    drawn.insert(ring->second + (tinted ? fmt::format(" tinted {},{},{}", paint.color.r, paint.color.g, paint.color.b)
+                                        : std::string()));
+  }
+  void DrawSolid(const engine::Quad&, engine::Color) override {}
+  void DrawText(std::span<const engine::PlacedGlyph>, const engine::Transform&, const engine::TextPaint&) override {}
+  void PushClip(const engine::Rect&) override {}
+  void PopClip() override {}
+  void BeginStencil(bool) override {}
+  void EndStencil() override {}
+  void PopStencil() override {}
+
+  std::set<std::string> drawn;
+
+ private:
+  std::map<const engine::LoadedImage*, std::string> rings_;
+};
+
+// A unit flares a ring in its own light as it dies, rises, heals or gathers power, and a hero on the ground stands in
+// one. The Roraved's light is cyan and a sniper's red, so in battle every such ring is in its side's colour instead.
+TEST_F(HudTest, TheRingsThatUnitsFlareAreInTheirSidesColours) {
+  constexpr char kRiflemenAndSniper[] = "2000010";
+  constexpr char kRoravedOnBothFloors[] = "3000506";
+  start(TROOP::CreateByTeamIds({kRiflemenAndSniper}), {kRoravedOnBothFloors});
+  WaitUntil(
+      [&] { return std::ranges::all_of(everyWarrior(), [](auto* each) { return each->GetArmature()->IsVisible(); }); },
+      "every unit to stand");
+  battle->Pause();
+  std::map<Camp, std::set<std::string>> seen;
+  for (const WARRIOR::clsWarrior* warrior : everyWarrior()) {
+    engine::Skeleton& figure = warrior->GetArmature()->GetSkeleton();
+    namespace ANIMATION_MAP = ARMATURE::ANIMATION_MAP;
+    std::vector<std::string> animations;
+    for (const std::string_view everyday : {ANIMATION_MAP::IDLE, ANIMATION_MAP::RUN, ANIMATION_MAP::SMITTEN,
+                                            ANIMATION_MAP::DEATH, ANIMATION_MAP::REVIVE, ANIMATION_MAP::WIN}) {
+      animations.emplace_back(everyday);
+    }
+    for (int skill = 1; skill <= 9; ++skill) animations.push_back(fmt::format("skill_{}", skill));
+    RingLog log;
+    for (const std::string& animation : animations) {
+      const engine::SkeletonData::Animation* clip = figure.GetData()->FindAnimation(animation);
+      if (!clip) continue;
+      figure.Play(animation);
+      for (int frame = 0; frame < clip->duration; ++frame) {
+        figure.GoToFrame(frame);
+        figure.DrawTree(log, {});
+      }
+    }
+    const std::string side = warrior->GetCamp() == CONST::CAMP_ATTACK ? "ally_ring" : "hostile_ring";
+    for (const std::string& ring : log.drawn) {
+      EXPECT_EQ(ring, side) << "on " << warrior->GetRole().typeId;
+    }
+    seen[warrior->GetCamp()].insert(log.drawn.begin(), log.drawn.end());
+  }
+  EXPECT_FALSE(seen[CONST::CAMP_ATTACK].empty());
+  EXPECT_FALSE(seen[CONST::CAMP_DEFEND].empty());
 }
 
 TEST_P(ShapedHudTest, NoUnitWalksUnderTheSkillPortraits) {

@@ -75,6 +75,63 @@ TEST_F(HeroTest, ThePieceWindowAndTheStarUpResultFireTheirStepsAsTheyOpenAndClos
   EXPECT_EQ(fired, (std::vector<std::string>{"HeroUPStar_7", "HeroUPStar_8"}));
 }
 
+// The server holds less than the client thought: the player reads why, and no effect or result claims a step that
+// did not happen.
+TEST_F(HeroTest, ARefusedStarOrEvolutionShowsWhyAndOpensNoResult) {
+  LogIn([](UserSaveData& save) {
+    save.Item[601101] = {.UserId = save.Id, .TypeId = 601101, .Amount = 20};
+    for (const auto& [slot, piece] : ROLE::GetRoleData(kCaptain)->EquipmentInfo.At(1)) {
+      save.Item[piece] = {.UserId = save.Id, .TypeId = piece, .Amount = 1};
+    }
+    save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS] = 100000;
+  });
+  const auto window = OpenHero();
+  Tap("ui_hero_role_equip:panel.btn_equip_all");
+  WaitUntil([this] { return Hero()->GetEquipmentList().size() == 7; }, "seven worn pieces");
+  Frames(120);
+
+  GetServer().EditPlayer("captain", [](server::Context& c) { c.save.Item.erase(601101); });
+  Tap("ui_hero_role:hero_panel.starlevel_panel.btn_uplevel");
+  Tap("ui_msg_box_modal:bg.btn2_bg.btn_ok");
+  Expect(kTip, "物品不足");
+  Frames(60);
+  EXPECT_FALSE(IsShown("ui_hero_star_change:"));
+  EXPECT_TRUE(IsShown("ui_hero_role:hero_panel.hero_model.level_panel.level1"));
+  EXPECT_EQ(Hero()->GetStar(), 1);
+
+  GetServer().EditPlayer("captain",
+                         [](server::Context& c) { c.save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS] = 10; });
+  Tap("ui_hero_role_equip:panel.btn_evolve");
+  Tap("ui_msg_box_modal:bg.btn2_bg.btn_ok");
+  Expect(kTip, "燃气不足");
+  Frames(90);
+  EXPECT_FALSE(IsShown("ui_hero_color_change:"));
+  EXPECT_EQ(Hero()->GetQuality(), 1);
+  const auto tab = dynamic_cast<HERO_ROLE_EQUIP_TAB_WIDGET::clsWidget*>(window->GetCurrentPanel());
+  ASSERT_TRUE(tab);
+  for (int slot = 1; slot <= 7; ++slot) {
+    EXPECT_EQ(tab->GetCell(slot)->GetSlotState(), ROLE_EVOLVE_WINDOW::EQUIPMENT_OK) << slot;
+  }
+  Shot("hero_evolve_refused.png");
+}
+
+// With no crystal left on the server, the purchase says so.
+TEST_F(HeroTest, ARefusedSkillPointPurchaseShowsWhy) {
+  LogIn([](UserSaveData& save) {
+    save.VipLevel = 2;
+    save.SkillPoint = 0;
+    save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR] = 100;
+  });
+  OpenHero();
+  Tap("ui_hero_role:hero_panel.checkbtn_skill");
+  GetServer().EditPlayer("captain",
+                         [](server::Context& c) { c.save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR] = 0; });
+  Tap("ui_hero_role_skill:panel.skill_point.btn_buy");
+  Tap("ui_hero_buy_skill_point:panel.btn_ok");
+  Expect(kTip, "晶石不足");
+  EXPECT_EQ(USER::GetPlayer().GetCash(), 0) << "as the server has it";
+}
+
 TEST_F(HeroTest, TheArrowsWalkTheCampsListWithinItsFilterAndWrapRound) {
   LogIn([](UserSaveData& save) {
     for (const int typeId : {2101, 4105}) save.Role[typeId] = {.SId = std::to_string(typeId), .TypeId = typeId};

@@ -4,7 +4,7 @@ import json
 import math
 import random
 
-from ..table_file import PROJECT
+from .. import table_file
 from . import figures, names
 
 CHAPTER_SKY = figures.Sky(width=650, height=310, room=(265, 215), stride=(295, 400), clearance=170)
@@ -93,4 +93,4 @@ def _write(path, group, sky, nodes):
     children = ",\n".join(f"    {text(node)}" for node in nodes)
     layout = (f'{text({"star_chart": ""} | sky)[:-1]}, "children": [\n'
               f'  {{"panel": "{group}", "children": [\n{children}\n  ]}}\n]}}\n')
-    (PROJECT / "res" / path).write_text(layout, encoding="utf-8")
+    table_file.write_file(f"res/{path}", layout)

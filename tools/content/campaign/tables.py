@@ -80,6 +80,7 @@ def generate():
     gazetteer = names.Gazetteer()
     planet_sheet = {}
     all_teams = {}
+    made_battles = []
     chapters = table_file.read("fight_nebular")["Chapter"]
     for chapter in chapters:
         for planet in planets.planets_of(int(chapter)):
@@ -88,6 +89,7 @@ def generate():
             for track, fought in stages.items():
                 all_teams |= fought
                 battles[str(battle_id(planet, track))] = battle_row(planet_sheet[planet.id]["Name"], fought)
+                made_battles.append(battle_id(planet, track))
 
     for name, team in all_teams.items():
         if name not in teams.HAND_MADE:
@@ -96,7 +98,7 @@ def generate():
     for path in teams.FOLDER.glob("pt_*_*.json"):
         if path.stem not in all_teams:
             path.unlink()
-    table_file.update("battle", {"Battle": battles})
+    table_file.update("battle", {"Battle": battles}, rows_of={"Battle": made_battles})
     table_file.update("fight_nebular", {"Nebular": nebula_sheet(), "Planet": planet_sheet})
     table_file.update("nebular_conversation", {"IconPath": portrait_sheet()})
     maps.write(chapters, nebula_sheet(), planet_sheet)

@@ -31,7 +31,7 @@ def read(name):
 def write(name, team):
     records = ",\n".join(f'    "{index}": {json.dumps(record)}' for index, record in team["NpcDataMap"].items())
     text = f'{{\n  "NpcDataMap": {{\n{records}\n  }},\n  "TroopMap": {json.dumps(team["TroopMap"])}\n}}\n'
-    (FOLDER / f"{name}.json").write_text(text, encoding="utf-8")
+    table_file.write_file(f"autocode/team/{name}.json", text)
 
 
 def base_role(record):

@@ -57,8 +57,9 @@ def generate():
     for level in range(HAND_MADE_LEVELS + 1, LAST_LEVEL + 1):
         levels[str(level)] = {"UserLevelMin": level, "UserLevelMax": min(level + 5, LAST_LEVEL), "LoseLimit": 9,
                               "DayLoseLimit": 9, "PillageLimit": 7020 + (level - HAND_MADE_LEVELS) * 540}
-    table_file.update("colony_defender", {"LevelData": levels, "NPC": npcs, "Planet": planets, "PlanetGrid": grids})
-    table_file.update("battle", {"Battle": battles})
+    table_file.update("colony_defender", {"LevelData": levels, "NPC": npcs, "Planet": planets, "PlanetGrid": grids},
+                      rows_of={"LevelData": range(HAND_MADE_LEVELS + 1, LAST_LEVEL + 1)})
+    table_file.update("battle", {"Battle": battles}, rows_of={"Battle": [row["BattleId"] for row in npcs.values()]})
 
 
 def _grade(index):

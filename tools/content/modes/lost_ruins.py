@@ -108,5 +108,5 @@ def generate():
         battle = f"{BATTLE_PREFIX}{level}"
         battles[battle] = {"FightBg": [BACKGROUNDS[level % len(BACKGROUNDS)]], "FightCount": 1, "NPCTeam": [name]}
         npc[str(level)] = {"BattleId": battle}
-    table_file.update("battle", {"Battle": battles})
+    table_file.update("battle", {"Battle": battles}, rows_of={"Battle": [row["BattleId"] for row in npc.values()]})
     table_file.update("lost_ruins", {"Ruins": ruins, "Resource": resource, "Npc": npc})

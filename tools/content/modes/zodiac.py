@@ -123,7 +123,7 @@ def generate():
     for uid, level in levels.items():
         teams.write(str(uid), made_team(uid, level))
         battles[str(uid)] = {"FightBg": [MADE_BACKGROUNDS[uid // 100]], "FightCount": 1, "NPCTeam": [str(uid)]}
-    table_file.update("battle", {"Battle": battles})
+    table_file.update("battle", {"Battle": battles}, rows_of={"Battle": levels})
 
     zodiac, stars = {}, {}
     for constellation, (name, file_name, given) in CONSTELLATIONS.items():
@@ -131,7 +131,7 @@ def generate():
         layout = f"publish/ui_zodiac_map_{file_name}.json"
         zodiac[str(constellation)] = {"StarNumber": count, "UIName": f"map.map_star_disk.btn_{constellation}",
                                       "JsonPath": layout}
-        (table_file.PROJECT / "res" / layout).write_text(star_map(constellation, name, count), encoding="utf-8")
+        table_file.write_file(f"res/{layout}", star_map(constellation, name, count))
         for index in range(1, count + 1):
             uid = star_uid(constellation, index)
             row = {"Name": f"{name}第{index}星", "BattleID": str(uid), "Background": battles[str(uid)]["FightBg"]}
