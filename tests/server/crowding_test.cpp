@@ -214,7 +214,7 @@ TEST(Crowding, APeerThatSendsOnlyBadPacketsWritesAFewLogLinesASecond) {
   links[0]->Send(0, "\x01");
   serveUntil(links, 500ms);
   const std::scoped_lock lock(mutex);
-  EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("lines were left out")));
+  EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("were left out of the log")));
 }
 
 // The program as an operator starts it, pressed on both ports at once.

@@ -9,6 +9,7 @@
 
 #include "base/error.h"
 #include "base/json.h"
+#include "server/log_limit.h"
 #include "server/web/account_service.h"
 #include "server/web/request_gate.h"
 
@@ -111,6 +112,10 @@ class GatedServer : public httplib::Server {
 
   void answer(int socket, std::string request) {
     GatedStream stream(socket, std::move(request));
+    std::string ip;
+    int port = 0;
+    stream.get_remote_ip_and_port(ip, port);
+    const ServingPeer serving(fmt::format("web client {}:{}", ip, port));
     bool isClosed = false;
     process_request(stream, true, isClosed, nullptr);
     close(socket);
