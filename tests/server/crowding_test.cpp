@@ -265,8 +265,24 @@ TEST(Crowding, APeerThatSendsOnlyBadPacketsWritesAFewLogLinesASecond) {
   // Those left out are counted.
   links[0]->Send(0, "\x01");
   serveUntil(links, 500ms);
+  {
+    const std::scoped_lock lock(mutex);
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("were left out of the log")));
+  }
+
+  // Another peer is heard while this one is held back.
+  links.push_back(Transport::CreateClient());
+  links[1]->Connect("127.0.0.1", server.GamePort(), kLiveness);
+  serveUntil(links, 1s, [&](size_t link, const Transport::Event& event) {
+    return link == 1 && event.kind == Transport::Event::Kind::Connect;
+  });
+  for (int packet = 0; packet < 300; ++packet) links[0]->Send(0, "\x01\x02not MessagePack");
+  serveUntil(links, 50ms);
+  // Well framed, but no request.
+  links[1]->Send(0, std::string("\x01\x00\x00\x00\x90", 5));
+  serveUntil(links, 300ms);
   const std::scoped_lock lock(mutex);
-  EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("were left out of the log")));
+  EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("the wrong number of elements")));
 }
 
 // The program as an operator starts it, pressed on both ports at once.
