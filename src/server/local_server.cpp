@@ -23,7 +23,7 @@ std::string prepareDatabasePath(const std::string& dataDir) {
   return dataDir + "/server.db";
 }
 
-// Whatever peers send, they can make the servers log only a few lines a second.
+// Whatever a peer sends, it can make the servers log only a few lines a second.
 Options withLimitedLog(Options options) {
   options.log = LimitRate(std::move(options.log));
   return options;

@@ -184,6 +184,58 @@ TEST(Crowding, TricklingClientsNeitherStallTheWebServerNorStay) {
   EXPECT_TRUE(tricklers.AreAllDropped());
 }
 
+// Connections that ask for a large file and then take a little of it at a time, often enough that no one wait for room
+// to write is long, until the object goes.
+class SlowReaders {
+ public:
+  SlowReaders(int port, const std::string& path, int count) {
+    const std::string request = fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", path);
+    for (int each = 0; each < count; ++each) {
+      const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+      const int size = 256 << 10;
+      setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+      sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
+      inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+      Assert(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0, "cannot connect");
+      Assert(send(socket, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size()),
+             "cannot send");
+      sockets_.push_back(socket);
+    }
+    thread_ = std::jthread([this](const std::stop_token& stop) {
+      std::vector<char> bytes(256 << 10);
+      while (!stop.stop_requested()) {
+        for (const int socket : sockets_) recv(socket, bytes.data(), bytes.size(), MSG_DONTWAIT);
+        std::this_thread::sleep_for(200ms);
+      }
+    });
+  }
+  SlowReaders(const SlowReaders&) = delete;
+  ~SlowReaders() {
+    thread_.request_stop();
+    thread_.join();
+    for (const int socket : sockets_) close(socket);
+  }
+
+ private:
+  std::vector<int> sockets_;
+  std::jthread thread_;
+};
+
+TEST(Crowding, ReadersThatTakeTheirTimeDoNotStallTheWebServer) {
+  const TempDir patches;
+  patches.Write("common/large.bin", std::string(32 << 20, 'x'));
+  LocalServer server({.patchDir = patches.Path(), .passwordCost = secrets::HashCost::Minimal});
+  const SlowReaders readers(server.WebPort(), fmt::format("{}/common/large.bin", web::kPatchPath), 20);
+  // Every worker is taken by them until their replies' deadline.
+  std::this_thread::sleep_for(4s);
+  httplib::Client client("127.0.0.1", server.WebPort());
+  client.set_read_timeout(5);
+  const auto started = steady_clock::now();
+  const httplib::Result answer = client.Get(fmt::format("{}/common/server.txt", web::kPatchPath));
+  EXPECT_TRUE(answer && answer->status == 200);
+  EXPECT_LT(steady_clock::now() - started, 300ms);
+}
+
 // Each bad packet is logged, but a peer that sends nothing else cannot fill the log.
 TEST(Crowding, APeerThatSendsOnlyBadPacketsWritesAFewLogLinesASecond) {
   std::mutex mutex;
@@ -213,8 +265,24 @@ TEST(Crowding, APeerThatSendsOnlyBadPacketsWritesAFewLogLinesASecond) {
   // Those left out are counted.
   links[0]->Send(0, "\x01");
   serveUntil(links, 500ms);
+  {
+    const std::scoped_lock lock(mutex);
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("were left out of the log")));
+  }
+
+  // Another peer is heard while this one is held back.
+  links.push_back(Transport::CreateClient());
+  links[1]->Connect("127.0.0.1", server.GamePort(), kLiveness);
+  serveUntil(links, 1s, [&](size_t link, const Transport::Event& event) {
+    return link == 1 && event.kind == Transport::Event::Kind::Connect;
+  });
+  for (int packet = 0; packet < 300; ++packet) links[0]->Send(0, "\x01\x02not MessagePack");
+  serveUntil(links, 50ms);
+  // Well framed, but no request.
+  links[1]->Send(0, std::string("\x01\x00\x00\x00\x90", 5));
+  serveUntil(links, 300ms);
   const std::scoped_lock lock(mutex);
-  EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("lines were left out")));
+  EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("the wrong number of elements")));
 }
 
 // The program as an operator starts it, pressed on both ports at once.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "server/log_limit.h"
+
 namespace tormelix::server {
 namespace {
 
@@ -100,6 +102,7 @@ void GameServer::dropSilentNewcomers() {
 }
 
 void GameServer::onPacket(Transport::PeerId peer, std::string_view packet) {
+  const ServingPeer serving(fmt::format("game peer {}", peer));
   RequestMessage request;
   try {
     request = RequestMessage::Unpack(packet);

@@ -7,8 +7,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+
 #include "base/error.h"
 #include "base/json.h"
+#include "server/log_limit.h"
 #include "server/web/account_service.h"
 #include "server/web/request_gate.h"
 
@@ -21,13 +24,15 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr size_t kThreadCount = 16;
 constexpr RequestGate::Limits kLimits{
     .deadline = std::chrono::seconds(2), .maxHeadSize = 16 << 10, .maxBodySize = 1 << 20, .maxWaiting = 512};
-// For each wait for room to write, as for any reader of a large patch file.
-constexpr int kWriteTimeoutMilliseconds = 5000;
+// A reply has this long to be taken whole, however its reader takes the bytes, so that readers that take their time
+// cannot hold every worker.
+constexpr auto kReplyDeadline = std::chrono::seconds(3);
 
 // A request that the gate has read whole, and its connection, to answer on.
 class GatedStream : public httplib::Stream {
  public:
-  GatedStream(int socket, std::string request) : socket_(socket), request_(std::move(request)) {}
+  GatedStream(int socket, std::string request)
+      : socket_(socket), request_(std::move(request)), deadline_(std::chrono::steady_clock::now() + kReplyDeadline) {}
 
   using httplib::Stream::write;
 
@@ -40,7 +45,7 @@ class GatedStream : public httplib::Stream {
     return static_cast<ssize_t>(count);
   }
 
-  // The socket does not block, so a reader that takes nothing is given up.
+  // The socket does not block, so a reader that has not taken the reply by its deadline is given up.
   ssize_t write(const char* bytes, size_t size) override {
     for (size_t sent = 0; sent < size;) {
       const ssize_t count = send(socket_, bytes + sent, size - sent, MSG_NOSIGNAL);
@@ -51,7 +56,8 @@ class GatedStream : public httplib::Stream {
       if (count < 0 && errno == EINTR) continue;
       pollfd room{.fd = socket_, .events = POLLOUT, .revents = 0};
       const bool isFull = count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
-      if (!isFull || poll(&room, 1, kWriteTimeoutMilliseconds) <= 0) return -1;
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
+      if (!isFull || left.count() <= 0 || poll(&room, 1, static_cast<int>(left.count())) <= 0) return -1;
     }
     return static_cast<ssize_t>(size);
   }
@@ -77,6 +83,7 @@ class GatedStream : public httplib::Stream {
   int socket_;
   std::string request_;
   size_t read_ = 0;
+  std::chrono::steady_clock::time_point deadline_;
 };
 
 // The library's listener hands each connection on at once, on its own thread.
@@ -111,6 +118,10 @@ class GatedServer : public httplib::Server {
 
   void answer(int socket, std::string request) {
     GatedStream stream(socket, std::move(request));
+    std::string ip;
+    int port = 0;
+    stream.get_remote_ip_and_port(ip, port);
+    const ServingPeer serving(fmt::format("web client {}:{}", ip, port));
     bool isClosed = false;
     process_request(stream, true, isClosed, nullptr);
     close(socket);
