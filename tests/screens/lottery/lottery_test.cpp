@@ -110,6 +110,25 @@ TEST_F(LotteryTest, ARecordOfADayThatIsOverIsAskedAgain) {
   EXPECT_TRUE(IsShown(kGasFree));
 }
 
+// Records that the server could not give are asked for again, rather than never.
+TEST_F(LotteryTest, RecordsThatFailedToComeAreAskedAgain) {
+  LogIn();
+  const auto setLedger = [&](Value ledger) {
+    GetServer().EditPlayer("captain", [&](server::Context& context) { context.ledgers.Set("lottery", ledger); });
+  };
+  setLedger(Value("not a ledger"));
+  CollectErrors([&] { Enter(); });
+  ASSERT_TRUE(LOTTERY::GetInstance()->GetModel().GetLotteryMap().empty());
+
+  setLedger(Value::Map());
+  AdvanceClock(30);
+  Frames(1);
+  Settle();
+  Frames(2);
+  EXPECT_FALSE(LOTTERY::GetInstance()->GetModel().GetLotteryMap().empty());
+  EXPECT_TRUE(IsShown(kGasFree));
+}
+
 TEST_F(LotteryTest, ARefusedDrawLiftsTheLockAndKeepsTheRecords) {
   LogIn([](UserSaveData& save) { save.ResourceMap[ResourceType::Gas] = 100000; });
   Enter();
