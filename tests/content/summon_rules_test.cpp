@@ -68,7 +68,27 @@ TEST_F(SummonRulesTest, AUnitThatTheCampDoesNotListIsNeverFlagged) {
     EXPECT_FALSE(dots.heroList) << c.roleId;
     EXPECT_FALSE(dots.any) << c.roleId;
   }
-  EXPECT_FALSE(IsCampListed(11010, tables.Get<RoleTable>().Role.At(11010))) << "a variant";
+
+  // A hero that is owned, and pieces enough to summon it but not to raise its star: its variants, which take their
+  // model's price here as they would without the loader's care, are unowned and look summonable.
+  auto& roles = const_cast<RoleTable&>(tables.Get<RoleTable>()).Role;
+  for (auto& [typeId, row] : roles) {
+    if (const RoleRow* model = typeId > 9999 ? roles.Find(typeId / 10) : nullptr) {
+      row.SummonRequirement = model->SummonRequirement;
+    }
+  }
+  ASSERT_EQ(roles.At(11010).SummonRequirement.item, (std::map<int, int>{{kPieceBase + 1101, 10}}));
+  for (const int pieces : {10, 19}) {
+    save = {.Level = 10};
+    own(1101);
+    give(kPieceBase + 1101, pieces);
+    const SummonRedDots dots = check();
+    EXPECT_FALSE(dots.roles.at(11010)) << pieces << " pieces";
+    EXPECT_FALSE(dots.roles.at(1101)) << pieces << " pieces";
+    EXPECT_FALSE(dots.heroList) << pieces << " pieces";
+    EXPECT_FALSE(dots.any) << pieces << " pieces";
+  }
+  EXPECT_FALSE(IsCampListed(11010, roles.At(11010))) << "a variant";
   EXPECT_TRUE(IsCampListed(1101, tables.Get<RoleTable>().Role.At(1101)));
 }
 

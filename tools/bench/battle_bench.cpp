@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "backend/gl/submit_time.h"
 #include "battle/fight/fight.h"
 #include "battle/fight/troop.h"
 #include "battle/simulation.h"
@@ -109,7 +110,8 @@ BENCHMARK(battle_draw_calls)->Iterations(1);
 // it, through whatever GL there is (a software one where there is no other), and waited for until the picture is
 // finished. Only the frames of fighting count. The figure is the 99th-percentile frame over 1/60 s; the aim is at most
 // 1. Beside it are the worst frame, and where the time of the average one goes: the step, the walk of the scene that
-// hands the pictures to GL, and the wait for GL to finish them.
+// hands the pictures to GL, the GL calls that submit the batches and upload pictures, and the wait for GL to finish
+// them. The step's and the walk's figures leave out the time of those calls.
 void battle_frame_vs_budget(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   Settings settings;
@@ -117,26 +119,32 @@ void battle_frame_vs_budget(benchmark::State& state) {
   settings.height = 720;
   drive::Driver driver({.settings = settings, .opening = Opening::EmptyScene});
   std::vector<double> frames;
-  double stepping = 0, walking = 0, finishing = 0;
+  double stepping = 0, walking = 0, submitting = 0, finishing = 0;
   for (int seed = 0; auto _ : state) {
     const auto battle = createBattle(1, ++seed);
     BATTLE::PlayOut(*battle, [&] {
       const bool fighting = battle->HasLoaded() && !battle->GetFight().GetEnd();
       driver.Serve();
+      // Pictures that the step loads are uploaded as it goes, so either part may hold GL calls.
+      const double submitStart = backend::SubmitSeconds();
       const Clock::time_point start = Clock::now();
       driver.GetClient().Step();
       const Clock::time_point stepped = Clock::now();
+      const double submitStepped = backend::SubmitSeconds();
       driver.Draw();
       const Clock::time_point walked = Clock::now();
+      const double submitWalked = backend::SubmitSeconds();
       glFinish();
       const Clock::time_point finished = Clock::now();
       if (!fighting) return;
       frames.push_back(std::chrono::duration<double>(finished - start).count());
-      stepping += std::chrono::duration<double>(stepped - start).count();
-      walking += std::chrono::duration<double>(walked - stepped).count();
+      stepping += std::chrono::duration<double>(stepped - start).count() - (submitStepped - submitStart);
+      walking += std::chrono::duration<double>(walked - stepped).count() - (submitWalked - submitStepped);
+      submitting += submitWalked - submitStart;
       finishing += std::chrono::duration<double>(finished - walked).count();
     });
   }
+  driver.ThrowLoggedError();
   std::ranges::sort(frames);
   const double budget = 1.0 / CONST::FRAME_RATE;
   const double count = static_cast<double>(frames.size());
@@ -144,6 +152,7 @@ void battle_frame_vs_budget(benchmark::State& state) {
   state.counters["worst"] = frames.back() / budget;
   state.counters["stepping"] = stepping / count / budget;
   state.counters["scene_walk"] = walking / count / budget;
+  state.counters["gl_submit"] = submitting / count / budget;
   state.counters["gl_finish"] = finishing / count / budget;
 }
 BENCHMARK(battle_frame_vs_budget)->Iterations(3);

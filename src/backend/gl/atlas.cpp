@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "backend/gl/shelf_packer.h"
+#include "backend/gl/submit_time.h"
 #include "base/error.h"
 
 namespace tormelix::backend {
@@ -27,6 +28,7 @@ Bitmap withBorder(const Bitmap& bitmap) {
 
 struct AtlasPage {
   AtlasPage(int width, int height, const void* pixels) {
+    const SubmitTimer timer;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -88,9 +90,12 @@ std::unique_ptr<AtlasImage> Atlas::addToPage(const Bitmap& bitmap) {
 
   const PixelBox& box = image->box;
   image->texture = image->page->texture;
-  glBindTexture(GL_TEXTURE_2D, image->texture);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, box.x, box.y, box.width, box.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  bordered.pixels.data());
+  {
+    const SubmitTimer timer;
+    glBindTexture(GL_TEXTURE_2D, image->texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, box.x, box.y, box.width, box.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bordered.pixels.data());
+  }
   const auto share = [this](int pixels) { return static_cast<float>(pixels) / static_cast<float>(pageSide_); };
   image->left = share(box.x + 1);
   image->top = share(box.y + 1);

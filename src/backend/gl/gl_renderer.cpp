@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "backend/gl/submit_time.h"
 #include "base/error.h"
 #include "base/package.h"
 
@@ -143,6 +144,7 @@ void GlRenderer::prepareBatch(unsigned texture, bool blends, const Look& look, c
 
 void GlRenderer::flush() {
   if (batch_.IsEmpty()) return;
+  const SubmitTimer timer;
   (state_.look.program ? *state_.look.program : programs_.Plain()).Use(visible_, state_.look.uniforms);
   glBindTexture(GL_TEXTURE_2D, state_.texture);
   setCapability(GL_BLEND, state_.blends);

@@ -72,6 +72,20 @@ int64_t nextDayBegin(int64_t instant) {
   return TIME::GetDayBeginTime(TIME::GetDayBeginTime(instant) + kSecondsPerDay + kSecondsPerHour);
 }
 
+// A reply that never comes, or one of a day that is over, is asked again after this long.
+constexpr int64_t kAskAgainSeconds = 10;
+
+// Counts that the server has not reset belong to the day of the last free draw; records without any are of the day
+// that the reply has just set the clock to. Records whose day is already over are asked again shortly.
+int64_t recordsEndOf(const std::map<int, LotteryRecord>& records, int64_t now) {
+  std::optional<int64_t> counted;
+  for (const auto& [lotteryId, record] : records) {
+    if (record.freeDrawCount > 0) counted = std::max(counted.value_or(record.freeDrawTime), record.freeDrawTime);
+  }
+  const int64_t end = nextDayBegin(counted.value_or(now));
+  return end > now ? end : now + kAskAgainSeconds;
+}
+
 std::set<int> ownedHeroes() {
   std::set<int> owned;
   for (const auto& [typeId, role] : USER::GetPlayer().GetRoleList()) owned.insert(typeId);
@@ -104,6 +118,7 @@ void clsLotteryUI::Init() {
 
   AddEventListener(EVENT::GetGlobalTarget(), CONST::EVENT_APP_WILL_ENTER_FOREGROUND,
                    [this] { refreshAfterForeground(); });
+  askRecords([this] { UpdateLotteryStatus(); });
   TIMER::ObjCallFre(this, 0, [this] { followDay(); });
   TIMER::ObjCallOnce(this, 0, [] {
     for (const char* step : {"LotteryGold_5", "LotteryMoney_3"}) HOOK::DoHook(step);
@@ -155,8 +170,7 @@ void clsLotteryUI::placeFigure(LotteryButton& button, const std::string& armatur
 }
 
 void clsLotteryUI::UpdateLotteryStatus() {
-  // The reply has just set the clock, so this is the server's day of these records.
-  recordsEnd_ = nextDayBegin(TIME::GetTimeNow());
+  recordsEnd_ = recordsEndOf(model_->GetLotteryMap(), TIME::GetTimeNow());
   for (LotteryButton& button : buttons_) {
     if (button.path == kSpecialPath) continue;
     RefreshBtnStatus(button);
@@ -220,12 +234,16 @@ void clsLotteryUI::restartCountdowns() {
 // showcase are read again. A reply still of the old day leaves the day unturned, and it is asked again.
 void clsLotteryUI::followDay() {
   if (TIME::GetTimeNow() < recordsEnd_) return;
-  recordsEnd_ = kNoDay;
-  model_->InitData(IfAlive(this, [this] {
+  askRecords([this] {
     restartCountdowns();
     UpdateLotteryStatus();
     fillShowcase();
-  }));
+  });
+}
+
+void clsLotteryUI::askRecords(std::function<void()> onRecords) {
+  recordsEnd_ = TIME::GetTimeNow() + kAskAgainSeconds;
+  model_->InitData(IfAlive(this, std::move(onRecords)));
 }
 
 void clsLotteryUI::onDrawBtnTouched(LotteryButton& button) {
@@ -349,7 +367,6 @@ void clsLotteryUI::close() {
 void LoadUI(SCENE::clsScene& scene, FEATURES::BackCb backCb) {
   const auto panel = New<clsLotteryUI>(scene, std::move(backCb));
   ModuleState<State>().panel = panel;
-  panel->GetModel().InitData(IfAlive(panel.get(), [panel = panel.get()] { panel->UpdateLotteryStatus(); }));
   MAIN_PANEL::UpdateStatus({.b = true});
 }
 

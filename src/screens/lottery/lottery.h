@@ -2,8 +2,6 @@
 // free gas draws and the time to the next free one.
 #pragma once
 
-#include <limits>
-
 #include "content/rules/lottery.h"
 #include "screens/common/features.h"
 #include "screens/lottery/lottery_model.h"
@@ -73,6 +71,8 @@ class clsLotteryUI : public UI_BASE::clsUIBase {
   void refreshAfterForeground();
   void restartCountdowns();
   void followDay();
+  // Asks for the records, and asks again on a later check if no answer has come by then.
+  void askRecords(std::function<void()> onRecords);
   void updateFreeCounter();
 
   SCENE::clsScene& scene_;
@@ -80,9 +80,8 @@ class clsLotteryUI : public UI_BASE::clsUIBase {
   std::shared_ptr<LOTTERY_MODEL::clsLotteryModel> model_;
   std::vector<LotteryButton> buttons_;
   bool specialReady_ = false;
-  // When the day of the records ends; never while they are awaited.
-  static constexpr int64_t kNoDay = std::numeric_limits<int64_t>::max();
-  int64_t recordsEnd_ = kNoDay;
+  // When the records are next asked for: at the end of their day, or a little after an ask that has had no answer.
+  int64_t recordsEnd_ = 0;
   WINDOW_BASE::TouchLock lock_;
   std::shared_ptr<PROTO::clsProto> itemDesc_;
 };

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/time.h"
 #include "screens/lottery/lottery_item_display.h"
 #include "screens/lottery/lottery_model.h"
 #include "screens/lottery/lottery_window.h"
@@ -84,6 +85,49 @@ TEST_F(LotteryTest, APanelOpenAtMidnightOffersTheNewDaysFreeDraws) {
   DrawOnce("btn_gold_1");
   EXPECT_EQ(gas(), before) << "the draw was free";
   EXPECT_EQ(TextOf(counter), "4/5");
+}
+
+// A reply that is still of the old day, as one composed just before midnight, is not kept for the new day.
+TEST_F(LotteryTest, ARecordOfADayThatIsOverIsAskedAgain) {
+  LogIn();
+  Enter();
+  const std::string counter = "ui_lottery_panel:free_panel.residue_gold";
+  Play("clock 00:00");
+  Settle();
+  Frames(2);
+  ASSERT_EQ(TextOf(counter), "5/5");
+
+  LOTTERY::clsLotteryUI& panel = *LOTTERY::GetInstance();
+  const LotteryRecord yesterdays{.freeDrawCount = 5, .freeDrawTime = TIME::GetTimeNow() - 60};
+  panel.GetModel().SetLotteryMap({{kGasLotteryId, yesterdays}});
+  panel.UpdateLotteryStatus();
+  ASSERT_EQ(TextOf(counter), "0/5");
+
+  AdvanceClock(30);
+  Frames(1);
+  Settle();
+  Frames(2);
+  EXPECT_EQ(TextOf(counter), "5/5");
+  EXPECT_TRUE(IsShown(kGasFree));
+}
+
+// Records that the server could not give are asked for again, rather than never.
+TEST_F(LotteryTest, RecordsThatFailedToComeAreAskedAgain) {
+  LogIn();
+  const auto setLedger = [&](Value ledger) {
+    GetServer().EditPlayer("captain", [&](server::Context& context) { context.ledgers.Set("lottery", ledger); });
+  };
+  setLedger(Value("not a ledger"));
+  CollectErrors([&] { Enter(); });
+  ASSERT_TRUE(LOTTERY::GetInstance()->GetModel().GetLotteryMap().empty());
+
+  setLedger(Value::Map());
+  AdvanceClock(30);
+  Frames(1);
+  Settle();
+  Frames(2);
+  EXPECT_FALSE(LOTTERY::GetInstance()->GetModel().GetLotteryMap().empty());
+  EXPECT_TRUE(IsShown(kGasFree));
 }
 
 TEST_F(LotteryTest, ARefusedDrawLiftsTheLockAndKeepsTheRecords) {
