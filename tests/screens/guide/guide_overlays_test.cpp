@@ -558,7 +558,7 @@ TEST_F(GuideTest, AFinishedForcedGuideTellsNoChainsEndAgain) {
   NEWBIE::eventProgressDisplay("LotteryGold");
   NEWBIE::eventProgressDisplay("FirstBattle_BattleStart1");
   Settle();
-  HOOK::DoHook("LotteryGold_1");
+  HOOK::DoStep(GUIDE_STEP::LotteryGold_1);
   EXPECT_FALSE(NETWORK::IsAwaitingReply());
 }
 
@@ -585,7 +585,7 @@ TEST_F(GuideTest, TheSkillPointLessonLeadsOnOnceTheRewardIsClaimed) {
   WaitGone("ui_newbie_talk:");
   Settle();
   EXPECT_EQ(USER::GetPlayer().GetAllThreeStarIsFinished(), 1);
-  HOOK::DoKeyedStep("StarskillUpGrade_7");
+  HOOK::DoStep(GUIDE_STEP::StarskillUpGrade_7);
   Expect("ui_newbie_talk:talk_panel", "科技点数能让星球技能升级，回到基地试试吧。");
 }
 
