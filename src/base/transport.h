@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct _ENetHost;
 struct _ENetPeer;
@@ -43,7 +44,8 @@ class Transport {
 
   // Starts a dial, whose outcome arrives as an event. Answers nothing when it cannot even start.
   std::optional<PeerId> Connect(const std::string& host, int port, const Liveness& liveness);
-  // The next event, waiting for one at most that long.
+  // The next event, waiting for one at most that long. A peer that sends a packet above the cap is refused it and
+  // disconnected, with an event.
   std::optional<Event> Service(unsigned waitMilliseconds = 0);
   void Send(PeerId peer, std::string_view bytes);
   // Drops the peer without waiting for its acknowledgement; no event follows.
@@ -54,8 +56,11 @@ class Transport {
  private:
   explicit Transport(_ENetHost* host);
   _ENetPeer* peerAt(PeerId peer) const;
+  std::optional<Event> letRefusedPeerGo();
 
   _ENetHost* host_;
+  // Each connected peer's `data` points here, where it is put when it sends a packet above the cap.
+  std::vector<PeerId> refused_;
 };
 
 }  // namespace tormelix

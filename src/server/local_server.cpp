@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "content/channel.h"
 #include "server/game/game_server.h"
+#include "server/log_limit.h"
 #include "server/modules/modules.h"
 #include "server/web/web_server.h"
 
@@ -22,10 +23,16 @@ std::string prepareDatabasePath(const std::string& dataDir) {
   return dataDir + "/server.db";
 }
 
+// Whatever peers send, they can make the servers log only a few lines a second.
+Options withLimitedLog(Options options) {
+  options.log = LimitRate(std::move(options.log));
+  return options;
+}
+
 }  // namespace
 
 struct LocalServer::Services {
-  explicit Services(Options givenOptions) : options(std::move(givenOptions)) {}
+  explicit Services(Options givenOptions) : options(withLimitedLog(std::move(givenOptions))) {}
 
   int64_t EditPlayer(const std::string& accountName, const std::function<void(Context&)>& edit) {
     const std::scoped_lock lock(mutex);

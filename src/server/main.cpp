@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
   app.add_flag("--development", options.grantsGmRight, "Grant every account the GM right, for the developer's tools");
   app.add_flag("--guide", options.guidesNewPlayers,
                "Lead each new account through the forced guide, as the game's own server does");
+  app.add_flag("--trust-phone-platforms", options.trustsPhonePlatforms,
+               "Let in the logins of phone platforms unchecked, which this server cannot verify");
   CLI11_PARSE(app, argc, argv);
 
   // Blocked before the servers' threads start, so that only the wait below takes them.

@@ -30,6 +30,9 @@ struct Options {
   bool grantsGmRight = false;
   // New players start the forced guide; otherwise they start with every guide finished.
   bool guidesNewPlayers = false;
+  // This server cannot ask a phone platform whether a login is real, so it refuses them unless told to take them on
+  // trust, as a test that plays the platform does.
+  bool trustsPhonePlatforms = false;
 
   // Both are called from the servers' threads.
   Clock clock = Clock::System();

@@ -1,6 +1,6 @@
-// Peers that connect and say nothing, or take their time, while players go about their business.
+// Peers that never log in, send bad packets or take their time, while players go about their business.
 #include <arpa/inet.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <httplib.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -9,12 +9,16 @@
 #include <chrono>
 #include <thread>
 
+#include "base/json.h"
 #include "base/transport.h"
 #include "content/channel.h"
 #include "content/messages/arguments.h"
 #include "content/messages/auth.h"
+#include "content/messages/envelope.h"
 #include "content/messages/web.h"
 #include "server/local_server.h"
+#include "server/server_program.h"
+#include "support/temp_dir.h"
 
 namespace tormelix::server {
 namespace {
@@ -39,91 +43,220 @@ bool serveUntil(const std::vector<std::unique_ptr<Transport>>& links, std::chron
   return false;
 }
 
-// A TCP connection that sends the start of a request, and then nothing.
+// A TCP connection that sends the start of a request, and then a byte at a time.
 class SlowClient {
  public:
   explicit SlowClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
     inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
     Assert(connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0, "cannot connect");
-    Assert(send(socket_, "GET /openapi.php?op=", 20, 0) == 20, "cannot send");
+    Assert(send(socket_, "GET /openapi.php?op=", 20, MSG_NOSIGNAL) == 20, "cannot send");
   }
   SlowClient(const SlowClient&) = delete;
   ~SlowClient() { close(socket_); }
 
-  // Whether the server has hung up on it.
+  void Trickle() { send(socket_, "x", 1, MSG_NOSIGNAL); }
+
+  // Whether the server has hung up on it, with whatever it said first.
   bool IsDropped() const {
-    char byte = 0;
-    return recv(socket_, &byte, 1, MSG_DONTWAIT) == 0;
+    char bytes[256];
+    for (;;) {
+      const ssize_t count = recv(socket_, bytes, sizeof bytes, MSG_DONTWAIT);
+      if (count <= 0) return count == 0 || errno == ECONNRESET;
+    }
   }
 
  private:
   int socket_;
 };
 
-TEST(Crowding, SilentPeersNeitherFillTheGameServerNorStay) {
-  LocalServer server({.passwordCost = secrets::HashCost::Minimal});
-  const int64_t captain = server.CreateAccount("captain", "secret1");
-
-  std::vector<std::unique_ptr<Transport>> silent;
-  for (int count = 0; count < 70; ++count) {
-    silent.push_back(Transport::CreateClient());
-    silent.back()->Connect("127.0.0.1", server.GamePort(), kLiveness);
+// Slow clients that send a byte each a tenth of a second, much faster than any one read of theirs could be timed
+// out, until the object goes.
+class Tricklers {
+ public:
+  Tricklers(int port, int count) {
+    for (int each = 0; each < count; ++each) clients_.push_back(std::make_unique<SlowClient>(port));
+    thread_ = std::jthread([this](const std::stop_token& stop) {
+      while (!stop.stop_requested()) {
+        for (const auto& client : clients_) client->Trickle();
+        std::this_thread::sleep_for(100ms);
+      }
+    });
   }
-  // Whether each is connected now.
-  std::vector<bool> isConnected(silent.size() + 1);
-  const auto follow = [&](size_t link, const Transport::Event& event) {
-    isConnected.at(link) = event.kind == Transport::Event::Kind::Connect ||
-                           (isConnected[link] && event.kind == Transport::Event::Kind::Receive);
-  };
-  serveUntil(silent, 1s, [&](size_t link, const Transport::Event& event) {
-    follow(link, event);
-    return false;
-  });
 
-  // The silent peers are kept alive while the player logs in, on the last link.
-  silent.push_back(Transport::CreateClient());
-  const Transport::PeerId peer = silent.back()->Connect("127.0.0.1", server.GamePort(), kLiveness).value();
-  const msg::auth::UserLogin login{.platformName = std::string(mPLATFORM_SOLBRIN),
-                                   .platformId = ForeignId{captain},
-                                   .platformKey = server.IssueLoginKey("captain")};
-  const auto started = steady_clock::now();
-  EXPECT_TRUE(serveUntil(silent, 3s, [&](size_t link, const Transport::Event& event) {
-    follow(link, event);
-    if (link + 1 != silent.size()) return false;
-    if (event.kind == Transport::Event::Kind::Connect) {
-      silent.back()->Send(peer, RequestMessage{1, std::nullopt, "AUTH", "GSUserLogin", ArgumentsOf(login)}.Pack());
+  bool AreAllDropped() const {
+    return std::ranges::all_of(clients_, [](const auto& each) { return each->IsDropped(); });
+  }
+
+ private:
+  std::vector<std::unique_ptr<SlowClient>> clients_;
+  std::jthread thread_;
+};
+
+// Links of one address that each send one packet, or none, and never log in; and one for a player.
+class Crowd {
+ public:
+  Crowd(int port, int count, bool sendsPacket) : port_(port) {
+    for (int each = 0; each < count; ++each) {
+      links_.push_back(Transport::CreateClient());
+      links_.back()->Connect("127.0.0.1", port, kLiveness);
     }
-    return event.kind == Transport::Event::Kind::Receive;
-  })) << "the player could not log in";
-  EXPECT_LT(steady_clock::now() - started, 2s);
+    isConnected_.resize(links_.size());
+    serve(1s, [&](size_t link, const Transport::Event& event) {
+      // A client whose first dial failed resumes thus before its login, and is answered with success.
+      const RequestMessage resume{1, std::nullopt, "AUTH", "GS01Resume", {}};
+      if (sendsPacket && event.kind == Transport::Event::Kind::Connect) links_[link]->Send(event.peer, resume.Pack());
+      return false;
+    });
+  }
 
-  const std::unique_ptr<Transport> playing = std::move(silent.back());
-  silent.pop_back();
-  isConnected.pop_back();
-  EXPECT_GT(std::ranges::count(isConnected, true), 0);
-  serveUntil(silent, 20s, [&](size_t link, const Transport::Event& event) {
-    follow(link, event);
-    return std::ranges::count(isConnected, true) == 0;
-  });
-  EXPECT_EQ(std::ranges::count(isConnected, true), 0) << "silent peers are let go after a few seconds";
+  // How long a login takes on a link of its own, while the crowd is kept alive; and the reply's code.
+  std::pair<KX_NETWORK_CODE, steady_clock::duration> TimeLogin(const msg::auth::UserLogin& login) {
+    const std::unique_ptr<Transport> player = Transport::CreateClient();
+    const Transport::PeerId peer = player->Connect("127.0.0.1", port_, kLiveness).value();
+    std::optional<KX_NETWORK_CODE> code;
+    const auto started = steady_clock::now();
+    for (const auto deadline = started + 5s; !code && steady_clock::now() < deadline;) {
+      while (const std::optional<Transport::Event> event = player->Service()) {
+        if (event->kind == Transport::Event::Kind::Connect) {
+          player->Send(peer, RequestMessage{1, std::nullopt, "AUTH", "GSUserLogin", ArgumentsOf(login)}.Pack());
+        }
+        if (event->kind != Transport::Event::Kind::Receive) continue;
+        code = DecodeAs<KX_NETWORK_CODE>(*PushMessage::Unpack(event->bytes).arguments.at(1).Find("code"));
+      }
+      serve(1ms);
+    }
+    Assert(code.has_value(), "the login had no answer");
+    return {*code, steady_clock::now() - started};
+  }
+
+  // How many of the crowd are still connected when all have been let go, or the time is up.
+  size_t CountConnected(std::chrono::seconds limit) {
+    serve(limit, [&](size_t, const Transport::Event&) { return std::ranges::count(isConnected_, true) == 0; });
+    return static_cast<size_t>(std::ranges::count(isConnected_, true));
+  }
+
+ private:
+  void serve(std::chrono::milliseconds limit, const std::function<bool(size_t, const Transport::Event&)>& then = {}) {
+    serveUntil(links_, limit, [&](size_t link, const Transport::Event& event) {
+      isConnected_.at(link) = event.kind == Transport::Event::Kind::Connect ||
+                              (isConnected_[link] && event.kind == Transport::Event::Kind::Receive);
+      return then && then(link, event);
+    });
+  }
+
+  int port_;
+  std::vector<std::unique_ptr<Transport>> links_;
+  std::vector<bool> isConnected_;
+};
+
+TEST(Crowding, PeersThatDoNotLogInNeitherFillTheGameServerNorStay) {
+  for (const bool sendsPacket : {false, true}) {
+    SCOPED_TRACE(sendsPacket ? "one packet each" : "silent");
+    LocalServer server({.passwordCost = secrets::HashCost::Minimal});
+    const int64_t captain = server.CreateAccount("captain", "secret1");
+    Crowd crowd(server.GamePort(), 70, sendsPacket);
+
+    const msg::auth::UserLogin login{.platformName = std::string(mPLATFORM_SOLBRIN),
+                                     .platformId = ForeignId{captain},
+                                     .platformKey = server.IssueLoginKey("captain")};
+    const auto [code, took] = crowd.TimeLogin(login);
+    EXPECT_EQ(code, KX_NETWORK_CODE::SUCCESS);
+    EXPECT_LT(took, 1s);
+    EXPECT_EQ(crowd.CountConnected(10s), 0u) << "they are let go after a few seconds";
+  }
 }
 
-TEST(Crowding, SlowClientsNeitherStallTheWebServerNorStay) {
+TEST(Crowding, TricklingClientsNeitherStallTheWebServerNorStay) {
   LocalServer server({.passwordCost = secrets::HashCost::Minimal});
-  std::vector<std::unique_ptr<SlowClient>> slow;
-  for (int count = 0; count < 4; ++count) slow.push_back(std::make_unique<SlowClient>(server.WebPort()));
-  std::this_thread::sleep_for(100ms);
-
+  const Tricklers tricklers(server.WebPort(), 40);
   httplib::Client client("127.0.0.1", server.WebPort());
   client.set_read_timeout(10);
-  const auto started = steady_clock::now();
-  const httplib::Result answer = client.Get(fmt::format("{}/common/server.txt", web::kPatchPath));
-  EXPECT_TRUE(answer && answer->status == 200);
-  EXPECT_LT(steady_clock::now() - started, 1s);
+  for (int request = 0; request < 3; ++request) {
+    std::this_thread::sleep_for(500ms);
+    const auto started = steady_clock::now();
+    const httplib::Result answer = client.Get(fmt::format("{}/common/server.txt", web::kPatchPath));
+    EXPECT_TRUE(answer && answer->status == 200);
+    EXPECT_LT(steady_clock::now() - started, 300ms);
+  }
+  // A request has a deadline for the whole of it, however its bytes come.
+  std::this_thread::sleep_for(1s);
+  EXPECT_TRUE(tricklers.AreAllDropped());
+}
 
-  std::this_thread::sleep_for(4s);
-  EXPECT_TRUE(std::ranges::all_of(slow, [](const auto& each) { return each->IsDropped(); }));
+// Each bad packet is logged, but a peer that sends nothing else cannot fill the log.
+TEST(Crowding, APeerThatSendsOnlyBadPacketsWritesAFewLogLinesASecond) {
+  std::mutex mutex;
+  std::vector<std::string> logged;
+  LocalServer server({.passwordCost = secrets::HashCost::Minimal, .log = [&](std::string_view line) {
+                        const std::scoped_lock lock(mutex);
+                        logged.emplace_back(line);
+                      }});
+  std::vector<std::unique_ptr<Transport>> links;
+  links.push_back(Transport::CreateClient());
+  links[0]->Connect("127.0.0.1", server.GamePort(), kLiveness);
+  const auto started = steady_clock::now();
+  serveUntil(links, 1s, [&](size_t, const Transport::Event& event) {
+    if (event.kind != Transport::Event::Kind::Connect) return false;
+    for (int packet = 0; packet < 300; ++packet) links[0]->Send(event.peer, "\x01\x02not MessagePack");
+    return true;
+  });
+  serveUntil(links, 1s);
+  const double seconds = std::chrono::duration<double>(steady_clock::now() - started).count();
+  const auto countLines = [&] {
+    const std::scoped_lock lock(mutex);
+    return logged.size();
+  };
+  EXPECT_GT(countLines(), 0u);
+  EXPECT_LE(countLines(), static_cast<size_t>(6 + 5 * seconds));
+
+  // Those left out are counted.
+  links[0]->Send(0, "\x01");
+  serveUntil(links, 500ms);
+  const std::scoped_lock lock(mutex);
+  EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("lines were left out")));
+}
+
+// The program as an operator starts it, pressed on both ports at once.
+TEST(Crowding, APlayerLogsInAtOnceOnAPressedServerWhereAnUncheckedPlatformIsRefused) {
+  const TempDir data;
+  const ServerProgram program(data.Path());
+  const Tricklers tricklers(program.WebPort(), 40);
+  Crowd crowd(program.GamePort(), 70, true);
+
+  UrlParamMap registration{{"ac", std::string(web::kRegisterAction)},
+                           {"uname", "captain"},
+                           {"upwd", "secret1"},
+                           {"umail", "0"},
+                           {"utime", "1600000000"},
+                           {"gid", "25"},
+                           {"umacid", "test"}};
+  registration["sign"] = web::SignRegistration(registration, web::SigningKeys());
+  httplib::Client client("127.0.0.1", program.WebPort());
+  client.set_read_timeout(10);
+  const auto started = steady_clock::now();
+  const httplib::Result answer = client.Get(fmt::format("{}?{}", web::kAccountPath, EncodeURLParamMap(registration)));
+  EXPECT_LT(steady_clock::now() - started, 2s) << "the password's hash is all that it waits for";
+  ASSERT_TRUE(answer && answer->status == 200);
+  const Value account = JSON::Decode(answer->body);
+  ASSERT_EQ(*account.Find("s"), web::kRegistered);
+
+  // The refusal first: a first login starts the world of the fresh server, which holds up the next login a moment.
+  const std::tuple<msg::auth::UserLogin, KX_NETWORK_CODE> cases[] = {
+      {{.platformName = std::string(mPLATFORM_MOBILE_QQ),
+        .platformId = ForeignId{std::string("someone")},
+        .platformKey = "token"},
+       KX_NETWORK_CODE::AUTH_ERROR},
+      {{.platformName = std::string(mPLATFORM_SOLBRIN),
+        .platformId = ForeignId{account.Find("d")->Find("uid")->AsInt()},
+        .platformKey = account.Find("d")->Find("key")->AsString()},
+       KX_NETWORK_CODE::SUCCESS},
+  };
+  for (const auto& [login, expected] : cases) {
+    const auto [code, took] = crowd.TimeLogin(login);
+    EXPECT_EQ(code, expected) << *login.platformName;
+    EXPECT_LT(took, 1s) << *login.platformName;
+  }
 }
 
 // A login hashes the password; the game's requests wait for the store's lock meanwhile, and must not wait for that.

@@ -1,10 +1,5 @@
 // Runs the real program, and kills it as rudely as can be.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-#include <filesystem>
 
 #include "base/clock.h"
 #include "base/transport.h"
@@ -15,6 +10,7 @@
 #include "content/messages/mail.h"
 #include "content/messages/role.h"
 #include "content/messages/shop.h"
+#include "server/server_program.h"
 #include "server/store/store.h"
 #include "support/temp_dir.h"
 
@@ -24,28 +20,9 @@ namespace {
 // tormelix-server, and a link to it, until this object goes.
 class DoomedServer {
  public:
-  explicit DoomedServer(const std::string& dataDir) {
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tormelix-server");
-    int output[2];
-    Assert(pipe(output) == 0 && (process_ = fork()) >= 0, "cannot start a process");
-    if (process_ == 0) {
-      dup2(output[1], STDOUT_FILENO);
-      execl(program.c_str(), program.c_str(), "--data", dataDir.c_str(), "--port", "0", "--game-port", "0", nullptr);
-      _exit(1);
-    }
-    close(output[1]);
-    char greeting[200] = {};
-    int port = 0;
-    Assert(read(output[0], greeting, sizeof greeting - 1) > 0 && sscanf(greeting, "Game port %d", &port) == 1,
-           "no server");
-    close(output[0]);
-    peer_ = link_->Connect("127.0.0.1", port, {1000, 32, 5000, 15000}).value();
+  explicit DoomedServer(const std::string& dataDir) : program_(dataDir) {
+    peer_ = link_->Connect("127.0.0.1", program_.GamePort(), {1000, 32, 5000, 15000}).value();
     link_->Service(kPatience);
-  }
-
-  ~DoomedServer() {
-    kill(process_, SIGKILL);
-    waitpid(process_, nullptr, 0);
   }
 
   template <class Message>
@@ -59,7 +36,7 @@ class DoomedServer {
  private:
   static constexpr unsigned kPatience = 30000;
 
-  pid_t process_ = 0;
+  ServerProgram program_;
   std::unique_ptr<Transport> link_ = Transport::CreateClient();
   Transport::PeerId peer_ = 0;
 };

@@ -156,7 +156,7 @@ TEST_F(GameServiceTest, OnlyTheCurrentSessionIsServed) {
   EXPECT_EQ(codeOf(envelope(msg::auth::UserLogin{.platformName = "solbrin"})), AUTH_ERROR);
 }
 
-TEST_F(GameServiceTest, AnOwnAccountLogsInOnlyWithAKeyThatItsBackendIssuedAndThatHasNotExpired) {
+TEST_F(GameServiceTest, ALoginNeedsAKeyOfItsOwnBackendThatHasNotExpired) {
   const std::string key = store.IssueLoginKey(1, options.clock.Seconds());
   const std::string matesKey = store.IssueLoginKey(2, options.clock.Seconds());
   const std::tuple<msg::auth::UserLogin, KX_NETWORK_CODE> cases[] = {
@@ -166,11 +166,16 @@ TEST_F(GameServiceTest, AnOwnAccountLogsInOnlyWithAKeyThatItsBackendIssuedAndTha
       {loginOf(3, key), AUTH_ERROR},
       {loginOf(1, key), SUCCESS},
       {loginOf(1, key), SUCCESS},
-      {{.platformName = "qq", .platformId = ForeignId{1}}, SUCCESS},
+      {{.platformName = "qq", .platformId = ForeignId{1}}, AUTH_ERROR},
+      {{.platformName = "qq", .platformId = ForeignId{1}, .platformKey = "session"}, AUTH_ERROR},
   };
   for (const auto& [login, code] : cases) {
     EXPECT_EQ(codeOf(envelope(login)), code) << login.platformName.value() << login.platformKey.value_or("-");
   }
+  // Nothing could tell whether a phone platform's id is real: only an operator who plays the platform lets it in.
+  options.trustsPhonePlatforms = true;
+  EXPECT_EQ(codeOf(envelope(msg::auth::UserLogin{.platformName = "qq", .platformId = ForeignId{1}})), SUCCESS);
+  options.trustsPhonePlatforms = false;
 
   now += Store::kLoginKeySeconds;
   EXPECT_EQ(codeOf(envelope(loginOf(1, key))), AUTH_ERROR);

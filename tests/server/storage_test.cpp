@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "content/channel.h"
+#include "content/messages/arguments.h"
+#include "content/messages/auth.h"
 #include "content/messages/web.h"
 #include "server/game/game_service.h"
 #include "server/modules/modules.h"
@@ -125,6 +127,47 @@ TEST_F(StorageTest, AWriteThatTheDiskRefusesIsAFaultThatSaysWhy) {
     }
   }
   EXPECT_TRUE(Store(path).FindAccount("captain199")) << "what was written before stays";
+}
+
+// The operator learns whose save it is, and where, and the player is told that it is broken.
+TEST_F(StorageTest, ABrokenSaveIsToldWithItsPlayerAndFile) {
+  Tables tables;
+  Store store(path);
+  GameService service(store, tables, AllHandlers(), options);
+  for (const auto& [column, accountId] : {std::pair{"save", 1}, {"ledgers", 2}}) {
+    SCOPED_TRACE(column);
+    store.AddAccount(column, "hash");
+    const int64_t userId = service.Edit("solbrin", std::to_string(accountId), [](Context&) {});
+    Database(path).Run(fmt::format("UPDATE players SET {} = x'c1' WHERE id = ?", column).c_str(), {userId});
+    const msg::auth::UserLogin login{.platformName = "solbrin",
+                                     .platformId = ForeignId{accountId},
+                                     .platformKey = store.IssueLoginKey(accountId, options.clock.Seconds())};
+    logged.clear();
+    const Value reply =
+        service.Serve({1, std::nullopt, "AUTH", "GSUserLogin", ArgumentsOf(login)}).packets.at(0).arguments.at(1);
+    EXPECT_THAT(reply.Find("error_info")->AsString(), StartsWith("存档损坏"));
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_THAT(logged[0], AllOf(HasSubstr(fmt::format("{} of player {}", column, userId)), HasSubstr(path)));
+  }
+}
+
+// A name is looked up without reading the saves, also in a store made before names had a column of their own.
+TEST_F(StorageTest, AFleetNameIsFoundWithoutReadingEverySave) {
+  {
+    Store store(path);
+    for (const char* name : {"Vega", "Rigel"}) {
+      store.SavePlayer(store.AddPlayer("solbrin", name), {Value::Map{{"NickName", name}}, Value::Map()});
+    }
+  }
+  Database(path).RunScript("DROP INDEX players_by_name; ALTER TABLE players DROP COLUMN nick_name");
+  Store store(path);
+  // A broken save of another player is no part of the answer.
+  Database(path).RunScript("UPDATE players SET save = x'c1' WHERE id = 2");
+  const std::tuple<const char*, int64_t, bool> cases[] = {
+      {"Vega", 2, true}, {"Vega", 1, false}, {"vega", 2, false}, {"Rigel", 1, true}, {"Sirius", 1, false}};
+  for (const auto& [name, exceptUserId, isTaken] : cases) {
+    EXPECT_EQ(store.IsNameTaken(name, exceptUserId), isTaken) << name << " " << exceptUserId;
+  }
 }
 
 TEST_F(StorageTest, OnceAStoreHasBeenMadeAMissingOrEmptyOneIsAFault) {

@@ -1,5 +1,8 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "server/store/database.h"
 #include "server/web/account_service.h"
@@ -81,6 +84,68 @@ TEST(WebServer, AFailureInsideIsAnswered500AndLoggedWithItsCause) {
   EXPECT_THAT(logged[0], testing::AllOf(testing::HasSubstr(std::string(web::kAccountPath)), testing::HasSubstr("500"),
                                         testing::HasSubstr(path), testing::HasSubstr("password_hash")));
   EXPECT_THAT(logged[0], testing::Not(testing::HasSubstr("secret1")));
+}
+
+// What the server answers to bytes sent on a connection of their own, up to its hanging up. With a body to follow,
+// only the head goes first, and the body once the server has asked for it.
+std::string exchange(int port, std::string_view head, std::string_view body = {}) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
+  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+  const timeval patience{.tv_sec = 5, .tv_usec = 0};
+  setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  Assert(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0, "cannot connect");
+  std::string answer;
+  const auto sendAll = [&](std::string_view bytes) {
+    for (ssize_t sent = 0; !bytes.empty() && sent >= 0; bytes.remove_prefix(static_cast<size_t>(sent))) {
+      sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      if (sent < 0) return;
+    }
+  };
+  char bytes[4096];
+  sendAll(head);
+  if (!body.empty()) {
+    const ssize_t count = recv(socket, bytes, sizeof bytes, 0);
+    answer.append(bytes, static_cast<size_t>(std::max<ssize_t>(count, 0)));
+    sendAll(body);
+  }
+  for (ssize_t count = 0; (count = recv(socket, bytes, sizeof bytes, 0)) > 0;) answer.append(bytes, count);
+  close(socket);
+  return answer;
+}
+
+// Only a request that has arrived whole reaches the server behind the gate.
+TEST(WebServer, ARequestIsServedWhenItIsWholeAndRefusedWhenItIsOutOfBounds) {
+  Store store("");
+  std::mutex mutex;
+  const Listing listing;
+  const Options options;
+  const WebServer server(store, listing, mutex, options);
+  const std::string statistics = fmt::format("POST {} HTTP/1.1\r\nHost: here\r\n", web::kStatisticsPath);
+  const std::string form = "sign=x&pad=" + std::string(20000, 'a');
+  const auto withBody = [&](std::string_view headers) {
+    return fmt::format("{}Content-Length: {}\r\n{}\r\n", statistics, form.size(), headers);
+  };
+  const struct {
+    std::string head, body;
+    const char* answer;
+  } cases[] = {
+      {"GET /patch/common/server.txt HTTP/1.1\r\nHost: here\r\n\r\n", "", "HTTP/1.1 200 OK"},
+      {withBody("") + form, "", "HTTP/1.1 200 OK"},
+      {withBody("Expect: 100-continue\r\n"), form, "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK"},
+      {statistics + "X-Pad: " + std::string(20000, 'a') + "\r\n\r\n", "", "HTTP/1.1 431 "},
+      {statistics + "Content-Length: 2000000\r\n\r\n", "", "HTTP/1.1 413 "},
+      {statistics + "Content-Length: 12x\r\n\r\n", "", "HTTP/1.1 400 "},
+      {statistics + "Transfer-Encoding: chunked\r\n\r\n", "", "HTTP/1.1 411 "},
+  };
+  for (const auto& [head, body, answer] : cases) {
+    SCOPED_TRACE(head.substr(0, 80));
+    const std::string reply = exchange(server.Port(), head, body);
+    EXPECT_THAT(reply, testing::StartsWith(answer));
+    if (std::string_view(answer).ends_with("OK")) {
+      EXPECT_THAT(reply, testing::HasSubstr(R"({"ret")"));
+    }
+  }
 }
 
 TEST(OperationService, ListsTheServerOnlyForASignedRequest) {

@@ -62,6 +62,8 @@ struct Driver::Machine {
                                    .isStepped = true,
                                    .grantsGmRight = host.settings.mIS_DEV,
                                    .guidesNewPlayers = options.guidesNewPlayers,
+                                   // Only a test's scripted phone can log in on a platform here.
+                                   .trustsPhonePlatforms = true,
                                    .clock = host.clock});
     host.settings.server = server->Url();
   }

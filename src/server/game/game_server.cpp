@@ -6,8 +6,8 @@ namespace tormelix::server {
 namespace {
 
 constexpr int kMaxPeers = 64;
-// A client asks at once after it has connected. Peers that stay silent are let go, and one address cannot hold more
-// than a few slots while they wait, so that silent peers cannot fill every slot.
+// A client logs in at once after it has connected. Peers that have not logged in by then are let go, whatever else
+// they have sent, and one address cannot hold more than a few slots meanwhile, so that they cannot fill every slot.
 constexpr auto kPatienceWithNewcomers = std::chrono::seconds(5);
 constexpr size_t kMaxNewcomersAnAddress = 8;
 // A packet ends the wait at once; this only bounds the delay of a push or of stopping.
@@ -108,11 +108,11 @@ void GameServer::onPacket(Transport::PeerId peer, std::string_view packet) {
     return;
   }
 
-  newcomers_.erase(peer);
   const std::scoped_lock lock(mutex_);
   const GameService::Answer answer = service_.Serve(request);
   for (const PushMessage& push : answer.packets) transport_->Send(peer, push.Pack());
   if (!answer.userId) return;
+  newcomers_.erase(peer);
 
   const auto earlier = peerOfUser_.find(*answer.userId);
   if (answer.isLogin && earlier != peerOfUser_.end() && earlier->second != peer) {

@@ -27,7 +27,7 @@ class GameServer {
   void PushTo(int64_t userId, const PushMessage& push);
 
  private:
-  // A peer that has connected and not yet been answered.
+  // A peer that has connected and not yet shown whose it is, by a login or a session.
   struct Newcomer {
     uint32_t address = 0;
     std::chrono::steady_clock::time_point since;

@@ -129,9 +129,9 @@ GameService::Outcome GameService::route(const RequestMessage& request) {
 }
 
 // An account of our own backend is proved by a key that the backend has issued. This server cannot check the
-// sessions of the phone platforms, and takes their ids on trust.
+// sessions of the phone platforms: their ids would let anyone in as anyone, and add players without end.
 bool GameService::provesAccount(const msg::auth::UserLogin& login, const std::string& openId) {
-  if (login.platformName != mPLATFORM_SOLBRIN) return true;
+  if (login.platformName != mPLATFORM_SOLBRIN) return options_.trustsPhonePlatforms;
   const std::optional<int64_t> accountId = ParseInt(openId);
   return accountId && login.platformKey && store_.IsLoginKey(*accountId, *login.platformKey, options_.clock.Seconds());
 }

@@ -50,6 +50,7 @@ struct Binder {
   int operator()(Database::Blob blob) const {
     return sqlite3_bind_blob64(statement, index, start(blob.bytes), blob.bytes.size(), SQLITE_TRANSIENT);
   }
+  int operator()(std::nullptr_t) const { return sqlite3_bind_null(statement, index); }
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // One SQLite connection. Statements are literals and every value is a bound parameter; a failure throws.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -32,7 +33,7 @@ class Database {
   struct Blob {
     std::string_view bytes;
   };
-  using Parameter = std::variant<int64_t, std::string_view, Blob>;
+  using Parameter = std::variant<int64_t, std::string_view, Blob, std::nullptr_t>;  // nullptr is NULL.
   using Parameters = std::initializer_list<Parameter>;
 
   // The first row of a result.

@@ -29,6 +29,7 @@ constexpr const char* kSchema = R"(
     save BLOB NOT NULL DEFAULT x'80',
     ledgers BLOB NOT NULL DEFAULT x'80',
     session_fingerprint TEXT,
+    nick_name TEXT,
     UNIQUE (platform, open_id));
   CREATE TABLE IF NOT EXISTS login_keys (
     account INTEGER NOT NULL REFERENCES accounts,
@@ -44,6 +45,15 @@ constexpr const char* kSchema = R"(
     name TEXT PRIMARY KEY,
     record BLOB NOT NULL);
 )";
+
+// The fleet name of a save, which has a column of its own so that a name is looked up without reading every save.
+Database::Parameter nameOf(const Value& save) {
+  const Value* name = save.Find("NickName");
+  if (name && name->IsString()) return std::string_view(name->AsString());
+  return nullptr;
+}
+
+constexpr const char* kBrokenForPlayer = "存档损坏，服务器无法读取玩家的数据";
 
 // Made beside the database with it, so that a database that goes missing later is not mistaken for a fresh one.
 std::string markOf(const std::string& path) { return path + ".started"; }
@@ -74,17 +84,45 @@ void markHome(const std::string& path) {
 
 }  // namespace
 
-Store::Store(const std::string& path) {
+Store::Store(const std::string& path) : path_(path.empty() ? "the store in memory" : path) {
   try {
     if (!path.empty()) checkHome(path);
     database_.emplace(path);
     auto transaction = Begin();
     database().RunScript(kSchema);
+    addNameColumn();
+    database().RunScript("CREATE INDEX IF NOT EXISTS players_by_name ON players (nick_name)");
     transaction.Commit();
     if (!path.empty()) markHome(path);
   } catch (const StorageFault& fault) {
     database_.reset();
     fault_ = fault;
+  }
+}
+
+// A store made before fleet names had their column gets it, filled from each save once.
+void Store::addNameColumn() {
+  if (database().Find("SELECT 1 FROM pragma_table_info('players') WHERE name = 'nick_name'", {})) return;
+  database().RunScript("ALTER TABLE players ADD COLUMN nick_name TEXT");
+  for (int64_t after = 0;;) {
+    const auto row = database().Find("SELECT id, save FROM players WHERE id > ? ORDER BY id LIMIT 1", {after});
+    if (!row) return;
+    after = row->Integer(0);
+    Value save;
+    try {
+      save = decode(row->Bytes(1), fmt::format("the save of player {}", after));
+    } catch (const StorageFault&) {
+      continue;  // It keeps no name, and is told of when it is loaded.
+    }
+    database().Run("UPDATE players SET nick_name = ? WHERE id = ?", {nameOf(save), after});
+  }
+}
+
+Value Store::decode(const std::string& bytes, std::string_view what) const {
+  try {
+    return MSGPACK::Decode(bytes);
+  } catch (const Error& error) {
+    throw StorageFault(fmt::format("{} in {} is broken: {}", what, path_, error.what()), kBrokenForPlayer);
   }
 }
 
@@ -121,24 +159,18 @@ bool Store::HasPlayer(int64_t userId) {
 Store::Player Store::LoadPlayer(int64_t userId) {
   const auto row = database().Find("SELECT save, ledgers FROM players WHERE id = ?", {userId});
   Assert(row, "no such player");
-  return {.save = MSGPACK::Decode(row->Bytes(0)), .ledgers = MSGPACK::Decode(row->Bytes(1))};
+  return {.save = decode(row->Bytes(0), fmt::format("the save of player {}", userId)),
+          .ledgers = decode(row->Bytes(1), fmt::format("the ledgers of player {}", userId))};
 }
 
 bool Store::IsNameTaken(std::string_view nickName, int64_t exceptUserId) {
-  for (int64_t after = 0;;) {
-    const auto row = database().Find("SELECT id, save FROM players WHERE id > ? ORDER BY id LIMIT 1", {after});
-    if (!row) return false;
-    after = row->Integer(0);
-    if (after == exceptUserId) continue;
-    const Value save = MSGPACK::Decode(row->Bytes(1));
-    const Value* name = save.Find("NickName");
-    if (name && name->IsString() && name->AsString() == nickName) return true;
-  }
+  return database().Find("SELECT 1 FROM players WHERE nick_name = ? AND id != ?", {nickName, exceptUserId}).has_value();
 }
 
 void Store::SavePlayer(int64_t userId, const Player& player) {
-  database().Run("UPDATE players SET save = ?, ledgers = ? WHERE id = ?",
-                 {Blob{MSGPACK::Encode(player.save)}, Blob{MSGPACK::Encode(player.ledgers)}, userId});
+  database().Run(
+      "UPDATE players SET save = ?, ledgers = ?, nick_name = ? WHERE id = ?",
+      {Blob{MSGPACK::Encode(player.save)}, Blob{MSGPACK::Encode(player.ledgers)}, nameOf(player.save), userId});
 }
 
 std::string Store::IssueLoginKey(int64_t accountId, int64_t now) {
@@ -175,7 +207,8 @@ Store::SessionState Store::CheckSession(int64_t userId, std::string_view key) {
 
 std::optional<Value> Store::FindAnswer(int64_t userId, int64_t messageId) {
   const auto row = database().Find("SELECT answer FROM answers WHERE player = ? AND message = ?", {userId, messageId});
-  return row ? std::optional(MSGPACK::Decode(row->Bytes(0))) : std::nullopt;
+  if (!row) return std::nullopt;
+  return decode(row->Bytes(0), fmt::format("the answer to request {} of player {}", messageId, userId));
 }
 
 void Store::AddAnswer(int64_t userId, int64_t messageId, const Value& answer) {
@@ -187,7 +220,8 @@ void Store::AddAnswer(int64_t userId, int64_t messageId, const Value& answer) {
 
 std::optional<Value> Store::FindRecord(std::string_view name) {
   const auto row = database().Find("SELECT record FROM world WHERE name = ?", {name});
-  return row ? std::optional(MSGPACK::Decode(row->Bytes(0))) : std::nullopt;
+  if (!row) return std::nullopt;
+  return decode(row->Bytes(0), fmt::format("the world's record {}", name));
 }
 
 void Store::SaveRecord(std::string_view name, const Value& record) {

@@ -36,7 +36,7 @@ class Store {
   int64_t AddPlayer(std::string_view platformName, std::string_view openId);
   bool HasPlayer(int64_t userId);
   Player LoadPlayer(int64_t userId);
-  // Whether another player than `exceptUserId` goes by that fleet name.
+  // Whether another player than `exceptUserId` goes by that fleet name, exactly.
   bool IsNameTaken(std::string_view nickName, int64_t exceptUserId);
   void SavePlayer(int64_t userId, const Player& player);
 
@@ -65,7 +65,11 @@ class Store {
 
  private:
   Database& database();
+  void addNameColumn();
+  // A stored value; one that is broken is a fault that names what it belongs to and the file.
+  Value decode(const std::string& bytes, std::string_view what) const;
 
+  std::string path_;
   std::optional<Database> database_;
   std::optional<StorageFault> fault_;
 };

@@ -2,25 +2,128 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "base/error.h"
 #include "base/json.h"
 #include "server/web/account_service.h"
+#include "server/web/request_gate.h"
 
 namespace tormelix::server {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-// Each connection holds a worker until it is answered or its reads time out, so a few slow clients must leave
-// workers to spare.
+// Only a request that has arrived whole takes a worker, so that clients that take their time hold none; a request
+// has this long to arrive.
 constexpr size_t kThreadCount = 16;
-constexpr time_t kReadTimeoutSeconds = 2;
-constexpr size_t kMaxBodySize = 1 << 20;
+constexpr RequestGate::Limits kLimits{
+    .deadline = std::chrono::seconds(2), .maxHeadSize = 16 << 10, .maxBodySize = 1 << 20, .maxWaiting = 512};
+// For each wait for room to write, as for any reader of a large patch file.
+constexpr int kWriteTimeoutMilliseconds = 5000;
+
+// A request that the gate has read whole, and its connection, to answer on.
+class GatedStream : public httplib::Stream {
+ public:
+  GatedStream(int socket, std::string request) : socket_(socket), request_(std::move(request)) {}
+
+  using httplib::Stream::write;
+
+  bool is_readable() const override { return read_ < request_.size(); }
+  bool is_writable() const override { return true; }
+
+  ssize_t read(char* bytes, size_t size) override {
+    const size_t count = request_.copy(bytes, size, read_);
+    read_ += count;
+    return static_cast<ssize_t>(count);
+  }
+
+  // The socket does not block, so a reader that takes nothing is given up.
+  ssize_t write(const char* bytes, size_t size) override {
+    for (size_t sent = 0; sent < size;) {
+      const ssize_t count = send(socket_, bytes + sent, size - sent, MSG_NOSIGNAL);
+      if (count > 0) {
+        sent += static_cast<size_t>(count);
+        continue;
+      }
+      if (count < 0 && errno == EINTR) continue;
+      pollfd room{.fd = socket_, .events = POLLOUT, .revents = 0};
+      const bool isFull = count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+      if (!isFull || poll(&room, 1, kWriteTimeoutMilliseconds) <= 0) return -1;
+    }
+    return static_cast<ssize_t>(size);
+  }
+
+  void get_remote_ip_and_port(std::string& ip, int& port) const override { describe(getpeername, ip, port); }
+  void get_local_ip_and_port(std::string& ip, int& port) const override { describe(getsockname, ip, port); }
+  socket_t socket() const override { return socket_; }
+
+ private:
+  void describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    char host[NI_MAXHOST] = {}, service[NI_MAXSERV] = {};
+    if (name(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
+        getnameinfo(reinterpret_cast<sockaddr*>(&address), size, host, sizeof host, service, sizeof service,
+                    NI_NUMERICHOST | NI_NUMERICSERV) != 0) {
+      return;
+    }
+    ip = host;
+    port = std::atoi(service);
+  }
+
+  int socket_;
+  std::string request_;
+  size_t read_ = 0;
+};
+
+// The library's listener hands each connection on at once, on its own thread.
+class AtOnce : public httplib::TaskQueue {
+ public:
+  void enqueue(std::function<void()> task) override { task(); }
+  void shutdown() override {}
+};
+
+// The library's server, with the gate in front of its workers.
+class GatedServer : public httplib::Server {
+ public:
+  GatedServer() {
+    new_task_queue = [] { return new AtOnce; };
+    gate_.emplace(kLimits, [this](int socket, std::string request) {
+      workers_.enqueue([this, socket, request = std::move(request)]() mutable { answer(socket, std::move(request)); });
+    });
+  }
+  GatedServer(const GatedServer&) = delete;
+  GatedServer& operator=(const GatedServer&) = delete;
+
+  ~GatedServer() override {
+    gate_.reset();
+    workers_.shutdown();
+  }
+
+ private:
+  bool process_and_close_socket(socket_t socket) override {
+    gate_->Admit(socket);
+    return true;
+  }
+
+  void answer(int socket, std::string request) {
+    GatedStream stream(socket, std::move(request));
+    bool isClosed = false;
+    process_request(stream, true, isClosed, nullptr);
+    close(socket);
+  }
+
+  httplib::ThreadPool workers_{kThreadCount};
+  std::optional<RequestGate> gate_;
+};
 
 }  // namespace
 
 WebServer::WebServer(Store& store, const Listing& listing, std::mutex& mutex, const Options& options)
-    : mutex_(mutex), http_(std::make_unique<httplib::Server>()) {
+    : mutex_(mutex), http_(std::make_unique<GatedServer>()) {
   // The account backend takes the lock itself, so that hashing a password holds up no game request.
   route(web::kAccountPath,
         [&](const UrlParamMap& params) { return ServeAccountRequest(params, store, mutex, options); });
@@ -69,7 +172,9 @@ void WebServer::route(std::string_view pathPattern, Service service) {
   http_->Post(std::string(pathPattern), [serve](const httplib::Request& request, httplib::Response& response,
                                                 const httplib::ContentReader& read) {
     std::string body;
-    const auto append = [&](const char* bytes, size_t size) { return body.append(bytes, size).size() <= kMaxBodySize; };
+    const auto append = [&](const char* bytes, size_t size) {
+      return body.append(bytes, size).size() <= kLimits.maxBodySize;
+    };
     if (request.is_multipart_form_data() || !read(append)) return;
     httplib::Params params;
     httplib::detail::parse_query_text(body, params);
@@ -90,11 +195,6 @@ void WebServer::servePatches(const std::string& folder) {
 }
 
 void WebServer::listen(int port) {
-  http_->new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
-  // An idle connection would hold a thread, and delay stopping.
-  http_->set_keep_alive_max_count(1);
-  http_->set_keep_alive_timeout(kReadTimeoutSeconds);
-  http_->set_read_timeout(kReadTimeoutSeconds);
   http_->set_tcp_nodelay(true);
   // The library's default would let a second server share the port unnoticed.
   http_->set_socket_options([](int socket) {

@@ -1,0 +1,187 @@
+#include "server/web/request_gate.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <utility>
+
+#include "base/error.h"
+
+namespace tormelix::server {
+namespace {
+
+using std::chrono::steady_clock;
+
+constexpr std::string_view kHeadEnd = "\r\n\r\n";
+
+bool isNamed(std::string_view line, std::string_view name) {
+  return line.size() > name.size() && line[name.size()] == ':' &&
+         std::ranges::equal(line.substr(0, name.size()), name,
+                            [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+std::string_view valueOf(std::string_view line) {
+  line.remove_prefix(line.find(':') + 1);
+  while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+  return line;
+}
+
+void sendAll(int socket, std::string_view bytes) {
+  // Best effort: a client that cannot take a few bytes at once gets no more.
+  send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+}
+
+}  // namespace
+
+RequestGate::RequestGate(const Limits& limits, Pass pass)
+    : limits_(limits), pass_(std::move(pass)), wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+  Assert(wake_ >= 0, "the web server cannot make an event");
+  thread_ = std::jthread([this](const std::stop_token& stop) { run(stop); });
+}
+
+RequestGate::~RequestGate() {
+  thread_.request_stop();
+  const uint64_t one = 1;
+  ::write(wake_, &one, sizeof one);
+  thread_ = {};
+  for (const Waiting& waiting : waiting_) close(waiting.socket);
+  for (const int socket : admitted_) close(socket);
+  close(wake_);
+}
+
+void RequestGate::Admit(int socket) {
+  {
+    const std::scoped_lock lock(mutex_);
+    admitted_.push_back(socket);
+  }
+  const uint64_t one = 1;
+  ::write(wake_, &one, sizeof one);
+}
+
+void RequestGate::run(const std::stop_token& stop) {
+  std::vector<pollfd> polled;
+  while (!stop.stop_requested()) {
+    takeAdmitted();
+    polled.assign(1, {.fd = wake_, .events = POLLIN, .revents = 0});
+    int64_t timeout = -1;  // Milliseconds, to the nearest deadline.
+    const auto now = steady_clock::now();
+    for (const Waiting& waiting : waiting_) {
+      polled.push_back({.fd = waiting.socket, .events = POLLIN, .revents = 0});
+      const int64_t left =
+          std::max<int64_t>(0, std::chrono::ceil<std::chrono::milliseconds>(waiting.deadline - now).count());
+      timeout = timeout < 0 ? left : std::min(timeout, left);
+    }
+    if (poll(polled.data(), polled.size(), static_cast<int>(timeout)) < 0) continue;
+    if (polled[0].revents) {
+      uint64_t count = 0;
+      ::read(wake_, &count, sizeof count);
+    }
+
+    const auto later = steady_clock::now();
+    size_t index = 1;
+    std::erase_if(waiting_, [&](Waiting& waiting) {
+      const pollfd& entry = polled.at(index++);
+      if (entry.revents && receive(waiting)) return true;
+      if (later < waiting.deadline) return false;
+      refuse(waiting.socket, "408 Request Timeout");
+      return true;
+    });
+  }
+}
+
+void RequestGate::takeAdmitted() {
+  std::vector<int> admitted;
+  {
+    const std::scoped_lock lock(mutex_);
+    admitted.swap(admitted_);
+  }
+  for (const int socket : admitted) {
+    fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
+    waiting_.push_back({.socket = socket, .deadline = steady_clock::now() + limits_.deadline});
+  }
+  if (waiting_.size() <= limits_.maxWaiting) return;
+  // The list is in the order of arrival.
+  const auto excess = static_cast<std::ptrdiff_t>(waiting_.size() - limits_.maxWaiting);
+  for (auto each = waiting_.begin(); each != waiting_.begin() + excess; ++each) {
+    refuse(each->socket, "503 Service Unavailable");
+  }
+  waiting_.erase(waiting_.begin(), waiting_.begin() + excess);
+}
+
+bool RequestGate::receive(Waiting& waiting) {
+  char chunk[16384];
+  for (;;) {
+    const ssize_t count = recv(waiting.socket, chunk, sizeof chunk, 0);
+    if (count > 0) {
+      waiting.bytes.append(chunk, static_cast<size_t>(count));
+      if (judge(waiting)) return true;
+      continue;
+    }
+    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return false;
+    // It has hung up, or gone, before its request was whole.
+    close(waiting.socket);
+    return true;
+  }
+}
+
+bool RequestGate::judge(Waiting& waiting) {
+  std::string& bytes = waiting.bytes;
+  const size_t headEnd = bytes.find(kHeadEnd);
+  if (headEnd == std::string::npos || headEnd + kHeadEnd.size() > limits_.maxHeadSize) {
+    if (bytes.size() < limits_.maxHeadSize) return false;
+    refuse(waiting.socket, "431 Request Header Fields Too Large");
+    return true;
+  }
+
+  size_t bodySize = 0;
+  std::optional<std::pair<size_t, size_t>> expectLine;
+  for (size_t start = bytes.find("\r\n") + 2; start < headEnd + 2;) {
+    const size_t end = bytes.find("\r\n", start);
+    const std::string_view line(bytes.data() + start, end - start);
+    if (isNamed(line, "content-length")) {
+      const std::string_view value = valueOf(line);
+      const auto [rest, failure] = std::from_chars(value.data(), value.data() + value.size(), bodySize);
+      if (failure != std::errc() || rest != value.data() + value.size()) {
+        refuse(waiting.socket, "400 Bad Request");
+        return true;
+      }
+    } else if (isNamed(line, "transfer-encoding")) {
+      refuse(waiting.socket, "411 Length Required");
+      return true;
+    } else if (isNamed(line, "expect")) {
+      expectLine.emplace(start, end + 2 - start);
+    }
+    start = end + 2;
+  }
+  if (bodySize > limits_.maxBodySize) {
+    refuse(waiting.socket, "413 Payload Too Large");
+    return true;
+  }
+
+  const size_t whole = headEnd + kHeadEnd.size() + bodySize;
+  if (bytes.size() < whole) {
+    if (expectLine && !std::exchange(waiting.isContinued, true))
+      sendAll(waiting.socket, "HTTP/1.1 100 Continue\r\n\r\n");
+    return false;
+  }
+  bytes.resize(whole);
+  // Answered here, or not needed: the server behind must not answer it again.
+  if (expectLine) bytes.erase(expectLine->first, expectLine->second);
+  pass_(waiting.socket, std::move(bytes));
+  return true;
+}
+
+void RequestGate::refuse(int socket, std::string_view status) {
+  sendAll(socket, fmt::format("HTTP/1.1 {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status));
+  close(socket);
+}
+
+}  // namespace tormelix::server
