@@ -51,7 +51,7 @@ void clsSummonCampWindow::Init() {
   SetTouchCb("btn_close", engine::TouchPhase::Ended, [this](const auto&) { onClose(); });
   controller_ = TAB::CreateController();
   addTab("role", "panel.set_info.check_btn_panel.check_btn_role");
-  addTab("starskill", "panel.set_info.check_btn_panel.check_btn_starskill");
+  addTab("starskill", GUIDE_TARGETS::SummonCamp::kStarSkillTabButton);
   addTab("map", "panel.set_info.check_btn_panel.check_btn_map");
 }
 
