@@ -64,6 +64,8 @@ void ResumeTag(std::string_view tagName);
 void SetScale(std::string_view tagName, double scale);
 
 int64_t GetMainFrameIndex();
+// The frame clock, in seconds. Drags and glides are timed by it, never by the processor, so that a finger's speed
+// does not change with the machine's load.
 double GetFrameTime();
 size_t CountTimers();
 

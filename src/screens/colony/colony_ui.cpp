@@ -6,6 +6,7 @@
 #include "core/hook.h"
 #include "core/step_hook.h"
 #include "core/time.h"
+#include "engine/action.h"
 #include "engine/director.h"
 #include "engine/resources.h"
 #include "engine/sprite.h"
@@ -26,35 +27,18 @@ namespace {
 
 using CONST_DATA::CONTROL_DIRECT;
 
-constexpr double kMaxSpeed = 4000;
-constexpr double kSpeedDivisor = 4;
+// A release throws the view at a quarter of the finger's speed, counting at most 4000 points a second.
+constexpr DRAG_FLING::Throw kThrow{.cap = 4000, .share = 1.0 / 4};
 constexpr double kMoveSeconds = 0.5;
 constexpr engine::Vec2 kBackdropVelocity{35, -10};
 constexpr engine::Vec2 kBackgroundShare{0.92, 0.9};
 constexpr int kTiles = 3;
-
-// Drags and glides are timed by the frames that the game has stepped, never by the processor.
-double frameClock() { return static_cast<double>(TIMER::GetMainFrameIndex()) * engine::kStepSeconds; }
 
 engine::Vec2 halfRange() {
   const engine::Size visible = GetDirector().GetVisibleSize();
   return {std::max((CONST_DATA::UNIVERSE_WIDTH - visible.width) / 2, 0.0),
           std::max((CONST_DATA::UNIVERSE_HEIGHT - visible.height) / 2, 0.0)};
 }
-
-struct Move {
-  engine::Vec2 from;
-  engine::Vec2 to;
-  double elapsed = 0;
-};
-
-struct State {
-  std::shared_ptr<clsMainPanel> panel;
-  std::shared_ptr<clsColonyUI> view;
-  std::optional<Move> move;
-};
-
-State& state() { return ModuleState<State>(); }
 
 }  // namespace
 
@@ -70,39 +54,33 @@ std::pair<engine::Vec2, bool> clsScroll::viewInRegion(engine::Vec2 point) const 
 }
 
 void clsScroll::Begin(engine::Vec2 point, double time) {
-  gliding_ = false;
-  last_ = previous_ = {point, time};
+  glide_.Cancel();
+  finger_.Begin(point, time);
 }
 
 void clsScroll::Move(engine::Vec2 point, double time) {
-  previous_ = last_;
-  last_ = {point, time};
-  viewPoint_ = viewInRegion(viewPoint_ + (last_.point - previous_.point) * CONTROL_DIRECT).first;
+  viewPoint_ = viewInRegion(viewPoint_ + finger_.Move(point, time) * CONTROL_DIRECT).first;
 }
 
 void clsScroll::End(engine::Vec2 point, double time) {
-  const engine::Vec2 displacement = (point - previous_.point) * CONTROL_DIRECT;
-  const double elapsed = time - previous_.time;
-  const auto speedOf = [elapsed](double moved) {
-    // A release within the sample's own frame gives no speed, rather than a division by nothing.
-    if (elapsed <= 0) return 0.0;
-    return std::min(std::abs(moved) / elapsed, kMaxSpeed) / kSpeedDivisor;
-  };
-  speed_ = {speedOf(displacement.x), speedOf(displacement.y)};
-  direction_ = {displacement.x > 0 ? 1.0 : -1.0, displacement.y > 0 ? 1.0 : -1.0};
-  deceleration_ = speed_;
+  const DRAG_FLING::Sample& previous = finger_.Previous();
+  const engine::Vec2 speed =
+      DRAG_FLING::FlingSpeed((point - previous.point) * CONTROL_DIRECT, time - previous.time, kThrow);
   // A still release leaves the view where it is.
-  gliding_ = speed_.x > 0 || speed_.y > 0;
+  if (speed.x != 0 || speed.y != 0) {
+    glide_.Start(speed);
+  } else {
+    glide_.Cancel();
+  }
 }
 
 bool clsScroll::Glide(double dt) {
-  if (!gliding_) return false;
-  const engine::Vec2 step{speed_.x * dt * direction_.x, speed_.y * dt * direction_.y};
-  const auto [point, outside] = viewInRegion(viewPoint_ + step);
-  viewPoint_ = point;
-  speed_ = speed_ - deceleration_ * dt;
-  if (outside || speed_.x < 0 || speed_.y < 0) gliding_ = false;
-  return gliding_;
+  if (!glide_.IsGliding()) return false;
+  viewPoint_ = glide_.Step(viewPoint_, dt, [this](engine::Vec2 point) {
+    const auto [clamped, outside] = viewInRegion(point);
+    return DRAG_FLING::Clamped{.inside = !outside, .position = clamped};
+  });
+  return glide_.IsGliding();
 }
 
 void clsColonyUI::Init() {
@@ -121,7 +99,7 @@ void clsColonyUI::Init() {
   SetExitHook("stopRefresh", [this] {
     touching_ = false;
     scroll_.Cancel();
-    state().move.reset();
+    stopMove();
     stopRefresh();
   });
 }
@@ -129,7 +107,7 @@ void clsColonyUI::Init() {
 void clsColonyUI::OnRelease() {
   stopRefresh();
   TIMER::ObjRemoveTimer(this, syncTimer_);
-  state().move.reset();
+  stopMove();
   for (auto& [planetId, planet] : planetMap_) ReleaseAndReset(planet);
   planetMap_.clear();
   ReleaseAndReset(mainPlanet_);
@@ -176,16 +154,16 @@ void clsColonyUI::buildTouchLayer() {
       .began =
           [this](engine::Touch& touch) {
             touching_ = true;
-            state().move.reset();
-            scroll_.Begin(touch.position, frameClock());
+            stopMove();
+            scroll_.Begin(touch.position, TIMER::GetFrameTime());
             startRefresh();
             return true;
           },
-      .moved = [this](engine::Touch& touch) { scroll_.Move(touch.position, frameClock()); },
+      .moved = [this](engine::Touch& touch) { scroll_.Move(touch.position, TIMER::GetFrameTime()); },
       .ended =
           [this](engine::Touch& touch) {
             touching_ = false;
-            scroll_.End(touch.position, frameClock());
+            scroll_.End(touch.position, TIMER::GetFrameTime());
           },
       // A cancelled touch ends where it is, without a glide.
       .cancelled = [this](engine::Touch&) { touching_ = false; },
@@ -218,14 +196,9 @@ void clsColonyUI::startRefresh() {
   refreshing_ = true;
   refreshTimer_ = TIMER::ObjCallFre(this, 0, [this] {
     bool goesOn = touching_;
-    if (std::optional<Move>& move = state().move) {
-      move->elapsed = std::min(move->elapsed + engine::kStepSeconds, kMoveSeconds);
-      scroll_.SetViewPoint(move->from + (move->to - move->from) * (move->elapsed / kMoveSeconds));
-      if (move->elapsed < kMoveSeconds) {
-        goesOn = true;
-      } else {
-        move.reset();
-      }
+    // The node's actions have run before this frame's timers, so a glide to a point has moved the view already.
+    if (isMoving()) {
+      goesOn = true;
     } else if (scroll_.Glide(engine::kStepSeconds)) {
       goesOn = true;
     }
@@ -239,9 +212,20 @@ void clsColonyUI::stopRefresh() {
   TIMER::ObjRemoveTimer(this, refreshTimer_);
 }
 
+bool clsColonyUI::isMoving() const { return move_ && GetCProto().IsRunning(*move_); }
+
+void clsColonyUI::stopMove() {
+  if (const auto move = std::exchange(move_, std::nullopt)) GetCProto().Stop(*move);
+}
+
 void clsColonyUI::MoveTo(engine::Vec2 point) {
   scroll_.Cancel();
-  state().move = Move{.from = scroll_.GetViewPoint(), .to = scroll_.viewInRegion(point).first};
+  stopMove();
+  const engine::Vec2 from = scroll_.GetViewPoint();
+  const engine::Vec2 to = scroll_.viewInRegion(point).first;
+  move_ = GetCProto().Run(engine::act::Tween(kMoveSeconds, [this, from, to](engine::Node&, double share) {
+    scroll_.SetViewPoint(from + (to - from) * share);
+  }));
   startRefresh();
 }
 

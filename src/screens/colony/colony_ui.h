@@ -14,8 +14,10 @@
 #include "core/timer.h"
 #include "screens/colony/const_data.h"
 #include "screens/common/guide_targets.h"
+#include "screens/common/make_grid.h"
 #include "ui/proto.h"
 #include "ui/ui_base.h"
+#include "ui/widget/drag_fling.h"
 
 namespace tormelix::SCENE {
 class clsScene;
@@ -33,30 +35,9 @@ class clsMainPlanet;
 
 namespace tormelix::COLONY_UTILS {
 
-// A uniform grid over a rectangle whose cells count from 1 at the lower left; a cell id is column x 100 + row.
-class clsMakeGrid {
- public:
-  struct Region {
-    double x = 0, y = 0, w = 0, h = 0;
-  };
-
-  clsMakeGrid(double width, double height, int columns, int rows)
-      : cellWidth_(width / columns), cellHeight_(height / rows) {}
-
-  Region GetGridRegion(int column, int row) const {
-    return {(column - 1) * cellWidth_, (row - 1) * cellHeight_, cellWidth_, cellHeight_};
-  }
-  Region GetGridRegionByGridId(int id) const { return GetGridRegion(id / kIdMask, id % kIdMask); }
-  engine::Vec2 GetCenterPositionByGridId(int id) const {
-    const Region region = GetGridRegionByGridId(id);
-    return {region.x + region.w / 2, region.y + region.h / 2};
-  }
-
- private:
-  static constexpr int kIdMask = 100;
-  double cellWidth_;
-  double cellHeight_;
-};
+// The grid that places the planets; a cell id is column x 100 + row.
+using MAKE_GRID::clsMakeGrid;
+using MAKE_GRID::CreateMakeGrid;
 
 }  // namespace tormelix::COLONY_UTILS
 
@@ -77,25 +58,17 @@ class clsScroll {
   void Move(engine::Vec2 point, double time);
   // Starts the glide that the release's speed gives.
   void End(engine::Vec2 point, double time);
-  void Cancel() { gliding_ = false; }
+  void Cancel() { glide_.Cancel(); }
   // One frame of the glide; answers whether it goes on.
   bool Glide(double dt);
-  bool IsGliding() const { return gliding_; }
+  bool IsGliding() const { return glide_.IsGliding(); }
 
  private:
-  struct Sample {
-    engine::Vec2 point;
-    double time = 0;
-  };
-
   engine::Vec2 halfRange_;
   engine::Vec2 viewPoint_;
-  Sample last_;
-  Sample previous_;
-  engine::Vec2 speed_;
-  engine::Vec2 direction_;
-  engine::Vec2 deceleration_;
-  bool gliding_ = false;
+  DRAG_FLING::clsFingerTrack finger_;
+  // A speed only below nothing ends the glide, so one axis at rest leaves the other gliding.
+  DRAG_FLING::clsGlide glide_{DRAG_FLING::clsGlide::Stop::PastRest};
 };
 
 // A planet was made for the view.
@@ -137,6 +110,8 @@ class clsColonyUI : public PROTO::clsProto, public Singleton<clsColonyUI> {
   void layout();
   void startRefresh();
   void stopRefresh();
+  bool isMoving() const;
+  void stopMove();
   void markEnemy(int planetId, const ColonyEnemyData& enemy, bool isNew);
   void sync();
 
@@ -151,7 +126,7 @@ class clsColonyUI : public PROTO::clsProto, public Singleton<clsColonyUI> {
   engine::NodePtr background_;
   engine::NodePtr planetLayer_;
   TIMER::TimerKey refreshTimer_;
-  TIMER::TimerKey moveTimer_;
+  std::optional<engine::ActionId> move_;  // The view's glide to a point, an action of its node.
   TIMER::TimerKey syncTimer_;
   bool refreshing_ = false;
   bool touching_ = false;

@@ -1,5 +1,6 @@
 #include "screens/common/role_grid_table.h"
 
+#include <cmath>
 #include <utility>
 
 #include "content/formation.h"
@@ -14,34 +15,62 @@ namespace {
 
 constexpr double kPieceScale = 0.58;
 
+int ceilDiv(int index, int by) { return static_cast<int>(std::ceil(static_cast<double>(index) / by)); }
+
 }  // namespace
 
-clsRoleGridTable::clsRoleGridTable(Floor floor, Camp camp)
-    : clsUIBase({.jsonPath = "publish/ui_fight_gridtable.json"}), floor_(floor), camp_(camp) {}
+std::pair<int, int> IndexToGrid(int index, Camp camp) {
+  const int floor = ceilDiv(index, GRID::kFloorCells) - 1;
+  index -= GRID::kFloorCells * floor;
+  int column = ceilDiv(index, GRID::kRows) - 1;
+  const int row = index - GRID::kRows * column - 1;
+  if (camp == CONST::CAMP_ATTACK) column = GRID::kColumns - 1 - column;
+  return {column, row};
+}
 
-void clsRoleGridTable::Init() {
+RoleTypeIdMap GetRoleTypeIdMapByRoleMap(const RoleMap& roleMap) {
+  RoleTypeIdMap typeIds;
+  for (const auto& [cell, role] : roleMap) typeIds[cell] = role->typeId;
+  return typeIds;
+}
+
+clsFloorTable::clsFloorTable(std::string jsonPath, Floor floor, Camp camp)
+    : clsUIBase({.jsonPath = std::move(jsonPath)}), floor_(floor), camp_(camp) {}
+
+void clsFloorTable::Init() {
   clsUIBase::Init();
-  for (int index = 1; index <= GRID::kFloorCells; ++index) {
-    cellAt(index).Get<engine::Widget>("text").SetText(std::to_string(index));
+  for (int row = 0; row < GRID::kRows; ++row) {
+    for (int column = 0; column < GRID::kColumns; ++column) {
+      cellAt(row, column).Get<engine::Widget>("text").SetText(std::to_string(indexAt(row, column)));
+    }
   }
 }
+
+engine::Widget& clsFloorTable::cellAt(int row, int column) const {
+  return Child(fmt::format("gridTable.grid_{}_{}", row, column));
+}
+
+engine::Widget& clsFloorTable::cellOf(int index) const {
+  const auto [column, row] = IndexToGrid(index, camp_);
+  return cellAt(row, column);
+}
+
+int clsFloorTable::indexAt(int row, int column) const {
+  const int fromFront = isAttacker() ? GRID::kColumns - 1 - column : column;
+  return row + 1 + fromFront * GRID::kRows;
+}
+
+clsRoleGridTable::clsRoleGridTable(Floor floor, Camp camp)
+    : clsFloorTable("publish/ui_fight_gridtable.json", floor, camp) {}
 
 void clsRoleGridTable::OnRelease() {
   clear();
   clsUIBase::OnRelease();
 }
 
-bool clsRoleGridTable::isAttacker() const { return camp_ == CONST::CAMP_ATTACK; }
-
 std::optional<int> clsRoleGridTable::indexOf(int cell) const {
   const GRID::Cell place = GRID::Cell::At(cell);
-  return GRID::IsCellIndex(cell) && place.floor == floor_ ? std::optional(place.IndexOnFloor()) : std::nullopt;
-}
-
-engine::Node& clsRoleGridTable::cellAt(int index) const {
-  const GRID::Cell cell = GRID::Cell::At(index);
-  const int column = isAttacker() ? GRID::kColumns - 1 - cell.column : cell.column;
-  return Child(fmt::format("gridTable.grid_{}_{}", cell.row, column));
+  return GRID::IsCellIndex(cell) && place.floor == GetType() ? std::optional(place.IndexOnFloor()) : std::nullopt;
 }
 
 void clsRoleGridTable::LoadDataByRoleMap(const RoleMap& roleMap) {
@@ -69,8 +98,8 @@ void clsRoleGridTable::LoadDataByRoleIdMap(const RoleTypeIdMap& roleTypeIdMap) {
 
 void clsRoleGridTable::place(int index, engine::NodePtr piece) {
   piece->SetAnchor({0.5, 0.5});
-  piece->SetPosition(cellAt(index).GetBounds().Center());
-  cellAt(index).Get("text").SetVisible(false);
+  piece->SetPosition(cellOf(index).GetBounds().Center());
+  cellOf(index).Get("text").SetVisible(false);
   Child("gridTable").AddChild(piece);
   pieces_[index] = {std::move(piece)};
 }
@@ -80,7 +109,7 @@ void clsRoleGridTable::clear() {
   for (auto& [index, piece] : std::exchange(pieces_, {})) {
     ReleaseAndReset(piece.highlight);
     piece.node->RemoveFromParent();
-    if (IsValid()) cellAt(index).Get("text").SetVisible(true);
+    if (IsValid()) cellOf(index).Get("text").SetVisible(true);
   }
 }
 
@@ -99,11 +128,5 @@ void clsRoleGridTable::HighlightIndex(int index, bool on) {
 }
 
 std::shared_ptr<clsRoleGridTable> Create(Floor floor, Camp camp) { return New<clsRoleGridTable>(floor, camp); }
-
-RoleTypeIdMap GetRoleTypeIdMapByRoleMap(const RoleMap& roleMap) {
-  RoleTypeIdMap typeIds;
-  for (const auto& [cell, role] : roleMap) typeIds[cell] = role->typeId;
-  return typeIds;
-}
 
 }  // namespace tormelix::ROLE_GRID_TABLE

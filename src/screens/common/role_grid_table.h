@@ -2,6 +2,8 @@
 #pragma once
 
 #include <map>
+#include <string>
+#include <utility>
 
 #include "content/camp.h"
 #include "content/char_kind.h"
@@ -17,8 +19,39 @@ namespace tormelix::ROLE_GRID_TABLE {
 // By cell: 1 to 25 on the ground, 26 to 50 in the air.
 using RoleTypeIdMap = std::map<int, int>;
 
+// (column, row), both 0 to 4, where a cell index 1 to 50 stands on its floor's table. Indexes run down the rows of a
+// column, column by column; the attackers number their columns from the right.
+std::pair<int, int> IndexToGrid(int index, Camp camp);
+// Cell index to role type id.
+RoleTypeIdMap GetRoleTypeIdMapByRoleMap(const RoleMap& roleMap);
+
+// What every table of one floor is made of: 25 cells "gridTable.grid_<row>_<column>", each labelled with its index
+// on the floor.
+class clsFloorTable : public UI_BASE::clsUIBase {
+ public:
+  Camp GetCamp() const { return camp_; }
+  Floor GetType() const { return floor_; }
+
+ protected:
+  clsFloorTable(std::string jsonPath, Floor floor, Camp camp);
+
+  void Init() override;
+
+  bool isAttacker() const { return camp_ == CONST::CAMP_ATTACK; }
+  // Row and column from 0.
+  engine::Widget& cellAt(int row, int column) const;
+  // The cell of an index on this floor, 1 to 25.
+  engine::Widget& cellOf(int index) const;
+  // The index on this floor, 1 to 25, of the cell at a row and a column from 0.
+  int indexAt(int row, int column) const;
+
+ private:
+  Floor floor_;
+  Camp camp_;
+};
+
 // 300 square, anchored at its bottom left. The attackers' front is on the right, anyone else's on the left.
-class clsRoleGridTable : public UI_BASE::clsUIBase {
+class clsRoleGridTable : public clsFloorTable {
  public:
   clsRoleGridTable(Floor floor, Camp camp);
 
@@ -34,22 +67,16 @@ class clsRoleGridTable : public UI_BASE::clsUIBase {
     std::shared_ptr<ARMATURE::clsArmature> highlight = {};
   };
 
-  void Init() override;
   void OnRelease() override;
 
-  bool isAttacker() const;
   // The index on this floor of a formation's cell, if it lies on this floor.
   std::optional<int> indexOf(int cell) const;
-  engine::Node& cellAt(int index) const;
   void place(int index, engine::NodePtr piece);
   void clear();
 
-  Floor floor_;
-  Camp camp_;
   std::map<int, Piece> pieces_;
 };
 
 std::shared_ptr<clsRoleGridTable> Create(Floor floor, Camp camp);
-RoleTypeIdMap GetRoleTypeIdMapByRoleMap(const RoleMap& roleMap);
 
 }  // namespace tormelix::ROLE_GRID_TABLE

@@ -10,16 +10,16 @@
 #include "content/camp.h"
 #include "content/char_kind.h"
 #include "content/rules/battle_role.h"
-#include "ui/ui_base.h"
+#include "screens/common/role_grid_table.h"
 
 namespace tormelix::DEBUG_ROLE_GRID_TABLE {
 
-// (column, row), both 0 to 4, of a cell index 1 to 50. The attackers number their columns from the right.
-std::pair<int, int> IndexToGrid(int index, Camp camp);
-// Cell index to role type id.
-std::map<int, int> GetRoleTypeIdMapByRoleMap(const RoleMap& roleMap);
+using ROLE_GRID_TABLE::GetRoleTypeIdMapByRoleMap;
+using ROLE_GRID_TABLE::IndexToGrid;
 
-class clsRoleGridTable : public UI_BASE::clsUIBase {
+// The formation tables' floor of cells, with pictures against the cells' corners and clicks, where the formation
+// screens' table centres heads and lights them.
+class clsRoleGridTable : public ROLE_GRID_TABLE::clsFloorTable {
  public:
   struct OCI {
     std::map<int, int> RoleTypeIdMap;  // Cell index to role type id; the other floor's cells are skipped.
@@ -28,9 +28,6 @@ class clsRoleGridTable : public UI_BASE::clsUIBase {
   };
 
   explicit clsRoleGridTable(OCI oci);
-
-  Camp GetCamp() const { return oci_.Camp; }
-  Floor GetType() const { return oci_.Type; }
 
   // Called with the cell, its row and its column, both 0 to 4, while `flag` was true when this was called.
   using ClickFn = std::function<void(engine::Widget& cell, int row, int column)>;
@@ -45,9 +42,7 @@ class clsRoleGridTable : public UI_BASE::clsUIBase {
  private:
   void Init() override;
 
-  engine::Widget& cellAt(int row, int column) const;
-
-  OCI oci_;
+  std::map<int, int> roleTypeIdMap_;
   std::map<int, engine::NodePtr> images_;
 };
 

@@ -12,6 +12,7 @@
 #include "core/event.h"
 #include "core/hook.h"
 #include "core/import.h"
+#include "core/timer.h"
 #include "net/network.h"
 #include "player/chart_task.h"
 #include "player/user.h"
@@ -36,6 +37,8 @@ using msg::optional_guide::StartOptionalGuide;
 constexpr int kSniper = 2102;
 constexpr int kSniperStarSkill = 51012;
 constexpr int kLastSlot = 7;
+// Under every piece of a spotlight, which may come while it is there.
+constexpr int kRoomWatchZ = 1;
 
 // The login hooks that each planet adds while the planet after it is not yet won.
 struct LoginRow {
@@ -67,6 +70,7 @@ struct State {
   std::string reportedBattleStep;
 };
 State& state() { return ModuleState<State>(); }
+clsStepRunner& runner();
 
 USER::clsUser& player() { return USER::GetPlayer(); }
 bool has(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
@@ -94,6 +98,41 @@ GUIDE_TARGETS::Formation* formation() {
 bool formationIsFull() {
   const GUIDE_TARGETS::Formation* panel = formation();
   return panel && !panel->HasRoomFor(1, 1);
+}
+
+bool isSniperPlaced() {
+  const auto panel = TEAM_PANEL::GetInstance();
+  return panel && std::ranges::any_of(panel->GetRoleIdMap(), [](const auto& cell) { return cell.second == kSniper; });
+}
+
+// The sniper's lesson on a full grid: praise when he stands on it already, else the lines that show how to make room,
+// and a wait until the player has taken a unit off.
+constexpr std::string_view kSniperPlaced = "ArrangeJujishou_9";
+constexpr std::string_view kMakeRoom = "ArrangeJujishou_13";
+constexpr std::string_view kRoomMade = "ArrangeJujishou_14";
+constexpr std::string_view kUnitsTab = "ArrangeJujishou_5";
+std::string afterFullGrid() { return std::string(isSniperPlaced() ? kSniperPlaced : kMakeRoom); }
+
+// Goes on to the units tab once a touch has ended with room on the grid; a unit that is only lifted leaves room while
+// the finger is down, and is put back as often as not.
+void waitForRoom() {
+  const auto layer = MASK_WIDGET::ScreenLayer();
+  const auto room = [] {
+    if (runner().GetCurrentStep() != kRoomMade || formationIsFull()) return false;
+    HOOK::DoHook(kUnitsTab);
+    return true;
+  };
+  layer->AddTouchListener({.began = [](engine::Touch&) { return true; },
+                           .ended =
+                               [room, layer = std::weak_ptr<engine::Node>(layer)](engine::Touch&) {
+                                 // The formation hears the release after this layer.
+                                 TIMER::ObjCallOnce(state().runner.get(), 0, [room, layer] {
+                                   const bool left = runner().GetCurrentStep() != kRoomMade;
+                                   if ((room() || left) && !layer.expired()) layer.lock()->RemoveFromParent();
+                                 });
+                               },
+                           .swallows = false});
+  MASK_WIDGET::GuideCanvas().AddChild(layer, kRoomWatchZ);
 }
 
 // The equipment slots walk on to the next empty one, and then to the evolve button.
@@ -155,7 +194,7 @@ bool adjustOptional(const std::string&, const GuideStep& row, GUIDE_STEPS::Targe
 std::optional<std::string> nextOfOptional(const std::string& step, std::optional<std::string> next) {
   if (step == "NewJujishou_8" && !isNebulaOpen()) next = "ArrangeJujishou_1";
   if (step == "NewStarSkill_8" && !isChapterOpen()) next = "SetStarSkill_10";
-  if (step == "ArrangeJujishou_10" && formationIsFull()) next = "ArrangeJujishou_9";
+  if (step == "ArrangeJujishou_10" && formationIsFull()) next = afterFullGrid();
   // These end their lesson as soon as they show; the step after still follows. The star skill's lesson is done once
   // the skill is gained, or a login before the next battle would lead the player to gain it again.
   for (const std::string_view ending :
@@ -182,8 +221,9 @@ bool turnOptional(const std::string& step, const GuideStep&) {
   } else if (step == "HeroSkillUp_10" && !isNebulaOpen()) {
     HOOK::DoHook(HookType::FourthBattle);
   } else if (step == "ArrangeJujishou_10" && formationIsFull()) {
-    HOOK::DelHook("ArrangeJujishou_9", key("ArrangeJujishou_9"));
-    runner.Display("ArrangeJujishou_9");
+    const std::string next = afterFullGrid();
+    HOOK::DelHook(next, key(next));
+    runner.Display(next);
   } else if (step == "NewStarSkill_8" && !isChapterOpen()) {
     runner.Display("SetStarSkill_10");
   } else {
@@ -206,6 +246,7 @@ std::shared_ptr<clsStepRunner> makeRunner() {
               if (const auto window = ROLE_DETAIL_WINDOW::GetInstance()) removeBlock(Ref(&window->GetScreen()));
             }
             if (step == "ArrangeJujishou_7") removeBlock(GUIDE_ANCHORS::Find("fight_ui_arrange"));
+            if (step == kRoomMade) waitForRoom();
           },
       .nextOf = nextOfOptional,
       .turn = turnOptional,

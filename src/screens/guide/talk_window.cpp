@@ -2,9 +2,11 @@
 
 #include "core/const.h"
 #include "core/hook.h"
+#include "core/timer.h"
 #include "engine/director.h"
 #include "player/user.h"
 #include "screens/common/features.h"
+#include "screens/common/guide_anchors.h"
 #include "screens/guide/mask_widget.h"
 #include "screens/guide/prompt_widget.h"
 
@@ -15,6 +17,11 @@ namespace HookType = HOOK::HookType;
 
 constexpr int kTapLayerZ = 10, kClosingLayerZ = 11;
 constexpr FEATURES::Window kRenameWindow{"CHANGE_USER_NAME_WINDOW"};
+constexpr std::string_view kLadderStep = "StartTianTi_3";
+constexpr std::string_view kLadder = "ui_tian_ti_panel";
+// The ladder's turn to the player's rank takes under a second once its data is there; a line that has waited this
+// long waits on a turn that will not come.
+constexpr double kLadderTurnPatience = 3;
 
 struct State {
   std::weak_ptr<clsNewbieTalkWindow> window;
@@ -53,13 +60,29 @@ void clsNewbieTalkWindow::Init() {
                                   },
                               .swallows = true});
   GetCProto().AddChild(std::move(tapLayer), kTapLayerZ, TALK_MASK_LAYER_TAG);
-  if (oci_.EventName == "StartTianTi_3") {
-    SetMaskLayerTouchEnabled(false);
-    // Without this the line could never be closed, and the ladder would take no touch at all.
-    HOOK::AddOnceHook("TianTiEnterAnimateEnd", "NewbieTalkWindow", [self] {
-      if (const auto window = self.lock(); IsAlive(window)) window->SetMaskLayerTouchEnabled(true);
-    });
-  }
+  if (oci_.EventName == kLadderStep) waitForLadderTurn();
+}
+
+// The line takes taps once the ladder has turned to the player's rank. A ladder left before its turn ends, or one
+// whose turn never starts, would leave a line that takes no tap and keeps every touch: the line waits no longer then.
+void clsNewbieTalkWindow::waitForLadderTurn() {
+  SetMaskLayerTouchEnabled(false);
+  const auto self = Weak(this);
+  HOOK::AddOnceHook("TianTiEnterAnimateEnd", "NewbieTalkWindow", [self] {
+    if (const auto window = self.lock(); IsAlive(window)) window->SetMaskLayerTouchEnabled(true);
+  });
+  auto waited = std::make_shared<double>(0);
+  auto timer = std::make_shared<TIMER::TimerKey>();
+  *timer = TIMER::ObjCallFre(this, 0, [this, waited, timer] {
+    *waited += engine::kStepSeconds;
+    const auto ladder = GUIDE_ANCHORS::Find(kLadder);
+    const bool turning = ladder && ladder->GetCProto().IsOnStage() && *waited < kLadderTurnPatience;
+    const engine::Node* layer = GetCProto().FindChildByTag(TALK_MASK_LAYER_TAG);
+    const TapSwitch* taps = layer ? layer->FindAttached<TapSwitch>() : nullptr;
+    if (turning && taps && !taps->enabled) return;
+    TIMER::ObjRemoveTimer(this, *timer);
+    SetMaskLayerTouchEnabled(true);
+  });
 }
 
 void clsNewbieTalkWindow::showSide(std::string_view side, bool speaking) {

@@ -31,6 +31,7 @@ class clsNewbieTalkWindow : public WINDOW_BASE::clsWindowBase {
   void afterClose() override;
 
   void showSide(std::string_view side, bool speaking);
+  void waitForLadderTurn();
   void onTapped();
 
   OCI oci_;

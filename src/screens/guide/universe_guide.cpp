@@ -199,10 +199,12 @@ void clsUniverseGuide::guideToNebular(int nebularId, std::function<void()> callb
   const int orient = FindOrient(map.GetCurNebularIdx(), target, static_cast<int>(ids.size()));
 
   engine::Node& canvas = MASK_WIDGET::GuideCanvas();
+  // The hand shows the shorter way, but any swipe that turns the map goes on to it: the other way round comes to the
+  // nebula as well, and a swipe that the map would take and the guide kept would leave the player nothing to try.
   swallowLayer_ = swallowLayer(
-      [orient](engine::Vec2 point) {
+      [](engine::Vec2 point) {
         const GUIDE_TARGETS::StarMap* map = GetStarMap();
-        return map && (orient == 1 ? map->IsAboveLTLine(point) : map->IsBelowRBLine(point));
+        return map && (map->IsAboveLTLine(point) || map->IsBelowRBLine(point));
       },
       keeper_);
   canvas.AddChild(swallowLayer_, kSwallowZ);

@@ -40,9 +40,6 @@ constexpr std::string_view kTopListLabel = "返  回";
 constexpr double kTopTurnPlanet = 2;
 constexpr double kTopTurnSeconds = 1;
 
-// Drags and turns are timed by the frames that the game has stepped, never by the processor.
-double frameClock() { return static_cast<double>(TIMER::GetMainFrameIndex()) * engine::kStepSeconds; }
-
 }  // namespace
 
 clsWindow::clsWindow(SCENE::clsScene& scene)
@@ -192,8 +189,8 @@ void clsWindow::setBgW(double w) {
   if (bgObj_) bgObj_->SetVX(kBgDriftPerSpeed * w);
 }
 
-void clsWindow::onTouchBegan(const engine::Touch&) {
-  lastMoveTime_ = frameClock();
+void clsWindow::onTouchBegan(const engine::Touch& touch) {
+  finger_.Begin(touch.position, TIMER::GetFrameTime());
   autoRotateRadW_ = 0;
   setBgW(0);
   stopAutoRotate();
@@ -201,9 +198,8 @@ void clsWindow::onTouchBegan(const engine::Touch&) {
 
 void clsWindow::onTouchMoved(const engine::Touch& touch) {
   const double delta = touch.position.x - touch.previous.x;
-  const double now = frameClock();
-  const double elapsed = now - lastMoveTime_;
-  lastMoveTime_ = now;
+  finger_.Move(touch.position, TIMER::GetFrameTime());
+  const double elapsed = finger_.Last().time - finger_.Previous().time;
   double w = elapsed > 0 ? delta / geometry_.radiusA / elapsed : 0;
   if (std::abs(w) > MAX_RAD_W) {
     w = std::copysign(MAX_RAD_W, w);

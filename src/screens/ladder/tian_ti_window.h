@@ -10,6 +10,7 @@
 #include "screens/common/guide_targets.h"
 #include "screens/ladder/spiral.h"
 #include "ui/ui_base.h"
+#include "ui/widget/drag_fling.h"
 #include "ui/window/window_base.h"
 
 namespace tormelix::AUTO_SCROLL_BG {
@@ -131,7 +132,7 @@ class clsWindow : public UI_BASE::clsUIBase, public GUIDE_TARGETS::Ladder {
   bool isTurnedToTop_ = false;
   std::string restLabel_;
   bool needsUpdate_ = true;
-  double lastMoveTime_ = 0;
+  DRAG_FLING::clsFingerTrack finger_;
 
   std::function<void()> backCb_, troopSettingCb_;
   PlanetClickCb planetClickCb_;

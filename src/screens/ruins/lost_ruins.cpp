@@ -126,8 +126,7 @@ void clsLostRuins::OnTouchBegan() {
 void clsLostRuins::OnTouchMoved(double dx, double dy) { offset_ = clamp(offset_ + engine::Vec2{dx, dy}).position; }
 
 void clsLostRuins::OnTouchEnded(engine::Vec2 speed) {
-  speed_ = speed;
-  deceleration_ = {-speed.x, -speed.y};
+  glide_.Start(speed);
   stopGlide();
   glideTimer_ = TIMER::ObjCallFre(
       this, 0, [this] { glide(); }, TIMER::DEFAULT_TAG, TIMER::TYPE_FRAME);
@@ -135,11 +134,8 @@ void clsLostRuins::OnTouchEnded(engine::Vec2 speed) {
 
 // The speed falls to nothing within a second; a clamp, or either speed reaching nothing, ends the glide.
 void clsLostRuins::glide() {
-  const double dt = engine::kStepSeconds;
-  const UTILS::Clamped moved = clamp(offset_ + engine::Vec2{speed_.x * dt, speed_.y * dt});
-  offset_ = moved.position;
-  speed_ = speed_ + engine::Vec2{deceleration_.x * dt, deceleration_.y * dt};
-  if (!moved.inside || speed_.x * deceleration_.x >= 0 || speed_.y * deceleration_.y >= 0) {
+  offset_ = glide_.Step(offset_, engine::kStepSeconds, clamp);
+  if (!glide_.IsGliding()) {
     applyOffset();
     stopGlide();
     TIMER::ObjRemoveTimer(this, updateTimer_);

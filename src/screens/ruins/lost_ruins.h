@@ -10,6 +10,7 @@
 #include "content/lost_ruins_data.h"
 #include "core/timer.h"
 #include "ui/proto.h"
+#include "ui/widget/drag_fling.h"
 
 namespace tormelix::EVENTS {
 class clsEventManager;
@@ -60,8 +61,8 @@ class clsLostRuins : public PROTO::clsProto, public Singleton<clsLostRuins> {
   std::shared_ptr<LINES::clsLinesManager> linesManager_;
   std::shared_ptr<UTILS::clsCTouchLayer> touchLayer_;
   engine::Vec2 offset_;
-  engine::Vec2 speed_;
-  engine::Vec2 deceleration_;
+  // Either speed reaching nothing ends the glide.
+  DRAG_FLING::clsGlide glide_{DRAG_FLING::clsGlide::Stop::AtRest};
   TIMER::TimerKey updateTimer_;
   TIMER::TimerKey glideTimer_;
   TIMER::TimerKey seekTimer_;

@@ -11,32 +11,10 @@
 namespace tormelix::UTILS {
 namespace {
 
-constexpr double kFastestFinger = 4000;  // Points a second.
-constexpr double kFlingShare = 0.25;
-
-double axisSpeed(double distance, double seconds) {
-  const double speed = std::min(std::abs(distance / seconds), kFastestFinger) * kFlingShare;
-  return distance > 0 ? speed : -speed;
-}
+// A quarter of the finger's speed, counting at most 4000 points a second.
+constexpr DRAG_FLING::Throw kThrow{.cap = 4000, .share = 0.25};
 
 }  // namespace
-
-clsMakeGrid::clsMakeGrid(double width, double height, int columns, int rows, int mask)
-    : cellWidth_(width / columns), cellHeight_(height / rows), mask_(mask) {}
-
-engine::Rect clsMakeGrid::GetGridRegion(int gx, int gy) const {
-  return {(gx - 1) * cellWidth_, (gy - 1) * cellHeight_, cellWidth_, cellHeight_};
-}
-
-engine::Rect clsMakeGrid::GetGridRegionByGridId(int gridId) const {
-  return GetGridRegion(gridId / mask_, gridId % mask_);
-}
-
-engine::Vec2 clsMakeGrid::GetCenterPositionByGridId(int gridId) const { return GetGridRegionByGridId(gridId).Center(); }
-
-std::unique_ptr<clsMakeGrid> CreateMakeGrid(double width, double height, int columns, int rows, int mask) {
-  return std::make_unique<clsMakeGrid>(width, height, columns, rows, mask);
-}
 
 Clamped PosInRegion(engine::Vec2 position, engine::Size visible, engine::Size map) {
   Clamped clamped{.inside = true, .position = position};
@@ -55,11 +33,8 @@ Clamped PosInRegion(engine::Vec2 position, engine::Size visible, engine::Size ma
 }
 
 engine::Vec2 FlingSpeed(engine::Vec2 distance, double seconds) {
-  if (seconds <= 0) return {};
-  return {axisSpeed(distance.x, seconds), axisSpeed(distance.y, seconds)};
+  return DRAG_FLING::FlingSpeed(distance, seconds, kThrow);
 }
-
-double FrameClock() { return static_cast<double>(TIMER::GetMainFrameIndex()) * engine::kStepSeconds; }
 
 clsCTouchLayer::clsCTouchLayer(BeganCb began, MovedCb moved, EndedCb ended)
     : began_(std::move(began)), moved_(std::move(moved)), ended_(std::move(ended)) {}
@@ -89,26 +64,23 @@ bool clsCTouchLayer::onBegan(engine::Touch& touch) {
   // The input has one pointer, so a touch that begins while one is tracked means that the other's end went unheard,
   // as when a window took it: the new one is followed.
   tracking_ = true;
-  newest_ = previous_ = touch.position;
-  newestTime_ = previousTime_ = FrameClock();
+  finger_.Begin(touch.position, TIMER::GetFrameTime());
   if (began_) began_(touch.position);
   return true;
 }
 
 void clsCTouchLayer::onMoved(engine::Touch& touch) {
   if (!tracking_) return;
-  previous_ = newest_;
-  previousTime_ = newestTime_;
-  newest_ = touch.position;
-  newestTime_ = FrameClock();
-  if (moved_) moved_(newest_.x - previous_.x, newest_.y - previous_.y);
+  const engine::Vec2 step = finger_.Move(touch.position, TIMER::GetFrameTime());
+  if (moved_) moved_(step.x, step.y);
 }
 
 void clsCTouchLayer::onEnded(engine::Touch& touch) {
   if (!tracking_) return;
   tracking_ = false;
-  const engine::Vec2 distance = touch.position - previous_;
-  if (ended_) ended_(touch.position, distance, FlingSpeed(distance, FrameClock() - previousTime_));
+  const DRAG_FLING::Sample& previous = finger_.Previous();
+  const engine::Vec2 distance = touch.position - previous.point;
+  if (ended_) ended_(touch.position, distance, FlingSpeed(distance, TIMER::GetFrameTime() - previous.time));
 }
 
 std::shared_ptr<clsCTouchLayer> CreateCTouchLayer(clsCTouchLayer::BeganCb began, clsCTouchLayer::MovedCb moved,

@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "engine/geometry.h"
+#include "screens/common/make_grid.h"
 #include "ui/proto.h"
+#include "ui/widget/drag_fling.h"
 
 namespace tormelix::engine {
 struct Touch;
@@ -15,39 +17,18 @@ struct TouchListener;
 
 namespace tormelix::UTILS {
 
-// A grid over a width and a height. Cells count from 1: column `gx` from the left, row `gy` from the bottom, and a
-// cell's id is gx * mask + gy, so a mask of 100 allows at most 99 rows.
-class clsMakeGrid {
- public:
-  clsMakeGrid(double width, double height, int columns, int rows, int mask = 100);
+// The grid that places the fog.
+using MAKE_GRID::clsMakeGrid;
+using MAKE_GRID::CreateMakeGrid;
 
-  // Left, bottom, width and height.
-  engine::Rect GetGridRegion(int gx, int gy) const;
-  engine::Rect GetGridRegionByGridId(int gridId) const;
-  engine::Vec2 GetCenterPositionByGridId(int gridId) const;
-  int GetMask() const { return mask_; }
-
- private:
-  double cellWidth_;
-  double cellHeight_;
-  int mask_;
-};
-
-std::unique_ptr<clsMakeGrid> CreateMakeGrid(double width, double height, int columns, int rows, int mask = 100);
-
-struct Clamped {
-  bool inside = false;  // Neither coordinate was moved; one that lies on an edge counts as moved.
-  engine::Vec2 position;
-};
+// `inside`: neither coordinate was moved; one that lies on an edge counts as moved.
+using DRAG_FLING::Clamped;
 // Keeps an offset of a map of `map` size, seen through `visible`, where the map still covers the screen.
 Clamped PosInRegion(engine::Vec2 position, engine::Size visible, engine::Size map);
 
 // The speed of a finger that left the screen `distance` from its last point, `seconds` after it: per axis, at most
 // 4000 points a second, then a quarter of that, signed as the distance. No time gives no speed.
 engine::Vec2 FlingSpeed(engine::Vec2 distance, double seconds);
-
-// Seconds on the frame clock, so that speeds do not change with the machine's load.
-double FrameClock();
 
 // Follows a finger from the moment it is down until it lifts or is cancelled. It swallows nothing, so the buttons
 // beneath see every touch too.
@@ -74,10 +55,7 @@ class clsCTouchLayer : public PROTO::clsProto {
   MovedCb moved_;
   EndedCb ended_;
   bool tracking_ = false;
-  engine::Vec2 newest_;
-  engine::Vec2 previous_;
-  double newestTime_ = 0;
-  double previousTime_ = 0;
+  DRAG_FLING::clsFingerTrack finger_;
 };
 
 std::shared_ptr<clsCTouchLayer> CreateCTouchLayer(clsCTouchLayer::BeganCb began, clsCTouchLayer::MovedCb moved,

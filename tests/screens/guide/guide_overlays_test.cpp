@@ -28,6 +28,7 @@
 #include "screens/guide/universe_guide.h"
 #include "screens/hero/equipment_enchant.h"
 #include "screens/hero/hero_role_window.h"
+#include "screens/ladder/tian_ti_window.h"
 #include "screens/lottery/lottery.h"
 #include "screens/main/main_scene_test.h"
 #include "screens/main/universe/universe.h"
@@ -249,6 +250,43 @@ TEST_F(GuideTest, TheArrowPointsAtTheHoleFromItsSide) {
   }
 }
 
+// An arrow's tip rests on the control that its spotlight lights, or beside it on nothing that takes a touch: the camp's
+// card lies under the star-skill tab, the hero window's first slot under its equipment tab.
+TEST_F(GuideTest, AnArrowsTipRestsOnNoOtherControl) {
+  LogIn();
+  const auto controlAtTip = [] {
+    const engine::Node* arrow = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_ARROW_TAG);
+    const engine::Node* press = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_PRESS_TAG);
+    if (!arrow || !press) return std::string("no arrow");
+    const engine::Rect box =
+        arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox();
+    const engine::Vec2 tip = arrow->ToWorld({box.Center().x, box.y});
+    for (const engine::Node* hearer : GetDirector().GetInput().NodesAt(tip)) {
+      const engine::Node* up = hearer;
+      while (up && up != &MASK_WIDGET::GuideCanvas()) up = up->GetParent();
+      if (up) continue;
+      const auto* control = dynamic_cast<const engine::Widget*>(hearer);
+      const bool lit = hearer->GetWorldBounds().Contains(press->GetPosition());
+      return control && control->IsTouchable() && !lit ? hearer->GetName() : std::string();
+    }
+    return std::string();
+  };
+  const auto camp = SUMMON_CAMP_WINDOW::Open();
+  Wait("ui_summon_camp:panel.set_info.check_btn_panel.check_btn_starskill");
+  OPTIONAL_GUIDE::eventProgressDisplay("HeroUpGrade_3");
+  Frames(30);
+  EXPECT_EQ(controlAtTip(), "") << "HeroUpGrade_3";
+  MASK_WIDGET::RemovePieces();
+  camp->Close();
+  Settle();
+  FEATURES::Open(ROLE_DETAIL_WINDOW::kRoleDetail, USER::GetPlayer().FindRole(1101), FEATURES::BackCb{});
+  Wait("ui_hero_role:hero_panel.starlevel_panel.btn_uplevel");
+  MASK_WIDGET::RemovePieces();  // The lesson's next step, which the window's opening brings.
+  OPTIONAL_GUIDE::eventProgressDisplay("UseEquip_4");
+  Frames(30);
+  EXPECT_EQ(controlAtTip(), "") << "UseEquip_4";
+}
+
 // The exp items' lesson leaves the four items in sight, and its arrow points at the first from beside the window, not
 // from the hero's head above it.
 TEST_F(GuideTest, TheExpItemsLessonLeavesEveryItemInSight) {
@@ -374,18 +412,29 @@ TEST_F(GuideTest, ADialogueMovesOnlyTheEngineThatShowedIt) {
   EXPECT_TRUE(IsShown("ui_newbie_talk:talk_panel"));
 }
 
-// The ladder's line waits for the turn to the player's rank, and then closes as any other.
-TEST_F(GuideTest, TheLaddersLineTakesTapsOnceItsTurnHasEnded) {
-  LogIn();
-  NEWBIE_TALK_WINDOW::Open("每次挑战排名比你高的对手", NEWBIE_TALK_WINDOW::DIRECTION_LEFT, 2, "StartTianTi_3");
-  Settle();
-  Tap("640,300");
-  Settle();
-  EXPECT_TRUE(IsShown("ui_newbie_talk:talk_panel"));
-  HOOK::DoHook("TianTiEnterAnimateEnd");
-  Tap("640,300");
-  Settle();
-  EXPECT_FALSE(IsShown("ui_newbie_talk:talk_panel"));
+// The ladder's line waits for the turn to the player's rank, and then closes as any other; it waits no longer on a turn
+// that will not come: the ladder left before it ends, or a turn that never starts.
+TEST_F(GuideTest, TheLaddersLineTakesTapsOnceItsTurnHasEndedOrCannotEnd) {
+  enum class Ladder { Turns, LeftMidTurn, NeverTurns };
+  LogIn([](UserSaveData& save) { save.Level = 10; });
+  for (const Ladder ladder : {Ladder::Turns, Ladder::LeftMidTurn, Ladder::NeverTurns}) {
+    const auto scene = New<SCENE::clsScene>();
+    SCENE::ReplaceScene(*scene);
+    const auto window = TIAN_TI_WINDOW::Create(*scene);
+    window->LoadData();
+    Frames(TIAN_TI_WINDOW::PLANET_COUNT / TIAN_TI_WINDOW::PLANETS_A_FRAME + 2);
+    NEWBIE_TALK_WINDOW::Open("每次挑战排名比你高的对手", NEWBIE_TALK_WINDOW::DIRECTION_LEFT, 2, "StartTianTi_3");
+    if (ladder != Ladder::NeverTurns) window->PlayEnterAnimate(0.2, 0.5);
+    Frames(10);
+    Tap("640,300");
+    Settle();
+    EXPECT_TRUE(IsShown("ui_newbie_talk:talk_panel")) << static_cast<int>(ladder);
+    if (ladder == Ladder::LeftMidTurn) window->Release();
+    Frames(ladder == Ladder::NeverTurns ? 200 : 60);
+    Tap("640,300");
+    Settle();
+    EXPECT_FALSE(IsShown("ui_newbie_talk:talk_panel")) << static_cast<int>(ladder);
+  }
 }
 
 TEST_F(GuideTest, LeavingAStepDropsTheHookThatWaitedOnIt) {
@@ -742,6 +791,35 @@ TEST_P(ShapedStarMapGuideTest, FollowingTheHandTurnsTheMapToTheNebula) {
     Frames(30);
     ASSERT_EQ(front(), nebula) << "a stroke from " << from->x << "," << from->y << " to " << to.x << "," << to.y;
   }
+}
+
+// The guide takes any swipe that turns the map: one from the other corner, the longer way round, comes to the nebula
+// too. A swipe across the middle turns nothing, with the guide or without it.
+TEST_P(ShapedStarMapGuideTest, AnySwipeThatTurnsTheMapGoesOnToIt) {
+  Arrive();
+  const double w = GetDirector().GetVisibleSize().width, h = GetDirector().GetVisibleSize().height;
+  const auto swipe = [&](engine::Vec2 from, engine::Vec2 to) {
+    engine::Input& input = GetDirector().GetInput();
+    input.TouchBegan(from);
+    for (int move = 1; move <= 10; ++move) {
+      Frames(1);
+      input.TouchMoved(from + (to - from) * (move / 10.0));
+    }
+    input.TouchEnded(to);
+    Frames(30);
+  };
+  // From the home nebula the hand shows the way back, from the upper left, to the last of three.
+  const auto guide = New<UNIVERSE_GUIDE::clsUniverseGuide>();
+  guide->GuideToNebular(3, "滑动星图", 1);
+  Frames(2);
+  swipe({0.3 * w, 0.5 * h}, {0.9 * w, 0.5 * h});
+  EXPECT_EQ(front(), 1);
+  swipe({0.95 * w, 0.05 * h}, {0.45 * w, 0.05 * h});
+  EXPECT_EQ(front(), 2);
+  swipe({0.95 * w, 0.05 * h}, {0.45 * w, 0.05 * h});
+  EXPECT_EQ(front(), 3);
+  EXPECT_EQ(MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::NEWBIE_PROMPT_TAG), nullptr);
+  EXPECT_FALSE(IsShown("ui_newbie_prompt:prompt_panel"));
 }
 
 // The bubble, which stands in the middle of the screen, makes way for the planet that has come to the front there.

@@ -10,6 +10,7 @@
 #include "base/package.h"
 #include "core/runtime.h"
 #include "engine/director.h"
+#include "engine/widgets/widget.h"
 #include "support/screen_test.h"
 
 namespace tormelix {
@@ -57,6 +58,8 @@ Steps firedSteps() {
   for (const auto& [event, numbers] : kFiredByScreens) {
     for (const int n : numbers) fired.insert(fmt::format("{}_{}", event, n));
   }
+  // The sniper's lesson, once room has been made on a full grid.
+  fired.insert("ArrangeJujishou_5");
   for (int slot = 2; slot <= 7; ++slot) {
     if (slot > 2) fired.insert(fmt::format("UseEquip{}", slot));
     fired.insert(fmt::format("UseEquip{}_1", slot));
@@ -90,7 +93,10 @@ std::vector<std::string> turnsOf(std::string_view name) {
   if (name == "UseEquip_7") turns.emplace_back("ThirdBattle");
   if (name == "NewJujishou_8") turns.emplace_back("ArrangeJujishou_1");
   if (name == "NewStarSkill_8") turns.emplace_back("SetStarSkill_10");
-  if (name == "ArrangeJujishou_10") turns.emplace_back("ArrangeJujishou_9");
+  if (name == "ArrangeJujishou_10") {
+    turns.emplace_back("ArrangeJujishou_9");
+    turns.emplace_back("ArrangeJujishou_13");
+  }
   return turns;
 }
 
@@ -193,6 +199,37 @@ class NewbieGuideTableTest : public ScreenTest {
     return faults;
   }
 
+  // A spotlight's line that asks for a tap names the control by the words that the player reads on it, where it has
+  // any.
+  std::vector<std::string> wordingFaults(const NewbieGuideTable& table) {
+    std::vector<std::string> faults;
+    for (const auto& [name, step] : table.EventSpecific) {
+      if (step.OperationType != GuideOperation::OPERATION_TYPE_BUTTON_LIGHT || !step.JsonFilePath || !step.Desc ||
+          !step.Desc->starts_with("点击") || isFoundByItsScreen(step) || isBuiltByItsScreen(*step.ButtonPath)) {
+        continue;
+      }
+      const std::string file = *step.JsonFilePath == "ui_mian" ? "ui_main" : *step.JsonFilePath;
+      if (!std::filesystem::exists(PackageDir() + "/res/publish/" + file + ".json")) continue;
+      const engine::Node* control = layout(file).Find(*step.ButtonPath);
+      const std::string words = control ? textOf(*control) : "";
+      if (!words.empty() && !has(*step.Desc, words)) faults.push_back(fmt::format("{} names not {}", name, words));
+    }
+    return faults;
+  }
+
+  // The first text in the control, its spaces left out.
+  static std::string textOf(const engine::Node& node) {
+    if (const auto* widget = dynamic_cast<const engine::Widget*>(&node)) {
+      std::string text = widget->GetText();
+      std::erase(text, ' ');
+      if (!text.empty()) return text;
+    }
+    for (const auto& child : node.GetChildren()) {
+      if (std::string text = textOf(*child); !text.empty()) return text;
+    }
+    return {};
+  }
+
   engine::Node& layout(const std::string& file) {
     auto& node = layouts_[file];
     if (!node) node = GetDirector().LoadLayout("publish/" + file + ".json");
@@ -210,6 +247,7 @@ const NewbieGuideTable& shipped() {
 TEST_F(NewbieGuideTableTest, EveryChainCanBeWalkedToItsEndOnTheScreensAsBuilt) {
   EXPECT_THAT(chainFaults(shipped()), testing::IsEmpty());
   EXPECT_THAT(targetFaults(shipped()), testing::IsEmpty());
+  EXPECT_THAT(wordingFaults(shipped()), testing::IsEmpty());
 }
 
 TEST_F(NewbieGuideTableTest, ABrokenChainOrTargetIsFound) {
@@ -219,6 +257,7 @@ TEST_F(NewbieGuideTableTest, ABrokenChainOrTargetIsFound) {
   broken.EventSpecific["StartFB_7"].Next = "StartFB_9";  // The drop that shows one fires the other.
   broken.EventSpecific["StartFB_7"].OperationType = GuideOperation::OPERATION_TYPE_EFFECT_ONLY;
   broken.EventSpecific["StartFB_11"].ButtonPath = "set_bg.btn_gone";
+  broken.EventSpecific["StartFB_4"].Desc = "点击开始战斗";  // The button reads 出击.
   EXPECT_THAT(chainFaults(broken),
               testing::UnorderedElementsAre(
                   "LotteryGold_5 leads to a missing step", "LotteryGold_5 waits for a step that nothing fires",
@@ -226,6 +265,7 @@ TEST_F(NewbieGuideTableTest, ABrokenChainOrTargetIsFound) {
                   "LotteryGold_8 cannot be reached", "LotteryGold_9 cannot be reached", "StartFB_12 cannot be reached",
                   "StartFB_8 cannot be reached", "ThirdBattle_6 cannot be reached"));
   EXPECT_THAT(targetFaults(broken), testing::ElementsAre("StartFB_11 points at fight_ui_arrange:set_bg.btn_gone"));
+  EXPECT_THAT(wordingFaults(broken), testing::ElementsAre("StartFB_4 names not 出击"));
 }
 
 // Each moment of the scripted battle pauses it once, and its chain must resume it once, or end the battle.

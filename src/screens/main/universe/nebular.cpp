@@ -128,23 +128,24 @@ void clsNebular::whirl() {
 
 void clsNebular::onDragBegan(double x) {
   stopWhirl_ = true;
-  previous_ = last_ = {TIME::GetTimeOfDay(), x};
+  finger_.Begin({x, 0}, TIME::GetTimeOfDay());
 }
 
 void clsNebular::onDragMoved(double x) {
   // Several moves may arrive at one instant. The next that does not makes up for their distance.
-  const double now = TIME::GetTimeOfDay();
-  if (now <= last_.time) return;
-  previous_ = std::exchange(last_, {now, x});
-  const double deltaT = last_.time - previous_.time;
-  angularV_ = (last_.x - previous_.x) / deltaT / radiusB_;
+  if (!finger_.MoveIfLater({x, 0}, TIME::GetTimeOfDay())) return;
+  const DRAG_FLING::Sample& last = finger_.Last();
+  const DRAG_FLING::Sample& previous = finger_.Previous();
+  const double deltaT = last.time - previous.time;
+  angularV_ = (last.point.x - previous.point.x) / deltaT / radiusB_;
   RefreshPlanetPos(deltaT);
 }
 
 void clsNebular::onDragEnded(double x) {
-  const double deltaX = x - previous_.x;
+  const DRAG_FLING::Sample& previous = finger_.Previous();
+  const double deltaX = x - previous.point.x;
   if (std::abs(deltaX) <= kMinFlingDistance) return;
-  const double deltaT = TIME::GetTimeOfDay() - previous_.time;
+  const double deltaT = TIME::GetTimeOfDay() - previous.time;
   const double speed = deltaT > 0 ? std::abs(deltaX) / deltaT / radiusB_ / kFlingDamping : kTopFlingSpeed;
   angularV_ = std::copysign(std::min(speed, kTopFlingSpeed), deltaX);
   stopWhirl_ = false;

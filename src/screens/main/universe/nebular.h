@@ -8,6 +8,7 @@
 #include "core/timer.h"
 #include "screens/main/universe/bodies.h"
 #include "screens/main/universe/star_map.h"
+#include "ui/widget/drag_fling.h"
 
 namespace tormelix {
 struct UniverseNebularRow;
@@ -46,11 +47,6 @@ class clsNebular : public PROTO::clsProto {
     double D = 0;
     double R = 0;
   };
-  struct DragSample {
-    double time = 0;
-    double x = 0;
-  };
-
   void Init() override;
 
   void addDragLayer();
@@ -76,8 +72,8 @@ class clsNebular : public PROTO::clsProto {
   engine::NodePtr blockingLayer_;
 
   std::shared_ptr<engine::TouchListener> dragListener_;
-  DragSample previous_;
-  DragSample last_;
+  // Timed by the clock of the day, as the carousel's turn is.
+  DRAG_FLING::clsFingerTrack finger_;
 };
 
 }  // namespace tormelix::UNIVERSE
