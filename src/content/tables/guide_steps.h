@@ -21,6 +21,8 @@ inline constexpr GuideStepName ArrangeJujishou_1{"ArrangeJujishou_1", GuideEngin
 inline constexpr GuideStepName ArrangeJujishou_10{"ArrangeJujishou_10", GuideEngine::Optional};
 inline constexpr GuideStepName ArrangeJujishou_11{"ArrangeJujishou_11", GuideEngine::Optional};
 inline constexpr GuideStepName ArrangeJujishou_12{"ArrangeJujishou_12", GuideEngine::Optional};
+inline constexpr GuideStepName ArrangeJujishou_13{"ArrangeJujishou_13", GuideEngine::Optional};
+inline constexpr GuideStepName ArrangeJujishou_14{"ArrangeJujishou_14", GuideEngine::Optional};
 inline constexpr GuideStepName ArrangeJujishou_2{"ArrangeJujishou_2", GuideEngine::Optional};
 inline constexpr GuideStepName ArrangeJujishou_3{"ArrangeJujishou_3", GuideEngine::Optional};
 inline constexpr GuideStepName ArrangeJujishou_4{"ArrangeJujishou_4", GuideEngine::Optional};
