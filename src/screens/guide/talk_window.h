@@ -30,7 +30,6 @@ class clsNewbieTalkWindow : public WINDOW_BASE::clsWindowBase {
   void Init() override;
   void afterClose() override;
 
-  void showSide(std::string_view side, bool speaking);
   void waitForLadderTurn();
   void onTapped();
 
