@@ -245,6 +245,24 @@ TEST_F(WindowTest, LoadingMasksBlockUntilTheLastIsUnlocked) {
   }
 }
 
+// A tip that comes while the client waits, as the one that says the network is slow, hides the loading mask; the
+// screen beneath stays locked, and an alert that opens meanwhile still takes its taps.
+TEST_F(WindowTest, WindowsOverALoadingMaskLeaveTheScreenLocked) {
+  const auto mask = LOADING_MASK_WINDOW::Create();
+  mask->Lock();
+  MSG_BOX::CreateTips("waiting");
+  EXPECT_FALSE(TouchesPass());
+  Seconds(2);
+  EXPECT_FALSE(TouchesPass());
+  const Window alert = Opened("alert", {.LayerName = SCENE::CANVAS_WINDOW_ALERT, .AutoClose = true});
+  EXPECT_FALSE(TouchesPass());
+  Frames(1);
+  EXPECT_THAT(Taken(), ElementsAre("alert closed"));
+  EXPECT_FALSE(TouchesPass());
+  mask->Unlock();
+  EXPECT_TRUE(TouchesPass());
+}
+
 TEST_F(WindowTest, NothingIsLeftBehindByClosingOrByPoppingAScene) {
   const auto playThrough = [&] {
     const Window a = Opened("A");

@@ -1,6 +1,7 @@
 // A window that swallows every touch while the client waits. Each wait makes its own.
 #pragma once
 
+#include "ui/window/touch_lock.h"
 #include "ui/window/window_base.h"
 
 namespace tormelix::ARMATURE {
@@ -30,8 +31,10 @@ class clsLoadingMask : public WINDOW_BASE::clsWindowBase {
  private:
   void Init() override;
   void OnRelease() override;
+  void lockWhileHidden();
 
   Type type_;
+  WINDOW_BASE::TouchLock hiddenLock_;
   std::shared_ptr<ARMATURE::clsArmature> effect_;
 };
 

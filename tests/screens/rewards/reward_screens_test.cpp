@@ -11,6 +11,7 @@
 #include "screens/store/shops.h"
 #include "screens/store/store_window.h"
 #include "support/logged_in_test.h"
+#include "ui/window/msg_box.h"
 
 namespace tormelix {
 namespace {
@@ -212,6 +213,22 @@ TEST_F(RewardScreensTest, SignInTakesTheDayAfterTheLastSignedOne) {
   Expect("ui_dailyreward_login:panel.text_time.time", "4");
   EXPECT_TRUE(IsShown("ui_dailyreward_item@4:btn_item.receive"));
   EXPECT_EQ(USER::GetPlayer().GetSignInInfoList(), (std::vector{5, 8, 10, 12}));
+}
+
+// A slow server shows a tip while the client waits; the day's button stays out of reach until the answer, so a second
+// tap meanwhile signs in nothing and brings no refusal.
+TEST_F(RewardScreensTest, OneTapSignsInOnceWhateverShowsDuringTheWait) {
+  LogIn();
+  USER_DAILYSIGNIN_WINDOW::Open();
+  const engine::Rect day = BoundsOf("ui_dailyreward_item@1:btn_item");
+  const std::string point = fmt::format("{},{}", day.x + day.width / 2, day.y + day.height / 2);
+  Tap(point);
+  MSG_BOX::CreateTips("似乎网络已经断开了o(︶︿︶)o再等等吧。");
+  Tap(point);
+  // A second request would have covered the tip with a mask of its own, and the tip closes once hidden.
+  EXPECT_TRUE(IsShown(kTip));
+  Wait("ui_dailyreward_daily_reward_msg:panel.btn_ok");
+  EXPECT_EQ(USER::GetPlayer().GetSignInInfoList().size(), 1);
 }
 
 TEST_F(RewardScreensTest, TheOnlineRewardsCrossClosesTheWindow) {
