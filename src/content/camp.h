@@ -5,17 +5,17 @@
 
 namespace tormelix {
 
-enum class Camp { Attack = 1, Defend = 2 };
+enum class Camp { CAMP_ATTACK = 1, CAMP_DEFEND = 2 };
 
 namespace CONST {
 
-inline constexpr Camp CAMP_ATTACK = Camp::Attack;
-inline constexpr Camp CAMP_DEFEND = Camp::Defend;
+using Camp::CAMP_ATTACK;
+using Camp::CAMP_DEFEND;
 
 // The same sides as a skill's caster sees them.
-inline constexpr TargetCamp CAMP_SELF = TargetCamp::Self;
-inline constexpr TargetCamp CAMP_OPPO = TargetCamp::Oppo;
-inline constexpr TargetCamp CAMP_BOTH = TargetCamp::Both;
+using TargetCamp::CAMP_BOTH;
+using TargetCamp::CAMP_OPPO;
+using TargetCamp::CAMP_SELF;
 
 }  // namespace CONST
 }  // namespace tormelix

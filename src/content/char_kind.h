@@ -5,9 +5,9 @@
 
 namespace tormelix {
 
-enum class CharKind { Hero = 1, Normal = 2, Building = 3 };
-enum class Race { None = 0, Ruradu = 1, Vira = 2, Roraved = 3 };
-enum class Floor { Ground = 1, Air = 2 };
+enum class CharKind { CHAR_TYPE_HERO = 1, CHAR_TYPE_NORMAL = 2, CHAR_TYPE_BUILDING = 3 };
+enum class Race { CHAR_RACE_NIL = 0, CHAR_RACE_RURADU = 1, CHAR_RACE_VIRA = 2, CHAR_RACE_RORAVED = 3 };
+enum class Floor { FLOOR_GROUND = 1, FLOOR_AIR = 2 };
 
 // The name that attributes and skill filters use for a race.
 constexpr std::string_view RaceName(Race race) {
@@ -17,17 +17,17 @@ constexpr std::string_view RaceName(Race race) {
 
 namespace CONST {
 
-inline constexpr CharKind CHAR_TYPE_HERO = CharKind::Hero;
-inline constexpr CharKind CHAR_TYPE_NORMAL = CharKind::Normal;
-inline constexpr CharKind CHAR_TYPE_BUILDING = CharKind::Building;
+using CharKind::CHAR_TYPE_BUILDING;
+using CharKind::CHAR_TYPE_HERO;
+using CharKind::CHAR_TYPE_NORMAL;
 
-inline constexpr Race CHAR_RACE_NIL = Race::None;
-inline constexpr Race CHAR_RACE_RURADU = Race::Ruradu;
-inline constexpr Race CHAR_RACE_VIRA = Race::Vira;
-inline constexpr Race CHAR_RACE_RORAVED = Race::Roraved;
+using Race::CHAR_RACE_NIL;
+using Race::CHAR_RACE_RORAVED;
+using Race::CHAR_RACE_RURADU;
+using Race::CHAR_RACE_VIRA;
 
-inline constexpr Floor FLOOR_GROUND = Floor::Ground;
-inline constexpr Floor FLOOR_AIR = Floor::Air;
+using Floor::FLOOR_AIR;
+using Floor::FLOOR_GROUND;
 
 }  // namespace CONST
 }  // namespace tormelix

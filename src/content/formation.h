@@ -13,17 +13,17 @@ inline constexpr int kCellCount = 2 * kFloorCells;
 
 // Column 0 is the front, and row 0 the top.
 struct Cell {
-  Floor floor = Floor::Ground;
+  Floor floor = Floor::FLOOR_GROUND;
   int column = 0;
   int row = 0;
 
   static constexpr Cell At(int index) {
     const int onFloor = (index - 1) % kFloorCells;
-    return {index > kFloorCells ? Floor::Air : Floor::Ground, onFloor / kRows, onFloor % kRows};
+    return {index > kFloorCells ? Floor::FLOOR_AIR : Floor::FLOOR_GROUND, onFloor / kRows, onFloor % kRows};
   }
   // 1 to 25 on either floor.
   constexpr int IndexOnFloor() const { return column * kRows + row + 1; }
-  constexpr int Index() const { return (floor == Floor::Air ? kFloorCells : 0) + IndexOnFloor(); }
+  constexpr int Index() const { return (floor == Floor::FLOOR_AIR ? kFloorCells : 0) + IndexOnFloor(); }
 };
 
 constexpr bool IsCellIndex(int index) { return index >= 1 && index <= kCellCount; }

@@ -10,14 +10,21 @@
 
 namespace tormelix {
 
-enum class ResourceType { Gas = 1, Spar = 2, ZodiacCoin = 3, DipperCoin = 4, LadderMedal = 5, BlackHoleCrystal = 6 };
+enum class ResourceType {
+  mRESOURCE_TYPE_GAS = 1,
+  mRESOURCE_TYPE_SPAR = 2,
+  mRESOURCE_TYPE_XINGSHI = 3,
+  mRESOURCE_TYPE_BEIDOU = 4,
+  mRESOURCE_TYPE_TIANTI = 5,
+  mRESOURCE_TYPE_HEIDONG = 6
+};
 
-inline constexpr ResourceType mRESOURCE_TYPE_GAS = ResourceType::Gas;
-inline constexpr ResourceType mRESOURCE_TYPE_SPAR = ResourceType::Spar;
-inline constexpr ResourceType mRESOURCE_TYPE_XINGSHI = ResourceType::ZodiacCoin;
-inline constexpr ResourceType mRESOURCE_TYPE_BEIDOU = ResourceType::DipperCoin;
-inline constexpr ResourceType mRESOURCE_TYPE_TIANTI = ResourceType::LadderMedal;
-inline constexpr ResourceType mRESOURCE_TYPE_HEIDONG = ResourceType::BlackHoleCrystal;
+using ResourceType::mRESOURCE_TYPE_BEIDOU;
+using ResourceType::mRESOURCE_TYPE_GAS;
+using ResourceType::mRESOURCE_TYPE_HEIDONG;
+using ResourceType::mRESOURCE_TYPE_SPAR;
+using ResourceType::mRESOURCE_TYPE_TIANTI;
+using ResourceType::mRESOURCE_TYPE_XINGSHI;
 
 // An absent entry counts as none.
 using ResourceAmounts = std::map<ResourceType, int64_t>;

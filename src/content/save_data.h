@@ -75,7 +75,7 @@ struct TaskSaveData {
 
 inline constexpr std::string_view kChartTaskKey = "chart";
 
-enum class ChartTag { Normal, Ace };
+enum class ChartTag { TAG_NORMAL, TAG_ACE };
 TORMELIX_ENUM_NAMES(ChartTag, "Normal", "Ace")
 
 // Today's attempts on one Ace planet.
@@ -104,8 +104,8 @@ struct ChartTracks {
   bool operator==(const ChartTracks&) const = default;
   TORMELIX_FIELDS(Normal, Ace)
 
-  ChartTagData& operator[](ChartTag tag) { return tag == ChartTag::Ace ? Ace : Normal; }
-  const ChartTagData& operator[](ChartTag tag) const { return tag == ChartTag::Ace ? Ace : Normal; }
+  ChartTagData& operator[](ChartTag tag) { return tag == ChartTag::TAG_ACE ? Ace : Normal; }
+  const ChartTagData& operator[](ChartTag tag) const { return tag == ChartTag::TAG_ACE ? Ace : Normal; }
 };
 
 enum class ShopType { Normal, Auction, Black, TianTi, BlackHole, Dipper, Zodiac };
@@ -206,8 +206,8 @@ struct ChatRecord {
 
 // The colony: the planets that the player holds and those that enemies hold around its base, its defence, and what
 // enemies have done to it. The values of the enums are those of the records.
-enum class ColonyEnemyType { Npc = 1, User = 2 };
-enum class ColonyInfoType { EnemyNpc = 1, EnemyUser = 2, MainAttack = 3 };
+enum class ColonyEnemyType { ENEMY_TYPE_NPC = 1, ENEMY_TYPE_USER = 2 };
+enum class ColonyInfoType { INFO_TYPE_ENEMY_NPC = 1, INFO_TYPE_ENEMY_USER = 2, INFO_TYPE_MAIN_ATTACK = 3 };
 inline constexpr int kColonyInfoStatusNew = 1;
 
 struct ColonyOwnedData {
@@ -228,7 +228,7 @@ struct ColonyEnemyDefence {
 };
 
 struct ColonyEnemyData {
-  ColonyEnemyType enemyType = ColonyEnemyType::Npc;
+  ColonyEnemyType enemyType = ColonyEnemyType::ENEMY_TYPE_NPC;
   int64_t enemyId = 0;  // An NPC of the colony table, or a user.
   int64_t invadeTime = 0;
   std::optional<int64_t> gold;  // A user's planet: what taking it yields.

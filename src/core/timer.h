@@ -15,9 +15,9 @@ class clsObject;
 
 namespace tormelix::TIMER {
 
-enum class Type : char { Default = 'D', Frame = 'F' };
-inline constexpr Type TYPE_DEFAULT = Type::Default;  // Counts seconds.
-inline constexpr Type TYPE_FRAME = Type::Frame;      // Counts the delay's whole frames, at least one.
+enum class Type : char { TYPE_DEFAULT = 'D', TYPE_FRAME = 'F' };
+using Type::TYPE_DEFAULT;  // Counts seconds.
+using Type::TYPE_FRAME;    // Counts the delay's whole frames, at least one.
 
 inline constexpr std::string_view DEFAULT_TAG = "DEFAULT_TAG";
 inline constexpr std::string_view BUFF_TAG = "BUFF_TAG";

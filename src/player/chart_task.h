@@ -7,8 +7,8 @@
 namespace tormelix::CHART_TASK {
 
 inline constexpr std::string_view TASK_KEY = kChartTaskKey;
-inline constexpr ChartTag TAG_NORMAL = ChartTag::Normal;
-inline constexpr ChartTag TAG_ACE = ChartTag::Ace;
+using ChartTag::TAG_ACE;
+using ChartTag::TAG_NORMAL;
 
 class clsChartTask : public TASK_BASE::clsTask {
  public:

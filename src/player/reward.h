@@ -12,13 +12,19 @@ namespace tormelix::REWARD {
 inline constexpr std::string_view AUTOCODE_DIR = RewardFamily::kFolder;
 
 // The kinds of reward cell. All but `Item` are amounts that lie in no bag.
-enum class Tag { Item = 1, Exp = 2, Gas = 3, Cash = 4, Energy = 5 };
+enum class Tag {
+  ITEM_REWARD_TAG = 1,
+  EXP_REWARD_TAG = 2,
+  GAS_REWARD_TAG = 3,
+  CASH_REWARD_TAG = 4,
+  ENERGY_REWARD_TAG = 5
+};
 
-inline constexpr Tag ITEM_REWARD_TAG = Tag::Item;
-inline constexpr Tag EXP_REWARD_TAG = Tag::Exp;
-inline constexpr Tag GAS_REWARD_TAG = Tag::Gas;
-inline constexpr Tag CASH_REWARD_TAG = Tag::Cash;
-inline constexpr Tag ENERGY_REWARD_TAG = Tag::Energy;
+using Tag::CASH_REWARD_TAG;
+using Tag::ENERGY_REWARD_TAG;
+using Tag::EXP_REWARD_TAG;
+using Tag::GAS_REWARD_TAG;
+using Tag::ITEM_REWARD_TAG;
 
 struct NotItem {
   Tag tag;

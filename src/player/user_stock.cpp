@@ -34,12 +34,14 @@ Action afterTheBoxHasGone(Action action) {
 void showShortage(ResourceType type) {
   using enum ResourceType;
   switch (type) {
-    case Gas: return MSG_BOX::Ask("燃气不足。是否花费晶石换取燃气？", opening(&PurchaseScreens::OpenBuyGold));
-    case Spar: return MSG_BOX::Ask("晶石不够，是否去充值？", afterTheBoxHasGone(opening(&PurchaseScreens::OpenStore)));
-    case ZodiacCoin: return MSG_BOX::Ask("星矢币不足", {});
-    case DipperCoin: return MSG_BOX::Ask("北斗币不足", {});
-    case LadderMedal: return MSG_BOX::Ask("勇士勋章不足", {});
-    case BlackHoleCrystal: return MSG_BOX::Ask("黑洞磁晶不足", {});
+    case mRESOURCE_TYPE_GAS:
+      return MSG_BOX::Ask("燃气不足。是否花费晶石换取燃气？", opening(&PurchaseScreens::OpenBuyGold));
+    case mRESOURCE_TYPE_SPAR:
+      return MSG_BOX::Ask("晶石不够，是否去充值？", afterTheBoxHasGone(opening(&PurchaseScreens::OpenStore)));
+    case mRESOURCE_TYPE_XINGSHI: return MSG_BOX::Ask("星矢币不足", {});
+    case mRESOURCE_TYPE_BEIDOU: return MSG_BOX::Ask("北斗币不足", {});
+    case mRESOURCE_TYPE_TIANTI: return MSG_BOX::Ask("勇士勋章不足", {});
+    case mRESOURCE_TYPE_HEIDONG: return MSG_BOX::Ask("黑洞磁晶不足", {});
   }
   MSG_BOX::Ask("", {});
 }

@@ -53,7 +53,7 @@ class AccountTest : public LinkTest {
                             .NickName = "舰长",
                             .Level = 4,
                             .VipLevel = 2,
-                            .ResourceMap = {{ResourceType::Spar, 90}}};
+                            .ResourceMap = {{ResourceType::mRESOURCE_TYPE_SPAR, 90}}};
     return {{"data", Encode(save)}, {"sessionKey", "key"}, {"payEnabled", true}};
   }
 

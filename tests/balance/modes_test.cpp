@@ -72,13 +72,13 @@ TEST_F(ModesTest, APlayerWinsTheFirstFightsOfEachModeAtTheLevelAtWhichItOpens) {
         {fmt::format("trial zone {}", zone), trial.Zone.At(zone).LevelOpen, [&, zone](auto& fleet, auto seed) {
            return Fly(fleet, {.seed = seed,
                               .battleId = trial.Difficulty(zone, 1).BattleID.front(),
-                              .configId = BattleConfigId::Trial});
+                              .configId = BattleConfigId::BATTLE_CONFIG_TRIAL});
          }});
   }
   fights.push_back({"the zodiac's first star", ZODIAC_RULES::kOpenLevel, [](auto& fleet, auto seed) {
                       return Fly(fleet, {.seed = seed,
                                          .battleId = GImport<ZodiacTable>().FindStar(1, 1)->BattleID,
-                                         .configId = BattleConfigId::Zodiac});
+                                         .configId = BattleConfigId::BATTLE_CONFIG_ZODIAC});
                     }});
   // A newcomer joins below the whole crew, whose weakest hold the ranks just above.
   for (const size_t above : {1, 2}) {
@@ -105,7 +105,7 @@ TEST_F(ModesTest, TheZodiacsSecondConstellationIsMostlyWonByTheFleetThatReachesE
                           ->second.data->Level;
     for (int seed = 1; seed <= 2; ++seed, ++fights) {
       won += Fly(fleetReaching(level),
-                 {.seed = seed * 37 + star, .battleId = battleId, .configId = BattleConfigId::Zodiac})
+                 {.seed = seed * 37 + star, .battleId = battleId, .configId = BattleConfigId::BATTLE_CONFIG_ZODIAC})
                  .won;
     }
   }
@@ -115,7 +115,7 @@ TEST_F(ModesTest, TheZodiacsSecondConstellationIsMostlyWonByTheFleetThatReachesE
 // The first race's rift, which the model player's units may enter.
 TEST_F(ModesTest, AnAttemptOnTheBlackHoleRanksANewcomerAmongTheCommandersNeitherFirstNorLast) {
   server::World world(store, GetTables(), 1);
-  constexpr int kRift = static_cast<int>(Race::Ruradu);
+  constexpr int kRift = static_cast<int>(Race::CHAR_RACE_RURADU);
   const auto commanders =
       std::ranges::count(world.GetCrew().ByStrength(), static_cast<Race>(kRift), &server::Commander::race);
   const int rank = RiftRankFor(world, kBlackHoleOpenLevel, fleetOfLevel(kBlackHoleOpenLevel), kRift);

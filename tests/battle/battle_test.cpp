@@ -78,7 +78,7 @@ TEST_F(LifecycleTest, PlaysItsStagesAndReportsTheResult) {
   EXPECT_THAT(result.DeadList, ElementsAre(31011));
   EXPECT_EQ(result.Background, "map/1021.png");
   EXPECT_EQ(result.Harm, 2000);
-  const DamageInfo& row = result.DamageInfoMap.at(Camp::Attack).WarriorsDmg.at(kSoldier);
+  const DamageInfo& row = result.DamageInfoMap.at(Camp::CAMP_ATTACK).WarriorsDmg.at(kSoldier);
   EXPECT_EQ(row.Amount, 2);
   EXPECT_EQ(row.Damage, 1e9 + 2000);
   EXPECT_EQ(BATTLE::GetCurrent(), nullptr);
@@ -127,8 +127,8 @@ TEST_F(LifecycleTest, ASummonInALaterStageCastsItsOpeningSkillsAndCreditsItsMast
   StepUntil([&] { return illusion.GetDead(); }, 30);
   Frames(1);
   EXPECT_TRUE(Attacker().GetIsTarget());
-  EXPECT_THAT(battle->GetDamageInfoMap().at(Camp::Attack).WarriorsDmg, testing::SizeIs(1));
-  EXPECT_GT(battle->GetDamageInfoMap().at(Camp::Attack).WarriorsDmg.at(kSoldier).Damage, 0);
+  EXPECT_THAT(battle->GetDamageInfoMap().at(Camp::CAMP_ATTACK).WarriorsDmg, testing::SizeIs(1));
+  EXPECT_GT(battle->GetDamageInfoMap().at(Camp::CAMP_ATTACK).WarriorsDmg.at(kSoldier).Damage, 0);
 
   Summon(kSoldier);
   Kill(Attacker());
@@ -142,7 +142,7 @@ TEST_F(LifecycleTest, StarSkillsCostAndFillByTheWholeTroop) {
   battle->Start();
   Seconds(3);
   EXPECT_THAT(defenders->GetSkillByType(SKILL::TYPE_MANUAL), IsEmpty());
-  EXPECT_EQ(battle->GetDamageInfoMap().at(Camp::Defend).SkillsDmg.at(kSilenceAll).Level, 4);
+  EXPECT_EQ(battle->GetDamageInfoMap().at(Camp::CAMP_DEFEND).SkillsDmg.at(kSilenceAll).Level, 4);
 
   attackers->SetAutoFight(true);
   Attacker(1).AddMp(600);
@@ -173,7 +173,7 @@ TEST_F(LifecycleTest, DamageOfASourceWithoutARowIsLeftOutOfTheStatistics) {
   battle->GetAttackTroop().AddSkill(formationSkill);
   Defender().DoHarm({.Hp = -10}, formationSkill->GetCaster());
   EXPECT_EQ(Defender().GetHp(), 990);
-  EXPECT_THAT(battle->GetDamageInfoMap().at(Camp::Attack).SkillsDmg, IsEmpty());
+  EXPECT_THAT(battle->GetDamageInfoMap().at(Camp::CAMP_ATTACK).SkillsDmg, IsEmpty());
 }
 
 // A number rises from a warrior's head where it stands, and near an edge of the screen is moved in until all of it

@@ -12,13 +12,14 @@ MATCHER_P(IsNear, point, "") {
 using CoordinateTest = UiTest;
 
 TEST_F(CoordinateTest, CellsLieMirroredAboutTheCentreLine) {
-  const GRID::Placement attack{Camp::Attack};
-  const GRID::Placement closedUp{Camp::Defend, 1};
+  const GRID::Placement attack{Camp::CAMP_ATTACK};
+  const GRID::Placement closedUp{Camp::CAMP_DEFEND, 1};
   EXPECT_EQ(GRID::CreateByIndex(1, {1, 1}).GenPosition(attack), (Point3{1, 0.5, 0}));
   EXPECT_EQ(GRID::CreateByIndex(26, {1, 1}).GenPosition(attack), (Point3{2, 0.5, 4.5}));
   EXPECT_EQ(GRID::CreateByIndex(50, {1, 1}).GenPosition(closedUp), (Point3{-5, 4.5, 4.5}));
   EXPECT_EQ(GRID::CreateByIndex(6, {2, 2}).GenPosition(closedUp), (Point3{-1.5, 1, 0}));
-  EXPECT_EQ(GRID::CreateByPosition({-3, 2, 4.5}, {1, 1}, Camp::Defend).GenPosition(closedUp), (Point3{-2, 2, 4.5}));
+  EXPECT_EQ(GRID::CreateByPosition({-3, 2, 4.5}, {1, 1}, Camp::CAMP_DEFEND).GenPosition(closedUp),
+            (Point3{-2, 2, 4.5}));
 
   GRID::clsGrid stray = GRID::Create(-2, 4.5, 0, {1, 2});
   stray.FixColumn();

@@ -38,11 +38,11 @@ TEST_F(ZhenlieTest, EveryFormationFitsOnTheGridWithOneHeroAFloor) {
     const auto count = [&](int type, int amount) {
       const RoleRow& row = GImport<RoleTable>().Role.At(type);
       cells[row.AirGround] += amount * row.InitCapacity.columns * row.InitCapacity.rows;
-      heroes[row.AirGround] += row.CharType == CharKind::Hero ? amount : 0;
+      heroes[row.AirGround] += row.CharType == CharKind::CHAR_TYPE_HERO ? amount : 0;
     };
     for (const auto& [type, amount] : detail.TypeAmount) count(type, amount);
     for (const auto& [cell, type] : detail.Position) count(type, 1);
-    for (const Floor floor : {Floor::Ground, Floor::Air}) {
+    for (const Floor floor : {Floor::FLOOR_GROUND, Floor::FLOOR_AIR}) {
       EXPECT_LE(cells[floor], 20) << id;
       EXPECT_LE(heroes[floor], 1) << id;
     }

@@ -26,14 +26,14 @@ TEST(BlackHoleTableTest, RiftsFightTheirBossesAndARankTakesTheNextKey) {
   EXPECT_EQ(table.RefreshCost.At("RefreshConfig").RefreshCost, 200);
   EXPECT_EQ(table.RankReward.size(), 37u);
   for (const auto& [rank, reward] : table.RankReward) {
-    EXPECT_EQ(reward.Resource.at(ResourceType::Gas), 0) << rank;
+    EXPECT_EQ(reward.Resource.at(ResourceType::mRESOURCE_TYPE_GAS), 0) << rank;
     for (const auto& [item, count] : reward.Reward_Item.value_or(std::map<int, int>())) {
       EXPECT_TRUE(tables.Get<ItemTable>().Item.contains(item)) << rank << ": " << item;
     }
   }
-  EXPECT_EQ(table.RewardOfRank(1)->Resource.at(ResourceType::Spar), 300);
-  EXPECT_EQ(table.RewardOfRank(20)->Resource.at(ResourceType::Spar), 110);
-  EXPECT_EQ(table.RewardOfRank(21)->Resource.at(ResourceType::BlackHoleCrystal), 600) << "rank 21 takes key 30";
+  EXPECT_EQ(table.RewardOfRank(1)->Resource.at(ResourceType::mRESOURCE_TYPE_SPAR), 300);
+  EXPECT_EQ(table.RewardOfRank(20)->Resource.at(ResourceType::mRESOURCE_TYPE_SPAR), 110);
+  EXPECT_EQ(table.RewardOfRank(21)->Resource.at(ResourceType::mRESOURCE_TYPE_HEIDONG), 600) << "rank 21 takes key 30";
   EXPECT_EQ(table.RewardOfRank(1001)->Reward_Item, std::nullopt);
   EXPECT_EQ(table.RewardOfRank(1000)->Reward_Item->at(1005), 10);
   EXPECT_EQ(table.RewardOfRank(10001), nullptr);

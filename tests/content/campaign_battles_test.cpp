@@ -35,8 +35,8 @@ TEST_F(CampaignBattlesTest, EveryBattleHasATeamAndABackgroundForEachStage) {
 
 TEST_F(CampaignBattlesTest, EachPlanetShowsItsOwnTeamAndAceOutranksNormal) {
   for (const auto& [id, planet] : tables.Get<ChartTable>().Planet) {
-    const std::string& normal = battleOf(planet, ChartTag::Normal).NPCTeam.back();
-    const std::string& ace = battleOf(planet, ChartTag::Ace).NPCTeam.back();
+    const std::string& normal = battleOf(planet, ChartTag::TAG_NORMAL).NPCTeam.back();
+    const std::string& ace = battleOf(planet, ChartTag::TAG_ACE).NPCTeam.back();
     EXPECT_EQ(normal, fmt::format("pt_{}0", id));
     EXPECT_EQ(ace, fmt::format("pt_{}1", id));
     EXPECT_GT(topLevel(ace), topLevel(normal)) << id;

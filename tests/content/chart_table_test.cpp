@@ -78,7 +78,7 @@ TEST_F(ChartTableTest, PlacesCanBeToldApartAndTheGuideFindsItsButtons) {
 
 TEST_F(ChartTableTest, EveryTrackOfEveryPlanetDropsSomething) {
   for (const auto& [id, planet] : chart.Planet) {
-    for (const ChartTag tag : {ChartTag::Normal, ChartTag::Ace}) {
+    for (const ChartTag tag : {ChartTag::TAG_NORMAL, ChartTag::TAG_ACE}) {
       const RewardConfig* reward = FindReward(tables(), planet.On(tag).Reward.value());
       EXPECT_TRUE(reward && !reward->DesList->empty()) << *planet.On(tag).Reward;
     }

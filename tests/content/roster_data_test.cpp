@@ -142,7 +142,7 @@ TEST_F(RosterDataTest, FootprintsFitEveryTeam) {
     for (const auto& [cell, member] : GetTeamMembers(tables, team)) {
       SCOPED_TRACE(fmt::format("team {}, cell {}", team, cell));
       const RoleRow& role = roles.At(member.data->RoleId);
-      EXPECT_EQ(role.AirGround == Floor::Air, cell > 25);
+      EXPECT_EQ(role.AirGround == Floor::FLOOR_AIR, cell > 25);
       EXPECT_LE((cell - 1) % 25 / 5 + role.InitCapacity.columns, 5);
       EXPECT_LE((cell - 1) % 5 + role.InitCapacity.rows, 5);
       for (int column = 0; column < role.InitCapacity.columns; ++column) {

@@ -35,13 +35,21 @@ TEST_F(SkillDataTest, HoldsEveryFamily) {
   std::map<SkillKind, int> kinds;
   for (const auto& [id, row] : table().Skill) ++kinds[row.SkillType];
   using enum SkillKind;
-  const std::map<SkillKind, int> expected{{Sub, 54},      {Manual, 26},     {Normal, 82},      {Auto, 147},
-                                          {Enter, 274},   {Stand, 16},      {Death, 13},       {Damage, 19},
-                                          {AttackPre, 2}, {AttackPost, 18}, {AttackDamage, 17}};
+  const std::map<SkillKind, int> expected{{Sub, 54},
+                                          {TYPE_MANUAL, 26},
+                                          {TYPE_NORMAL, 82},
+                                          {TYPE_AUTO, 147},
+                                          {TYPE_ENTER, 274},
+                                          {TYPE_STAND, 16},
+                                          {TYPE_DEATH, 13},
+                                          {TYPE_DAMAGE, 19},
+                                          {TYPE_ATTACK_PRE, 2},
+                                          {TYPE_ATTACK_POST, 18},
+                                          {TYPE_ATTACK_DAMAGE, 17}};
   EXPECT_EQ(kinds, expected);
 
   EXPECT_EQ(table().StarSkill.size(), 10u);
-  for (const auto& [id, row] : table().StarSkill) EXPECT_EQ(table().Skill.At(id).SkillType, Manual) << id;
+  for (const auto& [id, row] : table().StarSkill) EXPECT_EQ(table().Skill.At(id).SkillType, TYPE_MANUAL) << id;
 }
 
 TEST_F(SkillDataTest, GivesTheBalanceFigures) {

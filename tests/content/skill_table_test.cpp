@@ -48,7 +48,8 @@ class SkillTableTest : public testing::Test {
 TEST_F(SkillTableTest, ReadsCompoundColumnsAndDefaults) {
   const SkillRow row = load(kOneSkill).Skill.At(7);
   EXPECT_EQ(row.id, 7);
-  EXPECT_TRUE(row.Reaches(Race::Vira) && row.Reaches(Race::None) && !row.Reaches(Race::Ruradu));
+  EXPECT_TRUE(row.Reaches(Race::CHAR_RACE_VIRA) && row.Reaches(Race::CHAR_RACE_NIL) &&
+              !row.Reaches(Race::CHAR_RACE_RURADU));
   EXPECT_EQ(std::tuple(row.Region.Param.min, row.Region.Param.max, row.Region.Param.angle), std::tuple(1, 8, 80));
   EXPECT_EQ(row.ForCurveParams.from->at, CurveAnchor::Caster);
   EXPECT_EQ(row.ForCurveParams.to->z, 3);

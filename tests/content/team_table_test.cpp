@@ -21,7 +21,7 @@ const Tables& shipped() {
 void expectFieldable(const NpcData& unit, int cell) {
   const RoleRow* role = shipped().Get<RoleTable>().Role.Find(unit.RoleId);
   ASSERT_TRUE(role) << "role " << unit.RoleId;
-  EXPECT_EQ(role->AirGround, cell > GRID::kFloorCells ? Floor::Air : Floor::Ground) << "cell " << cell;
+  EXPECT_EQ(role->AirGround, cell > GRID::kFloorCells ? Floor::FLOOR_AIR : Floor::FLOOR_GROUND) << "cell " << cell;
   for (const auto& [skill, grade] : unit.SkillGrades) {
     EXPECT_TRUE(shipped().Get<SkillTable>().Skill.contains(skill)) << "skill " << skill;
   }

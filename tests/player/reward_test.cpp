@@ -31,7 +31,7 @@ TEST_F(RewardTest, NotEveryTagHasATypeIdOrAnItem) {
   EXPECT_EQ(GetNotItemTagByTypeId(10000104), CASH_REWARD_TAG);
   EXPECT_EQ(GetNotItemIdByTag(CASH_REWARD_TAG), 1006);
   EXPECT_EQ(GetNotItemIdByTag(EXP_REWARD_TAG), std::nullopt);
-  EXPECT_EQ(GetNotItemTypeIdByTag(Tag::Item), std::nullopt);
+  EXPECT_EQ(GetNotItemTypeIdByTag(Tag::ITEM_REWARD_TAG), std::nullopt);
 }
 
 }  // namespace

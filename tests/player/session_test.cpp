@@ -104,7 +104,7 @@ TEST_F(SessionTest, AHeroIsLevelledStarredEquippedEnchantedAndEvolved) {
   const RoleRow& row = *ROLE::GetRoleData(kHero);
   const auto& slots = row.EquipmentInfo.At(1);
   TypedRewardMap gifts{.item = {{1003, 5}, {1014, 1}, {601101, 20}, {602102, 10}},
-                       .resource = {{ResourceType::Gas, 100000}},
+                       .resource = {{ResourceType::mRESOURCE_TYPE_GAS, 100000}},
                        .teamExp = 1000};
   for (const auto& [slot, typeId] : slots) ++gifts.item[typeId];
   edit([](server::Context& context) { OnRecharge(context, 1000, 100000); });
@@ -157,13 +157,14 @@ TEST_F(SessionTest, AHeroIsLevelledStarredEquippedEnchantedAndEvolved) {
 
 TEST_F(SessionTest, ItemsAreCraftedUsedSoldBoughtAndReceivedByMail) {
   // 413001 is made of 412001, 431001 and 423001, and the last has a recipe of its own.
-  TypedRewardMap gifts{.item = {{412001, 2}, {431001, 2}, {423001, 1}, {1021, 2}, {1016, 3}},
-                       .resource = {{ResourceType::Gas, 1000000}, {ResourceType::Spar, 5000}}};
+  TypedRewardMap gifts{
+      .item = {{412001, 2}, {431001, 2}, {423001, 1}, {1021, 2}, {1016, 3}},
+      .resource = {{ResourceType::mRESOURCE_TYPE_GAS, 1000000}, {ResourceType::mRESOURCE_TYPE_SPAR, 5000}}};
   for (const auto& [material, count] : GImport<ItemTable>().RecipeOf(423001)->item) gifts.item[material] += count;
   edit([](server::Context& context) {
     context.save.Mail.clear();  // Without the welcome.
     context.save.Mail[1][40] = {.Id = 40, .AfterReadType = MAIL_AFTER_READ_REMOVE, .Item = {{1002, 4}}};
-    context.save.Mail[2][41] = {.Id = 41, .Resource = {{ResourceType::LadderMedal, 9}}};
+    context.save.Mail[2][41] = {.Id = 41, .Resource = {{ResourceType::mRESOURCE_TYPE_TIANTI, 9}}};
   });
   USER::clsUser& user = logInWith(gifts);
 
@@ -201,7 +202,7 @@ TEST_F(SessionTest, ItemsAreCraftedUsedSoldBoughtAndReceivedByMail) {
   for (int tap = 0; tap < 2; ++tap) MAIL::RequestMailRead(41);
   settle();
   EXPECT_EQ(shown, (ItemCounts{{1002, 4}}));
-  EXPECT_EQ(user.GetResourceByType(ResourceType::LadderMedal), 9);
+  EXPECT_EQ(user.GetResourceByType(ResourceType::mRESOURCE_TYPE_TIANTI), 9);
   EXPECT_EQ(MAIL::GetMailDataSortedList().size(), 1u);
   EXPECT_FALSE(REDDOT::IsActived("mail"));
   expectAFreshLoginToAgree();
@@ -259,7 +260,7 @@ TEST_F(SessionTest, AShopRestocksOnlyWhenThatIsDue) {
 }
 
 TEST_F(SessionTest, PurchasesStopAtTheDaysLimitAndStartAgainTheNextDay) {
-  USER::clsUser& user = logInWith({.resource = {{ResourceType::Spar, 1000}}});
+  USER::clsUser& user = logInWith({.resource = {{ResourceType::mRESOURCE_TYPE_SPAR, 1000}}});
   const int energy = user.GetEnergy();
   const int limit = user.CheckEnergyBuyCnt().limit;
   int bought = 0;
@@ -323,8 +324,9 @@ TEST_F(SessionTest, TimeBringsSkillPointsAndTheOnlineRewardAcrossVisits) {
 // server's reason and the hero and the stock are what the server has.
 TEST_F(SessionTest, ARefusedGrowthStepShowsWhyAndLeavesWhatTheServerHas) {
   const RoleRow& row = *ROLE::GetRoleData(kHero);
-  TypedRewardMap gifts{
-      .item = {{1003, 5}, {1016, 3}, {601101, 20}}, .resource = {{ResourceType::Gas, 100000}}, .teamExp = 1000};
+  TypedRewardMap gifts{.item = {{1003, 5}, {1016, 3}, {601101, 20}},
+                       .resource = {{ResourceType::mRESOURCE_TYPE_GAS, 100000}},
+                       .teamExp = 1000};
   for (const auto& [slot, typeId] : row.EquipmentInfo.At(1)) ++gifts.item[typeId];
   USER::clsUser& user = logInWith(gifts);
   const auto hero = user.FindRole(kHero);
@@ -368,7 +370,7 @@ TEST_F(SessionTest, ARefusedGrowthStepShowsWhyAndLeavesWhatTheServerHas) {
   EXPECT_FALSE(user.FindItem(1016));
   EXPECT_EQ(user.GetGold(), gas);
 
-  edit([](server::Context& c) { c.save.ResourceMap[ResourceType::Gas] = 10; });
+  edit([](server::Context& c) { c.save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS] = 10; });
   bool evolved = false, putBack = false;
   ASSERT_TRUE(hero->Qualityup([&] { evolved = true; }, [&] { putBack = hero->GetEquipmentList().size() == 7; }));
   settle();

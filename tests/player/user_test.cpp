@@ -175,7 +175,7 @@ TEST_F(UserTest, TheCampaignTaskTakesEachRecordWhole) {
                                                    "Ace": {"RefreshMap": {"10101": {"LeftCnt": 0, "BuyCnt": 1}}}})")});
   EXPECT_TRUE(user.GetPlanetIsFinished(10102));
   EXPECT_FALSE(user.GetPlanetIsFinished(10103));
-  EXPECT_EQ(chart->CheckNebularReward(ChartTag::Normal, 101), false);
+  EXPECT_EQ(chart->CheckNebularReward(ChartTag::TAG_NORMAL, 101), false);
   EXPECT_EQ(chart->GetAceChartLeftTimes(10101), 0);
   EXPECT_EQ(chart->GetAceChartLeftTimes(10102), std::nullopt);
   EXPECT_EQ(user.GetSaveData().Chart(), chart->GetUserData()) << "the achievements' judges read the save";

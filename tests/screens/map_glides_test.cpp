@@ -121,7 +121,7 @@ TEST_F(MapGlidesTest, TheLadderTurnsAndCoastsAsBefore) {
   SCENE::ReplaceScene(*scene);
   const auto window = TIAN_TI_WINDOW::Create(*scene);
   window->LoadData();
-  Frames(TIAN_TI_WINDOW::PLANET_COUNT / TIAN_TI_WINDOW::PLANETS_A_FRAME + 2);
+  Frames(TIAN_TI_WINDOW::PLANET_COUNT / TIAN_TI_WINDOW::kPlanetsAFrame + 2);
   window->SetSelfRank(15);
   Frames(2);
   const Sample progress = [&window] { return std::vector{window->GetCurProg()}; };

@@ -148,23 +148,23 @@ TEST_F(BlackHoleTest, EachRiftRanksItsPlayersAmongTheCommandersOfItsRace) {
 
 TEST_F(BlackHoleTest, OneResetADayGivesTheAttemptsBackForSparAtTheVipLevelThatAllowsIt) {
   Player plain = NewPlayer(28, 0);
-  plain.save.ResourceMap[ResourceType::Spar] = 1000;
+  plain.save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR] = 1000;
   EXPECT_FALSE(Serve(plain, RefreshRiftTimes{}).refreshResult);
-  EXPECT_EQ(plain.save.AmountOf(ResourceType::Spar), 1000);
+  EXPECT_EQ(plain.save.AmountOf(ResourceType::mRESOURCE_TYPE_SPAR), 1000);
 
   Player vip = NewPlayer(28, 6);
   for (int attempt = 0; attempt < 3; ++attempt) Serve(vip, SendRiftData{1, 2, 30000});
-  vip.save.ResourceMap[ResourceType::Spar] = 199;
+  vip.save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR] = 199;
   EXPECT_FALSE(Serve(vip, RefreshRiftTimes{}).refreshResult);
-  vip.save.ResourceMap[ResourceType::Spar] = 450;
+  vip.save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR] = 450;
   const RefreshRiftTimes::Reply reset = Serve(vip, RefreshRiftTimes{});
   ASSERT_TRUE(reset.refreshResult);
-  EXPECT_EQ(vip.save.AmountOf(ResourceType::Spar), 250);
+  EXPECT_EQ(vip.save.AmountOf(ResourceType::mRESOURCE_TYPE_SPAR), 250);
   EXPECT_EQ(reset.userData->Times, 0);
   EXPECT_EQ(reset.userData->RiftType, 1) << "the rift stays the day's";
   EXPECT_EQ(reset.userData->Score, BhScore(2, 30000));
   EXPECT_FALSE(Serve(vip, RefreshRiftTimes{}).refreshResult) << "one a day";
-  EXPECT_EQ(vip.save.AmountOf(ResourceType::Spar), 250);
+  EXPECT_EQ(vip.save.AmountOf(ResourceType::mRESOURCE_TYPE_SPAR), 250);
   EXPECT_EQ(Serve(vip, SendRiftData{1, 2, 10}).userData.Times, 1);
 }
 
@@ -194,7 +194,8 @@ TEST_F(BlackHoleTest, MidnightRewardsTheDaysRankByMailAndTheRiftStartsOver) {
   EXPECT_EQ(prize.Title, "黑洞排名奖励");
   EXPECT_NE(prize.Msg.find("虫族黑洞中位列第1名"), std::string::npos) << prize.Msg;
   EXPECT_EQ(prize.Time, clock.DayBegin(static_cast<int64_t>(now)));
-  EXPECT_EQ(prize.Resource, (ResourceAmounts{{ResourceType::Spar, 300}, {ResourceType::BlackHoleCrystal, 800}}));
+  EXPECT_EQ(prize.Resource,
+            (ResourceAmounts{{ResourceType::mRESOURCE_TYPE_SPAR, 300}, {ResourceType::mRESOURCE_TYPE_HEIDONG, 800}}));
   EXPECT_EQ(prize.Item, (ItemCounts{{1005, 50}, {1014, 10}, {1002, 30}}));
 
   // Any request brings the day's reward; a rank between two keys takes the next key.
@@ -203,8 +204,8 @@ TEST_F(BlackHoleTest, MidnightRewardsTheDaysRankByMailAndTheRiftStartsOver) {
   const MailRecord& modestPrize = later.save.Mail.begin()->second.rbegin()->second;
   const RankRewardRow* expected = tables->Get<BlackHoleTable>().RewardOfRank(modestRank);
   ASSERT_TRUE(expected) << modestRank;
-  EXPECT_EQ(modestPrize.Resource.at(ResourceType::BlackHoleCrystal),
-            expected->Resource.at(ResourceType::BlackHoleCrystal));
+  EXPECT_EQ(modestPrize.Resource.at(ResourceType::mRESOURCE_TYPE_HEIDONG),
+            expected->Resource.at(ResourceType::mRESOURCE_TYPE_HEIDONG));
   CatchUp(later);
   EXPECT_EQ(later.save.Mail.begin()->second.rbegin()->second.Id, modestPrize.Id) << "once";
 
@@ -215,7 +216,7 @@ TEST_F(BlackHoleTest, MidnightRewardsTheDaysRankByMailAndTheRiftStartsOver) {
 
   // The new day has its own rift, and its own reset.
   EXPECT_EQ(Serve(player, SendRiftData{1, 1, 10000}).userData.RiftType, 1);
-  player.save.ResourceMap[ResourceType::Spar] = 200;
+  player.save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR] = 200;
   EXPECT_TRUE(Serve(player, RefreshRiftTimes{}).refreshResult);
 }
 

@@ -35,10 +35,10 @@ class ChartTaskTest : public HandlerTest {
 
 TEST_F(ChartTaskTest, AWinIsPaidForAndRewarded) {
   const UserSaveData before = save;
-  const auto reply = win(Normal, 10101);
+  const auto reply = win(TAG_NORMAL, 10101);
 
   EXPECT_EQ(reply.taskSaveData, save.Task.at("chart"));
-  EXPECT_EQ(track(Normal).Progress, 10102);
+  EXPECT_EQ(track(TAG_NORMAL).Progress, 10102);
   EXPECT_EQ(reply.grade, 2);
   EXPECT_EQ(save.Energy, before.Energy - 6 + 10) << "the level-up gives 10";
   EXPECT_EQ(save.Role.at(1101).Level, 2);
@@ -46,78 +46,78 @@ TEST_F(ChartTaskTest, AWinIsPaidForAndRewarded) {
   EXPECT_EQ(save.Role.at(2106), before.Role.at(2106)) << "it stayed at home";
   EXPECT_EQ(reply.rewardMap.item, (ItemCounts{{421003, 1}}));
   EXPECT_EQ(CountOf(save.Bag(), 421003), 1);
-  EXPECT_GT(save.AmountOf(ResourceType::Gas), before.AmountOf(ResourceType::Gas));
+  EXPECT_GT(save.AmountOf(ResourceType::mRESOURCE_TYPE_GAS), before.AmountOf(ResourceType::mRESOURCE_TYPE_GAS));
   EXPECT_EQ(save.DailyTaskOfType1Num.at("ChartCommon"), 1);
 }
 
 TEST_F(ChartTaskTest, OnlyAStartedBattleOnAnOpenPlanetCounts) {
-  const SendFightResult victory{Normal, 10101, true, {1101}};
+  const SendFightResult victory{TAG_NORMAL, 10101, true, {1101}};
   EXPECT_TRUE(IsRefused(victory));
-  for (const SendFightStart start : {SendFightStart{Normal, 10102}, {Normal, 7}, {Ace, 10101}}) {
+  for (const SendFightStart start : {SendFightStart{TAG_NORMAL, 10102}, {TAG_NORMAL, 7}, {TAG_ACE, 10101}}) {
     EXPECT_TRUE(IsRefused(start)) << start.planetId;
   }
 
   const UserSaveData before = save;
-  Serve(SendFightStart{Normal, 10101});
-  EXPECT_TRUE(IsRefused(SendFightResult{Normal, 10101, true, {1104}})) << "not the player's hero";
-  EXPECT_TRUE(IsRefused(SendFightResult{Normal, 10101, true})) << "nobody fought";
-  EXPECT_FALSE(Serve(SendFightResult{Normal, 10101, false}).win);
+  Serve(SendFightStart{TAG_NORMAL, 10101});
+  EXPECT_TRUE(IsRefused(SendFightResult{TAG_NORMAL, 10101, true, {1104}})) << "not the player's hero";
+  EXPECT_TRUE(IsRefused(SendFightResult{TAG_NORMAL, 10101, true})) << "nobody fought";
+  EXPECT_FALSE(Serve(SendFightResult{TAG_NORMAL, 10101, false}).win);
   EXPECT_EQ(save, before) << "a defeat costs nothing";
   EXPECT_TRUE(IsRefused(victory)) << "already reported";
 
-  winUpTo(Normal, 10406);
-  Serve(SendFightStart{Normal, 10102});
+  winUpTo(TAG_NORMAL, 10406);
+  Serve(SendFightStart{TAG_NORMAL, 10102});
   EXPECT_TRUE(IsRefused(victory)) << "another planet";
-  EXPECT_TRUE(IsRefused(SendFightResult{Ace, 10102, true, {1101}})) << "another track";
-  EXPECT_FALSE(IsRefused(SendFightStart{Normal, 20101}));
+  EXPECT_TRUE(IsRefused(SendFightResult{TAG_ACE, 10102, true, {1101}})) << "another track";
+  EXPECT_FALSE(IsRefused(SendFightStart{TAG_NORMAL, 20101}));
   save.Level = 9;
-  EXPECT_TRUE(IsRefused(SendFightStart{Normal, 20101}));
+  EXPECT_TRUE(IsRefused(SendFightStart{TAG_NORMAL, 20101}));
   save.Energy = 5;
-  EXPECT_TRUE(IsRefused(SendFightStart{Normal, 10101}));
+  EXPECT_TRUE(IsRefused(SendFightStart{TAG_NORMAL, 10101}));
 }
 
 TEST_F(ChartTaskTest, TheBestStarsAreKeptAndAllOfThemEarnTheNebulaReward) {
-  EXPECT_EQ(win(Normal, 10101, 2).star, 2);
-  EXPECT_EQ(win(Normal, 10101, 3).star, 1);
-  EXPECT_EQ(StarsOf(track(Normal), 10101), 2);
-  winUpTo(Normal, 10109);
-  EXPECT_TRUE(IsRefused(GetNebularReward{Normal, 101}));
+  EXPECT_EQ(win(TAG_NORMAL, 10101, 2).star, 2);
+  EXPECT_EQ(win(TAG_NORMAL, 10101, 3).star, 1);
+  EXPECT_EQ(StarsOf(track(TAG_NORMAL), 10101), 2);
+  winUpTo(TAG_NORMAL, 10109);
+  EXPECT_TRUE(IsRefused(GetNebularReward{TAG_NORMAL, 101}));
 
-  win(Normal, 10101);
-  EXPECT_EQ(track(Normal).Progress, 10201);
-  EXPECT_EQ(Serve(GetNebularReward{Normal, 101}).reward, 5);
+  win(TAG_NORMAL, 10101);
+  EXPECT_EQ(track(TAG_NORMAL).Progress, 10201);
+  EXPECT_EQ(Serve(GetNebularReward{TAG_NORMAL, 101}).reward, 5);
   EXPECT_EQ(save.TechPoint, 5);
-  win(Normal, 10101);
-  EXPECT_TRUE(IsRefused(GetNebularReward{Normal, 101})) << "claimed";
+  win(TAG_NORMAL, 10101);
+  EXPECT_TRUE(IsRefused(GetNebularReward{TAG_NORMAL, 101})) << "claimed";
 }
 
 TEST_F(ChartTaskTest, FirstWinsGiveWhatTheGuideTeachesWith) {
   save.ResourceMap.clear();
-  winUpTo(Normal, 10204);
-  EXPECT_FALSE(win(Normal, 10103).hideTaskRewardMap);
+  winUpTo(TAG_NORMAL, 10204);
+  EXPECT_FALSE(win(TAG_NORMAL, 10103).hideTaskRewardMap);
   Serve(msg::role::Expup{2106, {{1001, 1}}});
   Serve(msg::role::Summon{2102});
   Serve(msg::skill::GainStarSkill{51012});
   Serve(msg::role::Starup{1101});
 
-  const auto reply = win(Normal, 10205);
+  const auto reply = win(TAG_NORMAL, 10205);
   EXPECT_TRUE(reply.rewardShow);
   EXPECT_FALSE(reply.currentRoleMap->contains(2110));
   EXPECT_TRUE(save.Role.contains(2110));
 }
 
 TEST_F(ChartTaskTest, AceFollowsAChapterBehindToTheEnd) {
-  winUpTo(Normal, 10405);
-  EXPECT_EQ(track(Ace).Progress, 0);
-  winUpTo(Normal, 10406);
-  winUpTo(Ace, 10406);
-  EXPECT_EQ(track(Ace).Progress, 10406) << "it waits";
+  winUpTo(TAG_NORMAL, 10405);
+  EXPECT_EQ(track(TAG_ACE).Progress, 0);
+  winUpTo(TAG_NORMAL, 10406);
+  winUpTo(TAG_ACE, 10406);
+  EXPECT_EQ(track(TAG_ACE).Progress, 10406) << "it waits";
   save.Level = 100;
-  winUpTo(Normal, 29999);
-  EXPECT_EQ(track(Ace).Progress, 20101);
+  winUpTo(TAG_NORMAL, 29999);
+  EXPECT_EQ(track(TAG_ACE).Progress, 20101);
 
   const int last = tables.Get<ChartTable>().Planet.rbegin()->first;
-  for (const ChartTag tag : {Normal, Ace}) {
+  for (const ChartTag tag : {TAG_NORMAL, TAG_ACE}) {
     winUpTo(tag, last);
     EXPECT_EQ(track(tag).Progress, last);
     EXPECT_EQ(track(tag).RewardMap.size(), 72u);
@@ -125,17 +125,17 @@ TEST_F(ChartTaskTest, AceFollowsAChapterBehindToTheEnd) {
 }
 
 TEST_F(ChartTaskTest, AceAttemptsRunOutAreBoughtAndComeBackTheNextDay) {
-  winUpTo(Normal, 10406);
-  const int64_t crystal = save.AmountOf(ResourceType::Spar);
+  winUpTo(TAG_NORMAL, 10406);
+  const int64_t crystal = save.AmountOf(ResourceType::mRESOURCE_TYPE_SPAR);
   Serve(BuyAceTimes{10101});
-  EXPECT_EQ(track(Ace).RefreshMap.at(10101), (AceAttempts{3, 0})) << "none is missing";
+  EXPECT_EQ(track(TAG_ACE).RefreshMap.at(10101), (AceAttempts{3, 0})) << "none is missing";
 
-  for (int run = 0; run < 3; ++run) win(Ace, 10101);
-  EXPECT_TRUE(IsRefused(SendFightStart{Ace, 10101}));
+  for (int run = 0; run < 3; ++run) win(TAG_ACE, 10101);
+  EXPECT_TRUE(IsRefused(SendFightStart{TAG_ACE, 10101}));
   Serve(BuyAceTimes{10101});
-  EXPECT_EQ(save.AmountOf(ResourceType::Spar), crystal - 20);
-  for (int run = 0; run < 3; ++run) Serve(SendMopUp{Ace, 10101});
-  EXPECT_TRUE(IsRefused(SendMopUp{Ace, 10101}));
+  EXPECT_EQ(save.AmountOf(ResourceType::mRESOURCE_TYPE_SPAR), crystal - 20);
+  for (int run = 0; run < 3; ++run) Serve(SendMopUp{TAG_ACE, 10101});
+  EXPECT_TRUE(IsRefused(SendMopUp{TAG_ACE, 10101}));
   EXPECT_TRUE(IsRefused(BuyAceTimes{10101})) << "once a day without VIP";
 
   Context tomorrow{.save = save,
@@ -149,13 +149,13 @@ TEST_F(ChartTaskTest, AceAttemptsRunOutAreBoughtAndComeBackTheNextDay) {
 }
 
 TEST_F(ChartTaskTest, SweepsNeedFullStarsCardsAndForManyRunsVip) {
-  win(Normal, 10101);
-  win(Normal, 10102, 1);
-  const SendMopUp tenRuns{Normal, 10101, 10, MOPUP_REP};
-  EXPECT_TRUE(IsRefused(SendMopUp{Normal, 10102}));
+  win(TAG_NORMAL, 10101);
+  win(TAG_NORMAL, 10102, 1);
+  const SendMopUp tenRuns{TAG_NORMAL, 10101, 10, MOPUP_REP};
+  EXPECT_TRUE(IsRefused(SendMopUp{TAG_NORMAL, 10102}));
   EXPECT_TRUE(IsRefused(tenRuns));
   save.VipLevel = 1;
-  for (const int runs : {-1, 0, 11}) EXPECT_TRUE(IsRefused(SendMopUp{Normal, 10101, runs, MOPUP_REP})) << runs;
+  for (const int runs : {-1, 0, 11}) EXPECT_TRUE(IsRefused(SendMopUp{TAG_NORMAL, 10101, runs, MOPUP_REP})) << runs;
 
   save.Level = 50;
   save.Energy = 125;
@@ -171,10 +171,10 @@ TEST_F(ChartTaskTest, SweepsNeedFullStarsCardsAndForManyRunsVip) {
 
   Serve(tenRuns);
   save.Energy = 100;
-  EXPECT_TRUE(IsRefused(SendMopUp{Normal, 10101})) << "no cards";
+  EXPECT_TRUE(IsRefused(SendMopUp{TAG_NORMAL, 10101})) << "no cards";
   Serve(Buy10MopUpCard{});
   EXPECT_EQ(CountOf(save.Bag(), kSweepCardItemId), 10);
-  EXPECT_EQ(save.AmountOf(ResourceType::Spar), 290);
+  EXPECT_EQ(save.AmountOf(ResourceType::mRESOURCE_TYPE_SPAR), 290);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class ChatTest : public HandlerTest {
   ChatTest() {
     player.save.Id = 5;
     player.save.NickName = "舰队0005";
-    player.save.ResourceMap[ResourceType::Gas] = 5000;
+    player.save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS] = 5000;
     player.chat = &chat;
     chat.SetPlayerLookup([](int64_t id) -> std::optional<From> {
       if (id == kOther) return From{.Id = kOther, .Name = "远方来客"};
@@ -133,11 +133,11 @@ TEST_F(ChatTest, TenMessagesAreFreeAndEachAfterThemCostsGas) {
   const To crew{.Channel = mIM_CHANNEL_TYPE_USER, .Id = kCrew};
   for (int i = 0; i < 10; ++i) ASSERT_EQ(send(crew, "你好", now() + i), std::nullopt);
   EXPECT_EQ(player.save.ChatData->freeChatTimes, 10);
-  EXPECT_EQ(player.save.ResourceMap[ResourceType::Gas], 5000);
+  EXPECT_EQ(player.save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS], 5000);
   ASSERT_EQ(send(crew, "再来一条", now() + 10), std::nullopt);
   EXPECT_EQ(player.save.ChatData->freeChatTimes, 10);
-  EXPECT_EQ(player.save.ResourceMap[ResourceType::Gas], 4000);
-  player.save.ResourceMap[ResourceType::Gas] = 999;
+  EXPECT_EQ(player.save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS], 4000);
+  player.save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS] = 999;
   EXPECT_TRUE(send(crew, "没钱了", now() + 11));
 }
 
@@ -155,7 +155,7 @@ TEST_F(ChatTest, TheCrewAnswersEachLineOnceByItsKindAndTwentyTimesADay) {
   const auto thanks = talk::Answers(talk::Kind::Thanks);
   EXPECT_NE(std::ranges::find(thanks, answer[0].msg.Content), thanks.end());
 
-  player.save.ResourceMap[ResourceType::Gas] = 100000;
+  player.save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS] = 100000;
   for (int i = 1; i < 30; ++i) ASSERT_EQ(send(crew, "在吗", now() + 20 + i), std::nullopt);
   pushesTo(player.save.Id);
   chat.Advance(now() + 200);
@@ -206,13 +206,13 @@ TEST_F(ChatTest, RenamingFollowsTheWindowsRulesAndIsFreeOnlyTheFirstTime) {
     EXPECT_EQ(reply.err, err) << name;
   }
 
-  player.save.ResourceMap[ResourceType::Spar] = 150;
+  player.save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR] = 150;
   ASSERT_TRUE(Serve(RequestChangeUserName{"七个汉字的名字"}).ok);
   EXPECT_EQ(player.save.NickName, "七个汉字的名字");
   EXPECT_EQ(player.save.ChangeNameTimes, 1);
-  EXPECT_EQ(player.save.ResourceMap[ResourceType::Spar], 150);
+  EXPECT_EQ(player.save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR], 150);
   ASSERT_TRUE(Serve(RequestChangeUserName{"星海_42"}).ok);
-  EXPECT_EQ(player.save.ResourceMap[ResourceType::Spar], 50);
+  EXPECT_EQ(player.save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR], 50);
   const auto poor = Serve(RequestChangeUserName{"再改一次"});
   EXPECT_EQ(poor.err, "晶石不足");
   EXPECT_EQ(player.save.NickName, "星海_42");

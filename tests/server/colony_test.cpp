@@ -50,12 +50,12 @@ TEST_F(ColonyTest, ANewRecordHoldsThePlanetsOfTheLevelWithTheGuidePlanetAGarriso
   EXPECT_EQ(player.save.ColonyData, record);
   EXPECT_TRUE(record.OwnedMap.empty());
   ASSERT_TRUE(record.EnemyMap.contains(kGuidePlanet));
-  EXPECT_EQ(record.EnemyMap.at(kGuidePlanet).enemyType, ColonyEnemyType::Npc);
+  EXPECT_EQ(record.EnemyMap.at(kGuidePlanet).enemyType, ColonyEnemyType::ENEMY_TYPE_NPC);
   EXPECT_EQ(record.EnemyMap.at(kGuidePlanet).enemyId, kGuidePlanet);
   int rivals = 0;
   for (const auto& [planetId, enemy] : record.EnemyMap) {
     EXPECT_LE(Table().Planet.At(planetId).Grade, 20);
-    if (enemy.enemyType == ColonyEnemyType::Npc) continue;
+    if (enemy.enemyType == ColonyEnemyType::ENEMY_TYPE_NPC) continue;
     ++rivals;
     EXPECT_TRUE(enemy.name && enemy.level && enemy.gold);
     EXPECT_TRUE(world->GetCrew().Find(enemy.enemyId)) << "a commander";
@@ -78,7 +78,7 @@ TEST_F(ColonyTest, ANewRecordHoldsThePlanetsOfTheLevelWithTheGuidePlanetAGarriso
 TEST_F(ColonyTest, OnlyTheAnnouncedAttackIsBelievedAndOnce) {
   Player player = NewPlayer();
   Serve(player, InitColonyData{});
-  const int64_t gas = player.save.AmountOf(ResourceType::Gas);
+  const int64_t gas = player.save.AmountOf(ResourceType::mRESOURCE_TYPE_GAS);
   EXPECT_EQ(RefusalOf(player, OccupyPlanet{kGuidePlanet, true, {}, {}}), "没有这场战斗");
   EXPECT_TRUE(RefusalOf(player, RequestOccupyFight{1040, Formation()})) << "not open at 20";
   EXPECT_EQ(RefusalOf(player, RequestOccupyFight{kGuidePlanet, {.RoleIdMap = {{3, 1102}}}}), "还没有这个兵种");
@@ -94,7 +94,7 @@ TEST_F(ColonyTest, OnlyTheAnnouncedAttackIsBelievedAndOnce) {
   EXPECT_EQ(won.ownedData->gainTime, static_cast<int64_t>(now));
   EXPECT_EQ(won.star, 2);
   EXPECT_DOUBLE_EQ(*won.fightLost, 0.5);
-  EXPECT_EQ(player.save.AmountOf(ResourceType::Gas), gas + *won.pillageGold);
+  EXPECT_EQ(player.save.AmountOf(ResourceType::mRESOURCE_TYPE_GAS), gas + *won.pillageGold);
   EXPECT_FALSE(player.save.ColonyData->EnemyMap.contains(kGuidePlanet));
   EXPECT_TRUE(player.save.ColonyData->OwnedMap.contains(kGuidePlanet));
   EXPECT_EQ(player.save.DailyTaskOfType1Num.at("ColonyWinTimes"), 1);
@@ -110,10 +110,10 @@ TEST_F(ColonyTest, AClaimPaysTheServersCountInWholeTicks) {
   EXPECT_EQ(Serve(player, GainReward{999999}).gainGold, 0) << "nothing made yet, whatever the client says";
 
   now += 1199;
-  const int64_t gas = player.save.AmountOf(ResourceType::Gas);
+  const int64_t gas = player.save.AmountOf(ResourceType::mRESOURCE_TYPE_GAS);
   const GainReward::Reply claim = Serve(player, GainReward{999999});
   EXPECT_EQ(claim.gainGold, perTick) << "one whole tick";
-  EXPECT_EQ(player.save.AmountOf(ResourceType::Gas), gas + perTick);
+  EXPECT_EQ(player.save.AmountOf(ResourceType::mRESOURCE_TYPE_GAS), gas + perTick);
   // The part tick still counts toward the next.
   EXPECT_EQ(claim.ownedMap->at(kGuidePlanet).gainTime, static_cast<int64_t>(kMorning) + 600);
   now += 1;
@@ -137,7 +137,7 @@ TEST_F(ColonyTest, InvasionsAtTheHoursTakePlanetsAndRaidTheBaseAllLoggedOnce) {
   for (const auto& [planetId, enemy] : *sync.newEnemyMap) {
     EXPECT_EQ(player.save.ColonyData->EnemyMap.at(planetId), enemy);
   }
-  const auto& raids = sync.newInfoListMap->at(ColonyInfoType::MainAttack);
+  const auto& raids = sync.newInfoListMap->at(ColonyInfoType::INFO_TYPE_MAIN_ATTACK);
   ASSERT_EQ(raids.size(), 2u);
   EXPECT_GT(raids[0].takeTime, raids[1].takeTime) << "newest first";
   EXPECT_FALSE(*raids[0].win) << "a base without a defence falls";
@@ -157,7 +157,7 @@ TEST_F(ColonyTest, ARaidOnAnEmptyStoreNamesNoLoss) {
   now = clock.DayBegin(now) + 22 * 3600 + 60;
   const ColonySyncData sync = Serve(player, SyncColonyData{});
   ASSERT_TRUE(sync.newInfoListMap);
-  const auto& raids = sync.newInfoListMap->at(ColonyInfoType::MainAttack);
+  const auto& raids = sync.newInfoListMap->at(ColonyInfoType::INFO_TYPE_MAIN_ATTACK);
   ASSERT_FALSE(raids.empty());
   for (const ColonyInfoData& raid : raids) {
     EXPECT_FALSE(*raid.win);
@@ -201,7 +201,7 @@ TEST_F(ColonyTest, APlanetTakenFromAnotherPlayerIsTheTakersInTheHoldersRecordAnd
   Player taker = NewPlayer();
   const ColonyData record = *Serve(taker, InitColonyData{}).colonyData;
   const ColonyEnemyData& enemy = record.EnemyMap.at(kPlanet);
-  EXPECT_EQ(enemy.enemyType, ColonyEnemyType::User);
+  EXPECT_EQ(enemy.enemyType, ColonyEnemyType::ENEMY_TYPE_USER);
   EXPECT_EQ(enemy.enemyId, holder.save.Id);
   EXPECT_EQ(Serve(taker, RequestTroop{kPlanet, holder.save.Id}).defence->RoleIdMap, Formation().RoleIdMap);
   EXPECT_FALSE(record.EnemyMap.at(kGuidePlanet).name) << "the guide's planet stays a garrison's";
@@ -214,7 +214,7 @@ TEST_F(ColonyTest, APlanetTakenFromAnotherPlayerIsTheTakersInTheHoldersRecordAnd
   EXPECT_EQ(sync.newEnemyMap->at(kPlanet).enemyId, taker.save.Id);
   EXPECT_EQ(holder.save.ColonyData->EnemyMap.at(kPlanet).name, taker.save.NickName);
   ASSERT_TRUE(sync.newInfoListMap);
-  const std::vector<ColonyInfoData>& rows = sync.newInfoListMap->at(ColonyInfoType::EnemyUser);
+  const std::vector<ColonyInfoData>& rows = sync.newInfoListMap->at(ColonyInfoType::INFO_TYPE_ENEMY_USER);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].planetId, kPlanet);
   EXPECT_EQ(rows[0].name, taker.save.NickName);
@@ -231,7 +231,7 @@ TEST_F(ColonyTest, ARivalsPlanetGetsAnotherEnemyOnlyAfterADay) {
   Player player = NewPlayer();
   const ColonyData record = *Serve(player, InitColonyData{}).colonyData;
   const auto rival = std::ranges::find_if(
-      record.EnemyMap, [](const auto& entry) { return entry.second.enemyType == ColonyEnemyType::User; });
+      record.EnemyMap, [](const auto& entry) { return entry.second.enemyType == ColonyEnemyType::ENEMY_TYPE_USER; });
   ASSERT_NE(rival, record.EnemyMap.end());
   const int planetId = rival->first;
   EXPECT_FALSE(Serve(player, ChangeEnemyUser{planetId}).ok);

@@ -82,7 +82,7 @@ TEST_F(CrewTest, EveryTroopStandsInOpenCellsWithRecordsAPlayerCouldHave) {
         EXPECT_TRUE(open.contains(index)) << index;
         EXPECT_TRUE(covered.insert(index).second) << "two units on " << index;
       }
-      if (row.CharType == CharKind::Hero) ++heroes[row.AirGround];
+      if (row.CharType == CharKind::CHAR_TYPE_HERO) ++heroes[row.AirGround];
     }
     EXPECT_GT(covered.size(), open.size() * 3 / 4) << "the formation is mostly full";
     for (const int count : std::views::values(heroes)) EXPECT_LE(count, 1);

@@ -32,7 +32,7 @@ TEST_F(DeveloperTest, GmActionsChangeOnlyWhatTheTablesKnow) {
   using namespace msg::gm;
   EXPECT_FALSE(Serve(AddItem{.itemTypeId = 103, .count = 5}).ok);  // No right yet.
   player.gmRight = true;
-  const auto gas = [&] { return player.save.ResourceMap[ResourceType::Gas]; };
+  const auto gas = [&] { return player.save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS]; };
   const int64_t before = gas();
   EXPECT_TRUE(Serve(AddPropValue{.name = "Gold", .amount = 500}).ok);
   EXPECT_TRUE(Serve(AddPropValue{.name = "1", .amount = 20}).ok);

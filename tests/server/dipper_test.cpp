@@ -107,19 +107,19 @@ TEST_F(DipperTest, StarsAreTakenInOrderEachAfterTheBoxBeforeItWhichOpensOnceWith
   EXPECT_TRUE(RefusalOf(OccupyStar{2, {1101}, {}})) << "the box of star 1 first";
   EXPECT_TRUE(RefusalOf(OpenBox{2}));
 
-  const int64_t gas = save.AmountOf(ResourceType::Gas);
+  const int64_t gas = save.AmountOf(ResourceType::mRESOURCE_TYPE_GAS);
   const auto box = Serve(OpenBox{1});
   ASSERT_TRUE(box.ok);
-  EXPECT_EQ(box.rewardMap.resource.at(ResourceType::Gas), 20000);
-  EXPECT_FALSE(box.rewardMap.resource.contains(ResourceType::DipperCoin)) << "star 1 has no credits";
+  EXPECT_EQ(box.rewardMap.resource.at(ResourceType::mRESOURCE_TYPE_GAS), 20000);
+  EXPECT_FALSE(box.rewardMap.resource.contains(ResourceType::mRESOURCE_TYPE_BEIDOU)) << "star 1 has no credits";
   for (const int item : {1001, 1002, 1003}) EXPECT_TRUE(box.rewardMap.item.contains(item)) << item;
   EXPECT_GE(box.rewardMap.item.size(), 3u) << "and a draw of the box's pool";
-  EXPECT_EQ(save.AmountOf(ResourceType::Gas), gas + 20000);
+  EXPECT_EQ(save.AmountOf(ResourceType::mRESOURCE_TYPE_GAS), gas + 20000);
   EXPECT_TRUE(RefusalOf(OpenBox{1})) << "once";
 
   Win(2);
-  EXPECT_EQ(Serve(OpenBox{2}).rewardMap.resource.at(ResourceType::DipperCoin), 100);
-  EXPECT_EQ(save.AmountOf(ResourceType::DipperCoin), 100);
+  EXPECT_EQ(Serve(OpenBox{2}).rewardMap.resource.at(ResourceType::mRESOURCE_TYPE_BEIDOU), 100);
+  EXPECT_EQ(save.AmountOf(ResourceType::mRESOURCE_TYPE_BEIDOU), 100);
   const auto reloaded = Serve(RequestInitData{});
   EXPECT_EQ(reloaded.starId, 2);
   EXPECT_TRUE(reloaded.openBox);

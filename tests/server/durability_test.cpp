@@ -63,7 +63,8 @@ TEST(Durability, AKilledServerLosesNothingThatItAcknowledged) {
   EXPECT_EQ(*askAndKill(4, session, CheckBill{bill}).Find("ok"), Value(true)) << "the stored reply is gone";
 
   const auto after = DecodeAs<UserSaveData>(*askAndKill(1, {}, login).Find("data"));
-  EXPECT_EQ(after.AmountOf(ResourceType::Spar), before.AmountOf(ResourceType::Spar) + 250);
+  EXPECT_EQ(after.AmountOf(ResourceType::mRESOURCE_TYPE_SPAR),
+            before.AmountOf(ResourceType::mRESOURCE_TYPE_SPAR) + 250);
 }
 
 // What a request that ran twice would change twice.
@@ -94,8 +95,8 @@ TEST(Durability, WhatAKilledServerAcknowledgedTakesEffectOnceAndOnlyOnce) {
     server::Store::Player player = store.LoadPlayer(session.userId);
     auto save = DecodeAs<UserSaveData>(player.save);
     save.Level = 30;
-    save.ResourceMap[ResourceType::Gas] += 1000000;
-    save.ResourceMap[ResourceType::Spar] += 100000;
+    save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS] += 1000000;
+    save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR] += 100000;
     for (const int typeId : {kNursePieces, kTonicPart, 431001, 412001}) {
       save.Item[typeId] = {.UserId = save.Id, .TypeId = typeId, .Amount = 40};
     }
@@ -139,7 +140,7 @@ TEST(Durability, WhatAKilledServerAcknowledgedTakesEffectOnceAndOnlyOnce) {
        }},
       {"a draw", asking(msg::lottery::DrawLottery{kSparLotteryId, LOTTERY_MODE_TEN_TIME}),
        [](const UserSaveData& before, const UserSaveData& after) {
-         return after.AmountOf(ResourceType::Spar) < before.AmountOf(ResourceType::Spar);
+         return after.AmountOf(ResourceType::mRESOURCE_TYPE_SPAR) < before.AmountOf(ResourceType::mRESOURCE_TYPE_SPAR);
        }},
   };
   for (int64_t id = 10; const Case& each : cases) {

@@ -21,7 +21,7 @@ struct Spend {
 };
 
 Spend::Reply spend(const Spend& request, Context& context) {
-  const int64_t left = context.save.ResourceMap[ResourceType::Gas] -= request.gas;
+  const int64_t left = context.save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS] -= request.gas;
   Require(left >= 0, "too dear");
   Assert(!request.breaks, "broken handler");
   return {.ok = true};
@@ -32,7 +32,9 @@ class GameServiceTest : public testing::Test {
   GameServiceTest() {
     store.AddAccount("captain", "hash");
     store.AddAccount("mate", "hash");
-    service.Edit("solbrin", "1", [](Context& context) { context.save.ResourceMap = {{ResourceType::Gas, 100}}; });
+    service.Edit("solbrin", "1", [](Context& context) {
+      context.save.ResourceMap = {{ResourceType::mRESOURCE_TYPE_GAS, 100}};
+    });
     session = logIn();
   }
 
@@ -80,12 +82,12 @@ TEST_F(GameServiceTest, ARepeatedRequestGetsItsFirstAnswerAndSpendsNothing) {
   RequestMessage request = envelope(Spend{30});
   const Value first = replyTo(request);
   EXPECT_EQ(replyTo(request), first);
-  EXPECT_EQ(amountOf(ResourceType::Gas), 70);
+  EXPECT_EQ(amountOf(ResourceType::mRESOURCE_TYPE_GAS), 70);
 
   // A new session counts its ids from the start again.
   request.session = logIn();
   replyTo(request);
-  EXPECT_EQ(amountOf(ResourceType::Gas), 40);
+  EXPECT_EQ(amountOf(ResourceType::mRESOURCE_TYPE_GAS), 40);
 }
 
 // A client sends again only what awaits its reply, the last of its ids; older replies would only fill the store.
@@ -94,11 +96,12 @@ TEST_F(GameServiceTest, AReplyIsKeptUntilTheSessionsIdsHaveMovedOnFarPastIt) {
   const Value answer = replyTo(first);
   for (int64_t later = 1; later < Store::kAnswersKept; ++later) replyTo(envelope(Spend{1}));
   EXPECT_EQ(replyTo(first), answer);
-  EXPECT_EQ(amountOf(ResourceType::Gas), 100 - Store::kAnswersKept);
+  EXPECT_EQ(amountOf(ResourceType::mRESOURCE_TYPE_GAS), 100 - Store::kAnswersKept);
 
   replyTo(envelope(Spend{1}));
   replyTo(first);
-  EXPECT_EQ(amountOf(ResourceType::Gas), 100 - Store::kAnswersKept - 2) << "the first reply is forgotten";
+  EXPECT_EQ(amountOf(ResourceType::mRESOURCE_TYPE_GAS), 100 - Store::kAnswersKept - 2)
+      << "the first reply is forgotten";
 }
 
 TEST_F(GameServiceTest, ARefusalOrAnErrorChangesNothing) {
@@ -117,7 +120,7 @@ TEST_F(GameServiceTest, ARefusalOrAnErrorChangesNothing) {
   EXPECT_EQ(codeOf({++lastId, session, "ROLE", "GS01Expup", {1101, Value::Map{{"1\nserver: forged", 1}}}}),
             SERVER_ERROR);
   EXPECT_EQ(codeOf({++lastId, session, "TEST", "GS01Nothing"}), BAD_REQUEST);
-  EXPECT_EQ(amountOf(ResourceType::Gas), 100);
+  EXPECT_EQ(amountOf(ResourceType::mRESOURCE_TYPE_GAS), 100);
   ASSERT_EQ(logged.size(), 3u);
   for (const std::string& line : logged) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
   EXPECT_NE(logged.back().find(R"(1\nserver: forged)"), std::string::npos) << "a peer's key, escaped";
@@ -152,7 +155,7 @@ TEST_F(GameServiceTest, OnlyTheCurrentSessionIsServed) {
     EXPECT_EQ(codeOf({++lastId, session, "AUTH", "GS01Resume"}), resumeCode);
     EXPECT_EQ(codeOf(envelope(Spend{1})), actionCode);
   }
-  EXPECT_EQ(amountOf(ResourceType::Gas), 99);
+  EXPECT_EQ(amountOf(ResourceType::mRESOURCE_TYPE_GAS), 99);
   EXPECT_EQ(codeOf(envelope(msg::auth::UserLogin{.platformName = "solbrin"})), AUTH_ERROR);
 }
 
@@ -189,11 +192,11 @@ TEST_F(GameServiceTest, ABillIsPricedByTheServerAndCollectedOnceAfterPayment) {
   EXPECT_EQ(bill.price, 6);
 
   replyTo(envelope(CheckBill{bill.id}));
-  EXPECT_EQ(amountOf(ResourceType::Spar), 0);
+  EXPECT_EQ(amountOf(ResourceType::mRESOURCE_TYPE_SPAR), 0);
   replyTo(envelope(CheckPay{.billId = bill.id, .channelName = "common"}));
   replyTo(envelope(CheckBill{bill.id}));
   replyTo(envelope(CheckBill{bill.id}));
-  EXPECT_EQ(amountOf(ResourceType::Spar), 66);
+  EXPECT_EQ(amountOf(ResourceType::mRESOURCE_TYPE_SPAR), 66);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace tormelix::server {
 namespace {
 
 UserSaveData veteran() {
-  UserSaveData save{.ResourceMap = {{ResourceType::Gas, 500}}, .DailyTaskOfType1Num = {{"Fights", 2}}};
+  UserSaveData save{.ResourceMap = {{ResourceType::mRESOURCE_TYPE_GAS, 500}}, .DailyTaskOfType1Num = {{"Fights", 2}}};
   save.Role[1101] = {.TypeId = 1101};
   save.Item[7] = {.TypeId = 7, .Amount = 3};
   save.Mail[1][40] = {.Id = 40};
@@ -31,7 +31,7 @@ TEST(GlobalUpdate, SendsEachChangeUnderItsOwnKey) {
       {[](UserSaveData& save) { save.LostRuinsData = LostRuinsData{.StepCnt = 3}; }, "null"},
       {[](UserSaveData& save) { save.Level = 2; }, R"({"user":{"Level":2}})"},
       {[](UserSaveData& save) { save.EnergyTime = 60; }, R"({"user":{"EnergyTime":60,"Energy":0}})"},
-      {[](UserSaveData& save) { save.ResourceMap[ResourceType::Spar] = 9; }, R"({"resource":{"2":9}})"},
+      {[](UserSaveData& save) { save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR] = 9; }, R"({"resource":{"2":9}})"},
       {[](UserSaveData& save) {
          save.Item = {{8, {.Amount = 1}}};
        },

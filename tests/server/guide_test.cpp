@@ -121,13 +121,13 @@ TEST_F(GuideTest, AFirstWinOfALessonsPlanetMarksItDue) {
   player.save.Level = 10;
   using namespace msg::chart_task;
   for (const int planet : {10101, 10102, 10103, 10103}) {
-    Serve(SendFightStart{ChartTag::Normal, planet});
-    ASSERT_TRUE(Serve(SendFightResult{ChartTag::Normal, planet, true, {1101}}).win) << planet;
+    Serve(SendFightStart{ChartTag::TAG_NORMAL, planet});
+    ASSERT_TRUE(Serve(SendFightResult{ChartTag::TAG_NORMAL, planet, true, {1101}}).win) << planet;
   }
   EXPECT_EQ(player.save.OptionalGuideFinishedArray, (std::map<int, bool>{{10103, false}}));
   player.save.OptionalGuideFinishedArray[10103] = true;  // A replay does not open the lessons again.
-  Serve(SendFightStart{ChartTag::Normal, 10103});
-  Serve(SendFightResult{ChartTag::Normal, 10103, true, {1101}});
+  Serve(SendFightStart{ChartTag::TAG_NORMAL, 10103});
+  Serve(SendFightResult{ChartTag::TAG_NORMAL, 10103, true, {1101}});
   EXPECT_TRUE(player.save.OptionalGuideFinishedArray.at(10103));
 }
 

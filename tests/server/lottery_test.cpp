@@ -13,8 +13,8 @@ using namespace msg::lottery;
 
 class LotteryTest : public HandlerTest {
  protected:
-  int64_t& gas() { return save.ResourceMap[ResourceType::Gas]; }
-  int64_t& spar() { return save.ResourceMap[ResourceType::Spar]; }
+  int64_t& gas() { return save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS]; }
+  int64_t& spar() { return save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR]; }
   bool isUnit(int typeId) const { return tables.Get<ItemTable>().Item.At(typeId).Type == ItemType::TYPE_ROLE_AUTO; }
 
   UserSaveData& save = player.save;

@@ -60,12 +60,13 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
       context.save.Level = 30;
       context.save.VipLevel = 10;
       context.save.Mail[1][5] = {.Id = 5, .Item = {{kPotion, 1}}};
-      Grant(context, {.item = {{kPotion, 900}, {kOre, 900}, {kArmour, 900}, {kHeroPieces, 900}},
-                      .resource = {{ResourceType::Gas, 1000000}, {ResourceType::Spar, 1000000}},
-                      .energy = 900});
+      Grant(context,
+            {.item = {{kPotion, 900}, {kOre, 900}, {kArmour, 900}, {kHeroPieces, 900}},
+             .resource = {{ResourceType::mRESOURCE_TYPE_GAS, 1000000}, {ResourceType::mRESOURCE_TYPE_SPAR, 1000000}},
+             .energy = 900});
       const ChartTable& chart = context.tables.Get<ChartTable>();
       ChartTracks tracks = context.save.Chart();
-      while (tracks.Ace.Progress == 0) RecordWin(chart, tracks, ChartTag::Normal, tracks.Normal.Progress, 3);
+      while (tracks.Ace.Progress == 0) RecordWin(chart, tracks, ChartTag::TAG_NORMAL, tracks.Normal.Progress, 3);
       context.save.Task[std::string(kChartTaskKey)].UserData = Encode(tracks);
 
       const Handlers handlers = AllHandlers();
@@ -95,8 +96,8 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
         sampleOf(pay::CheckBill{bill}),
         sampleOf(pay::CancelBill{bill}),
         sampleOf(chart_task::SendFightStart{.planetId = kPlanet}),
-        sampleOf(chart_task::SendFightResult{ChartTag::Normal, kPlanet, true, {kHero}, {kRifleman}}),
-        sampleOf(chart_task::SendMopUp{ChartTag::Normal, kPlanet, 2, chart_task::MOPUP_REP}),
+        sampleOf(chart_task::SendFightResult{ChartTag::TAG_NORMAL, kPlanet, true, {kHero}, {kRifleman}}),
+        sampleOf(chart_task::SendMopUp{ChartTag::TAG_NORMAL, kPlanet, 2, chart_task::MOPUP_REP}),
         sampleOf(chart_task::GetNebularReward{.nebularId = kNebula}),
         sampleOf(chart_task::CheckAceLeftTimes{kPlanet}),
         sampleOf(chart_task::BuyAceTimes{kPlanet}),

@@ -75,13 +75,13 @@ TEST_F(PlayerHandlersTest, AStarSkillRisesForThePriceOfItsGrade) {
 TEST_F(PlayerHandlersTest, BuyingSkillPointsFirstCountsThoseGrownBack) {
   UserSaveData& save = player.save;
   save.VipLevel = 3;  // Two purchases a day.
-  save.ResourceMap[ResourceType::Spar] = 100;
+  save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR] = 100;
   save.SkillPoint = 15;
   save.SkillPointTime = player.now - 6 * 300 - 100;
   ASSERT_TRUE(Serve(msg::user_skillpoint::BuySkillPoint{.price = 0}).ok);
   EXPECT_EQ(save.SkillPoint, 20 + 10);
   EXPECT_EQ(save.SkillPointTime, player.now) << "at the limit, the next point counts from now";
-  EXPECT_EQ(save.AmountOf(ResourceType::Spar), 90) << "the ladder's price";
+  EXPECT_EQ(save.AmountOf(ResourceType::mRESOURCE_TYPE_SPAR), 90) << "the ladder's price";
 
   // Below the limit a step that has begun is kept.
   save.SkillPoint = 2;
@@ -98,7 +98,7 @@ TEST_F(PlayerHandlersTest, RaisingASkillCountsTowardItsTaskAndAchievement) {
   save.Level = 5;
   save.Role.at(1101).Level = 5;
   save.SkillPoint = 5;
-  save.ResourceMap[ResourceType::Gas] = 1'000'000;
+  save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS] = 1'000'000;
   save.StarSkillGrades[51001] = 1;
   save.TechPoint = 1000;
 
@@ -123,9 +123,9 @@ TEST_F(PlayerHandlersTest, StandInsBecomeWhatTheyStandFor) {
 
   const UserSaveData& save = player.save;
   EXPECT_TRUE(save.Role.contains(roleTypeId));
-  EXPECT_EQ(save.AmountOf(ResourceType::Gas), before.AmountOf(ResourceType::Gas) + 5);
+  EXPECT_EQ(save.AmountOf(ResourceType::mRESOURCE_TYPE_GAS), before.AmountOf(ResourceType::mRESOURCE_TYPE_GAS) + 5);
   EXPECT_EQ(save.Energy, before.Energy + 6);
-  EXPECT_EQ(save.AmountOf(ResourceType::DipperCoin), 7);
+  EXPECT_EQ(save.AmountOf(ResourceType::mRESOURCE_TYPE_BEIDOU), 7);
   EXPECT_EQ(save.TechPoint, 8);
   ItemCounts bag = before.Bag();
   bag.merge(GetRoleReplaceItemMap(tables.Get<RoleTable>().Role.At(roleTypeId)));

@@ -69,9 +69,9 @@ TEST_F(RewardModulesTest, TheLoginRunPaysEachDayOnce) {
   using msg::sign_login::ReceiveContinueLoginReward;
   ASSERT_EQ(save.ContinueLoginTimeRecord.size(), 1u);
   EXPECT_TRUE(IsRefused(ReceiveContinueLoginReward{2}));
-  const int64_t spar = save.AmountOf(ResourceType::Spar);
+  const int64_t spar = save.AmountOf(ResourceType::mRESOURCE_TYPE_SPAR);
   EXPECT_TRUE(Serve(ReceiveContinueLoginReward{1}).ok);
-  EXPECT_EQ(save.AmountOf(ResourceType::Spar), spar + 5000);
+  EXPECT_EQ(save.AmountOf(ResourceType::mRESOURCE_TYPE_SPAR), spar + 5000);
   EXPECT_TRUE(IsRefused(ReceiveContinueLoginReward{1}));
 }
 

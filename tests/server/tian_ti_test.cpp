@@ -101,13 +101,13 @@ TEST_F(LadderTest, ChallengesAndTheCooldownAreBoughtByVipAndCrystal) {
   EXPECT_EQ(RefusalOf(player, BuyFightTimes{}), "今日天梯购买次数已用完！") << "VIP 0";
 
   player.save.VipLevel = 3;
-  player.save.ResourceMap[ResourceType::Spar] = 10;
+  player.save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR] = 10;
   EXPECT_FALSE(Serve(player, BuyFightTimes{}).refreshResult);
-  EXPECT_EQ(player.save.AmountOf(ResourceType::Spar), 10);
-  player.save.ResourceMap[ResourceType::Spar] = 1000;
+  EXPECT_EQ(player.save.AmountOf(ResourceType::mRESOURCE_TYPE_SPAR), 10);
+  player.save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR] = 1000;
   EXPECT_TRUE(Serve(player, BuyFightTimes{}).refreshResult);
   const int price = tables->Get<UserTable>().BuyTianTiTimes.At(1).Cash;
-  EXPECT_EQ(player.save.AmountOf(ResourceType::Spar), 1000 - price);
+  EXPECT_EQ(player.save.AmountOf(ResourceType::mRESOURCE_TYPE_SPAR), 1000 - price);
   const RequestRankInfo::Reply info = Serve(player, RequestRankInfo{});
   EXPECT_EQ(info.fightTimes, 0);
   EXPECT_EQ(info.resetTimes, 1);
@@ -115,7 +115,8 @@ TEST_F(LadderTest, ChallengesAndTheCooldownAreBoughtByVipAndCrystal) {
   const auto fight = Serve(player, RequestFightWithRankN{2990, Formation(), {}});
   Serve(player, SendFightResult{fight.BattleDId, false});
   EXPECT_TRUE(Serve(player, ResetCountdown{}).refreshResult);
-  EXPECT_EQ(player.save.AmountOf(ResourceType::Spar), 1000 - price - tables->Get<TianTiTable>().ClearCooldownCost());
+  EXPECT_EQ(player.save.AmountOf(ResourceType::mRESOURCE_TYPE_SPAR),
+            1000 - price - tables->Get<TianTiTable>().ClearCooldownCost());
   EXPECT_EQ(Serve(player, RequestRankInfo{}).countdown, 0);
 
   // A new day gives five again.

@@ -35,7 +35,8 @@ TEST(TrialRulesTest, ZonesOpenByTheWeekdayAndRacesAreTurnedAwayByName) {
   EXPECT_THAT(OpenTrialZones({2020, 9, 13}), ElementsAre(1, 2, 3, 4, 5));
 
   EXPECT_EQ(RaceLimitName(RefusedRaces(TrialZoneRace(4))), "虫族");
-  EXPECT_EQ(RefusedRaces(Race::Vira), (RaceButtons{{"btn_ren", Race::Ruradu}, {"btn_shen", Race::Roraved}}));
+  EXPECT_EQ(RefusedRaces(Race::CHAR_RACE_VIRA),
+            (RaceButtons{{"btn_ren", Race::CHAR_RACE_RURADU}, {"btn_shen", Race::CHAR_RACE_RORAVED}}));
   EXPECT_EQ(RaceLimitName(RefusedRaces(TrialZoneRace(3))), "人族");
   EXPECT_EQ(RaceLimitName(RefusedRaces(TrialZoneRace(5))), "神族");
   EXPECT_EQ(RaceLimitName(RefusedRaces(TrialZoneRace(2))), "");

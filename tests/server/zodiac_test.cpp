@@ -69,8 +69,8 @@ TEST_F(ZodiacTest, StarsAreWonInOrderAndTheLastOneOpensTheNextConstellationAndIt
   EXPECT_EQ(won.assess, 9);
   EXPECT_EQ(won.fightLost, 0);
   EXPECT_EQ(won.zodiacPanel, (ZodiacPanel{1, 1, 0}));
-  EXPECT_GT(won.rewardMap.AmountOf(ResourceType::ZodiacCoin), 0);
-  EXPECT_EQ(won.zodiacCoin, player.save.AmountOf(ResourceType::ZodiacCoin));
+  EXPECT_GT(won.rewardMap.AmountOf(ResourceType::mRESOURCE_TYPE_XINGSHI), 0);
+  EXPECT_EQ(won.zodiacCoin, player.save.AmountOf(ResourceType::mRESOURCE_TYPE_XINGSHI));
   EXPECT_EQ(won.constellation->history_score->at(1).bestScore, 9);
   EXPECT_FALSE(won.data);
   EXPECT_EQ(player.save.PlanetArray.zodiac.at(1).at(101), 9) << "the star records hold the score";
@@ -106,7 +106,7 @@ TEST_F(ZodiacTest, AClearedConstellationCompletesItsAchievement) {
 
 TEST_F(ZodiacTest, ABoughtGoodIsABuffOfTheClimbAndNoItem) {
   Player player = NewPlayer();
-  player.save.ResourceMap[ResourceType::ZodiacCoin] = 500;
+  player.save.ResourceMap[ResourceType::mRESOURCE_TYPE_XINGSHI] = 500;
   const ShopSaveData& shop = player.save.Shop.at(ShopType::Zodiac);
   const auto& [index, slot] = *shop.SellStatusList.begin();
   const GoodsRow& goods = tables->Get<SellTable>().Zodiac.At(slot.infoIndex);
@@ -114,7 +114,7 @@ TEST_F(ZodiacTest, ABoughtGoodIsABuffOfTheClimbAndNoItem) {
 
   Serve(player, msg::shop::Buy{ShopType::Zodiac, index});
   EXPECT_EQ(player.save.Bag(), bag);
-  EXPECT_EQ(player.save.AmountOf(ResourceType::ZodiacCoin), 500 - goods.Value);
+  EXPECT_EQ(player.save.AmountOf(ResourceType::mRESOURCE_TYPE_XINGSHI), 500 - goods.Value);
   const auto constellation = Serve(player, GetConstellationUserData{1}).constellation;
   ASSERT_TRUE(constellation && constellation->buffMap);
   const int effect = *tables->Get<ItemTable>().Item.At(goods.ItemType).Effect;
@@ -124,7 +124,7 @@ TEST_F(ZodiacTest, ABoughtGoodIsABuffOfTheClimbAndNoItem) {
 
 TEST_F(ZodiacTest, MondayStartsTheClimbOverAndAMasteredStarIsSkipped) {
   Player player = NewPlayer();
-  player.save.ResourceMap[ResourceType::ZodiacCoin] = 500;
+  player.save.ResourceMap[ResourceType::mRESOURCE_TYPE_XINGSHI] = 500;
   Serve(player, msg::shop::Buy{ShopType::Zodiac, player.save.Shop.at(ShopType::Zodiac).SellStatusList.begin()->first});
   Fight(player, 1, 1);
   Fight(player, 1, 2, 3);
@@ -143,7 +143,7 @@ TEST_F(ZodiacTest, MondayStartsTheClimbOverAndAMasteredStarIsSkipped) {
   const auto skipped = Serve(player, SetZodiacUserData{1, 1, std::nullopt});
   EXPECT_EQ(skipped.assess, 9);
   EXPECT_FALSE(skipped.fightLost.value_or(0));
-  EXPECT_GT(skipped.rewardMap.AmountOf(ResourceType::ZodiacCoin), 0) << "paid as a win";
+  EXPECT_GT(skipped.rewardMap.AmountOf(ResourceType::mRESOURCE_TYPE_XINGSHI), 0) << "paid as a win";
   EXPECT_EQ(RefusalOf(player, SetZodiacUserData{1, 2, std::nullopt}), "尚未达到9星评分，您还不能跳过本关卡！");
 }
 
@@ -153,16 +153,17 @@ TEST_F(ZodiacTest, AResetNeedsTheVipPrivilegeCrystalAndAResetLeft) {
   EXPECT_EQ(RefusalOf(player, RefreshZodiacProgress{}), "VIP等级不足");
 
   player.save.VipLevel = 4;
-  player.save.ResourceMap[ResourceType::Spar] = 10;
+  player.save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR] = 10;
   const auto poor = Serve(player, RefreshZodiacProgress{});
   EXPECT_FALSE(poor.refreshResult);
   EXPECT_EQ(poor.zodiacPanel, (ZodiacPanel{1, 1, 0}));
 
-  player.save.ResourceMap[ResourceType::Spar] = 1000;
+  player.save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR] = 1000;
   const auto reset = Serve(player, RefreshZodiacProgress{});
   EXPECT_TRUE(reset.refreshResult);
   EXPECT_EQ(reset.zodiacPanel, (ZodiacPanel{1, 0, 1}));
-  EXPECT_EQ(player.save.AmountOf(ResourceType::Spar), 1000 - tables->Get<ZodiacTable>().GetRefreshCost());
+  EXPECT_EQ(player.save.AmountOf(ResourceType::mRESOURCE_TYPE_SPAR),
+            1000 - tables->Get<ZodiacTable>().GetRefreshCost());
   EXPECT_FALSE(Serve(player, RefreshZodiacProgress{}).refreshResult) << "one a week";
   EXPECT_EQ(Serve(player, GetZodiacPanelUserData{}).zodiacPanel, (ZodiacPanel{1, 0, 1}));
 }

@@ -69,9 +69,10 @@ Career::Career(const Tables& tables, int64_t userId) : tables_(tables) {
 TROOP::TroopData Career::GetFleet() const { return DrawUp(tables_, player_->save, kRoster); }
 
 void Career::Win(int planetId, const std::vector<int>& aliveList, const std::vector<int>& deadList) {
-  handlers_.Serve(msg::chart_task::SendFightStart{ChartTag::Normal, planetId}, *player_);
-  handlers_.Serve(msg::chart_task::SendFightResult{ChartTag::Normal, planetId, true, aliveList, deadList}, *player_);
-  for (const auto& [typeId, count] : dropsOf(tables_, ChartTag::Normal, planetId)) sources_[typeId] = planetId;
+  handlers_.Serve(msg::chart_task::SendFightStart{ChartTag::TAG_NORMAL, planetId}, *player_);
+  handlers_.Serve(msg::chart_task::SendFightResult{ChartTag::TAG_NORMAL, planetId, true, aliveList, deadList},
+                  *player_);
+  for (const auto& [typeId, count] : dropsOf(tables_, ChartTag::TAG_NORMAL, planetId)) sources_[typeId] = planetId;
   lastWon_ = planetId;
   ++battles_;
 }
@@ -82,7 +83,7 @@ void Career::PrepareFor(int planetId) {
   const int wantedLevel = chart.Chapter.At(chapterId).LevelLimit;
   while (player_->save.Level < wantedLevel) spendDay(chapterId, wantedLevel);
   // It waits for as much energy as the battle takes.
-  player_->save.Energy = TermsOf(tables_, ChartTag::Normal, planetId).energy;
+  player_->save.Energy = TermsOf(tables_, ChartTag::TAG_NORMAL, planetId).energy;
   train();
 }
 
@@ -106,9 +107,9 @@ void Career::spendDay(int chapterId, int wantedLevel) {
     if (sitting == 0) save.Energy = daysEnergy;
     const int energyToKeep = daysEnergy * (sittings - 1 - sitting) / sittings;
     farmPieces(chapterId - 2, energyToKeep + std::max(save.Energy - energyToKeep, 0) / 2);
-    const int energyOfABattle = TermsOf(tables_, ChartTag::Normal, lastWon_).energy;
+    const int energyOfABattle = TermsOf(tables_, ChartTag::TAG_NORMAL, lastWon_).energy;
     while (save.Level < wantedLevel && save.Energy - energyOfABattle >= energyToKeep) {
-      farm(ChartTag::Normal, findPlanetForEquipment().value_or(lastWon_));
+      farm(ChartTag::TAG_NORMAL, findPlanetForEquipment().value_or(lastWon_));
       for (const int typeId : listHeroes()) equip(save.Role.at(typeId));
     }
     train();
@@ -192,7 +193,7 @@ void Career::farm(ChartTag tag, int planetId) {
   const PlanetTerms terms = TermsOf(tables_, tag, planetId);
   ++battles_;
   PayEnergy(*player_, terms.energy);
-  Tally(*player_, tag == ChartTag::Ace ? Deed::WinAcePlanet : Deed::WinNormalPlanet);
+  Tally(*player_, tag == ChartTag::TAG_ACE ? Deed::WinAcePlanet : Deed::WinNormalPlanet);
   Grant(*player_, {.teamExp = terms.playerExp});
   Grant(*player_, DrawDrops(*player_, tag, planetId, false));
   for (const int typeId : listHeroes()) GrantRoleExp(*player_, player_->save.Role.at(typeId), terms.heroExp);
@@ -297,7 +298,7 @@ void Career::raiseSkills(int64_t reserve) {
         if (role.SkillGrades.try_emplace(skillId, 1).first->second != grade || grade >= role.Level) continue;
         const int64_t price = GetSkillGradeupRequirement(tables_, role, skillId).value();
         if (save.SkillPoint < 1) return;
-        if (save.AmountOf(ResourceType::Gas) - price < reserve) return;
+        if (save.AmountOf(ResourceType::mRESOURCE_TYPE_GAS) - price < reserve) return;
         handlers_.Serve(msg::role::SkillUp{typeId, skillId, price}, *player_);
       }
     }
@@ -318,7 +319,7 @@ void Career::enchant(int64_t reserve) {
       if (materials.empty()) return;
       if (MissingFumoPoints(tables_, piece) <= 0) continue;
       const std::optional<FumoQuote> quote = QuoteFumo(tables_, piece, materials);
-      if (!quote || save.AmountOf(ResourceType::Gas) - quote->gold < reserve) return;
+      if (!quote || save.AmountOf(ResourceType::mRESOURCE_TYPE_GAS) - quote->gold < reserve) return;
       handlers_.Serve(msg::equipment::Fumo{typeId, piece.TypeId, slot, materials}, *player_);
     }
   }
@@ -326,7 +327,7 @@ void Career::enchant(int64_t reserve) {
 
 bool Career::canPay(const Requirement* cost) const {
   const UserSaveData& save = player_->save;
-  return cost && HasItems(save.Bag(), cost->item) && save.AmountOf(ResourceType::Gas) >= cost->gold;
+  return cost && HasItems(save.Bag(), cost->item) && save.AmountOf(ResourceType::mRESOURCE_TYPE_GAS) >= cost->gold;
 }
 
 std::vector<int> Career::listHeroes() const {

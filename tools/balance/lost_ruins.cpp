@@ -24,7 +24,8 @@ RuinsRecord FightRuinsRank(const TROOP::TroopData& fleet, int level, int rank, i
   RuinsRecord record;
   for (const BattleId& battleId : RuinsBattlesOf(level, rank)) {
     for (int seed = 1; seed <= seeds; ++seed) {
-      const Debrief debrief = Fly(fleet, {.seed = seed, .battleId = battleId, .configId = BattleConfigId::Colony});
+      const Debrief debrief =
+          Fly(fleet, {.seed = seed, .battleId = battleId, .configId = BattleConfigId::BATTLE_CONFIG_COLONY});
       ++record.fought;
       record.won += debrief.won;
       record.healthLost += debrief.healthLost;

@@ -9,13 +9,13 @@
 namespace tormelix::balance {
 
 struct Sortie {
-  ChartTag tag = ChartTag::Normal;
+  ChartTag tag = ChartTag::TAG_NORMAL;
   int planetId = 0;
   int64_t seed = 1;
   bool autoFight = true;  // Otherwise no manual skill is ever cast.
   // A mode's battle in place of the planet's.
   std::optional<BattleId> battleId = {};
-  BattleConfigId configId = BattleConfigId::Chart;
+  BattleConfigId configId = BattleConfigId::BATTLE_CONFIG_CHART;
   // Skill and grade, that the mode gives the whole fleet, as the zodiac's buffs do.
   std::vector<std::pair<int, int>> fleetSkills = {};
 };

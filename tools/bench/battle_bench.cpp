@@ -29,7 +29,8 @@ TroopRef army(int spacing, int share, int firstTeam) {
   }
   RoleMap roles;
   for (int cell = 1 + share; cell <= kFullGrid; cell += spacing) {
-    const std::vector<BattleRoleRef>& pool = recruits[cell <= GRID::kFloorCells ? Floor::Ground : Floor::Air];
+    const std::vector<BattleRoleRef>& pool =
+        recruits[cell <= GRID::kFloorCells ? Floor::FLOOR_GROUND : Floor::FLOOR_AIR];
     roles[cell] = pool[cell % pool.size()];
   }
   return TROOP::Create({TEAM::Create(roles)}, {SKILL::CreateVirtualSkill(51002, 50)});

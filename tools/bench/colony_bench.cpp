@@ -32,7 +32,7 @@ void colony_difficulty(benchmark::State& state) {
       for (int seed = 1; seed <= kSeeds; ++seed) {
         const Debrief debrief = Fly(fleet, {.seed = seed * planetId,
                                             .battleId = colony.NPC.At(planetId).BattleId,
-                                            .configId = BattleConfigId::Colony});
+                                            .configId = BattleConfigId::BATTLE_CONFIG_COLONY});
         won += debrief.won;
         walkovers += debrief.won && debrief.healthLost < 0.05;
         seconds += debrief.seconds;

@@ -59,15 +59,15 @@ ChapterReport measure(const Fleets& fleets, int chapterId) {
   const std::vector<int> planets = planetsOfChapter(chapterId);
   const int last = planets.back();
   ChapterReport report;
-  for (const int planetId : planets) report.normal.Add(Fly(fleets.at(planetId), {ChartTag::Normal, planetId}));
+  for (const int planetId : planets) report.normal.Add(Fly(fleets.at(planetId), {ChartTag::TAG_NORMAL, planetId}));
 
   if (chapterId > kChaptersBehind) {
     const TROOP::TroopData& outgrown = fleets.at(planetsOfChapter(chapterId - kChaptersBehind).back());
-    for (int seed = 1; seed <= kGateTries; ++seed) report.gate.Add(Fly(outgrown, {ChartTag::Normal, last, seed}));
+    for (int seed = 1; seed <= kGateTries; ++seed) report.gate.Add(Fly(outgrown, {ChartTag::TAG_NORMAL, last, seed}));
   }
 
   const TROOP::TroopData& grown = fleets.at(GImport<ChartTable>().GetNextProgress(last).value_or(last));
-  for (size_t i = 0; i < planets.size(); i += kAceStride) report.ace.Add(Fly(grown, {ChartTag::Ace, planets[i]}));
+  for (size_t i = 0; i < planets.size(); i += kAceStride) report.ace.Add(Fly(grown, {ChartTag::TAG_ACE, planets[i]}));
   return report;
 }
 
@@ -128,7 +128,7 @@ void first_chapter_tension(benchmark::State& state) {
       Score planet;
       double least = 1e9, most = 0;
       for (int seed = 1; seed <= kTries; ++seed) {
-        const Debrief debrief = Fly(fleet, {ChartTag::Normal, planetId, seed});
+        const Debrief debrief = Fly(fleet, {ChartTag::TAG_NORMAL, planetId, seed});
         planet.Add(debrief);
         score.Add(debrief);
         least = std::min(least, debrief.seconds);

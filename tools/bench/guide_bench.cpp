@@ -58,8 +58,8 @@ bool claimsAReward(server::Context& player) { return IsAchievementCanReceive(pla
 bool ownsMedic(server::Context& player) { return owns(player, kMedic); }
 // Energy comes back with time: what the lesson needs is an Ace planet open to the player.
 bool startsAce(server::Context& player) {
-  player.save.Energy = server::TermsOf(player.tables, ChartTag::Ace, 10101).energy;
-  return tries(player, msg::chart_task::SendFightStart{ChartTag::Ace, 10101});
+  player.save.Energy = server::TermsOf(player.tables, ChartTag::TAG_ACE, 10101).energy;
+  return tries(player, msg::chart_task::SendFightStart{ChartTag::TAG_ACE, 10101});
 }
 bool ownsPriestess(server::Context& player) { return owns(player, kPriestess); }
 

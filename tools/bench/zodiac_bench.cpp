@@ -88,7 +88,7 @@ void zodiac_difficulty(benchmark::State& state) {
         const ZodiacStarRow& star = *zodiac.FindStar(constellation, index);
         const TROOP::TroopData& fleet = fleetOfLevel(fleets, enemyLevel(star));
         fleetLevel += meanLevel(fleet);
-        const Sortie sortie{.seed = index, .battleId = star.BattleID, .configId = BattleConfigId::Zodiac};
+        const Sortie sortie{.seed = index, .battleId = star.BattleID, .configId = BattleConfigId::BATTLE_CONFIG_ZODIAC};
         wonUnbuffed += Fly(fleet, sortie).won;
         Sortie climbed = sortie;
         climbed.fleetSkills = buffs.GetSkillExtMap();

@@ -23,7 +23,7 @@ constexpr int kEnergy = 10'000'000;
 constexpr int64_t kOfEachCurrency = 5'000'000;
 
 void conquer(const ChartTable& chart, UserSaveData& save, int nextPlanetId,
-             std::initializer_list<ChartTag> tags = {ChartTag::Normal, ChartTag::Ace}) {
+             std::initializer_list<ChartTag> tags = {ChartTag::TAG_NORMAL, ChartTag::TAG_ACE}) {
   ChartTracks tracks = save.Chart();
   for (const ChartTag tag : tags) {
     for (const auto& [planetId, row] : chart.Planet) {
@@ -94,13 +94,13 @@ void readyForLesson(server::Context& player, const LessonStart& start) {
   const NewbieGuideTable& guide = player.tables.Get<NewbieGuideTable>();
   const int lessonLevel = comesBefore(guide, start.lesson, "ArrangeNewYiLiaoJi") ? kLessonLevel : kAirCellLevel;
   save.Level = std::max({save.Level, lessonLevel, chapter ? chart.Chapter.At(*chapter).LevelLimit : 0});
-  conquer(chart, save, start.nextPlanetId, {ChartTag::Normal});
+  conquer(chart, save, start.nextPlanetId, {ChartTag::TAG_NORMAL});
   for (const auto& [planetId, row] : chart.Planet) {
     if (planetId < start.nextPlanetId) server::NoteFirstWin(player, planetId);
   }
   if (start.isResumed) save.OptionalGuideEventName = start.lesson;
 
-  TypedRewardMap kit{.resource = {{ResourceType::Gas, kLessonGas}}};
+  TypedRewardMap kit{.resource = {{ResourceType::mRESOURCE_TYPE_GAS, kLessonGas}}};
   for (const int item : kExpItems) kit.item[item] = kOfEachExpItem;
   server::Grant(player, kit);
   // The sniper's own lesson may follow a win of its planet only while he is not yet in the fleet.
@@ -129,7 +129,8 @@ void MakeVeteran(server::Context& player, int level, int nextPlanetId) {
   save.Exp = 0;
   save.VipLevel = kVipLevel;
   save.Energy = kEnergy;
-  save.ResourceMap[ResourceType::Gas] = save.ResourceMap[ResourceType::Spar] = kOfEachCurrency;
+  save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS] = save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR] =
+      kOfEachCurrency;
   conquer(player.tables.Get<ChartTable>(), save, nextPlanetId);
 
   const ItemTable& items = player.tables.Get<ItemTable>();

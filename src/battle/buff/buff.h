@@ -12,8 +12,8 @@
 namespace tormelix::BUFF {
 
 namespace MODE {
-inline constexpr BuffMode DATA = BuffMode::Data;
-inline constexpr BuffMode TRIG = BuffMode::Trigger;
+using BuffMode::DATA;
+using BuffMode::TRIG;
 }  // namespace MODE
 
 namespace STATUS {

@@ -24,9 +24,9 @@ struct RaceAttributes {
 
 std::optional<RaceAttributes> raceAttributesOf(const Entity& entity) {
   switch (entity.GetRace()) {
-    case Race::Ruradu: return RaceAttributes{Attribute::RaceAttAddRuradu, Attribute::RaceAttDefRuradu};
-    case Race::Vira: return RaceAttributes{Attribute::RaceAttAddVira, Attribute::RaceAttDefVira};
-    case Race::Roraved: return RaceAttributes{Attribute::RaceAttAddRoraved, Attribute::RaceAttDefRoraved};
+    case Race::CHAR_RACE_RURADU: return RaceAttributes{Attribute::RaceAttAddRuradu, Attribute::RaceAttDefRuradu};
+    case Race::CHAR_RACE_VIRA: return RaceAttributes{Attribute::RaceAttAddVira, Attribute::RaceAttDefVira};
+    case Race::CHAR_RACE_RORAVED: return RaceAttributes{Attribute::RaceAttAddRoraved, Attribute::RaceAttDefRoraved};
     default: return std::nullopt;
   }
 }

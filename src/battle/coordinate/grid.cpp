@@ -20,7 +20,7 @@ clsGrid Create(double column, double row, double floor, const Vector3& capacity)
 
 clsGrid CreateByIndex(int index, const Vector3& capacity) {
   const Cell cell = Cell::At(index);
-  const int floor = cell.floor == Floor::Air ? 1 : 0;
+  const int floor = cell.floor == Floor::FLOOR_AIR ? 1 : 0;
   const double column = cell.column + floor * CONFIG::GetFightInfo().airforceBackColumns.Value;
   return clsGrid(index, column, cell.row, floor, capacity);
 }

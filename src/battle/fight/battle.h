@@ -20,14 +20,14 @@ namespace tormelix::BATTLE {
 
 class BattleScene;
 
-inline constexpr BattleConfigId BATTLE_CONFIG_DEV = BattleConfigId::Dev;
-inline constexpr BattleConfigId BATTLE_CONFIG_CHART = BattleConfigId::Chart;
-inline constexpr BattleConfigId BATTLE_CONFIG_TIANTI = BattleConfigId::Tianti;
-inline constexpr BattleConfigId BATTLE_CONFIG_COLONY = BattleConfigId::Colony;
-inline constexpr BattleConfigId BATTLE_CONFIG_TRIAL = BattleConfigId::Trial;
-inline constexpr BattleConfigId BATTLE_CONFIG_DIPPER = BattleConfigId::Dipper;
-inline constexpr BattleConfigId BATTLE_CONFIG_ZODIAC = BattleConfigId::Zodiac;
-inline constexpr BattleConfigId BATTLE_CONFIG_BLACKHOLE = BattleConfigId::BlackHole;
+using BattleConfigId::BATTLE_CONFIG_BLACKHOLE;
+using BattleConfigId::BATTLE_CONFIG_CHART;
+using BattleConfigId::BATTLE_CONFIG_COLONY;
+using BattleConfigId::BATTLE_CONFIG_DEV;
+using BattleConfigId::BATTLE_CONFIG_DIPPER;
+using BattleConfigId::BATTLE_CONFIG_TIANTI;
+using BattleConfigId::BATTLE_CONFIG_TRIAL;
+using BattleConfigId::BATTLE_CONFIG_ZODIAC;
 
 // On the battle, after its release and the pop of its scene: only the listeners of other owners hear it.
 inline constexpr EventType<BattleResult> EVENT_BATTLE_END{"EVENT_BATTLE_END"};

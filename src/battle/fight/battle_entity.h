@@ -16,19 +16,19 @@
 
 namespace tormelix::BATTLE_ENTITY {
 
-enum class EntityType { Base, Bullet, Caster, Warrior, Region };
-inline constexpr EntityType TYPE_BASE = EntityType::Base;
-inline constexpr EntityType TYPE_BULLET = EntityType::Bullet;
-inline constexpr EntityType TYPE_CASTER = EntityType::Caster;
-inline constexpr EntityType TYPE_WARRIOR = EntityType::Warrior;
-inline constexpr EntityType TYPE_REGION = EntityType::Region;
+enum class EntityType { TYPE_BASE, TYPE_BULLET, TYPE_CASTER, TYPE_WARRIOR, TYPE_REGION };
+using EntityType::TYPE_BASE;
+using EntityType::TYPE_BULLET;
+using EntityType::TYPE_CASTER;
+using EntityType::TYPE_REGION;
+using EntityType::TYPE_WARRIOR;
 
 // In the order of the shader's "param".
-enum class ShaderParam { Gray = 1, Hsv, Ice, Mirror };
-inline constexpr ShaderParam SHADER_TYPE_GRAY = ShaderParam::Gray;
-inline constexpr ShaderParam SHADER_TYPE_HSV = ShaderParam::Hsv;
-inline constexpr ShaderParam SHADER_TYPE_ICE = ShaderParam::Ice;
-inline constexpr ShaderParam SHADER_TYPE_MIRROR = ShaderParam::Mirror;
+enum class ShaderParam { SHADER_TYPE_GRAY = 1, SHADER_TYPE_HSV, SHADER_TYPE_ICE, SHADER_TYPE_MIRROR };
+using ShaderParam::SHADER_TYPE_GRAY;
+using ShaderParam::SHADER_TYPE_HSV;
+using ShaderParam::SHADER_TYPE_ICE;
+using ShaderParam::SHADER_TYPE_MIRROR;
 
 class clsBase : public clsObject, public FormulaSubject {
  public:

@@ -148,7 +148,7 @@ void clsBaseSkill::Cast(bool manual) {
 void clsBaseSkill::showBanner() {
   ReleaseAndReset(banner_);
   banner_ = BUFF::CreateScreenEffect("xingqiujinenglogo1_effect", kBannerZOrder);
-  const std::string title = fmt::format("res/publish/ui/star_skill/{}.png", row_->id);
+  const std::string title = fmt::format("publish/ui/star_skill/{}.png", row_->id);
   for (const char* bone : {"Layer3", "Layer3_Copy1", "Layer3_Copy3"}) banner_->GetSkeleton().SetBoneImage(bone, title);
   banner_->Play({.name = "play1", .onEnd = [this] {
                    ReleaseAndReset(banner_);

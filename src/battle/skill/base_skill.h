@@ -16,11 +16,11 @@
 
 namespace tormelix::SKILL {
 
-enum class Status { Stop = -1, Normal, Precast, Moving };
-inline constexpr Status STATUS_STOP = Status::Stop;
-inline constexpr Status STATUS_NORMAL = Status::Normal;
-inline constexpr Status STATUS_PRECAST = Status::Precast;  // The wind-up.
-inline constexpr Status STATUS_MOVING = Status::Moving;    // The caster is dashing.
+enum class Status { STATUS_STOP = -1, STATUS_NORMAL, STATUS_PRECAST, STATUS_MOVING };
+using Status::STATUS_MOVING;  // The caster is dashing.
+using Status::STATUS_NORMAL;
+using Status::STATUS_PRECAST;  // The wind-up.
+using Status::STATUS_STOP;
 
 // What a hit does to a caster: it only shakes, it breaks off and flinches, or nothing.
 enum class SmittenAnswer { Prevent, Pause, NoAction };

@@ -10,19 +10,19 @@
 
 namespace tormelix::SKILL {
 
-inline constexpr SkillKind TYPE_MANUAL = SkillKind::Manual;
-inline constexpr SkillKind TYPE_NORMAL = SkillKind::Normal;
-inline constexpr SkillKind TYPE_AUTO = SkillKind::Auto;
-inline constexpr SkillKind TYPE_ENTER = SkillKind::Enter;
-inline constexpr SkillKind TYPE_STAND = SkillKind::Stand;
-inline constexpr SkillKind TYPE_DEATH = SkillKind::Death;
-inline constexpr SkillKind TYPE_DAMAGE = SkillKind::Damage;
-inline constexpr SkillKind TYPE_HELP = SkillKind::Help;
-inline constexpr SkillKind TYPE_ENEMY_AMOUNT = SkillKind::EnemyAmount;
-inline constexpr SkillKind TYPE_SELF_AMOUNT = SkillKind::SelfAmount;
-inline constexpr SkillKind TYPE_ATTACK_PRE = SkillKind::AttackPre;
-inline constexpr SkillKind TYPE_ATTACK_POST = SkillKind::AttackPost;
-inline constexpr SkillKind TYPE_ATTACK_DAMAGE = SkillKind::AttackDamage;
+using SkillKind::TYPE_ATTACK_DAMAGE;
+using SkillKind::TYPE_ATTACK_POST;
+using SkillKind::TYPE_ATTACK_PRE;
+using SkillKind::TYPE_AUTO;
+using SkillKind::TYPE_DAMAGE;
+using SkillKind::TYPE_DEATH;
+using SkillKind::TYPE_ENEMY_AMOUNT;
+using SkillKind::TYPE_ENTER;
+using SkillKind::TYPE_HELP;
+using SkillKind::TYPE_MANUAL;
+using SkillKind::TYPE_NORMAL;
+using SkillKind::TYPE_SELF_AMOUNT;
+using SkillKind::TYPE_STAND;
 
 using SkillList = std::vector<SkillRef>;
 

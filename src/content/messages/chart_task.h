@@ -19,7 +19,7 @@ struct NewProgress {
 // Asks leave to fight on a planet.
 struct SendFightStart {
   static constexpr std::string_view kModule = "CHART_TASK", kAction = "GS01SendFightStart";
-  ChartTag tagType = ChartTag::Normal;
+  ChartTag tagType = ChartTag::TAG_NORMAL;
   int planetId = 0;
   TORMELIX_FIELDS(tagType, planetId)
 
@@ -33,7 +33,7 @@ struct SendFightStart {
 // Reports the battle that was started last. One that the player left is never reported.
 struct SendFightResult {
   static constexpr std::string_view kModule = "CHART_TASK", kAction = "GS01SendFightResult";
-  ChartTag tagType = ChartTag::Normal;
+  ChartTag tagType = ChartTag::TAG_NORMAL;
   int planetId = 0;
   bool win = false;
   // On a win, the role type of each of the player's warriors.
@@ -62,7 +62,7 @@ struct SendFightResult {
 // Claims the technology points for all the stars of a nebula.
 struct GetNebularReward {
   static constexpr std::string_view kModule = "CHART_TASK", kAction = "GS01GetNebularReward";
-  ChartTag tagType = ChartTag::Normal;
+  ChartTag tagType = ChartTag::TAG_NORMAL;
   int nebularId = 0;
   TORMELIX_FIELDS(tagType, nebularId)
 
@@ -82,14 +82,14 @@ struct CheckAceLeftTimes {
   using Reply = NewProgress;
 };
 
-enum class MopUpType { Once = 1, Repeated = 2 };
-inline constexpr MopUpType MOPUP_ONCE = MopUpType::Once;
-inline constexpr MopUpType MOPUP_REP = MopUpType::Repeated;
+enum class MopUpType { MOPUP_ONCE = 1, MOPUP_REP = 2 };
+using MopUpType::MOPUP_ONCE;
+using MopUpType::MOPUP_REP;
 
 // Sweeps a planet that was cleared with three stars: its rewards without its battle, for energy and a card a run.
 struct SendMopUp {
   static constexpr std::string_view kModule = "CHART_TASK", kAction = "GS01SendMopUp";
-  ChartTag tagType = ChartTag::Normal;
+  ChartTag tagType = ChartTag::TAG_NORMAL;
   int planetId = 0;
   int count = 1;
   MopUpType mopUpType = MOPUP_ONCE;

@@ -49,7 +49,7 @@ int64_t GainTimeAfterClaim(const ColonyDefenderTable& table, const ColonyOwnedDa
 double InvadeRate(const ColonyDefenderTable& table, ColonyEnemyType invader, int amt, int allAmt, int loseLimit,
                   int dayAmt, int dayLoseLimit) {
   const ColonyInvadeRateRow& row =
-      table.InvadeRate.At(invader == ColonyEnemyType::Npc ? "NpcInvadeRate" : "UserInvadeRate");
+      table.InvadeRate.At(invader == ColonyEnemyType::ENEMY_TYPE_NPC ? "NpcInvadeRate" : "UserInvadeRate");
   Datum locals[] = {amt, allAmt, loseLimit, dayAmt, dayLoseLimit};
   Evaluator evaluator;
   return NumberResult(row.InvadeRate, evaluator.Run(row.InvadeRate, locals));

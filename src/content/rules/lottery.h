@@ -13,10 +13,10 @@ namespace tormelix {
 
 struct LotteryRow;
 
-enum class LotteryMode { Normal = 1, Free = 2, TenTime = 3 };
-inline constexpr LotteryMode LOTTERY_MODE_NORMAL = LotteryMode::Normal;
-inline constexpr LotteryMode LOTTERY_MODE_FREE = LotteryMode::Free;
-inline constexpr LotteryMode LOTTERY_MODE_TEN_TIME = LotteryMode::TenTime;
+enum class LotteryMode { LOTTERY_MODE_NORMAL = 1, LOTTERY_MODE_FREE = 2, LOTTERY_MODE_TEN_TIME = 3 };
+using LotteryMode::LOTTERY_MODE_FREE;
+using LotteryMode::LOTTERY_MODE_NORMAL;
+using LotteryMode::LOTTERY_MODE_TEN_TIME;
 
 inline constexpr int kGasLotteryId = 1;
 inline constexpr int kSparLotteryId = 2;

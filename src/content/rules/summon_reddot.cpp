@@ -16,13 +16,15 @@ bool canGrow(const Tables& tables, const RoleSaveData& role, const ItemCounts& b
   return CheckStarUp(tables, role, bag) || IsFullyEquipped(tables, role) || CheckEquip(tables, role, bag);
 }
 
-bool countsForHeroList(const RoleRow& row) { return row.CharType == CharKind::Hero || row.CharRace != Race::None; }
+bool countsForHeroList(const RoleRow& row) {
+  return row.CharType == CharKind::CHAR_TYPE_HERO || row.CharRace != Race::CHAR_RACE_NIL;
+}
 
 }  // namespace
 
 bool IsCampListed(int typeId, const RoleRow& row) {
-  return (row.CharType == CharKind::Hero || row.CharType == CharKind::Normal) && typeId <= kLastListedId &&
-         std::ranges::count(kNeverListed, typeId) == 0;
+  return (row.CharType == CharKind::CHAR_TYPE_HERO || row.CharType == CharKind::CHAR_TYPE_NORMAL) &&
+         typeId <= kLastListedId && std::ranges::count(kNeverListed, typeId) == 0;
 }
 
 bool CheckCanSummon(const Requirement& requirement, const ItemCounts& bag) {

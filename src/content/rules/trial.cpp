@@ -11,7 +11,8 @@ constexpr int kRaceZoneOfWeekday[] = {0, 3, 4, 5, 3, 4, 5};
 constexpr struct {
   std::string_view button;
   Race race;
-} kRaceButtons[] = {{"btn_ren", Race::Ruradu}, {"btn_chong", Race::Vira}, {"btn_shen", Race::Roraved}};
+} kRaceButtons[] = {
+    {"btn_ren", Race::CHAR_RACE_RURADU}, {"btn_chong", Race::CHAR_RACE_VIRA}, {"btn_shen", Race::CHAR_RACE_RORAVED}};
 
 }  // namespace
 
@@ -34,7 +35,7 @@ std::vector<int> OpenTrialZones(const DateTime& localDay) {
 
 RaceButtons RefusedRaces(Race admitted) {
   RaceButtons refused;
-  if (admitted == Race::None) return refused;
+  if (admitted == Race::CHAR_RACE_NIL) return refused;
   for (const auto& [button, race] : kRaceButtons) {
     if (race != admitted) refused.emplace(button, race);
   }
@@ -42,12 +43,13 @@ RaceButtons RefusedRaces(Race admitted) {
 }
 
 std::string RaceLimitName(const RaceButtons& refused) {
-  int left = static_cast<int>(Race::Ruradu) + static_cast<int>(Race::Vira) + static_cast<int>(Race::Roraved);
+  int left = static_cast<int>(Race::CHAR_RACE_RURADU) + static_cast<int>(Race::CHAR_RACE_VIRA) +
+             static_cast<int>(Race::CHAR_RACE_RORAVED);
   for (const auto& [button, race] : refused) left -= static_cast<int>(race);
   switch (static_cast<Race>(left)) {
-    case Race::Ruradu: return "人族";
-    case Race::Vira: return "虫族";
-    case Race::Roraved: return "神族";
+    case Race::CHAR_RACE_RURADU: return "人族";
+    case Race::CHAR_RACE_VIRA: return "虫族";
+    case Race::CHAR_RACE_RORAVED: return "神族";
     default: return "";
   }
 }
@@ -59,7 +61,7 @@ std::set<Race> RacesOf(const RaceButtons& buttons) {
 }
 
 Race TrialZoneRace(int zoneId) {
-  return zoneId >= 3 && zoneId <= kTrialZoneCount ? static_cast<Race>(zoneId - 2) : Race::None;
+  return zoneId >= 3 && zoneId <= kTrialZoneCount ? static_cast<Race>(zoneId - 2) : Race::CHAR_RACE_NIL;
 }
 
 }  // namespace tormelix

@@ -24,7 +24,7 @@ int WeekdayOf(const DateTime& day);
 
 // By the name of the team set-up's race button that it dims.
 using RaceButtons = std::map<std::string, Race, std::less<>>;
-// What a place that admits only `admitted` turns away; nothing for Race::None.
+// What a place that admits only `admitted` turns away; nothing for Race::CHAR_RACE_NIL.
 RaceButtons RefusedRaces(Race admitted);
 // The race that is left when these are turned away, as the team set-up names it: "人族", "虫族", "神族", or none.
 std::string RaceLimitName(const RaceButtons& refused);

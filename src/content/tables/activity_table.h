@@ -8,7 +8,7 @@
 namespace tormelix {
 
 enum class DailyTaskType { Counter = 1, TimeWindow = 2, Vip = 3 };
-enum class ShortcutKind { Scene = 1, Window = 2 };
+enum class ShortcutKind { OPEN_WITH_NEW_SCENE = 1, OPEN_WITH_WINDOW = 2 };
 
 struct DailyTaskRow {
   std::string Name;

@@ -29,7 +29,16 @@ class BattleId {
   std::string text_;
 };
 
-enum class BattleConfigId { Dev, Chart, Tianti, Colony, Trial, Dipper, Zodiac, BlackHole };
+enum class BattleConfigId {
+  BATTLE_CONFIG_DEV,
+  BATTLE_CONFIG_CHART,
+  BATTLE_CONFIG_TIANTI,
+  BATTLE_CONFIG_COLONY,
+  BATTLE_CONFIG_TRIAL,
+  BATTLE_CONFIG_DIPPER,
+  BATTLE_CONFIG_ZODIAC,
+  BATTLE_CONFIG_BLACKHOLE
+};
 
 // The lists have an entry for each stage.
 struct BattleRow {

@@ -48,11 +48,11 @@ struct BuffValue {
 };
 
 // A data buff counts in the buffed read of its attribute; a trigger buff changes the live value at each trigger.
-enum class BuffMode { Data, Trigger };
+enum class BuffMode { DATA, TRIG };
 TORMELIX_ENUM_NAMES(BuffMode, "data", "trigger")
 
 struct BuffTypeRow {
-  BuffMode Mode = BuffMode::Data;
+  BuffMode Mode = BuffMode::DATA;
   FormulaColumn<kModifierSignature> Modifier;
 
   TORMELIX_FIELDS(Mode, Modifier)

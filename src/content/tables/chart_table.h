@@ -33,7 +33,7 @@ struct NebularRow {
   double TeamEXPCo = 1;
   TORMELIX_FIELDS(ChapterId, Name, JsonPath, UIName, Normal, Ace, NPCEXPCo, TeamEXPCo)
 
-  const NebularTrack& On(ChartTag tag) const { return tag == ChartTag::Ace ? Ace : Normal; }
+  const NebularTrack& On(ChartTag tag) const { return tag == ChartTag::TAG_ACE ? Ace : Normal; }
 };
 
 struct PlanetTrack {
@@ -53,7 +53,7 @@ struct PlanetRow {
   PlanetTrack Ace;
   TORMELIX_FIELDS(Nebular, Name, UIName, ArmatureName, LineTo, Normal, Ace)
 
-  const PlanetTrack& On(ChartTag tag) const { return tag == ChartTag::Ace ? Ace : Normal; }
+  const PlanetTrack& On(ChartTag tag) const { return tag == ChartTag::TAG_ACE ? Ace : Normal; }
 };
 
 struct ChartTable {

@@ -113,7 +113,7 @@ void RoleRow::Validate() const {
     const auto attribute = static_cast<Attribute>(static_cast<size_t>(kFirstDynaAttr) + index);
     if (!growths[index]) Fail(fmt::format("{} is missing", NameOf(attribute)));
   }
-  Assert(CharRace >= Race::None && CharRace <= Race::Roraved, "CharRace is no race");
+  Assert(CharRace >= Race::CHAR_RACE_NIL && CharRace <= Race::CHAR_RACE_RORAVED, "CharRace is no race");
 }
 
 std::optional<double> RoleRow::GetDynaAttr(Attribute attribute, const RoleRank& rank) const {

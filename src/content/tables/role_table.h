@@ -29,9 +29,9 @@ struct Footprint {
 struct RoleRow {
   std::string Name;
   std::string Desc;
-  CharKind CharType = CharKind::Normal;
-  Race CharRace = Race::None;
-  Floor AirGround = Floor::Ground;
+  CharKind CharType = CharKind::CHAR_TYPE_NORMAL;
+  Race CharRace = Race::CHAR_RACE_NIL;
+  Floor AirGround = Floor::FLOOR_GROUND;
   std::string LandAir;  // What it can attack, in words.
   int AttRange = 0;     // Shown only: its skills decide how far it reaches.
   Footprint InitCapacity;

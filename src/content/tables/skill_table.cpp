@@ -71,7 +71,7 @@ bool SkillRow::DecodeFrom(const Value& value, Decoder& decoder) {
 }
 
 void SkillRow::Validate() const {
-  Assert(isUpTo(Camp, TargetCamp::Both), "Camp must be 0, 1 or 2");
+  Assert(isUpTo(Camp, TargetCamp::CAMP_BOTH), "Camp must be 0, 1 or 2");
   Assert(isUpTo(LandAir, TargetFloor::Both), "LandAir must be 0, 1 or 2");
   Assert(isUpTo(IncludeHero, HeroFilter::Any), "IncludeHero must be 0, 1 or 2");
   Assert(!BulletTarget || BulletCurveType, "BulletTarget needs a BulletCurveType");
@@ -118,7 +118,7 @@ std::optional<double> VirtualSkillRow::GetAttr(Attribute attribute) const {
   }
 }
 
-void VirtualSkillRow::Validate() const { Assert(isUpTo(CharRace, Race::Roraved), "CharRace must be 0 to 3"); }
+void VirtualSkillRow::Validate() const { Assert(isUpTo(CharRace, Race::CHAR_RACE_RORAVED), "CharRace must be 0 to 3"); }
 
 SkillTable SkillTable::Load(const TableFile& file) {
   auto table = DecodeAs<SkillTable>(file.root, file.name);

@@ -23,19 +23,19 @@ class FormulaHost;
 // Who casts a skill, and when.
 enum class SkillKind {
   Sub = 0,  // Only a buff casts it.
-  Manual = 100,
-  Normal = 201,
-  Auto = 202,
-  Enter = 301,
-  Stand = 302,
-  Death = 303,
-  Damage = 304,
-  Help = 305,
-  EnemyAmount = 306,
-  SelfAmount = 307,
-  AttackPre = 401,
-  AttackPost = 402,
-  AttackDamage = 403,
+  TYPE_MANUAL = 100,
+  TYPE_NORMAL = 201,
+  TYPE_AUTO = 202,
+  TYPE_ENTER = 301,
+  TYPE_STAND = 302,
+  TYPE_DEATH = 303,
+  TYPE_DAMAGE = 304,
+  TYPE_HELP = 305,
+  TYPE_ENEMY_AMOUNT = 306,
+  TYPE_SELF_AMOUNT = 307,
+  TYPE_ATTACK_PRE = 401,
+  TYPE_ATTACK_POST = 402,
+  TYPE_ATTACK_DAMAGE = 403,
 };
 
 inline constexpr std::string_view kSkillLocals[] = {"grade", "A", "C"};
@@ -72,7 +72,7 @@ struct SkillRow {
   bool SmittenPreReset = true;  // A hit interrupts its wind-up.
   bool SmittenPostReset = false;
 
-  TargetCamp Camp = TargetCamp::Oppo;
+  TargetCamp Camp = TargetCamp::CAMP_OPPO;
   TargetFloor LandAir = TargetFloor::Both;
   RaceSet RaceTarget;
   HeroFilter IncludeHero = HeroFilter::Any;
@@ -145,7 +145,7 @@ struct StarSkillRow {
 struct VirtualSkillRow {
   double Attack = 0;
   double BlackTime = 0;  // Seconds for which a manual cast holds the battle.
-  Race CharRace = Race::None;
+  Race CharRace = Race::CHAR_RACE_NIL;
   double CriticalRate = 0;
   double CriticalCoef = 0;
   double RaceAttAddRoraved = 0;

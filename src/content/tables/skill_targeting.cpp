@@ -7,7 +7,7 @@
 namespace tormelix {
 namespace {
 
-constexpr Race kRaces[] = {Race::None, Race::Ruradu, Race::Vira, Race::Roraved};
+constexpr Race kRaces[] = {Race::CHAR_RACE_NIL, Race::CHAR_RACE_RURADU, Race::CHAR_RACE_VIRA, Race::CHAR_RACE_RORAVED};
 
 void validatePick(PickStrategy strategy, const PickParam& param) {
   const bool ranks = strategy == PickStrategy::AttrMost || strategy == PickStrategy::AttrLeast;

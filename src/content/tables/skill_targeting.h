@@ -13,7 +13,7 @@ class Decoder;
 class Value;
 
 // Seen from the caster; a bewitched caster has the two sides swapped.
-enum class TargetCamp { Self = 0, Oppo = 1, Both = 2 };
+enum class TargetCamp { CAMP_SELF = 0, CAMP_OPPO = 1, CAMP_BOTH = 2 };
 enum class TargetFloor { Ground = 0, Air = 1, Both = 2 };
 enum class HeroFilter { NoHeroes = 0, HeroesOnly = 1, Any = 2 };
 

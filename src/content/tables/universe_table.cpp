@@ -8,7 +8,7 @@ void UniverseRow::Validate() const { Assert(!NebularList.empty(), "a universe ne
 
 void UniverseNebularRow::Validate() const {
   Assert(RadiusB > 0, "RadiusB must be positive");
-  Assert(StarType != StarKind::Single || !StarList.empty(), "the nebula needs its star");
+  Assert(StarType != StarKind::STAR_TYPE_SINGLE || !StarList.empty(), "the nebula needs its star");
 }
 
 UniverseTable UniverseTable::Load(const TableFile& file) { return DecodeAs<UniverseTable>(file.root, file.name); }

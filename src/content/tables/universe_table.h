@@ -18,13 +18,13 @@ struct UniverseRow {
   void Validate() const;
 };
 
-enum class StarKind { Single = 1 };
+enum class StarKind { STAR_TYPE_SINGLE = 1 };
 
 struct UniverseNebularRow {
   std::string Name;
   std::vector<int> PlanetList;
   std::vector<int> StarList;
-  StarKind StarType = StarKind::Single;
+  StarKind StarType = StarKind::STAR_TYPE_SINGLE;
   double RadiusA = 0;  // The half-axes of the orbit.
   double RadiusB = 0;
   double Rotation = 0;  // Of the orbit on the screen, in degrees.

@@ -1,6 +1,6 @@
 // How a screen outside the campaign sends the player to one of its planets, for an item that drops there.
 //
-//   FEATURES::Open(kCampaignTrip, ChartTag::Normal, 10104, MainItem{.item = 2001, .num = 3});
+//   FEATURES::Open(kCampaignTrip, ChartTag::TAG_NORMAL, 10104, MainItem{.item = 2001, .num = 3});
 #pragma once
 
 #include "screens/battle/sweep/mop_up_result_window.h"

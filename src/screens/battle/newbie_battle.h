@@ -12,6 +12,6 @@ inline constexpr int FIRST_BATTLE_FIGHT_BG_MAP_1 = 1041;
 inline constexpr int FIRST_BATTLE_FIGHT_BG_MAP_2 = 1041;
 
 // With the campaign's configuration unless told otherwise.
-void NewbieBattleTest(BattleConfigId battleConfig = BattleConfigId::Chart);
+void NewbieBattleTest(BattleConfigId battleConfig = BattleConfigId::BATTLE_CONFIG_CHART);
 
 }  // namespace tormelix::NEWBIE

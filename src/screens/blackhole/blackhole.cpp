@@ -33,8 +33,8 @@ struct Drift {
   std::string_view image;
   double vx, vy;
 };
-constexpr Drift kBackgrounds[] = {{"res/publish/ui/black_hole/bg_sky.png", -30, 15},
-                                  {"res/publish/ui/black_hole/bg_star.png", -60, 30}};
+constexpr Drift kBackgrounds[] = {{"publish/ui/black_hole/bg_sky.png", -30, 15},
+                                  {"publish/ui/black_hole/bg_star.png", -60, 30}};
 
 const BlackHoleTable& table() { return GImport<BlackHoleTable>(); }
 

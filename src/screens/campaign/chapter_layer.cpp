@@ -25,7 +25,7 @@ struct TrackTab {
   ChartTag tag;
   std::string_view button;
 };
-constexpr TrackTab kTabs[] = {{ChartTag::Normal, "title_panel.btn_pt"}, {ChartTag::Ace, "title_panel.btn_jy"}};
+constexpr TrackTab kTabs[] = {{ChartTag::TAG_NORMAL, "title_panel.btn_pt"}, {ChartTag::TAG_ACE, "title_panel.btn_jy"}};
 
 // The guide's steps wait for the fade into the scene, and for the zoom into a nebula.
 constexpr double kPagerHookDelay = 0.5;
@@ -39,7 +39,7 @@ constexpr GuideStepName kNebulaHooks[] = {
     GUIDE_STEP::FifthBattle_4, GUIDE_STEP::ArrangeJujishou_3, GUIDE_STEP::SetStarSkill_3, GUIDE_STEP::StartHeroic_5,
     GUIDE_STEP::StartHeroic_2, GUIDE_STEP::ArrangeFuwen_3};
 
-std::string tabNameOf(ChartTag tag) { return tag == ChartTag::Ace ? "Ace" : "Normal"; }
+std::string tabNameOf(ChartTag tag) { return tag == ChartTag::TAG_ACE ? "Ace" : "Normal"; }
 
 double offsetOf(int chapterId) { return (chapterId - 1) * itemWidth; }
 
@@ -56,7 +56,7 @@ clsChapterLayer::clsChapterLayer(SCENE::clsScene& parent, FEATURES::BackCb backC
     : clsUIBase({.jsonPath = "publish/ui_paotu_panel.json", .parent = &parent.GetCProto()}),
       parent_(parent),
       backCb_(std::move(backCb)),
-      tagType_(canShow(tagType, 1) ? tagType : ChartTag::Normal) {}
+      tagType_(canShow(tagType, 1) ? tagType : ChartTag::TAG_NORMAL) {}
 
 void clsChapterLayer::Init() {
   clsUIBase::Init();
@@ -139,11 +139,11 @@ void clsChapterLayer::activateTab(ChartTag tagType) {
   const int last = highestOpenChapter(CHART::GetProgressChapter(tagType));
   scrollView().SetContentSize({last * itemWidth, itemHeight});
   jumpToIdx(std::min(last, curChapter()));
-  if (tagType == ChartTag::Ace) HOOK::DoStep(GUIDE_STEP::StartHeroic_8);
+  if (tagType == ChartTag::TAG_ACE) HOOK::DoStep(GUIDE_STEP::StartHeroic_8);
 }
 
 void clsChapterLayer::updateTabButtons() {
-  for (const auto& [tag, button] : kTabs) SetVisible(button, CHART::GetProgressChapter(ChartTag::Ace) > 0);
+  for (const auto& [tag, button] : kTabs) SetVisible(button, CHART::GetProgressChapter(ChartTag::TAG_ACE) > 0);
 }
 
 void clsChapterLayer::UpdateTitleByChapterId(int chapterId, ChartTag tagType) {
@@ -154,8 +154,8 @@ void clsChapterLayer::UpdateTitleByChapterId(int chapterId, ChartTag tagType) {
 void clsChapterLayer::updateBtnStatus() {
   const int chapterId = curChapter();
   if (!GetChapterObjByIdx(chapterId)) return;
-  const bool aceWaits = tagType_ == ChartTag::Ace && CHART::IsAceWaitingForNormal(chapterId) &&
-                        GetChart().GetNextProgress(CHART::GetProgress(ChartTag::Normal));
+  const bool aceWaits = tagType_ == ChartTag::TAG_ACE && CHART::IsAceWaitingForNormal(chapterId) &&
+                        GetChart().GetNextProgress(CHART::GetProgress(ChartTag::TAG_NORMAL));
   UpdateTitleByChapterId(chapterId, tagType_);
   SetUsable("btn_left", chapterId > 1);
   SetUsable("btn_right", chapterId < CHART::GetProgressChapter(tagType_) || aceWaits);
@@ -244,7 +244,7 @@ void clsChapterLayer::moveToNext() {
   const int next = curChapter() + 1;
   if (dynamicAddWidget(next)) return moveToIdx(next, SCROLL_DURATION);
   if (!GetChart().Chapter.contains(next)) return;
-  if (tagType_ == ChartTag::Ace) {
+  if (tagType_ == ChartTag::TAG_ACE) {
     if (CHART::IsAceWaitingForNormal(curChapter())) CHART::ShowAceTip();
   } else if (!CHART::IsChapterOpen(tagType_, next)) {
     CHART::ShowLevelTip(next);
@@ -266,8 +266,8 @@ void Init() {
   const auto opener = [](ChartTag tag) {
     return [tag](SCENE::clsScene& scene, FEATURES::BackCb backCb) { Create(scene, std::move(backCb), tag); };
   };
-  FEATURES::Register(FEATURES::Mode{"CHAPTER_LAYER"}, opener(ChartTag::Normal));
-  FEATURES::Register(FEATURES::Mode{"CHAPTER_LAYER_ACE"}, opener(ChartTag::Ace));
+  FEATURES::Register(FEATURES::Mode{"CHAPTER_LAYER"}, opener(ChartTag::TAG_NORMAL));
+  FEATURES::Register(FEATURES::Mode{"CHAPTER_LAYER_ACE"}, opener(ChartTag::TAG_ACE));
 }
 
 std::shared_ptr<clsChapterLayer> Create(SCENE::clsScene& parent, FEATURES::BackCb backCb, ChartTag tagType) {

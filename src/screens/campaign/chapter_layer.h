@@ -84,7 +84,7 @@ void Init();
 
 // An open pager is left first. While the Ace track has no open chapter, the Normal one shows in its place.
 std::shared_ptr<clsChapterLayer> Create(SCENE::clsScene& parent, FEATURES::BackCb backCb,
-                                        ChartTag tagType = ChartTag::Normal);
+                                        ChartTag tagType = ChartTag::TAG_NORMAL);
 // Null when none is open.
 std::shared_ptr<clsChapterLayer> GetInstance();
 

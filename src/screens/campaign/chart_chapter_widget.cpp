@@ -47,7 +47,7 @@ bool offersNext(ChartTag tag, int nebularId) {
   if (!next) return false;
   if (CHART::IsNebularEnabled(tag, *next)) return true;
   if (!GetChart().IsLastNebularOfChapter(nebularId)) return false;
-  if (tag == ChartTag::Normal) return CHART::GetProgressChapter(tag) >= GetChart().GetChapterIdByNebularId(*next);
+  if (tag == ChartTag::TAG_NORMAL) return CHART::GetProgressChapter(tag) >= GetChart().GetChapterIdByNebularId(*next);
   return CHART::IsAceWaitingForNormal(GetChart().GetChapterIdByNebularId(nebularId)) &&
          GetChart().GetNextProgress(CHART::GetProgress(tag));
 }

@@ -67,7 +67,7 @@ void clsNebularLayer::config() {
 void clsNebularLayer::onNext() {
   const std::optional<int> next = GetChart().GetNextNebularId(nebularId_);
   if (next && CHART::IsNebularEnabled(tagType_, *next)) return DispatchEvent(EVENT_NEBULAR_LAYER_TO_NEXT);
-  if (tagType_ == ChartTag::Ace) return CHART::ShowAceTip();
+  if (tagType_ == ChartTag::TAG_ACE) return CHART::ShowAceTip();
   if (next) CHART::ShowLevelTip(GetChart().GetChapterIdByNebularId(*next));
 }
 

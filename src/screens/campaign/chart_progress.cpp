@@ -13,7 +13,8 @@ namespace {
 constexpr engine::Color kDark{80, 80, 80};
 
 bool hasNormalPassed(int chapterId) {
-  return GetProgressChapter(ChartTag::Normal) > chapterId || !GetChart().GetNextProgress(GetProgress(ChartTag::Normal));
+  return GetProgressChapter(ChartTag::TAG_NORMAL) > chapterId ||
+         !GetChart().GetNextProgress(GetProgress(ChartTag::TAG_NORMAL));
 }
 
 }  // namespace
@@ -35,7 +36,8 @@ void ApplyProgress(const std::optional<TaskSaveData>& taskSaveData) {
 bool IsChapterOpen(ChartTag tag, int chapterId) {
   const ChapterRow* chapter = GetChart().Chapter.Find(chapterId);
   if (!chapter) return true;
-  return USER::GetPlayer().GetLevel() >= chapter->LevelLimit && (tag == ChartTag::Normal || hasNormalPassed(chapterId));
+  return USER::GetPlayer().GetLevel() >= chapter->LevelLimit &&
+         (tag == ChartTag::TAG_NORMAL || hasNormalPassed(chapterId));
 }
 
 bool IsNebularEnabled(ChartTag tag, int nebularId) {
@@ -44,9 +46,9 @@ bool IsNebularEnabled(ChartTag tag, int nebularId) {
 }
 
 bool IsAceWaitingForNormal(int chapterId) {
-  const int progress = GetProgress(ChartTag::Ace);
-  return GetProgressChapter(ChartTag::Normal) <= chapterId + 1 && GetChart().IsLastPassOfChapter(progress) &&
-         getAssessStarByPlanetId(progress, ChartTag::Ace) > 0;
+  const int progress = GetProgress(ChartTag::TAG_ACE);
+  return GetProgressChapter(ChartTag::TAG_NORMAL) <= chapterId + 1 && GetChart().IsLastPassOfChapter(progress) &&
+         getAssessStarByPlanetId(progress, ChartTag::TAG_ACE) > 0;
 }
 
 void ShowLevelTip(int chapterId) {
@@ -57,12 +59,12 @@ void ShowLevelTip(int chapterId) {
 void ShowAceTip() { MSG_BOX::CreateTips("普通副本通关后才能解锁精英副本"); }
 
 std::string TitleOf(std::string_view name, ChartTag tag) {
-  return fmt::format("{}【{}】", name, tag == ChartTag::Ace ? "精英" : "普通");
+  return fmt::format("{}【{}】", name, tag == ChartTag::TAG_ACE ? "精英" : "普通");
 }
 
 void ShowTitle(engine::Widget& label, std::string_view name, ChartTag tag) {
   label.SetText(TitleOf(name, tag));
-  label.SetColor(tag == ChartTag::Ace ? ACE_COLOR : NORMAL_COLOR);
+  label.SetColor(tag == ChartTag::TAG_ACE ? ACE_COLOR : NORMAL_COLOR);
 }
 
 void SetReached(engine::Widget& button, bool reached) {

@@ -50,7 +50,7 @@ void report(std::string eventName) {
 void ReportGuidedBattle() {
   using msg::newbie::FinishedSpecificEvent;
   using msg::optional_guide::FinishedOptionalGuide;
-  switch (CHART::GetProgress(ChartTag::Normal)) {
+  switch (CHART::GetProgress(ChartTag::TAG_NORMAL)) {
     case 10101: return report<FinishedSpecificEvent>("SecondBattle");
     case 10102: return report<FinishedSpecificEvent>("ThirdBattle");
     case 10103: return report<FinishedOptionalGuide>("FourthBattle");

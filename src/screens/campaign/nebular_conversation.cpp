@@ -18,8 +18,8 @@ using TalkWindow = COMMON_TALK_WINDOW::clsNewbieTalkWindow;
 const ConversationTable& table() { return GImport<ConversationTable>(); }
 
 SpeakerKind kindOf(const RoleRow& role) {
-  if (role.CharType != CharKind::Hero) return SpeakerKind::PlainUnit;
-  return role.AirGround == Floor::Air ? SpeakerKind::AirHero : SpeakerKind::GroundHero;
+  if (role.CharType != CharKind::CHAR_TYPE_HERO) return SpeakerKind::PlainUnit;
+  return role.AirGround == Floor::FLOOR_AIR ? SpeakerKind::AirHero : SpeakerKind::GroundHero;
 }
 
 int speakerOf(const ConversationRow& line, const RoleMap& attackers) {
@@ -58,7 +58,8 @@ class Story : public std::enable_shared_from_this<Story> {
 
   void onTap(TalkWindow& window) {
     const StoryMoment moment = line_.condition_2;
-    if (const auto* next = table().GetNextValidConversation(line_, planetId_, CHART::GetProgress(ChartTag::Normal))) {
+    if (const auto* next =
+            table().GetNextValidConversation(line_, planetId_, CHART::GetProgress(ChartTag::TAG_NORMAL))) {
       line_ = *next;
       const bool isForLater = moment == StoryMoment::FirstStand && line_.condition_2 == StoryMoment::BattleWin;
       if (!isForLater) return window.Reset(shownLine());
@@ -83,7 +84,7 @@ class Story : public std::enable_shared_from_this<Story> {
 };
 
 void onPlanetBattle(ChartTag tag, int planetId, BATTLE::clsBattle& battle) {
-  if (tag == ChartTag::Ace) return;
+  if (tag == ChartTag::TAG_ACE) return;
   const ConversationRow* first = table().GetFirstPlanetConversationByPlanet(planetId);
   if (!CheckConversationForPlanet(first, planetId, CHART::GetProgress(tag))) return;
   std::make_shared<Story>(battle, planetId, *first)->Await();

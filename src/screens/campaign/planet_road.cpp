@@ -70,7 +70,7 @@ void clsPlanetRoad::CausePlanetClicked(int planetId, std::optional<MainItem> mai
   const auto open = IfAlive(this, [this, planetId, mainItem] {
     OpenStageWindow({tagType_, planetId}, mainItem, IfAlive(this, [this, planetId] { StartTeamConfig(planetId); }));
   });
-  if (tagType_ == ChartTag::Normal) return open();
+  if (tagType_ == ChartTag::TAG_NORMAL) return open();
   NETWORK::Send(CheckAceLeftTimes{planetId}, [open](const auto& reply) {
     CHART::ApplyProgress(reply.taskSaveData);
     open();

@@ -98,12 +98,12 @@ BattleId Stage::Battle() const {
 int Stage::Stars() const { return CHART::getAssessStarByPlanetId(planetId, tag); }
 
 int Stage::LeftCnt() const {
-  if (tag == ChartTag::Normal) return MOPUP_NORMAL_MAX_CNT;
+  if (tag == ChartTag::TAG_NORMAL) return MOPUP_NORMAL_MAX_CNT;
   return CHART_TASK::GetTask()->GetAceChartLeftTimes(planetId).value_or(MOPUP_ACE_MAX_CNT);
 }
 
 void OpenStageWindow(Stage stage, std::optional<MainItem> mainItem, std::function<void()> onAttack) {
-  const bool isAce = stage.tag == ChartTag::Ace;
+  const bool isAce = stage.tag == ChartTag::TAG_ACE;
   if (isAce && stage.Stars() == MOPUP_STARLEVEL && !CHART_TASK::GetTask()->GetAceChartLeftTimes(stage.planetId)) {
     GPWarn("精英副本剩余次数数据出错！");
   }

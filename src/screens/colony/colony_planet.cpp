@@ -47,11 +47,11 @@ constexpr double kWinWidthShare = 1.3;
 constexpr double kMineWidthShare = 1.2;
 constexpr double kMineDrop = 20;
 constexpr double kHookDelay = 0.2;
-constexpr std::string_view kEnemyRingBack = "res/publish/ui/colonize/jd_bg01_1.png";
-constexpr std::string_view kEnemyRingFront = "res/publish/ui/colonize/jd_bg01_2.png";
-constexpr std::string_view kOwnRingBack = "res/publish/ui/colonize/jd_bg_1.png";
-constexpr std::string_view kOwnRingFront = "res/publish/ui/colonize/jd_bg_2.png";
-constexpr std::string_view kUserMark = "res/publish/ui/colonize/img_user.png";
+constexpr std::string_view kEnemyRingBack = "publish/ui/colonize/jd_bg01_1.png";
+constexpr std::string_view kEnemyRingFront = "publish/ui/colonize/jd_bg01_2.png";
+constexpr std::string_view kOwnRingBack = "publish/ui/colonize/jd_bg_1.png";
+constexpr std::string_view kOwnRingFront = "publish/ui/colonize/jd_bg_2.png";
+constexpr std::string_view kUserMark = "publish/ui/colonize/img_user.png";
 constexpr std::string_view kCloud = "ui/colonize/cloud.png";
 constexpr int kBehind = -1;
 constexpr int kInFront = 1;
@@ -159,7 +159,7 @@ void clsPlanet::SetAsUnexploredPlanet() {
 
 void clsPlanet::SetAsNPCPlanet(int npcId, bool) {
   const ColonyNpcRow& npc = npcRow(npcId);
-  status_ = EnemyNpc;
+  status_ = PLANET_STATUS_ENEMY_NPC;
   npcId_ = npcId;
   userEnemy_.reset();
   changeOffered_ = false;
@@ -171,7 +171,7 @@ void clsPlanet::SetAsNPCPlanet(int npcId, bool) {
 }
 
 void clsPlanet::SetAsUserPlanet(const ColonyEnemyData& enemy, bool) {
-  status_ = EnemyUser;
+  status_ = PLANET_STATUS_ENEMY_USER;
   userEnemy_ = enemy;
   changeOffered_ = TIME::GetTimeNow() - enemy.invadeTime > kChangeEnemyAfter;
   clearMarks();
@@ -186,7 +186,7 @@ void clsPlanet::SetAsUserPlanet(const ColonyEnemyData& enemy, bool) {
 }
 
 void clsPlanet::SetAsOwnedPlanet(bool isNew) {
-  status_ = Owned;
+  status_ = PLANET_STATUS_OWNED;
   userEnemy_.reset();
   changeOffered_ = false;
   clearMarks();
@@ -213,9 +213,9 @@ void clsPlanet::onTap() {
     return;
   }
   clsPlanetComfirmUI::OCI oci{.InitType = *status_, .PlanetId = planetId_};
-  if (*status_ != Owned) oci.Attack = IfAlive(this, [this] { attack(); });
-  if (*status_ == EnemyNpc) oci.NPCId = npcId_;
-  if (*status_ == EnemyUser) {
+  if (*status_ != PLANET_STATUS_OWNED) oci.Attack = IfAlive(this, [this] { attack(); });
+  if (*status_ == PLANET_STATUS_ENEMY_NPC) oci.NPCId = npcId_;
+  if (*status_ == PLANET_STATUS_ENEMY_USER) {
     oci.Gold = userEnemy_->gold;
     if (changeOffered_) oci.Change = IfAlive(this, [this] { onChange(); });
   }
@@ -224,7 +224,7 @@ void clsPlanet::onTap() {
 
 void clsPlanet::attack() {
   enemyInfo_ = WINDOW_BASE::Create<COLONY_ENEMY_INFO::clsColonyEnemyInfoWindow>();
-  if (*status_ == EnemyNpc || userEnemy_->defence) return openEnemyWindow();
+  if (*status_ == PLANET_STATUS_ENEMY_NPC || userEnemy_->defence) return openEnemyWindow();
   colonyUI_.GetModel().RequestTroop(planetId_, userEnemy_->enemyId,
                                     IfAlive(this, [this](const msg::colony::RequestTroop::Reply&) {
                                       const auto entry = colonyUI_.GetModel().GetEnemyMap().find(planetId_);
@@ -236,7 +236,7 @@ void clsPlanet::attack() {
 void clsPlanet::openEnemyWindow() {
   if (!IsAlive(enemyInfo_)) return;
   const auto action = IfAlive(this, [this] { fight(); });
-  if (*status_ == EnemyNpc) {
+  if (*status_ == PLANET_STATUS_ENEMY_NPC) {
     const ColonyNpcRow& npc = npcRow(npcId_);
     enemyInfo_->OpenAsNPCEnemy({.Name = npc.Name, .Level = npc.Level, .HeadId = npc.HeadId, .BattleId = npc.BattleId},
                                action);
@@ -267,9 +267,9 @@ void clsPlanet::onConfirm(const BattleArray& battleArray, const TroopRef& troop)
   const auto disband = [troop] { troop->Release(); };
   colonyUI_.GetModel().RequestOccupyFight(
       planetId_, COLONY_MODEL::BattleArrayToTroopData(battleArray), [self = Ref(this), troop, enemy, disband] {
-        if (!IsAlive(self) || !self->status_ || *self->status_ == Owned) return disband();
+        if (!IsAlive(self) || !self->status_ || *self->status_ == PLANET_STATUS_OWNED) return disband();
         std::shared_ptr<BATTLE::clsBattle> battle;
-        if (*self->status_ == EnemyNpc) {
+        if (*self->status_ == PLANET_STATUS_ENEMY_NPC) {
           battle = BATTLE::Create(npcRow(self->npcId_).BattleId, BATTLE::BATTLE_CONFIG_COLONY, troop);
         } else {
           if (!enemy || !enemy->defence) return disband();
@@ -365,7 +365,7 @@ void clsPlanetComfirmUI::Init() {
   clsUIBase::Init();
   GUIDE_ANCHORS::Register(*this);
   const int income = planetRow(oci_.PlanetId).GoldIncome;
-  const bool owned = oci_.InitType == Owned;
+  const bool owned = oci_.InitType == PLANET_STATUS_OWNED;
   SetVisible("occupied_panel", owned);
   SetVisible("attack_panel", !owned);
   // The guide points at the attack button on the pop-up itself.
@@ -382,7 +382,7 @@ void clsPlanetComfirmUI::Init() {
     SetLabelText("occupied_panel.vip_reward.rate_vip", "{}/小时", static_cast<int64_t>(extra));
   } else {
     showRate("attack_panel", income);
-    if (oci_.InitType == EnemyNpc) {
+    if (oci_.InitType == PLANET_STATUS_ENEMY_NPC) {
       SetLabelText("attack_panel.reward", npcRow(oci_.NPCId).Reward);
     } else {
       SetLabelText("attack_panel.reward", "燃气{}", oci_.Gold.value_or(0));

@@ -394,7 +394,7 @@ void LoadUI(SCENE::clsScene& scene, std::function<void()> callback) {
 
 std::shared_ptr<clsMainPanel> GetInstance() { return clsMainPanel::FindInstance(); }
 std::shared_ptr<clsColonyUI> GetColonyInstance() { return clsColonyUI::FindInstance(); }
-std::string_view GetBackgroundImg() { return "res/publish/map/main_bg.png"; }
+std::string_view GetBackgroundImg() { return "publish/map/main_bg.png"; }
 
 void TakeNews(const msg::colony::ColonySyncData& syncData) {
   if (const auto view = GetColonyInstance()) {

@@ -10,23 +10,23 @@
 namespace tormelix::CONST_DATA {
 
 // What a refresh of the map marks.
-enum class DataType { Init = 1, OpenPlanet, NewEnemy };
-inline constexpr DataType DATA_TYPE_INIT = DataType::Init;
-inline constexpr DataType DATA_TYPE_OPEN_PLANET = DataType::OpenPlanet;
-inline constexpr DataType DATA_TYPE_NEW_ENEMY = DataType::NewEnemy;
+enum class DataType { DATA_TYPE_INIT = 1, DATA_TYPE_OPEN_PLANET, DATA_TYPE_NEW_ENEMY };
+using DataType::DATA_TYPE_INIT;
+using DataType::DATA_TYPE_NEW_ENEMY;
+using DataType::DATA_TYPE_OPEN_PLANET;
 
-inline constexpr ColonyEnemyType ENEMY_TYPE_NPC = ColonyEnemyType::Npc;
-inline constexpr ColonyEnemyType ENEMY_TYPE_USER = ColonyEnemyType::User;
+using ColonyEnemyType::ENEMY_TYPE_NPC;
+using ColonyEnemyType::ENEMY_TYPE_USER;
 
 // An unexplored planet has none.
-enum class PlanetStatus { Owned = 1, EnemyNpc, EnemyUser };
-inline constexpr PlanetStatus PLANET_STATUS_OWNED = PlanetStatus::Owned;
-inline constexpr PlanetStatus PLANET_STATUS_ENEMY_NPC = PlanetStatus::EnemyNpc;
-inline constexpr PlanetStatus PLANET_STATUS_ENEMY_USER = PlanetStatus::EnemyUser;
+enum class PlanetStatus { PLANET_STATUS_OWNED = 1, PLANET_STATUS_ENEMY_NPC, PLANET_STATUS_ENEMY_USER };
+using PlanetStatus::PLANET_STATUS_ENEMY_NPC;
+using PlanetStatus::PLANET_STATUS_ENEMY_USER;
+using PlanetStatus::PLANET_STATUS_OWNED;
 
-inline constexpr ColonyInfoType INFO_TYPE_ENEMY_NPC = ColonyInfoType::EnemyNpc;
-inline constexpr ColonyInfoType INFO_TYPE_ENEMY_USER = ColonyInfoType::EnemyUser;
-inline constexpr ColonyInfoType INFO_TYPE_MAIN_ATTACK = ColonyInfoType::MainAttack;
+using ColonyInfoType::INFO_TYPE_ENEMY_NPC;
+using ColonyInfoType::INFO_TYPE_ENEMY_USER;
+using ColonyInfoType::INFO_TYPE_MAIN_ATTACK;
 inline constexpr int INFO_STATUS_NEW = kColonyInfoStatusNew;
 
 // The star map, and the grid of planets over it. The table's cells agree with these.

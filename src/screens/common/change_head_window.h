@@ -5,9 +5,9 @@
 
 namespace tormelix::USER_CHANGEHEAD_WINDOW {
 
-enum class PhotoType { Circle = 1, Rect };
-inline constexpr PhotoType PHOTO_CIRCLE = PhotoType::Circle;
-inline constexpr PhotoType PHOTO_RECT = PhotoType::Rect;
+enum class PhotoType { PHOTO_CIRCLE = 1, PHOTO_RECT };
+using PhotoType::PHOTO_CIRCLE;
+using PhotoType::PHOTO_RECT;
 
 // Dispatched on the player when a head has been chosen.
 inline constexpr EventType<> EVNET_CLOSE_CHANGEHEAD_WINDOW{"EVNET_CLOSE_CHANGEHEAD_WINDOW"};

@@ -8,7 +8,7 @@ void clsWindow::Append(std::string key, std::string label, std::string defaultTe
 
 void clsWindow::AddRows() {
   for (const Input& input : inputList_) {
-    const auto row = New<UI_BASE::clsUIBase>({.jsonPath = "res/publish/ui_prompt_select_list.json"});
+    const auto row = New<UI_BASE::clsUIBase>({.jsonPath = "publish/ui_prompt_select_list.json"});
     row->SetLabelText("text", input.label);
     row->SetLabelText("edit", input.defaultText);
     AddRow(row).SetName(input.key);

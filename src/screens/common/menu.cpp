@@ -13,7 +13,7 @@ constexpr double kMaxListHeight = 480;
 }  // namespace
 
 ListWindow::ListWindow(std::string title)
-    : clsWindowBase({.jsonPath = "res/publish/ui_prompt_select_panel.json",
+    : clsWindowBase({.jsonPath = "publish/ui_prompt_select_panel.json",
                      .OpenType = WINDOW_BASE::OPEN_SCALE,
                      .CloseType = WINDOW_BASE::CLOSE_SCALE,
                      .AutoClose = true}),

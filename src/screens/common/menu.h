@@ -12,7 +12,7 @@ namespace tormelix::MENU {
 // One option's row.
 class clsButton : public UI_BASE::clsUIBase {
  public:
-  clsButton() : clsUIBase({.jsonPath = "res/publish/ui_prompt_select_button.json"}) {}
+  clsButton() : clsUIBase({.jsonPath = "publish/ui_prompt_select_button.json"}) {}
 
   void SetText(std::string_view text) { SetLabelText("btn_desc.text", text); }
   void SetFunc(std::function<void()> func) { SetBtnClickedCB("btn_desc", std::move(func)); }

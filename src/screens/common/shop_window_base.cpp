@@ -252,7 +252,7 @@ void clsShopWindowBase::onRefreshClicked() {
   MSG_BOX::CreateModalMsgBox({.btn = MSG_BOX::BTN_OK + MSG_BOX::BTN_CANCEL, .msg = text},
                              IfAlive(this,
                                      [this, price, currency](MSG_BOX::Answer answer) {
-                                       if (answer != MSG_BOX::Answer::Ok) return;
+                                       if (answer != MSG_BOX::Answer::EVENT_OK_CLICK) return;
                                        if (USER::GetPlayer().CheckResource(currency, price)) onRefreshConfirmed();
                                      }))
       ->Show();

@@ -140,11 +140,11 @@ void clsWindow::Init() {
   const auto makeGrid = [this](Floor floor, std::string_view holder) {
     auto grid = DEBUG_ROLE_GRID_TABLE::Create({.Type = floor, .Camp = CONST::CAMP_DEFEND});
     grid->SetGridClickable(
-        true, [this, air = floor == Floor::Air](engine::Widget& cell, int, int) { onGridClicked(cell, air); });
+        true, [this, air = floor == Floor::FLOOR_AIR](engine::Widget& cell, int, int) { onGridClicked(cell, air); });
     return AddChildByPath(holder, grid);
   };
-  groundGridTblObj_ = makeGrid(Floor::Ground, "panel.lu.grid_table");
-  airGridTblObj_ = makeGrid(Floor::Air, "panel.kong.gridTable");
+  groundGridTblObj_ = makeGrid(Floor::FLOOR_GROUND, "panel.lu.grid_table");
+  airGridTblObj_ = makeGrid(Floor::FLOOR_AIR, "panel.kong.gridTable");
   SetBtnClickedCB(info("btn_paste"), [this] {
     if (anyFieldChanged()) return MSG_BOX::CreateTips("请先保存npc修改！"), void();
     SetModeType(MODE_TYPE_PASTE);
@@ -176,16 +176,16 @@ void clsWindow::OnRelease() {
 
 void clsWindow::initRoleList() {
   raceTabs_ = TAB::CreateController();
-  const std::pair<std::string_view, Race> tabs[] = {{"panel.fighter_slider.btn_hero", Race::None},
-                                                    {"panel.fighter_slider.btn_ren", Race::Ruradu},
-                                                    {"panel.fighter_slider.btn_shen", Race::Roraved},
-                                                    {"panel.fighter_slider.btn_chong", Race::Vira}};
+  const std::pair<std::string_view, Race> tabs[] = {{"panel.fighter_slider.btn_hero", Race::CHAR_RACE_NIL},
+                                                    {"panel.fighter_slider.btn_ren", Race::CHAR_RACE_RURADU},
+                                                    {"panel.fighter_slider.btn_shen", Race::CHAR_RACE_RORAVED},
+                                                    {"panel.fighter_slider.btn_chong", Race::CHAR_RACE_VIRA}};
   for (const auto& [path, race] : tabs) {
     const auto tab = TAB::CreateTab(*raceTabs_, Child(path), nullptr, std::string(path));
     AddEventListener(*tab, TAB::EVENT_AFTER_ACTIVE, [this, race] { fillRoleList(race); });
   }
   raceTabs_->SelectTab(*raceTabs_->GetTabs().front());
-  fillRoleList(Race::None);
+  fillRoleList(Race::CHAR_RACE_NIL);
 }
 
 void clsWindow::fillRoleList(Race race) {
@@ -193,7 +193,8 @@ void clsWindow::fillRoleList(Race race) {
   list.RemoveAllChildren();
   for (const auto& [roleId, role] : GImport<RoleTable>().Role) {
     // Heroes carry their race, so the tab without one also lists them.
-    const bool listed = role.CharRace == race || (race == Race::None && role.CharType == CharKind::Hero);
+    const bool listed =
+        role.CharRace == race || (race == Race::CHAR_RACE_NIL && role.CharType == CharKind::CHAR_TYPE_HERO);
     if (!listed) continue;
     const auto button = GetDirector().Make<engine::Button>(role.ThumbnailPath);
     button->SetSize({96, 96});
@@ -641,7 +642,7 @@ void clsWindow::updateUITeamFileList() {
   for (const std::string& entry : entries) {
     if (!COMBAT_EDITOR_TEAM::MatchesSearch(entry, search)) continue;
     const std::string name = COMBAT_EDITOR_TEAM::TeamNameOfEntry(fmt::format("autocode/team/{}", entry));
-    const auto button = GetDirector().Make<engine::Button>("res/publish/ui/hero/char_upgrade_bg.png");
+    const auto button = GetDirector().Make<engine::Button>("publish/ui/hero/char_upgrade_bg.png");
     button->SetName(fmt::format("team_{}", name));
     button->SetTextStyle({.font = {.size = 22}, .outlineWidth = 2});
     button->SetText(name);

@@ -23,7 +23,7 @@ void clsRoleGridTable::Init() {
   clsFloorTable::Init();
   const double side = isAttacker() ? 1 : -1;
   for (const auto& [cellIndex, typeId] : roleTypeIdMap_) {
-    const int index = GetType() == Floor::Air ? cellIndex - GRID::kFloorCells : cellIndex;
+    const int index = GetType() == Floor::FLOOR_AIR ? cellIndex - GRID::kFloorCells : cellIndex;
     if (index < 1 || index > GRID::kFloorCells) continue;
     engine::Widget& cell = cellOf(index);
     // Against the cell's corner on the side that faces the enemy, mirrored for the defenders.

@@ -23,7 +23,7 @@ class clsRoleGridTable : public ROLE_GRID_TABLE::clsFloorTable {
  public:
   struct OCI {
     std::map<int, int> RoleTypeIdMap;  // Cell index to role type id; the other floor's cells are skipped.
-    tormelix::Floor Type = Floor::Ground;
+    tormelix::Floor Type = Floor::FLOOR_GROUND;
     tormelix::Camp Camp = CONST::CAMP_DEFEND;
   };
 

@@ -55,12 +55,12 @@ void testBattle(const std::string&, const CMD::Arguments& arguments) {
   const std::optional<int64_t> seed = seedOf(arguments);
   resetCounters();
   const auto panel = TEAM_PANEL::Create("test");
-  EVENT::AddEventListener(nullptr, *panel, TEAM_PANEL::EVENT_EXIT_CONFIRM,
-                          [battleId, seed](const TeamConfirmData& team) {
-                            if (!team.Troop) return;
-                            team.Troop->InitMp(1);
-                            BATTLE::Start(BattleId(battleId), BattleConfigId::Dev, team.Troop, nullptr, seed);
-                          });
+  EVENT::AddEventListener(
+      nullptr, *panel, TEAM_PANEL::EVENT_EXIT_CONFIRM, [battleId, seed](const TeamConfirmData& team) {
+        if (!team.Troop) return;
+        team.Troop->InitMp(1);
+        BATTLE::Start(BattleId(battleId), BattleConfigId::BATTLE_CONFIG_DEV, team.Troop, nullptr, seed);
+      });
   panel->Show();
 }
 
@@ -73,7 +73,7 @@ void mirrorBattle(const std::string&, const CMD::Arguments& arguments) {
   const std::vector<TeamId> teams(row->NPCTeam.begin(), row->NPCTeam.end());
   SKILL::SkillList skills;
   for (const int skillId : kMirrorSkills) skills.push_back(SKILL::CreateVirtualSkill(skillId, 1));
-  BATTLE::Start(battleId, BattleConfigId::Dev, TROOP::CreateByTeamIds(teams, skills), nullptr, seed);
+  BATTLE::Start(battleId, BattleConfigId::BATTLE_CONFIG_DEV, TROOP::CreateByTeamIds(teams, skills), nullptr, seed);
 }
 
 // The tag is typed in quote marks, as "Normal" or "Ace".

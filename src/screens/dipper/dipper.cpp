@@ -298,7 +298,7 @@ void clsDipperPanel::close() {
 }
 
 void LoadUI(SCENE::clsScene& scene, FEATURES::BackCb backCb) {
-  const auto background = AUTO_SCROLL_BG::Create("res/publish/map/main_bg.png");
+  const auto background = AUTO_SCROLL_BG::Create("publish/map/main_bg.png");
   background->SetVelocity(kBackgroundDrift.x, kBackgroundDrift.y);
   background->AddTo(scene.GetCProto(), kBackgroundZOrder);
   background->SetPosition(GetDirector().GetVisibleSize().Center());

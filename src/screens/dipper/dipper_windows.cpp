@@ -86,9 +86,9 @@ void clsFightInfoUI::addTab(int index, const DipperEnemyData& enemy) {
   const RoleMap roles = RolesOf(enemy);
   const auto floors =
       AddChildByPath(page, New<clsUIBase>(clsUIBase::OCI{.jsonPath = "publish/ui_fight_info_floors.json"}));
-  for (const Floor floor : {Floor::Air, Floor::Ground}) {
+  for (const Floor floor : {Floor::FLOOR_AIR, Floor::FLOOR_GROUND}) {
     const auto table = ROLE_GRID_TABLE::Create(floor, CONST::CAMP_DEFEND);
-    floors->AddChildByPath(floor == Floor::Air ? "air.table" : "ground.table", table);
+    floors->AddChildByPath(floor == Floor::FLOOR_AIR ? "air.table" : "ground.table", table);
     table->LoadDataByRoleMap(roles);
   }
   TAB::CreateTab(*tabs_, Child(button), &Child<engine::Node>(page), fmt::format("tab{}", index));

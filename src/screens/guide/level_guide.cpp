@@ -59,7 +59,7 @@ bool ladderStar(GUIDE_STEPS::Target& target) {
 bool cheapestGasGoods(GUIDE_STEPS::Target& target) {
   const auto* shop = dynamic_cast<const SHOP_WINDOW_BASE::clsShopWindowBase*>(target.screen.get());
   if (!shop) return false;
-  const auto goods = shop->GetItemListByResourceType(ResourceType::Gas);
+  const auto goods = shop->GetItemListByResourceType(ResourceType::mRESOURCE_TYPE_GAS);
   if (goods.empty()) return false;
   const auto [at, size] = shop->GetItemPosAndCSize(*goods.front());
   target = {.screen = target.screen, .hole = {at.x, at.y, size.width, size.height}};

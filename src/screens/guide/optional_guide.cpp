@@ -282,10 +282,10 @@ void onBattleExit(const FIGHT_TIMEOUT_WINDOW::BattleExit& exit) {
   const auto flag = flags.find(planet);
   const auto task = CHART_TASK::GetTask();
   if (flag == flags.end() || flag->second || !task) return;
-  const auto& stars = task->GetAssessMap(ChartTag::Normal);
+  const auto& stars = task->GetAssessMap(ChartTag::TAG_NORMAL);
   const auto star = stars.find(planet);
   if (star == stars.end() || star->second <= 0) return;
-  FightWinInOptionalGuideHandleLogicFunc(CHART_TASK::GetNormalProgress(), planet, ChartTag::Normal);
+  FightWinInOptionalGuideHandleLogicFunc(CHART_TASK::GetNormalProgress(), planet, ChartTag::TAG_NORMAL);
 }
 
 // A lesson whose last step lights the formation's battle button is over when that battle begins: nothing leaves the
@@ -387,7 +387,7 @@ void AddInitHook(int planetId) {
 }
 
 void FightWinInOptionalGuideHandleLogicFunc(int currentProgress, std::optional<int> planetId, ChartTag planetTag) {
-  if (planetTag != ChartTag::Normal) return;
+  if (planetTag != ChartTag::TAG_NORMAL) return;
   const int planet = planetId.value_or(currentProgress);
   const auto pair = [&](int progress, int won) { return currentProgress == progress && planet == won; };
   if (pair(10103, 10102)) {

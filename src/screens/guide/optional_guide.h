@@ -24,7 +24,7 @@ std::optional<int> GetNextRoleDetailIndex(int slot);
 void OptionalGuiderLoginInInit();
 void AddInitHook(int planetId);
 void FightWinInOptionalGuideHandleLogicFunc(int currentProgress, std::optional<int> planetId = {},
-                                            ChartTag planetTag = ChartTag::Normal);
+                                            ChartTag planetTag = ChartTag::TAG_NORMAL);
 // The lessons' starters, and the hook types that start them, by lesson: each asks the server to begin its lesson and
 // shows the lesson's first step.
 void UserHeroUpGrade();

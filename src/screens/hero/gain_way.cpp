@@ -11,7 +11,7 @@ namespace tormelix::GAIN_WAY_BTN {
 std::shared_ptr<clsGainWayBtn> Create(ChartTag trackType, std::string_view chapterName, std::string_view nebulaName,
                                       std::string_view planetName, bool isOpen, std::function<void()> callback) {
   auto entry = New<clsGainWayBtn>();
-  entry->SetLabelText("btn_way.msg_panel.text_type", trackType == ChartTag::Ace ? "精英" : "普通");
+  entry->SetLabelText("btn_way.msg_panel.text_type", trackType == ChartTag::TAG_ACE ? "精英" : "普通");
   entry->SetLabelText("btn_way.msg_panel.text_chapter", chapterName);
   entry->SetLabelText("btn_way.msg_panel.text_nebular", nebulaName);
   entry->SetLabelText("btn_way.msg_panel.text_planet", planetName);

@@ -24,7 +24,7 @@ bool IsConquered(int planetId, ChartTag track);
 // The entries of an item's planets in ascending order, each tapping into `onTap` with its planet and track.
 struct Entry {
   int planetId = 0;
-  ChartTag track = ChartTag::Normal;
+  ChartTag track = ChartTag::TAG_NORMAL;
   std::string chapter;
   std::string nebula;
   std::string planet;

@@ -137,7 +137,7 @@ void clsWindow::initPlanets(int total) {
       DispatchEvent(EVENT_LOAD_DATA_SUCC);
       return;
     }
-    for (int made = 0; made < PLANETS_A_FRAME && static_cast<int>(building_.size()) < total; ++made) {
+    for (int made = 0; made < kPlanetsAFrame && static_cast<int>(building_.size()) < total; ++made) {
       const int index = static_cast<int>(building_.size()) + 1;
       const auto planet = PLANET::Create(index, std::string(kPlaceholderName));
       planet->SetVisible(false);

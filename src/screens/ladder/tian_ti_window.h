@@ -40,7 +40,7 @@ inline constexpr int BTN_TOUCHABLE_CNT = 7;
 inline constexpr int BACKGROUND_ZORDER = -2;
 inline constexpr int TIANTI_FIGHT_TIMES = 5;
 inline constexpr int TIANTI_COUNTDOWN = 600;
-inline constexpr int PLANETS_A_FRAME = 5;
+inline constexpr int kPlanetsAFrame = 5;
 
 struct PlanetCreated {
   PLANET::clsWidget* Widget = nullptr;

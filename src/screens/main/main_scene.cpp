@@ -16,9 +16,9 @@
 namespace tormelix::MAIN_SCENE {
 namespace {
 
-constexpr char MAIN_BG_1[] = "res/publish/map/main_bg.png";
-constexpr char MAIN_BG_2[] = "res/publish/map/main_bg_1.png";
-constexpr char MAIN_BG_3[] = "res/publish/map/main_bg_2.png";
+constexpr char MAIN_BG_1[] = "publish/map/main_bg.png";
+constexpr char MAIN_BG_2[] = "publish/map/main_bg_1.png";
+constexpr char MAIN_BG_3[] = "publish/map/main_bg_2.png";
 constexpr int BACKGROUND_LAYER_Z = -1;
 constexpr int UNIVERSE_LAYER_Z = 0;
 

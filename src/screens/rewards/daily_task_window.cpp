@@ -33,8 +33,8 @@ constexpr REWARD_ENTRIES::CellTags kCellTags{.picture = DAILYTASK_ITEM_NOT_REWAR
 constexpr char kList[] = "panel.info_panel.scrollview";
 
 // How a row's go-to opens its target.
-constexpr ShortcutKind OPEN_WITH_NEW_SCENE = ShortcutKind::Scene;
-constexpr ShortcutKind OPEN_WITH_WINDOW = ShortcutKind::Window;
+using ShortcutKind::OPEN_WITH_NEW_SCENE;
+using ShortcutKind::OPEN_WITH_WINDOW;
 constexpr int kPlaceholder = -1;
 
 // Seconds into the day, by the server-corrected clock in the device's zone.
@@ -215,7 +215,7 @@ void clsDailyTaskInfoWidget::claim(const DailyTaskRow& task) {
                       ids.push_back(id);
                       amounts.push_back(amount);
                     }
-                    TASK_HONOR_ITEM_WINDOW::Open(ids, amounts, TASK_HONOR_ITEM_WINDOW::TYPE_DAILY_TASK, task.Name);
+                    TASK_HONOR_ITEM_WINDOW::Open(ids, amounts, TASK_HONOR_ITEM_WINDOW::kTypeDailyTask, task.Name);
                   } else if (reply.err) {
                     if (task.TaskType == DailyTaskType::TimeWindow) {
                       if (reply.dailyTaskOfType1Num) user.SetDailyTaskOfType1NumList(*reply.dailyTaskOfType1Num);

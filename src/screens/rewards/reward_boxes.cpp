@@ -92,8 +92,8 @@ void clsTaskHonorItemWindow::Init() {
   clsWindowBase::Init();
   SetCloseBtnPath("panel.btn_close");
   SetCloseBtnPath("panel.btn_ok");
-  if (type_ == TYPE_DAILY_TASK || type_ == TYPE_ACHIEVEMENT) {
-    SetLabelText("panel.text_task", type_ == TYPE_DAILY_TASK ? "完成任务：" : "获得成就：");
+  if (type_ == kTypeDailyTask || type_ == kTypeAchievement) {
+    SetLabelText("panel.text_task", type_ == kTypeDailyTask ? "完成任务：" : "获得成就：");
     SetLabelText("panel.task_name", taskName_);
   }
   const int shown = std::min(static_cast<int>(rewards_.size()), kShownRewards);

@@ -40,8 +40,8 @@ std::shared_ptr<clsOneRewardMsgBoxWindow> Open(int itemId, int num, int vipLevel
 
 namespace TASK_HONOR_ITEM_WINDOW {
 
-inline constexpr int TYPE_DAILY_TASK = 1;
-inline constexpr int TYPE_ACHIEVEMENT = 2;
+inline constexpr int kTypeDailyTask = 1;
+inline constexpr int kTypeAchievement = 2;
 
 class clsTaskHonorItemWindow : public WINDOW_BASE::clsWindowBase {
  public:

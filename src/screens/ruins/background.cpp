@@ -8,7 +8,7 @@
 namespace tormelix::BACKGROUND {
 
 std::vector<Drift> DefaultImgList() {
-  return {{"res/publish/ui/black_hole/bg_sky.png", 10, 20}, {"res/publish/ui/black_hole/bg_star.png", 15, 30}};
+  return {{"publish/ui/black_hole/bg_sky.png", 10, 20}, {"publish/ui/black_hole/bg_star.png", 15, 30}};
 }
 
 void clsBackground::Init() {

@@ -74,7 +74,7 @@ void clsRuins::SetAsUnExplore() { reveal(STATUS_UNEXPLORE, kUnexploredTint); }
 
 void clsRuins::SetAsInExplore() {
   reveal(STATUS_INEXPLORE, kWhite);
-  effect_ = ARMATURE::Create(CONST_DATA::CURRENT_ARMATURE_NAME);
+  effect_ = ARMATURE::Create(CONST_DATA::kCurrentArmatureName);
   effect_->AddTo(GetCProto(), 1);
   effect_->Play({.name = "play1", .loop = 0});
 }

@@ -26,7 +26,7 @@ State& state() { return ModuleState<State>(); }
 
 void retainSheets() {
   engine::Resources& resources = GetDirector().GetResources();
-  state().sheets = {resources.LoadSheet(CONST_DATA::RUINS_SHEET), resources.LoadSheet(CONST_DATA::CLOUD_SHEET)};
+  state().sheets = {resources.LoadSheet(CONST_DATA::kRuinsSheet), resources.LoadSheet(CONST_DATA::kCloudSheet)};
 }
 
 void showRun() {

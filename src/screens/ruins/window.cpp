@@ -46,7 +46,7 @@ void clsModeWindow::OnRelease() {
 }
 
 clsStepConfirmUI::clsStepConfirmUI(OCI oci)
-    : clsUIBase({.jsonPath = "res/publish/ui_exploration_step_confirm.json"}), oci_(std::move(oci)) {}
+    : clsUIBase({.jsonPath = "publish/ui_exploration_step_confirm.json"}), oci_(std::move(oci)) {}
 
 void clsStepConfirmUI::Init() {
   clsUIBase::Init();
@@ -67,7 +67,7 @@ std::shared_ptr<clsStepConfirmUI> CreateStepConfirmUI(std::optional<std::string>
 }
 
 clsEventWindow::clsEventWindow(OCI oci)
-    : clsWindowBase(popOver("res/publish/ui_exploration_event.json", false)), oci_(std::move(oci)) {}
+    : clsWindowBase(popOver("publish/ui_exploration_event.json", false)), oci_(std::move(oci)) {}
 
 void clsEventWindow::Init() {
   clsWindowBase::Init();
@@ -104,7 +104,7 @@ void clsEventCreditWindow::Init() {
 }
 
 clsRadioWindow::clsRadioWindow(OCI oci)
-    : clsWindowBase(popOver("res/publish/ui_exploration_radio.json", false)), oci_(std::move(oci)) {}
+    : clsWindowBase(popOver("publish/ui_exploration_radio.json", false)), oci_(std::move(oci)) {}
 
 void clsRadioWindow::Init() {
   clsWindowBase::Init();
@@ -180,15 +180,15 @@ void clsChangeWindow::afterClose() {
 }
 
 clsStepWindow::clsStepWindow(OCI oci)
-    : clsChangeWindow("res/publish/ui_exploration_step_change.json", "panel.number_resource", oci.DiffStep,
+    : clsChangeWindow("publish/ui_exploration_step_change.json", "panel.number_resource", oci.DiffStep,
                       std::move(oci.CallFunc)) {}
 
 clsEnergyWindow::clsEnergyWindow(OCI oci)
-    : clsChangeWindow("res/publish/ui_exploration_power_change.json", "panel.number_power", oci.DiffEnergy,
+    : clsChangeWindow("publish/ui_exploration_power_change.json", "panel.number_power", oci.DiffEnergy,
                       std::move(oci.CallFunc)) {}
 
 clsResourceWindow::clsResourceWindow(OCI oci)
-    : clsChangeWindow("res/publish/ui_exploration_resource_change.json", "panel.number_resource", oci.DiffResource,
+    : clsChangeWindow("publish/ui_exploration_resource_change.json", "panel.number_resource", oci.DiffResource,
                       std::move(oci.CallFunc)),
       resourceType_(oci.ResourceType) {}
 

@@ -24,7 +24,7 @@ namespace CHANGE_USER_NAME_WINDOW {
 int getChangeNameCost(const USER::clsUser& player) { return player.GetChangeNameTimes() ? CHANGE_NAME_COST : 0; }
 
 clsWindow::clsWindow()
-    : clsWindowBase({.jsonPath = "res/publish/ui_main_change_name.json",
+    : clsWindowBase({.jsonPath = "publish/ui_main_change_name.json",
                      .OpenType = WINDOW_BASE::OPEN_SCALE,
                      .CloseType = WINDOW_BASE::CLOSE_SCALE,
                      .AutoClose = true}) {}
@@ -202,7 +202,7 @@ std::optional<BattleArray> savedTroop() {
 }  // namespace
 
 clsWindow::clsWindow()
-    : clsWindowBase({.jsonPath = "res/publish/ui_main_my_info.json",
+    : clsWindowBase({.jsonPath = "publish/ui_main_my_info.json",
                      .OpenType = WINDOW_BASE::OPEN_SCALE,
                      .CloseType = WINDOW_BASE::CLOSE_SCALE,
                      .IsBucketBottom = false,

@@ -12,7 +12,7 @@
 namespace tormelix::HERO_MAP_COMMON_BUTTON_WIDGET {
 
 std::string PictureOf(int roleTypeId) {
-  std::string picture = fmt::format("res/publish/icons/image/{}.png", roleTypeId);
+  std::string picture = fmt::format("publish/icons/image/{}.png", roleTypeId);
   return GetDirector().GetResources().Exists(picture) ? picture : std::string();
 }
 

@@ -189,7 +189,7 @@ void clsStarButton::OnRelease() {
 }
 
 void clsStarButton::Refresh() {
-  const std::string icon = fmt::format("res/publish/icons/skills/{}.png", starType_);
+  const std::string icon = fmt::format("publish/icons/skills/{}.png", starType_);
   if (GetDirector().GetResources().Exists(icon)) SetImage("btn_skill.img_skillbg.icon", icon);
   const SkillRow* skill = SKILL::GetInfoByType(starSkillTypeId_);
   const StarSkillRow* star = SKILL::GetStarSkillInfo().Find(starSkillTypeId_);

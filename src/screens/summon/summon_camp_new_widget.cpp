@@ -67,18 +67,18 @@ std::string_view NameOf(CardType type) {
 }
 
 std::string TypeMarkOf(const RoleRow& row) {
-  if (row.CharType == CharKind::Hero) return "res/publish/ui/hero/type_y.png";
+  if (row.CharType == CharKind::CHAR_TYPE_HERO) return "publish/ui/hero/type_y.png";
   switch (row.CharRace) {
-    case Race::Ruradu: return "res/publish/ui/hero/type_r.png";
-    case Race::Vira: return "res/publish/ui/hero/type_c.png";
-    case Race::Roraved: return "res/publish/ui/hero/type_s.png";
-    case Race::None: return {};
+    case Race::CHAR_RACE_RURADU: return "publish/ui/hero/type_r.png";
+    case Race::CHAR_RACE_VIRA: return "publish/ui/hero/type_c.png";
+    case Race::CHAR_RACE_RORAVED: return "publish/ui/hero/type_s.png";
+    case Race::CHAR_RACE_NIL: return {};
   }
   return {};
 }
 
 std::string FloorMarkOf(const RoleRow& row) {
-  return row.AirGround == Floor::Air ? "res/publish/ui/hero/type_k.png" : "res/publish/ui/hero/type_l.png";
+  return row.AirGround == Floor::FLOOR_AIR ? "publish/ui/hero/type_k.png" : "publish/ui/hero/type_l.png";
 }
 
 clsSummonCampNewWidget::clsSummonCampNewWidget(OCI oci)

@@ -148,7 +148,7 @@ std::shared_ptr<clsSummonCampWindow> Create(std::string tabName, std::string sub
   const auto scene = New<SCENE::clsScene>();
   MAIN_PANEL::SetMainPanel(*scene);
   SCENE::PushScene(*scene, kFadeSeconds);
-  auto background = AUTO_SCROLL_BG::Create("res/publish/map/main_bg.png");
+  auto background = AUTO_SCROLL_BG::Create("publish/map/main_bg.png");
   background->SetPosition({CONST::VISIBLE_WIDTH() / 2, CONST::VISIBLE_HEIGHT() / 2});
   background->AddTo(scene->Canvas(SCENE::CANVAS_BG));
   MAIN_PANEL::UpdateStatus({});

@@ -61,15 +61,15 @@ CardType GroupOf(std::string_view name) {
 RoleFilter FilterOf(std::string_view name) {
   const auto race = [](Race wanted) {
     return [wanted](const SummonRoleInfo& r) {
-      return r.roleData->CharRace == wanted && r.roleData->CharType != CharKind::Hero;
+      return r.roleData->CharRace == wanted && r.roleData->CharType != CharKind::CHAR_TYPE_HERO;
     };
   };
   if (name == "all") return [](const SummonRoleInfo&) { return true; };
-  if (name == "hero") return [](const SummonRoleInfo& r) { return r.roleData->CharType == CharKind::Hero; };
-  if (name == "ruradu") return race(Race::Ruradu);
-  if (name == "roraved") return race(Race::Roraved);
+  if (name == "hero") return [](const SummonRoleInfo& r) { return r.roleData->CharType == CharKind::CHAR_TYPE_HERO; };
+  if (name == "ruradu") return race(Race::CHAR_RACE_RURADU);
+  if (name == "roraved") return race(Race::CHAR_RACE_RORAVED);
   Assert(name == "vira", fmt::format("tab={} not found", name));
-  return race(Race::Vira);
+  return race(Race::CHAR_RACE_VIRA);
 }
 
 void clsSummonTabRole::Init() {

@@ -84,7 +84,7 @@ clsConstellation::clsConstellation(SCENE::clsScene& scene, OCI oci)
 void clsConstellation::Init() {
   clsUIBase::Init();
   GUIDE_ANCHORS::Register(*this);
-  const auto background = AUTO_SCROLL_BG::Create("res/publish/map/main_bg.png");
+  const auto background = AUTO_SCROLL_BG::Create("publish/map/main_bg.png");
   background->SetVelocity(kScreenDrift.x, kScreenDrift.y);
   background->AddTo(scene_.GetCProto(), -1);
   background->SetPosition(GetDirector().GetVisibleSize().Center());
@@ -229,15 +229,15 @@ void clsConstellation::refreshCurrentStar() {
   ReleaseAndReset(airGrid_);
   ReleaseAndReset(groundGrid_);
   const auto showFloor = [&](std::string_view path, Floor floor) {
-    auto grid = ROLE_GRID_TABLE::Create(floor, Camp::Defend);
+    auto grid = ROLE_GRID_TABLE::Create(floor, Camp::CAMP_DEFEND);
     engine::Node& cell = Child<engine::Node>(path);
     grid->SetScale(cell.GetSize().width / grid->GetSize().width);
     grid->AddTo(cell);
     grid->LoadDataByRoleMap(enemies);
     return grid;
   };
-  airGrid_ = showFloor(kAirGrid, Floor::Air);
-  groundGrid_ = showFloor(kGroundGrid, Floor::Ground);
+  airGrid_ = showFloor(kAirGrid, Floor::FLOOR_AIR);
+  groundGrid_ = showFloor(kGroundGrid, Floor::FLOOR_GROUND);
 }
 
 void clsConstellation::refreshSkip() {

@@ -80,7 +80,7 @@ clsZodiac::clsZodiac(SCENE::clsScene& scene, FEATURES::BackCb backCb)
 void clsZodiac::Init() {
   clsUIBase::Init();
   GUIDE_ANCHORS::Register(*this);
-  background_ = AUTO_SCROLL_BG::Create("res/publish/map/main_bg.png");
+  background_ = AUTO_SCROLL_BG::Create("publish/map/main_bg.png");
   background_->SetVelocity(kPanelDrift.x, kPanelDrift.y);
   background_->AddTo(scene_.GetCProto(), -1);
   background_->SetPosition(GetDirector().GetVisibleSize().Center());
@@ -255,7 +255,7 @@ void clsZodiac::confirmRestart() {
                       {.btn = MSG_BOX::BTN_OK + MSG_BOX::BTN_CANCEL, .msg = std::string(kResetNeedlessText)},
                       IfAlive(this,
                               [this](MSG_BOX::Answer answer) {
-                                if (answer == MSG_BOX::Answer::Ok) sendRestart();
+                                if (answer == MSG_BOX::Answer::EVENT_OK_CLICK) sendRestart();
                               }))
                       ->Show();
                 }));

@@ -72,8 +72,8 @@ void Colony::open() {
   }
   // An opening always gives a rival a planet, so that the player meets the others from the start.
   const std::vector<int64_t> rivals = rivalsOf(context_.save.Level);
-  const bool rivalHeld =
-      std::ranges::any_of(opened, [](const auto& entry) { return entry.second.enemyType == ColonyEnemyType::User; });
+  const bool rivalHeld = std::ranges::any_of(
+      opened, [](const auto& entry) { return entry.second.enemyType == ColonyEnemyType::ENEMY_TYPE_USER; });
   if (!rivalHeld && !rivals.empty()) {
     for (auto& [planetId, enemy] : opened) {
       if (planetId == kGuidePlanet) continue;
@@ -103,7 +103,7 @@ std::optional<int64_t> Colony::localHolderOf(int planetId) const {
 }
 
 void Colony::ReportTaking(const ColonyEnemyData& holder, int planetId) {
-  if (!context_.world || holder.enemyType != ColonyEnemyType::User) return;
+  if (!context_.world || holder.enemyType != ColonyEnemyType::ENEMY_TYPE_USER) return;
   World& world = *context_.world;
   if (world.GetCrew().Find(holder.enemyId)) return;
   ColonyTakings takings = world.Load<ColonyTakings>();
@@ -137,7 +137,7 @@ void Colony::hearTakings() {
     record_.EnemyMap[planetId] = enemy;
     if (!watch_.News.newEnemyMap) watch_.News.newEnemyMap.emplace();
     (*watch_.News.newEnemyMap)[planetId] = enemy;
-    log(ColonyInfoType::EnemyUser,
+    log(ColonyInfoType::INFO_TYPE_ENEMY_USER,
         {.takeTime = row.takeTime, .planetId = planetId, .name = row.name, .level = row.level, .headId = row.headId});
   }
   takings.ByHolder.erase(mine);
@@ -148,13 +148,13 @@ ColonyEnemyData Colony::DrawEnemy(int planetId, int64_t invadeTime, std::optiona
   std::vector<int64_t> rivals = rivalsOf(context_.save.Level);
   if (except) std::erase(rivals, *except);
   if (planetId == kGuidePlanet || rivals.empty() || !context_.random.Chance(kUserShare)) {
-    return {.enemyType = ColonyEnemyType::Npc, .enemyId = planetId, .invadeTime = invadeTime};
+    return {.enemyType = ColonyEnemyType::ENEMY_TYPE_NPC, .enemyId = planetId, .invadeTime = invadeTime};
   }
   return rivalEnemy(planetId, rivals[context_.random.Between(0, static_cast<int>(rivals.size()) - 1)], invadeTime);
 }
 
 ColonyEnemyData Colony::rivalEnemy(int planetId, int64_t rival, int64_t invadeTime) {
-  ColonyEnemyData enemy{.enemyType = ColonyEnemyType::User, .enemyId = rival, .invadeTime = invadeTime};
+  ColonyEnemyData enemy{.enemyType = ColonyEnemyType::ENEMY_TYPE_USER, .enemyId = rival, .invadeTime = invadeTime};
   enemy.gold = int64_t{table_.Planet.At(planetId).GoldIncome} * kGoldHours;
   if (const auto troop = RivalTroop(rival)) {
     enemy.name = troop->name;
@@ -278,14 +278,14 @@ void Colony::lose(int planetId, ColonyEnemyData enemy, int64_t time) {
   if (!watch_.News.newEnemyMap) watch_.News.newEnemyMap.emplace();
   (*watch_.News.newEnemyMap)[planetId] = enemy;
   ColonyInfoData row{.takeTime = time, .planetId = planetId};
-  if (enemy.enemyType == ColonyEnemyType::Npc) {
+  if (enemy.enemyType == ColonyEnemyType::ENEMY_TYPE_NPC) {
     row.enemyId = enemy.enemyId;
-    log(ColonyInfoType::EnemyNpc, row);
+    log(ColonyInfoType::INFO_TYPE_ENEMY_NPC, row);
   } else {
     row.name = enemy.name;
     row.level = enemy.level;
     row.headId = enemy.headId;
-    log(ColonyInfoType::EnemyUser, row);
+    log(ColonyInfoType::INFO_TYPE_ENEMY_USER, row);
   }
 }
 
@@ -317,7 +317,7 @@ void Colony::raid(int64_t time) {
     // A raid on an empty store carries nothing off, and its row names no loss.
     if (loss > 0) row.lossGold = loss;
   }
-  log(ColonyInfoType::MainAttack, row);
+  log(ColonyInfoType::INFO_TYPE_MAIN_ATTACK, row);
 }
 
 void Colony::log(ColonyInfoType type, ColonyInfoData row) {

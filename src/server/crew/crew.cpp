@@ -42,7 +42,7 @@ constexpr int kSecondStarSkillLevel = 35;
 constexpr int kStarSkillSlots = 2;
 constexpr double kHomeRaceShare = 0.7;
 constexpr double kWornShare = 0.6;  // Of the pieces that the quality takes.
-constexpr Race kRaces[] = {Race::Ruradu, Race::Vira, Race::Roraved};
+constexpr Race kRaces[] = {Race::CHAR_RACE_RURADU, Race::CHAR_RACE_VIRA, Race::CHAR_RACE_RORAVED};
 
 // What the campaign's enemies are from a level on, read from the first planet of each nebula.
 struct Strength {
@@ -156,8 +156,8 @@ class Builder {
   Builder(const Tables& tables, uint64_t seed) : tables_(tables), seed_(seed), strengths_(campaignStrengths(tables)) {
     for (const auto& [typeId, row] : tables.Get<RoleTable>().Role) {
       // Four-digit ids are the units that players own; the rest are the computer's variants of them.
-      if (typeId < 1000 || typeId > 9999 || row.CharType == CharKind::Building) continue;
-      (row.CharType == CharKind::Hero ? heroes_ : units_).push_back(typeId);
+      if (typeId < 1000 || typeId > 9999 || row.CharType == CharKind::CHAR_TYPE_BUILDING) continue;
+      (row.CharType == CharKind::CHAR_TYPE_HERO ? heroes_ : units_).push_back(typeId);
     }
     for (const auto& [headId, head] : tables.Get<HeadTable>().Head) {
       if (!holds(kReservedHeads, headId)) heads_.emplace_back(headId, head.VipRequirement.value_or(0));
@@ -203,12 +203,12 @@ class Builder {
     Formation formation(GRID::UnlockedCells(tables_.Get<UserTable>(), commander.level));
     TroopSaveData troop;
 
-    for (const Floor floor : {Floor::Ground, Floor::Air}) {
+    for (const Floor floor : {Floor::FLOOR_GROUND, Floor::FLOOR_AIR}) {
       if (formation.OpenOn(floor) == 0) continue;
-      if (floor == Floor::Ground || commander.level >= kAirHeroLevel) {
+      if (floor == Floor::FLOOR_GROUND || commander.level >= kAirHeroLevel) {
         // A hero of another race where the home race has none yet.
         std::optional<int> hero = drawRole(heroes_, commander.race, floor, strength.rarity, random);
-        if (!hero) hero = drawRole(heroes_, Race::None, floor, strength.rarity, random);
+        if (!hero) hero = drawRole(heroes_, Race::CHAR_RACE_NIL, floor, strength.rarity, random);
         if (hero) {
           if (formation.Place(*hero, row(*hero))) enlist(troop, commander, *hero, strength, random);
         }
@@ -261,11 +261,11 @@ class Builder {
   std::vector<int> gapFillers(std::vector<int> squads, Race race, Floor floor, int rarity) const {
     const auto size = [&](int typeId) { return row(typeId).InitCapacity.columns * row(typeId).InitCapacity.rows; };
     std::ranges::stable_sort(squads, {}, size);
-    for (const Race from : {race, Race::None}) {
+    for (const Race from : {race, Race::CHAR_RACE_NIL}) {
       std::vector<int> more;
       for (const int typeId : units_) {
         const RoleRow& candidate = row(typeId);
-        const bool isOfRace = from == Race::None || candidate.CharRace == from;
+        const bool isOfRace = from == Race::CHAR_RACE_NIL || candidate.CharRace == from;
         if (isOfRace && candidate.AirGround == floor && candidate.InitStar <= rarity && !holds(squads, typeId)) {
           more.push_back(typeId);
         }
@@ -276,12 +276,12 @@ class Builder {
     return squads;
   }
 
-  // Race::None stands for any race.
+  // Race::CHAR_RACE_NIL stands for any race.
   std::optional<int> drawRole(const std::vector<int>& pool, Race race, Floor floor, int rarity, Random& random) const {
     std::vector<int> fitting;
     for (const int typeId : pool) {
       const RoleRow& candidate = row(typeId);
-      const bool isOfRace = race == Race::None || candidate.CharRace == race;
+      const bool isOfRace = race == Race::CHAR_RACE_NIL || candidate.CharRace == race;
       if (isOfRace && candidate.AirGround == floor && candidate.InitStar <= rarity) {
         fitting.push_back(typeId);
       }

@@ -39,7 +39,7 @@ struct Commander {
   int level = 1;
   int vip = 0;
   bool talks = false;
-  Race race = Race::None;
+  Race race = Race::CHAR_RACE_NIL;
   TroopSaveData troop;
   int64_t combat = 0;
 };

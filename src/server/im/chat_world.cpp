@@ -46,7 +46,7 @@ void ChatWorld::start() {
   for (const Commander* talker : shared_.GetCrew().Talkers()) talkers_.push_back(*crewFrom(talker->id));
   if (talkers_.empty()) talkers_.push_back({.Name = std::string(talk::kAssistantName)});
   for (const auto& [id, role] : tables_.Get<RoleTable>().Role) {
-    if (role.CharType == CharKind::Hero) heroes_.push_back(role.Name);
+    if (role.CharType == CharKind::CHAR_TYPE_HERO) heroes_.push_back(role.Name);
   }
   for (const auto& [id, planet] : tables_.Get<ChartTable>().Planet) planets_.push_back(planet.Name);
   if (heroes_.empty()) heroes_.emplace_back("英雄");

@@ -186,12 +186,12 @@ RefreshRiftTimes::Reply refreshRiftTimes(const RefreshRiftTimes&, Context& conte
   const BlackHoleTable& table = context.tables.Get<BlackHoleTable>();
   const BlackHoleRefreshRow& config = table.RefreshCost.At("RefreshConfig");
   const bool allowed = VipAllowance(context, VIPFunc::BlackHoleReset) > 0 && ledger.Resets < config.RefreshTimes &&
-                       context.save.AmountOf(ResourceType::Spar) >= config.RefreshCost;
+                       context.save.AmountOf(ResourceType::mRESOURCE_TYPE_SPAR) >= config.RefreshCost;
   if (!allowed) {
     context.Keep(ledger);
     return {.refreshResult = false};
   }
-  Pay(context, ResourceType::Spar, config.RefreshCost);
+  Pay(context, ResourceType::mRESOURCE_TYPE_SPAR, config.RefreshCost);
   ++ledger.Resets;
   ledger.Times = 0;
   context.Keep(ledger);

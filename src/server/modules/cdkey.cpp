@@ -24,12 +24,24 @@ struct GiftPack {
 };
 
 const GiftPack kGiftPacks[] = {
-    {"TORMELIX2024", 1, {}, {.item = {{1005, 10}}, .resource = {{ResourceType::Gas, 20000}}}},
-    {"ELITE-FLEET", 1001, {}, {.item = {{1003, 10}, {1012, 5}}, .resource = {{ResourceType::Gas, 50000}}}},
-    {"SPAR-RAIN", 1007, {}, {.resource = {{ResourceType::Spar, 300}}}},
-    {"NEWCOMER-A", 20101, 201, {.item = {{1002, 20}, {1005, 20}}, .resource = {{ResourceType::Gas, 30000}}}},
-    {"NEWCOMER-B", 20102, 201, {.item = {{1003, 10}, {1005, 20}}, .resource = {{ResourceType::Spar, 200}}}},
-    {"DELUXE-202", 20201, 202, {.item = {{1004, 10}, {1012, 10}}, .resource = {{ResourceType::Spar, 500}}}},
+    {"TORMELIX2024", 1, {}, {.item = {{1005, 10}}, .resource = {{ResourceType::mRESOURCE_TYPE_GAS, 20000}}}},
+    {"ELITE-FLEET",
+     1001,
+     {},
+     {.item = {{1003, 10}, {1012, 5}}, .resource = {{ResourceType::mRESOURCE_TYPE_GAS, 50000}}}},
+    {"SPAR-RAIN", 1007, {}, {.resource = {{ResourceType::mRESOURCE_TYPE_SPAR, 300}}}},
+    {"NEWCOMER-A",
+     20101,
+     201,
+     {.item = {{1002, 20}, {1005, 20}}, .resource = {{ResourceType::mRESOURCE_TYPE_GAS, 30000}}}},
+    {"NEWCOMER-B",
+     20102,
+     201,
+     {.item = {{1003, 10}, {1005, 20}}, .resource = {{ResourceType::mRESOURCE_TYPE_SPAR, 200}}}},
+    {"DELUXE-202",
+     20201,
+     202,
+     {.item = {{1004, 10}, {1012, 10}}, .resource = {{ResourceType::mRESOURCE_TYPE_SPAR, 500}}}},
 };
 
 struct RedeemedLedger {

@@ -20,7 +20,7 @@ constexpr int kMostSweepRuns = 10;
 // The battle that may be reported. Planet 0 is none.
 struct StartedFight {
   static constexpr std::string_view kName = "chartFight";
-  ChartTag tag = ChartTag::Normal;
+  ChartTag tag = ChartTag::TAG_NORMAL;
   int planetId = 0;
   TORMELIX_FIELDS(tag, planetId)
 };
@@ -53,13 +53,13 @@ ChartTracks loadTracks(Context& context) {
 ChartTracks approach(Context& context, ChartTag tag, int planetId) {
   ChartTracks tracks = loadTracks(context);
   Require(IsPlanetOpen(context.tables.Get<ChartTable>(), tracks[tag], planetId, context.save.Level), "该星球尚未开启");
-  if (tag == ChartTag::Ace) tracks.Ace.RefreshMap.try_emplace(planetId, AceAttempts{.LeftCnt = kAceAttemptsADay});
+  if (tag == ChartTag::TAG_ACE) tracks.Ace.RefreshMap.try_emplace(planetId, AceAttempts{.LeftCnt = kAceAttemptsADay});
   return tracks;
 }
 
 // Charges and counts won runs, and answers the player experience that they gave.
 int settleRuns(Context& context, ChartTracks& tracks, ChartTag tag, int planetId, int runs) {
-  if (tag == ChartTag::Ace) {
+  if (tag == ChartTag::TAG_ACE) {
     int& left = tracks.Ace.RefreshMap.at(planetId).LeftCnt;
     Require(left >= runs, "今日次数已用完！");
     left -= runs;
@@ -67,7 +67,7 @@ int settleRuns(Context& context, ChartTracks& tracks, ChartTag tag, int planetId
   const PlanetTerms terms = TermsOf(context.tables, tag, planetId);
   PayEnergy(context, terms.energy * runs);
   Grant(context, {.teamExp = terms.playerExp * runs});
-  Tally(context, tag == ChartTag::Ace ? Deed::WinAcePlanet : Deed::WinNormalPlanet, runs);
+  Tally(context, tag == ChartTag::TAG_ACE ? Deed::WinAcePlanet : Deed::WinNormalPlanet, runs);
   return terms.playerExp * runs;
 }
 
@@ -89,7 +89,7 @@ void grantHiddenReward(Context& context, int planetId, SendFightResult::Reply& r
 SendFightStart::Reply startFight(const SendFightStart& request, Context& context) {
   const auto& [tag, planetId] = request;
   const ChartTracks tracks = approach(context, tag, planetId);
-  Require(tag == ChartTag::Normal || tracks.Ace.RefreshMap.at(planetId).LeftCnt > 0, "今日次数已用完！");
+  Require(tag == ChartTag::TAG_NORMAL || tracks.Ace.RefreshMap.at(planetId).LeftCnt > 0, "今日次数已用完！");
   Require(context.save.Energy >= TermsOf(context.tables, tag, planetId).energy, "动力不足");
   context.Keep(StartedFight{tag, planetId});
   return {.ok = true};
@@ -116,7 +116,7 @@ SendFightResult::Reply finishFight(const SendFightResult& report, Context& conte
 
   reply.rewardMap = DrawDrops(context, tag, planetId, isFirstWin);
   Grant(context, reply.rewardMap);
-  if (isFirstWin && tag == ChartTag::Normal) {
+  if (isFirstWin && tag == ChartTag::TAG_NORMAL) {
     grantHiddenReward(context, planetId, reply);
     NoteFirstWin(context, planetId);
   }
@@ -139,17 +139,18 @@ GetNebularReward::Reply claimNebularReward(const GetNebularReward& request, Cont
 }
 
 NewProgress checkAceAttempts(const CheckAceLeftTimes& request, Context& context) {
-  return {.taskSaveData = storeTracks(context, approach(context, ChartTag::Ace, request.planetId))};
+  return {.taskSaveData = storeTracks(context, approach(context, ChartTag::TAG_ACE, request.planetId))};
 }
 
 NewProgress buyAceAttempts(const BuyAceTimes& request, Context& context) {
-  ChartTracks tracks = approach(context, ChartTag::Ace, request.planetId);
+  ChartTracks tracks = approach(context, ChartTag::TAG_ACE, request.planetId);
   AceAttempts& attempts = tracks.Ace.RefreshMap.at(request.planetId);
   // Attempts that came back at midnight, while the dialog was open, are not sold.
   if (attempts.LeftCnt == 0) {
     Require(attempts.BuyCnt < VipAllowance(context, VIPFunc::AceChartReload), "今日购买次数已用完！");
     attempts = {.LeftCnt = kAceAttemptsADay, .BuyCnt = attempts.BuyCnt + 1};
-    Pay(context, ResourceType::Spar, context.tables.Get<UserTable>().BuyAceChart.At(attempts.BuyCnt).Cash);
+    Pay(context, ResourceType::mRESOURCE_TYPE_SPAR,
+        context.tables.Get<UserTable>().BuyAceChart.At(attempts.BuyCnt).Cash);
   }
   return {.taskSaveData = storeTracks(context, tracks)};
 }
@@ -173,7 +174,7 @@ SendMopUp::Reply sweep(const SendMopUp& request, Context& context) {
 }
 
 Buy10MopUpCard::Reply buySweepCards(const Buy10MopUpCard&, Context& context) {
-  Pay(context, ResourceType::Spar, Buy10MopUpCard::kPriceInSpar);
+  Pay(context, ResourceType::mRESOURCE_TYPE_SPAR, Buy10MopUpCard::kPriceInSpar);
   Grant(context, {.item = {{kSweepCardItemId, Buy10MopUpCard::kCards}}});
   return {};
 }

@@ -88,7 +88,8 @@ OccupyPlanet::Reply occupyPlanet(const OccupyPlanet& request, Context& context) 
   const std::vector<int> dead = request.deadList.value_or(std::vector<int>{});
   const double lost =
       alive.empty() && dead.empty() ? 0 : static_cast<double>(dead.size()) / (alive.size() + dead.size());
-  const int64_t gas = enemy.enemyType == ColonyEnemyType::User ? enemy.gold.value_or(0) : int64_t{grade} * kGasPerGrade;
+  const int64_t gas =
+      enemy.enemyType == ColonyEnemyType::ENEMY_TYPE_USER ? enemy.gold.value_or(0) : int64_t{grade} * kGasPerGrade;
   OccupyPlanet::Reply reply{.ok = true,
                             .win = true,
                             .star = starsOf(lost),
@@ -97,7 +98,7 @@ OccupyPlanet::Reply occupyPlanet(const OccupyPlanet& request, Context& context) 
                             .fightLost = lost,
                             .roleExp = grade * kHeroExpPerGrade,
                             .ownedData = ColonyOwnedData{.gainTime = context.now}};
-  Grant(context, {.resource = {{ResourceType::Gas, gas}}, .teamExp = grade * kExpPerGrade});
+  Grant(context, {.resource = {{ResourceType::mRESOURCE_TYPE_GAS, gas}}, .teamExp = grade * kExpPerGrade});
   std::set<int> fighters(alive.begin(), alive.end());
   fighters.insert(dead.begin(), dead.end());
   for (const int typeId : fighters) {
@@ -118,7 +119,7 @@ OccupyPlanet::Reply occupyPlanet(const OccupyPlanet& request, Context& context) 
 RequestTroop::Reply requestTroop(const RequestTroop& request, Context& context) {
   Colony colony = open(context);
   const ColonyEnemyData& enemy = enemyAt(colony, request.planetId);
-  Require(enemy.enemyType == ColonyEnemyType::User && enemy.enemyId == request.userId, "这颗星球不归此人");
+  Require(enemy.enemyType == ColonyEnemyType::ENEMY_TYPE_USER && enemy.enemyId == request.userId, "这颗星球不归此人");
   std::optional<RequestTroop::Reply> troop = colony.RivalTroop(request.userId);
   Require(troop && troop->defence, "找不到这名指挥官的防守阵容");
   ColonyEnemyData& kept = colony.Record().EnemyMap.at(request.planetId);
@@ -156,7 +157,7 @@ GainReward::Reply gainReward(const GainReward&, Context& context) {
   }
   record.SaveGold = 0;
   if (counted.totalGold > 0) {
-    Grant(context, {.resource = {{ResourceType::Gas, counted.totalGold}}});
+    Grant(context, {.resource = {{ResourceType::mRESOURCE_TYPE_GAS, counted.totalGold}}});
     Tally(context, Deed::GainGas, counted.totalGold);
   }
   colony.Keep();
@@ -166,7 +167,8 @@ GainReward::Reply gainReward(const GainReward&, Context& context) {
 ChangeEnemyUser::Reply changeEnemyUser(const ChangeEnemyUser& request, Context& context) {
   Colony colony = open(context);
   const ColonyEnemyData enemy = enemyAt(colony, request.planetId);
-  if (enemy.enemyType != ColonyEnemyType::User || !COLONY_RULES::IsChangeOffered(enemy.invadeTime, context.now)) {
+  if (enemy.enemyType != ColonyEnemyType::ENEMY_TYPE_USER ||
+      !COLONY_RULES::IsChangeOffered(enemy.invadeTime, context.now)) {
     return {.ok = false, .msg = "暂时无法更换对手"};
   }
   ColonyEnemyData fresh = colony.DrawEnemy(request.planetId, context.now, enemy.enemyId);

@@ -66,14 +66,14 @@ Enchanted fumo(const Fumo& request, Context& context) {
   Pay(context, {.item = request.items});
   const std::optional<FumoQuote> quote = QuoteFumo(context.tables, piece, request.items);
   Require(quote, "这个物品不能用于强化");
-  Pay(context, ResourceType::Gas, quote->gold);
+  Pay(context, ResourceType::mRESOURCE_TYPE_GAS, quote->gold);
   return enchant(context, piece, quote->points);
 }
 
 Enchanted fumoOneTouch(const FumoOneTouch& request, Context& context) {
   Require(VipAllowance(context, VIPFunc::OneKeyFumo) > 0, "VIP等级不足");
   EquipmentSaveData& piece = pieceToEnchant(request, context);
-  Pay(context, ResourceType::Spar, GetFumoOneTouchCost(context.tables, piece));
+  Pay(context, ResourceType::mRESOURCE_TYPE_SPAR, GetFumoOneTouchCost(context.tables, piece));
   return enchant(context, piece, MissingFumoPoints(context.tables, piece));
 }
 

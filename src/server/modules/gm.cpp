@@ -45,7 +45,7 @@ AddPropValue::Reply addPropValue(const AddPropValue& request, Context& context) 
     const std::optional<int64_t> number = request.name == "Gold"   ? std::optional<int64_t>(1)
                                           : request.name == "Cash" ? std::optional<int64_t>(2)
                                                                    : ParseInt(request.name);
-    if (!number || *number < 1 || *number > static_cast<int64_t>(ResourceType::BlackHoleCrystal)) return {};
+    if (!number || *number < 1 || *number > static_cast<int64_t>(ResourceType::mRESOURCE_TYPE_HEIDONG)) return {};
     add(save.ResourceMap[static_cast<ResourceType>(*number)]);
   }
   return {.ok = true};
@@ -124,7 +124,7 @@ SetStarSkill::Reply setStarSkill(const SetStarSkill& request, Context& context) 
 
 MakeChartWin::Reply makeChartWin(const MakeChartWin& request, Context& context) {
   if (!context.gmRight || (request.tag != "Normal" && request.tag != "Ace")) return {};
-  const ChartTag tag = request.tag == "Ace" ? ChartTag::Ace : ChartTag::Normal;
+  const ChartTag tag = request.tag == "Ace" ? ChartTag::TAG_ACE : ChartTag::TAG_NORMAL;
   const ChartTable& chart = context.tables.Get<ChartTable>();
   ChartTracks tracks = context.save.Chart();
   if (!IsPlanetOpen(chart, tracks[tag], request.planetId, context.save.Level)) return {};

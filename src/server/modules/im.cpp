@@ -64,7 +64,7 @@ ReqSendMsg::Reply reqSendMsg(const ReqSendMsg& request, Context& context) {
 
   ChatRecord record = context.save.ChatData.value_or(ChatRecord());
   if (record.freeChatTimes >= kFreeMessages) {
-    Pay(context, ResourceType::Gas, kPriceInGas);
+    Pay(context, ResourceType::mRESOURCE_TYPE_GAS, kPriceInGas);
   } else {
     ++record.freeChatTimes;
   }

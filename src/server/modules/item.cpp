@@ -29,7 +29,7 @@ Use::Reply use(const Use& request, Context& context) {
 Sell::Reply sell(const Sell& request, Context& context) {
   const std::optional<int> price = take(context, request.typeId, request.count).Value;
   Require(price, "这个物品不能出售");
-  Grant(context, {.resource = {{ResourceType::Gas, int64_t{*price} * request.count}}});
+  Grant(context, {.resource = {{ResourceType::mRESOURCE_TYPE_GAS, int64_t{*price} * request.count}}});
   return {};
 }
 

@@ -81,7 +81,7 @@ SkillUp::Reply skillUp(const SkillUp& request, Context& context) {
   Require(price, "技能已达到最高等级");
   SettleSkillPoints(context);
   Require(context.save.SkillPoint >= 1, "技能点不足！");
-  Pay(context, ResourceType::Gas, *price);
+  Pay(context, ResourceType::mRESOURCE_TYPE_GAS, *price);
   context.save.SkillPoint -= 1;
   role.SkillGrades[request.skillTypeId] = grade + 1;
   Tally(context, Deed::RaiseUnitSkill);

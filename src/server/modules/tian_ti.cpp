@@ -151,8 +151,8 @@ ResetCountdown::Reply resetCountdown(const ResetCountdown&, Context& context) {
   if (countdownOf(day, context.now) == 0) return {.refreshResult = true};
   Require(VipAllowance(context, VIPFunc::TiantiReset) > 0, "VIP等级不足");
   const int price = context.tables.Get<TianTiTable>().ClearCooldownCost();
-  if (context.save.AmountOf(ResourceType::Spar) < price) return {.refreshResult = false};
-  Pay(context, ResourceType::Spar, price);
+  if (context.save.AmountOf(ResourceType::mRESOURCE_TYPE_SPAR) < price) return {.refreshResult = false};
+  Pay(context, ResourceType::mRESOURCE_TYPE_SPAR, price);
   day.CooldownEnd = 0;
   context.Keep(day);
   return {.refreshResult = true};
@@ -162,8 +162,8 @@ BuyFightTimes::Reply buyFightTimes(const BuyFightTimes&, Context& context) {
   LadderDay day = today(context);
   Require(day.ResetTimes < VipAllowance(context, VIPFunc::TiantiReload), "今日天梯购买次数已用完！");
   const int price = context.tables.Get<UserTable>().BuyTianTiTimes.At(day.ResetTimes + 1).Cash;
-  if (context.save.AmountOf(ResourceType::Spar) < price) return {.refreshResult = false};
-  Pay(context, ResourceType::Spar, price);
+  if (context.save.AmountOf(ResourceType::mRESOURCE_TYPE_SPAR) < price) return {.refreshResult = false};
+  Pay(context, ResourceType::mRESOURCE_TYPE_SPAR, price);
   ++day.ResetTimes;
   day.FightTimes = 0;
   day.CooldownEnd = 0;

@@ -27,7 +27,7 @@ const PurchaseRow& climb(Context& context, const Sheet<int, PurchaseRow>& ladder
   time = context.now;
   Require(count <= VipAllowance(context, limit), "今日次数已用完！");
   const PurchaseRow& row = ladder.At(count);
-  Pay(context, ResourceType::Spar, row.Cash);
+  Pay(context, ResourceType::mRESOURCE_TYPE_SPAR, row.Cash);
   return row;
 }
 
@@ -41,7 +41,7 @@ BuyGold::Reply buyGold(const BuyGold&, Context& context) {
   const PurchaseRow& row = climb(context, context.tables.Get<UserTable>().BuyGold, VIPFunc::MoneyToGas,
                                  context.save.GoldBuyCnt, context.save.GoldBuyTime);
   const int multiple = drawMultiple(context.random);
-  Grant(context, {.resource = {{ResourceType::Gas, int64_t{row.Gold} * multiple}}});
+  Grant(context, {.resource = {{ResourceType::mRESOURCE_TYPE_GAS, int64_t{row.Gold} * multiple}}});
   Tally(context, Deed::BuyGas);
   return {.multiple = multiple};
 }

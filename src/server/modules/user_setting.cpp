@@ -56,9 +56,9 @@ RequestChangeUserName::Reply changeUserName(const RequestChangeUserName& request
   if (name == context.save.NickName) return {.err = "与当前名称相同"};
   if (isTaken(context, name)) return {.err = "该名称已被使用"};
   if (context.save.ChangeNameTimes) {
-    const auto spar = context.save.ResourceMap.find(ResourceType::Spar);
+    const auto spar = context.save.ResourceMap.find(ResourceType::mRESOURCE_TYPE_SPAR);
     if (spar == context.save.ResourceMap.end() || spar->second < kRenamePrice) return {.err = "晶石不足"};
-    Pay(context, ResourceType::Spar, kRenamePrice);
+    Pay(context, ResourceType::mRESOURCE_TYPE_SPAR, kRenamePrice);
   }
   context.save.ChangeNameTimes = context.save.ChangeNameTimes.value_or(0) + 1;
   context.save.NickName = name;

@@ -83,7 +83,7 @@ ZodiacPanel panelOf(const ZodiacClimb& climb) {
       .constellationID = climb.Constellation, .starProgress = climb.StarProgress, .refresh_times = climb.RefreshTimes};
 }
 
-int64_t coinsOf(const Context& context) { return context.save.AmountOf(ResourceType::ZodiacCoin); }
+int64_t coinsOf(const Context& context) { return context.save.AmountOf(ResourceType::mRESOURCE_TYPE_XINGSHI); }
 
 std::map<int, int>& bestScoresOf(Context& context, int constellation) {
   return context.save.PlanetArray.zodiac[constellation];
@@ -129,9 +129,10 @@ void stockShop(Context& context) {
 // Per star: zodiac coins by the constellation and the score, gas and experience; a constellation's last star adds
 // technology books.
 TypedRewardMap rewardOf(int constellation, int assess, bool lastStar) {
-  TypedRewardMap reward{.resource = {{ResourceType::ZodiacCoin, ZODIAC_RULES::CoinsForStar(constellation, assess)},
-                                     {ResourceType::Gas, 1000 + 200 * constellation}},
-                        .teamExp = 5 * constellation};
+  TypedRewardMap reward{
+      .resource = {{ResourceType::mRESOURCE_TYPE_XINGSHI, ZODIAC_RULES::CoinsForStar(constellation, assess)},
+                   {ResourceType::mRESOURCE_TYPE_GAS, 1000 + 200 * constellation}},
+      .teamExp = 5 * constellation};
   if (lastStar) reward.item[kTechBookItemId] = 5 * constellation;
   return reward;
 }
@@ -255,10 +256,11 @@ RefreshZodiacProgress::Reply refreshProgress(const RefreshZodiacProgress&, Conte
   Require(VipAllowance(context, VIPFunc::ZodiacReset) > 0, "VIP等级不足");
   RefreshZodiacProgress::Reply reply{.zodiacPanel = panelOf(climb), .zodiacCoin = coinsOf(context)};
   const int price = table(context).GetRefreshCost();
-  if (climb.RefreshTimes >= table(context).GetRefreshTimes() || context.save.AmountOf(ResourceType::Spar) < price) {
+  if (climb.RefreshTimes >= table(context).GetRefreshTimes() ||
+      context.save.AmountOf(ResourceType::mRESOURCE_TYPE_SPAR) < price) {
     return reply;
   }
-  Pay(context, ResourceType::Spar, price);
+  Pay(context, ResourceType::mRESOURCE_TYPE_SPAR, price);
   climb = {.Week = climb.Week, .ReadWeek = climb.ReadWeek, .RefreshTimes = climb.RefreshTimes + 1};
   taskOf(context).Score = 0;
   keepClimb(context, climb);

@@ -93,7 +93,8 @@ void StartNewPlayer(Context& context, FirstGuide guide) {
 
   for (const int roleTypeId : kFirstFleet) GrantRole(context, roleTypeId);
   Grant(context, {.item = {{kSweepCardItemId, kFirstSweepCards}},
-                  .resource = {{ResourceType::Gas, kFirstGas}, {ResourceType::Spar, kFirstCrystal}}});
+                  .resource = {{ResourceType::mRESOURCE_TYPE_GAS, kFirstGas},
+                               {ResourceType::mRESOURCE_TYPE_SPAR, kFirstCrystal}}});
   SendWelcomeMails(context);
 }
 
@@ -116,7 +117,7 @@ void OnLogin(Context& context) {
 
 void OnRecharge(Context& context, int cash, int yuan) {
   UserSaveData& save = context.save;
-  Grant(context, {.resource = {{ResourceType::Spar, cash}}});
+  Grant(context, {.resource = {{ResourceType::mRESOURCE_TYPE_SPAR, cash}}});
   save.VipDeposit += yuan;
   save.VipLevel = std::max(save.VipLevel, context.tables.Get<VipTable>().LevelForDeposit(save.VipDeposit));
   TallyStanding(context);

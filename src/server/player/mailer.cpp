@@ -17,9 +17,13 @@ struct LevelGift {
 };
 
 const LevelGift kLevelGifts[] = {
-    {10, {{1003, 10}, {1004, 5}}, {{ResourceType::Gas, 50000}}},
-    {20, {{1003, 20}, {1005, 5}}, {{ResourceType::Gas, 100000}, {ResourceType::Spar, 100}}},
-    {30, {{1003, 30}, {1005, 10}}, {{ResourceType::Gas, 200000}, {ResourceType::Spar, 200}}},
+    {10, {{1003, 10}, {1004, 5}}, {{ResourceType::mRESOURCE_TYPE_GAS, 50000}}},
+    {20,
+     {{1003, 20}, {1005, 5}},
+     {{ResourceType::mRESOURCE_TYPE_GAS, 100000}, {ResourceType::mRESOURCE_TYPE_SPAR, 100}}},
+    {30,
+     {{1003, 30}, {1005, 10}},
+     {{ResourceType::mRESOURCE_TYPE_GAS, 200000}, {ResourceType::mRESOURCE_TYPE_SPAR, 200}}},
 };
 
 }  // namespace
@@ -36,7 +40,7 @@ void SendWelcomeMails(Context& context) {
         .Sender = kSender,
         .Msg = "欢迎你，指挥官！这是司令部为你准备的见面礼，请收下，祝你在星海中旗开得胜。",
         .Item = {{1002, 10}, {1005, 10}},
-        .Resource = {{ResourceType::Gas, 10000}, {ResourceType::Spar, 100}}},
+        .Resource = {{ResourceType::mRESOURCE_TYPE_GAS, 10000}, {ResourceType::mRESOURCE_TYPE_SPAR, 100}}},
        kNoticeMail);
 }
 

@@ -19,8 +19,8 @@ constexpr int kTechPointItemId = 1025;
 
 void grantResource(Context& context, ResourceType resource, int64_t amount) {
   context.save.ResourceMap[resource] += amount;
-  if (resource == ResourceType::Gas) Tally(context, Deed::GainGas, amount);
-  if (resource == ResourceType::Spar) Tally(context, Deed::GainCrystal, amount);
+  if (resource == ResourceType::mRESOURCE_TYPE_GAS) Tally(context, Deed::GainGas, amount);
+  if (resource == ResourceType::mRESOURCE_TYPE_SPAR) Tally(context, Deed::GainCrystal, amount);
 }
 
 void grantEnergy(Context& context, int64_t amount) {
@@ -73,8 +73,8 @@ TypedRewardMap WholeReward(const Tables& tables, std::string_view rewardId) {
   for (const int typeId : config->DesList.value_or(std::vector<int>())) {
     reward.item[typeId] = std::max(counts.Of(typeId), 1);
   }
-  if (const int gas = amounts.Of(kNotItemGas)) reward.resource[ResourceType::Gas] = gas;
-  if (const int cash = amounts.Of(kNotItemCash)) reward.resource[ResourceType::Spar] = cash;
+  if (const int gas = amounts.Of(kNotItemGas)) reward.resource[ResourceType::mRESOURCE_TYPE_GAS] = gas;
+  if (const int cash = amounts.Of(kNotItemCash)) reward.resource[ResourceType::mRESOURCE_TYPE_SPAR] = cash;
   if (const int exp = amounts.Of(kNotItemExp)) reward.teamExp = exp;
   if (const int energy = amounts.Of(kNotItemEnergy)) reward.energy = energy;
   return reward;
@@ -106,9 +106,9 @@ bool GrantEffect(Context& context, int itemTypeId, int count) {
   const int64_t amount = int64_t{row.Effect.value_or(0)} * count;
   using enum ItemType;
   switch (row.Type) {
-    case TYPE_GOLD_AUTO: grantResource(context, ResourceType::Gas, amount); return true;
+    case TYPE_GOLD_AUTO: grantResource(context, ResourceType::mRESOURCE_TYPE_GAS, amount); return true;
     case TYPE_CASH:
-    case TYPE_CASH_AUTO: grantResource(context, ResourceType::Spar, amount); return true;
+    case TYPE_CASH_AUTO: grantResource(context, ResourceType::mRESOURCE_TYPE_SPAR, amount); return true;
     case TYPE_ENERGY:
     case TYPE_ENERGY_AUTO: grantEnergy(context, amount); return true;
     case TYPE_EXP:

@@ -49,7 +49,7 @@ PlanetTerms TermsOf(const Tables& tables, ChartTag tag, int planetId) {
 
 TypedRewardMap DrawDrops(Context& context, ChartTag tag, int planetId, bool isFirstWin) {
   const Tables& tables = context.tables;
-  TypedRewardMap drops{.resource = {{ResourceType::Gas, TermsOf(tables, tag, planetId).gas}}};
+  TypedRewardMap drops{.resource = {{ResourceType::mRESOURCE_TYPE_GAS, TermsOf(tables, tag, planetId).gas}}};
   const std::optional<std::string>& rewardId = tables.Get<ChartTable>().Planet.At(planetId).On(tag).Reward;
   if (!rewardId) return drops;
 
@@ -65,7 +65,7 @@ std::optional<TypedRewardMap> HiddenRewardOf(int planetId) {
   for (const HiddenReward& hidden : kHiddenRewards) {
     if (hidden.planetId != planetId) continue;
     TypedRewardMap reward{.item = {{hidden.itemTypeId, hidden.count}}};
-    if (hidden.gas > 0) reward.resource[ResourceType::Gas] = hidden.gas;
+    if (hidden.gas > 0) reward.resource[ResourceType::mRESOURCE_TYPE_GAS] = hidden.gas;
     return reward;
   }
   return std::nullopt;

@@ -37,7 +37,7 @@ void Pay(Context& context, const Requirement& cost) {
     held->second.Amount -= count;
     if (held->second.Amount == 0) bag.erase(held);
   }
-  Pay(context, ResourceType::Gas, cost.gold);
+  Pay(context, ResourceType::mRESOURCE_TYPE_GAS, cost.gold);
 }
 
 void Pay(Context& context, ResourceType resource, int64_t amount) {
@@ -45,7 +45,7 @@ void Pay(Context& context, ResourceType resource, int64_t amount) {
   const std::string& name = context.tables.Get<SellTable>().CoinType.At(resource).Name;
   Require(amount > 0 && context.save.AmountOf(resource) >= amount, name + "不足");
   context.save.ResourceMap[resource] -= amount;
-  if (resource == ResourceType::Spar) Tally(context, Deed::SpendCrystal, amount);
+  if (resource == ResourceType::mRESOURCE_TYPE_SPAR) Tally(context, Deed::SpendCrystal, amount);
 }
 
 void PayEnergy(Context& context, int amount) {

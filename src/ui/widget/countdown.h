@@ -13,9 +13,9 @@
 namespace tormelix::COUNTDOWN {
 
 // What a tick takes off: a nominal frame, or the time that the engine says the last frame took.
-enum class TimerType { Frame = 1, Time };
-inline constexpr TimerType TIMER_TYPE_FRAME = TimerType::Frame;
-inline constexpr TimerType TIMER_TYPE_TIME = TimerType::Time;
+enum class TimerType { TIMER_TYPE_FRAME = 1, TIMER_TYPE_TIME };
+using TimerType::TIMER_TYPE_FRAME;
+using TimerType::TIMER_TYPE_TIME;
 
 struct TimeObj {
   int hour = 0;

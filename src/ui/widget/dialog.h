@@ -20,8 +20,8 @@ class clsDialog : public PROTO::clsProto {
     std::optional<double> Width = {};
     std::optional<double> Height = {};
     double Border = 5;
-    std::string Image = "res/publish/ui/colonize/dialog.png";
-    std::string Arrows = "res/publish/ui/colonize/arrows.png";
+    std::string Image = "publish/ui/colonize/dialog.png";
+    std::string Arrows = "publish/ui/colonize/arrows.png";
   };
 
   explicit clsDialog(OCI oci) : oci_(std::move(oci)) {}

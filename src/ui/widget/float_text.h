@@ -10,11 +10,11 @@
 
 namespace tormelix::FLOAT_TEXT {
 
-enum class Kind { Ttf, Fnt, Sprite, Mix };
-inline constexpr Kind TYPE_TTF = Kind::Ttf;        // In the game's typeface.
-inline constexpr Kind TYPE_FNT = Kind::Fnt;        // In a bitmap font.
-inline constexpr Kind TYPE_SPRITE = Kind::Sprite;  // Any node.
-inline constexpr Kind TYPE_MIX = Kind::Mix;        // Other labels in a row, centred on the origin.
+enum class Kind { TYPE_TTF, TYPE_FNT, TYPE_SPRITE, TYPE_MIX };
+using Kind::TYPE_FNT;     // In a bitmap font.
+using Kind::TYPE_MIX;     // Other labels in a row, centred on the origin.
+using Kind::TYPE_SPRITE;  // Any node.
+using Kind::TYPE_TTF;     // In the game's typeface.
 
 inline constexpr std::string_view DEFAULT_FONT = "res/publish/font/simhei.ttf";
 

@@ -9,9 +9,9 @@ namespace tormelix::SLIDER {
 inline constexpr double SLIDER_PERCENT_START = 0;
 inline constexpr double SLIDER_PERCENT_END = 100;
 
-enum class Fade { In = 5, Out };
-inline constexpr Fade EVENT_SLIDER_FADEIN = Fade::In;
-inline constexpr Fade EVENT_SLIDER_FADEOUT = Fade::Out;
+enum class Fade { EVENT_SLIDER_FADEIN = 5, EVENT_SLIDER_FADEOUT };
+using Fade::EVENT_SLIDER_FADEIN;
+using Fade::EVENT_SLIDER_FADEOUT;
 
 class clsSlider : public UI_BASE::clsUIBase {
  public:

@@ -11,9 +11,9 @@
 namespace tormelix::TABEX {
 
 // What a page does when its selected child is selected again.
-enum class Mode { Single, Foldable };
-inline constexpr Mode PAGE_MODE_SINGLE = Mode::Single;      // It stays selected.
-inline constexpr Mode PAGE_MODE_FOLDABLE = Mode::Foldable;  // It folds.
+enum class Mode { PAGE_MODE_SINGLE, PAGE_MODE_FOLDABLE };
+using Mode::PAGE_MODE_FOLDABLE;  // It folds.
+using Mode::PAGE_MODE_SINGLE;    // It stays selected.
 
 inline constexpr EventType<> EVENT_AFTER_ACTIVE{"AFTER_ACTIVE"};
 inline constexpr EventType<> EVENT_AFTER_INACTIVE{"AFTER_INACTIVE"};

@@ -10,9 +10,9 @@ class clsArmature;
 
 namespace tormelix::LOADING_MASK_WINDOW {
 
-enum class Type { Loading = 1, Invisible };
-inline constexpr Type TYPE_LOADING = Type::Loading;  // Darkens the screen, and shows a spinner if the wait is long.
-inline constexpr Type TYPE_INVISBLE = Type::Invisible;
+enum class Type { TYPE_LOADING = 1, TYPE_INVISBLE };
+using Type::TYPE_INVISBLE;
+using Type::TYPE_LOADING;  // Darkens the screen, and shows a spinner if the wait is long.
 
 inline constexpr double LOADING_DELAY = 0.4;
 

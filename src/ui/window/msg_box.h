@@ -17,19 +17,19 @@ inline constexpr int BTN_OK = 1;
 inline constexpr int BTN_CANCEL = 2;
 
 // None is for a box that was closed by code.
-enum class Answer { None, Ok, Close, Cancel };
-inline constexpr Answer EVENT_OK_CLICK = Answer::Ok;
-inline constexpr Answer EVENT_CLOSE_CLICK = Answer::Close;
-inline constexpr Answer EVENT_CANCEL_CLICK = Answer::Cancel;
+enum class Answer { None, EVENT_OK_CLICK, EVENT_CLOSE_CLICK, EVENT_CANCEL_CLICK };
+using Answer::EVENT_CANCEL_CLICK;
+using Answer::EVENT_CLOSE_CLICK;
+using Answer::EVENT_OK_CLICK;
 
 // Runs after the box has closed.
 using Callback = std::function<void(Answer)>;
 // A callback that runs `action` only for OK.
 Callback OnOk(std::function<void()> action);
 
-enum class MessageType { Normal, Alert };
-inline constexpr MessageType MESSAGE_NORMAL = MessageType::Normal;
-inline constexpr MessageType MESSAGE_ALERT = MessageType::Alert;  // Above the windows and the guide.
+enum class MessageType { MESSAGE_NORMAL, MESSAGE_ALERT };
+using MessageType::MESSAGE_ALERT;  // Above the windows and the guide.
+using MessageType::MESSAGE_NORMAL;
 
 struct MsgBoxProperty {
   int btn = BTN_OK;

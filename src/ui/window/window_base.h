@@ -9,14 +9,14 @@
 
 namespace tormelix::WINDOW_BASE {
 
-enum class OpenStyle { Normal = 1, Scale };
-inline constexpr OpenStyle OPEN_NORMAL = OpenStyle::Normal;
-inline constexpr OpenStyle OPEN_SCALE = OpenStyle::Scale;  // Pops in.
+enum class OpenStyle { OPEN_NORMAL = 1, OPEN_SCALE };
+using OpenStyle::OPEN_NORMAL;
+using OpenStyle::OPEN_SCALE;  // Pops in.
 
 // Both close at once.
-enum class CloseStyle { Normal = 1, Scale };
-inline constexpr CloseStyle CLOSE_NORMAL = CloseStyle::Normal;
-inline constexpr CloseStyle CLOSE_SCALE = CloseStyle::Scale;
+enum class CloseStyle { CLOSE_NORMAL = 1, CLOSE_SCALE };
+using CloseStyle::CLOSE_NORMAL;
+using CloseStyle::CLOSE_SCALE;
 
 inline constexpr EventType<> EVENT_WINDOW_OPENED{"EVENT_WINDOW_OPENED"};
 inline constexpr EventType<> EVENT_WINDOW_SHOW{"EVENT_WINDOW_SHOW"};

@@ -140,7 +140,7 @@ TEST_F(HudTest, ABattleIsLoadedCastPausedResumedAndWon) {
   Shot("battle_victory.png");
   Tap("ui_fight_results_win:win_panel.reward_panel.btn_data");
   Frames(40);
-  const double dealt = result->DamageInfoMap.at(Camp::Attack).WarriorsDmg.at(kGunner).Damage;
+  const double dealt = result->DamageInfoMap.at(Camp::CAMP_ATTACK).WarriorsDmg.at(kGunner).Damage;
   Expect("ui_fight_hurt:panel.own_panel", fmt::format("{:.0f}", std::floor(dealt)));
   Expect("ui_fight_hurt:panel.own_panel", "x2个");
   Shot("battle_damage.png");

@@ -42,7 +42,7 @@ class ResultTest : public LoggedInTest {
 
 TEST_F(ResultTest, AVictoryShowsItsGainsAndLightsItsStarsInTurn) {
   LogIn();
-  TypedRewardMap reward{.resource = {{ResourceType::Gas, 900}}, .teamExp = 30};
+  TypedRewardMap reward{.resource = {{ResourceType::mRESOURCE_TYPE_GAS, 900}}, .teamExp = 30};
   for (const auto& [id, row] : ITEM::GetItemDatas()) {
     if (reward.item.size() < 6 && row.Quality == 1 + static_cast<int>(reward.item.size()) % 3) reward.item[id] = 1;
   }
@@ -126,8 +126,9 @@ TEST_F(ResultTest, ADefeatsShortcutsCloseItBeforeTheCampOpens) {
 
 TEST_F(ResultTest, TheStatisticsListSkillsFirstAndScaleToTheGreatestDamage) {
   const DamageInfoMap statistics{
-      {Camp::Attack, {.WarriorsDmg = {{1101, {.Amount = 1, .Damage = 40}}, {2101, {.Amount = 3, .Damage = 1234.9}}}}},
-      {Camp::Defend,
+      {Camp::CAMP_ATTACK,
+       {.WarriorsDmg = {{1101, {.Amount = 1, .Damage = 40}}, {2101, {.Amount = 3, .Damage = 1234.9}}}}},
+      {Camp::CAMP_DEFEND,
        {.WarriorsDmg = {{3101, {.Amount = 2, .Damage = 5000}}}, .SkillsDmg = {{51001, {.Damage = 100}}}}}};
   const size_t objects = CountObjectsBeforeWindows();
   BATTLE_DAMAGEINFO_WINDOW::Open(statistics);

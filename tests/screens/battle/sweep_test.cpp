@@ -96,10 +96,11 @@ TEST_F(SweepTest, TheDialogChecksEnergyAndCardsAndFollowsAPurchase) {
 
 TEST_F(SweepTest, TheResultsAreRevealedUnderALockAndAddedUp) {
   logInWith(10, 0);
-  const TypedRewardMap run{.item = {{kPotion, 2}}, .resource = {{ResourceType::Gas, 100}}, .teamExp = 20};
-  const TypedRewardMap extras{.item = manyItems(12), .resource = {{ResourceType::Gas, 7}}, .teamExp = 7};
+  const TypedRewardMap run{
+      .item = {{kPotion, 2}}, .resource = {{ResourceType::mRESOURCE_TYPE_GAS, 100}}, .teamExp = 20};
+  const TypedRewardMap extras{.item = manyItems(12), .resource = {{ResourceType::mRESOURCE_TYPE_GAS, 7}}, .teamExp = 7};
   const auto panel = MOP_UP_RESULT_WINDOW::CreateMopUpPanel("天鹰座【普通】·河鼓二", {run, {}, run, run}, extras, 30,
-                                                            kPlanet, ChartTag::Normal, 6);
+                                                            kPlanet, ChartTag::TAG_NORMAL, 6);
   bool returned = false;
   panel->SetMainItem({.item = kPotion, .num = 5}, [&] { returned = true; });
   panel->Open();
@@ -137,7 +138,7 @@ TEST_F(SweepTest, TheResultsAreRevealedUnderALockAndAddedUp) {
 
 TEST_F(SweepTest, SweepingAgainReplacesTheRowsAndKeepsTheTotals) {
   logInWith(11, 1);
-  const auto panel = openPanel(ChartTag::Normal);
+  const auto panel = openPanel(ChartTag::TAG_NORMAL);
   EXPECT_FALSE(IsShown(results("time")));
   Tap(results("btn_re_sweep"));
   awaitTheReveal();
@@ -149,7 +150,7 @@ TEST_F(SweepTest, SweepingAgainReplacesTheRowsAndKeepsTheTotals) {
 
 TEST_F(SweepTest, ARefusedSweepSaysWhyAndLeavesTheResults) {
   logInWith(11, 1);
-  const auto panel = openPanel(ChartTag::Normal);
+  const auto panel = openPanel(ChartTag::TAG_NORMAL);
   // The cards went elsewhere, so the server refuses what the panel still believes the player can afford.
   GetServer().EditPlayer("captain", [](server::Context& context) { context.save.Item.erase(kSweepCardItemId); });
   Tap(results("btn_re_sweep"));
@@ -165,7 +166,7 @@ TEST_F(SweepTest, AnAcePlanetWithoutTriesOffersMore) {
   NETWORK::Send(msg::chart_task::CheckAceLeftTimes{kPlanet},
                 [](const auto& reply) { CHART_TASK::GetTask()->UpdateSaveData(reply.taskSaveData.value()); });
   Settle();
-  openPanel(ChartTag::Ace);
+  openPanel(ChartTag::TAG_ACE);
   Tap(results("btn_sweep"));
   Expect(results("btn_re_sweep.text"), "扫荡2次");
   Tap(results("btn_re_sweep"));

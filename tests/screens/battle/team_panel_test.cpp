@@ -264,7 +264,7 @@ TEST_F(TeamPanelTest, CancellingStoresNoPlanAndLeavesNothingBehind) {
 TEST_F(TeamPanelTest, ABannedRaceCannotBeListedOrSentIntoBattle) {
   open("trial", [this] {
     panel->UpdateBattleArray({{{3, kBug}}, {}});
-    panel->SetRaceDisabled({Race::Vira, Race::Roraved}, "人族");
+    panel->SetRaceDisabled({Race::CHAR_RACE_VIRA, Race::CHAR_RACE_RORAVED}, "人族");
   });
   EXPECT_FALSE(panel->Child("set_bg.fighter_slider.btn_chong").IsTouchable());
   input().TouchBegan(listPoint(3));
@@ -343,7 +343,7 @@ TEST_F(TeamPanelTest, TheGuideHearsEachStepAndCanForceADrag) {
     steps.emplace_back("StartFB_8");
     std::vector<Race> races;
     panel->ForEachInfoButton([&races](clsSoldierInfoButton& button) { races.push_back(button.GetRow().CharRace); });
-    EXPECT_THAT(races, testing::Each(Race::Ruradu));
+    EXPECT_THAT(races, testing::Each(Race::CHAR_RACE_RURADU));
     EXPECT_THAT(races, testing::Not(IsEmpty()));
   });
   HOOK::AddOnceHook("SetStarSkill_7", "test", [&] {

@@ -33,7 +33,7 @@ TEST_F(TeamPlansTest, UnitsFillEachColumnFromTheMiddleOutward) {
   const auto fill = [this](int typeId) {
     TeamPlans plans = load();
     std::vector<int> places;
-    while (const auto place = plans.findFesibleGrid(Floor::Ground, plans.GetRow(typeId).InitCapacity)) {
+    while (const auto place = plans.findFesibleGrid(Floor::FLOOR_GROUND, plans.GetRow(typeId).InitCapacity)) {
       plans.Place(*place, typeId);
       places.push_back(*place);
     }
@@ -43,7 +43,7 @@ TEST_F(TeamPlansTest, UnitsFillEachColumnFromTheMiddleOutward) {
   ASSERT_EQ(soldiers.size(), 25u);
   EXPECT_THAT(std::vector(soldiers.begin(), soldiers.begin() + 6), ElementsAre(3, 4, 2, 5, 1, 8));
   EXPECT_THAT(fill(kTank), ElementsAre(2, 4, 12, 14));
-  EXPECT_EQ(load().findFesibleGrid(Floor::Air, {2, 3}), 27);
+  EXPECT_EQ(load().findFesibleGrid(Floor::FLOOR_AIR, {2, 3}), 27);
 }
 
 TEST_F(TeamPlansTest, CellsOpenWithThePlayersLevel) {
@@ -51,7 +51,7 @@ TEST_F(TeamPlansTest, CellsOpenWithThePlayersLevel) {
   const TeamPlans plans = load();
   EXPECT_THAT(plans.GetIndexUnlockMap(), ElementsAre(2, 3, 4, 7, 8, 9));
   EXPECT_FALSE(plans.checkGridIndexValid(Cell::At(4), {1, 2}));
-  EXPECT_EQ(plans.findFesibleGrid(Floor::Air, {1, 1}), std::nullopt);
+  EXPECT_EQ(plans.findFesibleGrid(Floor::FLOOR_AIR, {1, 1}), std::nullopt);
   EXPECT_EQ(UnlockLevelOf(GImport<UserTable>(), 28), 6);
   EXPECT_EQ(UnlockLevelOf(GImport<UserTable>(), 51), std::nullopt);
 }

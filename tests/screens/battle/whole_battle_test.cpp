@@ -20,7 +20,7 @@ class WholeBattleTest : public CampaignTest {
     LogIn([&chart = GImport<ChartTable>()](UserSaveData& save) {
       ChartTracks tracks = save.Chart();
       for (const auto& [planetId, row] : chart.Planet) {
-        if (planetId <= kPlanet) RecordWin(chart, tracks, ChartTag::Normal, planetId, kFullPlanetStars);
+        if (planetId <= kPlanet) RecordWin(chart, tracks, ChartTag::TAG_NORMAL, planetId, kFullPlanetStars);
       }
       SetTracks(save, tracks);
       save.Level = 12;

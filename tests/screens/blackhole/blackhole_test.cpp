@@ -75,7 +75,7 @@ TEST_F(BlackHoleTest, AResetTakesTheNewDayFirstAndIsNotAskedForWithoutTheSpar) {
   LogIn([](UserSaveData& save) {
     save.Level = 28;
     save.VipLevel = 6;
-    save.ResourceMap[ResourceType::Spar] = 199;
+    save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR] = 199;
   });
   SetToday(0, BLACKHOLE::VIRA_RIFT);
   Enter();

@@ -32,7 +32,8 @@ class CampaignTest : public LoggedInTest {
   void LogInAs(Veteran veteran) {
     LogIn([veteran, &chart = GImport<ChartTable>()](UserSaveData& save) {
       ChartTracks tracks = save.Chart();
-      for (const auto& [tag, until] : {std::pair{ChartTag::Normal, veteran.normal}, {ChartTag::Ace, veteran.ace}}) {
+      for (const auto& [tag, until] :
+           {std::pair{ChartTag::TAG_NORMAL, veteran.normal}, {ChartTag::TAG_ACE, veteran.ace}}) {
         for (const auto& [planetId, row] : chart.Planet) {
           if (planetId < until) RecordWin(chart, tracks, tag, planetId, kFullPlanetStars);
         }
@@ -50,7 +51,7 @@ class CampaignTest : public LoggedInTest {
     Frames(40);
   }
 
-  static int Progress(ChartTag tag = ChartTag::Normal) { return CHART_TASK::GetTask()->GetProgress(tag); }
+  static int Progress(ChartTag tag = ChartTag::TAG_NORMAL) { return CHART_TASK::GetTask()->GetProgress(tag); }
 
   static std::string TargetIn(const std::string& jsonPath, const std::string& path) {
     const size_t start = jsonPath.rfind('/') + 1;

@@ -58,7 +58,7 @@ TEST_F(RoadTest, AceAttemptsAreFoughtSweptAndBought) {
   StartFirstBattle();
   FightUntil();
   CloseResults();
-  EXPECT_EQ(Progress(ChartTag::Ace), 10102);
+  EXPECT_EQ(Progress(ChartTag::TAG_ACE), 10102);
 
   const int cards = ITEM::GetAmountByTypeId(kSweepCardItemId);
   Tap(PlanetButton(10101));
@@ -151,7 +151,7 @@ TEST_F(RoadTest, TheNextLessonStartsOnceAfterTheLastWindow) {
   LogInAs({.level = 2, .normal = 10102});
   const auto& calls = listenAsGuide();
   // The road of this trip stays alive beside the map's.
-  FEATURES::Open(kCampaignTrip, ChartTag::Normal, 10101, {});
+  FEATURES::Open(kCampaignTrip, ChartTag::TAG_NORMAL, 10101, {});
   Tap("ui_fight_info_pve:panel.btn_close");
   openPlanet(10102);
   StartFirstBattle();
@@ -174,7 +174,7 @@ TEST_F(RoadTest, AFullNebulaKeepsOnlyOneLessonWaitingForTheCamp) {
   StartFirstBattle();
   FightUntil();
   CloseResults();
-  player.DispatchEvent(FIGHT_WIN_WINDOW::EVENT_WINDOW_CLOSE_FIGHT_WIN, {10102, ChartTag::Normal});
+  player.DispatchEvent(FIGHT_WIN_WINDOW::EVENT_WINDOW_CLOSE_FIGHT_WIN, {10102, ChartTag::TAG_NORMAL});
   Tap("ui_paotu_constellation:btn_close");
   Frames(30);
   for (int visit = 0; visit < 2; ++visit) player.DispatchEvent(OPTIONAL_GUIDE::EVENT_ALL_THREE_START_ARRIVE);
@@ -236,12 +236,12 @@ TEST_F(RoadTest, ARefusalARetreatADefeatAndAFailedReportChangeNothing) {
 TEST_F(RoadTest, AnotherScreenSendsThePlayerOnATrip) {
   LogInAs({.level = 30, .normal = 10201});
   const auto scene = SCENE::GetRunningScene();
-  FEATURES::Open(kCampaignTrip, ChartTag::Normal, 10102, MainItem{.item = 1001, .num = 1});
+  FEATURES::Open(kCampaignTrip, ChartTag::TAG_NORMAL, 10102, MainItem{.item = 1001, .num = 1});
   Tap(kSweepOnce);
   Tap("ui_paotu_sweep_result:panel.btn_return");
   EXPECT_FALSE(WINDOW_BASE::GetActivedWindow());
 
-  FEATURES::Open(kCampaignTrip, ChartTag::Normal, 10201, {});
+  FEATURES::Open(kCampaignTrip, ChartTag::TAG_NORMAL, 10201, {});
   StartFirstBattle();
   FightUntil();
   CloseResults();

@@ -134,11 +134,11 @@ TEST_F(ColonyTest, ANewRecordShowsTheGuidePlanetHeldAndKeepsTheModelsChangesForT
   Expect(kTip, fmt::format("探索条件：等级{}", high->second.Grade));
 
   // The model works on the player's own record, which the next visit takes as it is.
-  view.GetModel().GetInfoListMap()[ColonyInfoType::MainAttack].push_back({.takeTime = 5, .win = true});
+  view.GetModel().GetInfoListMap()[ColonyInfoType::INFO_TYPE_MAIN_ATTACK].push_back({.takeTime = 5, .win = true});
   Leave();
   EXPECT_EQ(COLONY_UI::GetColonyInstance(), nullptr);
   Enter();
-  EXPECT_EQ(USER::GetPlayer().GetColonyData()->InfoListMap.at(ColonyInfoType::MainAttack).size(), 1u);
+  EXPECT_EQ(USER::GetPlayer().GetColonyData()->InfoListMap.at(ColonyInfoType::INFO_TYPE_MAIN_ATTACK).size(), 1u);
   EXPECT_EQ(COLONY_UI::GetColonyInstance()->GetModel().GetTotalInfoList().size(), 1u);
 }
 
@@ -202,9 +202,9 @@ TEST_F(ColonyTest, ASyncMovesLostPlanetsToTheEnemyAndListsTheLogNewestFirst) {
   model.SetSaveGold(50);
 
   msg::colony::ColonySyncData sync;
-  sync.newEnemyMap = {{1004, {.enemyType = ColonyEnemyType::Npc, .enemyId = 1004}}};
+  sync.newEnemyMap = {{1004, {.enemyType = ColonyEnemyType::ENEMY_TYPE_NPC, .enemyId = 1004}}};
   sync.newInfoListMap = {
-      {ColonyInfoType::EnemyNpc,
+      {ColonyInfoType::INFO_TYPE_ENEMY_NPC,
        {{.takeTime = 100, .planetId = 1004, .enemyId = 1004}, {.takeTime = 200, .planetId = 1004, .enemyId = 1004}}}};
   sync.saveGold = 0;
   model.UpdateColonyData(sync);
@@ -218,7 +218,7 @@ TEST_F(ColonyTest, ASyncMovesLostPlanetsToTheEnemyAndListsTheLogNewestFirst) {
   const std::vector<ColonyInfoData> rows = model.GetTotalInfoList();
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].takeTime, 200);
-  EXPECT_EQ(rows[0].infoType, ColonyInfoType::EnemyNpc);
+  EXPECT_EQ(rows[0].infoType, ColonyInfoType::INFO_TYPE_ENEMY_NPC);
   EXPECT_EQ(rows[0].status, CONST_DATA::INFO_STATUS_NEW);
   EXPECT_TRUE(model.GetDefence().RoleIdMap.empty() && model.GetDefence().StarSkillMap.empty());
 }
@@ -226,7 +226,7 @@ TEST_F(ColonyTest, ASyncMovesLostPlanetsToTheEnemyAndListsTheLogNewestFirst) {
 // A planet whose holder has no defence to meet: the attack says why, and the planet keeps its holder's name.
 TEST_F(ColonyTest, AnAttackOnAHolderWithNoDefenceSaysWhyAndKeepsTheHolder) {
   const ColonyEnemyData holder{
-      .enemyType = ColonyEnemyType::User, .enemyId = 4242, .gold = 720, .name = "无防舰长", .level = 20};
+      .enemyType = ColonyEnemyType::ENEMY_TYPE_USER, .enemyId = 4242, .gold = 720, .name = "无防舰长", .level = 20};
   LogIn([&](UserSaveData& save) {
     save.Level = 20;
     save.ColonyData.emplace().EnemyMap[1001] = holder;
@@ -261,10 +261,10 @@ TEST_F(ColonyTest, AClaimShowsWhatTheServerPaid) {
   EXPECT_EQ(StatusOf(*COLONY_UI::GetColonyInstance(), 1004), CONST_DATA::PLANET_STATUS_OWNED);
   Tap("colony_map:planets.main");
   Expect("ui_colonize_statistic:panel.reward.number", "1");
-  const int64_t gas = USER::GetPlayer().GetResourceByType(ResourceType::Gas);
+  const int64_t gas = USER::GetPlayer().GetResourceByType(ResourceType::mRESOURCE_TYPE_GAS);
   Tap("ui_colonize_statistic:panel.reward.btn_get_reward");
   Wait("ui_colonize_msg:get_reward_panel.money");
-  const int64_t paid = USER::GetPlayer().GetResourceByType(ResourceType::Gas) - gas;
+  const int64_t paid = USER::GetPlayer().GetResourceByType(ResourceType::mRESOURCE_TYPE_GAS) - gas;
   EXPECT_GT(paid, 0);
   Expect("ui_colonize_msg:get_reward_panel.money", std::to_string(paid));
   Tap("ui_colonize_msg:get_reward_panel.btn_close");

@@ -119,16 +119,16 @@ TEST_F(CellsTest, AFlickOverAHeadIsNoTap) {
 
 TEST_F(CellsTest, AGridShowsItsOwnFloorAndMirrorsTheAttackers) {
   const BattleRoleRef role = MakeBattleRole(GetTables(), 1101, 5);
-  const std::tuple<Floor, Camp, std::string> cases[] = {{Floor::Ground, Camp::Defend, "gridTable.grid_1_1"},
-                                                        {Floor::Ground, Camp::Attack, "gridTable.grid_1_3"},
-                                                        {Floor::Air, Camp::Defend, "gridTable.grid_0_1"}};
+  const std::tuple<Floor, Camp, std::string> cases[] = {{Floor::FLOOR_GROUND, Camp::CAMP_DEFEND, "gridTable.grid_1_1"},
+                                                        {Floor::FLOOR_GROUND, Camp::CAMP_ATTACK, "gridTable.grid_1_3"},
+                                                        {Floor::FLOOR_AIR, Camp::CAMP_DEFEND, "gridTable.grid_0_1"}};
   for (const auto& [floor, camp, path] : cases) {
     const auto grid = ROLE_GRID_TABLE::Create(floor, camp);
     grid->LoadDataByRoleMap({{7, role}, {31, role}});
     const auto& nodes = grid->Child("gridTable").GetChildren();
     ASSERT_EQ(nodes.size(), 26u);
     EXPECT_EQ(nodes.back()->GetPosition(), grid->Child(path).GetBounds().Center());
-    EXPECT_EQ(grid->GetLabelText(path + ".text"), floor == Floor::Air ? "6" : "7");
+    EXPECT_EQ(grid->GetLabelText(path + ".text"), floor == Floor::FLOOR_AIR ? "6" : "7");
   }
 }
 
@@ -146,10 +146,10 @@ TEST_F(CellsTest, AllDrawAndLeaveNothingBehind) {
     row->PlayAct();
     const auto sweep = Put(ROWS::Create2(), {520, 620});
     sweep->AddItems({{1001, 3}, {1002, 1}, {1008, 120}});
-    const auto ours = Put(ROLE_GRID_TABLE::Create(Floor::Ground, Camp::Attack), {20, 20});
+    const auto ours = Put(ROLE_GRID_TABLE::Create(Floor::FLOOR_GROUND, Camp::CAMP_ATTACK), {20, 20});
     ours->LoadDataByRoleIdMap({{2, 1101}, {8, 2101}, {14, 4105}});
     ours->HighlightIndex(8, true);
-    const auto theirs = Put(ROLE_GRID_TABLE::Create(Floor::Ground, Camp::Defend), {340, 20});
+    const auto theirs = Put(ROLE_GRID_TABLE::Create(Floor::FLOOR_GROUND, Camp::CAMP_DEFEND), {340, 20});
     theirs->LoadDataByRoleMap({{2, MakeBattleRole(GetTables(), 3101, 12)}, {9, MakeBattleRole(GetTables(), 3105, 9)}});
     theirs->HighlightIndex(9, true);
     const auto round =

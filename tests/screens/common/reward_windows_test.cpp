@@ -41,10 +41,11 @@ class RewardWindowsTest : public LoggedInTest {
 TEST_F(RewardWindowsTest, ListsItemsThenExperienceThenResources) {
   LogIn();
   const size_t objects = CountObjectsBeforeWindows();
-  COMMON_REWARD_WINDOW::Open({.ItemAmountArray = {{kTechBook, 2}, {1023, 3}},
-                              .ResourceAmountMap = {{ResourceType::Gas, 100}, {ResourceType::Spar, 7}},
-                              .ExpAmount = 50,
-                              .EnergyAmount = 0});
+  COMMON_REWARD_WINDOW::Open(
+      {.ItemAmountArray = {{kTechBook, 2}, {1023, 3}},
+       .ResourceAmountMap = {{ResourceType::mRESOURCE_TYPE_GAS, 100}, {ResourceType::mRESOURCE_TYPE_SPAR, 7}},
+       .ExpAmount = 50,
+       .EnergyAmount = 0});
   Wait(kRewardOk);
   EXPECT_EQ(TextOf("ui_common_item_list@1:"), "2|科技书|3|高级科技书|50|舰队经验|100|燃气");
   EXPECT_EQ(TextOf("ui_common_item_list@2:"), "7|晶石");

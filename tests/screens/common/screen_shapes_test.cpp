@@ -88,14 +88,14 @@ TEST_P(ScreenShapesTest, CellsCanBeRead) {
   Put(USER_CHANGEHEAD_WINDOW::CreatePhotoUnitWidget(3, USER_CHANGEHEAD_WINDOW::PHOTO_CIRCLE), {380, 350});
   Put(USER_CHANGEHEAD_WINDOW::CreatePhotoUnitWidget(25), {490, 350});
   Put(New<ITEM_WINDOW::clsItemDesc>({"装备后提升英雄的生命与护甲，可在装备界面中附魔。"}), {700, 20});
-  const auto ours = Put(ROLE_GRID_TABLE::Create(Floor::Ground, Camp::Attack), {20, 20});
+  const auto ours = Put(ROLE_GRID_TABLE::Create(Floor::FLOOR_GROUND, Camp::CAMP_ATTACK), {20, 20});
   ours->LoadDataByRoleIdMap({{2, 1101}, {8, 2101}, {14, 4105}});
   ours->HighlightIndex(8, true);
   RoleMap enemies;
   for (const auto& [cell, typeId] : {std::pair{2, 3101}, {3, 3105}, {7, 2101}, {8, 1101}, {21, 4105}}) {
     enemies[cell] = MakeBattleRole(GetTables(), typeId, cell * 4);
   }
-  Put(ROLE_GRID_TABLE::Create(Floor::Ground, Camp::Defend), {340, 20})->LoadDataByRoleMap(enemies);
+  Put(ROLE_GRID_TABLE::Create(Floor::FLOOR_GROUND, Camp::CAMP_DEFEND), {340, 20})->LoadDataByRoleMap(enemies);
   Frames(2);
   ROWS::ShowFloatDescOver(Put(New<ROWS::clsItemGrid>({1005, 7}), {880, 150})->GetCProto(), 1005);
   Check("cells");
@@ -165,10 +165,10 @@ TEST_P(ScreenShapesTest, WindowsCanBeRead) {
 TEST_P(ScreenShapesTest, TheDamageStatisticsCanBeRead) {
   const DamageInfo strong{.Amount = 12, .Damage = 128000, .Level = 88, .Star = 5, .Quality = 9};
   BATTLE_DAMAGEINFO_WINDOW::Open(
-      {{Camp::Attack,
+      {{Camp::CAMP_ATTACK,
         {.WarriorsDmg = {{1101, strong}, {2101, {.Amount = 1, .Damage = 900}}},
          .SkillsDmg = {{51001, {.Damage = 4000, .Level = 12}}}}},
-       {Camp::Defend, {.WarriorsDmg = {{3101, {.Amount = 3, .Damage = 64000, .Level = 100, .Star = 1}}}}}});
+       {Camp::CAMP_DEFEND, {.WarriorsDmg = {{3101, {.Amount = 3, .Damage = 64000, .Level = 100, .Star = 1}}}}}});
   Frames(60);
   Check("damage");
 }

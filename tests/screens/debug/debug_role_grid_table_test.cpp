@@ -27,9 +27,9 @@ class RoleGridTableTest : public UiTest {
 };
 
 TEST_F(RoleGridTableTest, CellsShowAndCarryTheirIndexAndReportClicks) {
-  const auto defend = Create({.Type = Floor::Ground, .Camp = CONST::CAMP_DEFEND});
+  const auto defend = Create({.Type = Floor::FLOOR_GROUND, .Camp = CONST::CAMP_DEFEND});
   const auto attack =
-      Create({.RoleTypeIdMap = {{3, 2101}, {30, 2101}}, .Type = Floor::Ground, .Camp = CONST::CAMP_ATTACK});
+      Create({.RoleTypeIdMap = {{3, 2101}, {30, 2101}}, .Type = Floor::FLOOR_GROUND, .Camp = CONST::CAMP_ATTACK});
   EXPECT_EQ(TextAt(*defend, 0, 0), "1");
   EXPECT_EQ(TextAt(*defend, 4, 4), "25");
   EXPECT_EQ(TextAt(*attack, 0, 4), "1");

@@ -422,7 +422,7 @@ TEST_F(GuideTest, TheLaddersLineTakesTapsOnceItsTurnHasEndedOrCannotEnd) {
     SCENE::ReplaceScene(*scene);
     const auto window = TIAN_TI_WINDOW::Create(*scene);
     window->LoadData();
-    Frames(TIAN_TI_WINDOW::PLANET_COUNT / TIAN_TI_WINDOW::PLANETS_A_FRAME + 2);
+    Frames(TIAN_TI_WINDOW::PLANET_COUNT / TIAN_TI_WINDOW::kPlanetsAFrame + 2);
     NEWBIE_TALK_WINDOW::Open("每次挑战排名比你高的对手", NEWBIE_TALK_WINDOW::DIRECTION_LEFT, 2, "StartTianTi_3");
     if (ladder != Ladder::NeverTurns) window->PlayEnterAnimate(0.2, 0.5);
     Frames(10);

@@ -51,10 +51,11 @@ TEST_F(EnchantTest, ThePriceShownCountsPointsUpToTheTopAndIsThePriceTaken) {
   EXPECT_EQ(window->GetPrice(), 30 * 120);
   Shot("enchant.png");
 
-  const int64_t gas = OnServer([](server::Context& c) { return c.save.AmountOf(ResourceType::Gas); });
+  const int64_t gas = OnServer([](server::Context& c) { return c.save.AmountOf(ResourceType::mRESOURCE_TYPE_GAS); });
   Tap("ui_enchantment_panel:panel.enchantment_info.btn_enchant");
   WaitUntil([&] { return Hero()->GetEquipment(1)->GetLevel() == 1; }, "the enchanted piece");
-  EXPECT_EQ(OnServer([](server::Context& c) { return c.save.AmountOf(ResourceType::Gas); }), gas - 30 * 120);
+  EXPECT_EQ(OnServer([](server::Context& c) { return c.save.AmountOf(ResourceType::mRESOURCE_TYPE_GAS); }),
+            gas - 30 * 120);
   EXPECT_EQ(USER::GetPlayer().GetGold(), gas - 30 * 120);
 }
 
@@ -110,11 +111,13 @@ TEST_F(EnchantTest, AtVipEightOneTouchRaisesThePieceToTheTopForTheCrystalShown) 
   Frames(2);
   const int price = std::stoi(TextOf("ui_enchantment_panel:panel.enchantment_info.all_cost.cost_number"));
   ASSERT_GT(price, 0);
-  const int64_t crystal = OnServer([](server::Context& c) { return c.save.AmountOf(ResourceType::Spar); });
+  const int64_t crystal =
+      OnServer([](server::Context& c) { return c.save.AmountOf(ResourceType::mRESOURCE_TYPE_SPAR); });
 
   Tap("ui_enchantment_panel:panel.enchantment_info.btn_enchant_all");
   WaitUntil([&] { return Hero()->GetEquipment(1)->GetLevel() == 2; }, "the piece at its quality's top");
-  EXPECT_EQ(OnServer([](server::Context& c) { return c.save.AmountOf(ResourceType::Spar); }), crystal - price);
+  EXPECT_EQ(OnServer([](server::Context& c) { return c.save.AmountOf(ResourceType::mRESOURCE_TYPE_SPAR); }),
+            crystal - price);
   EXPECT_EQ(USER::GetPlayer().GetCash(), crystal - price);
   Frames(10);
   Tap("ui_enchantment_panel:panel.enchantment_info.btn_enchant_all");

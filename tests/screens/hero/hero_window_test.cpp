@@ -50,7 +50,7 @@ TEST_F(HeroTest, ThePieceWindowAndTheStarUpResultFireTheirStepsAsTheyOpenAndClos
   LogIn([&](UserSaveData& save) {
     for (const auto& [item, count] : starUp.item)
       save.Item[item] = {.UserId = save.Id, .TypeId = item, .Amount = count};
-    save.ResourceMap[ResourceType::Gas] = starUp.gold + 100000;
+    save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS] = starUp.gold + 100000;
   });
   OpenHero();
   AwaitSteps({"UseEquip_5", "UseEquip6_1", "UseEquip4_1", "UseEquip_9", "UseEquip5", "UseEquip3"});
@@ -83,7 +83,7 @@ TEST_F(HeroTest, ARefusedStarOrEvolutionShowsWhyAndOpensNoResult) {
     for (const auto& [slot, piece] : ROLE::GetRoleData(kCaptain)->EquipmentInfo.At(1)) {
       save.Item[piece] = {.UserId = save.Id, .TypeId = piece, .Amount = 1};
     }
-    save.ResourceMap[ResourceType::Gas] = 100000;
+    save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS] = 100000;
   });
   const auto window = OpenHero();
   Tap("ui_hero_role_equip:panel.btn_equip_all");
@@ -99,7 +99,8 @@ TEST_F(HeroTest, ARefusedStarOrEvolutionShowsWhyAndOpensNoResult) {
   EXPECT_TRUE(IsShown("ui_hero_role:hero_panel.hero_model.level_panel.level1"));
   EXPECT_EQ(Hero()->GetStar(), 1);
 
-  GetServer().EditPlayer("captain", [](server::Context& c) { c.save.ResourceMap[ResourceType::Gas] = 10; });
+  GetServer().EditPlayer("captain",
+                         [](server::Context& c) { c.save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS] = 10; });
   Tap("ui_hero_role_equip:panel.btn_evolve");
   Tap("ui_msg_box_modal:bg.btn2_bg.btn_ok");
   Expect(kTip, "燃气不足");
@@ -119,11 +120,12 @@ TEST_F(HeroTest, ARefusedSkillPointPurchaseShowsWhy) {
   LogIn([](UserSaveData& save) {
     save.VipLevel = 2;
     save.SkillPoint = 0;
-    save.ResourceMap[ResourceType::Spar] = 100;
+    save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR] = 100;
   });
   OpenHero();
   Tap("ui_hero_role:hero_panel.checkbtn_skill");
-  GetServer().EditPlayer("captain", [](server::Context& c) { c.save.ResourceMap[ResourceType::Spar] = 0; });
+  GetServer().EditPlayer("captain",
+                         [](server::Context& c) { c.save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR] = 0; });
   Tap("ui_hero_role_skill:panel.skill_point.btn_buy");
   Tap("ui_hero_buy_skill_point:panel.btn_ok");
   Expect(kTip, "晶石不足");
@@ -229,7 +231,8 @@ TEST_F(HeroTest, OneTouchCraftsAThreeDeepChainAndTakesItsWholePrice) {
   const int64_t price =
       ITEM::GetItemInfo(kPiece)->ManuRequirement->gold + ITEM::GetItemInfo(kGem)->ManuRequirement->gold;
   EXPECT_EQ(USER::GetPlayer().GetGold(), gas - price);
-  EXPECT_EQ(OnServer([](server::Context& c) { return c.save.AmountOf(ResourceType::Gas); }), gas - price);
+  EXPECT_EQ(OnServer([](server::Context& c) { return c.save.AmountOf(ResourceType::mRESOURCE_TYPE_GAS); }),
+            gas - price);
 }
 
 }  // namespace

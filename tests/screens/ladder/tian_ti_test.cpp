@@ -16,7 +16,7 @@ class LadderTest : public LoggedInTest {
     LogIn([](UserSaveData& save) {
       save.Level = 10;
       save.VipLevel = 3;
-      save.ResourceMap[ResourceType::Spar] = 100000;
+      save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR] = 100000;
     });
     GetServer().EditPlayer("captain", [&](server::Context& context) {
       day.Day = context.clock.DayBegin(context.now);

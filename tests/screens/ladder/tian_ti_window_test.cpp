@@ -15,7 +15,7 @@ class LadderWindowTest : public LoggedInTest {
     SCENE::ReplaceScene(*scene);
     window_ = TIAN_TI_WINDOW::Create(*scene);
     window_->LoadData();
-    Frames(TIAN_TI_WINDOW::PLANET_COUNT / TIAN_TI_WINDOW::PLANETS_A_FRAME + 2);
+    Frames(TIAN_TI_WINDOW::PLANET_COUNT / TIAN_TI_WINDOW::kPlanetsAFrame + 2);
     msg::tian_ti::RankMap ranks;
     for (int rank = 11; rank <= 20; ++rank) ranks[rank].Name = fmt::format("舰长{}", rank);
     window_->UpdateRankInfo(ranks);

@@ -76,7 +76,8 @@ TEST_F(LotteryTest, APanelOpenAtMidnightOffersTheNewDaysFreeDraws) {
 
   const auto gas = [&] {
     int64_t held = 0;
-    GetServer().EditPlayer("captain", [&](server::Context& c) { held = c.save.AmountOf(ResourceType::Gas); });
+    GetServer().EditPlayer("captain",
+                           [&](server::Context& c) { held = c.save.AmountOf(ResourceType::mRESOURCE_TYPE_GAS); });
     return held;
   };
   const int64_t before = gas();
@@ -86,10 +87,11 @@ TEST_F(LotteryTest, APanelOpenAtMidnightOffersTheNewDaysFreeDraws) {
 }
 
 TEST_F(LotteryTest, ARefusedDrawLiftsTheLockAndKeepsTheRecords) {
-  LogIn([](UserSaveData& save) { save.ResourceMap[ResourceType::Gas] = 100000; });
+  LogIn([](UserSaveData& save) { save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS] = 100000; });
   Enter();
   // The server knows better than the client what the player holds.
-  GetServer().EditPlayer("captain", [](server::Context& context) { context.save.ResourceMap[ResourceType::Gas] = 0; });
+  GetServer().EditPlayer(
+      "captain", [](server::Context& context) { context.save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS] = 0; });
   const std::map<int, LotteryRecord> before = LOTTERY::GetInstance()->GetModel().GetLotteryMap();
   Tap("ui_lottery_panel:panel.btn_gold_10");
   Settle();

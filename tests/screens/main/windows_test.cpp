@@ -8,7 +8,7 @@ namespace {
 using MainWindowsTest = MainSceneTest;
 
 TEST_F(MainWindowsTest, SellsEnergyUpToTheDaysLimit) {
-  USER::clsUser& user = Arrive([](UserSaveData& save) { save.ResourceMap[ResourceType::Spar] = 10000; });
+  USER::clsUser& user = Arrive([](UserSaveData& save) { save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR] = 10000; });
   const int limit = user.CheckEnergyBuyCnt().limit;
   ASSERT_GT(limit, 0);
   Tap("ui_main:money_panel.btn_dongli.btn_add");

@@ -31,16 +31,19 @@ TEST(MailContentTest, ChoosesTheRowIconAndTheButtonByWhatTheMailHolds) {
   const Case cases[] = {
       {{.Title = "text"}, CONTENT_TYPE_TEXT, reading::CONTENT_TYPE_TEXT},
       {{.IsRead = true, .Title = "read text"}, CONTENT_TYPE_OPEN, reading::CONTENT_TYPE_TEXT_OPEN},
-      {{.Title = "spar and gas", .Resource = {{ResourceType::Gas, 5}, {ResourceType::Spar, 1}}},
+      {{.Title = "spar and gas",
+        .Resource = {{ResourceType::mRESOURCE_TYPE_GAS, 5}, {ResourceType::mRESOURCE_TYPE_SPAR, 1}}},
        CONTENT_TYPE_CASH,
        reading::CONTENT_TYPE_REWARD},
-      {{.Title = "gas", .Resource = {{ResourceType::Gas, 5}}}, CONTENT_TYPE_GOLD, reading::CONTENT_TYPE_REWARD},
-      {{.Title = "items first", .Item = {{1012, 1}}, .Resource = {{ResourceType::Spar, 1}}},
+      {{.Title = "gas", .Resource = {{ResourceType::mRESOURCE_TYPE_GAS, 5}}},
+       CONTENT_TYPE_GOLD,
+       reading::CONTENT_TYPE_REWARD},
+      {{.Title = "items first", .Item = {{1012, 1}}, .Resource = {{ResourceType::mRESOURCE_TYPE_SPAR, 1}}},
        CONTENT_TYPE_ITEM,
        reading::CONTENT_TYPE_REWARD},
       {{.IsRead = true, .Title = "taken", .Item = {{1012, 1}}}, CONTENT_TYPE_OPEN, reading::CONTENT_TYPE_REWARD_GOT},
       // Goods that the row has no icon for still make a mail to claim.
-      {{.Title = "medals", .Resource = {{ResourceType::LadderMedal, 9}}},
+      {{.Title = "medals", .Resource = {{ResourceType::mRESOURCE_TYPE_TIANTI, 9}}},
        CONTENT_TYPE_TEXT,
        reading::CONTENT_TYPE_REWARD},
   };
@@ -63,7 +66,7 @@ TEST_F(RewardScreensTest, MailListsUnreadFirstAndClaimsGoodsInRowsOfFour) {
                        .Sender = "司令部",
                        .Msg = "请收下",
                        .Item = {{1001, 1}, {1002, 2}, {1003, 3}, {1004, 4}, {1005, 5}, {1012, 6}},
-                       .Resource = {{ResourceType::Gas, 100}}};
+                       .Resource = {{ResourceType::mRESOURCE_TYPE_GAS, 100}}};
   });
   MAIL_WINDOW::Open();
   Expect("ui_mail_list@1:btn_read.title", "六件礼物");

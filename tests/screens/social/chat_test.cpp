@@ -231,7 +231,7 @@ TEST_F(ChatSendTest, ARowUnderAPressStaysUntilTheTouchEnds) {
 TEST_F(ChatSendTest, OnceTheFreeLinesAreUsedALineNeedsTheGasInHand) {
   open([](UserSaveData& save) {
     save.ChatData = ChatRecord{.freeChatTimes = CHAT_FREE_TIMES};
-    save.ResourceMap[ResourceType::Gas] = CHAT_COST - 1;
+    save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS] = CHAT_COST - 1;
   });
   talkTo(server::kFirstCommanderId, "舰长");
   Type(kPrivateInput, "你好");

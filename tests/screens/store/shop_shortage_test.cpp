@@ -12,7 +12,7 @@ using ShopTitleTest = LoggedInTest;
 TEST_F(ShopShortageTest, TooLittleMoneyOpensTheShortageBoxAndSendsNothing) {
   LogIn([](UserSaveData& save) {
     save.Level = 12;
-    save.ResourceMap[ResourceType::Spar] = 0;
+    save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR] = 0;
   });
   SHOP_NORMAL::Open();
   Settle();
@@ -31,7 +31,7 @@ TEST_F(ShopShortageTest, TooLittleMoneyOpensTheShortageBoxAndSendsNothing) {
   int cell = 0;
   for (const auto& [index, status] : before) {
     ++cell;
-    if (shop->GetShopInfoByIndex(status.infoIndex)->ResourceType == ResourceType::Spar) break;
+    if (shop->GetShopInfoByIndex(status.infoIndex)->ResourceType == ResourceType::mRESOURCE_TYPE_SPAR) break;
   }
   Tap(fmt::format("ui_sell_items_buy@{}:btn_buy", cell));
   Tap("ui_sell_buy_tips:bg_panel.btn_ok");

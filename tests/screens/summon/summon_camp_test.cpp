@@ -97,7 +97,7 @@ TEST_F(SummonCampTest, EveryCardIsAnnouncedOnceInViewOrOutOfIt) {
 TEST_F(SummonCampTest, AReadyUnitIsUnlockedRevealedAndMovedToTheOwnedGroup) {
   USER::clsUser& player = LogIn([](UserSaveData& save) {
     save.Item[kPiecesOf2102] = {.TypeId = kPiecesOf2102, .Amount = 100};
-    save.ResourceMap[ResourceType::Gas] = 1000000;
+    save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS] = 1000000;
   });
   ROLE_SUMMON_WINDOW::checkRedDotActive();
   EXPECT_TRUE(ROLE_SUMMON_WINDOW::IsRoleDotted(2102));

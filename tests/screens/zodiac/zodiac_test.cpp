@@ -169,7 +169,7 @@ TEST_F(ZodiacTest, TheStarsRingsLieUnderTheScores) {
 TEST_F(ZodiacTest, AConstellationsLastStarOpensTheShopWhoseGoodsAreBuffs) {
   LogInAt({.Constellation = 1, .StarProgress = StarNumber(1) - 1}, [](UserSaveData& save) {
     save.PlanetArray.zodiac[1][ZodiacStarUid(1, StarNumber(1))] = 9;
-    save.ResourceMap[ResourceType::ZodiacCoin] = 500;
+    save.ResourceMap[ResourceType::mRESOURCE_TYPE_XINGSHI] = 500;
   });
   Enter();
   Tap("ui_zodiac_main_panel:map.map_star_disk.btn_1");
@@ -183,7 +183,7 @@ TEST_F(ZodiacTest, AConstellationsLastStarOpensTheShopWhoseGoodsAreBuffs) {
   EXPECT_EQ(screen->GetStarProgress(), 1);
   Expect("ui_zodiac_star:panel.title", "金牛座第1星");
   EXPECT_FALSE(IsShown("ui_sell_shop:panel.btn_refresh"));
-  const int64_t coins = USER::GetPlayer().GetResourceByType(ResourceType::ZodiacCoin);
+  const int64_t coins = USER::GetPlayer().GetResourceByType(ResourceType::mRESOURCE_TYPE_XINGSHI);
   Expect("ui_sell_shop:panel.text_score", std::to_string(coins));
   Frames(20);
   Shot("zodiac_shop.png");
@@ -196,7 +196,7 @@ TEST_F(ZodiacTest, AConstellationsLastStarOpensTheShopWhoseGoodsAreBuffs) {
   EXPECT_EQ(screen->GetBuffs().GetSkillExtMap().size(), 1u) << "bought once the server has sold it";
   // The shown count went down by the price, as the player's coins did.
   Expect("ui_sell_shop:panel.text_score",
-         std::to_string(USER::GetPlayer().GetResourceByType(ResourceType::ZodiacCoin)));
+         std::to_string(USER::GetPlayer().GetResourceByType(ResourceType::mRESOURCE_TYPE_XINGSHI)));
   Tap("ui_sell_shop:btn_close");
   WaitGone("ui_sell_shop:");
   EXPECT_TRUE(IsShown("ui_zodiac_star:panel.btn_buff"));
@@ -205,7 +205,7 @@ TEST_F(ZodiacTest, AConstellationsLastStarOpensTheShopWhoseGoodsAreBuffs) {
 TEST_F(ZodiacTest, AResetAtTheStartAsksFirstAndTheLastOneIsRefused) {
   LogInAt({}, [](UserSaveData& save) {
     save.VipLevel = 4;
-    save.ResourceMap[ResourceType::Spar] = 1000;
+    save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR] = 1000;
   });
   Enter();
   Tap("ui_zodiac_main_panel:panel.btn_restart");

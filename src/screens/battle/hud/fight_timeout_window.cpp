@@ -9,7 +9,7 @@
 namespace tormelix::FIGHT_TIMEOUT_WINDOW {
 
 clsFightTimeOutWindow::clsFightTimeOutWindow(BATTLE::clsBattle& battle)
-    : clsWindowBase({.jsonPath = "res/publish/ui_fight_timeout.json"}), battle_(Ref(&battle)) {}
+    : clsWindowBase({.jsonPath = "publish/ui_fight_timeout.json"}), battle_(Ref(&battle)) {}
 
 void clsFightTimeOutWindow::Init() {
   clsWindowBase::Init();

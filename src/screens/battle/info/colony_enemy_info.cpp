@@ -26,7 +26,7 @@ RoleMap teamOf(const UserDefender& user) {
 }  // namespace
 
 clsColonyEnemyInfoWindow::clsColonyEnemyInfoWindow()
-    : clsFormationWindow("res/publish/ui_fight_info_colony.json", "info_colony_panel") {}
+    : clsFormationWindow("publish/ui_fight_info_colony.json", "info_colony_panel") {}
 
 void clsColonyEnemyInfoWindow::Init() {
   clsFormationWindow::Init();

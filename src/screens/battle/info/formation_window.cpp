@@ -36,9 +36,9 @@ void clsFormationWindow::ShowTeam(RoleMap roleMap, Camp camp) {
   RemoveChildByPath(kFloors);
   const auto floors =
       AddChildByPath(kFloors, New<clsUIBase>(clsUIBase::OCI{.jsonPath = "publish/ui_fight_info_floors.json"}));
-  for (const Floor floor : {Floor::Air, Floor::Ground}) {
+  for (const Floor floor : {Floor::FLOOR_AIR, Floor::FLOOR_GROUND}) {
     const auto table = tables_[floor] = ROLE_GRID_TABLE::Create(floor, camp);
-    floors->AddChildByPath(floor == Floor::Air ? "air.table" : "ground.table", table);
+    floors->AddChildByPath(floor == Floor::FLOOR_AIR ? "air.table" : "ground.table", table);
     if (camp == CONST::CAMP_ATTACK) {
       table->LoadDataByRoleIdMap(ROLE_GRID_TABLE::GetRoleTypeIdMapByRoleMap(roleMap_));
     } else {

@@ -22,7 +22,7 @@ void run(Action action, Arguments&... arguments) {
 }  // namespace
 
 clsEnemyCampInfoWindow::clsEnemyCampInfoWindow(RoleMap enemies, StageInfo stage)
-    : clsFormationWindow("res/publish/ui_fight_info_pve.json", "info_pve_panel"),
+    : clsFormationWindow("publish/ui_fight_info_pve.json", "info_pve_panel"),
       enemies_(std::move(enemies)),
       stage_(std::move(stage)) {}
 

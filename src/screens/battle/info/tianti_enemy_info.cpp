@@ -9,7 +9,7 @@
 namespace tormelix::TIANTI_ENEMY_INFO {
 
 clsWindow::clsWindow(OCI holder)
-    : clsFormationWindow("res/publish/ui_fight_info_jjc.json", "info_jjc_panel"), holder_(std::move(holder)) {}
+    : clsFormationWindow("publish/ui_fight_info_jjc.json", "info_jjc_panel"), holder_(std::move(holder)) {}
 
 void clsWindow::Init() {
   clsFormationWindow::Init();

@@ -7,7 +7,7 @@
 namespace tormelix::FIGHT_FAIL_WINDOW {
 
 clsWindow::clsWindow(OCI oci)
-    : clsWindowBase({.jsonPath = "res/publish/ui_fight_results_fail.json",
+    : clsWindowBase({.jsonPath = "publish/ui_fight_results_fail.json",
                      .OpenType = WINDOW_BASE::OPEN_SCALE,
                      .CloseType = WINDOW_BASE::CLOSE_SCALE}),
       oci_(std::move(oci)) {}

@@ -52,7 +52,7 @@ void advanceGuide() {
 }  // namespace
 
 clsWindow::clsWindow(OCI oci)
-    : clsWindowBase({.jsonPath = "res/publish/ui_fight_results_win.json",
+    : clsWindowBase({.jsonPath = "publish/ui_fight_results_win.json",
                      .OpenType = WINDOW_BASE::OPEN_SCALE,
                      .CloseType = WINDOW_BASE::CLOSE_SCALE}),
       oci_(std::move(oci)) {}

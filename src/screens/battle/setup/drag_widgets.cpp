@@ -61,7 +61,7 @@ const RoleRow& clsRoleFace::GetRow() const { return *ROLE::GetRoleData(roleTypeI
 
 void clsRoleFace::ShowCard() {
   GetCProto().SetAnchor({0.5, 0.5});
-  const std::string card = fmt::format("res/publish/icons/image/{}.png", roleTypeId_);
+  const std::string card = fmt::format("publish/icons/image/{}.png", roleTypeId_);
   if (!GetDirector().GetResources().Exists(card)) return;
 
   SetVisible("btn_hero.back", false);

@@ -36,7 +36,7 @@ void tint(engine::Widget& cell, engine::Color color) {
 void clsGridView::Init() {
   ForEachGrid([this](engine::Widget& cell, int groundIndex) {
     const auto show = [this, &cell, groundIndex](const engine::Touch&) {
-      showUnlockLevel(cell, groundIndex + (floor_ == Floor::Air ? GRID::kFloorCells : 0));
+      showUnlockLevel(cell, groundIndex + (floor_ == Floor::FLOOR_AIR ? GRID::kFloorCells : 0));
     };
     const auto close = [this](const engine::Touch&) { lockedTip_.Close(); };
     UI_BASE::SetTouchCb(cell, TouchPhase::Began, IfAlive(this, show));
@@ -73,7 +73,7 @@ engine::Vec2 clsGridView::CenterOf(int baseIndex, const Footprint& size) const {
 
 void clsGridView::ShowFloor(Floor floor) {
   floor_ = floor;
-  if (floor == Floor::Air) removeGridAmature(airTab_);
+  if (floor == Floor::FLOOR_AIR) removeGridAmature(airTab_);
   ForEachGrid([this](engine::Widget& cell, int index) {
     const bool locked = !plans_.GetIndexUnlockMap().contains(index);
     cell.SetDimmed(locked);
@@ -135,7 +135,7 @@ void clsGridView::showUnlockLevel(const engine::Widget& cell, int index) {
 }
 
 void clsGridView::updateAirBtnStatus() {
-  const auto isNewInAir = [](int index) { return Cell::At(index).floor == Floor::Air && isFirstUnlock(index); };
+  const auto isNewInAir = [](int index) { return Cell::At(index).floor == Floor::FLOOR_AIR && isFirstUnlock(index); };
   if (std::ranges::any_of(plans_.GetIndexUnlockMap(), isNewInAir)) addGridArmature(airTab_);
 }
 

@@ -54,7 +54,7 @@ class clsGridView : public clsObject {
   engine::Node& table_;
   engine::Widget& airTab_;
   const TeamPlans& plans_;
-  Floor floor_ = Floor::Ground;
+  Floor floor_ = Floor::FLOOR_GROUND;
   std::map<const engine::Widget*, std::shared_ptr<ARMATURE::clsArmature>> effects_;
   HeldTip lockedTip_;
   TIMER::TimerKey roomTimer_;

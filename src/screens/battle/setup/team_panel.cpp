@@ -76,7 +76,7 @@ void clsTeamConfigPanel::Init() {
 void clsTeamConfigPanel::Show(double transitionSeconds) {
   scene_ = New<SCENE::clsScene>();
   SCENE::PushScene(*scene_, transitionSeconds);
-  background_ = AUTO_SCROLL_BG::Create("res/publish/map/main_bg.png");
+  background_ = AUTO_SCROLL_BG::Create("publish/map/main_bg.png");
   background_->SetPosition({CONST::VISIBLE_WIDTH() / 2, CONST::VISIBLE_HEIGHT() / 2});
   background_->AddTo(scene_->Canvas(SCENE::CANVAS_BG));
   AddTo(scene_->Canvas(SCENE::CANVAS_MAIN));
@@ -113,7 +113,7 @@ void clsTeamConfigPanel::triggerFilter(Filter kind) {
 void clsTeamConfigPanel::registerChecks() {
   RegisterFilter(FILTER_ALL, "Hero", [this] {
     if (race_ != RACE_TYPE_HERO || plans_.CountHeroes(floor_) == 0) return;
-    const auto tip = floor_ == Floor::Ground ? "只能放置一个陆地英雄" : "只能放置一个空中英雄";
+    const auto tip = floor_ == Floor::FLOOR_GROUND ? "只能放置一个陆地英雄" : "只能放置一个空中英雄";
     ForEachInfoButton([tip](clsSoldierInfoButton& button) { button.SetTouchEnabled(false, tip); });
   });
   RegisterFilter(FILTER_GRID, "RoleIdMapEmpty", [this] {

@@ -44,16 +44,16 @@ inline constexpr EventType<> EVENT_TEAM_PANEL_CREATE{"EVENT_TEAM_PANEL_CREATE"};
 inline constexpr std::string_view kCampaignTag = "NEBULAR";
 inline constexpr double TRANSITION_DURATION = 0.5;
 
-enum class ShowMode { Fight = 1, Guard };
-inline constexpr ShowMode SHOW_MODE_FIGHT = ShowMode::Fight;
-inline constexpr ShowMode SHOW_MODE_GUARD = ShowMode::Guard;
+enum class ShowMode { SHOW_MODE_FIGHT = 1, SHOW_MODE_GUARD };
+using ShowMode::SHOW_MODE_FIGHT;
+using ShowMode::SHOW_MODE_GUARD;
 
 // When a check runs: with every other kind, after each change of the plan, on confirming, or when the list is rebuilt.
-enum class Filter { All, Grid, Confirm, InfoButton };
-inline constexpr Filter FILTER_ALL = Filter::All;
-inline constexpr Filter FILTER_GRID = Filter::Grid;
-inline constexpr Filter FILTER_CONFIRM = Filter::Confirm;
-inline constexpr Filter FILTER_INFO_BUTTON = Filter::InfoButton;
+enum class Filter { FILTER_ALL, FILTER_GRID, FILTER_CONFIRM, FILTER_INFO_BUTTON };
+using Filter::FILTER_ALL;
+using Filter::FILTER_CONFIRM;
+using Filter::FILTER_GRID;
+using Filter::FILTER_INFO_BUTTON;
 
 // What CheckHover answers in place of a cell.
 inline constexpr int kHoverOutside = -1;
@@ -145,7 +145,7 @@ class clsTeamConfigPanel : public UI_BASE::clsUIBase, public GUIDE_TARGETS::Form
   std::string gameplayTagName_;
   TeamPlans plans_;
   ShowMode showMode_ = SHOW_MODE_FIGHT;
-  Floor floor_ = Floor::Ground;
+  Floor floor_ = Floor::FLOOR_GROUND;
   RaceGroup race_ = RACE_TYPE_HERO;
   bool infoButtonClickable_ = true;
 

@@ -28,10 +28,10 @@ std::string slotPath(int slot) { return fmt::format("set_bg.skill_bg.sj_skill{}"
 }  // namespace
 
 std::string clsTeamConfigPanel::raceTabPath(RaceGroup race) {
-  const auto name = race == RaceGroup::Hero     ? "btn_hero"
-                    : race == RaceGroup::Ruradu ? "btn_ren"
-                    : race == RaceGroup::Vira   ? "btn_chong"
-                                                : "btn_shen";
+  const auto name = race == RaceGroup::RACE_TYPE_HERO ? "btn_hero"
+                    : race == RaceGroup::Ruradu       ? "btn_ren"
+                    : race == RaceGroup::Vira         ? "btn_chong"
+                                                      : "btn_shen";
   return fmt::format("set_bg.fighter_slider.{}", name);
 }
 
@@ -64,13 +64,13 @@ void clsTeamConfigPanel::configConfirmButton(std::string_view path) {
 
 void clsTeamConfigPanel::configTabs() {
   raceController_ = TAB::CreateController();
-  for (const RaceGroup race : {RaceGroup::Hero, RaceGroup::Ruradu, RaceGroup::Vira, RaceGroup::Roraved}) {
+  for (const RaceGroup race : {RaceGroup::RACE_TYPE_HERO, RaceGroup::Ruradu, RaceGroup::Vira, RaceGroup::Roraved}) {
     addTab(*raceController_, raceTabPath(race), raceTabPath(race), [this, race] { showRace(race); });
   }
 
   floorController_ = TAB::CreateController();
-  addTab(*floorController_, kGroundTab, "ground", [this] { showFloor(Floor::Ground); });
-  addTab(*floorController_, kAirTab, "air", [this] { showFloor(Floor::Air); });
+  addTab(*floorController_, kGroundTab, "ground", [this] { showFloor(Floor::FLOOR_GROUND); });
+  addTab(*floorController_, kAirTab, "air", [this] { showFloor(Floor::FLOOR_AIR); });
 
   indexController_ = TAB::CreateController();
   for (int plan = 1; plan <= BATTLE_ARRAY_CNT; ++plan) {
@@ -111,7 +111,7 @@ void clsTeamConfigPanel::showFloor(Floor floor) {
   updateInfoButtonStatus();
   gridView_->ShowFloor(floor);
   refreshAllMoveButton();
-  if (floor == Floor::Air) GuideOnAirTab();
+  if (floor == Floor::FLOOR_AIR) GuideOnAirTab();
 }
 
 void clsTeamConfigPanel::showPlan(int plan) {
@@ -223,8 +223,8 @@ void clsTeamConfigPanel::onBattleArrayChanged() {
 
 void clsTeamConfigPanel::updateTopPanel() {
   SetLabelText("set_bg.combat_panel.combat", "{}", GetCombat(getRoleMapByRoleIdMap(GetRoleIdMap()), GetStarSkillMap()));
-  SetLabelText("set_bg.infobg.hero1_number", "{}/1", plans_.CountHeroes(Floor::Ground));
-  SetLabelText("set_bg.infobg.hero2_number", "{}/1", plans_.CountHeroes(Floor::Air));
+  SetLabelText("set_bg.infobg.hero1_number", "{}/1", plans_.CountHeroes(Floor::FLOOR_GROUND));
+  SetLabelText("set_bg.infobg.hero2_number", "{}/1", plans_.CountHeroes(Floor::FLOOR_AIR));
 }
 
 void clsTeamConfigPanel::updateZhenlieBadge() {

@@ -11,10 +11,10 @@ namespace tormelix::TEAM_PANEL {
 namespace {
 
 RaceGroup groupOf(const RoleRow& row) {
-  return row.CharType == CharKind::Hero ? RACE_TYPE_HERO : static_cast<RaceGroup>(row.CharRace);
+  return row.CharType == CharKind::CHAR_TYPE_HERO ? RACE_TYPE_HERO : static_cast<RaceGroup>(row.CharRace);
 }
 
-bool isInAir(int index) { return Cell::At(index).floor == Floor::Air; }
+bool isInAir(int index) { return Cell::At(index).floor == Floor::FLOOR_AIR; }
 
 // The rows in which a unit's top may stand, from the middle outward, the lower one first.
 std::vector<int> rowsFromMiddle(int unitRows) {
@@ -123,7 +123,7 @@ void TeamPlans::Remove(int baseIndex) {
 
 int TeamPlans::CountHeroes(Floor floor) const {
   return static_cast<int>(std::ranges::count_if(std::views::values(GetBattleArray().RoleIdMap), [&](int typeId) {
-    return GetRow(typeId).CharType == CharKind::Hero && GetRow(typeId).AirGround == floor;
+    return GetRow(typeId).CharType == CharKind::CHAR_TYPE_HERO && GetRow(typeId).AirGround == floor;
   }));
 }
 
@@ -137,7 +137,7 @@ bool TeamPlans::LacksStarSkills() const {
 }
 
 bool TeamPlans::LacksAirForce() const {
-  const auto flies = [](const RoleRow* row) { return row->AirGround == Floor::Air; };
+  const auto flies = [](const RoleRow* row) { return row->AirGround == Floor::FLOOR_AIR; };
   return std::ranges::any_of(std::views::values(roles_), flies) && std::ranges::any_of(unlocked_, isInAir) &&
          std::ranges::none_of(std::views::keys(GetBattleArray().RoleIdMap), isInAir);
 }

@@ -20,8 +20,8 @@ using RoleIdMap = decltype(BattleArray::RoleIdMap);
 using StarSkillMap = decltype(BattleArray::StarSkillMap);
 
 // Heroes are listed together; every other role is listed with its race.
-enum class RaceGroup { Hero = -1, Ruradu = 1, Vira = 2, Roraved = 3 };
-inline constexpr RaceGroup RACE_TYPE_HERO = RaceGroup::Hero;
+enum class RaceGroup { RACE_TYPE_HERO = -1, Ruradu = 1, Vira = 2, Roraved = 3 };
+using RaceGroup::RACE_TYPE_HERO;
 
 // Whatever names no plan is about the current one.
 class TeamPlans {

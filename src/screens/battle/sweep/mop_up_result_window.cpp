@@ -12,7 +12,7 @@ constexpr double kScrollSeconds = 0.15;
 }  // namespace
 
 SweepResultWindow::SweepResultWindow(std::string_view listPath)
-    : clsWindowBase({.jsonPath = "res/publish/ui_paotu_sweep_result.json",
+    : clsWindowBase({.jsonPath = "publish/ui_paotu_sweep_result.json",
                      .OpenType = WINDOW_BASE::OPEN_SCALE,
                      .CloseType = WINDOW_BASE::CLOSE_SCALE,
                      .AutoClose = true}),

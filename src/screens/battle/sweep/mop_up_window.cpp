@@ -7,7 +7,7 @@
 namespace tormelix::MOP_UP_WINDOW {
 
 clsWindow::clsWindow(OCI oci)
-    : clsWindowBase({.jsonPath = "res/publish/ui_paotu_sweep_panel.json",
+    : clsWindowBase({.jsonPath = "publish/ui_paotu_sweep_panel.json",
                      .OpenType = WINDOW_BASE::OPEN_SCALE,
                      .CloseType = WINDOW_BASE::CLOSE_SCALE,
                      .AutoClose = true}),

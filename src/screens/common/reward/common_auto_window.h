@@ -6,9 +6,9 @@
 
 namespace tormelix::COMMON_AUTO_WINDOW {
 
-enum class AutoAction { Sell = 1, Use = 2 };
-inline constexpr AutoAction AUTO_SELL = AutoAction::Sell;
-inline constexpr AutoAction AUTO_USE = AutoAction::Use;
+enum class AutoAction { AUTO_SELL = 1, AUTO_USE = 2 };
+using AutoAction::AUTO_SELL;
+using AutoAction::AUTO_USE;
 
 // A tip's node carries this plus its item type id.
 inline constexpr int COMMON_AUTO_ITEM_TIPS_TAG = 1000001010;

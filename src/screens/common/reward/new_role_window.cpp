@@ -32,7 +32,7 @@ constexpr int kTipTag = 100;
 
 const RoleRow& roleRow(int roleTypeId) { return GImport<RoleTable>().Role.At(roleTypeId); }
 
-std::string heroIcon(std::string_view name) { return fmt::format("res/publish/ui/hero/{}.png", name); }
+std::string heroIcon(std::string_view name) { return fmt::format("publish/ui/hero/{}.png", name); }
 
 }  // namespace
 
@@ -144,16 +144,16 @@ double FitScale(engine::Size figure, engine::Size holder) {
 }
 
 std::string GetTypeIconByTypeAndRace(CharKind type, Race race) {
-  if (type == CharKind::Hero) return heroIcon("type_y");
+  if (type == CharKind::CHAR_TYPE_HERO) return heroIcon("type_y");
   switch (race) {
-    case Race::Ruradu: return heroIcon("type_r");
-    case Race::Vira: return heroIcon("type_c");
-    case Race::Roraved: return heroIcon("type_s");
+    case Race::CHAR_RACE_RURADU: return heroIcon("type_r");
+    case Race::CHAR_RACE_VIRA: return heroIcon("type_c");
+    case Race::CHAR_RACE_RORAVED: return heroIcon("type_s");
     default: return {};
   }
 }
 
-std::string GetAirGroundIconByType(Floor type) { return heroIcon(type == Floor::Air ? "type_k" : "type_l"); }
+std::string GetAirGroundIconByType(Floor type) { return heroIcon(type == Floor::FLOOR_AIR ? "type_k" : "type_l"); }
 
 std::string GetVolumeIconByCapacity(int width, int height) {
   return heroIcon(fmt::format("volume_{}_{}", width, height));

@@ -27,10 +27,9 @@ void enterCampaign() { UNIVERSE::EnterGameplayScene(GImport<UniverseTable>().Pla
 
 void clsMainTaskWidget::Init() {
   clsUIBase::Init();
-  constexpr engine::TouchPhase kEnded = engine::TouchPhase::Ended;
-  SetTouchCb("btn_goto", kEnded, [this](const auto&) { oci_.Callback(); });
-  UI_BASE::SetTouchCb(oci_.c_BtnHide, kEnded, IfAlive(this, [this](const auto&) { slide(false); }));
-  UI_BASE::SetTouchCb(oci_.c_BtnShow, kEnded, IfAlive(this, [this](const auto&) { slide(true); }));
+  SetTouchCb("btn_goto", engine::TouchPhase::Ended, [this](const auto&) { oci_.Callback(); });
+  UI_BASE::SetTouchCb(oci_.c_BtnHide, engine::TouchPhase::Ended, IfAlive(this, [this](const auto&) { slide(false); }));
+  UI_BASE::SetTouchCb(oci_.c_BtnShow, engine::TouchPhase::Ended, IfAlive(this, [this](const auto&) { slide(true); }));
   rest(true);
   SetLabelText("btn_goto.desc", oci_.Text);
   Child("btn_goto.glow").Run(act::Forever(act::Sequence({act::FadeTo(0.9, 40), act::FadeTo(0.9, 255)})));

@@ -14,7 +14,7 @@
 namespace tormelix::UNIVERSE {
 namespace {
 
-constexpr StarKind STAR_TYPE_SINGLE = StarKind::Single;
+using StarKind::STAR_TYPE_SINGLE;
 
 // The seconds from rest up to the default speed, and from the top speed down to it; and what that makes in a frame.
 constexpr double AddAccTime = 0.2;
