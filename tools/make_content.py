@@ -9,7 +9,7 @@ import sys
 
 sys.dont_write_bytecode = True
 
-from content import catalogue, made, skeletons, table_file, zhenlie
+from content import catalogue, guide_steps, made, skeletons, table_file, zhenlie
 from content.campaign import tables as campaign
 from content.modes import colony, lost_ruins, tianti, zodiac
 from content.roster import tables as roster
@@ -18,7 +18,7 @@ from content.roster import tables as roster
 GENERATORS = {
     "campaign": campaign, "roster": roster, "zhenlie": zhenlie, "tianti": tianti, "colony": colony,
     "lost_ruins": lost_ruins,
-    "zodiac": zodiac, "catalogue": catalogue, "skeletons": skeletons,
+    "zodiac": zodiac, "catalogue": catalogue, "guide_steps": guide_steps, "skeletons": skeletons,
 }
 
 

@@ -8,8 +8,14 @@ namespace tormelix::HOOK {
 
 std::string StepKey(std::string_view step) { return fmt::format("uniq{}Key", step); }
 
-bool IsStepAwaited(std::string_view step) { return HasHook(step, StepKey(step)); }
+std::string OwnerKey(GuideStepName step) {
+  return step.engine == GuideEngine::Forced ? fmt::format("Uniq{}Key", step.name) : StepKey(step.name);
+}
 
-void DoKeyedStep(std::string_view step) { DoHook(GuideStepHook{step}, StepKey(step)); }
+bool IsStepAwaited(GuideStepName step) { return HasHook(step.name, StepKey(step.name)); }
+
+bool DoStep(GuideStepName step) { return DoHook(GuideStepHook{step.name}, OwnerKey(step)); }
+
+void DropStep(GuideStepName step) { DelHook(step.name, StepKey(step.name)); }
 
 }  // namespace tormelix::HOOK

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/tables/guide_steps.h"
 #include "core/hook_types.h"
 
 namespace tormelix::HOOK {
@@ -13,11 +14,16 @@ using GuideStepHook = Hook<std::string_view>;
 
 // The key under which the optional and the level guide wait. The forced guide has keys of its own.
 std::string StepKey(std::string_view step);
+// The key under which the engine that owns the step waits for it.
+std::string OwnerKey(GuideStepName step);
 
 // Whether one of those two waits for the step.
-bool IsStepAwaited(std::string_view step);
+bool IsStepAwaited(GuideStepName step);
 
-// Fires the step with its key as the argument.
-void DoKeyedStep(std::string_view step);
+// The one way a screen fires a step: with the key of the engine that owns it. True when no guide waited for it.
+bool DoStep(GuideStepName step);
+
+// Drops the optional or the level guide's wait for the step.
+void DropStep(GuideStepName step);
 
 }  // namespace tormelix::HOOK

@@ -4,6 +4,7 @@
 
 #include "core/event.h"
 #include "core/hook.h"
+#include "core/step_hook.h"
 #include "core/timer.h"
 #include "support/runtime_test.h"
 
@@ -127,6 +128,29 @@ TEST_F(Objects, AFiringSeesTheLiveHooksAndTellsWhetherNoneRan) {
   EXPECT_TRUE(HOOK::DoHook("Step_1"));
   EXPECT_EQ(log, "ca");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken hook")));
+}
+
+// A screen fires a step with the key under which its own engine waits; the optional and the level guide's waits are
+// the ones that screens may ask about.
+TEST_F(Objects, AStepIsFiredWithTheKeyOfTheEngineThatOwnsIt) {
+  const std::pair<GuideStepName, std::string_view> cases[] = {
+      {GUIDE_STEP::StartFB_1, "UniqStartFB_1Key"},         {GUIDE_STEP::HeroUpGrade_2, "uniqHeroUpGrade_2Key"},
+      {GUIDE_STEP::StartColony_3, "uniqStartColony_3Key"}, {GUIDE_STEP::UseEquip3, "uniqUseEquip3Key"},
+      {GUIDE_STEP::UseEquip2_1, "uniqUseEquip2_1Key"},
+  };
+  for (const auto& [step, key] : cases) {
+    SCOPED_TRACE(step.name);
+    EXPECT_TRUE(HOOK::DoStep(step));
+    std::string heard;
+    HOOK::AddOnceHook(HOOK::GuideStepHook{step.name}, key, [&heard](std::string_view given) { heard = given; });
+    EXPECT_EQ(HOOK::IsStepAwaited(step), step.engine != GuideEngine::Forced);
+    EXPECT_FALSE(HOOK::DoStep(step));
+    EXPECT_EQ(heard, key);
+    EXPECT_TRUE(HOOK::DoStep(step));
+  }
+  HOOK::AddOnceHook(GUIDE_STEP::StartColony_3.name, "uniqStartColony_3Key", [] {});
+  HOOK::DropStep(GUIDE_STEP::StartColony_3);
+  EXPECT_FALSE(HOOK::IsStepAwaited(GUIDE_STEP::StartColony_3));
 }
 
 }  // namespace

@@ -18,7 +18,10 @@ from content import made  # noqa: E402
 def tables(root):
     files = {str(path.relative_to(root)): path.read_bytes()
              for folder in ("autocode", "res/publish") for path in (root / folder).rglob("*.json")}
-    return files | {made.LIST: (root / made.LIST).read_bytes()}
+    # Made files of other kinds, such as the header of the guide's steps.
+    others = {name: (root / name).read_bytes() for name in made.read(root)
+              if " " not in name and not name.endswith(".json")}
+    return files | others | {made.LIST: (root / made.LIST).read_bytes()}
 
 
 class MadeListTest(unittest.TestCase):
@@ -65,7 +68,7 @@ class ContentTest(unittest.TestCase):
 
     def test_running_the_generators_again_changes_nothing(self):
         copy = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        for folder in ("art", "autocode", "res", "tools"):
+        for folder in ("art", "autocode", "res", "tools", "src/content/tables"):
             shutil.copytree(ROOT / folder, copy / folder)
         subprocess.run([sys.executable, copy / "tools/make_content.py"], check=True)
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/hook.h"
+#include "core/step_hook.h"
 #include "core/timer.h"
 #include "engine/widgets/scroll_view.h"
 #include "screens/campaign/chart_chapter_widget.h"
@@ -28,12 +29,15 @@ constexpr TrackTab kTabs[] = {{ChartTag::TAG_NORMAL, "title_panel.btn_pt"}, {Cha
 
 // The guide's steps wait for the fade into the scene, and for the zoom into a nebula.
 constexpr double kPagerHookDelay = 0.5;
-constexpr std::string_view kPagerHooks[] = {
-    "StartFB_2",         "SecondBattle_2", "ThirdBattle_3",        "FourthBattle_3", "FifthBattle_3",
-    "ArrangeJujishou_2", "SetStarSkill_2", "ArrangeNewYiLiaoJi_2", "StartHeroic_2",  "ArrangeFuwen_2"};
-constexpr std::string_view kNebulaHooks[] = {"StartFB_3",     "SecondBattle_3",    "ThirdBattle_4",  "FourthBattle_4",
-                                             "FifthBattle_4", "ArrangeJujishou_3", "SetStarSkill_3", "StartHeroic_5",
-                                             "StartHeroic_2", "ArrangeFuwen_3"};
+constexpr GuideStepName kPagerHooks[] = {GUIDE_STEP::StartFB_2,      GUIDE_STEP::SecondBattle_2,
+                                         GUIDE_STEP::ThirdBattle_3,  GUIDE_STEP::FourthBattle_3,
+                                         GUIDE_STEP::FifthBattle_3,  GUIDE_STEP::ArrangeJujishou_2,
+                                         GUIDE_STEP::SetStarSkill_2, GUIDE_STEP::ArrangeNewYiLiaoJi_2,
+                                         GUIDE_STEP::StartHeroic_2,  GUIDE_STEP::ArrangeFuwen_2};
+constexpr GuideStepName kNebulaHooks[] = {
+    GUIDE_STEP::StartFB_3,     GUIDE_STEP::SecondBattle_3,    GUIDE_STEP::ThirdBattle_4,  GUIDE_STEP::FourthBattle_4,
+    GUIDE_STEP::FifthBattle_4, GUIDE_STEP::ArrangeJujishou_3, GUIDE_STEP::SetStarSkill_3, GUIDE_STEP::StartHeroic_5,
+    GUIDE_STEP::StartHeroic_2, GUIDE_STEP::ArrangeFuwen_3};
 
 std::string tabNameOf(ChartTag tag) { return tag == ChartTag::TAG_ACE ? "Ace" : "Normal"; }
 
@@ -66,7 +70,7 @@ void clsChapterLayer::Init() {
 
   TIMER::ObjCallOnce(this, 0, [this] { SwitchToChapterByProgress(tagType_, CHART::GetProgress(tagType_)); });
   TIMER::ObjCallOnce(this, kPagerHookDelay, [] {
-    for (const std::string_view step : kPagerHooks) HOOK::DoHook(step);
+    for (const GuideStepName step : kPagerHooks) HOOK::DoStep(step);
   });
 }
 
@@ -135,7 +139,7 @@ void clsChapterLayer::activateTab(ChartTag tagType) {
   const int last = highestOpenChapter(CHART::GetProgressChapter(tagType));
   scrollView().SetContentSize({last * itemWidth, itemHeight});
   jumpToIdx(std::min(last, curChapter()));
-  if (tagType == ChartTag::TAG_ACE) HOOK::DoHook("StartHeroic_8");
+  if (tagType == ChartTag::TAG_ACE) HOOK::DoStep(GUIDE_STEP::StartHeroic_8);
 }
 
 void clsChapterLayer::updateTabButtons() {
@@ -183,7 +187,8 @@ void clsChapterLayer::appendChapterWidget(const std::shared_ptr<Page>& page) {
 
   AddEventListener(*page, CHART_CHAPTER_WIDGET::EVENT_NEBULAR_OPENED, [this] {
     setCovered(true);
-    TIMER::ObjCallOnce(this, CHART_CHAPTER_WIDGET::kZoomSeconds, [] { HOOK::DoHook("ArrangeNewYiLiaoJi_3"); });
+    TIMER::ObjCallOnce(this, CHART_CHAPTER_WIDGET::kZoomSeconds,
+                       [] { HOOK::DoStep(GUIDE_STEP::ArrangeNewYiLiaoJi_3); });
   });
   AddEventListener(*page, CHART_CHAPTER_WIDGET::EVENT_NEBULAR_FULL_OPENED, [this] { onNebularFullOpened(); });
   AddEventListener(*page, CHART_CHAPTER_WIDGET::EVENT_NEBULAR_REMOVED, [this] { setCovered(false); });
@@ -206,7 +211,7 @@ void clsChapterLayer::setCovered(bool covered) {
 }
 
 void clsChapterLayer::onNebularFullOpened() {
-  for (const std::string_view step : kNebulaHooks) HOOK::DoHook(step);
+  for (const GuideStepName step : kNebulaHooks) HOOK::DoStep(step);
   CHART_NEBULAR_LAYER::TryGuideToSkillPoint();
 }
 

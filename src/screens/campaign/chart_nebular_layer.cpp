@@ -23,8 +23,8 @@ struct State {
   std::weak_ptr<clsNebularLayer> openScreen;
 };
 
-void fireIfAwaited(std::string_view step) {
-  if (HOOK::IsStepAwaited(step)) HOOK::DoKeyedStep(step);
+void fireIfAwaited(GuideStepName step) {
+  if (HOOK::IsStepAwaited(step)) HOOK::DoStep(step);
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ void clsNebularLayer::onNext() {
 void clsNebularLayer::onClose() {
   DispatchEvent(EVENT_NEBULAR_CLOSING, this);
   if (const auto backCb = backCb_) backCb();
-  TIMER::ObjCallOnce(&USER::GetPlayer(), 0, [] { fireIfAwaited("StartHeroic_2"); });
+  TIMER::ObjCallOnce(&USER::GetPlayer(), 0, [] { fireIfAwaited(GUIDE_STEP::StartHeroic_2); });
 }
 
 NebularStar clsNebularLayer::GetNebularStar() const {
@@ -112,7 +112,7 @@ void clsNebularLayer::onClaim() {
     if (self->IsReleased()) return;
     self->hideReward();
     self->DispatchEvent(EVENT_NEBULAR_REWARD_ENABLED);
-    fireIfAwaited("StarskillUpGrade_7");
+    fireIfAwaited(GUIDE_STEP::StarskillUpGrade_7);
   });
 }
 

@@ -9,6 +9,7 @@
 #include "core/hook.h"
 #include "core/import.h"
 #include "core/runtime.h"
+#include "core/step_hook.h"
 #include "core/time.h"
 #include "core/timer.h"
 #include "engine/director.h"
@@ -406,7 +407,7 @@ void clsPlanetComfirmUI::Init() {
     AddEventListener(model, COLONY_MODEL::EVENT_OCCUPY_PLANET_SUCCESS, [closeBubble](const auto&) { closeBubble(); });
     AddEventListener(model, COLONY_MODEL::EVENT_PLANET_CHANGE_ENEMY, [closeBubble] { closeBubble(); });
   }
-  TIMER::ObjCallOnce(this, kHookDelay, [] { HOOK::DoHook("StartColony_5"); });
+  TIMER::ObjCallOnce(this, kHookDelay, [] { HOOK::DoStep(GUIDE_STEP::StartColony_5); });
 }
 
 void clsPlanetComfirmUI::OnRelease() {

@@ -4,6 +4,7 @@
 
 #include "battle/fight/troop.h"
 #include "core/hook.h"
+#include "core/step_hook.h"
 #include "core/time.h"
 #include "engine/action.h"
 #include "engine/director.h"
@@ -339,7 +340,7 @@ void clsMainPanel::Init() {
     if (IsAlive(oci_.colonyUI)) oci_.colonyUI->MoveToPlanet();
   });
   SetBtnClickedCB("panel.btn_rule", [] { COLONY_WINDOW::OpenRuleWindow(); });
-  TIMER::ObjCallOnce(this, 0, [] { HOOK::DoHook("StartColony_3"); });
+  TIMER::ObjCallOnce(this, 0, [] { HOOK::DoStep(GUIDE_STEP::StartColony_3); });
 }
 
 void clsMainPanel::OnRelease() {

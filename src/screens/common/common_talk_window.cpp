@@ -12,7 +12,6 @@ void clsNewbieTalkWindow::Init() {
     // A copy, since it usually replaces the line.
     if (const auto onTap = line_.TouchEndFunc) onTap(*this);
   });
-  Child("talk_panel.info_bg.model_right").SetScale(-1, 1);
   draw();
 }
 
@@ -27,18 +26,31 @@ void clsNewbieTalkWindow::Reset(Line line) {
 }
 
 void clsNewbieTalkWindow::draw() {
-  drawSide("left", line_.IconPos == "L");
-  drawSide("right", line_.IconPos == "R");
+  DrawLine(*this, SideOfIconPos(line_.IconPos), line_.IconPath, line_.DialogueContent);
 }
 
-void clsNewbieTalkWindow::drawSide(std::string_view side, bool speaking) {
-  const std::string portrait = fmt::format("talk_panel.info_bg.model_{}", side);
-  const std::string textLayer = fmt::format("talk_panel.info_bg.text_{}", side);
-  SetVisible(portrait, speaking);
-  SetVisible(textLayer, speaking);
-  if (!speaking) return;
-  SetImage(portrait, line_.IconPath);
-  SetLabelText(textLayer + ".text", line_.DialogueContent);
+std::optional<TalkSide> SideOfIconPos(std::string_view iconPos) {
+  if (iconPos == "L") return TalkSide::Left;
+  if (iconPos == "R") return TalkSide::Right;
+  return std::nullopt;
+}
+
+void DrawLine(UI_BASE::clsUIBase& window, std::optional<TalkSide> side, const std::string& iconPath,
+              const std::string& text) {
+  for (const TalkSide each : {TalkSide::Left, TalkSide::Right}) {
+    const std::string_view name = each == TalkSide::Left ? "left" : "right";
+    const std::string portrait = fmt::format("talk_panel.info_bg.model_{}", name);
+    const std::string textLayer = fmt::format("talk_panel.info_bg.text_{}", name);
+    const bool speaking = side == each;
+    window.SetVisible(portrait, speaking);
+    window.SetVisible(textLayer, speaking);
+    window.SetVisible(textLayer + ".text", speaking);
+    if (!speaking) continue;
+    window.SetImage(portrait, iconPath);
+    // The portraits face right; the right-hand speaker turns to face the left.
+    if (each == TalkSide::Right) window.Child<engine::Node>(portrait).SetScale(-1, 1);
+    window.SetLabelText(textLayer + ".text", text);
+  }
 }
 
 std::shared_ptr<clsNewbieTalkWindow> Create(Line line) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -82,6 +83,9 @@ struct BattleHud {
 
 // The summon camp, under its layout "ui_summon_camp".
 struct SummonCamp {
+  // The button of the star-skill tab, which the guide lights once the camp has come in.
+  static constexpr std::string_view kStarSkillTabButton = "panel.set_info.check_btn_panel.check_btn_starskill";
+
   virtual ~SummonCamp() = default;
   // The world rectangle of a card on the tab that shows, once that is built; none before.
   virtual std::optional<engine::Rect> FindRoleCard(int roleId) const = 0;
@@ -93,6 +97,17 @@ struct SummonCamp {
 // The tabbed summon window: the upgrade button of the first star-skill card can be switched off, so that a spotlight on
 // the card is answered by the card itself.
 struct SummonWindow {
+  enum Tab { kHeroTab = 1, kRaceTab = 2, kStarSkillTab = 5 };
+  // The tab whose page a step's layout names, instead of the window itself.
+  static std::optional<Tab> TabOfLayout(std::string_view layout) {
+    if (layout == "ui_summon_camp_hero") return kHeroTab;
+    if (layout == "ui_summon_camp_ren") return kRaceTab;
+    if (layout == "ui_summon_camp_starskill") return kStarSkillTab;
+    return std::nullopt;
+  }
+  // The lowest strip of a unit button of the race tab, where the unit's name stands.
+  static constexpr double kRaceButtonNameHeight = 30;
+
   virtual ~SummonWindow() = default;
   virtual void setAddSkillEnable(int tabId = 5, bool enable = false) = 0;
   // The page of a tab (1 heroes, 2 the race of men, 5 star skills) once it has been shown, or null.

@@ -77,8 +77,6 @@ struct Window {
   virtual UI_BASE::clsUIBase& GetScreen() = 0;
 };
 
-inline constexpr int kGuideBlockTag = 1007;
-
 // The open hero window, or null.
 std::shared_ptr<Window> GetInstance();
 // The hero window says so when it opens; it ends by itself when the window is released.

@@ -6,6 +6,7 @@
 #include "content/messages/level_guide.h"
 #include "content/messages/shop.h"
 #include "core/hook.h"
+#include "core/step_hook.h"
 #include "core/time.h"
 #include "core/timer.h"
 #include "engine/widgets/scroll_view.h"
@@ -115,7 +116,7 @@ void clsShopBuyTips::Init() {
                  iconCell(Child("bg_panel.items"),
                           {.ItemIcon = oci_.icon, .ItemQuality = oci_.quality, .itemType = oci_.itemType}));
   fillDescription();
-  AddEventListener(*this, WINDOW_BASE::EVENT_WINDOW_OPENED, [] { HOOK::DoHook("OpenShop_5"); });
+  AddEventListener(*this, WINDOW_BASE::EVENT_WINDOW_OPENED, [] { HOOK::DoStep(GUIDE_STEP::OpenShop_5); });
   GUIDE_ANCHORS::Register(*this);
 }
 
@@ -155,8 +156,8 @@ void clsShopWindowBase::Init() {
   clsWindowBase::Init();
   loadData();
   AddEventListener(*this, WINDOW_BASE::EVENT_WINDOW_OPENED, [this] {
-    HOOK::DoHook("OpenShop_4");
-    HOOK::DoHook("OpenPaiMai_6");
+    HOOK::DoStep(GUIDE_STEP::OpenShop_4);
+    HOOK::DoStep(GUIDE_STEP::OpenPaiMai_6);
     centreGoods();
   });
   GUIDE_ANCHORS::Register(*this);

@@ -7,6 +7,7 @@
 #include "battle/fight/troop.h"
 #include "battle/skill/skill.h"
 #include "core/hook.h"
+#include "core/step_hook.h"
 #include "core/timer.h"
 #include "engine/action.h"
 #include "engine/director.h"
@@ -159,7 +160,7 @@ void clsDipperPanel::LoadMap() {
     }
   }
   showLeftResets();
-  TIMER::ObjCallOnce(this, kGuideDelay, [] { HOOK::DoHook("StartBeiDou_3"); });
+  TIMER::ObjCallOnce(this, kGuideDelay, [] { HOOK::DoStep(GUIDE_STEP::StartBeiDou_3); });
 }
 
 void clsDipperPanel::showLeftResets() { SetLabelText("btn_restart.text_times", "({})", model_->GetLeftResetNum()); }

@@ -5,6 +5,7 @@
 #include "content/messages/level_guide.h"
 #include "core/hook.h"
 #include "core/log.h"
+#include "core/step_hook.h"
 #include "engine/action.h"
 #include "net/network.h"
 #include "player/item.h"
@@ -67,7 +68,7 @@ void clsFightInfoUI::OnRelease() {
 
 void clsFightInfoUI::afterOpen() {
   clsWindowBase::afterOpen();
-  HOOK::DoHook("StartBeiDou_4");
+  HOOK::DoStep(GUIDE_STEP::StartBeiDou_4);
 }
 
 void clsFightInfoUI::addTab(int index, const DipperEnemyData& enemy) {

@@ -9,6 +9,7 @@
 
 #include "core/object.h"
 #include "engine/node.h"
+#include "screens/guide/layer_tags.h"
 
 namespace tormelix::UI_BASE {
 class clsUIBase;
@@ -22,8 +23,7 @@ inline constexpr int MASK_LAYER_TAG = 1002;
 inline constexpr int ARMATURE_PRESS_TAG = 1003;
 inline constexpr int ARMATURE_ARROW_TAG = 1004;
 inline constexpr int NEWBIE_PROMPT_TAG = 1005;
-// What a passed tap of two steps leaves on a window, until the step after takes it away.
-inline constexpr int NEW_ADD_MASK_LAYER = 1007;
+using GUIDE_LAYERS::NEW_ADD_MASK_LAYER;
 
 inline constexpr std::string_view kDefaultStencil = "publish/ui/newbie/mask_2.png";
 

@@ -8,6 +8,7 @@
 
 #include "content/tables/battle_table.h"
 #include "screens/battle/newbie_battle.h"
+#include "screens/guide/layer_tags.h"
 #include "screens/guide/step_runner.h"
 
 namespace tormelix::NEWBIE {
@@ -16,7 +17,7 @@ namespace tormelix::NEWBIE {
 // backgrounds are those of NewbieBattleTest, the developer's start of the same battle.
 inline constexpr int FIRST_BATTLE_HERO_SKILL_ID = 110125;
 inline constexpr int FIRST_BATTLE_HERO_SKILL_ID_1 = 110225;
-inline constexpr int FIRST_BATTLE_MASK_LAYER_ID = 10001;
+using GUIDE_LAYERS::FIRST_BATTLE_MASK_LAYER_ID;
 
 void Init();
 

@@ -14,6 +14,7 @@
 #include "screens/common/hero_window.h"
 #include "screens/common/main_panel.h"
 #include "screens/guide/drag_mask_widget.h"
+#include "screens/guide/layer_tags.h"
 #include "screens/guide/mask_widget.h"
 #include "screens/guide/talk_window.h"
 #include "screens/guide/universe_guide.h"
@@ -24,14 +25,13 @@ namespace {
 
 using enum GuideOperation;
 
-constexpr int ROLE_WINDOW_MASK_ID = 10002;
-constexpr int HERO_ROLE_WINDOW_MASK_ID = 10003;
+using GUIDE_LAYERS::HERO_ROLE_WINDOW_MASK_ID;
+using GUIDE_LAYERS::ROLE_WINDOW_MASK_ID;
 constexpr int kWaitingLayerZ = 100;
 // A card or a slot that is still not there after so long will not come.
 constexpr double kTargetPatience = 3;
 constexpr double kPollSeconds = 1.0 / 30;
 constexpr double kStripHeight = 110;
-constexpr std::string_view kStarSkillTabButton = "panel.set_info.check_btn_panel.check_btn_starskill";
 
 bool has(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
@@ -45,17 +45,10 @@ std::optional<Target> targetOf(std::shared_ptr<UI_BASE::clsUIBase> screen, std::
   return Target{.screen = std::move(screen), .widget = widget, .hole = widget->GetWorldBounds()};
 }
 
-// The summon window's tabs whose pages a step may point into, instead of into the window itself.
-std::optional<int> summonTabOf(std::string_view layout) {
-  if (layout == "ui_summon_camp_hero") return 1;
-  if (layout == "ui_summon_camp_ren") return 2;
-  if (layout == "ui_summon_camp_starskill") return 5;
-  return std::nullopt;
-}
-
 // A control of a page of the summon window, its spotlight on the window. A unit button is lit by the size of a unit's
-// card, its top edge kept; the lessons cut the lowest 30 of a button of the race tab, where the unit's name stands.
-std::optional<Target> summonTabTarget(int tab, const GuideStep& row, Engine engine) {
+// card, its top edge kept; the lessons cut off the strip of a button of the race tab where the unit's name stands.
+std::optional<Target> summonTabTarget(GUIDE_TARGETS::SummonWindow::Tab tab, const GuideStep& row, Engine engine) {
+  using enum GUIDE_TARGETS::SummonWindow::Tab;
   std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
   const auto* summon = dynamic_cast<const GUIDE_TARGETS::SummonWindow*>(window.get());
   const UI_BASE::clsUIBase* page = summon ? summon->GetTabPage(tab) : nullptr;
@@ -63,10 +56,10 @@ std::optional<Target> summonTabTarget(int tab, const GuideStep& row, Engine engi
   engine::Node* widget = page ? page->GetChildByPath(path) : nullptr;
   if (!widget || !widget->IsShown()) return std::nullopt;
   Target target{.screen = std::move(window), .widget = widget, .hole = widget->GetWorldBounds()};
-  if (tab == 5) return target;
+  if (tab == kStarSkillTab) return target;
   const bool lesson = engine == Engine::Optional;
   std::optional<engine::Size> size;
-  if (tab == 1) {
+  if (tab == kHeroTab) {
     size = summon->GetRoleButtonSizeHero();
   } else if (lesson && path == "bg.HeroInfoView.gd_2.img.btn_2110") {
     size = summon->GetRoleButtonSizeRen(std::pair<std::string_view, std::string_view>{"gd_2", "btn_2110"});
@@ -75,7 +68,7 @@ std::optional<Target> summonTabTarget(int tab, const GuideStep& row, Engine engi
   }
   if (!size) return std::nullopt;
   engine::Rect& hole = target.hole;
-  const double cut = lesson && tab == 2 ? 30 : 0;
+  const double cut = lesson && tab == kRaceTab ? GUIDE_TARGETS::SummonWindow::kRaceButtonNameHeight : 0;
   hole = {hole.x, hole.Top() - size->height + cut, size->width, size->height - cut};
   return target;
 }
@@ -214,7 +207,8 @@ bool clsStepRunner::showSpotlight(const std::string& step, const GuideStep& row,
   // A lesson's skill of the hero window, and the camp's star-skill tab, wait for their tab or their window.
   const bool lesson = policy_.engine == Engine::Optional;
   const bool isSkill = lesson && layout == "ui_hero_role" && !isSlot && !path.empty() && path.size() <= 5;
-  const bool isStarSkillTab = lesson && layout == "ui_summon_camp" && path == kStarSkillTabButton;
+  const bool isStarSkillTab =
+      lesson && layout == "ui_summon_camp" && path == GUIDE_TARGETS::SummonCamp::kStarSkillTabButton;
   if (isSkill || isStarSkillTab || (waits && (isCard || isSlot))) {
     const auto screen = FindScreen(layout);
     if (!screen) return false;
@@ -263,7 +257,7 @@ std::optional<Target> clsStepRunner::find(const std::string& step, const GuideSt
   } else if (row.PlanetID || row.GalaxyID) {
     if (const auto hole = UniverseHole(row))
       target = Target{.screen = GUIDE_ANCHORS::Find(MAIN_PANEL::kGuideAnchor), .hole = *hole};
-  } else if (const std::optional<int> tab = summonTabOf(layout)) {
+  } else if (const auto tab = GUIDE_TARGETS::SummonWindow::TabOfLayout(layout)) {
     target = summonTabTarget(*tab, row, policy_.engine);
   } else {
     target = targetOf(FindScreen(layout), path);
@@ -456,7 +450,7 @@ void clsStepRunner::waitForStarSkillTab(const std::string& step, const GuideStep
                                         std::shared_ptr<UI_BASE::clsUIBase> screen, Arrival arrival) {
   const auto light = [this, step, row] {
     std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
-    engine::Node* button = window ? window->GetChildByPath(kStarSkillTabButton) : nullptr;
+    engine::Node* button = window ? window->GetChildByPath(GUIDE_TARGETS::SummonCamp::kStarSkillTabButton) : nullptr;
     if (!button) return stopAt(step, row);
     ReleaseAndReset(heldMask_);
     Spotlight(step, row, Target{.screen = std::move(window), .hole = button->GetWorldBounds()}, Hold::None);

@@ -5,6 +5,7 @@
 #include "core/timer.h"
 #include "engine/director.h"
 #include "player/user.h"
+#include "screens/common/common_talk_window.h"
 #include "screens/common/features.h"
 #include "screens/common/guide_anchors.h"
 #include "screens/guide/mask_widget.h"
@@ -44,9 +45,10 @@ void clsNewbieTalkWindow::Init() {
   clsWindowBase::Init();
   engine::Node& panel = Child<engine::Node>("talk_panel");
   panel.SetSize({CONST::VISIBLE_WIDTH(), panel.GetSize().height});
-  for (const std::string_view side : {"left", "right"}) showSide(side, false);
-  if (oci_.Direction == DIRECTION_LEFT) showSide("left", true);
-  if (oci_.Direction == DIRECTION_RIGHT) showSide("right", true);
+  std::optional<COMMON_TALK_WINDOW::TalkSide> side;
+  if (oci_.Direction == DIRECTION_LEFT) side = COMMON_TALK_WINDOW::TalkSide::Left;
+  if (oci_.Direction == DIRECTION_RIGHT) side = COMMON_TALK_WINDOW::TalkSide::Right;
+  COMMON_TALK_WINDOW::DrawLine(*this, side, NEWBIE_PROMPT_WIDGET::GuiderIcon(oci_.GuiderId), oci_.DialogueContent);
 
   auto tapLayer = MASK_WIDGET::ScreenLayer();
   const auto self = Weak(this);
@@ -83,18 +85,6 @@ void clsNewbieTalkWindow::waitForLadderTurn() {
     TIMER::ObjRemoveTimer(this, *timer);
     SetMaskLayerTouchEnabled(true);
   });
-}
-
-void clsNewbieTalkWindow::showSide(std::string_view side, bool speaking) {
-  const std::string portrait = fmt::format("talk_panel.info_bg.model_{}", side);
-  const std::string text = fmt::format("talk_panel.info_bg.text_{}", side);
-  SetVisible(portrait, speaking);
-  SetVisible(text, speaking);
-  SetVisible(text + ".text", speaking);
-  if (!speaking) return;
-  SetImage(portrait, NEWBIE_PROMPT_WIDGET::GuiderIcon(oci_.GuiderId));
-  if (side == "right") Child<engine::Node>(portrait).SetScale(-1, 1);
-  SetLabelText(text + ".text", oci_.DialogueContent);
 }
 
 void clsNewbieTalkWindow::SetMaskLayerTouchEnabled(bool flag) {

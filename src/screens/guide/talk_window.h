@@ -1,13 +1,14 @@
 // The guide's dialogue: a guider's portrait and one line, closed by any tap. Its close moves the guides on.
 #pragma once
 
+#include "screens/guide/layer_tags.h"
 #include "ui/window/window_base.h"
 
 namespace tormelix::NEWBIE_TALK_WINDOW {
 
 inline constexpr int DIRECTION_LEFT = 1, DIRECTION_RIGHT = 2;
-inline constexpr int TALK_MASK_LAYER_TAG = 10001;
-inline constexpr int TALK_UN_TOUCH_MASK_LAYER_TAG = 10002;
+using GUIDE_LAYERS::TALK_MASK_LAYER_TAG;
+using GUIDE_LAYERS::TALK_UN_TOUCH_MASK_LAYER_TAG;
 
 class clsNewbieTalkWindow : public WINDOW_BASE::clsWindowBase {
  public:
@@ -29,7 +30,6 @@ class clsNewbieTalkWindow : public WINDOW_BASE::clsWindowBase {
   void Init() override;
   void afterClose() override;
 
-  void showSide(std::string_view side, bool speaking);
   void waitForLadderTurn();
   void onTapped();
 

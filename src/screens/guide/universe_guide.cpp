@@ -6,6 +6,7 @@
 #include "core/event.h"
 #include "core/hook.h"
 #include "core/log.h"
+#include "core/step_hook.h"
 #include "engine/director.h"
 #include "engine/input.h"
 #include "screens/common/guide_anchors.h"
@@ -25,12 +26,14 @@ constexpr double kSlideScale = 1.5;
 constexpr double kPressScale = 1.5;
 
 // Whichever of them a running guide waits for moves it on.
-constexpr std::string_view kAfterNebula[] = {"LotteryGold_3",  "LotteryMoney_1",     "StartFB_1",     "StartFB_13",
-                                             "SecondBattle_1", "ArrangeJujishou_1",  "StartTianTi_2", "StartShiLian_2",
-                                             "OpenPaiMai_2",   "StartEnchantment_2", "StartZodiac_2", "StartBeiDou_2",
-                                             "StartColony_2"};
-constexpr std::string_view kAfterPlanet[] = {"LotteryGold_4",  "LotteryMoney_2",    "StartFB_1",
-                                             "SecondBattle_7", "ArrangeJujishou_8", "SetStarSkill_1"};
+constexpr GuideStepName kAfterNebula[] = {
+    GUIDE_STEP::LotteryGold_3,  GUIDE_STEP::LotteryMoney_1,     GUIDE_STEP::StartFB_1,     GUIDE_STEP::StartFB_13,
+    GUIDE_STEP::SecondBattle_1, GUIDE_STEP::ArrangeJujishou_1,  GUIDE_STEP::StartTianTi_2, GUIDE_STEP::StartShiLian_2,
+    GUIDE_STEP::OpenPaiMai_2,   GUIDE_STEP::StartEnchantment_2, GUIDE_STEP::StartZodiac_2, GUIDE_STEP::StartBeiDou_2,
+    GUIDE_STEP::StartColony_2};
+constexpr GuideStepName kAfterPlanet[] = {GUIDE_STEP::LotteryGold_4,     GUIDE_STEP::LotteryMoney_2,
+                                          GUIDE_STEP::StartFB_1,         GUIDE_STEP::SecondBattle_7,
+                                          GUIDE_STEP::ArrangeJujishou_8, GUIDE_STEP::SetStarSkill_1};
 
 // Where the planet is drawn just now: its place, at the scale of it and all that holds it.
 std::optional<engine::Rect> drawnPlanet(int planetId, engine::Size size) {
@@ -164,10 +167,10 @@ void clsUniverseGuide::showBubble(std::string content, int guiderId) {
   bubble_ = bubble;
 }
 
-void clsUniverseGuide::finish(std::span<const std::string_view> steps) {
+void clsUniverseGuide::finish(std::span<const GuideStepName> steps) {
   if (bubble_) ReleaseAndReset(bubble_);
   DispatchEvent(EVENT_TYPE_GUIDE_FINISH);
-  for (const std::string_view step : steps) HOOK::DoHook(step);
+  for (const GuideStepName step : steps) HOOK::DoStep(step);
 }
 
 void clsUniverseGuide::GuideToNebular(int nebularId, std::string content, int guiderId) {

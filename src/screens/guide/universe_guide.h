@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "content/tables/guide_step_name.h"
 #include "core/object.h"
 #include "core/timer.h"
 #include "engine/node.h"
@@ -48,7 +49,7 @@ class clsUniverseGuide : public clsObject {
   void takeOver();
   void standAsideWhileCovered(std::optional<int> planetId, std::optional<int> nebularId);
   void showBubble(std::string content, int guiderId);
-  void finish(std::span<const std::string_view> steps);
+  void finish(std::span<const GuideStepName> steps);
   void guideToNebular(int nebularId, std::function<void()> callback);
   void guideToPlanet(int planetId, std::function<void()> callback);
   void clearPlanet(int planetId, engine::Size size);

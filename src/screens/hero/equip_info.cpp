@@ -114,10 +114,11 @@ void clsEquipInfo::Init() {
 
 void clsEquipInfo::afterOpen() {
   clsWindowBase::afterOpen();
-  HOOK::DoKeyedStep("UseEquip_5");
-  for (const char* step : {"UseEquip7_1", "UseEquip6_1", "UseEquip5_1", "UseEquip4_1", "UseEquip3_1", "UseEquip2_1"}) {
+  HOOK::DoStep(GUIDE_STEP::UseEquip_5);
+  for (const GuideStepName step : {GUIDE_STEP::UseEquip7_1, GUIDE_STEP::UseEquip6_1, GUIDE_STEP::UseEquip5_1,
+                                   GUIDE_STEP::UseEquip4_1, GUIDE_STEP::UseEquip3_1, GUIDE_STEP::UseEquip2_1}) {
     if (HOOK::IsStepAwaited(step)) {
-      HOOK::DoKeyedStep(step);
+      HOOK::DoStep(step);
       break;
     }
   }
@@ -127,10 +128,11 @@ void clsEquipInfo::afterClose() {
   clsWindowBase::afterClose();
   USER::clsUser& player = USER::GetPlayer();
   TIMER::ObjCallOnce(&player, 0, [] {
-    HOOK::DoKeyedStep("UseEquip_9");
-    for (const char* step : {"HeroEvolve_5", "UseEquip7", "UseEquip6", "UseEquip5", "UseEquip4", "UseEquip3"}) {
+    HOOK::DoStep(GUIDE_STEP::UseEquip_9);
+    for (const GuideStepName step : {GUIDE_STEP::HeroEvolve_5, GUIDE_STEP::UseEquip7, GUIDE_STEP::UseEquip6,
+                                     GUIDE_STEP::UseEquip5, GUIDE_STEP::UseEquip4, GUIDE_STEP::UseEquip3}) {
       if (HOOK::IsStepAwaited(step)) {
-        HOOK::DoKeyedStep(step);
+        HOOK::DoStep(step);
         break;
       }
     }

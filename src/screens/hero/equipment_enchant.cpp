@@ -207,7 +207,7 @@ void clsEquipEnchantUI::Init() {
 
 void clsEquipEnchantUI::afterOpen() {
   clsWindowBase::afterOpen();
-  HOOK::DoKeyedStep("StartEnchantment_4");
+  HOOK::DoStep(GUIDE_STEP::StartEnchantment_4);
 }
 
 void clsEquipEnchantUI::OnRelease() {

@@ -79,7 +79,8 @@ void clsWindow::Init() {
 
   SetTouchCb("hero_panel.btn_close", engine::TouchPhase::Ended, [this](const auto&) {
     Close();
-    for (const char* step : {"UseEquip_7", "HeroSkillUp_10", "HeroUPStar_9"}) HOOK::DoKeyedStep(step);
+    for (const GuideStepName step : {GUIDE_STEP::UseEquip_7, GUIDE_STEP::HeroSkillUp_10, GUIDE_STEP::HeroUPStar_9})
+      HOOK::DoStep(step);
   });
   SetBtnClickedCB("btn_left", [this] { ShowPrevious(); });
   SetBtnClickedCB("btn_right", [this] { ShowNext(); });
@@ -94,9 +95,10 @@ void clsWindow::Init() {
 
 void clsWindow::afterOpen() {
   clsWindowBase::afterOpen();
-  for (const char* step : {"UseEquip_4", "HeroUpGrade_5", "HeroEvolve_4"}) HOOK::DoKeyedStep(step);
+  for (const GuideStepName step : {GUIDE_STEP::UseEquip_4, GUIDE_STEP::HeroUpGrade_5, GUIDE_STEP::HeroEvolve_4})
+    HOOK::DoStep(step);
   SelectTab("equip");
-  for (const char* step : {"HeroUPStar_4", "HeroSkillUp_11"}) HOOK::DoKeyedStep(step);
+  for (const GuideStepName step : {GUIDE_STEP::HeroUPStar_4, GUIDE_STEP::HeroSkillUp_11}) HOOK::DoStep(step);
 }
 
 void clsWindow::afterClose() {
@@ -350,7 +352,7 @@ void clsWindow::makeTabs() {
 }
 
 void clsWindow::activateTab(std::string_view name) {
-  if (HOOK::IsStepAwaited("HeroSkillUp_5")) HOOK::DoKeyedStep("HeroSkillUp_5");
+  if (HOOK::IsStepAwaited(GUIDE_STEP::HeroSkillUp_5)) HOOK::DoStep(GUIDE_STEP::HeroSkillUp_5);
   focused_ = std::string(name);
   if (!panel_) makePanel(name);
 }

@@ -86,13 +86,13 @@ void clsRoleExp::loadData() {
   }
   SetTouchCb("panel.btn_close", engine::TouchPhase::Ended, [this](const auto&) {
     Close();
-    HOOK::DoKeyedStep("HeroSkillUp_4");
+    HOOK::DoStep(GUIDE_STEP::HeroSkillUp_4);
   });
 }
 
 void clsRoleExp::afterOpen() {
   clsWindowBase::afterOpen();
-  HOOK::DoKeyedStep("HeroUpGrade_6");
+  HOOK::DoStep(GUIDE_STEP::HeroUpGrade_6);
 }
 
 void clsRoleExp::updateExpBar() {
@@ -160,7 +160,7 @@ void clsRoleExp::onRelease(Kind& kind, bool ended) {
   held_.reset();
   step_ = 1;
   if (kind.left == 0) kind.retired = true;
-  if (ended) HOOK::DoKeyedStep("HeroUpGrade_7");
+  if (ended) HOOK::DoStep(GUIDE_STEP::HeroUpGrade_7);
 }
 
 void clsRoleExp::useItem() {

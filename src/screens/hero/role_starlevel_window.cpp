@@ -149,13 +149,13 @@ void clsRoleStarupResult::Init() {
   effect->Play({.name = "play1"});
   SetTouchCb("panel.btn_close", engine::TouchPhase::Ended, [this](const auto&) {
     Close();
-    HOOK::DoKeyedStep("HeroUPStar_8");
+    HOOK::DoStep(GUIDE_STEP::HeroUPStar_8);
   });
 }
 
 void clsRoleStarupResult::afterOpen() {
   clsWindowBase::afterOpen();
-  HOOK::DoKeyedStep("HeroUPStar_7");
+  HOOK::DoStep(GUIDE_STEP::HeroUPStar_7);
 }
 
 std::shared_ptr<clsRoleTransformDebris> Create(const ItemCounts& debris, bool isSummon, bool isNotRole) {

@@ -4,6 +4,7 @@
 
 #include "core/hook.h"
 #include "core/log.h"
+#include "core/step_hook.h"
 #include "core/timer.h"
 #include "engine/director.h"
 #include "engine/widgets/button.h"
@@ -58,7 +59,7 @@ void clsWindow::Init() {
   buildEventLayer();
   timerId_ = TIMER::ObjCallFre(this, 0, [this] { update(); });
   MAIN_PANEL::UpdateStatus({});
-  AddEventListener(*this, EVENT_LOAD_DATA_SUCC, [] { HOOK::DoHook("StartTianTi_3"); });
+  AddEventListener(*this, EVENT_LOAD_DATA_SUCC, [] { HOOK::DoStep(GUIDE_STEP::StartTianTi_3); });
   AddEventListener(*this, EVENT_CURPROG_CHANGE, [this] { showArrows(); });
 }
 

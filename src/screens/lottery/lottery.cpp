@@ -7,6 +7,7 @@
 #include "core/event.h"
 #include "core/hook.h"
 #include "core/log.h"
+#include "core/step_hook.h"
 #include "core/time.h"
 #include "core/timer.h"
 #include "net/network.h"
@@ -121,7 +122,7 @@ void clsLotteryUI::Init() {
   askRecords([this] { UpdateLotteryStatus(); });
   TIMER::ObjCallFre(this, 0, [this] { followDay(); });
   TIMER::ObjCallOnce(this, 0, [] {
-    for (const char* step : {"LotteryGold_5", "LotteryMoney_3"}) HOOK::DoHook(step);
+    for (const GuideStepName step : {GUIDE_STEP::LotteryGold_5, GUIDE_STEP::LotteryMoney_3}) HOOK::DoStep(step);
   });
 }
 
@@ -361,7 +362,8 @@ void clsLotteryUI::close() {
   const FEATURES::BackCb backCb = backCb_;
   Release();
   if (backCb) backCb();
-  for (const char* step : {"LotteryMoney_3", "LotteryMoney_5", "LotteryMoney_7"}) HOOK::DoHook(step);
+  for (const GuideStepName step : {GUIDE_STEP::LotteryMoney_3, GUIDE_STEP::LotteryMoney_5, GUIDE_STEP::LotteryMoney_7})
+    HOOK::DoStep(step);
 }
 
 void LoadUI(SCENE::clsScene& scene, FEATURES::BackCb backCb) {

@@ -6,6 +6,7 @@
 #include "core/hook.h"
 #include "core/log.h"
 #include "core/random.h"
+#include "core/step_hook.h"
 #include "player/item.h"
 #include "player/shop.h"
 #include "screens/lottery/lottery.h"
@@ -78,7 +79,7 @@ void clsRewardWindow::Init() {
 
   SetBtnClickedCB("btn_close", [this] {
     Close();
-    for (const char* step : {"LotteryMoney_3", "LotteryMoney_5"}) HOOK::DoHook(step);
+    for (const GuideStepName step : {GUIDE_STEP::LotteryMoney_3, GUIDE_STEP::LotteryMoney_5}) HOOK::DoStep(step);
   });
   // After a free draw this is already the paid price: the panel has refreshed the button.
   const LotteryPrice price = model.GetLotteryResource(button.lotteryId, button.mode);
@@ -118,7 +119,7 @@ void clsRewardWindow::showReward() {
 
 void clsRewardWindow::onShown() {
   for (const std::string_view path : kHiddenWhileShowing) SetUsable(path, true), SetVisible(path, true);
-  for (const char* step : {"LotteryGold_7", "LotteryMoney_4"}) HOOK::DoHook(step);
+  for (const GuideStepName step : {GUIDE_STEP::LotteryGold_7, GUIDE_STEP::LotteryMoney_4}) HOOK::DoStep(step);
 }
 
 std::shared_ptr<clsRewardWindow> Open(clsRewardWindow::OCI oci) {

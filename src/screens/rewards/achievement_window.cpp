@@ -80,8 +80,8 @@ class clsAchievementWindow : public WINDOW_BASE::clsWindowBase {
     SetCloseBtnPath("panel.btn_close");
     RefreshWindow();
     AddEventListener(*this, WINDOW_BASE::EVENT_WINDOW_OPENED, [] {
-      if (!HOOK::IsStepAwaited("GetReward_2")) return;
-      HOOK::DoHook("GetReward_2");
+      if (!HOOK::IsStepAwaited(GUIDE_STEP::GetReward_2)) return;
+      HOOK::DoStep(GUIDE_STEP::GetReward_2);
       reportGetReward();
     });
     GUIDE_ANCHORS::Register(*this);
@@ -149,7 +149,7 @@ void clsAchievementInfoWidget::claim() {
     ACHIEVEMENT::getNextAchievement(user, id);
     user.RefreshAchievementSignals();
     if (IsAlive(window)) window->RefreshWindow();
-    if (HOOK::IsStepAwaited("GetReward_3")) reportGetReward();
+    if (HOOK::IsStepAwaited(GUIDE_STEP::GetReward_3)) reportGetReward();
   });
 }
 

@@ -121,7 +121,7 @@ engine::Widget* clsGameplayOverviewWindow::ShowTile(int gameplayId) {
 
 void clsGameplayOverviewWindow::afterOpen() {
   clsWindowBase::afterOpen();
-  HOOK::DoKeyedStep("OpenShop_7");
+  HOOK::DoStep(GUIDE_STEP::OpenShop_7);
 }
 
 std::shared_ptr<clsGameplayOverviewWindow> Create() { return WINDOW_BASE::Create<clsGameplayOverviewWindow>(); }

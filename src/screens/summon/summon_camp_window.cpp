@@ -2,6 +2,7 @@
 
 #include "core/const.h"
 #include "core/hook.h"
+#include "core/step_hook.h"
 #include "core/timer.h"
 #include "player/user.h"
 #include "screens/common/guide_anchors.h"
@@ -20,10 +21,12 @@ namespace {
 constexpr double kFadeSeconds = 0.1;
 constexpr double kVisibleDelay = 0.1;
 
-constexpr std::string_view kOpeningSteps[] = {"UseEquip_3",   "NewJujishou_3", "NewStarSkill_3", "HeroEvolve_3",
-                                              "HeroUPStar_3", "HeroUpGrade_3", "HeroSkillUp_3",  "StarskillUpGrade_2"};
-constexpr std::string_view kClosingSteps[] = {"ArrangeJujishou_3", "SetStarSkill_3", "SetStarSkill_10",
-                                              "ArrangeJujishou_1", "ThirdBattle_4",  "FourthBattle_4"};
+constexpr GuideStepName kOpeningSteps[] = {
+    GUIDE_STEP::UseEquip_3,   GUIDE_STEP::NewJujishou_3, GUIDE_STEP::NewStarSkill_3, GUIDE_STEP::HeroEvolve_3,
+    GUIDE_STEP::HeroUPStar_3, GUIDE_STEP::HeroUpGrade_3, GUIDE_STEP::HeroSkillUp_3,  GUIDE_STEP::StarskillUpGrade_2};
+constexpr GuideStepName kClosingSteps[] = {GUIDE_STEP::ArrangeJujishou_3, GUIDE_STEP::SetStarSkill_3,
+                                           GUIDE_STEP::SetStarSkill_10,   GUIDE_STEP::ArrangeJujishou_1,
+                                           GUIDE_STEP::ThirdBattle_4,     GUIDE_STEP::FourthBattle_4};
 
 struct State {
   std::weak_ptr<clsSummonCampWindow> instance;
@@ -48,7 +51,7 @@ void clsSummonCampWindow::Init() {
   SetTouchCb("btn_close", engine::TouchPhase::Ended, [this](const auto&) { onClose(); });
   controller_ = TAB::CreateController();
   addTab("role", "panel.set_info.check_btn_panel.check_btn_role");
-  addTab("starskill", "panel.set_info.check_btn_panel.check_btn_starskill");
+  addTab("starskill", GUIDE_TARGETS::SummonCamp::kStarSkillTabButton);
   addTab("map", "panel.set_info.check_btn_panel.check_btn_map");
 }
 
@@ -64,7 +67,7 @@ void clsSummonCampWindow::addTab(std::string name, std::string_view button) {
 
 void clsSummonCampWindow::afterOpen() {
   clsWindowBase::afterOpen();
-  for (const std::string_view step : kOpeningSteps) HOOK::DoHook(step);
+  for (const GuideStepName step : kOpeningSteps) HOOK::DoStep(step);
   SelectTab(oci_.TabName, oci_.SubTabName);
   TIMER::ObjCallOnce(this, kVisibleDelay, [this] { DispatchEvent(SUMMON_CAMP_WINDOW_VISIBLE); });
 }
@@ -82,7 +85,7 @@ void clsSummonCampWindow::onTabActive(Tab& tab) {
   if (!tab.page) tab.page = makePage(tab.name, *this, *tab.tab);
   current_ = tab.page;
   current_->TabActive();
-  TIMER::ObjCallOnce(this, 0, [] { HOOK::DoHook("NewJujishou_4"); });
+  TIMER::ObjCallOnce(this, 0, [] { HOOK::DoStep(GUIDE_STEP::NewJujishou_4); });
 }
 
 void clsSummonCampWindow::dropPage(Tab& tab) {
@@ -121,7 +124,7 @@ void clsSummonCampWindow::onClose() {
   MAIN_PANEL::SetMainPanel(*SCENE::GetRunningScene());
   Release();
   MAIN_PANEL::UpdateStatus({.b = palette});
-  for (const std::string_view step : kClosingSteps) HOOK::DoHook(step);
+  for (const GuideStepName step : kClosingSteps) HOOK::DoStep(step);
   HOOK::DoHook(HOOK::HookType::BackToMainLayer);
   if (const auto player = USER::GetInstance()) player->DispatchEvent(OPTIONAL_GUIDE::EVENT_ALL_THREE_START_ARRIVE);
 }

@@ -44,10 +44,8 @@ void clsSummonTabStarSkill::Init() {
   list_ = std::make_unique<SUMMON_CAMP_LIST_WIDGET::CampList>(
       *this, GetParent().Child<engine::ScrollView>(SUMMON_CAMP_WINDOW::kScrollView), "以下星球技能未解锁");
   // Both report true when no guide step was waiting on them.
-  const bool noNewSkillStep =
-      HOOK::DoHook(HOOK::Hook<std::string_view>{"NewStarSkill_4"}, HOOK::StepKey("NewStarSkill_4"));
-  const bool noUpgradeStep =
-      HOOK::DoHook(HOOK::Hook<std::string_view>{"StarskillUpGrade_3"}, HOOK::StepKey("StarskillUpGrade_3"));
+  const bool noNewSkillStep = HOOK::DoStep(GUIDE_STEP::NewStarSkill_4);
+  const bool noUpgradeStep = HOOK::DoStep(GUIDE_STEP::StarskillUpGrade_3);
   if (noNewSkillStep && noUpgradeStep) offerTechnicBooks();
 }
 

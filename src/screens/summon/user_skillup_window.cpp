@@ -15,7 +15,7 @@ namespace tormelix::USER_SKILLUP_WINDOW {
 namespace {
 
 constexpr std::string_view kButton = "panel.btn_up";
-constexpr std::string_view kGuideStep = "StarskillUpGrade_4";
+constexpr GuideStepName kGuideStep = GUIDE_STEP::StarskillUpGrade_4;
 constexpr int kLevelUpZOrder = 10;
 constexpr int kLevelUpTag = 10101;
 
@@ -74,14 +74,13 @@ void clsUserSkillUp::onUpgrade() { RaiseStarSkill(*this, skillId_, cost(), "pane
 // A player who cannot raise the star skill leaves the optional guide that waits here finished.
 void clsUserSkillUp::afterOpen() {
   clsWindowBase::afterOpen();
-  const std::string key = HOOK::StepKey(kGuideStep);
-  if (!HOOK::HasHook(kGuideStep, key)) return;
+  if (!HOOK::IsStepAwaited(kGuideStep)) return;
   const engine::Widget& button = Child(kButton);
   if (button.IsVisible() && button.IsTouchable()) {
-    HOOK::DoHook(HOOK::Hook<std::string_view>{kGuideStep}, key);
+    HOOK::DoStep(kGuideStep);
     return;
   }
-  HOOK::DelHook(kGuideStep, key);
+  HOOK::DropStep(kGuideStep);
   NETWORK::Send(msg::optional_guide::FinishedOptionalGuide{"StarskillUpGrade"});
 }
 

@@ -5,6 +5,7 @@
 #include "content/tables/trial_table.h"
 #include "core/hook.h"
 #include "core/import.h"
+#include "core/step_hook.h"
 #include "net/network.h"
 #include "player/task_base.h"
 #include "player/user.h"
@@ -95,7 +96,7 @@ void clsTrial::setUpZones(int level) {
       timesLimit_[zoneId] = row->TimesLimit - data.FinishTimes.value_or(0);
   }
   for (const Zone& zone : kZones) setUpZone(zone, level);
-  HOOK::DoHook("StartShiLian_3");
+  HOOK::DoStep(GUIDE_STEP::StartShiLian_3);
 }
 
 // Every look that a set-up gives is undone first, so that the map can be drawn again.

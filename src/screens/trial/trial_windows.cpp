@@ -5,6 +5,7 @@
 #include "content/tables/trial_table.h"
 #include "core/hook.h"
 #include "core/import.h"
+#include "core/step_hook.h"
 #include "core/timer.h"
 #include "engine/action.h"
 #include "engine/director.h"
@@ -78,7 +79,7 @@ void clsTrialList::Init() {
 
 void clsTrialList::afterOpen() {
   clsPopWindow::afterOpen();
-  HOOK::DoHook("StartShiLian_4");
+  HOOK::DoStep(GUIDE_STEP::StartShiLian_4);
 }
 
 void clsTrialList::pick(int difficulty) {

@@ -11,6 +11,7 @@
 #include "core/hook.h"
 #include "core/import.h"
 #include "core/log.h"
+#include "core/step_hook.h"
 #include "core/timer.h"
 #include "engine/director.h"
 #include "engine/sprite.h"
@@ -109,7 +110,7 @@ void clsConstellation::Init() {
         ReleaseAndReset(buffTip_);
       });
   setUp();
-  TIMER::ObjCallOnce(this, kGuideDelay, [] { HOOK::DoHook("StartZodiac_5"); });
+  TIMER::ObjCallOnce(this, kGuideDelay, [] { HOOK::DoStep(GUIDE_STEP::StartZodiac_5); });
 }
 
 void clsConstellation::OnRelease() {

@@ -6,6 +6,7 @@
 #include "core/hook.h"
 #include "core/import.h"
 #include "core/log.h"
+#include "core/step_hook.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "net/network.h"
@@ -110,7 +111,7 @@ void clsZodiac::build(const GetZodiacPanelUserData::Reply& reply) {
   SetBtnClickedCB("panel.btn_rule", UI_BASE::Locked([] { COMMON_RULE_WINDOW::OpenByTagName("Zodiac"); }));
   showRestartTimes();
   buildDisk();
-  HOOK::DoHook("StartZodiac_3");
+  HOOK::DoStep(GUIDE_STEP::StartZodiac_3);
   EnableNodeEvent(true);
   SetEnterHook("Zodiac_RefreshZodiacCoin", IfAlive(this, [this] { showCoins(std::nullopt); }));
 }

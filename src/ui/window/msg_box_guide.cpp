@@ -15,25 +15,25 @@ void report(
 }  // namespace
 
 void GuideOnNormalBoxOpened() {
-  HOOK::DoHook("NewJujishou_5");
-  HOOK::DoHook("NewStarSkill_5");
-  if (HOOK::IsStepAwaited("HeroEvolve_6")) {
-    HOOK::DoHook("HeroEvolve_6");
+  HOOK::DoStep(GUIDE_STEP::NewJujishou_5);
+  HOOK::DoStep(GUIDE_STEP::NewStarSkill_5);
+  if (HOOK::IsStepAwaited(GUIDE_STEP::HeroEvolve_6)) {
+    HOOK::DoStep(GUIDE_STEP::HeroEvolve_6);
     report("HeroEvolve");
   }
-  HOOK::DoHook("HeroUPStar_6");
+  HOOK::DoStep(GUIDE_STEP::HeroUPStar_6);
 }
 
 void GuideOnBoxOpened() {
-  if (!HOOK::IsStepAwaited("HeroUPStar_6")) return;
+  if (!HOOK::IsStepAwaited(GUIDE_STEP::HeroUPStar_6)) return;
   report("HeroSkillUp", [](bool ok) {
-    if (ok) HOOK::DelHook("HeroUPStar_6", HOOK::StepKey("HeroUPStar_6"));
+    if (ok) HOOK::DropStep(GUIDE_STEP::HeroUPStar_6);
   });
 }
 
 void GuideOnPromptAccepted() {
-  if (HOOK::IsStepAwaited("NewJujishou_6")) report("NewJujishou");
-  if (HOOK::IsStepAwaited("HeroUPStar_7")) report("HeroUPStar");
+  if (HOOK::IsStepAwaited(GUIDE_STEP::NewJujishou_6)) report("NewJujishou");
+  if (HOOK::IsStepAwaited(GUIDE_STEP::HeroUPStar_7)) report("HeroUPStar");
 }
 
 }  // namespace tormelix::MSG_BOX

@@ -18,6 +18,7 @@
 #include "screens/common/reward/new_skill_window.h"
 #include "screens/guide/drag_mask_widget.h"
 #include "screens/guide/hp_max_prompt_widget.h"
+#include "screens/guide/layer_tags.h"
 #include "screens/guide/level_guide.h"
 #include "screens/guide/mask_widget.h"
 #include "screens/guide/newbie.h"
@@ -62,8 +63,6 @@ TEST(DragGuide, TheHandPointsFromTheUnitToTheCell) {
 
 class GuideTest : public LoggedInTest {
  protected:
-  static constexpr int HERO_ROLE_WINDOW_MASK_ID = 10003;
-
   // A button of 100 by 100 at (200, 200), and how often it was clicked.
   engine::Widget& button() {
     auto node = GetDirector().Make<engine::Button>();
@@ -80,7 +79,7 @@ class GuideTest : public LoggedInTest {
   bool hasOverlay() { return MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::MASK_LAYER_TAG) != nullptr; }
 
   static bool isWaiting(const UI_BASE::clsUIBase& screen) {
-    return screen.GetCProto().FindChildByTag(HERO_ROLE_WINDOW_MASK_ID) != nullptr;
+    return screen.GetCProto().FindChildByTag(GUIDE_LAYERS::HERO_ROLE_WINDOW_MASK_ID) != nullptr;
   }
 
   // Whether the spotlight's pressing hand is on the hole.
@@ -607,7 +606,7 @@ TEST_F(GuideTest, AFinishedForcedGuideTellsNoChainsEndAgain) {
   NEWBIE::eventProgressDisplay("LotteryGold");
   NEWBIE::eventProgressDisplay("FirstBattle_BattleStart1");
   Settle();
-  HOOK::DoHook("LotteryGold_1");
+  HOOK::DoStep(GUIDE_STEP::LotteryGold_1);
   EXPECT_FALSE(NETWORK::IsAwaitingReply());
 }
 
@@ -634,7 +633,7 @@ TEST_F(GuideTest, TheSkillPointLessonLeadsOnOnceTheRewardIsClaimed) {
   WaitGone("ui_newbie_talk:");
   Settle();
   EXPECT_EQ(USER::GetPlayer().GetAllThreeStarIsFinished(), 1);
-  HOOK::DoKeyedStep("StarskillUpGrade_7");
+  HOOK::DoStep(GUIDE_STEP::StarskillUpGrade_7);
   Expect("ui_newbie_talk:talk_panel", "科技点数能让星球技能升级，回到基地试试吧。");
 }
 

@@ -5,6 +5,7 @@
 #include "content/messages/level_guide.h"
 #include "core/hook.h"
 #include "core/import.h"
+#include "core/step_hook.h"
 #include "net/network.h"
 #include "player/user.h"
 #include "screens/battle/setup/team_panel.h"
@@ -39,7 +40,7 @@ void clsColonyEnemyInfoWindow::OnRelease() {
 
 void clsColonyEnemyInfoWindow::afterOpen() {
   clsFormationWindow::afterOpen();
-  HOOK::DoHook("StartColony_6");
+  HOOK::DoStep(GUIDE_STEP::StartColony_6);
 }
 
 void clsColonyEnemyInfoWindow::OpenAsNPCEnemy(const NpcDefender& npc, FightAction action) {

@@ -3,6 +3,7 @@
 #include "battle/fight/battle.h"
 #include "battle/fight/team.h"
 #include "core/hook.h"
+#include "core/step_hook.h"
 #include "player/reward.h"
 #include "screens/battle/sweep/sweep_costs.h"
 
@@ -48,9 +49,11 @@ void clsEnemyCampInfoWindow::OnRelease() {
 
 void clsEnemyCampInfoWindow::afterOpen() {
   clsFormationWindow::afterOpen();
-  for (const auto step : {"StartFB_4", "SecondBattle_4", "ArrangeJujishou_4", "SetStarSkill_4", "ArrangeNewYiLiaoJi_4",
-                          "StartShiLian_6", "ArrangeFuwen_4", "ThirdBattle_5", "FourthBattle_5", "FifthBattle_5"}) {
-    HOOK::DoHook(step);
+  for (const GuideStepName step :
+       {GUIDE_STEP::StartFB_4, GUIDE_STEP::SecondBattle_4, GUIDE_STEP::ArrangeJujishou_4, GUIDE_STEP::SetStarSkill_4,
+        GUIDE_STEP::ArrangeNewYiLiaoJi_4, GUIDE_STEP::StartShiLian_6, GUIDE_STEP::ArrangeFuwen_4,
+        GUIDE_STEP::ThirdBattle_5, GUIDE_STEP::FourthBattle_5, GUIDE_STEP::FifthBattle_5}) {
+    HOOK::DoStep(step);
   }
 }
 

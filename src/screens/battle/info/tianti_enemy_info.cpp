@@ -3,6 +3,7 @@
 #include "battle/skill/skill.h"
 #include "content/messages/level_guide.h"
 #include "core/hook.h"
+#include "core/step_hook.h"
 #include "net/network.h"
 
 namespace tormelix::TIANTI_ENEMY_INFO {
@@ -31,7 +32,7 @@ void clsWindow::OnRelease() {
 
 void clsWindow::afterOpen() {
   clsFormationWindow::afterOpen();
-  HOOK::DoHook("StartTianTi_5");
+  HOOK::DoStep(GUIDE_STEP::StartTianTi_5);
 }
 
 void clsWindow::SetRank(int rank) {

@@ -6,6 +6,7 @@
 #include "content/messages/newbie.h"
 #include "content/rules/campaign.h"
 #include "core/hook.h"
+#include "core/step_hook.h"
 #include "engine/action.h"
 #include "engine/widgets/scroll_view.h"
 #include "net/network.h"
@@ -43,7 +44,7 @@ bool isReplayWithheld() {
 }
 
 void advanceGuide() {
-  const bool nobodyWaited = HOOK::DoHook("SecondBattle_6");
+  const bool nobodyWaited = HOOK::DoStep(GUIDE_STEP::SecondBattle_6);
   // The reply tells nothing, but the screen stays locked until it has come.
   if (!nobodyWaited) NETWORK::Send(msg::newbie::FinishedSpecificEvent{"SecondBattle"}, [](const auto&) {});
 }
@@ -150,7 +151,7 @@ void clsWindow::ShakeScreen() {
 void clsWindow::onClose() {
   const Callback callback = oci_.OnClose;
   Close();
-  if (!USER::GetPlayer().IsFinishedNewbie()) HOOK::DoHook("UseEquip_8");
+  if (!USER::GetPlayer().IsFinishedNewbie()) HOOK::DoStep(GUIDE_STEP::UseEquip_8);
   if (callback) callback();
   USER::GetPlayer().DispatchEvent(EVENT_WINDOW_CLOSE_FIGHT_WIN, planet_);
 }

@@ -12,23 +12,25 @@ namespace {
 
 // The lesson asks for a sniper to be placed, and so ends here when there is no room for one.
 void goOnWithSniperLesson(bool hasRoom) {
-  static constexpr std::string_view kStep = "ArrangeJujishou_6";
+  constexpr GuideStepName kStep = GUIDE_STEP::ArrangeJujishou_6;
   if (!HOOK::IsStepAwaited(kStep)) return;
   if (hasRoom) {
-    HOOK::DoHook(kStep);
+    HOOK::DoStep(kStep);
     return;
   }
   NETWORK::Send(msg::optional_guide::FinishedOptionalGuide{"ArrangeJujishou"}, [](const auto& reply) {
-    if (reply.ok) HOOK::DelHook(kStep, HOOK::StepKey(kStep));
+    if (reply.ok) HOOK::DropStep(kStep);
   });
 }
 
 }  // namespace
 
 void GuideOnShown() {
-  for (const auto step : {"StartFB_5", "SecondBattle_5", "ArrangeJujishou_10", "SetStarSkill_5", "ArrangeNewYiLiaoJi_5",
-                          "ThirdBattle_6", "FourthBattle_6", "FifthBattle_6", "ArrangeFuwen_5"}) {
-    HOOK::DoHook(step);
+  for (const GuideStepName step :
+       {GUIDE_STEP::StartFB_5, GUIDE_STEP::SecondBattle_5, GUIDE_STEP::ArrangeJujishou_10, GUIDE_STEP::SetStarSkill_5,
+        GUIDE_STEP::ArrangeNewYiLiaoJi_5, GUIDE_STEP::ThirdBattle_6, GUIDE_STEP::FourthBattle_6,
+        GUIDE_STEP::FifthBattle_6, GUIDE_STEP::ArrangeFuwen_5}) {
+    HOOK::DoStep(step);
   }
   if (USER::GetPlayer().GetLevelGuideEventName() == "StartShiLian") {
     NETWORK::Send(msg::level_guide::FinishedLevelGuide{"StartShiLian"});
@@ -36,18 +38,20 @@ void GuideOnShown() {
 }
 
 void GuideOnRuraduTab(bool hasRoom) {
-  HOOK::DoHook("StartFB_8");
+  HOOK::DoStep(GUIDE_STEP::StartFB_8);
   goOnWithSniperLesson(hasRoom);
-  HOOK::DoHook("ArrangeNewYiLiaoJi_8");
+  HOOK::DoStep(GUIDE_STEP::ArrangeNewYiLiaoJi_8);
 }
 
-void GuideOnAirTab() { HOOK::DoHook("ArrangeNewYiLiaoJi_7"); }
+void GuideOnAirTab() { HOOK::DoStep(GUIDE_STEP::ArrangeNewYiLiaoJi_7); }
 
-void GuideOnStarSkillSlot() { HOOK::DoHook("SetStarSkill_6"); }
+void GuideOnStarSkillSlot() { HOOK::DoStep(GUIDE_STEP::SetStarSkill_6); }
 
 void GuideOnUnitPlaced() {
-  for (const auto step : {"StartFB_7", "StartFB_9", "StartFB_11", "ArrangeJujishou_9"}) HOOK::DoHook(step);
-  if (HOOK::IsStepAwaited("ArrangeJujishou_11")) HOOK::DoHook("ArrangeJujishou_11");
+  for (const GuideStepName step :
+       {GUIDE_STEP::StartFB_7, GUIDE_STEP::StartFB_9, GUIDE_STEP::StartFB_11, GUIDE_STEP::ArrangeJujishou_9})
+    HOOK::DoStep(step);
+  if (HOOK::IsStepAwaited(GUIDE_STEP::ArrangeJujishou_11)) HOOK::DoStep(GUIDE_STEP::ArrangeJujishou_11);
 }
 
 }  // namespace tormelix::TEAM_PANEL

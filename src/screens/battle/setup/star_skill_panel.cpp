@@ -4,6 +4,7 @@
 
 #include "battle/skill/skill.h"
 #include "core/hook.h"
+#include "core/step_hook.h"
 #include "engine/action.h"
 #include "engine/widgets/scroll_view.h"
 #include "player/user.h"
@@ -129,7 +130,7 @@ void clsStarSkillConfigPanel::slideInfo(bool in, std::function<void()> then) {
   info.StopAllActions();
   // The guide hears of the slide once the panel is at rest, since its next step may point into it.
   const auto atRest = [this, then = std::move(then)] {
-    HOOK::DoHook("SetStarSkill_7");
+    HOOK::DoStep(GUIDE_STEP::SetStarSkill_7);
     if (then) then();
   };
   info.Run(act::Sequence(
@@ -171,7 +172,7 @@ void clsStarSkillConfigPanel::onOk() {
   } else {
     confirm();
   }
-  HOOK::DoHook("SetStarSkill_8");
+  HOOK::DoStep(GUIDE_STEP::SetStarSkill_8);
 }
 
 void clsStarSkillConfigPanel::confirm() {

@@ -7,6 +7,7 @@
 #include "content/tables/skill_table.h"
 #include "core/hook.h"
 #include "core/import.h"
+#include "core/step_hook.h"
 #include "engine/action.h"
 #include "engine/skeleton.h"
 #include "player/item.h"
@@ -124,14 +125,15 @@ void clsNewRoleWindow::showSkill(const std::string& slot, int skillId) {
 
 void clsNewRoleWindow::showCloseButton() {
   SetVisible("panel.btn_close", true);
-  for (const char* step : {"LotteryGold_8", "LotteryMoney_8", "NewJujishou_6"}) HOOK::DoHook(step);
+  for (const GuideStepName step : {GUIDE_STEP::LotteryGold_8, GUIDE_STEP::LotteryMoney_8, GUIDE_STEP::NewJujishou_6})
+    HOOK::DoStep(step);
 }
 
 void clsNewRoleWindow::onClose() {
   const std::function<void()> callback = std::exchange(hero_.Callback, nullptr);
   Close();
   if (callback) callback();
-  HOOK::DoHook("NewJujishou_7");
+  HOOK::DoStep(GUIDE_STEP::NewJujishou_7);
   USER::GetPlayer().DispatchEvent(LOTTERY_GOLD_FINISHED);
 }
 

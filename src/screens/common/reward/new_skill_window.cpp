@@ -3,6 +3,7 @@
 #include "content/tables/skill_table.h"
 #include "core/hook.h"
 #include "core/import.h"
+#include "core/step_hook.h"
 #include "screens/common/guide_anchors.h"
 #include "ui/armature.h"
 
@@ -19,12 +20,12 @@ void clsNewSkillWindow::Init() {
   const SkillRow& skill = GImport<SkillTable>().Skill.At(skillTypeId_);
   SetImage("panel.skill_icon.icon", skill.IconPath);
   SetLabelText("panel.name", skill.Name);
-  AddEventListener(*this, WINDOW_BASE::EVENT_WINDOW_OPENED, [] { HOOK::DoHook("NewStarSkill_6"); });
+  AddEventListener(*this, WINDOW_BASE::EVENT_WINDOW_OPENED, [] { HOOK::DoStep(GUIDE_STEP::NewStarSkill_6); });
 }
 
 void clsNewSkillWindow::afterClose() {
   clsWindowBase::afterClose();
-  HOOK::DoHook("NewStarSkill_7");
+  HOOK::DoStep(GUIDE_STEP::NewStarSkill_7);
 }
 
 }  // namespace tormelix::NEW_SKILL_WINDOW

@@ -17,10 +17,11 @@ constexpr int kPartsOfAnOpening = 3;
 
 // These steps point at the palette's buttons, and so wait until it stands still.
 void fireGuideSteps() {
-  HOOK::DoHook("UseEquip_2");
-  for (const char* step : {"NewJujishou_2", "NewStarSkill_2", "HeroEvolve_2", "HeroUPStar_2", "HeroUpGrade_2",
-                           "HeroSkillUp_2", "GetReward_1", "StarskillUpGrade_1"}) {
-    HOOK::DoKeyedStep(step);
+  HOOK::DoStep(GUIDE_STEP::UseEquip_2);
+  for (const GuideStepName step : {GUIDE_STEP::NewJujishou_2, GUIDE_STEP::NewStarSkill_2, GUIDE_STEP::HeroEvolve_2,
+                                   GUIDE_STEP::HeroUPStar_2, GUIDE_STEP::HeroUpGrade_2, GUIDE_STEP::HeroSkillUp_2,
+                                   GUIDE_STEP::GetReward_1, GUIDE_STEP::StarskillUpGrade_1}) {
+    HOOK::DoStep(step);
   }
 }
 
