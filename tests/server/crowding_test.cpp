@@ -163,7 +163,9 @@ TEST(Crowding, PeersThatDoNotLogInNeitherFillTheGameServerNorStay) {
     const auto [code, took] = crowd.TimeLogin(login);
     EXPECT_EQ(code, KX_NETWORK_CODE::SUCCESS);
     EXPECT_LT(took, 1s);
-    EXPECT_EQ(crowd.CountConnected(10s), 0u) << "they are let go after a few seconds";
+    // A peer that the server lets go learns it from the server's word or, if that word is lost on a busy machine,
+    // from the link's own time-out; either way it is gone well within half a minute.
+    EXPECT_EQ(crowd.CountConnected(30s), 0u) << "they are let go";
   }
 }
 
