@@ -420,10 +420,8 @@ TEST_F(TeamPanelTest, TheGuidesDragStartsOnTheUnitsStripAndHoldsItsCells) {
     std::set<int> freeAfter;
   };
   const Case cases[] = {
-      {"StartFB_90", "grid_1_4", 0, {}, {9}},
-      {"ArrangeJujishou_90", "grid_1_3", 110, {}, {4}},
-      {"StartFB_91", "grid_3_4", 0, {4, 9}, {4}},
-      {"StartFB_92", "grid_3_3", 0, {4, 9}, {9}},
+      {"StartFB_90", "grid_1_4", 0, {}, {9}},     {"ArrangeJujishou_90", "grid_1_3", 110, {}, {4}},
+      {"StartFB_91", "grid_3_4", 0, {4, 9}, {4}}, {"StartFB_92", "grid_3_3", 0, {4, 9}, {9}},
       {"StartFB_93", "grid_2_3", 0, {}, {4, 9}},
   };
   const std::string opening = "\n\"EventSpecific\": {\n";
@@ -443,8 +441,7 @@ TEST_F(TeamPanelTest, TheGuidesDragStartsOnTheUnitsStripAndHoldsItsCells) {
       panel->SetIndexTaken(index, (index != 4 && index != 9) || row.takenBefore.contains(index));
     }
     NEWBIE::eventProgressDisplay(std::string(row.step));
-    const engine::Node* press =
-        MASK_WIDGET::GuideCanvas().FindChildByTag(NEWBIE_DRAG_WIDGET::ARMATURE_PRESS_TAG);
+    const engine::Node* press = MASK_WIDGET::GuideCanvas().FindChildByTag(NEWBIE_DRAG_WIDGET::ARMATURE_PRESS_TAG);
     ASSERT_NE(press, nullptr);
     const engine::Vec2 start{unit.x + unit.width / 2, unit.Top() - 55 - row.lowered};
     EXPECT_EQ(press->GetPosition(), start);
