@@ -63,6 +63,33 @@ struct StarMap {
 
 // The formation screen, under its layout "fight_ui_arrange".
 struct Formation {
+  // The table of the grid's cells, "grid_" followed by the row and the column, the columns counted from the back.
+  static constexpr std::string_view kGridTable = "set_bg.grid_panel.gridTable";
+  // A guide's drag of a unit from the list starts on a strip of this height along the top of the unit's button. The
+  // lessons that place the sniper, whose steps bear his name, start it a strip lower again.
+  static constexpr double kDragStripHeight = 110;
+  static engine::Rect DragStrip(const engine::Rect& unitButton, std::string_view step) {
+    const double lowered = step.find("ArrangeJujishou") != std::string_view::npos ? kDragStripHeight : 0;
+    return {unitButton.x, unitButton.Top() - kDragStripHeight - lowered, unitButton.width, kDragStripHeight};
+  }
+  // A cell that a guide's drag onto a target holds for taken, or for free, for the placing rules once the unit is
+  // picked up; none for the other targets.
+  struct HeldCell {
+    int index;
+    bool taken;
+  };
+  static std::optional<HeldCell> HeldCellOf(std::string_view target) {
+    constexpr std::pair<std::string_view, HeldCell> kHeld[] = {
+        {"grid_1_4", {4, true}}, {"grid_1_3", {9, true}}, {"grid_3_4", {4, false}}, {"grid_3_3", {9, false}}};
+    for (const auto& [cell, held] : kHeld) {
+      for (auto at = target.find(kGridTable); at != std::string_view::npos; at = target.find(kGridTable, at + 1)) {
+        const std::string_view rest = target.substr(at + kGridTable.size());
+        if (rest.starts_with('.') && rest.substr(1).starts_with(cell)) return held;
+      }
+    }
+    return std::nullopt;
+  }
+
   virtual ~Formation() = default;
   // Off: a unit of the list is placed only by dragging it.
   virtual void SetInfoButtonClickable(bool clickable) = 0;

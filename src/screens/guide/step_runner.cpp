@@ -31,7 +31,6 @@ constexpr int kWaitingLayerZ = 100;
 // A card or a slot that is still not there after so long will not come.
 constexpr double kTargetPatience = 3;
 constexpr double kPollSeconds = 1.0 / 30;
-constexpr double kStripHeight = 110;
 
 bool has(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
@@ -471,21 +470,13 @@ bool clsStepRunner::showDrag(const std::string& step, const GuideStep& row) {
   const engine::Rect from = source->GetWorldBounds();
   const engine::Rect to = target->GetWorldBounds();
   const std::array<double, 2> factors = row.TargetSize.value_or(std::array<double, 2>{1, 1});
-  const double lowered = has(step, "ArrangeJujishou") ? kStripHeight : 0;
-  const auto drag =
-      NEWBIE_DRAG_WIDGET::Create({.Parent = dynamic_cast<GUIDE_TARGETS::Formation*>(screen.get()),
-                                  .ParentSize = visibleSize(),
-                                  .Start = {from.x, from.Top() - kStripHeight - lowered, from.width, kStripHeight},
-                                  .End = {to.x, to.y, to.width * factors[0], to.height * factors[1]}});
-  const std::string& cell = *row.TargetButtonPath;
-  if (has(cell, "set_bg.grid_panel.gridTable.grid_1_4")) {
-    drag->SetIgnoreIndex(4);
-  } else if (has(cell, "set_bg.grid_panel.gridTable.grid_1_3")) {
-    drag->SetIgnoreIndex(9);
-  } else if (has(cell, "set_bg.grid_panel.gridTable.grid_3_4")) {
-    drag->SetNotIgnoreIndex(4);
-  } else if (has(cell, "set_bg.grid_panel.gridTable.grid_3_3")) {
-    drag->SetNotIgnoreIndex(9);
+  using GUIDE_TARGETS::Formation;
+  const auto drag = NEWBIE_DRAG_WIDGET::Create({.Parent = dynamic_cast<Formation*>(screen.get()),
+                                                .ParentSize = visibleSize(),
+                                                .Start = Formation::DragStrip(from, step),
+                                                .End = {to.x, to.y, to.width * factors[0], to.height * factors[1]}});
+  if (const auto held = Formation::HeldCellOf(*row.TargetButtonPath)) {
+    held->taken ? drag->SetIgnoreIndex(held->index) : drag->SetNotIgnoreIndex(held->index);
   }
   drag->SetTipText(row.Desc);
   drag->SetTipDirectionVec(row.TipDirection);
