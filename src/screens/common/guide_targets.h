@@ -63,6 +63,33 @@ struct StarMap {
 
 // The formation screen, under its layout "fight_ui_arrange".
 struct Formation {
+  // The table of the grid's cells, "grid_" followed by the row and the column, the columns counted from the back.
+  static constexpr std::string_view kGridTable = "set_bg.grid_panel.gridTable";
+  // A guide's drag of a unit from the list starts on a strip of this height along the top of the unit's button. The
+  // lessons that place the sniper, whose steps bear his name, start it a strip lower again.
+  static constexpr double kDragStripHeight = 110;
+  static engine::Rect DragStrip(const engine::Rect& unitButton, std::string_view step) {
+    const double lowered = step.find("ArrangeJujishou") != std::string_view::npos ? kDragStripHeight : 0;
+    return {unitButton.x, unitButton.Top() - kDragStripHeight - lowered, unitButton.width, kDragStripHeight};
+  }
+  // A cell that a guide's drag onto a target holds for taken, or for free, for the placing rules once the unit is
+  // picked up; none for the other targets.
+  struct HeldCell {
+    int index;
+    bool taken;
+  };
+  static std::optional<HeldCell> HeldCellOf(std::string_view target) {
+    constexpr std::pair<std::string_view, HeldCell> kHeld[] = {
+        {"grid_1_4", {4, true}}, {"grid_1_3", {9, true}}, {"grid_3_4", {4, false}}, {"grid_3_3", {9, false}}};
+    for (const auto& [cell, held] : kHeld) {
+      for (auto at = target.find(kGridTable); at != std::string_view::npos; at = target.find(kGridTable, at + 1)) {
+        const std::string_view rest = target.substr(at + kGridTable.size());
+        if (rest.starts_with('.') && rest.substr(1).starts_with(cell)) return held;
+      }
+    }
+    return std::nullopt;
+  }
+
   virtual ~Formation() = default;
   // Off: a unit of the list is placed only by dragging it.
   virtual void SetInfoButtonClickable(bool clickable) = 0;
@@ -81,10 +108,19 @@ struct BattleHud {
   virtual engine::Node* FindSkillButton(SkillButton which) const = 0;
 };
 
-// The summon camp, under its layout "ui_summon_camp".
+// The summon camp, under its layout kLayout.
 struct SummonCamp {
+  static constexpr std::string_view kLayout = "ui_summon_camp";
   // The button of the star-skill tab, which the guide lights once the camp has come in.
   static constexpr std::string_view kStarSkillTabButton = "panel.set_info.check_btn_panel.check_btn_starskill";
+  // What a guide step's button path names on the camp: a unit's card by its type id of at most four digits, a star
+  // skill's card by its id of five, or the star-skill tab.
+  enum class Named { kOther, kRoleCard, kStarSkillCard, kStarSkillTab };
+  static Named NameOf(std::string_view path) {
+    if (path == kStarSkillTabButton) return Named::kStarSkillTab;
+    if (path.empty() || path.size() > 5) return Named::kOther;
+    return path.size() == 5 ? Named::kStarSkillCard : Named::kRoleCard;
+  }
 
   virtual ~SummonCamp() = default;
   // The world rectangle of a card on the tab that shows, once that is built; none before.
@@ -98,11 +134,15 @@ struct SummonCamp {
 // the card is answered by the card itself.
 struct SummonWindow {
   enum Tab { kHeroTab = 1, kRaceTab = 2, kStarSkillTab = 5 };
+  // The layouts of those tabs' pages.
+  static constexpr std::string_view kHeroPage = "ui_summon_camp_hero";
+  static constexpr std::string_view kRacePage = "ui_summon_camp_ren";
+  static constexpr std::string_view kStarSkillPage = "ui_summon_camp_starskill";
   // The tab whose page a step's layout names, instead of the window itself.
   static std::optional<Tab> TabOfLayout(std::string_view layout) {
-    if (layout == "ui_summon_camp_hero") return kHeroTab;
-    if (layout == "ui_summon_camp_ren") return kRaceTab;
-    if (layout == "ui_summon_camp_starskill") return kStarSkillTab;
+    if (layout == kHeroPage) return kHeroTab;
+    if (layout == kRacePage) return kRaceTab;
+    if (layout == kStarSkillPage) return kStarSkillTab;
     return std::nullopt;
   }
   // The lowest strip of a unit button of the race tab, where the unit's name stands.
@@ -117,6 +157,8 @@ struct SummonWindow {
   virtual std::optional<engine::Size> GetRoleButtonSizeRen(
       std::optional<std::pair<std::string_view, std::string_view>> rowAndSlot = {}) const = 0;
   virtual std::optional<engine::Size> GetRoleButtonSizeHero() const = 0;
+  // The size by which a lesson lights the unit button of the race tab at that path, once the tab has been shown.
+  virtual std::optional<engine::Size> GetLessonButtonSizeRen(std::string_view path) const = 0;
 };
 
 // The ladder screen: the player's rank, where a rank stands on its list, and a planet's star button there.
@@ -151,6 +193,21 @@ struct Colony {
 
 // The hero window, beside what ROLE_DETAIL_WINDOW::Window gives: each is none while its tab is not showing.
 struct HeroWindow {
+  // A guide step's button path names an equipment slot when it holds this, followed by the slot's number; the evolve
+  // button when it holds the other.
+  static constexpr std::string_view kEquipSlotButton = "btn_equip_";
+  static constexpr std::string_view kEvolveButton = "btn_evolve";
+  // What a guide step's button path names on the window, first match: a slot, a skill by its id of at most five
+  // digits, the evolve button.
+  enum class Named { kOther, kEquipSlot, kSkill, kEvolveButton };
+  static Named NameOf(std::string_view path) {
+    if (path.find(kEquipSlotButton) != std::string_view::npos) return Named::kEquipSlot;
+    if (!path.empty() && path.size() <= 5) return Named::kSkill;
+    if (path.find(kEvolveButton) != std::string_view::npos) return Named::kEvolveButton;
+    return Named::kOther;
+  }
+  static int EquipSlotOf(std::string_view path) { return path.back() - '0'; }
+
   virtual ~HeroWindow() = default;
   virtual std::optional<engine::Rect> FindEquipSlot(int slot) const = 0;
   virtual std::optional<engine::Rect> FindSkill(int skillId) const = 0;

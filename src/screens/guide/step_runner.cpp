@@ -31,9 +31,6 @@ constexpr int kWaitingLayerZ = 100;
 // A card or a slot that is still not there after so long will not come.
 constexpr double kTargetPatience = 3;
 constexpr double kPollSeconds = 1.0 / 30;
-constexpr double kStripHeight = 110;
-
-bool has(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 engine::Size visibleSize() { return {CONST::VISIBLE_WIDTH(), CONST::VISIBLE_HEIGHT()}; }
 
@@ -61,10 +58,8 @@ std::optional<Target> summonTabTarget(GUIDE_TARGETS::SummonWindow::Tab tab, cons
   std::optional<engine::Size> size;
   if (tab == kHeroTab) {
     size = summon->GetRoleButtonSizeHero();
-  } else if (lesson && path == "bg.HeroInfoView.gd_2.img.btn_2110") {
-    size = summon->GetRoleButtonSizeRen(std::pair<std::string_view, std::string_view>{"gd_2", "btn_2110"});
   } else {
-    size = summon->GetRoleButtonSizeRen();
+    size = lesson ? summon->GetLessonButtonSizeRen(path) : summon->GetRoleButtonSizeRen();
   }
   if (!size) return std::nullopt;
   engine::Rect& hole = target.hole;
@@ -99,7 +94,13 @@ bool lacksButton(const GuideStep& row) {
   const std::string& layout = row.JsonFilePath.value_or("");
   const std::string& path = row.ButtonPath.value_or("");
   if (layout == MAIN_PANEL::kGuideAnchor || row.PlanetID || row.GalaxyID || path.empty()) return false;
-  if (layout == "ui_hero_role" && (path.size() <= 5 || has(path, "btn_evolve"))) return false;
+  if (layout == HERO_ROLE_WINDOW::kGuideAnchor) {
+    // The window gives where these are, as they have no path of their own.
+    using enum GUIDE_TARGETS::HeroWindow::Named;
+    if (const auto named = GUIDE_TARGETS::HeroWindow::NameOf(path); named == kSkill || named == kEvolveButton) {
+      return false;
+    }
+  }
   const std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
   return window && window->GetCProto().GetLayoutName() == layout && window->GetCProto().IsOnStage() &&
          !window->GetChildByPath(path);
@@ -201,14 +202,18 @@ bool clsStepRunner::showSpotlight(const std::string& step, const GuideStep& row,
   const bool waits = policy_.waitsForTargets;
   const std::string& layout = row.JsonFilePath.value_or("");
   const std::string& path = row.ButtonPath.value_or("");
-  const bool isCard = layout == "ui_summon_camp" && !path.empty() &&
-                      path.size() <= (policy_.engine == Engine::Optional ? 5u : 4u) && !row.PlanetID && !row.GalaxyID;
-  const bool isSlot = layout == "ui_hero_role" && has(path, "btn_equip_");
-  // A lesson's skill of the hero window, and the camp's star-skill tab, wait for their tab or their window.
+  using Camp = GUIDE_TARGETS::SummonCamp;
+  using Hero = GUIDE_TARGETS::HeroWindow;
   const bool lesson = policy_.engine == Engine::Optional;
-  const bool isSkill = lesson && layout == "ui_hero_role" && !isSlot && !path.empty() && path.size() <= 5;
-  const bool isStarSkillTab =
-      lesson && layout == "ui_summon_camp" && path == GUIDE_TARGETS::SummonCamp::kStarSkillTabButton;
+  const Camp::Named inCamp = layout == Camp::kLayout ? Camp::NameOf(path) : Camp::Named::kOther;
+  const Hero::Named inHero = layout == HERO_ROLE_WINDOW::kGuideAnchor ? Hero::NameOf(path) : Hero::Named::kOther;
+  // Only the lessons know the star skills' cards.
+  const bool isCard = (inCamp == Camp::Named::kRoleCard || (lesson && inCamp == Camp::Named::kStarSkillCard)) &&
+                      !row.PlanetID && !row.GalaxyID;
+  const bool isSlot = inHero == Hero::Named::kEquipSlot;
+  // A lesson's skill of the hero window, and the camp's star-skill tab, wait for their tab or their window.
+  const bool isSkill = lesson && inHero == Hero::Named::kSkill;
+  const bool isStarSkillTab = lesson && inCamp == Camp::Named::kStarSkillTab;
   if (isSkill || isStarSkillTab || (waits && (isCard || isSlot))) {
     const auto screen = FindScreen(layout);
     if (!screen) return false;
@@ -368,7 +373,7 @@ void clsStepRunner::waitForCard(const std::string& step, const GuideStep& row, T
   const auto layer = addWaitingLayer(*target.screen, ROLE_WINDOW_MASK_ID);
   const std::string path = *row.ButtonPath;
   const int id = std::stoi(path);
-  const bool isStarSkill = path.size() == 5;
+  const bool isStarSkill = GUIDE_TARGETS::SummonCamp::NameOf(path) == GUIDE_TARGETS::SummonCamp::Named::kStarSkillCard;
   auto waited = std::make_shared<double>(0);
   auto timer = std::make_shared<TIMER::TimerKey>();
   *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, row, target, id, isStarSkill, waited, timer] {
@@ -392,7 +397,7 @@ void clsStepRunner::waitForCard(const std::string& step, const GuideStep& row, T
 // The equipment tab is the hero window's first; its slots are there once the tab has entered.
 void clsStepRunner::waitForSlot(const std::string& step, const GuideStep& row, Target target) {
   addWaitingLayer(*target.screen, HERO_ROLE_WINDOW_MASK_ID);
-  const int slot = row.ButtonPath->back() - '0';
+  const int slot = GUIDE_TARGETS::HeroWindow::EquipSlotOf(*row.ButtonPath);
   auto waited = std::make_shared<double>(0);
   auto timer = std::make_shared<TIMER::TimerKey>();
   *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, row, target, slot, waited, timer] {
@@ -471,21 +476,13 @@ bool clsStepRunner::showDrag(const std::string& step, const GuideStep& row) {
   const engine::Rect from = source->GetWorldBounds();
   const engine::Rect to = target->GetWorldBounds();
   const std::array<double, 2> factors = row.TargetSize.value_or(std::array<double, 2>{1, 1});
-  const double lowered = has(step, "ArrangeJujishou") ? kStripHeight : 0;
-  const auto drag =
-      NEWBIE_DRAG_WIDGET::Create({.Parent = dynamic_cast<GUIDE_TARGETS::Formation*>(screen.get()),
-                                  .ParentSize = visibleSize(),
-                                  .Start = {from.x, from.Top() - kStripHeight - lowered, from.width, kStripHeight},
-                                  .End = {to.x, to.y, to.width * factors[0], to.height * factors[1]}});
-  const std::string& cell = *row.TargetButtonPath;
-  if (has(cell, "set_bg.grid_panel.gridTable.grid_1_4")) {
-    drag->SetIgnoreIndex(4);
-  } else if (has(cell, "set_bg.grid_panel.gridTable.grid_1_3")) {
-    drag->SetIgnoreIndex(9);
-  } else if (has(cell, "set_bg.grid_panel.gridTable.grid_3_4")) {
-    drag->SetNotIgnoreIndex(4);
-  } else if (has(cell, "set_bg.grid_panel.gridTable.grid_3_3")) {
-    drag->SetNotIgnoreIndex(9);
+  using GUIDE_TARGETS::Formation;
+  const auto drag = NEWBIE_DRAG_WIDGET::Create({.Parent = dynamic_cast<Formation*>(screen.get()),
+                                                .ParentSize = visibleSize(),
+                                                .Start = Formation::DragStrip(from, step),
+                                                .End = {to.x, to.y, to.width * factors[0], to.height * factors[1]}});
+  if (const auto held = Formation::HeldCellOf(*row.TargetButtonPath)) {
+    held->taken ? drag->SetIgnoreIndex(held->index) : drag->SetNotIgnoreIndex(held->index);
   }
   drag->SetTipText(row.Desc);
   drag->SetTipDirectionVec(row.TipDirection);

@@ -7,6 +7,7 @@
 #include "player/equipment.h"
 #include "player/role.h"
 #include "player/user.h"
+#include "screens/common/guide_targets.h"
 #include "screens/common/reward/common_reward_window.h"
 #include "screens/hero/attribute_texts.h"
 #include "screens/hero/evolve_result.h"
@@ -23,7 +24,7 @@ constexpr double kEquipAllGap = 0.2;
 constexpr double kFlightGap = 0.05;
 constexpr double kFlightSeconds = 1;
 
-std::string slotPath(int slot) { return fmt::format("panel.btn_equip_{}", slot); }
+std::string slotPath(int slot) { return fmt::format("panel.{}{}", GUIDE_TARGETS::HeroWindow::kEquipSlotButton, slot); }
 
 }  // namespace
 

@@ -66,7 +66,9 @@ void clsTabPanel::armEntry(EventType<> type) {
 }
 
 clsWindow::clsWindow(OCI oci)
-    : clsWindowBase({.jsonPath = "publish/ui_hero_role.json", .OpenType = WINDOW_BASE::OPEN_SCALE, .AutoClose = true}),
+    : clsWindowBase({.jsonPath = fmt::format("publish/{}.json", kGuideAnchor),
+                     .OpenType = WINDOW_BASE::OPEN_SCALE,
+                     .AutoClose = true}),
       oci_(std::move(oci)) {}
 
 void clsWindow::Init() {

@@ -37,11 +37,11 @@ struct TabEntry {
   std::string_view layout;
 };
 constexpr TabEntry kTabs[] = {
-    {"check_btn_panel.check_btn_hero", "publish/ui_summon_camp_hero.json"},
-    {"check_btn_panel.check_btn_ren", "publish/ui_summon_camp_ren.json"},
-    {"check_btn_panel.check_btn_chong", "publish/ui_summon_camp_chong.json"},
-    {"check_btn_panel.check_btn_shen", "publish/ui_summon_camp_shen.json"},
-    {"check_btn_panel.check_btn_starskill", "publish/ui_summon_camp_starskill.json"},
+    {"check_btn_panel.check_btn_hero", GUIDE_TARGETS::SummonWindow::kHeroPage},
+    {"check_btn_panel.check_btn_ren", GUIDE_TARGETS::SummonWindow::kRacePage},
+    {"check_btn_panel.check_btn_chong", "ui_summon_camp_chong"},
+    {"check_btn_panel.check_btn_shen", "ui_summon_camp_shen"},
+    {"check_btn_panel.check_btn_starskill", GUIDE_TARGETS::SummonWindow::kStarSkillPage},
 };
 constexpr int kHeroTab = 1;
 constexpr int kRenTab = 2;
@@ -366,7 +366,7 @@ void clsRoleSummonWindow::OnRelease() {
 void clsRoleSummonWindow::onTabActive(int tabId) {
   auto& page = tabOutside_[tabId];
   if (!page) {
-    const std::string layout(kTabs[tabId - 1].layout);
+    const std::string layout = fmt::format("publish/{}.json", kTabs[tabId - 1].layout);
     page = tabId == kStarTab ? std::shared_ptr<clsSummonPanel>(New<clsStarPanel>(layout, 5))
                              : std::shared_ptr<clsSummonPanel>(New<clsRolePanel>(layout, 3));
   } else {
@@ -407,6 +407,14 @@ std::optional<engine::Size> clsRoleSummonWindow::GetRoleButtonSizeRen(
   const auto* page = dynamic_cast<const clsRolePanel*>(getRolePanel(kRenTab));
   if (!page) return std::nullopt;
   return rowAndSlot ? page->GetRoleButtonSizeRen(rowAndSlot->first, rowAndSlot->second) : page->GetRoleButtonSizeRen();
+}
+
+// The lessons light the medic of the second row by his own button, every other unit by the first unit's.
+std::optional<engine::Size> clsRoleSummonWindow::GetLessonButtonSizeRen(std::string_view path) const {
+  if (path == "bg.HeroInfoView.gd_2.img.btn_2110") {
+    return GetRoleButtonSizeRen(std::pair<std::string_view, std::string_view>{"gd_2", "btn_2110"});
+  }
+  return GetRoleButtonSizeRen();
 }
 
 std::optional<engine::Size> clsRoleSummonWindow::GetRoleButtonSizeHero() const {

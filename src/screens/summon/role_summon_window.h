@@ -124,6 +124,7 @@ class clsRoleSummonWindow : public WINDOW_BASE::clsWindowBase, public GUIDE_TARG
   std::optional<engine::Size> GetRoleButtonSizeRen(
       std::optional<std::pair<std::string_view, std::string_view>> rowAndSlot = {}) const override;
   std::optional<engine::Size> GetRoleButtonSizeHero() const override;
+  std::optional<engine::Size> GetLessonButtonSizeRen(std::string_view path) const override;
 
  private:
   void Init() override;

@@ -43,7 +43,8 @@ std::shared_ptr<clsCampPage> makePage(std::string_view name, clsSummonCampWindow
 }  // namespace
 
 clsSummonCampWindow::clsSummonCampWindow(OCI oci)
-    : clsWindowBase({.jsonPath = "publish/ui_summon_camp.json", .MaskDisabled = true}), oci_(std::move(oci)) {}
+    : clsWindowBase({.jsonPath = fmt::format("publish/{}.json", kLayout), .MaskDisabled = true}),
+      oci_(std::move(oci)) {}
 
 void clsSummonCampWindow::Init() {
   clsWindowBase::Init();

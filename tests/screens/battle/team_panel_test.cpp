@@ -4,6 +4,7 @@
 
 #include "account/account.h"
 #include "base/disk.h"
+#include "base/package.h"
 #include "base/text.h"
 #include "battle/fight/troop.h"
 #include "core/global.h"
@@ -16,6 +17,9 @@
 #include "screens/battle/setup/grid_view.h"
 #include "screens/battle/setup/star_skill_panel.h"
 #include "screens/battle/setup/team_panel_editor.h"
+#include "screens/guide/drag_mask_widget.h"
+#include "screens/guide/mask_widget.h"
+#include "screens/guide/newbie.h"
 #include "support/logged_in_test.h"
 
 namespace tormelix::TEAM_PANEL {
@@ -402,6 +406,55 @@ TEST_F(TeamPanelTest, TheTipTheDragAndThePickerAreDrawn) {
   Tap(entry(3));
   Frames(35);
   Shot("team_star_skills.png");
+}
+
+// A guide's drag starts on the strip along the top of the unit's button, a strip lower again in the lessons that place
+// the artillery, and holds the cells that its target names for taken or free while the unit is dragged there.
+TEST_F(TeamPanelTest, TheGuidesDragStartsOnTheUnitsStripAndHoldsItsCells) {
+  constexpr std::string_view kUnit = "set_bg.fighter_slider.slider_bg.btn_1101";
+  struct Case {
+    std::string_view step;
+    std::string_view cell;
+    double lowered;
+    std::set<int> takenBefore;
+    std::set<int> freeAfter;
+  };
+  const Case cases[] = {
+      {"StartFB_90", "grid_1_4", 0, {}, {9}},     {"ArrangeJujishou_90", "grid_1_3", 110, {}, {4}},
+      {"StartFB_91", "grid_3_4", 0, {4, 9}, {4}}, {"StartFB_92", "grid_3_3", 0, {4, 9}, {9}},
+      {"StartFB_93", "grid_2_3", 0, {}, {4, 9}},
+  };
+  const std::string opening = "\n\"EventSpecific\": {\n";
+  std::string rows;
+  for (const Case& row : cases) {
+    rows += fmt::format(R"("{}": {{"OperationType": 5, "JsonFilePath": "fight_ui_arrange", "ButtonPath": "{}",)"
+                        R"( "TargetButtonPath": "set_bg.grid_panel.gridTable.{}", "TargetSize": [2, 1]}},)",
+                        row.step, kUnit, row.cell);
+  }
+  const std::string table = *ReadFile(fmt::format("{}/{}.json", PackageDir(), NewbieGuideTable::kPath));
+  GReimport(NewbieGuideTable::kPath, ReplaceAll(table, opening, opening + rows + "\n"));
+  open("test");
+  const engine::Rect unit = panel->Child(kUnit).GetWorldBounds();
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.step);
+    for (int index = 1; index <= GRID::kFloorCells; ++index) {
+      panel->SetIndexTaken(index, (index != 4 && index != 9) || row.takenBefore.contains(index));
+    }
+    NEWBIE::eventProgressDisplay(std::string(row.step));
+    const engine::Node* press = MASK_WIDGET::GuideCanvas().FindChildByTag(NEWBIE_DRAG_WIDGET::ARMATURE_PRESS_TAG);
+    ASSERT_NE(press, nullptr);
+    const engine::Vec2 start{unit.x + unit.width / 2, unit.Top() - 55 - row.lowered};
+    EXPECT_EQ(press->GetPosition(), start);
+    input().TouchBegan(start);
+    input().TouchEnded(start);
+    std::set<int> free;
+    while (const std::optional<int> index = panel->findFesibleGrid({.columns = 1, .rows = 1})) {
+      free.insert(*index);
+      panel->SetIndexTaken(*index, true);
+    }
+    EXPECT_EQ(free, row.freeAfter);
+    NEWBIE_DRAG_WIDGET::RemovePieces();
+  }
 }
 
 }  // namespace

@@ -589,6 +589,34 @@ TEST_F(GuideTest, AStepIntoASummonTabLightsTheUnitsCard) {
   EXPECT_TRUE(litAt({unit.x, unit.y + 30, unit.width, unit.height - 30}));
 }
 
+// Of the race tab's units a lesson lights the medic by his own button, and every other guide lights every unit by the
+// tab's first unit.
+TEST_F(GuideTest, AStepIntoTheRaceTabTakesTheSizeOfTheButtonThatItsGuideMeans) {
+  LogIn();
+  constexpr std::string_view kMedic = "bg.HeroInfoView.gd_2.img.btn_2110";
+  const std::string opening = "\n\"EventSpecific\": {\n";
+  const std::string rows =
+      fmt::format(R"("HeroUpGrade_92": {{"OperationType": 2, "JsonFilePath": "ui_summon_camp_ren",)"
+                  R"( "ButtonPath": "{}", "ArrowDirection": 1}},)",
+                  kMedic);
+  const std::string table = *ReadFile(fmt::format("{}/{}.json", PackageDir(), NewbieGuideTable::kPath));
+  GReimport(NewbieGuideTable::kPath, ReplaceAll(table, opening, opening + rows + "\n"));
+  const auto window = ROLE_SUMMON_WINDOW::Open(2);
+  Wait(fmt::format("ui_summon_camp_ren:{}", kMedic));
+  Frames(30);
+  engine::Node& first = *window->getRolePanel(2)->GetChildByPath("bg.HeroInfoView.gd_1.img.btn_2102");
+  first.SetSize({first.GetSize().width + 20, first.GetSize().height + 40});
+  const engine::Size own = window->getRolePanel(2)->GetChildByPath(kMedic)->GetSize();
+  const engine::Rect medic = window->getRolePanel(2)->GetChildByPath(kMedic)->GetWorldBounds();
+  ASSERT_NE(first.GetSize(), own);
+  OPTIONAL_GUIDE::eventProgressDisplay("HeroUpGrade_92");
+  EXPECT_TRUE(litAt({medic.x, medic.Top() - own.height + 30, own.width, own.height - 30}));
+  MASK_WIDGET::RemovePieces();
+  LEVEL_GUIDE::eventProgressDisplay("HeroUpGrade_92");
+  const engine::Size size = first.GetSize();
+  EXPECT_TRUE(litAt({medic.x, medic.Top() - size.height, size.width, size.height}));
+}
+
 TEST_F(GuideTest, TheLowestDueLevelGuideIsPickedOnce) {
   LogIn([](UserSaveData& save) {
     save.Level = 16;

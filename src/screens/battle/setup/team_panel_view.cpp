@@ -36,7 +36,7 @@ std::string clsTeamConfigPanel::raceTabPath(RaceGroup race) {
 }
 
 void clsTeamConfigPanel::config() {
-  gridView_ = New<clsGridView>(Child("set_bg.grid_panel.gridTable"), Child(kAirTab), plans_);
+  gridView_ = New<clsGridView>(Child(GUIDE_TARGETS::Formation::kGridTable), Child(kAirTab), plans_);
   SetBtnClickedCB("btn_exit", [this] { Cancel(); });
   configConfirmButton(kEnterButton);
   configConfirmButton(kGuardButton);
