@@ -19,6 +19,7 @@
 #include "screens/hero/attribute_texts.h"
 #include "screens/hero/equip_grid.h"
 #include "screens/hero/gain_way.h"
+#include "screens/hero/held_amount.h"
 #include "screens/hero/info_tab.h"
 #include "ui/armature.h"
 #include "ui/window/msg_box.h"
@@ -84,7 +85,7 @@ void clsEquipInfo::Init() {
   SetVisible("info_panel.limit_number", false);
   showAttributes();
   updateCount();
-  listenToSource();
+  HELD_AMOUNT::Follow(*this, sourceListener_, sourceItem_, [this] { updateCount(); });
   setupButton();
   SetBtnClickedCB(std::string(kComposition) + ".btn_composition", [this] { onCraft(); });
   SetBtnClickedCB(std::string(kGain) + ".btn_back", [this] {
@@ -183,20 +184,6 @@ void clsEquipInfo::updateCount() {
     setupButton();
   } else if (held == 0 && state_ == EQUIPMENT_EQUIP) {
     SetVisible("info_panel.btn_ok", false);
-  }
-}
-
-void clsEquipInfo::listenToSource() {
-  EVENT::RemoveEventListener(sourceListener_);
-  USER::clsUser& player = USER::GetPlayer();
-  if (const auto item = player.FindItem(sourceItem_)) {
-    sourceListener_ = AddEventListener(*item, ITEM::EVENT_ITEM_UPDATE, [this](const auto&) { updateCount(); });
-  } else {
-    sourceListener_ = AddEventListener(player, USER::EVENT_ITEM_CREATE, [this](int typeId) {
-      if (typeId != sourceItem_) return;
-      updateCount();
-      listenToSource();
-    });
   }
 }
 
