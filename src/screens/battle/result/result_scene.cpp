@@ -11,9 +11,11 @@ namespace tormelix {
 void ResultScene::Show(const std::string& background) {
   Pop();
   scene_ = New<SCENE::clsScene>();
-  const auto picture = GetDirector().Make<engine::Sprite>(background);
-  picture->SetPosition(GetDirector().GetVisibleSize().Center());
-  scene_->GetCProto().AddChild(picture);
+  if (!background.empty()) {
+    const auto picture = GetDirector().Make<engine::Sprite>(background);
+    picture->SetPosition(GetDirector().GetVisibleSize().Center());
+    scene_->GetCProto().AddChild(picture);
+  }
   SCENE::PushScene(*scene_);
 }
 

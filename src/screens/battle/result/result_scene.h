@@ -13,7 +13,7 @@ class clsScene;
 
 class ResultScene {
  public:
-  // Pops the one shown before.
+  // Pops the one shown before. With no background the scene stays bare.
   void Show(const std::string& background);
   // Only while it is the running scene: a scene pushed over it is left alone.
   void Pop();
