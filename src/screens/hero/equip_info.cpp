@@ -39,6 +39,12 @@ constexpr double kCraftGap = 0.05;
 constexpr engine::Color kShort{252, 62, 66};
 constexpr engine::Color kEnough{81, 255, 0};
 
+// Fires the first of these steps that the guide waits for, and no other: they stand for one another.
+void doFirstAwaited(std::initializer_list<GuideStepName> steps) {
+  const auto awaited = std::ranges::find_if(steps, [](GuideStepName step) { return HOOK::IsStepAwaited(step); });
+  if (awaited != steps.end()) HOOK::DoStep(*awaited);
+}
+
 // The main button's label in each state.
 std::string_view equipment_stutas(SlotState state) {
   switch (state) {
@@ -116,13 +122,8 @@ void clsEquipInfo::Init() {
 void clsEquipInfo::afterOpen() {
   clsWindowBase::afterOpen();
   HOOK::DoStep(GUIDE_STEP::UseEquip_5);
-  for (const GuideStepName step : {GUIDE_STEP::UseEquip7_1, GUIDE_STEP::UseEquip6_1, GUIDE_STEP::UseEquip5_1,
-                                   GUIDE_STEP::UseEquip4_1, GUIDE_STEP::UseEquip3_1, GUIDE_STEP::UseEquip2_1}) {
-    if (HOOK::IsStepAwaited(step)) {
-      HOOK::DoStep(step);
-      break;
-    }
-  }
+  doFirstAwaited({GUIDE_STEP::UseEquip7_1, GUIDE_STEP::UseEquip6_1, GUIDE_STEP::UseEquip5_1, GUIDE_STEP::UseEquip4_1,
+                  GUIDE_STEP::UseEquip3_1, GUIDE_STEP::UseEquip2_1});
 }
 
 void clsEquipInfo::afterClose() {
@@ -130,13 +131,8 @@ void clsEquipInfo::afterClose() {
   USER::clsUser& player = USER::GetPlayer();
   TIMER::ObjCallOnce(&player, 0, [] {
     HOOK::DoStep(GUIDE_STEP::UseEquip_9);
-    for (const GuideStepName step : {GUIDE_STEP::HeroEvolve_5, GUIDE_STEP::UseEquip7, GUIDE_STEP::UseEquip6,
-                                     GUIDE_STEP::UseEquip5, GUIDE_STEP::UseEquip4, GUIDE_STEP::UseEquip3}) {
-      if (HOOK::IsStepAwaited(step)) {
-        HOOK::DoStep(step);
-        break;
-      }
-    }
+    doFirstAwaited({GUIDE_STEP::HeroEvolve_5, GUIDE_STEP::UseEquip7, GUIDE_STEP::UseEquip6, GUIDE_STEP::UseEquip5,
+                    GUIDE_STEP::UseEquip4, GUIDE_STEP::UseEquip3});
   });
 }
 
