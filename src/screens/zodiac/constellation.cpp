@@ -17,7 +17,6 @@
 #include "net/network.h"
 #include "player/shop.h"
 #include "player/user.h"
-#include "screens/battle/result/fight_fail_window.h"
 #include "screens/battle/result/fight_win_window.h"
 #include "screens/battle/setup/team_panel.h"
 #include "screens/common/guide_anchors.h"
@@ -282,13 +281,7 @@ void clsConstellation::onBattleEnd(const BattleResult& result) {
   // A fight left before its end is lost like any other: the fail window offers it again.
   resultScene_.Show(result.Background);
   if (!result.Win.value_or(false)) {
-    const auto window = FIGHT_FAIL_WINDOW::Create(IfAlive(this, [this] { resultScene_.Pop(); }), IfAlive(this, [this] {
-                                                    resultScene_.Pop();
-                                                    startTeamConfig();
-                                                  }));
-    window->SetDamageDataBtnEnabled(result.DamageInfoMap);
-    window->Open();
-    return;
+    return resultScene_.OfferReplay(*this, result, [this] { startTeamConfig(); });
   }
   const auto onReply = [self = Ref(this), damage = result.DamageInfoMap](const SetZodiacUserData::Reply& reply) {
     if (!self->IsReleased()) self->onStarReply(reply, damage);
