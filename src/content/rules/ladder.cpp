@@ -10,4 +10,10 @@ Brackets BracketsOf(const TianTiTable& table, int ownRank) {
   return {.own = own->first, .next = own == rewards.begin() ? 0 : std::prev(own)->first};
 }
 
+RoleSaveData DefenderRecordOf(RoleSaveData hero) {
+  hero.SId.reset();
+  for (auto& [slot, piece] : hero.Equipment) piece.SId.reset();
+  return hero;
+}
+
 }  // namespace tormelix::LADDER

@@ -1,6 +1,7 @@
 // The ladder's rules, as the client shows them and the server applies them.
 #pragma once
 
+#include "content/save_data.h"
 #include "content/tables/tianti_table.h"
 
 namespace tormelix::LADDER {
@@ -27,5 +28,9 @@ struct Brackets {
   int next = 0;
 };
 Brackets BracketsOf(const TianTiTable& table, int ownRank);
+
+// A hero of a stored defence team, without the serial ids of the hero and of what it wears: it never stands for one of
+// the viewer's own heroes.
+RoleSaveData DefenderRecordOf(RoleSaveData hero);
 
 }  // namespace tormelix::LADDER

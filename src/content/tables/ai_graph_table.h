@@ -8,6 +8,7 @@
 
 #include "content/formula/formula.h"
 #include "content/tables/tables.h"
+#include "content/tables/text_key.h"
 
 namespace tormelix {
 
@@ -17,20 +18,12 @@ inline constexpr FormulaSignature kAiParamSignature{kAiParamLocals};
 using AiParamFormula = FormulaColumn<kAiParamSignature>;
 
 // Names a state or a trigger within its graph; written as a number or a text. Label 1 is the entry state.
-class AiLabel {
+class AiLabel : public TextKey {
  public:
-  AiLabel() = default;
-  AiLabel(int number) : text_(std::to_string(number)) {}
-  AiLabel(std::string text) : text_(std::move(text)) {}
-  AiLabel(const char* text) : text_(text) {}
-
-  const std::string& Text() const { return text_; }
+  using TextKey::TextKey;
   auto operator<=>(const AiLabel&) const = default;
 
-  bool DecodeFrom(const Value& value, Decoder& decoder);
-
- private:
-  std::string text_;
+  bool DecodeFrom(const Value& value, Decoder& decoder) { return decodeFrom(value, decoder, "a label"); }
 };
 
 struct AiStateData {

@@ -4,15 +4,9 @@
 
 namespace tormelix {
 
-bool BattleId::DecodeFrom(const Value& value, Decoder& decoder) {
-  if (!value.IsInt() && !value.IsString()) return decoder.Expected(value, "a battle id");
-  text_ = value.IsInt() ? std::to_string(value.AsInt()) : value.AsString();
-  return true;
-}
-
 Value BattleId::ToValue() const {
-  const std::optional<int64_t> number = ParseInt(text_);
-  return number ? Value(*number) : Value(text_);
+  const std::optional<int64_t> number = ParseInt(Text());
+  return number ? Value(*number) : Value(Text());
 }
 
 BattleTable BattleTable::Load(const TableFile& file) { return DecodeAs<BattleTable>(file.root, file.name); }

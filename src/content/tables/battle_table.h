@@ -6,27 +6,20 @@
 #include <vector>
 
 #include "content/tables/tables.h"
+#include "content/tables/text_key.h"
 
 namespace tormelix {
 
 class Decoder;
 
 // The key of a battle: a number such as 101, or a text such as "bh_1001". Tables and messages may write either.
-class BattleId {
+class BattleId : public TextKey {
  public:
-  BattleId() = default;
-  BattleId(int number) : text_(std::to_string(number)) {}
-  BattleId(std::string text) : text_(std::move(text)) {}
-  BattleId(const char* text) : text_(text) {}
-
-  const std::string& Text() const { return text_; }
+  using TextKey::TextKey;
   auto operator<=>(const BattleId&) const = default;
 
-  bool DecodeFrom(const Value& value, Decoder& decoder);
+  bool DecodeFrom(const Value& value, Decoder& decoder) { return decodeFrom(value, decoder, "a battle id"); }
   Value ToValue() const;
-
- private:
-  std::string text_;
 };
 
 enum class BattleConfigId {

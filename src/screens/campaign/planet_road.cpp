@@ -47,11 +47,7 @@ void showHiddenReward(const SendFightResult::Reply& reply) {
                                                     .Title = "新手的福音"});
   // By now the player has the prizes, so only the server can tell whether a hero among them is new.
   window->SetIsNpcShow(false);
-  if (reply.currentRoleMap) {
-    std::set<int> typeIds;
-    for (const auto& [typeId, role] : *reply.currentRoleMap) typeIds.insert(typeId);
-    window->SetCurrentRoleMap(std::move(typeIds));
-  }
+  window->SetCurrentRoleMap(COMMON_REWARD_WINDOW::HeldRoleTypeIdsOf(reply.currentRoleMap));
   window->Open();
   if (reward.energy) USER::GetPlayer().AddEnergy(*reward.energy, false);
 }

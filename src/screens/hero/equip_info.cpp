@@ -19,6 +19,7 @@
 #include "screens/hero/attribute_texts.h"
 #include "screens/hero/equip_grid.h"
 #include "screens/hero/gain_way.h"
+#include "screens/hero/held_amount.h"
 #include "screens/hero/info_tab.h"
 #include "ui/armature.h"
 #include "ui/window/msg_box.h"
@@ -37,6 +38,12 @@ constexpr double kCraftFlight = 0.25;
 constexpr double kCraftGap = 0.05;
 constexpr engine::Color kShort{252, 62, 66};
 constexpr engine::Color kEnough{81, 255, 0};
+
+// Fires the first of these steps that the guide waits for, and no other: they stand for one another.
+void doFirstAwaited(std::initializer_list<GuideStepName> steps) {
+  const auto awaited = std::ranges::find_if(steps, [](GuideStepName step) { return HOOK::IsStepAwaited(step); });
+  if (awaited != steps.end()) HOOK::DoStep(*awaited);
+}
 
 // The main button's label in each state.
 std::string_view equipment_stutas(SlotState state) {
@@ -84,7 +91,7 @@ void clsEquipInfo::Init() {
   SetVisible("info_panel.limit_number", false);
   showAttributes();
   updateCount();
-  listenToSource();
+  HELD_AMOUNT::Follow(*this, sourceListener_, sourceItem_, [this] { updateCount(); });
   setupButton();
   SetBtnClickedCB(std::string(kComposition) + ".btn_composition", [this] { onCraft(); });
   SetBtnClickedCB(std::string(kGain) + ".btn_back", [this] {
@@ -115,13 +122,8 @@ void clsEquipInfo::Init() {
 void clsEquipInfo::afterOpen() {
   clsWindowBase::afterOpen();
   HOOK::DoStep(GUIDE_STEP::UseEquip_5);
-  for (const GuideStepName step : {GUIDE_STEP::UseEquip7_1, GUIDE_STEP::UseEquip6_1, GUIDE_STEP::UseEquip5_1,
-                                   GUIDE_STEP::UseEquip4_1, GUIDE_STEP::UseEquip3_1, GUIDE_STEP::UseEquip2_1}) {
-    if (HOOK::IsStepAwaited(step)) {
-      HOOK::DoStep(step);
-      break;
-    }
-  }
+  doFirstAwaited({GUIDE_STEP::UseEquip7_1, GUIDE_STEP::UseEquip6_1, GUIDE_STEP::UseEquip5_1, GUIDE_STEP::UseEquip4_1,
+                  GUIDE_STEP::UseEquip3_1, GUIDE_STEP::UseEquip2_1});
 }
 
 void clsEquipInfo::afterClose() {
@@ -129,13 +131,8 @@ void clsEquipInfo::afterClose() {
   USER::clsUser& player = USER::GetPlayer();
   TIMER::ObjCallOnce(&player, 0, [] {
     HOOK::DoStep(GUIDE_STEP::UseEquip_9);
-    for (const GuideStepName step : {GUIDE_STEP::HeroEvolve_5, GUIDE_STEP::UseEquip7, GUIDE_STEP::UseEquip6,
-                                     GUIDE_STEP::UseEquip5, GUIDE_STEP::UseEquip4, GUIDE_STEP::UseEquip3}) {
-      if (HOOK::IsStepAwaited(step)) {
-        HOOK::DoStep(step);
-        break;
-      }
-    }
+    doFirstAwaited({GUIDE_STEP::HeroEvolve_5, GUIDE_STEP::UseEquip7, GUIDE_STEP::UseEquip6, GUIDE_STEP::UseEquip5,
+                    GUIDE_STEP::UseEquip4, GUIDE_STEP::UseEquip3});
   });
 }
 
@@ -183,20 +180,6 @@ void clsEquipInfo::updateCount() {
     setupButton();
   } else if (held == 0 && state_ == EQUIPMENT_EQUIP) {
     SetVisible("info_panel.btn_ok", false);
-  }
-}
-
-void clsEquipInfo::listenToSource() {
-  EVENT::RemoveEventListener(sourceListener_);
-  USER::clsUser& player = USER::GetPlayer();
-  if (const auto item = player.FindItem(sourceItem_)) {
-    sourceListener_ = AddEventListener(*item, ITEM::EVENT_ITEM_UPDATE, [this](const auto&) { updateCount(); });
-  } else {
-    sourceListener_ = AddEventListener(player, USER::EVENT_ITEM_CREATE, [this](int typeId) {
-      if (typeId != sourceItem_) return;
-      updateCount();
-      listenToSource();
-    });
   }
 }
 

@@ -49,7 +49,6 @@ class clsEquipInfo : public WINDOW_BASE::clsWindowBase {
  private:
   void showAttributes();
   void updateCount();
-  void listenToSource();
   void setupButton();
   void openCraftingPanel();
   void showPanel(int itemId, int wanted);

@@ -12,6 +12,7 @@
 #include "screens/common/item_grid.h"
 #include "screens/common/role_head.h"
 #include "screens/hero/gain_way.h"
+#include "screens/hero/held_amount.h"
 #include "ui/armature.h"
 #include "ui/widget/property_info.h"
 
@@ -50,7 +51,7 @@ void clsRoleTransformDebris::Init() {
     SetLabelText("bg_panel.summon.needed", "/{}", needed_);
   }
   showOwned();
-  listen();
+  HELD_AMOUNT::Follow(*this, listener_, fragment_, [this] { showOwned(); });
   auto info = ITEM_WINDOW::GridInfoOf(fragment_, 0, 96);
   AddChildByPath("bg_panel.items_1", New<ITEM_WINDOW::clsItemGrid>(info));
   showWays();
@@ -60,20 +61,6 @@ void clsRoleTransformDebris::showOwned() {
   const int owned = ITEM::GetAmountByTypeId(fragment_);
   SetLabelText("bg_panel.summon.owned", "{}", owned);
   SetLabelText("bg_panel.non_summon.owned", "{}", owned);
-}
-
-void clsRoleTransformDebris::listen() {
-  EVENT::RemoveEventListener(listener_);
-  USER::clsUser& player = USER::GetPlayer();
-  if (const auto item = player.FindItem(fragment_)) {
-    listener_ = AddEventListener(*item, ITEM::EVENT_ITEM_UPDATE, [this](const auto&) { showOwned(); });
-  } else {
-    listener_ = AddEventListener(player, USER::EVENT_ITEM_CREATE, [this](int typeId) {
-      if (typeId != fragment_) return;
-      showOwned();
-      listen();
-    });
-  }
 }
 
 void clsRoleTransformDebris::showWays() {

@@ -19,7 +19,6 @@ class clsRoleTransformDebris : public WINDOW_BASE::clsWindowBase {
 
  private:
   void showOwned();
-  void listen();
   void showWays();
 
   int fragment_ = 0;

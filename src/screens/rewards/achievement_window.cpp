@@ -139,11 +139,7 @@ void clsAchievementInfoWidget::claim() {
     if (!reply.ok) return;
     const auto box = COMMON_REWARD_WINDOW::Create(reward);
     box->SetIsNpcShow(false);
-    if (reply.currentRoleMap) {
-      std::set<int> roles;
-      for (const auto& [typeId, held] : *reply.currentRoleMap) roles.insert(typeId);
-      box->SetCurrentRoleMap(std::move(roles));
-    }
+    box->SetCurrentRoleMap(COMMON_REWARD_WINDOW::HeldRoleTypeIdsOf(reply.currentRoleMap));
     box->Open();
     USER::clsUser& user = USER::GetPlayer();
     ACHIEVEMENT::getNextAchievement(user, id);

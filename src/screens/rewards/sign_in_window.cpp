@@ -27,13 +27,6 @@ using namespace msg::sign_login;
 constexpr int kDaysInLine = 6;
 constexpr int kRunDays = 7;
 
-std::optional<std::set<int>> roleMapOf(const std::optional<msg::achievement::RoleMap>& roles) {
-  if (!roles) return std::nullopt;
-  std::set<int> ids;
-  for (const auto& [typeId, held] : *roles) ids.insert(typeId);
-  return ids;
-}
-
 // The first item of a reward and its amount; none for a reward without items.
 std::optional<std::pair<int, int>> firstItemOf(const std::string& rewardId) {
   const std::vector<int>* items = REWARD::GetItemListByRewardId(rewardId);
@@ -127,7 +120,7 @@ class clsItemWidget : public UI_BASE::clsUIBase {
     const auto box =
         ONE_REWARD_MSG_BOX::Create(prize_->first, doubled ? prize_->second * 2 : prize_->second, vipLevel_, tip);
     box->SetIsNpcShow(false);
-    box->SetCurrentRoleMap(roleMapOf(reply.currentRoleMap));
+    box->SetCurrentRoleMap(COMMON_REWARD_WINDOW::HeldRoleTypeIdsOf(reply.currentRoleMap));
     box->Open();
     REDDOT::SetActive("dailyreward_login", false);
   }
@@ -261,7 +254,7 @@ class clsContinueLoginListWidget : public UI_BASE::clsUIBase {
       USER::GetPlayer().SetContinueLoginRewardHasReceived(self->day_);
       const auto window = COMMON_REWARD_WINDOW::Create({.ItemAmountArray = self->items_});
       window->SetIsNpcShow(false);
-      window->SetCurrentRoleMap(roleMapOf(reply.currentRoleMap));
+      window->SetCurrentRoleMap(COMMON_REWARD_WINDOW::HeldRoleTypeIdsOf(reply.currentRoleMap));
       window->Open();
       USER::GetPlayer().DispatchEvent(EVENT_CONTINUE_REDDOT);
     });

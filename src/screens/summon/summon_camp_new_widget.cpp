@@ -66,6 +66,13 @@ std::string_view NameOf(CardType type) {
   return kNames[static_cast<int>(type)];
 }
 
+CardType CardTypeOf(std::string_view name) {
+  if (name == "synthetic") return CardType::Synthetic;
+  if (name == "summoned") return CardType::Summoned;
+  Assert(name == "unsummoned", "dataTransition error");
+  return CardType::Unsummoned;
+}
+
 std::string TypeMarkOf(const RoleRow& row) {
   if (row.CharType == CharKind::CHAR_TYPE_HERO) return "publish/ui/hero/type_y.png";
   switch (row.CharRace) {

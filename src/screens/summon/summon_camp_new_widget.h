@@ -45,8 +45,11 @@ std::shared_ptr<clsSoldierInfoPanel> CreateSoldierInfoPanel(const RoleRow& roleD
 std::shared_ptr<clsSoldierInfoPanel> CreateSoldierInfoPanelEx(std::string iconPath, std::optional<int> quality,
                                                               std::optional<int> star);
 
+// A card's group, as the summon camp's pages name it to move a card between their lists.
 enum class CardType { Summoned, Unsummoned, Synthetic };
 std::string_view NameOf(CardType type);
+// "synthetic", "summoned" or "unsummoned"; anything else fails with "dataTransition error".
+CardType CardTypeOf(std::string_view name);
 
 class clsSummonCampNewWidget : public SUMMON_CAMP_LIST_WIDGET::clsCampCard {
  public:

@@ -16,6 +16,7 @@ namespace tormelix::SUMMON_TAB_ROLE {
 namespace {
 
 using SUMMON_CAMP_NEW_WIDGET::CardType;
+using SUMMON_CAMP_NEW_WIDGET::CardTypeOf;
 using SUMMON_CAMP_NEW_WIDGET::clsSummonCampNewWidget;
 
 struct FilterEntry {
@@ -50,13 +51,6 @@ bool byGrowth(const RecordPtr& a, const RecordPtr& b) {
 }
 
 }  // namespace
-
-CardType GroupOf(std::string_view name) {
-  if (name == "synthetic") return CardType::Synthetic;
-  if (name == "summoned") return CardType::Summoned;
-  Assert(name == "unsummoned", "dataTransition error");
-  return CardType::Unsummoned;
-}
 
 RoleFilter FilterOf(std::string_view name) {
   const auto race = [](Race wanted) {
@@ -143,8 +137,8 @@ void clsSummonTabRole::resortData() {
 }
 
 void clsSummonTabRole::dataTransition(std::string_view fromName, std::string_view toName, int roleId) {
-  auto& from = groups_[static_cast<int>(GroupOf(fromName))];
-  auto& to = groups_[static_cast<int>(GroupOf(toName))];
+  auto& from = groups_[static_cast<int>(CardTypeOf(fromName))];
+  auto& to = groups_[static_cast<int>(CardTypeOf(toName))];
   if (const auto found = std::ranges::find(from, roleId, [](const RecordPtr& r) { return r->roleId; });
       found != from.end()) {
     to.push_back(*found);

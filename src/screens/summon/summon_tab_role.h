@@ -38,9 +38,6 @@ struct RoleRecord : SummonRoleInfo {
 using RecordPtr = std::shared_ptr<RoleRecord>;
 using HERO_ROLE_WINDOW::RoleFilter;
 
-// "synthetic", "summoned" and "unsummoned"; anything else fails with "dataTransition error".
-SUMMON_CAMP_NEW_WIDGET::CardType GroupOf(std::string_view name);
-
 // The filter's rule; throws for an unknown name.
 RoleFilter FilterOf(std::string_view name);
 

@@ -17,6 +17,7 @@
 namespace tormelix::SUMMON_TAB_STARSKILL {
 namespace {
 
+using SUMMON_CAMP_NEW_WIDGET::CardTypeOf;
 using SUMMON_SKILL_NEW_WIDGET::clsSummonSkillNewWidget;
 
 bool byRatio(const StarSkillEntry& a, const StarSkillEntry& b) {
@@ -31,13 +32,6 @@ bool byRatio(const StarSkillEntry& a, const StarSkillEntry& b) {
 }
 
 }  // namespace
-
-Group GroupOf(std::string_view name) {
-  if (name == "synthetic") return Group::Synthetic;
-  if (name == "summoned") return Group::Summoned;
-  Assert(name == "unsummoned", "dataTransition error");
-  return Group::Unsummoned;
-}
 
 void clsSummonTabStarSkill::Init() {
   clsCampPage::Init();
@@ -94,7 +88,7 @@ void clsSummonTabStarSkill::buildGroups() {
   for (const auto& [skillId, row] : SKILL::GetStarSkillInfo()) {
     StarSkillEntry entry{.starSkillId = skillId, .starSkillInfo = &row};
     if (player.GetStarSkillGrades().contains(skillId)) {
-      groups_[static_cast<int>(Group::Summoned)].push_back(entry);
+      groups_[static_cast<int>(CardType::Summoned)].push_back(entry);
       continue;
     }
     Assert(!row.SummonRequirement.item.empty(), fmt::format("the star skill {} has no fragment", skillId));
@@ -104,29 +98,30 @@ void clsSummonTabStarSkill::buildGroups() {
     if (held < needed) {
       entry.itemAmount = held;
       entry.itemRequireNumber = needed;
-      groups_[static_cast<int>(Group::Unsummoned)].push_back(entry);
+      groups_[static_cast<int>(CardType::Unsummoned)].push_back(entry);
     } else {
-      groups_[static_cast<int>(Group::Synthetic)].push_back(entry);
+      groups_[static_cast<int>(CardType::Synthetic)].push_back(entry);
     }
   }
 }
 
 void clsSummonTabStarSkill::resortData() {
-  std::ranges::sort(groups_[static_cast<int>(Group::Synthetic)], {}, &StarSkillEntry::starSkillId);
-  std::ranges::sort(groups_[static_cast<int>(Group::Summoned)], [](const StarSkillEntry& a, const StarSkillEntry& b) {
-    const int gradeA = SUMMON_COUNTS::GradeOf(a.starSkillId), gradeB = SUMMON_COUNTS::GradeOf(b.starSkillId);
-    return gradeA != gradeB ? gradeA > gradeB : a.starSkillId < b.starSkillId;
-  });
-  std::ranges::sort(groups_[static_cast<int>(Group::Unsummoned)], byRatio);
+  std::ranges::sort(groups_[static_cast<int>(CardType::Synthetic)], {}, &StarSkillEntry::starSkillId);
+  std::ranges::sort(
+      groups_[static_cast<int>(CardType::Summoned)], [](const StarSkillEntry& a, const StarSkillEntry& b) {
+        const int gradeA = SUMMON_COUNTS::GradeOf(a.starSkillId), gradeB = SUMMON_COUNTS::GradeOf(b.starSkillId);
+        return gradeA != gradeB ? gradeA > gradeB : a.starSkillId < b.starSkillId;
+      });
+  std::ranges::sort(groups_[static_cast<int>(CardType::Unsummoned)], byRatio);
 }
 
 void clsSummonTabStarSkill::dataTransition(std::string_view fromName, std::string_view toName, int starSkillId) {
-  auto& from = groups_[static_cast<int>(GroupOf(fromName))];
-  auto& to = groups_[static_cast<int>(GroupOf(toName))];
+  auto& from = groups_[static_cast<int>(CardTypeOf(fromName))];
+  auto& to = groups_[static_cast<int>(CardTypeOf(toName))];
   if (const auto found = std::ranges::find(from, starSkillId, &StarSkillEntry::starSkillId); found != from.end()) {
     StarSkillEntry entry = *found;
     from.erase(found);
-    if (GroupOf(toName) != Group::Unsummoned) entry.itemRequireNumber.reset();
+    if (CardTypeOf(toName) != CardType::Unsummoned) entry.itemRequireNumber.reset();
     to.push_back(entry);
   }
   resortData();
@@ -144,12 +139,12 @@ void clsSummonTabStarSkill::SetItemAmount(int starSkillId, int amount) {
 void clsSummonTabStarSkill::build() {
   list_->CancelPending();
   shown_.clear();
-  for (const Group group : {Group::Synthetic, Group::Summoned, Group::Unsummoned}) {
+  for (const CardType group : {CardType::Synthetic, CardType::Summoned, CardType::Unsummoned}) {
     std::ranges::copy(GetGroup(group), std::back_inserter(shown_));
   }
-  const int upper = static_cast<int>(GetGroup(Group::Synthetic).size() + GetGroup(Group::Summoned).size());
+  const int upper = static_cast<int>(GetGroup(CardType::Synthetic).size() + GetGroup(CardType::Summoned).size());
   list_->Build(
-      {upper, static_cast<int>(GetGroup(Group::Unsummoned).size())},
+      {upper, static_cast<int>(GetGroup(CardType::Unsummoned).size())},
       [this](int position) { return cardFor(shown_.at(static_cast<size_t>(position))); },
       [this] { announceOutOfView(); });
 }

@@ -6,6 +6,7 @@
 
 #include "content/tables/skill_table.h"
 #include "screens/summon/summon_camp_list.h"
+#include "screens/summon/summon_camp_new_widget.h"
 #include "screens/summon/summon_camp_window.h"
 
 namespace tormelix::SUMMON_SKILL_NEW_WIDGET {
@@ -27,9 +28,7 @@ inline constexpr EventType<StarSkillWidgetReport> EVENT_ADD_STARSKILL_WIDGET{"SU
 
 inline constexpr std::string_view kTechPointIcon = "publish/ui/main_ui/img_kjd.png";
 
-enum class Group { Synthetic, Summoned, Unsummoned };
-// "synthetic", "summoned" or "unsummoned"; anything else fails with "dataTransition error".
-Group GroupOf(std::string_view name);
+using SUMMON_CAMP_NEW_WIDGET::CardType;
 
 struct StarSkillEntry {
   int starSkillId = 0;
@@ -51,7 +50,7 @@ class clsSummonTabStarSkill : public SUMMON_CAMP_WINDOW::clsCampPage {
   // Sets the held count of a locked entry.
   void SetItemAmount(int starSkillId, int amount);
   std::shared_ptr<SUMMON_SKILL_NEW_WIDGET::clsSummonSkillNewWidget> getItemWidgetByStarSkillId(int starSkillId) const;
-  const std::vector<StarSkillEntry>& GetGroup(Group group) const { return groups_[static_cast<int>(group)]; }
+  const std::vector<StarSkillEntry>& GetGroup(CardType group) const { return groups_[static_cast<int>(group)]; }
   const SUMMON_CAMP_LIST_WIDGET::CampList& GetList() const { return *list_; }
   // Where the fragments are won: the item type id and the number needed.
   void OpenFragmentWindow(std::pair<int, int> fragment);

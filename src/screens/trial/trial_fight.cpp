@@ -8,7 +8,6 @@
 #include "player/server_data.h"
 #include "player/user.h"
 #include "screens/battle/info/pve_enemy_info_window.h"
-#include "screens/battle/result/fight_fail_window.h"
 #include "screens/battle/result/fight_win_window.h"
 #include "screens/battle/result/result_scene.h"
 #include "screens/battle/setup/team_panel.h"
@@ -90,13 +89,7 @@ void clsTrialFight::onBattleEnd(const BattleResult& result) {
   // A battle left before its end is lost like any other: the fail window offers it again, and nothing is sent.
   resultScene_.Show(result.Background);
   if (!result.Win.value_or(false)) {
-    const auto window = FIGHT_FAIL_WINDOW::Create(IfAlive(this, [this] { resultScene_.Pop(); }), IfAlive(this, [this] {
-                                                    resultScene_.Pop();
-                                                    StartTeamConfig();
-                                                  }));
-    window->SetDamageDataBtnEnabled(result.DamageInfoMap);
-    window->Open();
-    return;
+    return resultScene_.OfferReplay(*this, result, [this] { StartTeamConfig(); });
   }
   const auto onReply = [self = Ref(this), result](const SendFightResult::Reply& reply) {
     if (!self->IsReleased()) self->showWin(reply, result);

@@ -14,11 +14,9 @@
 #include "core/step_hook.h"
 #include "core/timer.h"
 #include "engine/director.h"
-#include "engine/sprite.h"
 #include "net/network.h"
 #include "player/shop.h"
 #include "player/user.h"
-#include "screens/battle/result/fight_fail_window.h"
 #include "screens/battle/result/fight_win_window.h"
 #include "screens/battle/setup/team_panel.h"
 #include "screens/common/guide_anchors.h"
@@ -114,7 +112,7 @@ void clsConstellation::Init() {
 }
 
 void clsConstellation::OnRelease() {
-  popResultScene();
+  resultScene_.Pop();
   clearStarMap();
   ReleaseAndReset(buffTip_);
   ReleaseAndReset(airGrid_);
@@ -281,22 +279,16 @@ void clsConstellation::startTeamConfig() {
 
 void clsConstellation::onBattleEnd(const BattleResult& result) {
   // A fight left before its end is lost like any other: the fail window offers it again.
-  showResultScene(result.Background);
+  resultScene_.Show(result.Background);
   if (!result.Win.value_or(false)) {
-    const auto window = FIGHT_FAIL_WINDOW::Create(IfAlive(this, [this] { popResultScene(); }), IfAlive(this, [this] {
-                                                    popResultScene();
-                                                    startTeamConfig();
-                                                  }));
-    window->SetDamageDataBtnEnabled(result.DamageInfoMap);
-    window->Open();
-    return;
+    return resultScene_.OfferReplay(*this, result, [this] { startTeamConfig(); });
   }
   const auto onReply = [self = Ref(this), damage = result.DamageInfoMap](const SetZodiacUserData::Reply& reply) {
     if (!self->IsReleased()) self->onStarReply(reply, damage);
   };
   // A report that fails shows nothing: the bare battlefield goes too.
   NETWORK::Send(SetZodiacUserData{constellationId_, starProgress_, reportOf(result)}, onReply,
-                IfAlive(this, [this] { popResultScene(); }));
+                IfAlive(this, [this] { resultScene_.Pop(); }));
 }
 
 void clsConstellation::skip() {
@@ -305,13 +297,13 @@ void clsConstellation::skip() {
     return static_cast<void>(MSG_BOX::CreateTips(kSkipRefusedTip));
   }
   const ZodiacStarRow* star = table().Stars.Find(starUid_);
-  showResultScene(star && !star->Background.empty() ? fmt::format("map/{}.png", star->Background.front()) : "");
+  resultScene_.Show(star && !star->Background.empty() ? fmt::format("map/{}.png", star->Background.front()) : "");
   NETWORK::Send(
       SetZodiacUserData{constellationId_, starProgress_, std::nullopt},
       [self = Ref(this)](const SetZodiacUserData::Reply& reply) {
         if (!self->IsReleased()) self->onStarReply(reply, std::nullopt);
       },
-      IfAlive(this, [this] { popResultScene(); }));
+      IfAlive(this, [this] { resultScene_.Pop(); }));
 }
 
 void clsConstellation::onStarReply(const SetZodiacUserData::Reply& reply, const std::optional<DamageInfoMap>& damage) {
@@ -323,7 +315,7 @@ void clsConstellation::onStarReply(const SetZodiacUserData::Reply& reply, const 
   }
   if (reply.data) SHOP::Load(ShopType::Zodiac, *reply.data);
   const auto onClose = IfAlive(this, [this, reply] {
-    popResultScene();
+    resultScene_.Pop();
     if (!reply.refresh) return advance(reply.assess);
     // The server has started the climb over: this screen shows a climb that is gone.
     const RefreshCb refresh = refreshCb_;
@@ -374,22 +366,6 @@ void clsConstellation::openShop() {
       .BuffCb = IfAlive(this, [this](int effect) { AddBuff(effect); }),
       .CloseCb = IfAlive(this, [this] { refreshBuffButton(); }),
   });
-}
-
-void clsConstellation::showResultScene(const std::string& background) {
-  popResultScene();
-  resultScene_ = New<SCENE::clsScene>();
-  if (!background.empty()) {
-    const auto picture = GetDirector().Make<engine::Sprite>(background);
-    picture->SetPosition(GetDirector().GetVisibleSize().Center());
-    resultScene_->GetCProto().AddChild(picture);
-  }
-  SCENE::PushScene(*resultScene_);
-}
-
-void clsConstellation::popResultScene() {
-  const std::shared_ptr<SCENE::clsScene> scene = std::exchange(resultScene_, nullptr);
-  if (scene && SCENE::GetRunningScene() == scene) SCENE::PopScene();
 }
 
 void clsConstellation::close() {

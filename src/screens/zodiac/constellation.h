@@ -11,6 +11,7 @@
 #include "battle/fight/battle_result.h"
 #include "content/messages/zodiac.h"
 #include "content/rules/zodiac.h"
+#include "screens/battle/result/result_scene.h"
 #include "ui/ui_base.h"
 
 namespace tormelix {
@@ -75,8 +76,6 @@ class clsConstellation : public UI_BASE::clsUIBase {
   void onStarReply(const msg::zodiac::SetZodiacUserData::Reply& reply, const std::optional<DamageInfoMap>& damage);
   void advance(int score);
   void openShop();
-  void showResultScene(const std::string& background);
-  void popResultScene();
   void close();
 
   SCENE::clsScene& scene_;
@@ -97,7 +96,7 @@ class clsConstellation : public UI_BASE::clsUIBase {
   std::shared_ptr<ROLE_GRID_TABLE::clsRoleGridTable> airGrid_, groundGrid_;
   std::shared_ptr<clsZodiacBuffTips> buffTip_;
   std::shared_ptr<PROTO::clsProto> background_;
-  std::shared_ptr<SCENE::clsScene> resultScene_;
+  ResultScene resultScene_;
 };
 
 // Hangs from the buff button while it is held: a line for each kind of buff bought.

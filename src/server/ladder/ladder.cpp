@@ -40,10 +40,7 @@ TroopSaveData DefenceOf(const UserSaveData& save, const BattleArray& troop) {
   for (const auto& [cell, typeId] : troop.RoleIdMap) {
     const auto owned = save.Role.find(typeId);
     if (owned == save.Role.end()) continue;
-    RoleSaveData record = owned->second;
-    record.SId.reset();
-    for (auto& [slot, piece] : record.Equipment) piece.SId.reset();
-    defence.RoleSaveDataMap[typeId] = std::move(record);
+    defence.RoleSaveDataMap[typeId] = LADDER::DefenderRecordOf(owned->second);
     defence.RoleTroopMap[cell] = typeId;
   }
   for (const auto& [slot, skill] : troop.StarSkillMap) {

@@ -1,5 +1,6 @@
 #include "screens/battle/info/tianti_rival.h"
 
+#include "content/rules/ladder.h"
 #include "core/import.h"
 
 namespace tormelix::TIAN_TI {
@@ -9,10 +10,7 @@ RoleMap createRolesBySaveData(const TroopSaveData& troopSaveData) {
   for (const auto& [cell, typeId] : troopSaveData.RoleTroopMap) {
     const auto record = troopSaveData.RoleSaveDataMap.find(typeId);
     if (record == troopSaveData.RoleSaveDataMap.end()) continue;
-    RoleSaveData hero = record->second;
-    hero.SId.reset();
-    for (auto& [slot, equipment] : hero.Equipment) equipment.SId.reset();
-    roles[cell] = MakeBattleRole(GetTables(), hero);
+    roles[cell] = MakeBattleRole(GetTables(), LADDER::DefenderRecordOf(record->second));
   }
   return roles;
 }

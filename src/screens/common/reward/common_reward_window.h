@@ -2,6 +2,7 @@
 // prizes.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -20,6 +21,16 @@ inline constexpr int ITEM_REWARD_TYPE = 0;
 inline constexpr int RESOURCE_REWARD_TYPE = 1;
 inline constexpr int NOT_RESOURCE_NOT_ITEM_REWARD_TYPE = 2;
 using RewardKey = std::variant<ResourceType, std::string_view>;
+
+// The hero type ids that a reply says the player holds, from its map keyed by them; none where the reply has no map.
+// What SetCurrentRoleMap takes.
+template <class Held>
+std::optional<std::set<int>> HeldRoleTypeIdsOf(const std::optional<std::map<int, Held>>& roles) {
+  if (!roles) return std::nullopt;
+  std::set<int> typeIds;
+  for (const auto& [typeId, held] : *roles) typeIds.insert(typeId);
+  return typeIds;
+}
 
 // Make it in the reply's callback, which runs before the reply's update: the heroes that the player has at that moment
 // decide whether a hero among the prizes is new.
