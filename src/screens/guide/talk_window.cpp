@@ -1,5 +1,6 @@
 #include "screens/guide/talk_window.h"
 
+#include "content/tables/guide_steps.h"
 #include "core/const.h"
 #include "core/hook.h"
 #include "core/timer.h"
@@ -18,7 +19,7 @@ namespace HookType = HOOK::HookType;
 
 constexpr int kTapLayerZ = 10, kClosingLayerZ = 11;
 constexpr FEATURES::Window kRenameWindow{"CHANGE_USER_NAME_WINDOW"};
-constexpr std::string_view kLadderStep = "StartTianTi_3";
+constexpr GuideStepName kLadderStep = GUIDE_STEP::StartTianTi_3;
 constexpr std::string_view kLadder = "ui_tian_ti_panel";
 // The ladder's turn to the player's rank takes under a second once its data is there; a line that has waited this
 // long waits on a turn that will not come.
@@ -62,7 +63,7 @@ void clsNewbieTalkWindow::Init() {
                                   },
                               .swallows = true});
   GetCProto().AddChild(std::move(tapLayer), kTapLayerZ, TALK_MASK_LAYER_TAG);
-  if (oci_.EventName == kLadderStep) waitForLadderTurn();
+  if (oci_.EventName == kLadderStep.name) waitForLadderTurn();
 }
 
 // The line takes taps once the ladder has turned to the player's rank. A ladder left before its turn ends, or one
@@ -70,7 +71,7 @@ void clsNewbieTalkWindow::Init() {
 void clsNewbieTalkWindow::waitForLadderTurn() {
   SetMaskLayerTouchEnabled(false);
   const auto self = Weak(this);
-  HOOK::AddOnceHook("TianTiEnterAnimateEnd", "NewbieTalkWindow", [self] {
+  HOOK::AddOnceHook(HookType::TianTiEnterAnimateEnd, "NewbieTalkWindow", [self] {
     if (const auto window = self.lock(); IsAlive(window)) window->SetMaskLayerTouchEnabled(true);
   });
   auto waited = std::make_shared<double>(0);
@@ -111,14 +112,14 @@ void clsNewbieTalkWindow::afterClose() {
 
   if (USER::GetPlayer().IsInBattleEvent()) {
     HOOK::DoHook(HookType::NewbieBattleNext);
-  } else if (step == "Rename_1") {
+  } else if (step == GUIDE_STEP::Rename_1.name) {
     FEATURES::Open(kRenameWindow);
   } else {
     // Each engine moves only when the closed dialogue is its own current step.
     state().closingStep = step;
     HOOK::DoHook(HookType::NewbieEventNext);
     HOOK::DoHook(HookType::OptionalGuideEventNext);
-    if (step != "HeroEvolve_4") HOOK::DoHook(HookType::LevelGuideEventNext);
+    if (step != GUIDE_STEP::HeroEvolve_4.name) HOOK::DoHook(HookType::LevelGuideEventNext);
     state().closingStep.clear();
   }
 }
