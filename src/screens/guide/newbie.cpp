@@ -322,8 +322,8 @@ void battleProgressDisplay(std::optional<std::string> stepName) {
   }
   removeBlockingLayer(*battle);
   if (row->OperationType == GuideOperation::OPERATION_TYPE_NPC_CONVERSATION) {
-    if (row->NpcLR == NPC_POSITION_LEFT || row->NpcLR == NPC_POSITION_RIGHT) {
-      NEWBIE_TALK_WINDOW::Open(row->Desc.value_or(""), *row->NpcLR, row->NpcID.value_or(1), step);
+    if (const std::optional<TalkSide> side = NEWBIE_TALK_WINDOW::SideOfNpcLR(row->NpcLR)) {
+      NEWBIE_TALK_WINDOW::Open(row->Desc.value_or(""), *side, row->NpcID.value_or(1), step);
     }
   } else if (row->OperationType == GuideOperation::OPERATION_TYPE_BUTTON_LIGHT) {
     static constexpr std::pair<std::string_view, GUIDE_TARGETS::SkillButton> kSkillPaths[] = {

@@ -1,6 +1,7 @@
 #include "screens/guide/talk_window.h"
 
 #include "content/tables/guide_steps.h"
+#include "content/tables/newbie_guide_table.h"
 #include "core/const.h"
 #include "core/hook.h"
 #include "core/timer.h"
@@ -46,10 +47,8 @@ void clsNewbieTalkWindow::Init() {
   clsWindowBase::Init();
   engine::Node& panel = Child<engine::Node>("talk_panel");
   panel.SetSize({CONST::VISIBLE_WIDTH(), panel.GetSize().height});
-  std::optional<COMMON_TALK_WINDOW::TalkSide> side;
-  if (oci_.Direction == DIRECTION_LEFT) side = COMMON_TALK_WINDOW::TalkSide::Left;
-  if (oci_.Direction == DIRECTION_RIGHT) side = COMMON_TALK_WINDOW::TalkSide::Right;
-  COMMON_TALK_WINDOW::DrawLine(*this, side, NEWBIE_PROMPT_WIDGET::GuiderIcon(oci_.GuiderId), oci_.DialogueContent);
+  COMMON_TALK_WINDOW::DrawLine(*this, oci_.Direction, NEWBIE_PROMPT_WIDGET::GuiderIcon(oci_.GuiderId),
+                               oci_.DialogueContent);
 
   auto tapLayer = MASK_WIDGET::ScreenLayer();
   const auto self = Weak(this);
@@ -124,8 +123,14 @@ void clsNewbieTalkWindow::afterClose() {
   }
 }
 
-std::shared_ptr<clsNewbieTalkWindow> Create(std::string dialogueContent, int direction, int guiderId,
-                                            std::string eventName) {
+std::optional<TalkSide> SideOfNpcLR(std::optional<int> npcLR) {
+  if (npcLR == NPC_POSITION_LEFT) return DIRECTION_LEFT;
+  if (npcLR == NPC_POSITION_RIGHT) return DIRECTION_RIGHT;
+  return std::nullopt;
+}
+
+std::shared_ptr<clsNewbieTalkWindow> Create(std::string dialogueContent, std::optional<TalkSide> direction,
+                                            int guiderId, std::string eventName) {
   auto window =
       WINDOW_BASE::Create<clsNewbieTalkWindow>(clsNewbieTalkWindow::OCI{.DialogueContent = std::move(dialogueContent),
                                                                         .GuiderId = guiderId,
@@ -135,11 +140,15 @@ std::shared_ptr<clsNewbieTalkWindow> Create(std::string dialogueContent, int dir
   return window;
 }
 
-std::shared_ptr<clsNewbieTalkWindow> Open(std::string dialogueContent, int direction, int guiderId,
+std::shared_ptr<clsNewbieTalkWindow> Open(std::string dialogueContent, std::optional<TalkSide> direction, int guiderId,
                                           std::string eventName) {
   auto window = Create(std::move(dialogueContent), direction, guiderId, std::move(eventName));
   window->Open();
   return window;
+}
+
+std::shared_ptr<clsNewbieTalkWindow> Open(std::string dialogueContent, int npcLR, int guiderId, std::string eventName) {
+  return Open(std::move(dialogueContent), SideOfNpcLR(npcLR), guiderId, std::move(eventName));
 }
 
 const std::string& GetClosingStep() { return state().closingStep; }
