@@ -97,6 +97,8 @@ inline constexpr Hook<> NewbieFightOver{"NewbieFightOver"};
 inline constexpr Hook<> NewbieFightTwoOver{"NewbieFightTwoOver"};
 inline constexpr Hook<> NewbieNotFirstBattleClick{"NewbieNotFirstBattleClick"};
 inline constexpr Hook<> PlayStarSkill{"PlayStarSkill"};
+// The ladder's opening animation has ended: the guide's dialogue takes taps again.
+inline constexpr Hook<> TianTiEnterAnimateEnd{"TianTiEnterAnimateEnd"};
 
 }  // namespace HookType
 }  // namespace tormelix::HOOK

@@ -18,4 +18,6 @@ bool DoStep(GuideStepName step) { return DoHook(GuideStepHook{step.name}, OwnerK
 
 void DropStep(GuideStepName step) { DelHook(step.name, StepKey(step.name)); }
 
+std::string LoginHook(std::string_view event) { return fmt::format("{}_Login", event); }
+
 }  // namespace tormelix::HOOK

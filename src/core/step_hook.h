@@ -26,4 +26,7 @@ bool DoStep(GuideStepName step);
 // Drops the optional or the level guide's wait for the step.
 void DropStep(GuideStepName step);
 
+// The hook that starts a lesson again after a login, which the main scene fires: the event's name and "_Login".
+std::string LoginHook(std::string_view event);
+
 }  // namespace tormelix::HOOK

@@ -2,14 +2,12 @@
 #pragma once
 
 #include "content/tables/tables.h"
+#include "content/tables/talk_side.h"
 
 namespace tormelix {
 
 enum class StoryMoment { FirstStand, BattleWin };
 TORMELIX_ENUM_NAMES(StoryMoment, "TEAM.EVENT_FIRST_STAND", "BATTLE.EVENT_BATTLE_WIN")
-
-enum class PortraitSide { Left, Right };
-TORMELIX_ENUM_NAMES(PortraitSide, "L", "R")
 
 enum class SpeakerKind { PlainUnit = 0, GroundHero = 1, AirHero = 2 };
 
@@ -19,7 +17,7 @@ struct ConversationRow {
   StoryMoment condition_2 = StoryMoment::FirstStand;
   bool condition_3 = false;  // Shown only until the planet is conquered.
   int iconId = 0;            // The portrait, unless the player's team supplies one.
-  PortraitSide iconPos = PortraitSide::Left;
+  TalkSide iconPos = TalkSide::Left;
   bool isAttackArmy = false;  // A role of the player's team speaks, of the kind `isHero`.
   SpeakerKind isHero = SpeakerKind::PlainUnit;
   std::optional<int> nextItem;  // Line ids rise along a chain.

@@ -1,5 +1,6 @@
-// Made by tools/content/guide_steps.py from the steps of autocode/newbie_guide.json: run `make content`
-// instead of editing it. A step that the table lacks has no name here.
+// Made by tools/content/guide_steps.py from the steps of autocode/newbie_guide.json and the step hooks of
+// tools/content/step_hooks.py: run `make content` instead of editing it. A step that the table lacks has no
+// name in GUIDE_STEP.
 #pragma once
 
 #include "content/tables/guide_step_name.h"
@@ -19,7 +20,6 @@ inline constexpr GuideStepName ArrangeFuwen_8{"ArrangeFuwen_8", GuideEngine::Opt
 inline constexpr GuideStepName ArrangeJujishou{"ArrangeJujishou", GuideEngine::Optional};
 inline constexpr GuideStepName ArrangeJujishou_1{"ArrangeJujishou_1", GuideEngine::Optional};
 inline constexpr GuideStepName ArrangeJujishou_10{"ArrangeJujishou_10", GuideEngine::Optional};
-inline constexpr GuideStepName ArrangeJujishou_11{"ArrangeJujishou_11", GuideEngine::Optional};
 inline constexpr GuideStepName ArrangeJujishou_12{"ArrangeJujishou_12", GuideEngine::Optional};
 inline constexpr GuideStepName ArrangeJujishou_13{"ArrangeJujishou_13", GuideEngine::Optional};
 inline constexpr GuideStepName ArrangeJujishou_14{"ArrangeJujishou_14", GuideEngine::Optional};
@@ -29,7 +29,6 @@ inline constexpr GuideStepName ArrangeJujishou_4{"ArrangeJujishou_4", GuideEngin
 inline constexpr GuideStepName ArrangeJujishou_5{"ArrangeJujishou_5", GuideEngine::Optional};
 inline constexpr GuideStepName ArrangeJujishou_6{"ArrangeJujishou_6", GuideEngine::Optional};
 inline constexpr GuideStepName ArrangeJujishou_7{"ArrangeJujishou_7", GuideEngine::Optional};
-inline constexpr GuideStepName ArrangeJujishou_8{"ArrangeJujishou_8", GuideEngine::Optional};
 inline constexpr GuideStepName ArrangeJujishou_9{"ArrangeJujishou_9", GuideEngine::Optional};
 inline constexpr GuideStepName ArrangeNewYiLiaoJi{"ArrangeNewYiLiaoJi", GuideEngine::Optional};
 inline constexpr GuideStepName ArrangeNewYiLiaoJi_1{"ArrangeNewYiLiaoJi_1", GuideEngine::Optional};
@@ -76,7 +75,6 @@ inline constexpr GuideStepName FourthBattle_6{"FourthBattle_6", GuideEngine::Opt
 inline constexpr GuideStepName GetReward{"GetReward", GuideEngine::Optional};
 inline constexpr GuideStepName GetReward_1{"GetReward_1", GuideEngine::Optional};
 inline constexpr GuideStepName GetReward_2{"GetReward_2", GuideEngine::Optional};
-inline constexpr GuideStepName GetReward_3{"GetReward_3", GuideEngine::Optional};
 inline constexpr GuideStepName GetReward_4{"GetReward_4", GuideEngine::Optional};
 inline constexpr GuideStepName GetSkillPoint{"GetSkillPoint", GuideEngine::Optional};
 inline constexpr GuideStepName GetSkillPoint_1{"GetSkillPoint_1", GuideEngine::Optional};
@@ -98,7 +96,6 @@ inline constexpr GuideStepName HeroSkillUp_3{"HeroSkillUp_3", GuideEngine::Optio
 inline constexpr GuideStepName HeroSkillUp_4{"HeroSkillUp_4", GuideEngine::Optional};
 inline constexpr GuideStepName HeroSkillUp_5{"HeroSkillUp_5", GuideEngine::Optional};
 inline constexpr GuideStepName HeroSkillUp_7{"HeroSkillUp_7", GuideEngine::Optional};
-inline constexpr GuideStepName HeroSkillUp_8{"HeroSkillUp_8", GuideEngine::Optional};
 inline constexpr GuideStepName HeroSkillUp_9{"HeroSkillUp_9", GuideEngine::Optional};
 inline constexpr GuideStepName HeroUPStar{"HeroUPStar", GuideEngine::Optional};
 inline constexpr GuideStepName HeroUPStar_1{"HeroUPStar_1", GuideEngine::Optional};
@@ -106,7 +103,6 @@ inline constexpr GuideStepName HeroUPStar_2{"HeroUPStar_2", GuideEngine::Optiona
 inline constexpr GuideStepName HeroUPStar_3{"HeroUPStar_3", GuideEngine::Optional};
 inline constexpr GuideStepName HeroUPStar_4{"HeroUPStar_4", GuideEngine::Optional};
 inline constexpr GuideStepName HeroUPStar_5{"HeroUPStar_5", GuideEngine::Optional};
-inline constexpr GuideStepName HeroUPStar_6{"HeroUPStar_6", GuideEngine::Optional};
 inline constexpr GuideStepName HeroUPStar_7{"HeroUPStar_7", GuideEngine::Optional};
 inline constexpr GuideStepName HeroUPStar_8{"HeroUPStar_8", GuideEngine::Optional};
 inline constexpr GuideStepName HeroUPStar_9{"HeroUPStar_9", GuideEngine::Optional};
@@ -143,7 +139,6 @@ inline constexpr GuideStepName NewJujishou_1{"NewJujishou_1", GuideEngine::Optio
 inline constexpr GuideStepName NewJujishou_2{"NewJujishou_2", GuideEngine::Optional};
 inline constexpr GuideStepName NewJujishou_3{"NewJujishou_3", GuideEngine::Optional};
 inline constexpr GuideStepName NewJujishou_4{"NewJujishou_4", GuideEngine::Optional};
-inline constexpr GuideStepName NewJujishou_5{"NewJujishou_5", GuideEngine::Optional};
 inline constexpr GuideStepName NewJujishou_6{"NewJujishou_6", GuideEngine::Optional};
 inline constexpr GuideStepName NewJujishou_7{"NewJujishou_7", GuideEngine::Optional};
 inline constexpr GuideStepName NewJujishou_8{"NewJujishou_8", GuideEngine::Optional};
@@ -152,7 +147,6 @@ inline constexpr GuideStepName NewStarSkill_1{"NewStarSkill_1", GuideEngine::Opt
 inline constexpr GuideStepName NewStarSkill_2{"NewStarSkill_2", GuideEngine::Optional};
 inline constexpr GuideStepName NewStarSkill_3{"NewStarSkill_3", GuideEngine::Optional};
 inline constexpr GuideStepName NewStarSkill_4{"NewStarSkill_4", GuideEngine::Optional};
-inline constexpr GuideStepName NewStarSkill_5{"NewStarSkill_5", GuideEngine::Optional};
 inline constexpr GuideStepName NewStarSkill_6{"NewStarSkill_6", GuideEngine::Optional};
 inline constexpr GuideStepName NewStarSkill_7{"NewStarSkill_7", GuideEngine::Optional};
 inline constexpr GuideStepName NewStarSkill_8{"NewStarSkill_8", GuideEngine::Optional};
@@ -191,7 +185,6 @@ inline constexpr GuideStepName StarskillUpGrade{"StarskillUpGrade", GuideEngine:
 inline constexpr GuideStepName StarskillUpGrade_1{"StarskillUpGrade_1", GuideEngine::Optional};
 inline constexpr GuideStepName StarskillUpGrade_2{"StarskillUpGrade_2", GuideEngine::Optional};
 inline constexpr GuideStepName StarskillUpGrade_3{"StarskillUpGrade_3", GuideEngine::Optional};
-inline constexpr GuideStepName StarskillUpGrade_4{"StarskillUpGrade_4", GuideEngine::Optional};
 inline constexpr GuideStepName StarskillUpGrade_5{"StarskillUpGrade_5", GuideEngine::Optional};
 inline constexpr GuideStepName StarskillUpGrade_7{"StarskillUpGrade_7", GuideEngine::Optional};
 inline constexpr GuideStepName StartBeiDou{"StartBeiDou", GuideEngine::Level};
@@ -277,3 +270,20 @@ inline constexpr GuideStepName UseEquip_9{"UseEquip_9", GuideEngine::Forced};
 // clang-format on
 
 }  // namespace tormelix::GUIDE_STEP
+
+// The moments that screens mark though no row of the table is made for them yet: firing one does nothing. A row
+// added under one of these names moves it into GUIDE_STEP.
+namespace tormelix::UNWAITED_STEP {
+
+// clang-format off
+inline constexpr GuideStepName ArrangeJujishou_11{"ArrangeJujishou_11", GuideEngine::Optional};
+inline constexpr GuideStepName ArrangeJujishou_8{"ArrangeJujishou_8", GuideEngine::Optional};
+inline constexpr GuideStepName GetReward_3{"GetReward_3", GuideEngine::Optional};
+inline constexpr GuideStepName HeroSkillUp_8{"HeroSkillUp_8", GuideEngine::Optional};
+inline constexpr GuideStepName HeroUPStar_6{"HeroUPStar_6", GuideEngine::Optional};
+inline constexpr GuideStepName NewJujishou_5{"NewJujishou_5", GuideEngine::Optional};
+inline constexpr GuideStepName NewStarSkill_5{"NewStarSkill_5", GuideEngine::Optional};
+inline constexpr GuideStepName StarskillUpGrade_4{"StarskillUpGrade_4", GuideEngine::Optional};
+// clang-format on
+
+}  // namespace tormelix::UNWAITED_STEP

@@ -73,7 +73,7 @@ class Story : public std::enable_shared_from_this<Story> {
     const std::string* portrait = table().GetIconPath(speakerOf(line_, battle_->GetFight().GetAttackTeam().GetRoles()));
     return {.DialogueContent = line_.Desc,
             .IconPath = portrait ? *portrait : "",
-            .IconPos = line_.iconPos == PortraitSide::Left ? "L" : "R",
+            .IconPos = line_.iconPos,
             .TouchEndFunc = [self = shared_from_this()](TalkWindow& window) { self->onTap(window); }};
   }
 

@@ -25,15 +25,7 @@ void clsNewbieTalkWindow::Reset(Line line) {
   draw();
 }
 
-void clsNewbieTalkWindow::draw() {
-  DrawLine(*this, SideOfIconPos(line_.IconPos), line_.IconPath, line_.DialogueContent);
-}
-
-std::optional<TalkSide> SideOfIconPos(std::string_view iconPos) {
-  if (iconPos == "L") return TalkSide::Left;
-  if (iconPos == "R") return TalkSide::Right;
-  return std::nullopt;
-}
+void clsNewbieTalkWindow::draw() { DrawLine(*this, line_.IconPos, line_.IconPath, line_.DialogueContent); }
 
 void DrawLine(UI_BASE::clsUIBase& window, std::optional<TalkSide> side, const std::string& iconPath,
               const std::string& text) {

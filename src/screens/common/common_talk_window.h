@@ -4,19 +4,13 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
+#include "content/tables/talk_side.h"
 #include "ui/window/window_base.h"
 
 namespace tormelix::COMMON_TALK_WINDOW {
 
 class clsNewbieTalkWindow;
-
-// The side of the talk layout where the speaker stands.
-enum class TalkSide { Left, Right };
-
-// A talk line's side as its field gives it: "L" or "R"; anything else is none.
-std::optional<TalkSide> SideOfIconPos(std::string_view iconPos);
 
 // Shows the speaker's portrait and line on its side of a window of the talk layout, and empties the other side; with
 // no side, both. The guide's dialogue draws with it as well.
@@ -26,7 +20,7 @@ void DrawLine(UI_BASE::clsUIBase& window, std::optional<TalkSide> side, const st
 struct Line {
   std::string DialogueContent;
   std::string IconPath;
-  std::string IconPos = "L";  // Or "R"; anything else shows no line.
+  std::optional<TalkSide> IconPos = TalkSide::Left;  // None shows no line.
   // For a tap anywhere.
   std::function<void(clsNewbieTalkWindow&)> TouchEndFunc = {};
 };

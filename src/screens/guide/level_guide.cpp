@@ -3,6 +3,7 @@
 #include <map>
 
 #include "content/messages/level_guide.h"
+#include "content/tables/guide_steps.h"
 #include "core/hook.h"
 #include "core/import.h"
 #include "net/network.h"
@@ -136,11 +137,11 @@ bool adjustLevel(const std::string&, const GuideStep& row, GUIDE_STEPS::Target& 
 
 std::optional<std::string> nextOfLevel(const std::string& step, std::optional<std::string> next) {
   // Without an enemy on the planet there is nothing to attack, and the guide ends here; so it does without the colony.
-  if (step == "StartColony_4") {
+  if (step == GUIDE_STEP::StartColony_4.name) {
     const auto screen = GUIDE_ANCHORS::Find("ui_colonize_panel");
     const auto* colony = dynamic_cast<const GUIDE_TARGETS::Colony*>(screen.get());
     if (!isShown("ui_colonize_panel") || !colony || !colony->IsPlanetOccupied(kColonyGuidePlanet)) {
-      finished("StartColony");
+      finished(std::string(HookType::StartColony.name));
       return std::nullopt;
     }
   }

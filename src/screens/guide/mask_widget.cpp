@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "content/tables/guide_steps.h"
 #include "core/const.h"
 #include "core/hook.h"
 #include "engine/director.h"
@@ -35,9 +36,9 @@ constexpr std::string_view kTrialGates[] = {"map.btn_z", "map.btn_r", "map.btn_c
 // Two steps leave the window under them blocked after their tap, until the step after takes the block away.
 void blockAfter(std::string_view step) {
   std::shared_ptr<UI_BASE::clsUIBase> screen;
-  if (step == "HeroUPStar_6") {
+  if (step == UNWAITED_STEP::HeroUPStar_6.name) {
     if (const auto window = ROLE_DETAIL_WINDOW::GetInstance()) screen = Ref(&window->GetScreen());
-  } else if (step == "ArrangeJujishou_6") {
+  } else if (step == GUIDE_STEP::ArrangeJujishou_6.name) {
     screen = GUIDE_ANCHORS::Find("fight_ui_arrange");
   }
   if (screen) screen->GetCProto().AddChild(CreateMaskLayer(), kBlockZ, NEW_ADD_MASK_LAYER);

@@ -14,6 +14,7 @@
 #include "battle/warrior/warrior.h"
 #include "content/messages/newbie.h"
 #include "content/tables/chart_table.h"
+#include "content/tables/guide_steps.h"
 #include "core/event.h"
 #include "core/hook.h"
 #include "core/import.h"
@@ -56,12 +57,12 @@ constexpr SkillPrompt kLaterPrompts[] = {{FIRST_BATTLE_HERO_SKILL_ID, GUIDE_TARG
 // The moments of the first battle's skills, each shown once and only after the one before it.
 struct SkillMoment {
   int skillId;
-  std::string_view step;
+  GuideStepName step;
 };
-constexpr std::array<SkillMoment, 4> kSkillMoments = {{{FIRST_BATTLE_HERO_SKILL_ID, "FirstBattle_4"},
-                                                       {FIRST_BATTLE_STAR_SKILL_ID_1, "FirstBattle_7"},
-                                                       {FIRST_BATTLE_STAR_SKILL_ID_2, "FirstBattle_9"},
-                                                       {FIRST_BATTLE_HERO_SKILL_ID_1, "FirstBattle_12"}}};
+constexpr std::array<SkillMoment, 4> kSkillMoments = {{{FIRST_BATTLE_HERO_SKILL_ID, GUIDE_STEP::FirstBattle_4},
+                                                       {FIRST_BATTLE_STAR_SKILL_ID_1, GUIDE_STEP::FirstBattle_7},
+                                                       {FIRST_BATTLE_STAR_SKILL_ID_2, GUIDE_STEP::FirstBattle_9},
+                                                       {FIRST_BATTLE_HERO_SKILL_ID_1, GUIDE_STEP::FirstBattle_12}}};
 
 struct State {
   std::shared_ptr<clsStepRunner> runner;
@@ -126,11 +127,12 @@ std::shared_ptr<clsStepRunner> makeRunner() {
       .adjust = adjustForced,
       .turn =
           [](const std::string& step, const GuideStep& row) {
-            if (step != "UseEquip_7" || row.Next != "ThirdBattle_4" || GUIDE_ANCHORS::Find("ui_paotu_panel")) {
+            if (step != GUIDE_STEP::UseEquip_7.name || row.Next != GUIDE_STEP::ThirdBattle_4.name ||
+                GUIDE_ANCHORS::Find("ui_paotu_panel")) {
               return false;
             }
             // Without the chapter screen the third battle's event starts from its entry.
-            state().runner->Display("ThirdBattle");
+            state().runner->Display(std::string(GUIDE_STEP::ThirdBattle.name));
             return true;
           },
   });
@@ -154,9 +156,9 @@ void onDialogueClosed() {
 }
 
 // The battle's own pauses are counted: each moment pauses once, and its chain resumes once.
-void pauseAt(std::string_view step) {
+void pauseAt(GuideStepName step) {
   if (const auto battle = attached()) battle->Pause();
-  battleProgressDisplay(std::string(step));
+  battleProgressDisplay(std::string(step.name));
 }
 
 void onEnterBattle(clsObject& object) {
@@ -171,7 +173,7 @@ void onEnterBattle(clsObject& object) {
         ++state().firstStandCount;
         EVENT::RemoveEventListener(state().firstStand);
         state().battle = battle;
-        pauseAt("FirstBattle");
+        pauseAt(GUIDE_STEP::FirstBattle);
       });
 }
 
@@ -215,11 +217,11 @@ void catchUpMoment(BATTLE::clsBattle& battle) {
 }
 
 void onFightOneOver() {
-  if (isFirstBattle() && attached()) pauseAt("FirstBattle_6");
+  if (isFirstBattle() && attached()) pauseAt(GUIDE_STEP::FirstBattle_6);
 }
 
 void onFightOver() {
-  if (isFirstBattle() && attached()) pauseAt("FirstBattle_11");
+  if (isFirstBattle() && attached()) pauseAt(GUIDE_STEP::FirstBattle_11);
 }
 
 void onBattleNext() {
@@ -320,8 +322,8 @@ void battleProgressDisplay(std::optional<std::string> stepName) {
   }
   removeBlockingLayer(*battle);
   if (row->OperationType == GuideOperation::OPERATION_TYPE_NPC_CONVERSATION) {
-    if (row->NpcLR == NPC_POSITION_LEFT || row->NpcLR == NPC_POSITION_RIGHT) {
-      NEWBIE_TALK_WINDOW::Open(row->Desc.value_or(""), *row->NpcLR, row->NpcID.value_or(1), step);
+    if (const std::optional<TalkSide> side = NEWBIE_TALK_WINDOW::SideOfNpcLR(row->NpcLR)) {
+      NEWBIE_TALK_WINDOW::Open(row->Desc.value_or(""), *side, row->NpcID.value_or(1), step);
     }
   } else if (row->OperationType == GuideOperation::OPERATION_TYPE_BUTTON_LIGHT) {
     static constexpr std::pair<std::string_view, GUIDE_TARGETS::SkillButton> kSkillPaths[] = {

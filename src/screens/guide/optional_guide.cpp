@@ -9,9 +9,11 @@
 
 #include "battle/fight/battle.h"
 #include "content/messages/optional_guide.h"
+#include "content/tables/guide_steps.h"
 #include "core/event.h"
 #include "core/hook.h"
 #include "core/import.h"
+#include "core/step_hook.h"
 #include "core/timer.h"
 #include "net/network.h"
 #include "player/chart_task.h"
@@ -40,22 +42,29 @@ constexpr int kLastSlot = 7;
 // Under every piece of a spotlight, which may come while it is there.
 constexpr int kRoomWatchZ = 1;
 
-// The login hooks that each planet adds while the planet after it is not yet won.
+// The lessons whose login hooks each planet adds while the planet after it is not yet won.
 struct LoginRow {
   int planet;
   int until;
-  std::array<std::string_view, 3> hooks;
+  std::array<std::string_view, 3> lessons;
 };
 constexpr LoginRow kLoginRows[] = {
-    {10102, 10103, {"HeroUpGrade_Login", "HeroSkillUp_Login", "FourthBattle_Login"}},
-    {10103, 10104, {"NewJujishou_Login", "ArrangeJujishou_Login", "FifthBattle_Login"}},
-    {10105, 10106, {"FifthBattle_Login", "NewStarSkill_Login", "SetStarSkill_Login"}},
-    {10107, 10108, {"HeroEvolve_Login", "HeroUPStar_Login", "HeroSkillUp_Login"}},
-    {10109, 10201, {"GetReward_Login"}},
-    {10205, 10301, {"ArrangeNewYiLiaoJi_Login"}},
-    {10406, 20101, {"StartHeroic_Login"}},
-    {30407, 30408, {"ArrangeFuwen_Login"}},
+    {10102, 10103, {HookType::HeroUpGrade, HookType::HeroSkillUp, HookType::FourthBattle}},
+    {10103, 10104, {HookType::NewJujishou, HookType::ArrangeJujishou, HookType::FifthBattle}},
+    {10105, 10106, {HookType::FifthBattle, HookType::NewStarSkill, HookType::SetStarSkill}},
+    {10107, 10108, {HookType::HeroEvolve, HookType::HeroUPStar, HookType::HeroSkillUp}},
+    {10109, 10201, {HookType::GetReward}},
+    {10205, 10301, {HookType::ArrangeNewYiLiaoJi}},
+    {10406, 20101, {HookType::StartHeroic}},
+    {30407, 30408, {HookType::ArrangeFuwen}},
 };
+// The lessons whose login hooks every login adds.
+constexpr std::string_view kLoginLessons[] = {HookType::HeroUpGrade, HookType::GetSkillPoint,
+                                              HookType::StarskillUpGrade};
+
+// The step after the evolve lesson's last, which has no row of the table: the lesson waits on it, and reports its end
+// there while the evolve is not yet recorded.
+constexpr std::string_view kAfterEvolve = "HeroEvolve_7";
 
 // The nebula screens of the campaign, any of which may be the open one.
 constexpr std::string_view kNebulae[] = {"ui_paotu_tianyingzuo", "ui_paotu_tianlangzuo", "ui_paotu_xiaomazuo",
@@ -76,12 +85,18 @@ USER::clsUser& player() { return USER::GetPlayer(); }
 bool has(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 std::string key(std::string_view step) { return fmt::format("uniq{}Key", step); }
 
-void finished(const std::string& lesson) {
-  NETWORK::Send(FinishedOptionalGuide{lesson}, [](const msg::Verdict&) {});
+// The main scene fires it to start the lesson again after a login.
+void addLoginHook(std::string_view lesson) {
+  HOOK::AddOnceHook(HOOK::LoginHook(lesson), key(lesson),
+                    [name = std::string(lesson)] { OptionalGuiderCommonFunc(name); });
 }
 
-void start(const std::string& lesson, std::function<void()> onOk) {
-  NETWORK::Send(StartOptionalGuide{lesson}, [onOk = std::move(onOk)](const msg::Verdict& reply) {
+void finished(std::string_view lesson) {
+  NETWORK::Send(FinishedOptionalGuide{std::string(lesson)}, [](const msg::Verdict&) {});
+}
+
+void start(std::string_view lesson, std::function<void()> onOk) {
+  NETWORK::Send(StartOptionalGuide{std::string(lesson)}, [onOk = std::move(onOk)](const msg::Verdict& reply) {
     if (reply.ok) onOk();
   });
 }
@@ -107,19 +122,19 @@ bool isSniperPlaced() {
 
 // The sniper's lesson on a full grid: praise when he stands on it already, else the lines that show how to make room,
 // and a wait until the player has taken a unit off.
-constexpr std::string_view kSniperPlaced = "ArrangeJujishou_9";
-constexpr std::string_view kMakeRoom = "ArrangeJujishou_13";
-constexpr std::string_view kRoomMade = "ArrangeJujishou_14";
-constexpr std::string_view kUnitsTab = "ArrangeJujishou_5";
-std::string afterFullGrid() { return std::string(isSniperPlaced() ? kSniperPlaced : kMakeRoom); }
+constexpr GuideStepName kSniperPlaced = GUIDE_STEP::ArrangeJujishou_9;
+constexpr GuideStepName kMakeRoom = GUIDE_STEP::ArrangeJujishou_13;
+constexpr GuideStepName kRoomMade = GUIDE_STEP::ArrangeJujishou_14;
+constexpr GuideStepName kUnitsTab = GUIDE_STEP::ArrangeJujishou_5;
+std::string afterFullGrid() { return std::string((isSniperPlaced() ? kSniperPlaced : kMakeRoom).name); }
 
 // Goes on to the units tab once a touch has ended with room on the grid; a unit that is only lifted leaves room while
 // the finger is down, and is put back as often as not.
 void waitForRoom() {
   const auto layer = MASK_WIDGET::ScreenLayer();
   const auto room = [] {
-    if (runner().GetCurrentStep() != kRoomMade || formationIsFull()) return false;
-    HOOK::DoHook(kUnitsTab);
+    if (runner().GetCurrentStep() != kRoomMade.name || formationIsFull()) return false;
+    HOOK::DoHook(kUnitsTab.name);
     return true;
   };
   layer->AddTouchListener({.began = [](engine::Touch&) { return true; },
@@ -127,7 +142,7 @@ void waitForRoom() {
                                [room, layer = std::weak_ptr<engine::Node>(layer)](engine::Touch&) {
                                  // The formation hears the release after this layer.
                                  TIMER::ObjCallOnce(state().runner.get(), 0, [room, layer] {
-                                   const bool left = runner().GetCurrentStep() != kRoomMade;
+                                   const bool left = runner().GetCurrentStep() != kRoomMade.name;
                                    if ((room() || left) && !layer.expired()) layer.lock()->RemoveFromParent();
                                  });
                                },
@@ -144,7 +159,7 @@ std::optional<std::string> slotAfter(std::string_view step) {
   if (const std::optional<int> next = slot < kLastSlot ? GetNextRoleDetailIndex(slot) : std::nullopt) {
     return fmt::format("UseEquip{}", *next);
   }
-  return "HeroEvolve_5";
+  return std::string(GUIDE_STEP::HeroEvolve_5.name);
 }
 
 void removeBlock(std::shared_ptr<UI_BASE::clsUIBase> screen) {
@@ -192,20 +207,20 @@ bool adjustOptional(const std::string&, const GuideStep& row, GUIDE_STEPS::Targe
 }
 
 std::optional<std::string> nextOfOptional(const std::string& step, std::optional<std::string> next) {
-  if (step == "NewJujishou_8" && !isNebulaOpen()) next = "ArrangeJujishou_1";
-  if (step == "NewStarSkill_8" && !isChapterOpen()) next = "SetStarSkill_10";
-  if (step == "ArrangeJujishou_10" && formationIsFull()) next = afterFullGrid();
+  if (step == GUIDE_STEP::NewJujishou_8.name && !isNebulaOpen()) next = GUIDE_STEP::ArrangeJujishou_1.name;
+  if (step == GUIDE_STEP::NewStarSkill_8.name && !isChapterOpen()) next = GUIDE_STEP::SetStarSkill_10.name;
+  if (step == GUIDE_STEP::ArrangeJujishou_10.name && formationIsFull()) next = afterFullGrid();
   // These end their lesson as soon as they show; the step after still follows. The star skill's lesson is done once
   // the skill is gained, or a login before the next battle would lead the player to gain it again.
-  for (const std::string_view ending :
-       {"ArrangeNewYiLiaoJi_8", "ArrangeFuwen_6", "StarskillUpGrade_3", "NewStarSkill_7"}) {
-    if (step == ending) finished(std::string(GuideMainName(step)));
+  for (const GuideStepName ending : {GUIDE_STEP::ArrangeNewYiLiaoJi_8, GUIDE_STEP::ArrangeFuwen_6,
+                                     GUIDE_STEP::StarskillUpGrade_3, GUIDE_STEP::NewStarSkill_7}) {
+    if (step == ending.name) finished(GuideMainName(step));
   }
   if (next) return next;
   if (auto slot = slotAfter(step)) return slot;
-  if (step == "HeroEvolve_6") {
-    HOOK::AddOnceHook("HeroEvolve_7", key("HeroEvolve_7"), [] {
-      if (!player().GetRoleEvolveIsFinished()) finished("HeroEvolve");
+  if (step == GUIDE_STEP::HeroEvolve_6.name) {
+    HOOK::AddOnceHook(kAfterEvolve, key(kAfterEvolve), [] {
+      if (!player().GetRoleEvolveIsFinished()) finished(HookType::HeroEvolve);
     });
     return std::nullopt;
   }
@@ -216,16 +231,16 @@ std::optional<std::string> nextOfOptional(const std::string& step, std::optional
 
 bool turnOptional(const std::string& step, const GuideStep&) {
   clsStepRunner& runner = *state().runner;
-  if (step == "NewJujishou_8" && !isNebulaOpen()) {
-    runner.Display("ArrangeJujishou_1");
-  } else if (step == "HeroSkillUp_10" && !isNebulaOpen()) {
+  if (step == GUIDE_STEP::NewJujishou_8.name && !isNebulaOpen()) {
+    runner.Display(std::string(GUIDE_STEP::ArrangeJujishou_1.name));
+  } else if (step == GUIDE_STEP::HeroSkillUp_10.name && !isNebulaOpen()) {
     HOOK::DoHook(HookType::FourthBattle);
-  } else if (step == "ArrangeJujishou_10" && formationIsFull()) {
+  } else if (step == GUIDE_STEP::ArrangeJujishou_10.name && formationIsFull()) {
     const std::string next = afterFullGrid();
     HOOK::DelHook(next, key(next));
     runner.Display(next);
-  } else if (step == "NewStarSkill_8" && !isChapterOpen()) {
-    runner.Display("SetStarSkill_10");
+  } else if (step == GUIDE_STEP::NewStarSkill_8.name && !isChapterOpen()) {
+    runner.Display(std::string(GUIDE_STEP::SetStarSkill_10.name));
   } else {
     return false;
   }
@@ -238,15 +253,15 @@ std::shared_ptr<clsStepRunner> makeRunner() {
       .keyPrefix = "uniq",
       .report = finished,
       .holdsMask = true,
-      .onMissingTarget = [](const std::string& step) { finished(std::string(GuideMainName(step))); },
+      .onMissingTarget = [](const std::string& step) { finished(GuideMainName(step)); },
       .adjust = adjustOptional,
       .beforeShow =
           [](const std::string& step) {
-            if (step == "HeroUPStar_7") {
+            if (step == GUIDE_STEP::HeroUPStar_7.name) {
               if (const auto window = ROLE_DETAIL_WINDOW::GetInstance()) removeBlock(Ref(&window->GetScreen()));
             }
-            if (step == "ArrangeJujishou_7") removeBlock(GUIDE_ANCHORS::Find("fight_ui_arrange"));
-            if (step == kRoomMade) waitForRoom();
+            if (step == GUIDE_STEP::ArrangeJujishou_7.name) removeBlock(GUIDE_ANCHORS::Find("fight_ui_arrange"));
+            if (step == kRoomMade.name) waitForRoom();
           },
       .nextOf = nextOfOptional,
       .turn = turnOptional,
@@ -260,10 +275,11 @@ clsStepRunner& runner() {
 }
 
 // Shows the step once: whichever fires it first, the server's yes or a screen that has reached it.
-void waitAndStart(const std::string& step, const std::string& lesson) {
+void waitAndStart(GuideStepName entry, std::string_view lesson) {
+  const std::string step(entry.name);
   HOOK::AddOnceHook(step, key(step), [step] { runner().Display(step); });
   // A lesson that the server refuses is done: a screen that reaches the step later must not show it.
-  NETWORK::Send(StartOptionalGuide{lesson}, [step](const msg::Verdict& reply) {
+  NETWORK::Send(StartOptionalGuide{std::string(lesson)}, [step](const msg::Verdict& reply) {
     if (reply.ok) {
       HOOK::DoHook(step);
     } else {
@@ -294,7 +310,7 @@ void reportBattleLessonDone() {
   const std::string& step = runner().GetCurrentStep();
   const GuideStep* row = GUIDE_STEPS::FindStep(step);
   if (!row || row->Next || row->JsonFilePath != "fight_ui_arrange" || row->ButtonPath != "set_bg.btn_enter") return;
-  if (std::exchange(state().reportedBattleStep, step) != step) finished(std::string(GuideMainName(step)));
+  if (std::exchange(state().reportedBattleStep, step) != step) finished(GuideMainName(step));
 }
 
 bool isPlanetFlagTrue(int planet) {
@@ -378,10 +394,8 @@ const GUIDE_STEPS::HookNameMap& EventNameToHookNameMap() {
 void AddInitHook(int planetId) {
   for (const LoginRow& row : kLoginRows) {
     if (row.planet != planetId) continue;
-    for (const std::string_view hook : row.hooks) {
-      if (hook.empty()) continue;
-      const std::string lesson(hook.substr(0, hook.find("_Login")));
-      HOOK::AddOnceHook(hook, key(lesson), [lesson] { OptionalGuiderCommonFunc(lesson); });
+    for (const std::string_view lesson : row.lessons) {
+      if (!lesson.empty()) addLoginHook(lesson);
     }
   }
 }
@@ -396,26 +410,26 @@ void FightWinInOptionalGuideHandleLogicFunc(int currentProgress, std::optional<i
     if (!player().GetRoleList().contains(kSniper)) {
       HOOK::DoHook(HookType::NewJujishou);
     } else {
-      start("ArrangeJujishou", [] { runner().Display("ArrangeJujishou_3"); });
+      start(HookType::ArrangeJujishou, [] { runner().Display(std::string(GUIDE_STEP::ArrangeJujishou_3.name)); });
     }
   } else if (pair(10105, 10104)) {
-    waitAndStart("FifthBattle_4", "FifthBattle");
+    waitAndStart(GUIDE_STEP::FifthBattle_4, HookType::FifthBattle);
   } else if (pair(10106, 10105)) {
     if (!player().GetStarSkillGrades().contains(kSniperStarSkill)) {
       HOOK::DoHook(HookType::NewStarSkill);
     } else {
-      finished("SetStarSkill");
+      finished(HookType::SetStarSkill);
     }
   } else if (pair(10108, 10107) && !isPlanetFlagTrue(10107)) {
     HOOK::DoHook(HookType::HeroUPStar);
   } else if (pair(10201, 10109) && !isPlanetFlagTrue(10109)) {
     HOOK::DoHook(HookType::GetReward);
   } else if (pair(10301, 10205) && !isPlanetFlagTrue(10205)) {
-    waitAndStart("ArrangeNewYiLiaoJi_10", "ArrangeNewYiLiaoJi");
+    waitAndStart(GUIDE_STEP::ArrangeNewYiLiaoJi_10, HookType::ArrangeNewYiLiaoJi);
   } else if (pair(20101, 10406) && !isPlanetFlagTrue(10406)) {
-    waitAndStart("StartHeroic_1", "StartHeroic");
+    waitAndStart(GUIDE_STEP::StartHeroic_1, HookType::StartHeroic);
   } else if (pair(30408, 30407) && !isPlanetFlagTrue(30407)) {
-    waitAndStart("ArrangeFuwen_3", "ArrangeFuwen");
+    waitAndStart(GUIDE_STEP::ArrangeFuwen_3, HookType::ArrangeFuwen);
   }
 }
 
@@ -438,22 +452,19 @@ void OptionalGuiderLoginInInit() {
   EVENT::RemoveEventListener(state().enterBattle);
   state().enterBattle = engine.AddEventListener(user, TEAM_PANEL::EVENT_ENTER_BATTLE_BEGIN, [] {
     const int now = CHART_TASK::GetNormalProgress();
-    if (now == 20101) finished("StartHeroic");
-    if (now == 30104) finished("ArrangeFuwen");
+    if (now == 20101) finished(HookType::StartHeroic);
+    if (now == 30104) finished(HookType::ArrangeFuwen);
     reportBattleLessonDone();
   });
   EVENT::RemoveEventListener(state().battleExit);
   state().battleExit = engine.AddEventListener(user, FIGHT_TIMEOUT_WINDOW::EVENT_BATTLE_EXIT, onBattleExit);
-  for (const std::string_view lesson : {"HeroUpGrade", "GetSkillPoint", "StarskillUpGrade"}) {
-    const std::string name(lesson);
-    HOOK::AddOnceHook(name + "_Login", key(name), [name] { OptionalGuiderCommonFunc(name); });
-  }
+  for (const std::string_view lesson : kLoginLessons) addLoginHook(lesson);
   EVENT::RemoveEventListener(state().canEvolve);
   if (!user.GetRoleEvolveIsFinished()) {
     state().canEvolve =
         engine.AddEventListener(user, ROLE_DETAIL_WINDOW::EVENT_ROLE_DETAIL_WINDOW_HAS_OPENED_AND_CAN_GUIDE, [] {
-          if (player().GetRoleEvolveIsFinished() || HOOK::HasHook("HeroEvolve_4", key("HeroEvolve_4"))) return;
-          start("HeroEvolve", [] { runner().Display("HeroEvolve_4"); });
+          if (player().GetRoleEvolveIsFinished() || HOOK::IsStepAwaited(GUIDE_STEP::HeroEvolve_4)) return;
+          start(HookType::HeroEvolve, [] { runner().Display(std::string(GUIDE_STEP::HeroEvolve_4.name)); });
         });
   }
 }

@@ -1,5 +1,7 @@
 #include "screens/guide/talk_window.h"
 
+#include "content/tables/guide_steps.h"
+#include "content/tables/newbie_guide_table.h"
 #include "core/const.h"
 #include "core/hook.h"
 #include "core/timer.h"
@@ -18,7 +20,7 @@ namespace HookType = HOOK::HookType;
 
 constexpr int kTapLayerZ = 10, kClosingLayerZ = 11;
 constexpr FEATURES::Window kRenameWindow{"CHANGE_USER_NAME_WINDOW"};
-constexpr std::string_view kLadderStep = "StartTianTi_3";
+constexpr GuideStepName kLadderStep = GUIDE_STEP::StartTianTi_3;
 constexpr std::string_view kLadder = "ui_tian_ti_panel";
 // The ladder's turn to the player's rank takes under a second once its data is there; a line that has waited this
 // long waits on a turn that will not come.
@@ -45,10 +47,8 @@ void clsNewbieTalkWindow::Init() {
   clsWindowBase::Init();
   engine::Node& panel = Child<engine::Node>("talk_panel");
   panel.SetSize({CONST::VISIBLE_WIDTH(), panel.GetSize().height});
-  std::optional<COMMON_TALK_WINDOW::TalkSide> side;
-  if (oci_.Direction == DIRECTION_LEFT) side = COMMON_TALK_WINDOW::TalkSide::Left;
-  if (oci_.Direction == DIRECTION_RIGHT) side = COMMON_TALK_WINDOW::TalkSide::Right;
-  COMMON_TALK_WINDOW::DrawLine(*this, side, NEWBIE_PROMPT_WIDGET::GuiderIcon(oci_.GuiderId), oci_.DialogueContent);
+  COMMON_TALK_WINDOW::DrawLine(*this, oci_.Direction, NEWBIE_PROMPT_WIDGET::GuiderIcon(oci_.GuiderId),
+                               oci_.DialogueContent);
 
   auto tapLayer = MASK_WIDGET::ScreenLayer();
   const auto self = Weak(this);
@@ -62,7 +62,7 @@ void clsNewbieTalkWindow::Init() {
                                   },
                               .swallows = true});
   GetCProto().AddChild(std::move(tapLayer), kTapLayerZ, TALK_MASK_LAYER_TAG);
-  if (oci_.EventName == kLadderStep) waitForLadderTurn();
+  if (oci_.EventName == kLadderStep.name) waitForLadderTurn();
 }
 
 // The line takes taps once the ladder has turned to the player's rank. A ladder left before its turn ends, or one
@@ -70,7 +70,7 @@ void clsNewbieTalkWindow::Init() {
 void clsNewbieTalkWindow::waitForLadderTurn() {
   SetMaskLayerTouchEnabled(false);
   const auto self = Weak(this);
-  HOOK::AddOnceHook("TianTiEnterAnimateEnd", "NewbieTalkWindow", [self] {
+  HOOK::AddOnceHook(HookType::TianTiEnterAnimateEnd, "NewbieTalkWindow", [self] {
     if (const auto window = self.lock(); IsAlive(window)) window->SetMaskLayerTouchEnabled(true);
   });
   auto waited = std::make_shared<double>(0);
@@ -111,20 +111,26 @@ void clsNewbieTalkWindow::afterClose() {
 
   if (USER::GetPlayer().IsInBattleEvent()) {
     HOOK::DoHook(HookType::NewbieBattleNext);
-  } else if (step == "Rename_1") {
+  } else if (step == GUIDE_STEP::Rename_1.name) {
     FEATURES::Open(kRenameWindow);
   } else {
     // Each engine moves only when the closed dialogue is its own current step.
     state().closingStep = step;
     HOOK::DoHook(HookType::NewbieEventNext);
     HOOK::DoHook(HookType::OptionalGuideEventNext);
-    if (step != "HeroEvolve_4") HOOK::DoHook(HookType::LevelGuideEventNext);
+    if (step != GUIDE_STEP::HeroEvolve_4.name) HOOK::DoHook(HookType::LevelGuideEventNext);
     state().closingStep.clear();
   }
 }
 
-std::shared_ptr<clsNewbieTalkWindow> Create(std::string dialogueContent, int direction, int guiderId,
-                                            std::string eventName) {
+std::optional<TalkSide> SideOfNpcLR(std::optional<int> npcLR) {
+  if (npcLR == NPC_POSITION_LEFT) return DIRECTION_LEFT;
+  if (npcLR == NPC_POSITION_RIGHT) return DIRECTION_RIGHT;
+  return std::nullopt;
+}
+
+std::shared_ptr<clsNewbieTalkWindow> Create(std::string dialogueContent, std::optional<TalkSide> direction,
+                                            int guiderId, std::string eventName) {
   auto window =
       WINDOW_BASE::Create<clsNewbieTalkWindow>(clsNewbieTalkWindow::OCI{.DialogueContent = std::move(dialogueContent),
                                                                         .GuiderId = guiderId,
@@ -134,11 +140,15 @@ std::shared_ptr<clsNewbieTalkWindow> Create(std::string dialogueContent, int dir
   return window;
 }
 
-std::shared_ptr<clsNewbieTalkWindow> Open(std::string dialogueContent, int direction, int guiderId,
+std::shared_ptr<clsNewbieTalkWindow> Open(std::string dialogueContent, std::optional<TalkSide> direction, int guiderId,
                                           std::string eventName) {
   auto window = Create(std::move(dialogueContent), direction, guiderId, std::move(eventName));
   window->Open();
   return window;
+}
+
+std::shared_ptr<clsNewbieTalkWindow> Open(std::string dialogueContent, int npcLR, int guiderId, std::string eventName) {
+  return Open(std::move(dialogueContent), SideOfNpcLR(npcLR), guiderId, std::move(eventName));
 }
 
 const std::string& GetClosingStep() { return state().closingStep; }

@@ -1,12 +1,15 @@
 // The guide's dialogue: a guider's portrait and one line, closed by any tap. Its close moves the guides on.
 #pragma once
 
+#include <optional>
+
+#include "content/tables/talk_side.h"
 #include "screens/guide/layer_tags.h"
 #include "ui/window/window_base.h"
 
 namespace tormelix::NEWBIE_TALK_WINDOW {
 
-inline constexpr int DIRECTION_LEFT = 1, DIRECTION_RIGHT = 2;
+inline constexpr TalkSide DIRECTION_LEFT = TalkSide::Left, DIRECTION_RIGHT = TalkSide::Right;
 using GUIDE_LAYERS::TALK_MASK_LAYER_TAG;
 using GUIDE_LAYERS::TALK_UN_TOUCH_MASK_LAYER_TAG;
 
@@ -15,7 +18,7 @@ class clsNewbieTalkWindow : public WINDOW_BASE::clsWindowBase {
   struct OCI {
     std::string DialogueContent;
     int GuiderId = 1;
-    int Direction = DIRECTION_LEFT;
+    std::optional<TalkSide> Direction = DIRECTION_LEFT;  // None shows neither side.
     // The step that opened it.
     std::string EventName;
   };
@@ -36,10 +39,16 @@ class clsNewbieTalkWindow : public WINDOW_BASE::clsWindowBase {
   OCI oci_;
 };
 
-std::shared_ptr<clsNewbieTalkWindow> Create(std::string dialogueContent, int direction, int guiderId,
-                                            std::string eventName);
-std::shared_ptr<clsNewbieTalkWindow> Open(std::string dialogueContent, int direction, int guiderId,
+// A side as the guide's table numbers it in a dialogue step's `NpcLR`: NPC_POSITION_LEFT is DIRECTION_LEFT and
+// NPC_POSITION_RIGHT is DIRECTION_RIGHT. Any other number has none, and its step opens no dialogue.
+std::optional<TalkSide> SideOfNpcLR(std::optional<int> npcLR);
+
+std::shared_ptr<clsNewbieTalkWindow> Create(std::string dialogueContent, std::optional<TalkSide> direction,
+                                            int guiderId, std::string eventName);
+std::shared_ptr<clsNewbieTalkWindow> Open(std::string dialogueContent, std::optional<TalkSide> direction, int guiderId,
                                           std::string eventName);
+// The same with the side by the table's number, read by SideOfNpcLR.
+std::shared_ptr<clsNewbieTalkWindow> Open(std::string dialogueContent, int npcLR, int guiderId, std::string eventName);
 // The window made last, until it has closed.
 std::shared_ptr<clsNewbieTalkWindow> GetInstance();
 // While a closed dialogue tells the engines to move on: its step, which must be an engine's current one to move it.

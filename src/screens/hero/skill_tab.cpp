@@ -235,7 +235,7 @@ void clsWidget::onUpgrade(int index) {
                   if (!tab || tab->IsReleased()) return;
                   TIMER::ObjRemoveTimer(tab.get(), tab->ticker_);
                   tab->ticker_ = TIMER::ObjCallFre(tab.get(), 1, [raw = tab.get()] { raw->tick(); });
-                  HOOK::DoStep(GUIDE_STEP::HeroSkillUp_8);
+                  HOOK::DoStep(UNWAITED_STEP::HeroSkillUp_8);
                   if (reply.ok) {
                     ReleaseAndReset(tab->levelUpEffect_);
                     const std::string holder = cellPath(index, "skill_bg");

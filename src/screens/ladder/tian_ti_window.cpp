@@ -311,7 +311,7 @@ void clsWindow::PlayEnterAnimate(double delay, double duration, std::optional<in
       button.SetTouchable(true);
       UI_BASE::SetCNodeGray(button, false);
       // The guide's dialogue, if one is open, takes taps again.
-      HOOK::DoHook("TianTiEnterAnimateEnd");
+      HOOK::DoHook(HOOK::HookType::TianTiEnterAnimateEnd);
       armArrows();
     });
   });

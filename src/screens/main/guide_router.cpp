@@ -4,6 +4,7 @@
 
 #include "core/event.h"
 #include "core/hook.h"
+#include "core/step_hook.h"
 #include "core/timer.h"
 #include "player/chart_task.h"
 #include "player/user.h"
@@ -13,6 +14,7 @@ namespace tormelix::MAIN_SCENE {
 namespace {
 
 using HOOK::DoHook;
+using HOOK::LoginHook;
 namespace HookType = HOOK::HookType;
 
 // The events of the forced guide, each of which is the name of its hook.
@@ -38,26 +40,26 @@ std::string resumingHookOf(const std::string& guide, int progress) {
   if (guide == HookType::HeroEvolve.name) return {};
   if (guide == HookType::GetSkillPoint.name) {
     switch (progress) {
-      case 10201: return "GetReward_Login";
-      case 10301: return "ArrangeNewYiLiaoJi_Login";
-      case 20101: return "StartHeroic_Login";
+      case 10201: return LoginHook(HookType::GetReward);
+      case 10301: return LoginHook(HookType::ArrangeNewYiLiaoJi);
+      case 20101: return LoginHook(HookType::StartHeroic);
       default: return {};
     }
   }
-  if (guide == HookType::ArrangeJujishou.name && progress == 10105) return "FifthBattle_Login";
-  return guide + "_Login";
+  if (guide == HookType::ArrangeJujishou.name && progress == 10105) return LoginHook(HookType::FifthBattle);
+  return LoginHook(guide);
 }
 
-std::string_view dueHookOf(const USER::clsUser& user, int progress) {
+std::string dueHookOf(const USER::clsUser& user, int progress) {
   const std::map<int, bool>& finished = user.GetOptionalGuideFinishedArray();
   for (const GuideAfterWin& guide : kGuidesAfterWins) {
     const auto flag = finished.find(guide.wonPlanet);
-    if (guide.progress == progress && flag != finished.end() && !flag->second) return guide.hook;
+    if (guide.progress == progress && flag != finished.end() && !flag->second) return std::string(guide.hook);
   }
   if (!user.GetLevelOneToLevelTwoGuideIsFinished() && user.GetLevel() >= 2 && progress <= 10103) {
-    return "HeroUpGrade_Login";
+    return LoginHook(HookType::HeroUpGrade);
   }
-  return HookType::BackToMainLayer;
+  return std::string(HookType::BackToMainLayer.name);
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ void clsAchievementInfoWidget::claim() {
     ACHIEVEMENT::getNextAchievement(user, id);
     user.RefreshAchievementSignals();
     if (IsAlive(window)) window->RefreshWindow();
-    if (HOOK::IsStepAwaited(GUIDE_STEP::GetReward_3)) reportGetReward();
+    if (HOOK::IsStepAwaited(UNWAITED_STEP::GetReward_3)) reportGetReward();
   });
 }
 

@@ -15,7 +15,7 @@ namespace tormelix::USER_SKILLUP_WINDOW {
 namespace {
 
 constexpr std::string_view kButton = "panel.btn_up";
-constexpr GuideStepName kGuideStep = GUIDE_STEP::StarskillUpGrade_4;
+constexpr GuideStepName kGuideStep = UNWAITED_STEP::StarskillUpGrade_4;
 constexpr int kLevelUpZOrder = 10;
 constexpr int kLevelUpTag = 10101;
 

@@ -15,19 +15,19 @@ void report(
 }  // namespace
 
 void GuideOnNormalBoxOpened() {
-  HOOK::DoStep(GUIDE_STEP::NewJujishou_5);
-  HOOK::DoStep(GUIDE_STEP::NewStarSkill_5);
+  HOOK::DoStep(UNWAITED_STEP::NewJujishou_5);
+  HOOK::DoStep(UNWAITED_STEP::NewStarSkill_5);
   if (HOOK::IsStepAwaited(GUIDE_STEP::HeroEvolve_6)) {
     HOOK::DoStep(GUIDE_STEP::HeroEvolve_6);
     report("HeroEvolve");
   }
-  HOOK::DoStep(GUIDE_STEP::HeroUPStar_6);
+  HOOK::DoStep(UNWAITED_STEP::HeroUPStar_6);
 }
 
 void GuideOnBoxOpened() {
-  if (!HOOK::IsStepAwaited(GUIDE_STEP::HeroUPStar_6)) return;
+  if (!HOOK::IsStepAwaited(UNWAITED_STEP::HeroUPStar_6)) return;
   report("HeroSkillUp", [](bool ok) {
-    if (ok) HOOK::DropStep(GUIDE_STEP::HeroUPStar_6);
+    if (ok) HOOK::DropStep(UNWAITED_STEP::HeroUPStar_6);
   });
 }
 

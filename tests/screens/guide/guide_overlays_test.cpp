@@ -412,6 +412,25 @@ TEST_F(GuideTest, ADialogueMovesOnlyTheEngineThatShowedIt) {
   EXPECT_TRUE(IsShown("ui_newbie_talk:talk_panel"));
 }
 
+// A dialogue's guider stands on the side that its step's number gives: 1 the left, 2 the right, and no side for
+// another.
+TEST_F(GuideTest, ADialogueStandsOnTheSideThatItsStepNumbers) {
+  LogIn();
+  const std::pair<int, std::optional<std::string_view>> cases[] = {{1, "left"}, {2, "right"}, {0, std::nullopt}};
+  for (const auto& [npcLR, side] : cases) {
+    const auto window = NEWBIE_TALK_WINDOW::Open("指挥官，舰队还没有自己的名字呢。", npcLR, 2, "");
+    Settle();
+    for (const std::string_view each : {"left", "right"}) {
+      for (const std::string_view part : {"model", "text"}) {
+        EXPECT_EQ(IsShown(fmt::format("ui_newbie_talk:talk_panel.info_bg.{}_{}", part, each)), side == each)
+            << npcLR << " " << part << "_" << each;
+      }
+    }
+    window->Close();
+    Settle();
+  }
+}
+
 // The ladder's line waits for the turn to the player's rank, and then closes as any other; it waits no longer on a turn
 // that will not come: the ladder left before it ends, or a turn that never starts.
 TEST_F(GuideTest, TheLaddersLineTakesTapsOnceItsTurnHasEndedOrCannotEnd) {

@@ -51,7 +51,7 @@ void GuideOnUnitPlaced() {
   for (const GuideStepName step :
        {GUIDE_STEP::StartFB_7, GUIDE_STEP::StartFB_9, GUIDE_STEP::StartFB_11, GUIDE_STEP::ArrangeJujishou_9})
     HOOK::DoStep(step);
-  if (HOOK::IsStepAwaited(GUIDE_STEP::ArrangeJujishou_11)) HOOK::DoStep(GUIDE_STEP::ArrangeJujishou_11);
+  if (HOOK::IsStepAwaited(UNWAITED_STEP::ArrangeJujishou_11)) HOOK::DoStep(UNWAITED_STEP::ArrangeJujishou_11);
 }
 
 }  // namespace tormelix::TEAM_PANEL
