@@ -131,14 +131,22 @@ void ReleaseAndReset(std::shared_ptr<T>& member) {
   if (const std::shared_ptr<T> object = std::move(member)) object->Release();
 }
 
-// The base of a class with at most one live instance: `class clsPanel : public clsUIBase, public Singleton<clsPanel>`.
+// The record of a class's newest live instance, for the module that finds its screen by it:
+// `class clsPanel : public clsUIBase, public InstanceRecord<clsPanel>`.
 template <class T>
-class Singleton : public SingletonMark {
+class InstanceRecord {
  public:
-  // The arguments matter only when there is no live instance. Its Init can already find it.
+  // The live instance, or a new one made with the arguments when there is none. Its Init can already find it.
   template <class... Arguments>
   static std::shared_ptr<T> GetInstance(Arguments&&... arguments) {
     if (auto instance = FindInstance()) return instance;
+    return MakeInstance(std::forward<Arguments>(arguments)...);
+  }
+
+  // Always a new instance, which takes the place of the live one: that one stays alive, no longer found, until it is
+  // released. For a screen that can be opened again over itself.
+  template <class... Arguments>
+  static std::shared_ptr<T> MakeInstance(Arguments&&... arguments) {
     auto instance = std::make_shared<T>(std::forward<Arguments>(arguments)...);
     ModuleState<Slot>().instance = instance;
     ObjectModel::Start(*instance, {});
@@ -156,6 +164,12 @@ class Singleton : public SingletonMark {
     std::shared_ptr<T> instance;
   };
 };
+
+// The base of a class with at most one live instance, which it makes with GetInstance:
+// `class clsPanel : public clsUIBase, public Singleton<clsPanel>`. Such a screen shows the cached layout itself rather
+// than a clone, and the window layer replaces a live one rather than stacking a second.
+template <class T>
+class Singleton : public SingletonMark, public InstanceRecord<T> {};
 
 // Null unless the object is alive. The registry itself keeps nothing alive.
 std::shared_ptr<clsObject> GetObjectById(ObjectId id);

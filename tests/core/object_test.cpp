@@ -28,6 +28,9 @@ class clsPanel : public clsObject, public Singleton<clsPanel> {
   void AfterRelease() override { DispatchEvent(EVENT_PING); }
 };
 
+// A screen that can be opened over itself: its module finds the newest.
+class clsPage : public clsObject, public InstanceRecord<clsPage> {};
+
 class Objects : public RuntimeTest {
  protected:
   auto Note(char mark) {
@@ -57,6 +60,23 @@ TEST_F(Objects, TheLastReleaseDropsTimersAndListenersOnceAndThenAnnounces) {
 
   EXPECT_FALSE(TIMER::ObjCallOnce(panel.get(), 0, Note('t')));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ObjCallOnce: trying add timer to released object 10001")));
+}
+
+// A screen opened again over itself: the new one is found, and the one beneath lives on by its own owners. A record
+// does not make the class a singleton.
+TEST_F(Objects, ANewInstanceTakesThePlaceOfTheLiveOneWhichLivesOn) {
+  const auto beneath = clsPage::MakeInstance();
+  const auto above = clsPage::MakeInstance();
+  EXPECT_NE(above, beneath);
+  EXPECT_FALSE(beneath->IsReleased());
+  EXPECT_FALSE(above->IsSingleton());
+  EXPECT_EQ(clsPage::FindInstance(), above);
+
+  beneath->Release();
+  EXPECT_EQ(clsPage::FindInstance(), above);
+  above->Release();
+  EXPECT_EQ(clsPage::FindInstance(), nullptr);
+  EXPECT_TRUE(clsPanel::GetInstance()->IsSingleton());
 }
 
 TEST_F(Objects, MemoryLastsWhileATimerOwnsItAndToTheEndOfTheFrameOfTheRelease) {

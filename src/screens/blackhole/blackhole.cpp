@@ -38,11 +38,6 @@ constexpr Drift kBackgrounds[] = {{"publish/ui/black_hole/bg_sky.png", -30, 15},
 
 const BlackHoleTable& table() { return GImport<BlackHoleTable>(); }
 
-struct State {
-  std::weak_ptr<clsBlackHole> panel;
-};
-State& state() { return ModuleState<State>(); }
-
 }  // namespace
 
 std::string RiftName(int rift) {
@@ -151,14 +146,11 @@ RiftInfo clsBlackHole::infoOf(int rift) {
 }
 
 void LoadUI(SCENE::clsScene& scene, FEATURES::BackCb callBack) {
-  state().panel = New<clsBlackHole>(scene, std::move(callBack));
+  clsBlackHole::MakeInstance(scene, std::move(callBack));
   MAIN_PANEL::UpdateStatus({.b = true});
 }
 
-std::shared_ptr<clsBlackHole> GetInstance() {
-  const auto panel = state().panel.lock();
-  return panel && !panel->IsReleased() ? panel : nullptr;
-}
+std::shared_ptr<clsBlackHole> GetInstance() { return clsBlackHole::FindInstance(); }
 
 void Init() {
   // Tables reload in place, so the mode reads the new rows from then on; the key keeps its place in the hook.

@@ -55,7 +55,7 @@ std::string RiftName(int rift);
 // The team set-up's race buttons that the rift turns away: all but its own race.
 RaceButtons RaceMapDisabled(int rift);
 
-class clsBlackHole : public UI_BASE::clsUIBase {
+class clsBlackHole : public UI_BASE::clsUIBase, public InstanceRecord<clsBlackHole> {
  public:
   clsBlackHole(SCENE::clsScene& scene, FEATURES::BackCb callBack);
 

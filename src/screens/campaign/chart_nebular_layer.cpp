@@ -19,10 +19,6 @@ using CHART::GetChart;
 
 constexpr std::string_view kClaimButton = "reward_panel.get_reward";
 
-struct State {
-  std::weak_ptr<clsNebularLayer> openScreen;
-};
-
 void fireIfAwaited(GuideStepName step) {
   if (HOOK::IsStepAwaited(step)) HOOK::DoStep(step);
 }
@@ -34,7 +30,6 @@ clsNebularLayer::clsNebularLayer(int nebularId, ChartTag tagType)
 
 void clsNebularLayer::Init() {
   clsUIBase::Init();
-  ModuleState<State>().openScreen = Weak(this);
   GUIDE_ANCHORS::Register(*this);
   config();
   CHART::ShowTitle(Child("title_panel.title"), GetChart().GetNebularNameById(nebularId_), tagType_);
@@ -48,7 +43,6 @@ void clsNebularLayer::Init() {
 }
 
 void clsNebularLayer::OnRelease() {
-  ModuleState<State>().openScreen.reset();
   backCb_ = nullptr;
   nebularObj_.reset();
   clsUIBase::OnRelease();
@@ -117,10 +111,10 @@ void clsNebularLayer::onClaim() {
 }
 
 std::shared_ptr<clsNebularLayer> Create(int nebularId, ChartTag tagType) {
-  return New<clsNebularLayer>(nebularId, tagType);
+  return clsNebularLayer::MakeInstance(nebularId, tagType);
 }
 
-std::shared_ptr<clsNebularLayer> GetInstance() { return ModuleState<State>().openScreen.lock(); }
+std::shared_ptr<clsNebularLayer> GetInstance() { return clsNebularLayer::FindInstance(); }
 
 std::shared_ptr<clsNebular> GetNebularInstance() {
   const auto screen = GetInstance();

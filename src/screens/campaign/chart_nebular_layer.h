@@ -22,7 +22,7 @@ struct NebularStar {
 };
 
 // Releasing it takes it off the screen.
-class clsNebularLayer : public UI_BASE::clsUIBase {
+class clsNebularLayer : public UI_BASE::clsUIBase, public InstanceRecord<clsNebularLayer> {
  public:
   clsNebularLayer(int nebularId, ChartTag tagType);
 

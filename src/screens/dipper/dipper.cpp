@@ -31,10 +31,6 @@ namespace {
 
 namespace act = engine::act;
 
-struct State {
-  std::weak_ptr<clsDipperPanel> panel;
-};
-
 constexpr std::string_view kOutlineImage = "publish/ui/paotu/line.png";
 constexpr std::string_view kProgressImage = "publish/ui/paotu/line02.png";
 constexpr double kOutlineHeight = 0.3;
@@ -302,15 +298,11 @@ void LoadUI(SCENE::clsScene& scene, FEATURES::BackCb backCb) {
   background->SetVelocity(kBackgroundDrift.x, kBackgroundDrift.y);
   background->AddTo(scene.GetCProto(), kBackgroundZOrder);
   background->SetPosition(GetDirector().GetVisibleSize().Center());
-  const auto panel = New<clsDipperPanel>(scene, New<clsDipperModel>(std::move(backCb)), background);
-  ModuleState<State>().panel = panel;
+  clsDipperPanel::MakeInstance(scene, New<clsDipperModel>(std::move(backCb)), background);
   MAIN_PANEL::UpdateStatus({.b = true});
 }
 
-std::shared_ptr<clsDipperPanel> GetInstance() {
-  const auto panel = ModuleState<State>().panel.lock();
-  return panel && !panel->IsReleased() ? panel : nullptr;
-}
+std::shared_ptr<clsDipperPanel> GetInstance() { return clsDipperPanel::FindInstance(); }
 
 void OpenRuleWindow() { COMMON_RULE_WINDOW::OpenByTagName("Dipper"); }
 

@@ -41,7 +41,7 @@ inline constexpr EventType<> EVENT_RUN_END{"EVENT_RUN_END"};
 
 enum class StarLook { Locked, Taken, Open };
 
-class clsDipperPanel : public UI_BASE::clsUIBase {
+class clsDipperPanel : public UI_BASE::clsUIBase, public InstanceRecord<clsDipperPanel> {
  public:
   // The panel releases the drifting sky behind it.
   clsDipperPanel(SCENE::clsScene& scene, std::shared_ptr<clsDipperModel> model,

@@ -22,10 +22,6 @@ namespace {
 
 namespace act = engine::act;
 
-struct State {
-  std::weak_ptr<clsFightInfoUI> enemies;
-};
-
 constexpr int kDefaultHeadId = 21;
 constexpr size_t kItemsPerRow = 5;
 constexpr double kFlySeconds = 0.5;
@@ -101,17 +97,11 @@ void clsFightInfoUI::onFight() {
   }
 }
 
-std::shared_ptr<clsFightInfoUI> GetFightInfoInstance() {
-  const auto window = ModuleState<State>().enemies.lock();
-  return IsAlive(window) ? window : nullptr;
-}
+std::shared_ptr<clsFightInfoUI> GetFightInfoInstance() { return clsFightInfoUI::FindInstance(); }
 
 std::shared_ptr<clsFightInfoUI> OpenFightInfo(int starId, std::vector<DipperEnemyData> enemies,
                                               std::function<void()> fight) {
-  auto window = WINDOW_BASE::Create<clsFightInfoUI>(starId, std::move(enemies), std::move(fight));
-  ModuleState<State>().enemies = window;
-  window->Open();
-  return window;
+  return WINDOW_BASE::Open<clsFightInfoUI>(starId, std::move(enemies), std::move(fight));
 }
 
 clsBoxUI::clsBoxUI(OCI oci)

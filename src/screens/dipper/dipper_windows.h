@@ -19,7 +19,7 @@ namespace TAB { class clsTabController; }
 namespace DIPPER {
 
 // One tab a troop: its owner on the button, its two floors on the page. The fight button leaves the window open.
-class clsFightInfoUI : public WINDOW_BASE::clsWindowBase {
+class clsFightInfoUI : public WINDOW_BASE::clsWindowBase, public InstanceRecord<clsFightInfoUI> {
  public:
   clsFightInfoUI(int starId, std::vector<DipperEnemyData> enemies, std::function<void()> fight);
 

@@ -38,10 +38,6 @@ constexpr std::string_view kInfo = "panel.enchantment_info";
 constexpr std::string_view kMaterials = "panel.enchantment_info.enchant_material.scrollview";
 constexpr int kHeadTag = 1;
 
-struct State {
-  std::weak_ptr<clsEquipEnchantUI> open;
-};
-
 std::string info(std::string_view child) { return fmt::format("{}.{}", kInfo, child); }
 
 void toast(std::string_view text) { MSG_BOX::CreateTips(text); }
@@ -571,17 +567,9 @@ void clsEquipEnchantUI::compact(const SlotIndex& used) {
   }
 }
 
-std::shared_ptr<clsEquipEnchantUI> GetInstance() {
-  const auto window = ModuleState<State>().open.lock();
-  return IsAlive(window) ? window : nullptr;
-}
+std::shared_ptr<clsEquipEnchantUI> GetInstance() { return clsEquipEnchantUI::FindInstance(); }
 
-std::shared_ptr<clsEquipEnchantUI> Open() {
-  auto window = WINDOW_BASE::Create<clsEquipEnchantUI>(clsEquipEnchantUI::OCI{});
-  ModuleState<State>().open = window;
-  window->Open();
-  return window;
-}
+std::shared_ptr<clsEquipEnchantUI> Open() { return WINDOW_BASE::Open<clsEquipEnchantUI>(clsEquipEnchantUI::OCI{}); }
 
 void Init() {
   FEATURES::Register(FEATURES::Window{"EQUIPMENT_ENCHANT"}, [] { Open(); });

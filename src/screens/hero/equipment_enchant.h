@@ -128,7 +128,7 @@ class clsRoleChooseList : public WINDOW_BASE::clsWindowBase {
   std::function<void(int)> callBack_;
 };
 
-class clsEquipEnchantUI : public WINDOW_BASE::clsWindowBase {
+class clsEquipEnchantUI : public WINDOW_BASE::clsWindowBase, public InstanceRecord<clsEquipEnchantUI> {
  public:
   struct OCI {
     std::function<void()> cb;

@@ -41,12 +41,6 @@ constexpr std::string_view kLoadingText = "进入天梯中...";
 constexpr std::string_view kTopListText = "最强排行";
 constexpr std::string_view kBackText = "返  回";
 
-struct State {
-  std::shared_ptr<clsWindow> tiantiObj;
-};
-
-State& state() { return ModuleState<State>(); }
-
 const TianTiTable& table() { return GImport<TianTiTable>(); }
 
 std::vector<int> fightBackgrounds(int rank) {
@@ -279,7 +273,6 @@ void loadOwnTroop(const GetTroop::Reply& reply) {
 
 void LoadUI(SCENE::clsScene& scene, std::function<void()> backCb) {
   const auto window = TIAN_TI_WINDOW::Create(scene);
-  state().tiantiObj = window;
   MAIN_PANEL::SetPanelEnabled("btn_directory", false);
 
   const int steps = TIAN_TI_WINDOW::GetPlanetCount();
@@ -333,10 +326,7 @@ void LoadUI(SCENE::clsScene& scene, std::function<void()> backCb) {
   });
 }
 
-std::shared_ptr<clsWindow> GetInstance() {
-  const auto& window = state().tiantiObj;
-  return IsAlive(window) ? window : nullptr;
-}
+std::shared_ptr<clsWindow> GetInstance() { return clsWindow::FindInstance(); }
 
 const std::string& GetStarIconByRank(int rank) { return table().ResourceOf(rank).IconPath; }
 

@@ -23,7 +23,7 @@ void Init();
 
 // Opens the ladder on a scene that the caller pushes at once; the close button calls `backCb`.
 void LoadUI(SCENE::clsScene& scene, std::function<void()> backCb);
-// The window of the last LoadUI; null before it, and once it is released.
+// The ladder's window, the one that the last LoadUI made; null before it, and once it is released.
 std::shared_ptr<TIAN_TI_WINDOW::clsWindow> GetInstance();
 
 // The planet of a rank's bracket.

@@ -22,10 +22,6 @@
 namespace tormelix::TIAN_TI_WINDOW {
 namespace {
 
-struct State {
-  std::shared_ptr<clsWindow> instance;
-};
-
 constexpr double kDesignWidth = 1280;
 constexpr double kTapDistance = kDesignWidth / 20;
 constexpr double kBgDriftPerSpeed = 50;
@@ -457,16 +453,9 @@ PLANET::clsWidget* clsWindow::GetPlanetWidgetByRank(int rank) const {
   return index ? GetPlanetWidgetByIndex(*index) : nullptr;
 }
 
-std::shared_ptr<clsWindow> Create(SCENE::clsScene& scene) {
-  auto window = New<clsWindow>(scene);
-  ModuleState<State>().instance = window;
-  return window;
-}
+std::shared_ptr<clsWindow> Create(SCENE::clsScene& scene) { return clsWindow::MakeInstance(scene); }
 
-std::shared_ptr<clsWindow> GetInstance() {
-  const auto& instance = ModuleState<State>().instance;
-  return IsAlive(instance) ? instance : nullptr;
-}
+std::shared_ptr<clsWindow> GetInstance() { return clsWindow::FindInstance(); }
 
 int GetPlanetCount() { return PLANET_COUNT; }
 

@@ -51,7 +51,7 @@ inline constexpr EventType<PlanetCreated> EVENT_CREATE_PLANET{"EVENT_CREATE_PLAN
 inline constexpr EventType<> EVENT_LOAD_DATA_SUCC{"EVENT_LOAD_DATA_SUCC"};
 inline constexpr EventType<> EVENT_CURPROG_CHANGE{"EVENT_CURPROG_CHANGE"};
 
-class clsWindow : public UI_BASE::clsUIBase, public GUIDE_TARGETS::Ladder {
+class clsWindow : public UI_BASE::clsUIBase, public InstanceRecord<clsWindow>, public GUIDE_TARGETS::Ladder {
  public:
   using PlanetClickCb = std::function<void(PLANET::clsWidget& planet, int countDown, int challengesLeft)>;
   using RankBtnCb = std::function<void(engine::Widget& button)>;

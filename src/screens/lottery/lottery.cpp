@@ -26,10 +26,6 @@
 namespace tormelix::LOTTERY {
 namespace {
 
-struct State {
-  std::weak_ptr<clsLotteryUI> panel;
-};
-
 constexpr std::string_view kSpecialPath = "panel.btn_npc";
 constexpr std::string_view kShowcase = "panel.btn_npc.npc_panel";
 constexpr int kDescZOrder = 1000;
@@ -367,15 +363,11 @@ void clsLotteryUI::close() {
 }
 
 void LoadUI(SCENE::clsScene& scene, FEATURES::BackCb backCb) {
-  const auto panel = New<clsLotteryUI>(scene, std::move(backCb));
-  ModuleState<State>().panel = panel;
+  clsLotteryUI::MakeInstance(scene, std::move(backCb));
   MAIN_PANEL::UpdateStatus({.b = true});
 }
 
-std::shared_ptr<clsLotteryUI> GetInstance() {
-  const auto panel = ModuleState<State>().panel.lock();
-  return panel && !panel->IsReleased() ? panel : nullptr;
-}
+std::shared_ptr<clsLotteryUI> GetInstance() { return clsLotteryUI::FindInstance(); }
 
 void Init() {
   LOTTERY_MODEL::Init();

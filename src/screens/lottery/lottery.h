@@ -31,7 +31,7 @@ struct LotteryButton {
   std::shared_ptr<COUNTDOWN::clsCountDown> countdown;  // Single draws only, while one waits to become free.
 };
 
-class clsLotteryUI : public UI_BASE::clsUIBase {
+class clsLotteryUI : public UI_BASE::clsUIBase, public InstanceRecord<clsLotteryUI> {
  public:
   clsLotteryUI(SCENE::clsScene& scene, FEATURES::BackCb backCb);
 

@@ -195,7 +195,7 @@ class clsVipDescPanel : public UI_BASE::clsUIBase {
   std::shared_ptr<IMAGE_TEXT::clsImageText> current_, last_, next_;
 };
 
-class clsStoreWindow : public WINDOW_BASE::clsWindowBase {
+class clsStoreWindow : public WINDOW_BASE::clsWindowBase, public InstanceRecord<clsStoreWindow> {
  public:
   clsStoreWindow() : clsWindowBase({.jsonPath = "publish/ui_main_store.json", .AutoClose = true}) {}
 
@@ -277,20 +277,13 @@ class clsStoreWindow : public WINDOW_BASE::clsWindowBase {
   Shown shown_ = Shown::VIP_DEPOSIT;
 };
 
-struct State {
-  std::weak_ptr<clsStoreWindow> window;
-};
-
 }  // namespace
 
 void Init() { FEATURES::Register(FEATURES::kStore, Open); }
 
-void Open() { ModuleState<State>().window = WINDOW_BASE::Open<clsStoreWindow>(); }
+void Open() { WINDOW_BASE::Open<clsStoreWindow>(); }
 
-std::shared_ptr<WINDOW_BASE::clsWindowBase> GetInstance() {
-  const auto window = ModuleState<State>().window.lock();
-  return IsAlive(window) ? window : nullptr;
-}
+std::shared_ptr<WINDOW_BASE::clsWindowBase> GetInstance() { return clsStoreWindow::FindInstance(); }
 
 std::shared_ptr<IMAGE_TEXT::clsImageText> CreateImgText(std::string text) {
   return IMAGE_TEXT::Create(std::move(text), IMAGE_TEXT::kVipDigits);

@@ -47,10 +47,6 @@ constexpr int kHeroTab = 1;
 constexpr int kRenTab = 2;
 constexpr int kStarTab = 5;
 
-struct State {
-  std::weak_ptr<clsRoleSummonWindow> instance;
-};
-
 // A follower of the fragment: its amount while the player has some, else its arrival.
 EVENT::ListenerRef followFragment(clsObject& owner, int itemId, std::function<void()> then) {
   USER::clsUser& player = USER::GetPlayer();
@@ -356,7 +352,6 @@ void clsRoleSummonWindow::Init() {
 }
 
 void clsRoleSummonWindow::OnRelease() {
-  if (ModuleState<State>().instance.lock().get() == this) ModuleState<State>().instance.reset();
   ReleaseAndReset(controller_);
   for (auto& [tabId, page] : tabOutside_) page->Release();
   tabOutside_.clear();
@@ -422,11 +417,7 @@ std::optional<engine::Size> clsRoleSummonWindow::GetRoleButtonSizeHero() const {
   return page ? page->GetRoleButtonSizeHero() : std::nullopt;
 }
 
-std::shared_ptr<clsRoleSummonWindow> Create(int tabId) {
-  auto window = WINDOW_BASE::Create<clsRoleSummonWindow>(tabId);
-  ModuleState<State>().instance = window;
-  return window;
-}
+std::shared_ptr<clsRoleSummonWindow> Create(int tabId) { return WINDOW_BASE::Create<clsRoleSummonWindow>(tabId); }
 
 std::shared_ptr<clsRoleSummonWindow> Open(int tabId) {
   auto window = Create(tabId);
@@ -434,9 +425,6 @@ std::shared_ptr<clsRoleSummonWindow> Open(int tabId) {
   return window;
 }
 
-std::shared_ptr<clsRoleSummonWindow> GetInstance() {
-  auto window = ModuleState<State>().instance.lock();
-  return IsAlive(window) ? window : nullptr;
-}
+std::shared_ptr<clsRoleSummonWindow> GetInstance() { return clsRoleSummonWindow::FindInstance(); }
 
 }  // namespace tormelix::ROLE_SUMMON_WINDOW

@@ -113,7 +113,9 @@ class clsStarPanel : public clsSummonPanel {
   void refreshCard(UI_BASE::clsUIBase& card) override;
 };
 
-class clsRoleSummonWindow : public WINDOW_BASE::clsWindowBase, public GUIDE_TARGETS::SummonWindow {
+class clsRoleSummonWindow : public WINDOW_BASE::clsWindowBase,
+                            public InstanceRecord<clsRoleSummonWindow>,
+                            public GUIDE_TARGETS::SummonWindow {
  public:
   explicit clsRoleSummonWindow(int tabId);
 

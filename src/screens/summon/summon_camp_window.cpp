@@ -28,12 +28,6 @@ constexpr GuideStepName kClosingSteps[] = {GUIDE_STEP::ArrangeJujishou_3, GUIDE_
                                            GUIDE_STEP::SetStarSkill_10,   GUIDE_STEP::ArrangeJujishou_1,
                                            GUIDE_STEP::ThirdBattle_4,     GUIDE_STEP::FourthBattle_4};
 
-struct State {
-  std::weak_ptr<clsSummonCampWindow> instance;
-};
-
-State& state() { return ModuleState<State>(); }
-
 std::shared_ptr<clsCampPage> makePage(std::string_view name, clsSummonCampWindow& camp, TAB::clsTab& tab) {
   if (name == "role") return New<SUMMON_TAB_ROLE::clsSummonTabRole>(camp, tab);
   if (name == "starskill") return New<SUMMON_TAB_STARSKILL::clsSummonTabStarSkill>(camp, tab);
@@ -138,7 +132,6 @@ void clsSummonCampWindow::OnRelease() {
     page->TabInactive();
     page->Release();
   }
-  if (state().instance.lock().get() == this) state().instance.reset();
   ReleaseAndReset(controller_);
   ReleaseAndReset(background_);
   clsWindowBase::OnRelease();
@@ -159,7 +152,6 @@ std::shared_ptr<clsSummonCampWindow> Create(std::string tabName, std::string sub
                                                                       });
   camp->SetBackground(std::move(background));
   camp->SetSavedPalette(palette);
-  state().instance = camp;
   return camp;
 }
 
@@ -169,10 +161,7 @@ std::shared_ptr<clsSummonCampWindow> Open(std::string tabName, std::string subTa
   return camp;
 }
 
-std::shared_ptr<clsSummonCampWindow> GetInstance() {
-  auto camp = state().instance.lock();
-  return IsAlive(camp) ? camp : nullptr;
-}
+std::shared_ptr<clsSummonCampWindow> GetInstance() { return clsSummonCampWindow::FindInstance(); }
 
 void Init() {
   FEATURES::Register(FEATURES::kSummonCamp, [] { Open(); });

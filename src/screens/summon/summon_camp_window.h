@@ -49,7 +49,9 @@ class clsCampPage : public PROTO::clsProto {
   TAB::clsTab& tab_;
 };
 
-class clsSummonCampWindow : public WINDOW_BASE::clsWindowBase, public GUIDE_TARGETS::SummonCamp {
+class clsSummonCampWindow : public WINDOW_BASE::clsWindowBase,
+                            public InstanceRecord<clsSummonCampWindow>,
+                            public GUIDE_TARGETS::SummonCamp {
  public:
   struct OCI {
     std::string TabName = "role";

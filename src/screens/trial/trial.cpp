@@ -22,7 +22,6 @@ namespace {
 using namespace msg::trial;
 
 struct State {
-  std::weak_ptr<clsTrial> map;
   std::vector<std::string> openGates;
 };
 
@@ -200,15 +199,11 @@ void clsTrial::close() {
 }
 
 void LoadUI(SCENE::clsScene& scene, FEATURES::BackCb backCb) {
-  const auto map = New<clsTrial>(scene, std::move(backCb), USER::GetPlayer().GetLevel());
-  state().map = map;
+  clsTrial::MakeInstance(scene, std::move(backCb), USER::GetPlayer().GetLevel());
   MAIN_PANEL::UpdateStatus({.b = true});
 }
 
-std::shared_ptr<clsTrial> GetInstance() {
-  const auto map = state().map.lock();
-  return map && !map->IsReleased() ? map : nullptr;
-}
+std::shared_ptr<clsTrial> GetInstance() { return clsTrial::FindInstance(); }
 
 const std::vector<std::string>& GetOpenTrialGate() { return state().openGates; }
 

@@ -33,7 +33,7 @@ inline constexpr std::string_view kRefreshedTip = "真抱歉！军团试炼已�
 inline constexpr std::string_view kNoWinsLeftTip = "今天的次数已用完！";
 inline constexpr std::string_view kLevelTooLowTip = "等级尚未达到要求！";
 
-class clsTrial : public UI_BASE::clsUIBase, public GUIDE_TARGETS::TrialMap {
+class clsTrial : public UI_BASE::clsUIBase, public InstanceRecord<clsTrial>, public GUIDE_TARGETS::TrialMap {
  public:
   clsTrial(SCENE::clsScene& scene, FEATURES::BackCb backCb, int level);
 

@@ -27,7 +27,7 @@ namespace ZODIAC {
 
 class clsZodiacBuffTips;
 
-class clsConstellation : public UI_BASE::clsUIBase {
+class clsConstellation : public UI_BASE::clsUIBase, public InstanceRecord<clsConstellation> {
  public:
   // The climb as the server last told it, for the main panel.
   using RefreshCb = std::function<void(const msg::zodiac::ZodiacPanel& panel, std::optional<int64_t> zodiacCoin)>;

@@ -46,13 +46,6 @@ constexpr std::string_view kResetNeedlessText =
     "您现在的进度是白羊座第1星，已经不需要重置进度。请问您是否确定仍然继续重置？";
 constexpr std::string_view kResetsUsedUpTip = "刷新次数已用完！";
 
-struct State {
-  std::weak_ptr<clsZodiac> panel;
-  std::weak_ptr<clsConstellation> constellation;
-};
-
-State& state() { return ModuleState<State>(); }
-
 const ZodiacTable& table() { return GImport<ZodiacTable>(); }
 
 engine::Action pulse() {
@@ -222,7 +215,7 @@ void clsZodiac::openConstellation(int constellation) {
                     history[index] = best.bestScore;
                   }
                   const auto scene = New<SCENE::clsScene>();
-                  const auto screen = New<clsConstellation>(
+                  const auto screen = clsConstellation::MakeInstance(
                       *scene,
                       clsConstellation::OCI{
                           .constellation = record.present_progress.constellationID,
@@ -234,7 +227,6 @@ void clsZodiac::openConstellation(int constellation) {
                           .refreshCb = IfAlive(this, [this](const ZodiacPanel& panel,
                                                             std::optional<int64_t> coin) { Resync(panel, coin); }),
                       });
-                  state().constellation = screen;
                   screen->Show();
                   SCENE::PushScene(*scene, kFadeSeconds);
                 }));
@@ -276,19 +268,13 @@ void clsZodiac::close() {
 }
 
 void LoadUI(SCENE::clsScene& scene, FEATURES::BackCb backCb) {
-  state().panel = New<clsZodiac>(scene, std::move(backCb));
+  clsZodiac::MakeInstance(scene, std::move(backCb));
   MAIN_PANEL::UpdateStatus({.b = true});
 }
 
-std::shared_ptr<clsZodiac> GetInstance() {
-  const auto panel = state().panel.lock();
-  return IsAlive(panel) ? panel : nullptr;
-}
+std::shared_ptr<clsZodiac> GetInstance() { return clsZodiac::FindInstance(); }
 
-std::shared_ptr<clsConstellation> GetConstellationInstance() {
-  const auto screen = state().constellation.lock();
-  return IsAlive(screen) ? screen : nullptr;
-}
+std::shared_ptr<clsConstellation> GetConstellationInstance() { return clsConstellation::FindInstance(); }
 
 const ZodiacRow* GetZodiacInfo(int constellation) { return table().Zodiac.Find(constellation); }
 

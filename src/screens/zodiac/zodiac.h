@@ -27,7 +27,7 @@ inline constexpr std::string_view ZODIAC_AUTO_REFRESH_TIPS = "真抱歉！黄道
 inline constexpr std::string_view kGameplayTag = "zodiac";
 
 // The main panel: the disk, the coins, the reset, the ranking and the rules.
-class clsZodiac : public UI_BASE::clsUIBase {
+class clsZodiac : public UI_BASE::clsUIBase, public InstanceRecord<clsZodiac> {
  public:
   clsZodiac(SCENE::clsScene& scene, FEATURES::BackCb backCb);
 

@@ -107,13 +107,15 @@ void RemoveInstance(clsWindowBase& window);
 void Adopt(clsWindowBase& window, SCENE::clsScene* scene);
 
 // Makes a window for a scene (null: the running one), not yet open. The live instance of a singleton is released
-// first, without hooks or events.
+// first, without hooks or events; a window with an instance record becomes its newest instance.
 template <std::derived_from<clsWindowBase> T, class... Arguments>
 std::shared_ptr<T> CreateOn(SCENE::clsScene* scene, Arguments&&... arguments) {
   std::shared_ptr<T> window;
   if constexpr (std::derived_from<T, Singleton<T>>) {
     if (const auto old = T::FindInstance(); old && old->GetManager()) RemoveInstance(*old);
     window = T::GetInstance(std::forward<Arguments>(arguments)...);
+  } else if constexpr (std::derived_from<T, InstanceRecord<T>>) {
+    window = T::MakeInstance(std::forward<Arguments>(arguments)...);
   } else {
     window = New<T>(std::forward<Arguments>(arguments)...);
   }

@@ -35,10 +35,6 @@ constexpr std::string_view kWarnings[] = {
 // Up to this planet the guide leads the player, who is spared the warnings.
 constexpr int kLastUnwarnedPlanet = 10205;
 
-struct State {
-  std::shared_ptr<clsTeamConfigPanel> instance;
-};
-
 TeamPlans loadPlans(std::string_view gameplayTag) {
   const ACCOUNT::BattleArrayByTag firstPlans = ACCOUNT::GetBATagMap();
   const auto campaign = firstPlans.find(kCampaignTag);
@@ -85,7 +81,6 @@ void clsTeamConfigPanel::Show(double transitionSeconds) {
 
 void clsTeamConfigPanel::OnRelease() {
   clsUIBase::OnRelease();
-  ModuleState<State>().instance.reset();
   filterMap_.clear();
   infoButtons_.clear();
   releaseMoveButtons();
@@ -176,12 +171,12 @@ TroopRef clsTeamConfigPanel::GetTroop(std::optional<double> initMp) const {
 }
 
 std::shared_ptr<clsTeamConfigPanel> Create(std::string_view gameplayTag) {
-  return ModuleState<State>().instance = New<clsTeamConfigPanel>(gameplayTag);
+  return clsTeamConfigPanel::MakeInstance(gameplayTag);
 }
 
 void Show(std::string_view gameplayTag, double transitionSeconds) { Create(gameplayTag)->Show(transitionSeconds); }
 
-std::shared_ptr<clsTeamConfigPanel> GetInstance() { return ModuleState<State>().instance; }
+std::shared_ptr<clsTeamConfigPanel> GetInstance() { return clsTeamConfigPanel::FindInstance(); }
 
 RoleMap getRoleMapByRoleIdMap(const RoleIdMap& roleIdMap) {
   RoleIdMap owned = roleIdMap;

@@ -59,7 +59,9 @@ using Filter::FILTER_INFO_BUTTON;
 inline constexpr int kHoverOutside = -1;
 inline constexpr int kHoverBlocked = -2;
 
-class clsTeamConfigPanel : public UI_BASE::clsUIBase, public GUIDE_TARGETS::Formation {
+class clsTeamConfigPanel : public UI_BASE::clsUIBase,
+                           public InstanceRecord<clsTeamConfigPanel>,
+                           public GUIDE_TARGETS::Formation {
  public:
   explicit clsTeamConfigPanel(std::string_view gameplayTag);
 

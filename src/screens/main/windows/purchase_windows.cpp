@@ -69,7 +69,7 @@ class clsEnergyBuy : public clsPurchaseWindow {
   }
 };
 
-class clsGoldBuy : public clsPurchaseWindow {
+class clsGoldBuy : public clsPurchaseWindow, public InstanceRecord<clsGoldBuy> {
  public:
   clsGoldBuy()
       : clsPurchaseWindow({"publish/ui_main_buy_money.json", "panel.money", &PurchaseRow::Gold,
@@ -84,21 +84,14 @@ class clsGoldBuy : public clsPurchaseWindow {
   }
 };
 
-struct State {
-  std::weak_ptr<clsGoldBuy> goldWindow;
-};
-
 }  // namespace
 
 void BUY_ENERGY::Init() { FEATURES::Register(FEATURES::kBuyEnergy, Open); }
 void BUY_ENERGY::Open() { WINDOW_BASE::Open<clsEnergyBuy>(); }
 
 void BUY_GOLD::Init() { FEATURES::Register(FEATURES::kBuyGold, Open); }
-void BUY_GOLD::Open() { ModuleState<State>().goldWindow = WINDOW_BASE::Open<clsGoldBuy>(); }
+void BUY_GOLD::Open() { WINDOW_BASE::Open<clsGoldBuy>(); }
 
-std::shared_ptr<WINDOW_BASE::clsWindowBase> BUY_GOLD::GetInstance() {
-  const auto window = ModuleState<State>().goldWindow.lock();
-  return IsAlive(window) ? window : nullptr;
-}
+std::shared_ptr<WINDOW_BASE::clsWindowBase> BUY_GOLD::GetInstance() { return clsGoldBuy::FindInstance(); }
 
 }  // namespace tormelix
