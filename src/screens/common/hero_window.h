@@ -73,7 +73,7 @@ struct Window {
   virtual ~Window() = default;
   // The piece that the shown hero wears in the slot (1 to 7), or null.
   virtual std::shared_ptr<EQUIPMENT::clsEquipment> CheckEquip(int slot) const = 0;
-  // The guide adds its blocking layer (tag 1007, z order 10) to this screen's node.
+  // The guide adds its blocking layer (GUIDE_LAYERS::NEW_ADD_MASK_LAYER, z order 10) to this screen's node.
   virtual UI_BASE::clsUIBase& GetScreen() = 0;
 };
 
