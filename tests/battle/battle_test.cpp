@@ -71,12 +71,12 @@ TEST_F(LifecycleTest, PlaysItsStagesAndReportsTheResult) {
 
   const BattleResult result = Finish();
   EXPECT_THAT(diary->lines,
-              ElementsAre("load 5 map/1001.png", "dispose", "stage 1/2", "boss", "count 90", "buttons on",
+              ElementsAre("load 5 publish/map/1001.png", "dispose", "stage 1/2", "boss", "count 90", "buttons on",
                           "buttons off", "stage 2/2", "count 90", "buttons on", "buttons off", "dispose"));
   EXPECT_EQ(result.Win, true);
   EXPECT_THAT(result.AliveList, ElementsAre(kSoldier, kSoldier));
   EXPECT_THAT(result.DeadList, ElementsAre(31011));
-  EXPECT_EQ(result.Background, "map/1021.png");
+  EXPECT_EQ(result.Background, "publish/map/1021.png");
   EXPECT_EQ(result.Harm, 2000);
   const DamageInfo& row = result.DamageInfoMap.at(Camp::CAMP_ATTACK).WarriorsDmg.at(kSoldier);
   EXPECT_EQ(row.Amount, 2);

@@ -119,7 +119,7 @@ std::string clsBattle::GetFightBgPathByFightCount(int fightCount) const {
   const std::vector<int>& backgrounds = row && std::ssize(fightBgMap_) < fightCount ? row->FightBg : fightBgMap_;
   if (fightCount < 1 || std::ssize(backgrounds) < fightCount)
     Fail(fmt::format("stage {} has no background", fightCount));
-  return fmt::format("map/{}.png", backgrounds[fightCount - 1]);
+  return fmt::format("publish/map/{}.png", backgrounds[fightCount - 1]);
 }
 
 void clsBattle::ShakeScreen(int index) {

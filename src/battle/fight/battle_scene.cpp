@@ -21,7 +21,7 @@ BattleScene::BattleScene()
       fightLayer_(addFightLayer()),
       hpBarLayer_(addFightLayer()),
       floatLayer_(addFightLayer()) {
-  Pin(GetDirector().GetResources().LoadSheet("share/battle_float.plist"));
+  Pin(GetDirector().GetResources().LoadSheet("publish/share/battle_float.plist"));
   // A shake zooms the two canvases about the middle of the screen, so their corners must not lie at the origin.
   for (const std::string_view name : {SCENE::CANVAS_BG, SCENE::CANVAS_FIGHT}) {
     engine::Node& canvas = scene_->Canvas(name);

@@ -11,6 +11,7 @@
 #include "battle/warrior/command_manager.h"
 #include "core/const.h"
 #include "core/util.h"
+#include "engine/resources.h"
 #include "engine/skeleton.h"
 #include "ui/armature.h"
 
@@ -22,11 +23,13 @@ constexpr double kHeadRoom = 1.1;
 
 // The white ring that a unit flares in its own light as it dies, rises, heals or gathers power, and that a hero on
 // the ground stands in.
-constexpr std::string_view kFlareRing = "/armature/unit_lights/ring.png";
+constexpr std::string_view kFlareRing = "publish/armature/unit_lights/ring.png";
 
 bool showsFlareRing(const engine::SkeletonData::Bone& bone) {
-  return std::ranges::any_of(bone.images, [](const engine::SkeletonData::Image& image) {
-    return image.frame.texture && image.frame.texture->GetFile().ends_with(kFlareRing);
+  // A texture knows the file that it was found in, which ends in the ring's key.
+  const std::string fileEnd = fmt::format("/{}", engine::Resources::KeyOf(kFlareRing));
+  return std::ranges::any_of(bone.images, [&fileEnd](const engine::SkeletonData::Image& image) {
+    return image.frame.texture && image.frame.texture->GetFile().ends_with(fileEnd);
   });
 }
 
@@ -39,12 +42,12 @@ void markSide(engine::Skeleton& figure, Camp camp, bool elite) {
   const std::string_view rank = elite ? "_elite" : "";
   for (const auto& [bone, picture] : {std::pair{"shadow", "shadow"}, std::pair{"side", "mark"}}) {
     if (!figure.GetData()->FindBone(bone)) continue;
-    figure.SetBoneImage(bone, fmt::format("armature/unit_lights/{}{}_{}.png", side, rank, picture),
+    figure.SetBoneImage(bone, fmt::format("publish/armature/unit_lights/{}{}_{}.png", side, rank, picture),
                         engine::Skeleton::ImagePaint::Own);
   }
   for (const engine::SkeletonData::Bone& bone : figure.GetData()->GetBones()) {
     if (!showsFlareRing(bone)) continue;
-    figure.SetBoneImage(bone.name, fmt::format("armature/unit_lights/{}_ring.png", side),
+    figure.SetBoneImage(bone.name, fmt::format("publish/armature/unit_lights/{}_ring.png", side),
                         engine::Skeleton::ImagePaint::Own);
   }
 }

@@ -21,8 +21,8 @@ void clsStrengthenItem::Init() {
   const StrengthenItemRow* row = getItemInfo(id_);
   if (!row) return;
   auto& button = Child<engine::Button>("btn_open");
-  button.SetImage(fmt::format("ui/add_ability/{}_1.png", row->IconName));
-  button.SetPressedImage(fmt::format("ui/add_ability/{}_2.png", row->IconName));
+  button.SetImage(fmt::format("publish/ui/add_ability/{}_1.png", row->IconName));
+  button.SetPressedImage(fmt::format("publish/ui/add_ability/{}_2.png", row->IconName));
   SetBtnClickedCB("btn_open", [row] {
     UNIVERSE::EnterGameplayScene({.Name = row->Name,
                                   .LevelRequirement = row->LevelRequirement,

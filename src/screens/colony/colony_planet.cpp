@@ -52,7 +52,7 @@ constexpr std::string_view kEnemyRingFront = "publish/ui/colonize/jd_bg01_2.png"
 constexpr std::string_view kOwnRingBack = "publish/ui/colonize/jd_bg_1.png";
 constexpr std::string_view kOwnRingFront = "publish/ui/colonize/jd_bg_2.png";
 constexpr std::string_view kUserMark = "publish/ui/colonize/img_user.png";
-constexpr std::string_view kCloud = "ui/colonize/cloud.png";
+constexpr std::string_view kCloud = "publish/ui/colonize/cloud.png";
 constexpr int kBehind = -1;
 constexpr int kInFront = 1;
 

@@ -30,6 +30,6 @@ class clsResourceAddInfo : public UI_BASE::clsUIBase {
 void MoveShow(ResourceType type, int64_t amount, std::optional<int> critical = {});
 std::shared_ptr<clsResourceAddInfo> Create(ResourceType type, int64_t amount, std::optional<int> critical = {});
 
-constexpr std::string_view GetEnergyIconPath() { return "ui/main_ui/img_dl.png"; }
+constexpr std::string_view GetEnergyIconPath() { return "publish/ui/main_ui/img_dl.png"; }
 
 }  // namespace tormelix::RESOURCE_ADD_INFO

@@ -56,7 +56,7 @@ std::vector<DEBUGUI::MarkedNode> nodesSinceRecord() {
 
 // A frame animation on the test canvas, taken away again after six seconds.
 void test(const std::string&, const CMD::Arguments&) {
-  const auto sprite = ANIMATE_SPRITE::Create("res/armature/bitichong_skill_1_bullet/bitichong_skill_1_bullet.plist",
+  const auto sprite = ANIMATE_SPRITE::Create("publish/armature/bitichong_skill_1_bullet/bitichong_skill_1_bullet.plist",
                                              {"bitichong_skil1_bullet.png"});
   sprite->AddTo(SCENE::GetRunningScene()->Canvas(SCENE::CANVAS_TEST), 1000);
   sprite->Play(ANIMATE_SPRITE::DEFAULT_ANIMATION);

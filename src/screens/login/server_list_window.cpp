@@ -15,8 +15,9 @@ constexpr std::string_view kLastServer = "selgate_panel.last_server.last_server"
 constexpr std::string_view kAllServers = "selgate_panel.all_apache.list_server";
 
 // By a server's state: busy, new, busy, busy, and twice in maintenance.
-constexpr std::string_view StatusIconMap[] = {"ui/login/img_bm.png", "ui/login/img_xq.png", "ui/login/img_bm.png",
-                                              "ui/login/img_bm.png", "ui/login/img_wh.png", "ui/login/img_wh.png"};
+constexpr std::string_view StatusIconMap[] = {"publish/ui/login/img_bm.png", "publish/ui/login/img_xq.png",
+                                              "publish/ui/login/img_bm.png", "publish/ui/login/img_bm.png",
+                                              "publish/ui/login/img_wh.png", "publish/ui/login/img_wh.png"};
 
 }  // namespace
 

@@ -22,22 +22,16 @@ const GameplayOverviewRow& rowOf(int gameplayId) {
   return *GImport<UniverseTable>().getGameplayOverviewInfo(gameplayId);
 }
 
-// The table names the pictures from the package's root.
-std::string picture(std::string_view path) {
-  constexpr std::string_view kRoot = "res/publish/";
-  return std::string(path.starts_with(kRoot) ? path.substr(kRoot.size()) : path);
-}
-
 }  // namespace
 
 clsGameplayEntryWidget::clsGameplayEntryWidget(int gameplayId, clsGameplayOverviewWindow& parentWindow)
-    : clsUIBase({.jsonPath = "res/publish/ui_main_directory_entry.json"}),
+    : clsUIBase({.jsonPath = "publish/ui_main_directory_entry.json"}),
       GameplayId(gameplayId),
       parentWindow_(Ref(&parentWindow)) {}
 
 void clsGameplayEntryWidget::Init() {
   clsUIBase::Init();
-  SetImage("btn_touch.img_icon", picture(rowOf(GameplayId).IconPath));
+  SetImage("btn_touch.img_icon", rowOf(GameplayId).IconPath);
   showName();
   SetBtnClickedCB("btn_touch", [this] { onTouch(); });
   AddEventListener(USER::GetPlayer(), USER::EVENT_USER_UPDATE, [this](const USER::FieldUpdate& update) {
@@ -48,7 +42,7 @@ void clsGameplayEntryWidget::Init() {
 void clsGameplayEntryWidget::showName() {
   const GameplayOverviewRow& row = rowOf(GameplayId);
   const bool isOpen = USER::GetPlayer().GetLevel() >= row.LevelRequirement;
-  SetImage("btn_touch.img_text", picture(isOpen ? row.TextIcon : row.NotOpenTextPath));
+  SetImage("btn_touch.img_text", isOpen ? row.TextIcon : row.NotOpenTextPath);
 }
 
 void clsGameplayEntryWidget::onTouch() {
@@ -58,7 +52,7 @@ void clsGameplayEntryWidget::onTouch() {
 }
 
 clsGameplayListWidget::clsGameplayListWidget(std::vector<int> gameplayIdArray, clsGameplayOverviewWindow& parentWindow)
-    : clsUIBase({.jsonPath = "res/publish/ui_main_directory_list.json"}),
+    : clsUIBase({.jsonPath = "publish/ui_main_directory_list.json"}),
       GameplayIdArray(std::move(gameplayIdArray)),
       parentWindow_(parentWindow) {}
 

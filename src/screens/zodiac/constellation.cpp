@@ -297,7 +297,8 @@ void clsConstellation::skip() {
     return static_cast<void>(MSG_BOX::CreateTips(kSkipRefusedTip));
   }
   const ZodiacStarRow* star = table().Stars.Find(starUid_);
-  resultScene_.Show(star && !star->Background.empty() ? fmt::format("map/{}.png", star->Background.front()) : "");
+  resultScene_.Show(star && !star->Background.empty() ? fmt::format("publish/map/{}.png", star->Background.front())
+                                                      : "");
   NETWORK::Send(
       SetZodiacUserData{constellationId_, starProgress_, std::nullopt},
       [self = Ref(this)](const SetZodiacUserData::Reply& reply) {

@@ -16,7 +16,7 @@ using Kind::TYPE_MIX;     // Other labels in a row, centred on the origin.
 using Kind::TYPE_SPRITE;  // Any node.
 using Kind::TYPE_TTF;     // In the game's typeface.
 
-inline constexpr std::string_view DEFAULT_FONT = "res/publish/font/simhei.ttf";
+inline constexpr std::string_view DEFAULT_FONT = "publish/font/simhei.ttf";
 
 class clsFloatText;
 

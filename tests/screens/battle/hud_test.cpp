@@ -288,8 +288,8 @@ TEST_F(HudTest, EveryUnitShowsItsSideAndTheEliteItsOwnRingAtTheSizeOfItsRow) {
         << warrior->GetRole().typeId << " has no place for a mark";
     const std::string look = fmt::format("{}{}_{}", warrior->GetCamp() == CONST::CAMP_ATTACK ? "ally" : "hostile",
                                          warrior->GetRole().scale > 1 ? "_elite" : "", flies ? "mark" : "shadow");
-    EXPECT_TRUE(
-        showsInItsOwnColours(figure, flies ? "side" : "shadow", fmt::format("armature/unit_lights/{}.png", look)))
+    EXPECT_TRUE(showsInItsOwnColours(figure, flies ? "side" : "shadow",
+                                     fmt::format("publish/armature/unit_lights/{}.png", look)))
         << warrior->GetRole().typeId << " should show " << look;
     looks[look].push_back(warrior);
   }
@@ -314,7 +314,7 @@ class RingLog : public engine::Renderer {
   RingLog() {
     for (const char* ring : {"ring", "ally_ring", "hostile_ring"}) {
       const engine::Frame frame =
-          GetDirector().GetResources().GetFrame(fmt::format("armature/unit_lights/{}.png", ring));
+          GetDirector().GetResources().GetFrame(fmt::format("publish/armature/unit_lights/{}.png", ring));
       rings_[frame.texture->Load(*this)] = ring;
     }
   }
@@ -427,7 +427,7 @@ TEST_F(HudTest, WhereTwoBarsMeetThatOfTheNearerUnitIsWhole) {
 }
 
 TEST_F(HudTest, AStripShowsAMarkForEachBlockThatIsLeft) {
-  const auto sheet = GetDirector().GetResources().LoadSheet("share/battle_hp.plist");
+  const auto sheet = GetDirector().GetResources().LoadSheet("publish/share/battle_hp.plist");
   const std::tuple<double, double, int> cases[] = {
       {2.5, 100, 2}, {2.5, 50, 1}, {2, 100, 1}, {0.9, 100, 0}, {20, -5, 0}};
   for (const auto& [grid, percent, marks] : cases) {
@@ -439,7 +439,7 @@ TEST_F(HudTest, AStripShowsAMarkForEachBlockThatIsLeft) {
 }
 
 TEST_F(HudTest, AStripThatFillsAndDrainsAgainShowsTheMarksOfItsLastShare) {
-  const auto sheet = GetDirector().GetResources().LoadSheet("share/battle_hp.plist");
+  const auto sheet = GetDirector().GetResources().LoadSheet("publish/share/battle_hp.plist");
   const auto strip = New<BATTLE_HP_BAR::clsBarSprite>("hp_own.png", 5);
   for (const auto& [percent, marks] :
        std::initializer_list<std::pair<double, int>>{{90, 4}, {30, 1}, {30, 1}, {100, 4}, {0, 0}, {61, 3}, {120, 4}}) {

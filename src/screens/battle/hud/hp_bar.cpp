@@ -14,7 +14,7 @@
 namespace tormelix::BATTLE_HP_BAR {
 namespace {
 
-constexpr std::string_view kSheet = "share/battle_hp.plist";
+constexpr std::string_view kSheet = "publish/share/battle_hp.plist";
 
 constexpr double kHpPerMark = 2000;
 constexpr double kMostMarks = 20;

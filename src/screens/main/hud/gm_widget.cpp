@@ -40,10 +40,10 @@ void clsGMWidget::Init() {
   clsUIBase::Init();
   SetBtnClickedCB("panel.btn_close", [this] { Hide(); });
   if (!hidesReloginAndForum()) {
-    addButton("ui/main_ui/btn_webview_relogin.png", CExternal::restart);
-    addButton("ui/main_ui/btn_webview_bbs.png", REPORT::OpenBBS);
+    addButton("publish/ui/main_ui/btn_webview_relogin.png", CExternal::restart);
+    addButton("publish/ui/main_ui/btn_webview_bbs.png", REPORT::OpenBBS);
   }
-  addButton("ui/main_ui/btn_webview_gm.png", REPORT::OpenCustomerService);
+  addButton("publish/ui/main_ui/btn_webview_gm.png", REPORT::OpenCustomerService);
 
   const engine::Size size{buttonsWidth_ + Child(kRow).GetPosition().x + kRightPadding, GetSize().height};
   GetCProto().SetSize(size);
