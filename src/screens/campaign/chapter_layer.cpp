@@ -39,8 +39,6 @@ constexpr GuideStepName kNebulaHooks[] = {
     GUIDE_STEP::FifthBattle_4, GUIDE_STEP::ArrangeJujishou_3, GUIDE_STEP::SetStarSkill_3, GUIDE_STEP::StartHeroic_5,
     GUIDE_STEP::StartHeroic_2, GUIDE_STEP::ArrangeFuwen_3};
 
-std::string tabNameOf(ChartTag tag) { return tag == ChartTag::TAG_ACE ? "Ace" : "Normal"; }
-
 double offsetOf(int chapterId) { return (chapterId - 1) * itemWidth; }
 
 bool canShow(ChartTag tag, int chapterId) {
@@ -101,7 +99,7 @@ void clsChapterLayer::initTab() {
   updateTabButtons();
   tabController_ = TAB::CreateController();
   for (const TrackTab& track : kTabs) {
-    const auto tab = TAB::CreateTab(*tabController_, Child(track.button), nullptr, tabNameOf(track.tag));
+    const auto tab = TAB::CreateTab(*tabController_, Child(track.button), nullptr, std::string(NameOf(track.tag)));
     AddEventListener(*tab, TAB::EVENT_AFTER_ACTIVE, [this, tag = track.tag] { activateTab(tag); });
     AddEventListener(*tab, TAB::EVENT_BEFORE_INACTIVE, [this] { cleanChapterWidget(); });
   }
@@ -120,7 +118,7 @@ void clsChapterLayer::config() {
   EnableNodeEvent(true);
 }
 
-void clsChapterLayer::SelectTabByTagType(ChartTag tagType) { tabController_->SelectTabByName(tabNameOf(tagType)); }
+void clsChapterLayer::SelectTabByTagType(ChartTag tagType) { tabController_->SelectTabByName(NameOf(tagType)); }
 
 void clsChapterLayer::SwitchToChapterByProgress(ChartTag tagType, int progress) {
   SelectTabByTagType(tagType);
