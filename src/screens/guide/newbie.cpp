@@ -107,8 +107,8 @@ bool adjustForced(const std::string&, const GuideStep& row, GUIDE_STEPS::Target&
     engine::Node* button = planet ? target.screen->GetChildByPath(planet->UIName) : nullptr;
     if (button) target = {.screen = target.screen, .widget = button, .hole = button->GetWorldBounds()};
   }
-  if (row.JsonFilePath == "fight_ui_arrange" &&
-      row.ButtonPath.value_or("").find("set_bg.fighter_slider.slider_bg") != std::string::npos) {
+  if (row.JsonFilePath == GUIDE_TARGETS::Formation::kLayout &&
+      row.ButtonPath.value_or("").find(GUIDE_TARGETS::Formation::kUnitList) != std::string::npos) {
     const engine::Rect bounds = target.hole;
     target.hole = {bounds.x + 5, bounds.Top() - 95, kSliderHole, kSliderHole};
     target.widget = nullptr;
@@ -128,7 +128,7 @@ std::shared_ptr<clsStepRunner> makeRunner() {
       .turn =
           [](const std::string& step, const GuideStep& row) {
             if (step != GUIDE_STEP::UseEquip_7.name || row.Next != GUIDE_STEP::ThirdBattle_4.name ||
-                GUIDE_ANCHORS::Find("ui_paotu_panel")) {
+                GUIDE_ANCHORS::Find(GUIDE_TARGETS::Chapter::kLayout)) {
               return false;
             }
             // Without the chapter screen the third battle's event starts from its entry.

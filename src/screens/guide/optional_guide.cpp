@@ -105,10 +105,10 @@ void start(std::string_view lesson, std::function<void()> onOk) {
 bool isOpen(std::string_view layout) { return GUIDE_ANCHORS::Find(layout) != nullptr; }
 
 bool isNebulaOpen() { return std::ranges::any_of(kNebulae, isOpen); }
-bool isChapterOpen() { return isOpen("ui_paotu_panel"); }
+bool isChapterOpen() { return isOpen(GUIDE_TARGETS::Chapter::kLayout); }
 
 GUIDE_TARGETS::Formation* formation() {
-  return dynamic_cast<GUIDE_TARGETS::Formation*>(GUIDE_ANCHORS::Find("fight_ui_arrange").get());
+  return dynamic_cast<GUIDE_TARGETS::Formation*>(GUIDE_ANCHORS::Find(GUIDE_TARGETS::Formation::kLayout).get());
 }
 bool formationIsFull() {
   const GUIDE_TARGETS::Formation* panel = formation();
@@ -170,7 +170,8 @@ bool adjustOptional(const std::string&, const GuideStep& row, GUIDE_STEPS::Targe
   const std::string& layout = row.JsonFilePath.value_or("");
   const std::string& path = row.ButtonPath.value_or("");
   const engine::Rect b = target.hole;
-  if (layout == "ui_hero_role" && has(path, "btn_evolve")) {
+  if (layout == HERO_ROLE_WINDOW::kGuideAnchor &&
+      GUIDE_TARGETS::HeroWindow::NameOf(path) == GUIDE_TARGETS::HeroWindow::Named::kEvolveButton) {
     const auto* window = dynamic_cast<GUIDE_TARGETS::HeroWindow*>(target.screen.get());
     const std::optional<engine::Rect> hole = window ? window->FindEvolveButton() : std::nullopt;
     if (!hole) return false;
@@ -182,7 +183,7 @@ bool adjustOptional(const std::string&, const GuideStep& row, GUIDE_STEPS::Targe
     target.hole = rect;
     target.widget = nullptr;
   };
-  if (layout == "fight_ui_arrange" && has(path, "set_bg.fighter_slider.slider_bg")) {
+  if (layout == GUIDE_TARGETS::Formation::kLayout && has(path, GUIDE_TARGETS::Formation::kUnitList)) {
     const std::string& desc = row.Desc.value_or("");
     const bool isSupport = has(desc, "点击医疗机布阵") || has(desc, "点击符文圣女布阵");
     hole({b.x + 5, b.Top() - (isSupport ? 95 : 195), 90, 90});
@@ -260,7 +261,8 @@ std::shared_ptr<clsStepRunner> makeRunner() {
             if (step == GUIDE_STEP::HeroUPStar_7.name) {
               if (const auto window = ROLE_DETAIL_WINDOW::GetInstance()) removeBlock(Ref(&window->GetScreen()));
             }
-            if (step == GUIDE_STEP::ArrangeJujishou_7.name) removeBlock(GUIDE_ANCHORS::Find("fight_ui_arrange"));
+            if (step == GUIDE_STEP::ArrangeJujishou_7.name)
+              removeBlock(GUIDE_ANCHORS::Find(GUIDE_TARGETS::Formation::kLayout));
             if (step == kRoomMade.name) waitForRoom();
           },
       .nextOf = nextOfOptional,
@@ -309,7 +311,9 @@ void onBattleExit(const FIGHT_TIMEOUT_WINDOW::BattleExit& exit) {
 void reportBattleLessonDone() {
   const std::string& step = runner().GetCurrentStep();
   const GuideStep* row = GUIDE_STEPS::FindStep(step);
-  if (!row || row->Next || row->JsonFilePath != "fight_ui_arrange" || row->ButtonPath != "set_bg.btn_enter") return;
+  if (!row || row->Next || row->JsonFilePath != GUIDE_TARGETS::Formation::kLayout ||
+      row->ButtonPath != GUIDE_TARGETS::Formation::kBattleButton)
+    return;
   if (std::exchange(state().reportedBattleStep, step) != step) finished(GuideMainName(step));
 }
 

@@ -47,7 +47,8 @@ std::optional<engine::Rect> drawnPlanet(int planetId, engine::Size size) {
 }
 
 // The screens that lie over the whole star map while they are open.
-constexpr std::string_view kOverStarMap[] = {"ui_paotu_panel", "ui_paotu_constellation", "ui_lottery_panel"};
+constexpr std::string_view kOverStarMap[] = {GUIDE_TARGETS::Chapter::kLayout, "ui_paotu_constellation",
+                                             "ui_lottery_panel"};
 
 engine::NodePtr swallowLayer(std::function<bool(engine::Vec2)> passes, std::shared_ptr<engine::TouchListener>& keeper) {
   auto layer = MASK_WIDGET::ScreenLayer();
