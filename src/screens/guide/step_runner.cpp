@@ -172,8 +172,8 @@ void clsStepRunner::Display(std::optional<std::string> step) {
 void clsStepRunner::show(const std::string& step, const GuideStep& row) {
   switch (row.OperationType) {
     case OPERATION_TYPE_NPC_CONVERSATION:
-      if (row.NpcLR == NPC_POSITION_LEFT || row.NpcLR == NPC_POSITION_RIGHT) {
-        NEWBIE_TALK_WINDOW::Open(row.Desc.value_or(""), *row.NpcLR, row.NpcID.value_or(1), step);
+      if (const std::optional<TalkSide> side = NEWBIE_TALK_WINDOW::SideOfNpcLR(row.NpcLR)) {
+        NEWBIE_TALK_WINDOW::Open(row.Desc.value_or(""), *side, row.NpcID.value_or(1), step);
       }
       break;
     case OPERATION_TYPE_BUTTON_LIGHT:

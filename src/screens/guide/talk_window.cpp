@@ -147,10 +147,6 @@ std::shared_ptr<clsNewbieTalkWindow> Open(std::string dialogueContent, std::opti
   return window;
 }
 
-std::shared_ptr<clsNewbieTalkWindow> Open(std::string dialogueContent, int npcLR, int guiderId, std::string eventName) {
-  return Open(std::move(dialogueContent), SideOfNpcLR(npcLR), guiderId, std::move(eventName));
-}
-
 const std::string& GetClosingStep() { return state().closingStep; }
 
 std::shared_ptr<clsNewbieTalkWindow> GetInstance() {

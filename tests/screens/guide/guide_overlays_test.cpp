@@ -418,7 +418,8 @@ TEST_F(GuideTest, ADialogueStandsOnTheSideThatItsStepNumbers) {
   LogIn();
   const std::pair<int, std::optional<std::string_view>> cases[] = {{1, "left"}, {2, "right"}, {0, std::nullopt}};
   for (const auto& [npcLR, side] : cases) {
-    const auto window = NEWBIE_TALK_WINDOW::Open("指挥官，舰队还没有自己的名字呢。", npcLR, 2, "");
+    const auto window =
+        NEWBIE_TALK_WINDOW::Open("指挥官，舰队还没有自己的名字呢。", NEWBIE_TALK_WINDOW::SideOfNpcLR(npcLR), 2, "");
     Settle();
     for (const std::string_view each : {"left", "right"}) {
       for (const std::string_view part : {"model", "text"}) {
