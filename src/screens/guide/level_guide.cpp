@@ -209,14 +209,14 @@ void BackToMainLayerHandleFunc() {
   if (const std::optional<std::string> due = PickDue(player().GetLevel())) HOOK::DoHook(*due);
 }
 
-void UserStartTianTi() { startGuide("StartTianTi"); }
-void UserOpenShop() { startGuide("OpenShop"); }
-void UserStartShiLian() { startGuide("StartShiLian"); }
-void UserOpenPaiMai() { startGuide("OpenPaiMai"); }
-void UserStartEnchantment() { startGuide("StartEnchantment"); }
-void UserStartZodiac() { startGuide("StartZodiac"); }
-void UserStartBeiDou() { startGuide("StartBeiDou"); }
-void UserStartColony() { startGuide("StartColony"); }
+void UserStartTianTi() { startGuide(std::string(HookType::StartTianTi.name)); }
+void UserOpenShop() { startGuide(std::string(HookType::OpenShop.name)); }
+void UserStartShiLian() { startGuide(std::string(HookType::StartShiLian.name)); }
+void UserOpenPaiMai() { startGuide(std::string(HookType::OpenPaiMai.name)); }
+void UserStartEnchantment() { startGuide(std::string(HookType::StartEnchantment.name)); }
+void UserStartZodiac() { startGuide(std::string(HookType::StartZodiac.name)); }
+void UserStartBeiDou() { startGuide(std::string(HookType::StartBeiDou.name)); }
+void UserStartColony() { startGuide(std::string(HookType::StartColony.name)); }
 
 const GUIDE_STEPS::StarterMap& LevelGuideHookMap() {
   static const GUIDE_STEPS::StarterMap kStarters = {

@@ -1,5 +1,6 @@
 #include "screens/guide/newbie.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include "core/const.h"
@@ -63,6 +64,11 @@ constexpr std::array<SkillMoment, 4> kSkillMoments = {{{FIRST_BATTLE_HERO_SKILL_
                                                        {FIRST_BATTLE_STAR_SKILL_ID_1, GUIDE_STEP::FirstBattle_7},
                                                        {FIRST_BATTLE_STAR_SKILL_ID_2, GUIDE_STEP::FirstBattle_9},
                                                        {FIRST_BATTLE_HERO_SKILL_ID_1, GUIDE_STEP::FirstBattle_12}}};
+
+// The first battle's stretches of fighting between its moments: the battle runs, and the guide blocks its screen.
+constexpr GuideStepName kBattleStarts[] = {GUIDE_STEP::FirstBattle_BattleStart1, GUIDE_STEP::FirstBattle_BattleStart2,
+                                           GUIDE_STEP::FirstBattle_BattleStart3, GUIDE_STEP::FirstBattle_BattleStart4,
+                                           GUIDE_STEP::FirstBattle_BattleStart5, GUIDE_STEP::FirstBattle_BattleStart6};
 
 struct State {
   std::shared_ptr<clsStepRunner> runner;
@@ -236,7 +242,8 @@ void onEnterLaterBattle(clsObject& object) {
   state().battle = Weak(battle);
   battle->SetExitEnabled(false);
   battle->GetUILayer().SetAutoFightEnabled(false);
-  if (battle->GetTypeId() && battle->GetTypeId()->Text() == std::to_string(kSecondBattleType)) report("StartFB");
+  if (battle->GetTypeId() && battle->GetTypeId()->Text() == std::to_string(kSecondBattleType))
+    report(std::string(HookType::StartFB.name));
 }
 
 void onLaterSkillMax(clsObject& object) {
@@ -314,7 +321,7 @@ void battleProgressDisplay(std::optional<std::string> stepName) {
   const auto battle = attached();
   if (!row || !battle) return;
   battle->SetExitEnabled(false);
-  if (step.find("BattleStart") != std::string::npos) {
+  if (std::ranges::any_of(kBattleStarts, [&](GuideStepName start) { return step == start.name; })) {
     battle->Resume();
     addBlockingLayer(*battle);
     catchUpMoment(*battle);
@@ -373,13 +380,13 @@ void UserFirstBattle(std::optional<BattleConfigId> battleConfig) {
   NATIVE::PlayVideo(std::string(kBeforeFight), [config](const auto&) { makeBattle(config); });
 }
 
-void UserRename() { eventProgressDisplay("Rename"); }
-void UserLotteryGold() { eventProgressDisplay("LotteryGold"); }
-void UserLotteryMoney() { eventProgressDisplay("LotteryMoney"); }
-void UserStartFB() { eventProgressDisplay("StartFB"); }
-void UserSecondBattle() { eventProgressDisplay("SecondBattle"); }
-void UserUseEquip() { eventProgressDisplay("UseEquip"); }
-void UserThirdBattle() { eventProgressDisplay("ThirdBattle"); }
+void UserRename() { eventProgressDisplay(std::string(GUIDE_STEP::Rename.name)); }
+void UserLotteryGold() { eventProgressDisplay(std::string(GUIDE_STEP::LotteryGold.name)); }
+void UserLotteryMoney() { eventProgressDisplay(std::string(GUIDE_STEP::LotteryMoney.name)); }
+void UserStartFB() { eventProgressDisplay(std::string(GUIDE_STEP::StartFB.name)); }
+void UserSecondBattle() { eventProgressDisplay(std::string(GUIDE_STEP::SecondBattle.name)); }
+void UserUseEquip() { eventProgressDisplay(std::string(GUIDE_STEP::UseEquip.name)); }
+void UserThirdBattle() { eventProgressDisplay(std::string(GUIDE_STEP::ThirdBattle.name)); }
 
 const GUIDE_STEPS::StarterMap& NewbieGuideHookMap() {
   static const GUIDE_STEPS::StarterMap kStarters = {{HookType::FirstBattle, [] { UserFirstBattle(); }},
@@ -419,7 +426,8 @@ void initHook() {
   HOOK::AddHook(HookType::NewbieNotFirstBattleClick, "uniqNewbieNotFirstBattleClickKey", onLaterClick);
   EVENT::RemoveEventListener(state().enterBattle);
   state().enterBattle = runner().AddEventListener(USER::GetPlayer(), TEAM_PANEL::EVENT_ENTER_BATTLE_BEGIN, [] {
-    if (!player().IsFinishedNewbie() && CHART_TASK::GetNormalProgress() == 10101) report("StartFB");
+    if (!player().IsFinishedNewbie() && CHART_TASK::GetNormalProgress() == 10101)
+      report(std::string(HookType::StartFB.name));
   });
 }
 

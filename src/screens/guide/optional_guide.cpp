@@ -150,14 +150,25 @@ void waitForRoom() {
   MASK_WIDGET::GuideCanvas().AddChild(layer, kRoomWatchZ);
 }
 
+// The pass over the equipment slots from the second on, each slot's steps by its number: the one that leads into it
+// and its last. The second is led into by the forced guide's own steps.
+struct SlotSteps {
+  int slot;
+  std::optional<GuideStepName> entry;
+  GuideStepName last;
+};
+constexpr SlotSteps kSlotSteps[] = {
+    {2, std::nullopt, GUIDE_STEP::UseEquip2_1},          {3, GUIDE_STEP::UseEquip3, GUIDE_STEP::UseEquip3_1},
+    {4, GUIDE_STEP::UseEquip4, GUIDE_STEP::UseEquip4_1}, {5, GUIDE_STEP::UseEquip5, GUIDE_STEP::UseEquip5_1},
+    {6, GUIDE_STEP::UseEquip6, GUIDE_STEP::UseEquip6_1}, {kLastSlot, GUIDE_STEP::UseEquip7, GUIDE_STEP::UseEquip7_1}};
+
 // The equipment slots walk on to the next empty one, and then to the evolve button.
 std::optional<std::string> slotAfter(std::string_view step) {
-  if (!step.starts_with("UseEquip") || !step.ends_with("_1") || step.size() != std::string_view("UseEquip2_1").size()) {
-    return std::nullopt;
-  }
-  const int slot = step[8] - '0';
-  if (const std::optional<int> next = slot < kLastSlot ? GetNextRoleDetailIndex(slot) : std::nullopt) {
-    return fmt::format("UseEquip{}", *next);
+  const auto at = std::ranges::find(kSlotSteps, step, [](const SlotSteps& steps) { return steps.last.name; });
+  if (at == std::end(kSlotSteps)) return std::nullopt;
+  if (const std::optional<int> next = at->slot < kLastSlot ? GetNextRoleDetailIndex(at->slot) : std::nullopt) {
+    const auto to = std::ranges::find(kSlotSteps, *next, &SlotSteps::slot);
+    if (to != std::end(kSlotSteps) && to->entry) return std::string(to->entry->name);
   }
   return std::string(GUIDE_STEP::HeroEvolve_5.name);
 }
@@ -353,22 +364,22 @@ std::optional<int> GetNextRoleDetailIndex(int slot) {
   return std::nullopt;
 }
 
-void UserHeroUpGrade() { OptionalGuiderCommonFunc("HeroUpGrade"); }
-void UserHeroSkillUp() { OptionalGuiderCommonFunc("HeroSkillUp"); }
-void UserFourthBattle() { OptionalGuiderCommonFunc("FourthBattle"); }
-void UserNewJujishou() { OptionalGuiderCommonFunc("NewJujishou"); }
-void UserArrangeJujishou() { OptionalGuiderCommonFunc("ArrangeJujishou"); }
-void UserFifthBattle() { OptionalGuiderCommonFunc("FifthBattle"); }
-void UserNewStarSkill() { OptionalGuiderCommonFunc("NewStarSkill"); }
-void UserSetStarSkill() { OptionalGuiderCommonFunc("SetStarSkill"); }
-void UserHeroUPStar() { OptionalGuiderCommonFunc("HeroUPStar"); }
-void UserGetSkillPoint() { OptionalGuiderCommonFunc("GetSkillPoint"); }
-void UserStarskillUpGrade() { OptionalGuiderCommonFunc("StarskillUpGrade"); }
-void UserGetReward() { OptionalGuiderCommonFunc("GetReward"); }
-void UserHeroEvolve() { OptionalGuiderCommonFunc("HeroEvolve"); }
-void UserArrangeNewYiLiaoJi() { OptionalGuiderCommonFunc("ArrangeNewYiLiaoJi"); }
-void UserStartHeroic() { OptionalGuiderCommonFunc("StartHeroic"); }
-void UserArrangeFuwen() { OptionalGuiderCommonFunc("ArrangeFuwen"); }
+void UserHeroUpGrade() { OptionalGuiderCommonFunc(std::string(HookType::HeroUpGrade.name)); }
+void UserHeroSkillUp() { OptionalGuiderCommonFunc(std::string(HookType::HeroSkillUp.name)); }
+void UserFourthBattle() { OptionalGuiderCommonFunc(std::string(HookType::FourthBattle.name)); }
+void UserNewJujishou() { OptionalGuiderCommonFunc(std::string(HookType::NewJujishou.name)); }
+void UserArrangeJujishou() { OptionalGuiderCommonFunc(std::string(HookType::ArrangeJujishou.name)); }
+void UserFifthBattle() { OptionalGuiderCommonFunc(std::string(HookType::FifthBattle.name)); }
+void UserNewStarSkill() { OptionalGuiderCommonFunc(std::string(HookType::NewStarSkill.name)); }
+void UserSetStarSkill() { OptionalGuiderCommonFunc(std::string(HookType::SetStarSkill.name)); }
+void UserHeroUPStar() { OptionalGuiderCommonFunc(std::string(HookType::HeroUPStar.name)); }
+void UserGetSkillPoint() { OptionalGuiderCommonFunc(std::string(HookType::GetSkillPoint.name)); }
+void UserStarskillUpGrade() { OptionalGuiderCommonFunc(std::string(HookType::StarskillUpGrade.name)); }
+void UserGetReward() { OptionalGuiderCommonFunc(std::string(HookType::GetReward.name)); }
+void UserHeroEvolve() { OptionalGuiderCommonFunc(std::string(HookType::HeroEvolve.name)); }
+void UserArrangeNewYiLiaoJi() { OptionalGuiderCommonFunc(std::string(HookType::ArrangeNewYiLiaoJi.name)); }
+void UserStartHeroic() { OptionalGuiderCommonFunc(std::string(HookType::StartHeroic.name)); }
+void UserArrangeFuwen() { OptionalGuiderCommonFunc(std::string(HookType::ArrangeFuwen.name)); }
 
 const GUIDE_STEPS::StarterMap& NewbieGuideHookMap() {
   static const GUIDE_STEPS::StarterMap kStarters = {{HookType::HeroUpGrade, UserHeroUpGrade},

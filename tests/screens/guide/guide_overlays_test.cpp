@@ -12,6 +12,7 @@
 #include "engine/skeleton.h"
 #include "engine/widgets/button.h"
 #include "net/network.h"
+#include "player/role.h"
 #include "screens/battle/info/pve_enemy_info_window.h"
 #include "screens/common/change_head_window.h"
 #include "screens/common/common_rule_window.h"
@@ -285,6 +286,24 @@ TEST_F(GuideTest, AnArrowsTipRestsOnNoOtherControl) {
   OPTIONAL_GUIDE::eventProgressDisplay("UseEquip_4");
   Frames(30);
   EXPECT_EQ(controlAtTip(), "") << "UseEquip_4";
+}
+
+// The evolve lesson's pass over the equipment slots goes on from a slot to the next one that is empty, and after the
+// last to the evolve button.
+TEST_F(GuideTest, TheSlotPassGoesOnToTheNextEmptySlotAndThenToEvolve) {
+  LogIn();
+  const std::shared_ptr<ROLE::clsRole> hero = USER::GetPlayer().FindRole(1101);
+  FEATURES::Open(ROLE_DETAIL_WINDOW::kRoleDetail, hero, FEATURES::BackCb{});
+  Wait("ui_hero_role:hero_panel.btn_close");
+  const std::pair<std::vector<int>, std::string_view> cases[] = {
+      {{}, "UseEquip3"}, {{3, 4}, "UseEquip5"}, {{3, 5}, "UseEquip4"}, {{3, 4, 5, 6, 7}, "HeroEvolve_5"}};
+  for (const auto& [worn, next] : cases) {
+    for (int slot = 1; slot <= 7; ++slot) hero->TakeOff(slot);
+    for (const int slot : worn) hero->Wear({.RoleId = 1101, .TypeId = 421003, .EquipPos = slot});
+    OPTIONAL_GUIDE::eventProgressSwitch("UseEquip2_1");
+    EXPECT_EQ(OPTIONAL_GUIDE::GetCurrentStep(), next) << worn.size() << " worn";
+    MASK_WIDGET::RemovePieces();
+  }
 }
 
 // The exp items' lesson leaves the four items in sight, and its arrow points at the first from beside the window, not
