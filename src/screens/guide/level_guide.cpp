@@ -227,18 +227,12 @@ const GUIDE_STEPS::StarterMap& LevelGuideHookMap() {
   return kStarters;
 }
 
-const GUIDE_STEPS::HookNameMap& EventNameToHookNameMap() {
-  static const GUIDE_STEPS::HookNameMap kHooks = GUIDE_STEPS::HookNamesOf(LevelGuideHookMap());
-  return kHooks;
-}
+const GUIDE_STEPS::HookNameMap& EventNameToHookNameMap() { return GUIDE_STEPS::HookNamesOnce<LevelGuideHookMap>(); }
 
 void LevelGuiderLoginInInit() {
-  for (const auto& [row, event] : GImport<NewbieGuideTable>().EventTotal) {
-    if (event.LevelRequirement <= 0 || player().GetLevelGuideIsFinished(event.LevelRequirement).value_or(false))
-      continue;
-    GUIDE_STEPS::AddStarterHook(event.EventName, LevelGuideHookMap(), EventNameToHookNameMap(),
-                                fmt::format("uniq{}Key", event.EventName));
-  }
+  GUIDE_STEPS::AddStarterHooks(LevelGuideHookMap(), EventNameToHookNameMap(), "Key", [](const auto& event) {
+    return event.LevelRequirement > 0 && !player().GetLevelGuideIsFinished(event.LevelRequirement).value_or(false);
+  });
   HOOK::AddHook(HookType::LevelGuideEventNext, "uniqLevelGuideEventNextKey", [] {
     if (NEWBIE_TALK_WINDOW::GetClosingStep() == runner().GetCurrentStep()) LevelGuiderSwitchFunc();
   });

@@ -400,18 +400,12 @@ const GUIDE_STEPS::StarterMap& NewbieGuideHookMap() {
   return kStarters;
 }
 
-const GUIDE_STEPS::HookNameMap& EventNameToHookNameMap() {
-  static const GUIDE_STEPS::HookNameMap kHooks = GUIDE_STEPS::HookNamesOf(NewbieGuideHookMap());
-  return kHooks;
-}
+const GUIDE_STEPS::HookNameMap& EventNameToHookNameMap() { return GUIDE_STEPS::HookNamesOnce<NewbieGuideHookMap>(); }
 
 void initHook() {
   const USER::clsUser& user = player();
-  for (const auto& [key, event] : GImport<NewbieGuideTable>().EventTotal) {
-    if (event.LevelRequirement != kForcedGuideLevel) continue;
-    GUIDE_STEPS::AddStarterHook(event.EventName, NewbieGuideHookMap(), EventNameToHookNameMap(),
-                                fmt::format("uniq{}Key", event.EventName));
-  }
+  GUIDE_STEPS::AddStarterHooks(NewbieGuideHookMap(), EventNameToHookNameMap(), "Key",
+                               [](const auto& event) { return event.LevelRequirement == kForcedGuideLevel; });
   if (user.IsFinishedNewbie()) return;
   HOOK::AddHook(HookType::NewbieEventNext, "uniqEventNextKey", onDialogueClosed);
   if (user.IsInBattleEvent()) {

@@ -401,10 +401,7 @@ const GUIDE_STEPS::StarterMap& NewbieGuideHookMap() {
   return kStarters;
 }
 
-const GUIDE_STEPS::HookNameMap& EventNameToHookNameMap() {
-  static const GUIDE_STEPS::HookNameMap kHooks = GUIDE_STEPS::HookNamesOf(NewbieGuideHookMap());
-  return kHooks;
-}
+const GUIDE_STEPS::HookNameMap& EventNameToHookNameMap() { return GUIDE_STEPS::HookNamesOnce<NewbieGuideHookMap>(); }
 
 void AddInitHook(int planetId) {
   for (const LoginRow& row : kLoginRows) {
@@ -449,11 +446,8 @@ void FightWinInOptionalGuideHandleLogicFunc(int currentProgress, std::optional<i
 }
 
 void OptionalGuiderLoginInInit() {
-  for (const auto& [row, event] : GImport<NewbieGuideTable>().EventTotal) {
-    if (event.LevelRequirement != kOptionalGuideLevel) continue;
-    GUIDE_STEPS::AddStarterHook(event.EventName, NewbieGuideHookMap(), EventNameToHookNameMap(),
-                                fmt::format("uniq{}SpecificKey", event.EventName));
-  }
+  GUIDE_STEPS::AddStarterHooks(NewbieGuideHookMap(), EventNameToHookNameMap(), "SpecificKey",
+                               [](const auto& event) { return event.LevelRequirement == kOptionalGuideLevel; });
   HOOK::AddHook(HookType::OptionalGuideEventNext, "uniqOptionalGuideEventNextKey", [] {
     // Only the close of this guide's own dialogue moves it.
     if (NEWBIE_TALK_WINDOW::GetClosingStep() == runner().GetCurrentStep()) OptionalGuiderSwitchFunc();

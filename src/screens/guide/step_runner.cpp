@@ -116,11 +116,15 @@ HookNameMap HookNamesOf(const StarterMap& starters) {
   return hooks;
 }
 
-void AddStarterHook(std::string_view event, const StarterMap& starters, const HookNameMap& hooks,
-                    const std::string& key) {
-  const auto starter = starters.find(event);
-  const auto hook = hooks.find(event);
-  if (starter != starters.end() && hook != hooks.end()) HOOK::AddHook(hook->second, key, starter->second);
+void AddStarterHooks(const StarterMap& starters, const HookNameMap& hooks, std::string_view keySuffix,
+                     const std::function<bool(const GuideEventRow&)>& picks) {
+  for (const auto& [row, event] : GImport<NewbieGuideTable>().EventTotal) {
+    if (!picks(event)) continue;
+    const auto starter = starters.find(event.EventName);
+    const auto hook = hooks.find(event.EventName);
+    if (starter == starters.end() || hook == hooks.end()) continue;
+    HOOK::AddHook(hook->second, fmt::format("uniq{}{}", event.EventName, keySuffix), starter->second);
+  }
 }
 
 std::shared_ptr<UI_BASE::clsUIBase> FindScreen(std::string_view layout) {

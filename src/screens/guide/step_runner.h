@@ -120,9 +120,16 @@ const GuideStep* FindStep(std::string_view step);
 using StarterMap = std::map<std::string_view, void (*)()>;
 using HookNameMap = std::map<std::string_view, HOOK::Hook<>>;
 HookNameMap HookNamesOf(const StarterMap& starters);
-// A lasting hook on the event's hook type, under that key, that runs its starter; nothing for an event without one.
-void AddStarterHook(std::string_view event, const StarterMap& starters, const HookNameMap& hooks,
-                    const std::string& key);
+// The hook types of an engine's starters, made once, at the first call.
+template <const StarterMap& (*Starters)()>
+const HookNameMap& HookNamesOnce() {
+  static const HookNameMap kHooks = HookNamesOf(Starters());
+  return kHooks;
+}
+// For each event of the guide's table that `picks`: a lasting hook on the event's hook type, under the key "uniq", the
+// event's name and `keySuffix`, that runs its starter; nothing for an event without one.
+void AddStarterHooks(const StarterMap& starters, const HookNameMap& hooks, std::string_view keySuffix,
+                     const std::function<bool(const GuideEventRow&)>& picks);
 
 // The screen that a layout names: the active window when it is that, or else the live screen registered under the
 // name, or else the active window.
