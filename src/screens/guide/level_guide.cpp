@@ -119,21 +119,9 @@ bool adjustLevel(const std::string&, const GuideStep& row, GUIDE_STEPS::Target& 
   if (layout == "ui_sell_shop") return cheapestGasGoods(target);
   if (layout == GUIDE_TARGETS::TrialMap::kLayout && !openGate(target)) return false;
   if (!target.widget) return false;
-  const engine::Rect b = target.hole;
-  const auto hole = [&](engine::Rect rect) {
-    target.hole = rect;
-    target.widget = nullptr;
-  };
-  const std::string& path = row.ButtonPath.value_or("");
-  if (layout == GUIDE_TARGETS::Formation::kLayout &&
-      path.find(GUIDE_TARGETS::Formation::kUnitList) != std::string::npos) {
-    const bool isMedic = row.Desc.value_or("").find("点击医疗机布阵") != std::string::npos;
-    hole({b.x + 5, b.Top() - (isMedic ? 95 : 195), 90, 90});
-  } else if (layout == "ui_task_achievement") {
-    hole({b.x + 6, b.Top() - 154, 843, 147});
-  } else if (layout == "star_skill" && path.find("set_bg.select_skills.skill_ScrollView") != std::string::npos) {
-    hole({b.x + 15, b.Top() - 196, 109, 182});
-  }
+  // The medic is the support unit that a level guide places.
+  constexpr std::string_view kSupportTexts[] = {"点击医疗机布阵"};
+  GUIDE_STEPS::HoleOnList(row, target, kSupportTexts);
   return true;
 }
 

@@ -194,15 +194,10 @@ bool adjustOptional(const std::string&, const GuideStep& row, GUIDE_STEPS::Targe
     target.hole = rect;
     target.widget = nullptr;
   };
-  if (layout == GUIDE_TARGETS::Formation::kLayout && has(path, GUIDE_TARGETS::Formation::kUnitList)) {
-    const std::string& desc = row.Desc.value_or("");
-    const bool isSupport = has(desc, "点击医疗机布阵") || has(desc, "点击符文圣女布阵");
-    hole({b.x + 5, b.Top() - (isSupport ? 95 : 195), 90, 90});
-  } else if (layout == "ui_task_achievement") {
-    hole({b.x + 6, b.Top() - 154, 843, 147});
-  } else if (layout == "star_skill" && has(path, "set_bg.select_skills.skill_ScrollView")) {
-    hole({b.x + 15, b.Top() - 196, 109, 182});
-  } else if (layout == "ui_hero_addexp" && has(path, "panel.item_1")) {
+  // The medic's and the rune maiden's lessons place support units.
+  constexpr std::string_view kSupportTexts[] = {"点击医疗机布阵", "点击符文圣女布阵"};
+  if (GUIDE_STEPS::HoleOnList(row, target, kSupportTexts)) return true;
+  if (layout == "ui_hero_addexp" && has(path, "panel.item_1")) {
     // The 90 square of the item itself, which this window's card holds above its amount.
     const engine::Node* cell = nullptr;
     const std::function<void(const engine::Node&)> seek = [&](const engine::Node& node) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "content/tables/newbie_guide_table.h"
@@ -137,6 +138,10 @@ std::shared_ptr<UI_BASE::clsUIBase> FindScreen(std::string_view layout);
 
 // Of a step whose event is the universe's, the hole over its nebula (which wins) or planet.
 std::optional<engine::Rect> UniverseHole(const GuideStep& row);
+// The hole of a step whose path names a whole list, over the entry that it means, the control given up: on the
+// formation's list of units the first unit, a row lower unless the step's text holds one of `supportTexts`; on the
+// achievements the first row; on the star-skill picker the first skill. False, and nothing changed, for any other.
+bool HoleOnList(const GuideStep& row, Target& target, std::span<const std::string_view> supportTexts);
 // Whether the target's screen is off stage or lies under a window, so that a touch could not reach it.
 bool IsCovered(const Target& target);
 

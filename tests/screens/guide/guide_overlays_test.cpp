@@ -419,6 +419,37 @@ TEST_F(GuideTest, OnlyALayerThatKeepsTheTouchCoversAControl) {
   EXPECT_TRUE(GUIDE_STEPS::IsCovered(target));
 }
 
+// A step that names a whole list lights the entry that it means; a support unit's step, told by its text, lights the
+// unit a row higher. Any other step keeps its hole and its control.
+TEST_F(GuideTest, AStepOnAWholeListLightsTheEntryThatItMeans) {
+  constexpr std::string_view kMedic[] = {"点击医疗机布阵"};
+  struct Case {
+    std::string layout, path, desc;
+    std::optional<engine::Rect> hole;
+  };
+  const Case cases[] = {
+      {"fight_ui_arrange", "set_bg.fighter_slider.slider_bg", "点击狙击手上阵", engine::Rect{105, 505, 90, 90}},
+      {"fight_ui_arrange", "set_bg.fighter_slider.slider_bg.btn_2102", "点击医疗机布阵",
+       engine::Rect{105, 605, 90, 90}},
+      {"fight_ui_arrange", "set_bg.fighter_slider.slider_bg", "点击符文圣女布阵", engine::Rect{105, 505, 90, 90}},
+      {"ui_task_achievement", "panel.info_panel.scrollview", "", engine::Rect{106, 546, 843, 147}},
+      {"star_skill", "set_bg.select_skills.skill_ScrollView", "", engine::Rect{115, 504, 109, 182}},
+      {"star_skill", "set_bg.select_skills.selected_bg.btn_ok", "", std::nullopt},
+      {"fight_ui_arrange", "set_bg.btn_enter", "点击医疗机布阵", std::nullopt},
+  };
+  const auto control = GetDirector().Make<engine::Node>();
+  for (const Case& c : cases) {
+    const GuideStep row{.Desc = c.desc, .JsonFilePath = c.layout, .ButtonPath = c.path};
+    GUIDE_STEPS::Target target{.widget = control.get(), .hole = {100, 500, 300, 200}};
+    EXPECT_EQ(GUIDE_STEPS::HoleOnList(row, target, kMedic), c.hole.has_value()) << c.layout << ":" << c.path;
+    const engine::Rect hole = c.hole.value_or(engine::Rect{100, 500, 300, 200});
+    EXPECT_EQ(std::tie(target.hole.x, target.hole.y, target.hole.width, target.hole.height),
+              std::tie(hole.x, hole.y, hole.width, hole.height))
+        << c.layout << ":" << c.path << " " << c.desc;
+    EXPECT_EQ(target.widget, c.hole ? nullptr : control.get()) << c.layout << ":" << c.path;
+  }
+}
+
 // Any dialogue's close fires every engine's hook; each moves only when the dialogue was its own step.
 TEST_F(GuideTest, ADialogueMovesOnlyTheEngineThatShowedIt) {
   LogIn();
