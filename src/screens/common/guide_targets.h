@@ -211,6 +211,14 @@ struct Chapter {
   static constexpr std::string_view kTitle = "title_panel.title";
 };
 
+// The campaign's nebula screens, under their layouts, the first nebula's first; a planet's fight button on them is
+// kPlanetButton followed by its number.
+struct Nebula {
+  static constexpr std::string_view kLayouts[] = {"ui_paotu_tianyingzuo", "ui_paotu_tianlangzuo", "ui_paotu_xiaomazuo",
+                                                  "ui_paotu_nanmianzuo"};
+  static constexpr std::string_view kPlanetButton = "galaxy_panel.btn_fight_";
+};
+
 // The hero window, beside what ROLE_DETAIL_WINDOW::Window gives: each is none while its tab is not showing.
 struct HeroWindow {
   // A guide step's button path names an equipment slot when it holds this, followed by the slot's number; the evolve

@@ -40,7 +40,6 @@ using GUIDE_STEPS::clsStepRunner;
 constexpr int kBlockingLayerZ = 1010;
 constexpr double kSliderHole = 90;
 constexpr int kSecondBattleType = 101010;
-constexpr std::string_view kPlanetButton = "galaxy_panel.btn_fight_";
 constexpr std::string_view kBeforeFight = "res/video/before_fight.mp4";
 constexpr std::string_view kAfterFight = "res/video/after_fight.mp4";
 
@@ -108,7 +107,8 @@ engine::Node* skillButton(BATTLE::clsBattle& battle, GUIDE_TARGETS::SkillButton 
 bool adjustForced(const std::string&, const GuideStep& row, GUIDE_STEPS::Target& target) {
   // A nebula or a planet of the star map has its hole and no control.
   if (!target.widget) return row.PlanetID || row.GalaxyID;
-  if (row.JsonFilePath == "ui_paotu_tianyingzuo" && row.ButtonPath.value_or("").starts_with(kPlanetButton)) {
+  if (row.JsonFilePath == GUIDE_TARGETS::Nebula::kLayouts[0] &&
+      row.ButtonPath.value_or("").starts_with(GUIDE_TARGETS::Nebula::kPlanetButton)) {
     const PlanetRow* planet = GImport<ChartTable>().Planet.Find(CHART_TASK::GetNormalProgress());
     engine::Node* button = planet ? target.screen->GetChildByPath(planet->UIName) : nullptr;
     if (button) target = {.screen = target.screen, .widget = button, .hole = button->GetWorldBounds()};

@@ -66,10 +66,6 @@ constexpr std::string_view kLoginLessons[] = {HookType::HeroUpGrade, HookType::G
 // there while the evolve is not yet recorded.
 constexpr std::string_view kAfterEvolve = "HeroEvolve_7";
 
-// The nebula screens of the campaign, any of which may be the open one.
-constexpr std::string_view kNebulae[] = {"ui_paotu_tianyingzuo", "ui_paotu_tianlangzuo", "ui_paotu_xiaomazuo",
-                                         "ui_paotu_nanmianzuo"};
-
 struct State {
   std::shared_ptr<clsStepRunner> runner;
   EVENT::ListenerRef enterBattle;
@@ -104,7 +100,7 @@ void start(std::string_view lesson, std::function<void()> onOk) {
 // Open is alive, even while a window over it hides it: the summon camp hides the nebula that it was opened from.
 bool isOpen(std::string_view layout) { return GUIDE_ANCHORS::Find(layout) != nullptr; }
 
-bool isNebulaOpen() { return std::ranges::any_of(kNebulae, isOpen); }
+bool isNebulaOpen() { return std::ranges::any_of(GUIDE_TARGETS::Nebula::kLayouts, isOpen); }
 bool isChapterOpen() { return isOpen(GUIDE_TARGETS::Chapter::kLayout); }
 
 GUIDE_TARGETS::Formation* formation() {
