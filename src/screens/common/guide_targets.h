@@ -61,8 +61,12 @@ struct StarMap {
   virtual void SetMoveEnabled(bool enabled) = 0;
 };
 
-// The formation screen, under its layout "fight_ui_arrange".
+// The formation screen, under its layout kLayout.
 struct Formation {
+  static constexpr std::string_view kLayout = "fight_ui_arrange";
+  // The list of units to place, and the button that starts the battle.
+  static constexpr std::string_view kUnitList = "set_bg.fighter_slider.slider_bg";
+  static constexpr std::string_view kBattleButton = "set_bg.btn_enter";
   // The table of the grid's cells, "grid_" followed by the row and the column, the columns counted from the back.
   static constexpr std::string_view kGridTable = "set_bg.grid_panel.gridTable";
   // A guide's drag of a unit from the list starts on a strip of this height along the top of the unit's button. The
@@ -163,6 +167,8 @@ struct SummonWindow {
 
 // The ladder screen: the player's rank, where a rank stands on its list, and a planet's star button there.
 struct Ladder {
+  static constexpr std::string_view kLayout = "ui_tian_ti_panel";
+
   virtual ~Ladder() = default;
   virtual std::optional<int> GetSelfRank() const = 0;
   virtual std::optional<int> GetIndexByRank(int rank) const = 0;
@@ -172,23 +178,45 @@ struct Ladder {
 // The game-mode directory: brings the tile of a row of the mode table into view, and gives its button; null when the
 // directory has no such tile.
 struct Directory {
+  static constexpr std::string_view kLayout = "ui_main_directory";
+
   virtual ~Directory() = default;
   virtual engine::Widget* ShowTile(int gameplayId) = 0;
 };
 
-// The trial's zone map: its open gates, "btn_" and the zone's letter, in zone order.
+// The trial's zone map, under its layout kLayout: its open gates, "btn_" and the zone's letter, in zone order, each a
+// child of kMap.
 struct TrialMap {
+  static constexpr std::string_view kLayout = "ui_shilian_panel";
+  static constexpr std::string_view kMap = "map";
+
   virtual ~TrialMap() = default;
   virtual const std::vector<std::string>& GetOpenTrialGate() const = 0;
 };
 
-// The colony's mode panel, under its layout "ui_colonize_panel", for the view of planets beneath it.
+// The colony's mode panel, under its layout kLayout, for the view of planets beneath it.
 struct Colony {
+  static constexpr std::string_view kLayout = "ui_colonize_panel";
+
   virtual ~Colony() = default;
   // The planet's lower-left corner and size on the screen, at the scale at which it is drawn; none without it.
   virtual std::optional<engine::Rect> GetPlanetPosAndCSize(int planetId) const = 0;
   // Whether an enemy holds the planet.
   virtual bool IsPlanetOccupied(int planetId) const = 0;
+};
+
+// The campaign's chapter screen, under its layout kLayout, and its title.
+struct Chapter {
+  static constexpr std::string_view kLayout = "ui_paotu_panel";
+  static constexpr std::string_view kTitle = "title_panel.title";
+};
+
+// The campaign's nebula screens, under their layouts, the first nebula's first; a planet's fight button on them is
+// kPlanetButton followed by its number.
+struct Nebula {
+  static constexpr std::string_view kLayouts[] = {"ui_paotu_tianyingzuo", "ui_paotu_tianlangzuo", "ui_paotu_xiaomazuo",
+                                                  "ui_paotu_nanmianzuo"};
+  static constexpr std::string_view kPlanetButton = "galaxy_panel.btn_fight_";
 };
 
 // The hero window, beside what ROLE_DETAIL_WINDOW::Window gives: each is none while its tab is not showing.

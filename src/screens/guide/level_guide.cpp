@@ -71,7 +71,8 @@ bool cheapestGasGoods(GUIDE_STEPS::Target& target) {
 bool openGate(GUIDE_STEPS::Target& target) {
   const auto* map = dynamic_cast<const GUIDE_TARGETS::TrialMap*>(target.screen.get());
   if (!map || map->GetOpenTrialGate().empty()) return false;
-  engine::Node* gate = target.screen->GetChildByPath("map." + map->GetOpenTrialGate().front());
+  engine::Node* gate = target.screen->GetChildByPath(
+      fmt::format("{}.{}", GUIDE_TARGETS::TrialMap::kMap, map->GetOpenTrialGate().front()));
   if (!gate) return false;
   target.widget = gate;
   target.hole = gate->GetWorldBounds();
@@ -103,44 +104,33 @@ bool shopTile(GUIDE_STEPS::Target& target) {
 bool adjustLevel(const std::string&, const GuideStep& row, GUIDE_STEPS::Target& target) {
   const std::string& layout = row.JsonFilePath.value_or("");
   // The shop's tile may lie anywhere on the directory's list, out of view at first: the list is turned to it.
-  if (layout == "ui_main_directory") return shopTile(target);
-  if (layout == "ui_paotu_panel") {
+  if (layout == GUIDE_TARGETS::Directory::kLayout) return shopTile(target);
+  if (layout == GUIDE_TARGETS::Chapter::kLayout) {
     // The chapter screen's title, whatever the path says.
     if (!target.screen) return false;
-    engine::Node* title = target.screen->GetChildByPath("title_panel.title");
+    engine::Node* title = target.screen->GetChildByPath(GUIDE_TARGETS::Chapter::kTitle);
     if (!title) return false;
     const engine::Rect b = title->GetWorldBounds();
     target = {.screen = target.screen, .hole = {b.x + 593, b.y - 20, 160, 70}};
     return true;
   }
-  if (layout == "ui_tian_ti_panel") return ladderStar(target);
-  if (layout == "ui_colonize_panel") return colonyPlanet(target);
+  if (layout == GUIDE_TARGETS::Ladder::kLayout) return ladderStar(target);
+  if (layout == GUIDE_TARGETS::Colony::kLayout) return colonyPlanet(target);
   if (layout == "ui_sell_shop") return cheapestGasGoods(target);
-  if (layout == "ui_shilian_panel" && !openGate(target)) return false;
+  if (layout == GUIDE_TARGETS::TrialMap::kLayout && !openGate(target)) return false;
   if (!target.widget) return false;
-  const engine::Rect b = target.hole;
-  const auto hole = [&](engine::Rect rect) {
-    target.hole = rect;
-    target.widget = nullptr;
-  };
-  const std::string& path = row.ButtonPath.value_or("");
-  if (layout == "fight_ui_arrange" && path.find("set_bg.fighter_slider.slider_bg") != std::string::npos) {
-    const bool isMedic = row.Desc.value_or("").find("点击医疗机布阵") != std::string::npos;
-    hole({b.x + 5, b.Top() - (isMedic ? 95 : 195), 90, 90});
-  } else if (layout == "ui_task_achievement") {
-    hole({b.x + 6, b.Top() - 154, 843, 147});
-  } else if (layout == "star_skill" && path.find("set_bg.select_skills.skill_ScrollView") != std::string::npos) {
-    hole({b.x + 15, b.Top() - 196, 109, 182});
-  }
+  // The medic is the support unit that a level guide places.
+  constexpr std::string_view kSupportTexts[] = {"点击医疗机布阵"};
+  GUIDE_STEPS::HoleOnList(row, target, kSupportTexts);
   return true;
 }
 
 std::optional<std::string> nextOfLevel(const std::string& step, std::optional<std::string> next) {
   // Without an enemy on the planet there is nothing to attack, and the guide ends here; so it does without the colony.
   if (step == GUIDE_STEP::StartColony_4.name) {
-    const auto screen = GUIDE_ANCHORS::Find("ui_colonize_panel");
+    const auto screen = GUIDE_ANCHORS::Find(GUIDE_TARGETS::Colony::kLayout);
     const auto* colony = dynamic_cast<const GUIDE_TARGETS::Colony*>(screen.get());
-    if (!isShown("ui_colonize_panel") || !colony || !colony->IsPlanetOccupied(kColonyGuidePlanet)) {
+    if (!isShown(GUIDE_TARGETS::Colony::kLayout) || !colony || !colony->IsPlanetOccupied(kColonyGuidePlanet)) {
       finished(std::string(HookType::StartColony.name));
       return std::nullopt;
     }
@@ -207,14 +197,14 @@ void BackToMainLayerHandleFunc() {
   if (const std::optional<std::string> due = PickDue(player().GetLevel())) HOOK::DoHook(*due);
 }
 
-void UserStartTianTi() { startGuide("StartTianTi"); }
-void UserOpenShop() { startGuide("OpenShop"); }
-void UserStartShiLian() { startGuide("StartShiLian"); }
-void UserOpenPaiMai() { startGuide("OpenPaiMai"); }
-void UserStartEnchantment() { startGuide("StartEnchantment"); }
-void UserStartZodiac() { startGuide("StartZodiac"); }
-void UserStartBeiDou() { startGuide("StartBeiDou"); }
-void UserStartColony() { startGuide("StartColony"); }
+void UserStartTianTi() { startGuide(std::string(HookType::StartTianTi.name)); }
+void UserOpenShop() { startGuide(std::string(HookType::OpenShop.name)); }
+void UserStartShiLian() { startGuide(std::string(HookType::StartShiLian.name)); }
+void UserOpenPaiMai() { startGuide(std::string(HookType::OpenPaiMai.name)); }
+void UserStartEnchantment() { startGuide(std::string(HookType::StartEnchantment.name)); }
+void UserStartZodiac() { startGuide(std::string(HookType::StartZodiac.name)); }
+void UserStartBeiDou() { startGuide(std::string(HookType::StartBeiDou.name)); }
+void UserStartColony() { startGuide(std::string(HookType::StartColony.name)); }
 
 const GUIDE_STEPS::StarterMap& LevelGuideHookMap() {
   static const GUIDE_STEPS::StarterMap kStarters = {
@@ -225,18 +215,12 @@ const GUIDE_STEPS::StarterMap& LevelGuideHookMap() {
   return kStarters;
 }
 
-const GUIDE_STEPS::HookNameMap& EventNameToHookNameMap() {
-  static const GUIDE_STEPS::HookNameMap kHooks = GUIDE_STEPS::HookNamesOf(LevelGuideHookMap());
-  return kHooks;
-}
+const GUIDE_STEPS::HookNameMap& EventNameToHookNameMap() { return GUIDE_STEPS::HookNamesOnce<LevelGuideHookMap>(); }
 
 void LevelGuiderLoginInInit() {
-  for (const auto& [row, event] : GImport<NewbieGuideTable>().EventTotal) {
-    if (event.LevelRequirement <= 0 || player().GetLevelGuideIsFinished(event.LevelRequirement).value_or(false))
-      continue;
-    GUIDE_STEPS::AddStarterHook(event.EventName, LevelGuideHookMap(), EventNameToHookNameMap(),
-                                fmt::format("uniq{}Key", event.EventName));
-  }
+  GUIDE_STEPS::AddStarterHooks(LevelGuideHookMap(), EventNameToHookNameMap(), "Key", [](const auto& event) {
+    return event.LevelRequirement > 0 && !player().GetLevelGuideIsFinished(event.LevelRequirement).value_or(false);
+  });
   HOOK::AddHook(HookType::LevelGuideEventNext, "uniqLevelGuideEventNextKey", [] {
     if (NEWBIE_TALK_WINDOW::GetClosingStep() == runner().GetCurrentStep()) LevelGuiderSwitchFunc();
   });

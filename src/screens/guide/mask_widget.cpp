@@ -39,7 +39,7 @@ void blockAfter(std::string_view step) {
   if (step == UNWAITED_STEP::HeroUPStar_6.name) {
     if (const auto window = ROLE_DETAIL_WINDOW::GetInstance()) screen = Ref(&window->GetScreen());
   } else if (step == GUIDE_STEP::ArrangeJujishou_6.name) {
-    screen = GUIDE_ANCHORS::Find("fight_ui_arrange");
+    screen = GUIDE_ANCHORS::Find(GUIDE_TARGETS::Formation::kLayout);
   }
   if (screen) screen->GetCProto().AddChild(CreateMaskLayer(), kBlockZ, NEW_ADD_MASK_LAYER);
 }
@@ -132,7 +132,7 @@ engine::NodePtr clsMaskWidget::makeStencil() const {
   if (maskPath_) stencil = director.Make<engine::Sprite>(*maskPath_);
   if (buttonPath_ && std::ranges::find(kTrialGates, *buttonPath_) != std::end(kTrialGates)) {
     // The shape of the trial map's first open gate, by its zone's letter.
-    const auto screen = GUIDE_ANCHORS::Find("ui_shilian_panel");
+    const auto screen = GUIDE_ANCHORS::Find(GUIDE_TARGETS::TrialMap::kLayout);
     const auto* map = dynamic_cast<const GUIDE_TARGETS::TrialMap*>(screen.get());
     if (map && !map->GetOpenTrialGate().empty() && map->GetOpenTrialGate().front().size() > 4) {
       stencil = director.Make<engine::Sprite>(

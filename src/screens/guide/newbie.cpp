@@ -1,5 +1,6 @@
 #include "screens/guide/newbie.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include "core/const.h"
@@ -39,7 +40,6 @@ using GUIDE_STEPS::clsStepRunner;
 constexpr int kBlockingLayerZ = 1010;
 constexpr double kSliderHole = 90;
 constexpr int kSecondBattleType = 101010;
-constexpr std::string_view kPlanetButton = "galaxy_panel.btn_fight_";
 constexpr std::string_view kBeforeFight = "res/video/before_fight.mp4";
 constexpr std::string_view kAfterFight = "res/video/after_fight.mp4";
 
@@ -63,6 +63,11 @@ constexpr std::array<SkillMoment, 4> kSkillMoments = {{{FIRST_BATTLE_HERO_SKILL_
                                                        {FIRST_BATTLE_STAR_SKILL_ID_1, GUIDE_STEP::FirstBattle_7},
                                                        {FIRST_BATTLE_STAR_SKILL_ID_2, GUIDE_STEP::FirstBattle_9},
                                                        {FIRST_BATTLE_HERO_SKILL_ID_1, GUIDE_STEP::FirstBattle_12}}};
+
+// The first battle's stretches of fighting between its moments: the battle runs, and the guide blocks its screen.
+constexpr GuideStepName kBattleStarts[] = {GUIDE_STEP::FirstBattle_BattleStart1, GUIDE_STEP::FirstBattle_BattleStart2,
+                                           GUIDE_STEP::FirstBattle_BattleStart3, GUIDE_STEP::FirstBattle_BattleStart4,
+                                           GUIDE_STEP::FirstBattle_BattleStart5, GUIDE_STEP::FirstBattle_BattleStart6};
 
 struct State {
   std::shared_ptr<clsStepRunner> runner;
@@ -102,13 +107,14 @@ engine::Node* skillButton(BATTLE::clsBattle& battle, GUIDE_TARGETS::SkillButton 
 bool adjustForced(const std::string&, const GuideStep& row, GUIDE_STEPS::Target& target) {
   // A nebula or a planet of the star map has its hole and no control.
   if (!target.widget) return row.PlanetID || row.GalaxyID;
-  if (row.JsonFilePath == "ui_paotu_tianyingzuo" && row.ButtonPath.value_or("").starts_with(kPlanetButton)) {
+  if (row.JsonFilePath == GUIDE_TARGETS::Nebula::kLayouts[0] &&
+      row.ButtonPath.value_or("").starts_with(GUIDE_TARGETS::Nebula::kPlanetButton)) {
     const PlanetRow* planet = GImport<ChartTable>().Planet.Find(CHART_TASK::GetNormalProgress());
     engine::Node* button = planet ? target.screen->GetChildByPath(planet->UIName) : nullptr;
     if (button) target = {.screen = target.screen, .widget = button, .hole = button->GetWorldBounds()};
   }
-  if (row.JsonFilePath == "fight_ui_arrange" &&
-      row.ButtonPath.value_or("").find("set_bg.fighter_slider.slider_bg") != std::string::npos) {
+  if (row.JsonFilePath == GUIDE_TARGETS::Formation::kLayout &&
+      row.ButtonPath.value_or("").find(GUIDE_TARGETS::Formation::kUnitList) != std::string::npos) {
     const engine::Rect bounds = target.hole;
     target.hole = {bounds.x + 5, bounds.Top() - 95, kSliderHole, kSliderHole};
     target.widget = nullptr;
@@ -128,7 +134,7 @@ std::shared_ptr<clsStepRunner> makeRunner() {
       .turn =
           [](const std::string& step, const GuideStep& row) {
             if (step != GUIDE_STEP::UseEquip_7.name || row.Next != GUIDE_STEP::ThirdBattle_4.name ||
-                GUIDE_ANCHORS::Find("ui_paotu_panel")) {
+                GUIDE_ANCHORS::Find(GUIDE_TARGETS::Chapter::kLayout)) {
               return false;
             }
             // Without the chapter screen the third battle's event starts from its entry.
@@ -236,7 +242,8 @@ void onEnterLaterBattle(clsObject& object) {
   state().battle = Weak(battle);
   battle->SetExitEnabled(false);
   battle->GetUILayer().SetAutoFightEnabled(false);
-  if (battle->GetTypeId() && battle->GetTypeId()->Text() == std::to_string(kSecondBattleType)) report("StartFB");
+  if (battle->GetTypeId() && battle->GetTypeId()->Text() == std::to_string(kSecondBattleType))
+    report(std::string(HookType::StartFB.name));
 }
 
 void onLaterSkillMax(clsObject& object) {
@@ -314,7 +321,7 @@ void battleProgressDisplay(std::optional<std::string> stepName) {
   const auto battle = attached();
   if (!row || !battle) return;
   battle->SetExitEnabled(false);
-  if (step.find("BattleStart") != std::string::npos) {
+  if (std::ranges::any_of(kBattleStarts, [&](GuideStepName start) { return step == start.name; })) {
     battle->Resume();
     addBlockingLayer(*battle);
     catchUpMoment(*battle);
@@ -373,13 +380,13 @@ void UserFirstBattle(std::optional<BattleConfigId> battleConfig) {
   NATIVE::PlayVideo(std::string(kBeforeFight), [config](const auto&) { makeBattle(config); });
 }
 
-void UserRename() { eventProgressDisplay("Rename"); }
-void UserLotteryGold() { eventProgressDisplay("LotteryGold"); }
-void UserLotteryMoney() { eventProgressDisplay("LotteryMoney"); }
-void UserStartFB() { eventProgressDisplay("StartFB"); }
-void UserSecondBattle() { eventProgressDisplay("SecondBattle"); }
-void UserUseEquip() { eventProgressDisplay("UseEquip"); }
-void UserThirdBattle() { eventProgressDisplay("ThirdBattle"); }
+void UserRename() { eventProgressDisplay(std::string(GUIDE_STEP::Rename.name)); }
+void UserLotteryGold() { eventProgressDisplay(std::string(GUIDE_STEP::LotteryGold.name)); }
+void UserLotteryMoney() { eventProgressDisplay(std::string(GUIDE_STEP::LotteryMoney.name)); }
+void UserStartFB() { eventProgressDisplay(std::string(GUIDE_STEP::StartFB.name)); }
+void UserSecondBattle() { eventProgressDisplay(std::string(GUIDE_STEP::SecondBattle.name)); }
+void UserUseEquip() { eventProgressDisplay(std::string(GUIDE_STEP::UseEquip.name)); }
+void UserThirdBattle() { eventProgressDisplay(std::string(GUIDE_STEP::ThirdBattle.name)); }
 
 const GUIDE_STEPS::StarterMap& NewbieGuideHookMap() {
   static const GUIDE_STEPS::StarterMap kStarters = {{HookType::FirstBattle, [] { UserFirstBattle(); }},
@@ -393,18 +400,12 @@ const GUIDE_STEPS::StarterMap& NewbieGuideHookMap() {
   return kStarters;
 }
 
-const GUIDE_STEPS::HookNameMap& EventNameToHookNameMap() {
-  static const GUIDE_STEPS::HookNameMap kHooks = GUIDE_STEPS::HookNamesOf(NewbieGuideHookMap());
-  return kHooks;
-}
+const GUIDE_STEPS::HookNameMap& EventNameToHookNameMap() { return GUIDE_STEPS::HookNamesOnce<NewbieGuideHookMap>(); }
 
 void initHook() {
   const USER::clsUser& user = player();
-  for (const auto& [key, event] : GImport<NewbieGuideTable>().EventTotal) {
-    if (event.LevelRequirement != kForcedGuideLevel) continue;
-    GUIDE_STEPS::AddStarterHook(event.EventName, NewbieGuideHookMap(), EventNameToHookNameMap(),
-                                fmt::format("uniq{}Key", event.EventName));
-  }
+  GUIDE_STEPS::AddStarterHooks(NewbieGuideHookMap(), EventNameToHookNameMap(), "Key",
+                               [](const auto& event) { return event.LevelRequirement == kForcedGuideLevel; });
   if (user.IsFinishedNewbie()) return;
   HOOK::AddHook(HookType::NewbieEventNext, "uniqEventNextKey", onDialogueClosed);
   if (user.IsInBattleEvent()) {
@@ -419,7 +420,8 @@ void initHook() {
   HOOK::AddHook(HookType::NewbieNotFirstBattleClick, "uniqNewbieNotFirstBattleClickKey", onLaterClick);
   EVENT::RemoveEventListener(state().enterBattle);
   state().enterBattle = runner().AddEventListener(USER::GetPlayer(), TEAM_PANEL::EVENT_ENTER_BATTLE_BEGIN, [] {
-    if (!player().IsFinishedNewbie() && CHART_TASK::GetNormalProgress() == 10101) report("StartFB");
+    if (!player().IsFinishedNewbie() && CHART_TASK::GetNormalProgress() == 10101)
+      report(std::string(HookType::StartFB.name));
   });
 }
 

@@ -66,10 +66,6 @@ constexpr std::string_view kLoginLessons[] = {HookType::HeroUpGrade, HookType::G
 // there while the evolve is not yet recorded.
 constexpr std::string_view kAfterEvolve = "HeroEvolve_7";
 
-// The nebula screens of the campaign, any of which may be the open one.
-constexpr std::string_view kNebulae[] = {"ui_paotu_tianyingzuo", "ui_paotu_tianlangzuo", "ui_paotu_xiaomazuo",
-                                         "ui_paotu_nanmianzuo"};
-
 struct State {
   std::shared_ptr<clsStepRunner> runner;
   EVENT::ListenerRef enterBattle;
@@ -104,11 +100,11 @@ void start(std::string_view lesson, std::function<void()> onOk) {
 // Open is alive, even while a window over it hides it: the summon camp hides the nebula that it was opened from.
 bool isOpen(std::string_view layout) { return GUIDE_ANCHORS::Find(layout) != nullptr; }
 
-bool isNebulaOpen() { return std::ranges::any_of(kNebulae, isOpen); }
-bool isChapterOpen() { return isOpen("ui_paotu_panel"); }
+bool isNebulaOpen() { return std::ranges::any_of(GUIDE_TARGETS::Nebula::kLayouts, isOpen); }
+bool isChapterOpen() { return isOpen(GUIDE_TARGETS::Chapter::kLayout); }
 
 GUIDE_TARGETS::Formation* formation() {
-  return dynamic_cast<GUIDE_TARGETS::Formation*>(GUIDE_ANCHORS::Find("fight_ui_arrange").get());
+  return dynamic_cast<GUIDE_TARGETS::Formation*>(GUIDE_ANCHORS::Find(GUIDE_TARGETS::Formation::kLayout).get());
 }
 bool formationIsFull() {
   const GUIDE_TARGETS::Formation* panel = formation();
@@ -150,14 +146,25 @@ void waitForRoom() {
   MASK_WIDGET::GuideCanvas().AddChild(layer, kRoomWatchZ);
 }
 
+// The pass over the equipment slots from the second on, each slot's steps by its number: the one that leads into it
+// and its last. The second is led into by the forced guide's own steps.
+struct SlotSteps {
+  int slot;
+  std::optional<GuideStepName> entry;
+  GuideStepName last;
+};
+constexpr SlotSteps kSlotSteps[] = {
+    {2, std::nullopt, GUIDE_STEP::UseEquip2_1},          {3, GUIDE_STEP::UseEquip3, GUIDE_STEP::UseEquip3_1},
+    {4, GUIDE_STEP::UseEquip4, GUIDE_STEP::UseEquip4_1}, {5, GUIDE_STEP::UseEquip5, GUIDE_STEP::UseEquip5_1},
+    {6, GUIDE_STEP::UseEquip6, GUIDE_STEP::UseEquip6_1}, {kLastSlot, GUIDE_STEP::UseEquip7, GUIDE_STEP::UseEquip7_1}};
+
 // The equipment slots walk on to the next empty one, and then to the evolve button.
 std::optional<std::string> slotAfter(std::string_view step) {
-  if (!step.starts_with("UseEquip") || !step.ends_with("_1") || step.size() != std::string_view("UseEquip2_1").size()) {
-    return std::nullopt;
-  }
-  const int slot = step[8] - '0';
-  if (const std::optional<int> next = slot < kLastSlot ? GetNextRoleDetailIndex(slot) : std::nullopt) {
-    return fmt::format("UseEquip{}", *next);
+  const auto at = std::ranges::find(kSlotSteps, step, [](const SlotSteps& steps) { return steps.last.name; });
+  if (at == std::end(kSlotSteps)) return std::nullopt;
+  if (const std::optional<int> next = at->slot < kLastSlot ? GetNextRoleDetailIndex(at->slot) : std::nullopt) {
+    const auto to = std::ranges::find(kSlotSteps, *next, &SlotSteps::slot);
+    if (to != std::end(kSlotSteps) && to->entry) return std::string(to->entry->name);
   }
   return std::string(GUIDE_STEP::HeroEvolve_5.name);
 }
@@ -170,7 +177,8 @@ bool adjustOptional(const std::string&, const GuideStep& row, GUIDE_STEPS::Targe
   const std::string& layout = row.JsonFilePath.value_or("");
   const std::string& path = row.ButtonPath.value_or("");
   const engine::Rect b = target.hole;
-  if (layout == "ui_hero_role" && has(path, "btn_evolve")) {
+  if (layout == HERO_ROLE_WINDOW::kGuideAnchor &&
+      GUIDE_TARGETS::HeroWindow::NameOf(path) == GUIDE_TARGETS::HeroWindow::Named::kEvolveButton) {
     const auto* window = dynamic_cast<GUIDE_TARGETS::HeroWindow*>(target.screen.get());
     const std::optional<engine::Rect> hole = window ? window->FindEvolveButton() : std::nullopt;
     if (!hole) return false;
@@ -182,15 +190,10 @@ bool adjustOptional(const std::string&, const GuideStep& row, GUIDE_STEPS::Targe
     target.hole = rect;
     target.widget = nullptr;
   };
-  if (layout == "fight_ui_arrange" && has(path, "set_bg.fighter_slider.slider_bg")) {
-    const std::string& desc = row.Desc.value_or("");
-    const bool isSupport = has(desc, "点击医疗机布阵") || has(desc, "点击符文圣女布阵");
-    hole({b.x + 5, b.Top() - (isSupport ? 95 : 195), 90, 90});
-  } else if (layout == "ui_task_achievement") {
-    hole({b.x + 6, b.Top() - 154, 843, 147});
-  } else if (layout == "star_skill" && has(path, "set_bg.select_skills.skill_ScrollView")) {
-    hole({b.x + 15, b.Top() - 196, 109, 182});
-  } else if (layout == "ui_hero_addexp" && has(path, "panel.item_1")) {
+  // The medic's and the rune maiden's lessons place support units.
+  constexpr std::string_view kSupportTexts[] = {"点击医疗机布阵", "点击符文圣女布阵"};
+  if (GUIDE_STEPS::HoleOnList(row, target, kSupportTexts)) return true;
+  if (layout == "ui_hero_addexp" && has(path, "panel.item_1")) {
     // The 90 square of the item itself, which this window's card holds above its amount.
     const engine::Node* cell = nullptr;
     const std::function<void(const engine::Node&)> seek = [&](const engine::Node& node) {
@@ -260,7 +263,8 @@ std::shared_ptr<clsStepRunner> makeRunner() {
             if (step == GUIDE_STEP::HeroUPStar_7.name) {
               if (const auto window = ROLE_DETAIL_WINDOW::GetInstance()) removeBlock(Ref(&window->GetScreen()));
             }
-            if (step == GUIDE_STEP::ArrangeJujishou_7.name) removeBlock(GUIDE_ANCHORS::Find("fight_ui_arrange"));
+            if (step == GUIDE_STEP::ArrangeJujishou_7.name)
+              removeBlock(GUIDE_ANCHORS::Find(GUIDE_TARGETS::Formation::kLayout));
             if (step == kRoomMade.name) waitForRoom();
           },
       .nextOf = nextOfOptional,
@@ -309,7 +313,9 @@ void onBattleExit(const FIGHT_TIMEOUT_WINDOW::BattleExit& exit) {
 void reportBattleLessonDone() {
   const std::string& step = runner().GetCurrentStep();
   const GuideStep* row = GUIDE_STEPS::FindStep(step);
-  if (!row || row->Next || row->JsonFilePath != "fight_ui_arrange" || row->ButtonPath != "set_bg.btn_enter") return;
+  if (!row || row->Next || row->JsonFilePath != GUIDE_TARGETS::Formation::kLayout ||
+      row->ButtonPath != GUIDE_TARGETS::Formation::kBattleButton)
+    return;
   if (std::exchange(state().reportedBattleStep, step) != step) finished(GuideMainName(step));
 }
 
@@ -349,22 +355,22 @@ std::optional<int> GetNextRoleDetailIndex(int slot) {
   return std::nullopt;
 }
 
-void UserHeroUpGrade() { OptionalGuiderCommonFunc("HeroUpGrade"); }
-void UserHeroSkillUp() { OptionalGuiderCommonFunc("HeroSkillUp"); }
-void UserFourthBattle() { OptionalGuiderCommonFunc("FourthBattle"); }
-void UserNewJujishou() { OptionalGuiderCommonFunc("NewJujishou"); }
-void UserArrangeJujishou() { OptionalGuiderCommonFunc("ArrangeJujishou"); }
-void UserFifthBattle() { OptionalGuiderCommonFunc("FifthBattle"); }
-void UserNewStarSkill() { OptionalGuiderCommonFunc("NewStarSkill"); }
-void UserSetStarSkill() { OptionalGuiderCommonFunc("SetStarSkill"); }
-void UserHeroUPStar() { OptionalGuiderCommonFunc("HeroUPStar"); }
-void UserGetSkillPoint() { OptionalGuiderCommonFunc("GetSkillPoint"); }
-void UserStarskillUpGrade() { OptionalGuiderCommonFunc("StarskillUpGrade"); }
-void UserGetReward() { OptionalGuiderCommonFunc("GetReward"); }
-void UserHeroEvolve() { OptionalGuiderCommonFunc("HeroEvolve"); }
-void UserArrangeNewYiLiaoJi() { OptionalGuiderCommonFunc("ArrangeNewYiLiaoJi"); }
-void UserStartHeroic() { OptionalGuiderCommonFunc("StartHeroic"); }
-void UserArrangeFuwen() { OptionalGuiderCommonFunc("ArrangeFuwen"); }
+void UserHeroUpGrade() { OptionalGuiderCommonFunc(std::string(HookType::HeroUpGrade.name)); }
+void UserHeroSkillUp() { OptionalGuiderCommonFunc(std::string(HookType::HeroSkillUp.name)); }
+void UserFourthBattle() { OptionalGuiderCommonFunc(std::string(HookType::FourthBattle.name)); }
+void UserNewJujishou() { OptionalGuiderCommonFunc(std::string(HookType::NewJujishou.name)); }
+void UserArrangeJujishou() { OptionalGuiderCommonFunc(std::string(HookType::ArrangeJujishou.name)); }
+void UserFifthBattle() { OptionalGuiderCommonFunc(std::string(HookType::FifthBattle.name)); }
+void UserNewStarSkill() { OptionalGuiderCommonFunc(std::string(HookType::NewStarSkill.name)); }
+void UserSetStarSkill() { OptionalGuiderCommonFunc(std::string(HookType::SetStarSkill.name)); }
+void UserHeroUPStar() { OptionalGuiderCommonFunc(std::string(HookType::HeroUPStar.name)); }
+void UserGetSkillPoint() { OptionalGuiderCommonFunc(std::string(HookType::GetSkillPoint.name)); }
+void UserStarskillUpGrade() { OptionalGuiderCommonFunc(std::string(HookType::StarskillUpGrade.name)); }
+void UserGetReward() { OptionalGuiderCommonFunc(std::string(HookType::GetReward.name)); }
+void UserHeroEvolve() { OptionalGuiderCommonFunc(std::string(HookType::HeroEvolve.name)); }
+void UserArrangeNewYiLiaoJi() { OptionalGuiderCommonFunc(std::string(HookType::ArrangeNewYiLiaoJi.name)); }
+void UserStartHeroic() { OptionalGuiderCommonFunc(std::string(HookType::StartHeroic.name)); }
+void UserArrangeFuwen() { OptionalGuiderCommonFunc(std::string(HookType::ArrangeFuwen.name)); }
 
 const GUIDE_STEPS::StarterMap& NewbieGuideHookMap() {
   static const GUIDE_STEPS::StarterMap kStarters = {{HookType::HeroUpGrade, UserHeroUpGrade},
@@ -386,10 +392,7 @@ const GUIDE_STEPS::StarterMap& NewbieGuideHookMap() {
   return kStarters;
 }
 
-const GUIDE_STEPS::HookNameMap& EventNameToHookNameMap() {
-  static const GUIDE_STEPS::HookNameMap kHooks = GUIDE_STEPS::HookNamesOf(NewbieGuideHookMap());
-  return kHooks;
-}
+const GUIDE_STEPS::HookNameMap& EventNameToHookNameMap() { return GUIDE_STEPS::HookNamesOnce<NewbieGuideHookMap>(); }
 
 void AddInitHook(int planetId) {
   for (const LoginRow& row : kLoginRows) {
@@ -434,11 +437,8 @@ void FightWinInOptionalGuideHandleLogicFunc(int currentProgress, std::optional<i
 }
 
 void OptionalGuiderLoginInInit() {
-  for (const auto& [row, event] : GImport<NewbieGuideTable>().EventTotal) {
-    if (event.LevelRequirement != kOptionalGuideLevel) continue;
-    GUIDE_STEPS::AddStarterHook(event.EventName, NewbieGuideHookMap(), EventNameToHookNameMap(),
-                                fmt::format("uniq{}SpecificKey", event.EventName));
-  }
+  GUIDE_STEPS::AddStarterHooks(NewbieGuideHookMap(), EventNameToHookNameMap(), "SpecificKey",
+                               [](const auto& event) { return event.LevelRequirement == kOptionalGuideLevel; });
   HOOK::AddHook(HookType::OptionalGuideEventNext, "uniqOptionalGuideEventNextKey", [] {
     // Only the close of this guide's own dialogue moves it.
     if (NEWBIE_TALK_WINDOW::GetClosingStep() == runner().GetCurrentStep()) OptionalGuiderSwitchFunc();

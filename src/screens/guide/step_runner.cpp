@@ -1,5 +1,7 @@
 #include "screens/guide/step_runner.h"
 
+#include <algorithm>
+
 #include "core/const.h"
 #include "core/event.h"
 #include "core/hook.h"
@@ -31,6 +33,10 @@ constexpr int kWaitingLayerZ = 100;
 // A card or a slot that is still not there after so long will not come.
 constexpr double kTargetPatience = 3;
 constexpr double kPollSeconds = 1.0 / 30;
+// The screens whose lists a step names whole, and the star-skill picker's list.
+constexpr std::string_view kAchievements = "ui_task_achievement";
+constexpr std::string_view kStarSkillPicker = "star_skill";
+constexpr std::string_view kStarSkillList = "set_bg.select_skills.skill_ScrollView";
 
 engine::Size visibleSize() { return {CONST::VISIBLE_WIDTH(), CONST::VISIBLE_HEIGHT()}; }
 
@@ -116,11 +122,37 @@ HookNameMap HookNamesOf(const StarterMap& starters) {
   return hooks;
 }
 
-void AddStarterHook(std::string_view event, const StarterMap& starters, const HookNameMap& hooks,
-                    const std::string& key) {
-  const auto starter = starters.find(event);
-  const auto hook = hooks.find(event);
-  if (starter != starters.end() && hook != hooks.end()) HOOK::AddHook(hook->second, key, starter->second);
+void AddStarterHooks(const StarterMap& starters, const HookNameMap& hooks, std::string_view keySuffix,
+                     const std::function<bool(const GuideEventRow&)>& picks) {
+  for (const auto& [row, event] : GImport<NewbieGuideTable>().EventTotal) {
+    if (!picks(event)) continue;
+    const auto starter = starters.find(event.EventName);
+    const auto hook = hooks.find(event.EventName);
+    if (starter == starters.end() || hook == hooks.end()) continue;
+    HOOK::AddHook(hook->second, fmt::format("uniq{}{}", event.EventName, keySuffix), starter->second);
+  }
+}
+
+bool HoleOnList(const GuideStep& row, Target& target, std::span<const std::string_view> supportTexts) {
+  const std::string& layout = row.JsonFilePath.value_or("");
+  const std::string& path = row.ButtonPath.value_or("");
+  const engine::Rect b = target.hole;
+  std::optional<engine::Rect> hole;
+  if (layout == GUIDE_TARGETS::Formation::kLayout &&
+      path.find(GUIDE_TARGETS::Formation::kUnitList) != std::string::npos) {
+    const std::string& desc = row.Desc.value_or("");
+    const bool isSupport =
+        std::ranges::any_of(supportTexts, [&](std::string_view text) { return desc.find(text) != std::string::npos; });
+    hole = {b.x + 5, b.Top() - (isSupport ? 95 : 195), 90, 90};
+  } else if (layout == kAchievements) {
+    hole = {b.x + 6, b.Top() - 154, 843, 147};
+  } else if (layout == kStarSkillPicker && path.find(kStarSkillList) != std::string::npos) {
+    hole = {b.x + 15, b.Top() - 196, 109, 182};
+  }
+  if (!hole) return false;
+  target.hole = *hole;
+  target.widget = nullptr;
+  return true;
 }
 
 std::shared_ptr<UI_BASE::clsUIBase> FindScreen(std::string_view layout) {
@@ -172,8 +204,8 @@ void clsStepRunner::Display(std::optional<std::string> step) {
 void clsStepRunner::show(const std::string& step, const GuideStep& row) {
   switch (row.OperationType) {
     case OPERATION_TYPE_NPC_CONVERSATION:
-      if (row.NpcLR == NPC_POSITION_LEFT || row.NpcLR == NPC_POSITION_RIGHT) {
-        NEWBIE_TALK_WINDOW::Open(row.Desc.value_or(""), *row.NpcLR, row.NpcID.value_or(1), step);
+      if (const std::optional<TalkSide> side = NEWBIE_TALK_WINDOW::SideOfNpcLR(row.NpcLR)) {
+        NEWBIE_TALK_WINDOW::Open(row.Desc.value_or(""), *side, row.NpcID.value_or(1), step);
       }
       break;
     case OPERATION_TYPE_BUTTON_LIGHT:

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "content/tables/newbie_guide_table.h"
@@ -120,9 +121,16 @@ const GuideStep* FindStep(std::string_view step);
 using StarterMap = std::map<std::string_view, void (*)()>;
 using HookNameMap = std::map<std::string_view, HOOK::Hook<>>;
 HookNameMap HookNamesOf(const StarterMap& starters);
-// A lasting hook on the event's hook type, under that key, that runs its starter; nothing for an event without one.
-void AddStarterHook(std::string_view event, const StarterMap& starters, const HookNameMap& hooks,
-                    const std::string& key);
+// The hook types of an engine's starters, made once, at the first call.
+template <const StarterMap& (*Starters)()>
+const HookNameMap& HookNamesOnce() {
+  static const HookNameMap kHooks = HookNamesOf(Starters());
+  return kHooks;
+}
+// For each event of the guide's table that `picks`: a lasting hook on the event's hook type, under the key "uniq", the
+// event's name and `keySuffix`, that runs its starter; nothing for an event without one.
+void AddStarterHooks(const StarterMap& starters, const HookNameMap& hooks, std::string_view keySuffix,
+                     const std::function<bool(const GuideEventRow&)>& picks);
 
 // The screen that a layout names: the active window when it is that, or else the live screen registered under the
 // name, or else the active window.
@@ -130,6 +138,10 @@ std::shared_ptr<UI_BASE::clsUIBase> FindScreen(std::string_view layout);
 
 // Of a step whose event is the universe's, the hole over its nebula (which wins) or planet.
 std::optional<engine::Rect> UniverseHole(const GuideStep& row);
+// The hole of a step whose path names a whole list, over the entry that it means, the control given up: on the
+// formation's list of units the first unit, a row lower unless the step's text holds one of `supportTexts`; on the
+// achievements the first row; on the star-skill picker the first skill. False, and nothing changed, for any other.
+bool HoleOnList(const GuideStep& row, Target& target, std::span<const std::string_view> supportTexts);
 // Whether the target's screen is off stage or lies under a window, so that a touch could not reach it.
 bool IsCovered(const Target& target);
 

@@ -10,6 +10,7 @@
 #include "screens/common/common_talk_window.h"
 #include "screens/common/features.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
 #include "screens/guide/mask_widget.h"
 #include "screens/guide/prompt_widget.h"
 
@@ -21,7 +22,6 @@ namespace HookType = HOOK::HookType;
 constexpr int kTapLayerZ = 10, kClosingLayerZ = 11;
 constexpr FEATURES::Window kRenameWindow{"CHANGE_USER_NAME_WINDOW"};
 constexpr GuideStepName kLadderStep = GUIDE_STEP::StartTianTi_3;
-constexpr std::string_view kLadder = "ui_tian_ti_panel";
 // The ladder's turn to the player's rank takes under a second once its data is there; a line that has waited this
 // long waits on a turn that will not come.
 constexpr double kLadderTurnPatience = 3;
@@ -77,7 +77,7 @@ void clsNewbieTalkWindow::waitForLadderTurn() {
   auto timer = std::make_shared<TIMER::TimerKey>();
   *timer = TIMER::ObjCallFre(this, 0, [this, waited, timer] {
     *waited += engine::kStepSeconds;
-    const auto ladder = GUIDE_ANCHORS::Find(kLadder);
+    const auto ladder = GUIDE_ANCHORS::Find(GUIDE_TARGETS::Ladder::kLayout);
     const bool turning = ladder && ladder->GetCProto().IsOnStage() && *waited < kLadderTurnPatience;
     const engine::Node* layer = GetCProto().FindChildByTag(TALK_MASK_LAYER_TAG);
     const TapSwitch* taps = layer ? layer->FindAttached<TapSwitch>() : nullptr;
@@ -145,10 +145,6 @@ std::shared_ptr<clsNewbieTalkWindow> Open(std::string dialogueContent, std::opti
   auto window = Create(std::move(dialogueContent), direction, guiderId, std::move(eventName));
   window->Open();
   return window;
-}
-
-std::shared_ptr<clsNewbieTalkWindow> Open(std::string dialogueContent, int npcLR, int guiderId, std::string eventName) {
-  return Open(std::move(dialogueContent), SideOfNpcLR(npcLR), guiderId, std::move(eventName));
 }
 
 const std::string& GetClosingStep() { return state().closingStep; }

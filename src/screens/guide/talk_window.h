@@ -47,8 +47,6 @@ std::shared_ptr<clsNewbieTalkWindow> Create(std::string dialogueContent, std::op
                                             int guiderId, std::string eventName);
 std::shared_ptr<clsNewbieTalkWindow> Open(std::string dialogueContent, std::optional<TalkSide> direction, int guiderId,
                                           std::string eventName);
-// The same with the side by the table's number, read by SideOfNpcLR.
-std::shared_ptr<clsNewbieTalkWindow> Open(std::string dialogueContent, int npcLR, int guiderId, std::string eventName);
 // The window made last, until it has closed.
 std::shared_ptr<clsNewbieTalkWindow> GetInstance();
 // While a closed dialogue tells the engines to move on: its step, which must be an engine's current one to move it.

@@ -47,7 +47,8 @@ std::optional<engine::Rect> drawnPlanet(int planetId, engine::Size size) {
 }
 
 // The screens that lie over the whole star map while they are open.
-constexpr std::string_view kOverStarMap[] = {"ui_paotu_panel", "ui_paotu_constellation", "ui_lottery_panel"};
+constexpr std::string_view kOverStarMap[] = {GUIDE_TARGETS::Chapter::kLayout, "ui_paotu_constellation",
+                                             "ui_lottery_panel"};
 
 engine::NodePtr swallowLayer(std::function<bool(engine::Vec2)> passes, std::shared_ptr<engine::TouchListener>& keeper) {
   auto layer = MASK_WIDGET::ScreenLayer();
@@ -173,6 +174,18 @@ void clsUniverseGuide::finish(std::span<const GuideStepName> steps) {
   for (const GuideStepName step : steps) HOOK::DoStep(step);
 }
 
+void clsUniverseGuide::lead(std::string content, int guiderId, std::span<const GuideStepName> after, Pieces pieces,
+                            const std::function<void(std::function<void()>)>& way) {
+  takeOver();
+  showBubble(std::move(content), guiderId);
+  way(IfAlive(this, [this, after, pieces] {
+    done_ = true;
+    finish(after);
+    if (pieces == Pieces::TakeDown) MASK_WIDGET::RemovePieces();
+    Release();
+  }));
+}
+
 void clsUniverseGuide::GuideToNebular(int nebularId, std::string content, int guiderId) {
   if (!GetStarMap()) {
     GPWarnf("guide: no star map for nebula {}", nebularId);
@@ -183,13 +196,8 @@ void clsUniverseGuide::GuideToNebular(int nebularId, std::string content, int gu
     GPWarnf("guide: the star map has no nebula {}", nebularId);
     return Release();
   }
-  takeOver();
-  showBubble(std::move(content), guiderId);
-  guideToNebular(nebularId, IfAlive(this, [this] {
-                   done_ = true;
-                   finish(kAfterNebula);
-                   Release();
-                 }));
+  lead(std::move(content), guiderId, kAfterNebula, Pieces::Leave,
+       [this, nebularId](auto arrived) { guideToNebular(nebularId, std::move(arrived)); });
 }
 
 void clsUniverseGuide::guideToNebular(int nebularId, std::function<void()> callback) {
@@ -237,14 +245,8 @@ void clsUniverseGuide::GuideToPlanet(int planetId, std::string content, int guid
     GPWarnf("guide: the nebula in front has no planet {}", planetId);
     return Release();
   }
-  takeOver();
-  showBubble(std::move(content), guiderId);
-  guideToPlanet(planetId, IfAlive(this, [this] {
-                  done_ = true;
-                  finish(kAfterPlanet);
-                  MASK_WIDGET::RemovePieces();
-                  Release();
-                }));
+  lead(std::move(content), guiderId, kAfterPlanet, Pieces::TakeDown,
+       [this, planetId](auto arrived) { guideToPlanet(planetId, std::move(arrived)); });
 }
 
 void clsUniverseGuide::guideToPlanet(int planetId, std::function<void()> callback) {

@@ -50,6 +50,11 @@ class clsUniverseGuide : public clsObject {
   void standAsideWhileCovered(std::optional<int> planetId, std::optional<int> nebularId);
   void showBubble(std::string content, int guiderId);
   void finish(std::span<const GuideStepName> steps);
+  // Takes the map over with the bubble and leads the player along the way; once the way calls back, the guide has
+  // ended: it fires the steps that come after it, takes down the guide's spotlight pieces or leaves them, and goes.
+  enum class Pieces { Leave, TakeDown };
+  void lead(std::string content, int guiderId, std::span<const GuideStepName> after, Pieces pieces,
+            const std::function<void(std::function<void()>)>& way);
   void guideToNebular(int nebularId, std::function<void()> callback);
   void guideToPlanet(int planetId, std::function<void()> callback);
   void clearPlanet(int planetId, engine::Size size);

@@ -12,6 +12,7 @@
 #include "engine/skeleton.h"
 #include "engine/widgets/button.h"
 #include "net/network.h"
+#include "player/role.h"
 #include "screens/battle/info/pve_enemy_info_window.h"
 #include "screens/common/change_head_window.h"
 #include "screens/common/common_rule_window.h"
@@ -287,6 +288,24 @@ TEST_F(GuideTest, AnArrowsTipRestsOnNoOtherControl) {
   EXPECT_EQ(controlAtTip(), "") << "UseEquip_4";
 }
 
+// The evolve lesson's pass over the equipment slots goes on from a slot to the next one that is empty, and after the
+// last to the evolve button.
+TEST_F(GuideTest, TheSlotPassGoesOnToTheNextEmptySlotAndThenToEvolve) {
+  LogIn();
+  const std::shared_ptr<ROLE::clsRole> hero = USER::GetPlayer().FindRole(1101);
+  FEATURES::Open(ROLE_DETAIL_WINDOW::kRoleDetail, hero, FEATURES::BackCb{});
+  Wait("ui_hero_role:hero_panel.btn_close");
+  const std::pair<std::vector<int>, std::string_view> cases[] = {
+      {{}, "UseEquip3"}, {{3, 4}, "UseEquip5"}, {{3, 5}, "UseEquip4"}, {{3, 4, 5, 6, 7}, "HeroEvolve_5"}};
+  for (const auto& [worn, next] : cases) {
+    for (int slot = 1; slot <= 7; ++slot) hero->TakeOff(slot);
+    for (const int slot : worn) hero->Wear({.RoleId = 1101, .TypeId = 421003, .EquipPos = slot});
+    OPTIONAL_GUIDE::eventProgressSwitch("UseEquip2_1");
+    EXPECT_EQ(OPTIONAL_GUIDE::GetCurrentStep(), next) << worn.size() << " worn";
+    MASK_WIDGET::RemovePieces();
+  }
+}
+
 // The exp items' lesson leaves the four items in sight, and its arrow points at the first from beside the window, not
 // from the hero's head above it.
 TEST_F(GuideTest, TheExpItemsLessonLeavesEveryItemInSight) {
@@ -400,6 +419,37 @@ TEST_F(GuideTest, OnlyALayerThatKeepsTheTouchCoversAControl) {
   EXPECT_TRUE(GUIDE_STEPS::IsCovered(target));
 }
 
+// A step that names a whole list lights the entry that it means; a support unit's step, told by its text, lights the
+// unit a row higher. Any other step keeps its hole and its control.
+TEST_F(GuideTest, AStepOnAWholeListLightsTheEntryThatItMeans) {
+  constexpr std::string_view kMedic[] = {"点击医疗机布阵"};
+  struct Case {
+    std::string layout, path, desc;
+    std::optional<engine::Rect> hole;
+  };
+  const Case cases[] = {
+      {"fight_ui_arrange", "set_bg.fighter_slider.slider_bg", "点击狙击手上阵", engine::Rect{105, 505, 90, 90}},
+      {"fight_ui_arrange", "set_bg.fighter_slider.slider_bg.btn_2102", "点击医疗机布阵",
+       engine::Rect{105, 605, 90, 90}},
+      {"fight_ui_arrange", "set_bg.fighter_slider.slider_bg", "点击符文圣女布阵", engine::Rect{105, 505, 90, 90}},
+      {"ui_task_achievement", "panel.info_panel.scrollview", "", engine::Rect{106, 546, 843, 147}},
+      {"star_skill", "set_bg.select_skills.skill_ScrollView", "", engine::Rect{115, 504, 109, 182}},
+      {"star_skill", "set_bg.select_skills.selected_bg.btn_ok", "", std::nullopt},
+      {"fight_ui_arrange", "set_bg.btn_enter", "点击医疗机布阵", std::nullopt},
+  };
+  const auto control = GetDirector().Make<engine::Node>();
+  for (const Case& c : cases) {
+    const GuideStep row{.Desc = c.desc, .JsonFilePath = c.layout, .ButtonPath = c.path};
+    GUIDE_STEPS::Target target{.widget = control.get(), .hole = {100, 500, 300, 200}};
+    EXPECT_EQ(GUIDE_STEPS::HoleOnList(row, target, kMedic), c.hole.has_value()) << c.layout << ":" << c.path;
+    const engine::Rect hole = c.hole.value_or(engine::Rect{100, 500, 300, 200});
+    EXPECT_EQ(std::tie(target.hole.x, target.hole.y, target.hole.width, target.hole.height),
+              std::tie(hole.x, hole.y, hole.width, hole.height))
+        << c.layout << ":" << c.path << " " << c.desc;
+    EXPECT_EQ(target.widget, c.hole ? nullptr : control.get()) << c.layout << ":" << c.path;
+  }
+}
+
 // Any dialogue's close fires every engine's hook; each moves only when the dialogue was its own step.
 TEST_F(GuideTest, ADialogueMovesOnlyTheEngineThatShowedIt) {
   LogIn();
@@ -418,7 +468,8 @@ TEST_F(GuideTest, ADialogueStandsOnTheSideThatItsStepNumbers) {
   LogIn();
   const std::pair<int, std::optional<std::string_view>> cases[] = {{1, "left"}, {2, "right"}, {0, std::nullopt}};
   for (const auto& [npcLR, side] : cases) {
-    const auto window = NEWBIE_TALK_WINDOW::Open("指挥官，舰队还没有自己的名字呢。", npcLR, 2, "");
+    const auto window =
+        NEWBIE_TALK_WINDOW::Open("指挥官，舰队还没有自己的名字呢。", NEWBIE_TALK_WINDOW::SideOfNpcLR(npcLR), 2, "");
     Settle();
     for (const std::string_view each : {"left", "right"}) {
       for (const std::string_view part : {"model", "text"}) {
