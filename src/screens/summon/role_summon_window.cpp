@@ -1,6 +1,7 @@
 #include "screens/summon/role_summon_window.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "battle/skill/skill.h"
 #include "content/messages/newbie.h"
@@ -43,9 +44,6 @@ constexpr TabEntry kTabs[] = {
     {"check_btn_panel.check_btn_shen", "ui_summon_camp_shen"},
     {"check_btn_panel.check_btn_starskill", GUIDE_TARGETS::SummonWindow::kStarSkillPage},
 };
-constexpr int kHeroTab = 1;
-constexpr int kRenTab = 2;
-constexpr int kStarTab = 5;
 
 // A follower of the fragment: its amount while the player has some, else its arrival.
 EVENT::ListenerRef followFragment(clsObject& owner, int itemId, std::function<void()> then) {
@@ -337,13 +335,14 @@ void clsStarPanel::SetAddSkillEnable(bool enable) {
 }
 
 clsRoleSummonWindow::clsRoleSummonWindow(int tabId)
-    : clsWindowBase({.jsonPath = "publish/ui_summon_camp_new.json"}), firstTab_(tabId >= 1 && tabId <= 5 ? tabId : 1) {}
+    : clsWindowBase({.jsonPath = "publish/ui_summon_camp_new.json"}),
+      firstTab_(tabId >= 1 && tabId <= std::ssize(kTabs) ? tabId : 1) {}
 
 void clsRoleSummonWindow::Init() {
   clsWindowBase::Init();
   SetCloseBtnPath("btn_close");
   controller_ = TAB::CreateController();
-  for (int tabId = 1; tabId <= kStarTab; ++tabId) {
+  for (int tabId = 1; tabId <= std::ssize(kTabs); ++tabId) {
     const auto tab = TAB::CreateTab(*controller_, Child(kTabs[tabId - 1].button), nullptr, std::to_string(tabId));
     AddEventListener(*tab, TAB::EVENT_AFTER_ACTIVE, [this, tabId] { onTabActive(tabId); });
     AddEventListener(*tab, TAB::EVENT_AFTER_INACTIVE, [this, tabId] { onTabInactive(tabId); });
@@ -362,13 +361,13 @@ void clsRoleSummonWindow::onTabActive(int tabId) {
   auto& page = tabOutside_[tabId];
   if (!page) {
     const std::string layout = fmt::format("publish/{}.json", kTabs[tabId - 1].layout);
-    page = tabId == kStarTab ? std::shared_ptr<clsSummonPanel>(New<clsStarPanel>(layout, 5))
-                             : std::shared_ptr<clsSummonPanel>(New<clsRolePanel>(layout, 3));
+    page = tabId == kStarSkillTab ? std::shared_ptr<clsSummonPanel>(New<clsStarPanel>(layout, 5))
+                                  : std::shared_ptr<clsSummonPanel>(New<clsRolePanel>(layout, 3));
   } else {
     page->Update();
   }
   page->AddTo(Child<engine::Node>("panel.set_info"));
-  if (tabId != kStarTab) return;
+  if (tabId != kStarSkillTab) return;
   showTechPoints();
   EVENT::RemoveEventListener(std::exchange(techPointListener_, nullptr));
   techPointListener_ = AddEventListener(USER::GetPlayer(), USER::EVENT_USER_UPDATE, [this](const USER::FieldUpdate& u) {
@@ -383,7 +382,7 @@ void clsRoleSummonWindow::onTabInactive(int tabId) {
 }
 
 void clsRoleSummonWindow::showTechPoints() {
-  if (const auto found = tabOutside_.find(kStarTab); found != tabOutside_.end()) {
+  if (const auto found = tabOutside_.find(kStarSkillTab); found != tabOutside_.end()) {
     found->second->SetLabelText("bg.techpoint_panel.techpoint", "{}", USER::GetPlayer().GetTechPoint());
   }
 }
@@ -399,7 +398,7 @@ void clsRoleSummonWindow::setAddSkillEnable(int tabId, bool enable) {
 
 std::optional<engine::Size> clsRoleSummonWindow::GetRoleButtonSizeRen(
     std::optional<std::pair<std::string_view, std::string_view>> rowAndSlot) const {
-  const auto* page = dynamic_cast<const clsRolePanel*>(getRolePanel(kRenTab));
+  const auto* page = dynamic_cast<const clsRolePanel*>(getRolePanel(kRaceTab));
   if (!page) return std::nullopt;
   return rowAndSlot ? page->GetRoleButtonSizeRen(rowAndSlot->first, rowAndSlot->second) : page->GetRoleButtonSizeRen();
 }

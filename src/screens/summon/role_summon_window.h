@@ -121,7 +121,7 @@ class clsRoleSummonWindow : public WINDOW_BASE::clsWindowBase,
 
   // The page of a tab that has been shown, or null.
   clsSummonPanel* getRolePanel(int tabId) const;
-  void setAddSkillEnable(int tabId = 5, bool enable = false) override;
+  void setAddSkillEnable(int tabId = kStarSkillTab, bool enable = false) override;
   UI_BASE::clsUIBase* GetTabPage(int tabId) const override { return getRolePanel(tabId); }
   std::optional<engine::Size> GetRoleButtonSizeRen(
       std::optional<std::pair<std::string_view, std::string_view>> rowAndSlot = {}) const override;

@@ -111,6 +111,15 @@ void clsSummonCampWindow::SetBackground(std::shared_ptr<AUTO_SCROLL_BG::clsAutoS
   background_ = std::move(background);
 }
 
+void clsSummonCampWindow::ShowSidePanel(SidePanel shown) {
+  for (const auto& [panel, path] :
+       {std::pair{SidePanel::kRace, kRacePanel}, std::pair{SidePanel::kRaceMap, kRaceMapPanel}}) {
+    SetVisible(path, shown == panel);
+    Child(path).SetEnabled(shown == panel);
+  }
+  SetVisible(kTechPointPanel, shown == SidePanel::kTechPoint);
+}
+
 // Not the window manager's close: the camp takes its scene with it, and says so to no window listener.
 void clsSummonCampWindow::onClose() {
   const bool palette = savedPalette_;

@@ -78,6 +78,10 @@ class clsSummonCampWindow : public WINDOW_BASE::clsWindowBase,
   void SetSavedPalette(bool enabled) { savedPalette_ = enabled; }
   void SetBackground(std::shared_ptr<AUTO_SCROLL_BG::clsAutoScrollBg> background);
 
+  // The panel beside the list that a tab shows: the other two are hidden, and a hidden filter panel takes no touch.
+  enum class SidePanel { kRace, kRaceMap, kTechPoint };
+  void ShowSidePanel(SidePanel shown);
+
  private:
   struct Tab {
     std::string name;

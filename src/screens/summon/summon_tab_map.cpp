@@ -42,11 +42,7 @@ void clsSummonTabMap::OnRelease() {
 
 void clsSummonTabMap::TabActive() {
   SUMMON_CAMP_WINDOW::clsSummonCampWindow& camp = GetParent();
-  camp.SetVisible(SUMMON_CAMP_WINDOW::kRacePanel, false);
-  camp.Child(SUMMON_CAMP_WINDOW::kRacePanel).SetEnabled(false);
-  camp.SetVisible(SUMMON_CAMP_WINDOW::kRaceMapPanel, true);
-  camp.Child(SUMMON_CAMP_WINDOW::kRaceMapPanel).SetEnabled(true);
-  camp.SetVisible(SUMMON_CAMP_WINDOW::kTechPointPanel, false);
+  camp.ShowSidePanel(SUMMON_CAMP_WINDOW::clsSummonCampWindow::SidePanel::kRaceMap);
   auto& view = camp.Child<engine::ScrollView>(SUMMON_CAMP_WINDOW::kScrollView);
   view.SetContentSize(view.GetSize());
   SelectTabByName("hero");

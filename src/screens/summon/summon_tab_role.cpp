@@ -93,12 +93,7 @@ void clsSummonTabRole::OnRelease() {
 
 void clsSummonTabRole::TabActive() {
   initData();
-  SUMMON_CAMP_WINDOW::clsSummonCampWindow& camp = GetParent();
-  camp.SetVisible(SUMMON_CAMP_WINDOW::kRacePanel, true);
-  camp.Child(SUMMON_CAMP_WINDOW::kRacePanel).SetEnabled(true);
-  camp.SetVisible(SUMMON_CAMP_WINDOW::kRaceMapPanel, false);
-  camp.Child(SUMMON_CAMP_WINDOW::kRaceMapPanel).SetEnabled(false);
-  camp.SetVisible(SUMMON_CAMP_WINDOW::kTechPointPanel, false);
+  GetParent().ShowSidePanel(SUMMON_CAMP_WINDOW::clsSummonCampWindow::SidePanel::kRace);
   SelectTabByName("all");
 }
 

@@ -67,12 +67,7 @@ void clsSummonTabStarSkill::offerTechnicBooks() {
 }
 
 void clsSummonTabStarSkill::TabActive() {
-  SUMMON_CAMP_WINDOW::clsSummonCampWindow& camp = GetParent();
-  camp.SetVisible(SUMMON_CAMP_WINDOW::kRacePanel, false);
-  camp.Child(SUMMON_CAMP_WINDOW::kRacePanel).SetEnabled(false);
-  camp.SetVisible(SUMMON_CAMP_WINDOW::kRaceMapPanel, false);
-  camp.Child(SUMMON_CAMP_WINDOW::kRaceMapPanel).SetEnabled(false);
-  camp.SetVisible(SUMMON_CAMP_WINDOW::kTechPointPanel, true);
+  GetParent().ShowSidePanel(SUMMON_CAMP_WINDOW::clsSummonCampWindow::SidePanel::kTechPoint);
   buildGroups();
   resortData();
   build();

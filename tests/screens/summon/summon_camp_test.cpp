@@ -139,6 +139,33 @@ TEST_F(SummonCampTest, ALockedCardOpensItsFragmentWindow) {
 
 // A catalogue card's page owns the rows of its tab: leaving the tab takes them away, coming back builds them afresh.
 // A unit's icon and a piece's show their tips while pressed.
+// Each tab shows its own panel beside the list, whichever tab came before it, and a hidden filter takes no touch.
+TEST_F(SummonCampTest, EachTabShowsItsOwnPanelBesideTheList) {
+  LogIn();
+  struct Case {
+    std::string_view tab;
+    bool race;
+    bool raceMap;
+    bool techPoint;
+  };
+  constexpr Case kCases[] = {
+      {"starskill", false, false, true}, {"map", false, true, false},       {"role", true, false, false},
+      {"map", false, true, false},       {"starskill", false, false, true}, {"role", true, false, false},
+  };
+  const auto camp = openCamp();
+  for (const Case& c : kCases) {
+    camp->SelectTab(c.tab);
+    Frames(2);
+    const engine::Widget& race = camp->Child(SUMMON_CAMP_WINDOW::kRacePanel);
+    const engine::Widget& raceMap = camp->Child(SUMMON_CAMP_WINDOW::kRaceMapPanel);
+    EXPECT_EQ(race.IsVisible(), c.race) << c.tab;
+    EXPECT_EQ(race.IsEnabled(), c.race) << c.tab;
+    EXPECT_EQ(raceMap.IsVisible(), c.raceMap) << c.tab;
+    EXPECT_EQ(raceMap.IsEnabled(), c.raceMap) << c.tab;
+    EXPECT_EQ(camp->Child(SUMMON_CAMP_WINDOW::kTechPointPanel).IsVisible(), c.techPoint) << c.tab;
+  }
+}
+
 TEST_F(SummonCampTest, EachTabOfACatalogueCardFillsTheListAfreshAndItsIconsShowTheirTips) {
   LogIn();
   constexpr int kCaptain = 1101;
