@@ -5,6 +5,7 @@
 #include "content/save_data.h"
 #include "content/tables/head_table.h"
 #include "content/tables/user_table.h"
+#include "core/guide_events.h"
 #include "player/auto_binding.h"
 #include "player/char.h"
 
@@ -272,7 +273,7 @@ class clsUser : public CHAR::clsChar, public AUTOBIND::Bound {
   const std::optional<std::string>& GetCurrentNewbieEventName() const { return save_->CurrentNewbieEvent; }
   void SetCurrentNewbieEventName(std::optional<std::string> name);
   bool IsFinishedNewbie() const { return save_->CurrentNewbieEvent == ""; }
-  bool IsInBattleEvent() const { return save_->CurrentNewbieEvent == "FirstBattle"; }
+  bool IsInBattleEvent() const { return save_->CurrentNewbieEvent == HOOK::HookType::FirstBattle.name; }
   bool IsFinishedNewbieBattle() const { return !IsInBattleEvent(); }
   std::optional<bool> GetNewbieEventListElem(std::string_view name) const;
   void SetNewbieEventListElem(const std::string& name, bool flag) { save_->NewbieEventList[name] = flag; }

@@ -68,8 +68,13 @@ class ContentTest(unittest.TestCase):
 
     def test_running_the_generators_again_changes_nothing(self):
         copy = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        for folder in ("art", "autocode", "res", "tools", "src/content/tables"):
+        for folder in ("art", "autocode", "res", "tools"):
             shutil.copytree(ROOT / folder, copy / folder)
+        # The made sources, such as the guide's headers, lie among hand-written ones: only they come along.
+        for name in made.read(ROOT):
+            if " " not in name and name.startswith("src/"):
+                (copy / name).parent.mkdir(parents=True, exist_ok=True)
+                shutil.copy(ROOT / name, copy / name)
         subprocess.run([sys.executable, copy / "tools/make_content.py"], check=True)
 
         committed, made_now = tables(ROOT), tables(copy)

@@ -1,10 +1,12 @@
-"""Writes src/content/tables/guide_steps.h: a constant for each step of the guide's table, with the engine that owns
-it, so that a screen names a step that the table has or does not compile; and apart from them, one for each step hook
-that screens fire though the table has no row of its name yet."""
+"""Writes src/core/guide_events.h, the hook of each event of the guide's table, and src/content/tables/guide_steps.h,
+a constant for each of its steps with the engine that owns it, so that a screen names an event or a step that the
+table has or does not compile; and apart from them, one for each step hook that screens fire though the table has no
+row of its name yet."""
 
 from . import step_hooks, table_file
 
 HEADER = "src/content/tables/guide_steps.h"
+EVENTS_HEADER = "src/core/guide_events.h"
 
 # `LevelRequirement` of an event: 0 the forced guide, -1 the lessons, above 0 a level guide.
 ENGINES = {0: "Forced", -1: "Optional"}
@@ -39,6 +41,10 @@ def unwaited(table):
     return {step: events[main_name(step)] for step in step_hooks.names() if step not in table["EventSpecific"]}
 
 
+def events(table):
+    return [f'inline constexpr Hook<> {row["EventName"]}{{"{row["EventName"]}"}};' for row in table["EventTotal"].values()]
+
+
 def constants(steps):
     return [f'inline constexpr GuideStepName {step}{{"{step}", GuideEngine::{engine}}};'
             for step, engine in sorted(steps.items())]
@@ -71,5 +77,22 @@ def generate():
         "// clang-format on",
         "",
         "}  // namespace tormelix::UNWAITED_STEP",
+        "",
+    ]))
+    table_file.write_file(EVENTS_HEADER, "\n".join([
+        "// Made by tools/content/guide_steps.py from the events of autocode/newbie_guide.json: run `make content`",
+        "// instead of editing it. An event that the table lacks has no hook.",
+        "#pragma once",
+        "",
+        '#include "core/hook_types.h"',
+        "",
+        "// The guide's events. Their steps are hooks too: the name, \"_\" and the step's number.",
+        "namespace tormelix::HOOK::HookType {",
+        "",
+        "// clang-format off",
+        *events(table),
+        "// clang-format on",
+        "",
+        "}  // namespace tormelix::HOOK::HookType",
         "",
     ]))

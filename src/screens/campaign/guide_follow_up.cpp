@@ -3,6 +3,7 @@
 #include "content/messages/newbie.h"
 #include "content/messages/optional_guide.h"
 #include "core/event.h"
+#include "core/guide_events.h"
 #include "net/network.h"
 #include "player/user.h"
 #include "screens/campaign/chart_nebular_layer.h"
@@ -41,8 +42,8 @@ void startNextLessonAfterCamp(Planet planet) {
 
 // The answer does not matter, but the screen is locked until it comes.
 template <Request Message>
-void report(std::string eventName) {
-  NETWORK::Send(Message{std::move(eventName)}, [](const auto&) {});
+void report(std::string_view eventName) {
+  NETWORK::Send(Message{std::string{eventName}}, [](const auto&) {});
 }
 
 }  // namespace
@@ -51,10 +52,10 @@ void ReportGuidedBattle() {
   using msg::newbie::FinishedSpecificEvent;
   using msg::optional_guide::FinishedOptionalGuide;
   switch (CHART::GetProgress(ChartTag::TAG_NORMAL)) {
-    case 10101: return report<FinishedSpecificEvent>("SecondBattle");
-    case 10102: return report<FinishedSpecificEvent>("ThirdBattle");
-    case 10103: return report<FinishedOptionalGuide>("FourthBattle");
-    case 10105: return report<FinishedOptionalGuide>("FifthBattle");
+    case 10101: return report<FinishedSpecificEvent>(HOOK::HookType::SecondBattle.name);
+    case 10102: return report<FinishedSpecificEvent>(HOOK::HookType::ThirdBattle.name);
+    case 10103: return report<FinishedOptionalGuide>(HOOK::HookType::FourthBattle.name);
+    case 10105: return report<FinishedOptionalGuide>(HOOK::HookType::FifthBattle.name);
   }
 }
 

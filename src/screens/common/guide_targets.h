@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/event_type.h"
+#include "core/guide_events.h"
 #include "engine/geometry.h"
 
 namespace tormelix {
@@ -73,7 +74,8 @@ struct Formation {
   // lessons that place the sniper, whose steps bear his name, start it a strip lower again.
   static constexpr double kDragStripHeight = 110;
   static engine::Rect DragStrip(const engine::Rect& unitButton, std::string_view step) {
-    const double lowered = step.find("ArrangeJujishou") != std::string_view::npos ? kDragStripHeight : 0;
+    const double lowered =
+        step.find(HOOK::HookType::ArrangeJujishou.name) != std::string_view::npos ? kDragStripHeight : 0;
     return {unitButton.x, unitButton.Top() - kDragStripHeight - lowered, unitButton.width, kDragStripHeight};
   }
   // A cell that a guide's drag onto a target holds for taken, or for free, for the placing rules once the unit is

@@ -5,6 +5,7 @@
 #include "battle/skill/skill.h"
 #include "content/messages/level_guide.h"
 #include "content/messages/shop.h"
+#include "core/guide_events.h"
 #include "core/hook.h"
 #include "core/step_hook.h"
 #include "core/time.h"
@@ -44,7 +45,7 @@ std::shared_ptr<ITEM_WINDOW::clsItemGrid> iconCell(engine::Node& area, ITEM_WIND
 // After the box has gone, so that a shortage box may open in its place.
 void reportLevelGuide() {
   const std::string& lesson = USER::GetPlayer().GetLevelGuideEventName();
-  if (lesson == "OpenShop" || lesson == "OpenPaiMai") {
+  if (lesson == HOOK::HookType::OpenShop.name || lesson == HOOK::HookType::OpenPaiMai.name) {
     NETWORK::Send(msg::level_guide::FinishedLevelGuide{.eventMainName = lesson});
   }
 }

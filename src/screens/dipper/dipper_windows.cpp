@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/messages/level_guide.h"
+#include "core/guide_events.h"
 #include "core/hook.h"
 #include "core/log.h"
 #include "core/step_hook.h"
@@ -92,8 +93,8 @@ void clsFightInfoUI::addTab(int index, const DipperEnemyData& enemy) {
 
 void clsFightInfoUI::onFight() {
   if (const std::function<void()> fight = fight_) fight();
-  if (USER::GetPlayer().GetLevelGuideEventName() == "StartBeiDou") {
-    NETWORK::Send(msg::level_guide::FinishedLevelGuide{"StartBeiDou"});
+  if (USER::GetPlayer().GetLevelGuideEventName() == HOOK::HookType::StartBeiDou.name) {
+    NETWORK::Send(msg::level_guide::FinishedLevelGuide{std::string{HOOK::HookType::StartBeiDou}});
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "content/messages/level_guide.h"
 #include "content/tables/guide_steps.h"
+#include "core/guide_events.h"
 #include "core/hook.h"
 #include "core/import.h"
 #include "net/network.h"

@@ -17,6 +17,7 @@
 #include "content/tables/chart_table.h"
 #include "content/tables/guide_steps.h"
 #include "core/event.h"
+#include "core/guide_events.h"
 #include "core/hook.h"
 #include "core/import.h"
 #include "core/log.h"

@@ -11,6 +11,7 @@
 #include "content/messages/optional_guide.h"
 #include "content/tables/guide_steps.h"
 #include "core/event.h"
+#include "core/guide_events.h"
 #include "core/hook.h"
 #include "core/import.h"
 #include "core/step_hook.h"

@@ -4,6 +4,7 @@
 
 #include "content/messages/level_guide.h"
 #include "core/event.h"
+#include "core/guide_events.h"
 #include "core/hook.h"
 #include "core/import.h"
 #include "core/step_hook.h"
@@ -32,7 +33,7 @@ namespace {
 namespace act = engine::act;
 
 constexpr size_t kPerRow = 6;
-constexpr std::string_view kLevelGuideEvent = "StartEnchantment";
+constexpr std::string_view kLevelGuideEvent = HOOK::HookType::StartEnchantment.name;
 constexpr size_t kRowsPerPage = 3;
 constexpr std::string_view kInfo = "panel.enchantment_info";
 constexpr std::string_view kMaterials = "panel.enchantment_info.enchant_material.scrollview";

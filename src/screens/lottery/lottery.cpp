@@ -5,6 +5,7 @@
 #include "content/messages/newbie.h"
 #include "core/const.h"
 #include "core/event.h"
+#include "core/guide_events.h"
 #include "core/hook.h"
 #include "core/log.h"
 #include "core/step_hook.h"
@@ -245,8 +246,8 @@ void clsLotteryUI::askRecords(std::function<void()> onRecords) {
 
 void clsLotteryUI::onDrawBtnTouched(LotteryButton& button) {
   if (!USER::GetPlayer().IsFinishedNewbie() && button.kind == DrawKind::Single) {
-    NETWORK::Send(
-        msg::newbie::FinishedSpecificEvent{button.lotteryId == kGasLotteryId ? "LotteryGold" : "LotteryMoney"});
+    NETWORK::Send(msg::newbie::FinishedSpecificEvent{
+        std::string{button.lotteryId == kGasLotteryId ? HOOK::HookType::LotteryGold : HOOK::HookType::LotteryMoney}});
   }
   OnLotteryBtnClick(button);
 }

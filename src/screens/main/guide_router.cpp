@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/event.h"
+#include "core/guide_events.h"
 #include "core/hook.h"
 #include "core/step_hook.h"
 #include "core/timer.h"

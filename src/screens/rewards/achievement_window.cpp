@@ -2,6 +2,7 @@
 
 #include "content/messages/achievement.h"
 #include "content/messages/optional_guide.h"
+#include "core/guide_events.h"
 #include "core/hook.h"
 #include "core/step_hook.h"
 #include "engine/widgets/scroll_view.h"
@@ -34,7 +35,9 @@ bool isListed(int achievementId) {
          honor->LevelRequirement <= USER::GetPlayer().GetLevel();
 }
 
-void reportGetReward() { NETWORK::Send(msg::optional_guide::FinishedOptionalGuide{.eventMainName = "GetReward"}); }
+void reportGetReward() {
+  NETWORK::Send(msg::optional_guide::FinishedOptionalGuide{.eventMainName = std::string{HOOK::HookType::GetReward}});
+}
 
 class clsAchievementWindow;
 

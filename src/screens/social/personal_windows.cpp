@@ -5,6 +5,7 @@
 #include "content/messages/tian_ti.h"
 #include "content/messages/user_setting.h"
 #include "content/name_check.h"
+#include "core/guide_events.h"
 #include "core/hook.h"
 #include "core/import.h"
 #include "engine/widgets/button.h"
@@ -89,7 +90,7 @@ void clsWindow::onOk() {
 void clsWindow::afterClose() {
   clsWindowBase::afterClose();
   if (USER::GetPlayer().IsFinishedNewbie()) return;
-  NETWORK::Send(msg::newbie::FinishedSpecificEvent{"Rename"}, [](const msg::Verdict& reply) {
+  NETWORK::Send(msg::newbie::FinishedSpecificEvent{std::string{HOOK::HookType::Rename}}, [](const msg::Verdict& reply) {
     if (reply.ok) HOOK::DoHook(HOOK::HookType::LotteryGold);
   });
 }

@@ -6,6 +6,7 @@
 #include "battle/skill/skill.h"
 #include "content/messages/newbie.h"
 #include "core/event.h"
+#include "core/guide_events.h"
 #include "engine/director.h"
 #include "engine/widgets/scroll_view.h"
 #include "net/network.h"
@@ -166,7 +167,7 @@ void clsRoleButton::unlock() {
         Refresh();
       });
   ROLE::Summon(roleTypeId_);
-  NETWORK::Send(msg::newbie::FinishedSpecificEvent{"NewJujishou"});
+  NETWORK::Send(msg::newbie::FinishedSpecificEvent{std::string{HOOK::HookType::NewJujishou}});
 }
 
 clsStarButton::clsStarButton(std::string starType, std::function<void()> refreshPage)

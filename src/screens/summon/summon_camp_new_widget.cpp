@@ -4,6 +4,7 @@
 
 #include "content/messages/newbie.h"
 #include "core/event.h"
+#include "core/guide_events.h"
 #include "core/import.h"
 #include "engine/widgets/bars.h"
 #include "net/network.h"
@@ -233,7 +234,7 @@ void clsSummonCampNewWidget::askToUnlock() {
                                [this](const std::shared_ptr<ROLE::clsRole>& role) { onUnitCreated(role); });
         }
         ROLE::Summon(record_->roleId);
-        NETWORK::Send(msg::newbie::FinishedSpecificEvent{"NewJujishou"});
+        NETWORK::Send(msg::newbie::FinishedSpecificEvent{std::string{HOOK::HookType::NewJujishou}});
       })));
   box->Show();
 }

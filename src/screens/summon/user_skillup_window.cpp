@@ -3,6 +3,7 @@
 #include "battle/skill/skill.h"
 #include "content/messages/optional_guide.h"
 #include "content/messages/user_skill.h"
+#include "core/guide_events.h"
 #include "core/hook.h"
 #include "core/step_hook.h"
 #include "net/network.h"
@@ -81,7 +82,7 @@ void clsUserSkillUp::afterOpen() {
     return;
   }
   HOOK::DropStep(kGuideStep);
-  NETWORK::Send(msg::optional_guide::FinishedOptionalGuide{"StarskillUpGrade"});
+  NETWORK::Send(msg::optional_guide::FinishedOptionalGuide{std::string{HOOK::HookType::StarskillUpGrade}});
 }
 
 void RaiseStarSkill(UI_BASE::clsUIBase& owner, int skillId, int cost, std::string_view holder,

@@ -8,6 +8,7 @@
 #include "battle/skill/skill.h"
 #include "content/messages/level_guide.h"
 #include "content/tables/zodiac_table.h"
+#include "core/guide_events.h"
 #include "core/hook.h"
 #include "core/import.h"
 #include "core/log.h"
@@ -55,7 +56,7 @@ constexpr int kTipZOrder = 100;
 constexpr double kTipMargin = 15;
 constexpr std::string_view kSkipRefusedTip = "尚未达到9星评分，您还不能跳过本关卡！";
 constexpr std::string_view kClimbDoneTip = "恭喜您通关！";
-constexpr std::string_view kLevelGuideEvent = "StartZodiac";
+constexpr std::string_view kLevelGuideEvent = HOOK::HookType::StartZodiac.name;
 // A star uid's node path starts with the holder of the stars.
 constexpr size_t kHolderPrefix = 6;
 

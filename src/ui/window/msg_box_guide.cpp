@@ -1,5 +1,6 @@
 #include "ui/window/msg_box_guide.h"
 
+#include "core/guide_events.h"
 #include "core/hook.h"
 #include "core/step_hook.h"
 #include "ui/window/msg_box.h"
@@ -19,21 +20,21 @@ void GuideOnNormalBoxOpened() {
   HOOK::DoStep(UNWAITED_STEP::NewStarSkill_5);
   if (HOOK::IsStepAwaited(GUIDE_STEP::HeroEvolve_6)) {
     HOOK::DoStep(GUIDE_STEP::HeroEvolve_6);
-    report("HeroEvolve");
+    report(HOOK::HookType::HeroEvolve.name);
   }
   HOOK::DoStep(UNWAITED_STEP::HeroUPStar_6);
 }
 
 void GuideOnBoxOpened() {
   if (!HOOK::IsStepAwaited(UNWAITED_STEP::HeroUPStar_6)) return;
-  report("HeroSkillUp", [](bool ok) {
+  report(HOOK::HookType::HeroSkillUp.name, [](bool ok) {
     if (ok) HOOK::DropStep(UNWAITED_STEP::HeroUPStar_6);
   });
 }
 
 void GuideOnPromptAccepted() {
-  if (HOOK::IsStepAwaited(GUIDE_STEP::NewJujishou_6)) report("NewJujishou");
-  if (HOOK::IsStepAwaited(GUIDE_STEP::HeroUPStar_7)) report("HeroUPStar");
+  if (HOOK::IsStepAwaited(GUIDE_STEP::NewJujishou_6)) report(HOOK::HookType::NewJujishou.name);
+  if (HOOK::IsStepAwaited(GUIDE_STEP::HeroUPStar_7)) report(HOOK::HookType::HeroUPStar.name);
 }
 
 }  // namespace tormelix::MSG_BOX

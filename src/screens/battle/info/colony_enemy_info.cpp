@@ -3,6 +3,7 @@
 #include "battle/fight/battle.h"
 #include "battle/fight/team.h"
 #include "content/messages/level_guide.h"
+#include "core/guide_events.h"
 #include "core/hook.h"
 #include "core/import.h"
 #include "core/step_hook.h"
@@ -71,8 +72,8 @@ void clsColonyEnemyInfoWindow::openWith(RoleMap team, int64_t combat, FightActio
 
 void clsColonyEnemyInfoWindow::onFight() {
   if (const FightAction action = fightAction_) action();
-  if (USER::GetPlayer().GetLevelGuideEventName() == "StartColony") {
-    NETWORK::Send(msg::level_guide::FinishedLevelGuide{"StartColony"});
+  if (USER::GetPlayer().GetLevelGuideEventName() == HOOK::HookType::StartColony.name) {
+    NETWORK::Send(msg::level_guide::FinishedLevelGuide{std::string{HOOK::HookType::StartColony}});
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/skill/skill.h"
 #include "content/messages/level_guide.h"
+#include "core/guide_events.h"
 #include "core/hook.h"
 #include "core/step_hook.h"
 #include "net/network.h"
@@ -76,7 +77,7 @@ void clsWindow::EnablePk(bool enabled) { SetUsable(InfoPath("btn_fight"), enable
 
 void clsWindow::onFight() {
   if (const PkCb action = pkCb_) action(*this);
-  NETWORK::Send(msg::level_guide::FinishedLevelGuide{"StartTianTi"});
+  NETWORK::Send(msg::level_guide::FinishedLevelGuide{std::string{HOOK::HookType::StartTianTi}});
 }
 
 std::shared_ptr<clsWindow> Create(clsWindow::OCI holder) { return WINDOW_BASE::Create<clsWindow>(std::move(holder)); }

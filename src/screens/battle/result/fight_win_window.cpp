@@ -5,6 +5,7 @@
 #include "battle/fight/battle.h"
 #include "content/messages/newbie.h"
 #include "content/rules/campaign.h"
+#include "core/guide_events.h"
 #include "core/hook.h"
 #include "core/step_hook.h"
 #include "engine/action.h"
@@ -46,7 +47,8 @@ bool isReplayWithheld() {
 void advanceGuide() {
   const bool nobodyWaited = HOOK::DoStep(GUIDE_STEP::SecondBattle_6);
   // The reply tells nothing, but the screen stays locked until it has come.
-  if (!nobodyWaited) NETWORK::Send(msg::newbie::FinishedSpecificEvent{"SecondBattle"}, [](const auto&) {});
+  if (!nobodyWaited)
+    NETWORK::Send(msg::newbie::FinishedSpecificEvent{std::string{HOOK::HookType::SecondBattle}}, [](const auto&) {});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "content/messages/level_guide.h"
 #include "content/messages/optional_guide.h"
+#include "core/guide_events.h"
 #include "core/hook.h"
 #include "core/step_hook.h"
 #include "net/network.h"
@@ -18,9 +19,10 @@ void goOnWithSniperLesson(bool hasRoom) {
     HOOK::DoStep(kStep);
     return;
   }
-  NETWORK::Send(msg::optional_guide::FinishedOptionalGuide{"ArrangeJujishou"}, [](const auto& reply) {
-    if (reply.ok) HOOK::DropStep(kStep);
-  });
+  NETWORK::Send(msg::optional_guide::FinishedOptionalGuide{std::string{HOOK::HookType::ArrangeJujishou}},
+                [](const auto& reply) {
+                  if (reply.ok) HOOK::DropStep(kStep);
+                });
 }
 
 }  // namespace
@@ -32,8 +34,8 @@ void GuideOnShown() {
         GUIDE_STEP::FifthBattle_6, GUIDE_STEP::ArrangeFuwen_5}) {
     HOOK::DoStep(step);
   }
-  if (USER::GetPlayer().GetLevelGuideEventName() == "StartShiLian") {
-    NETWORK::Send(msg::level_guide::FinishedLevelGuide{"StartShiLian"});
+  if (USER::GetPlayer().GetLevelGuideEventName() == HOOK::HookType::StartShiLian.name) {
+    NETWORK::Send(msg::level_guide::FinishedLevelGuide{std::string{HOOK::HookType::StartShiLian}});
   }
 }
 
