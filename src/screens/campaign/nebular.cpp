@@ -3,6 +3,7 @@
 #include "core/random.h"
 #include "screens/campaign/chart_progress.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
 #include "ui/armature.h"
 #include "ui/widget/assess_star.h"
 #include "ui/widget/ui_line.h"
@@ -16,9 +17,6 @@ constexpr std::string_view kGalaxy = "galaxy_panel";
 // The lines lie beneath all of these.
 constexpr int kPlanetZ = 1, kMarkerZ = 2, kStarsZ = 3;
 constexpr int kMarkerTag = 1;
-// The guide's table names the open nebula, whichever it is, by the layouts of these.
-constexpr std::string_view kOpenNebulaAnchors[] = {"ui_paotu_tianyingzuo", "ui_paotu_tianlangzuo", "ui_paotu_xiaomazuo",
-                                                   "ui_paotu_nanmianzuo"};
 constexpr double kEffectScale = 2;
 constexpr engine::Vec2 kStarsOffset{0, -40};
 
@@ -29,7 +27,8 @@ clsNebular::clsNebular(OCI oci) : clsUIBase({.jsonPath = GetChart().Nebular.At(o
 void clsNebular::Init() {
   clsUIBase::Init();
   GUIDE_ANCHORS::Register(*this);
-  for (const std::string_view anchor : kOpenNebulaAnchors) {
+  // The guide's table names the open nebula, whichever it is, by the layout of any of them.
+  for (const std::string_view anchor : GUIDE_TARGETS::Nebula::kLayouts) {
     if (anchor != GetCProto().GetLayoutName()) GUIDE_ANCHORS::Register(*this, anchor);
   }
   marker_ = addEffect("star_press1", kMarkerZ, kMarkerTag);

@@ -155,7 +155,7 @@ struct SummonWindow {
   static constexpr double kRaceButtonNameHeight = 30;
 
   virtual ~SummonWindow() = default;
-  virtual void setAddSkillEnable(int tabId = 5, bool enable = false) = 0;
+  virtual void setAddSkillEnable(int tabId = kStarSkillTab, bool enable = false) = 0;
   // The page of a tab (1 heroes, 2 the race of men, 5 star skills) once it has been shown, or null.
   virtual UI_BASE::clsUIBase* GetTabPage(int tabId) const = 0;
   // The size of a unit button: on the race tab of that slot of that row, or of its first unit's without one; on the
