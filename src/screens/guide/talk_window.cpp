@@ -27,7 +27,6 @@ constexpr GuideStepName kLadderStep = GUIDE_STEP::StartTianTi_3;
 constexpr double kLadderTurnPatience = 3;
 
 struct State {
-  std::weak_ptr<clsNewbieTalkWindow> window;
   std::string closingStep;
 };
 State& state() { return ModuleState<State>(); }
@@ -105,7 +104,6 @@ void clsNewbieTalkWindow::onTapped() {
 void clsNewbieTalkWindow::afterClose() {
   // The base releases the window; what follows needs only the step's name.
   const std::string step = oci_.EventName;
-  if (state().window.lock().get() == this) state().window.reset();
   GetCProto().RemoveChildByTag(TALK_UN_TOUCH_MASK_LAYER_TAG);
   clsWindowBase::afterClose();
 
@@ -131,13 +129,11 @@ std::optional<TalkSide> SideOfNpcLR(std::optional<int> npcLR) {
 
 std::shared_ptr<clsNewbieTalkWindow> Create(std::string dialogueContent, std::optional<TalkSide> direction,
                                             int guiderId, std::string eventName) {
-  auto window =
-      WINDOW_BASE::Create<clsNewbieTalkWindow>(clsNewbieTalkWindow::OCI{.DialogueContent = std::move(dialogueContent),
-                                                                        .GuiderId = guiderId,
-                                                                        .Direction = direction,
-                                                                        .EventName = std::move(eventName)});
-  state().window = window;
-  return window;
+  return WINDOW_BASE::Create<clsNewbieTalkWindow>(
+      clsNewbieTalkWindow::OCI{.DialogueContent = std::move(dialogueContent),
+                               .GuiderId = guiderId,
+                               .Direction = direction,
+                               .EventName = std::move(eventName)});
 }
 
 std::shared_ptr<clsNewbieTalkWindow> Open(std::string dialogueContent, std::optional<TalkSide> direction, int guiderId,
@@ -149,9 +145,6 @@ std::shared_ptr<clsNewbieTalkWindow> Open(std::string dialogueContent, std::opti
 
 const std::string& GetClosingStep() { return state().closingStep; }
 
-std::shared_ptr<clsNewbieTalkWindow> GetInstance() {
-  auto window = state().window.lock();
-  return IsAlive(window) ? window : nullptr;
-}
+std::shared_ptr<clsNewbieTalkWindow> GetInstance() { return clsNewbieTalkWindow::FindInstance(); }
 
 }  // namespace tormelix::NEWBIE_TALK_WINDOW

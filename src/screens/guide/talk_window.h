@@ -13,7 +13,7 @@ inline constexpr TalkSide DIRECTION_LEFT = TalkSide::Left, DIRECTION_RIGHT = Tal
 using GUIDE_LAYERS::TALK_MASK_LAYER_TAG;
 using GUIDE_LAYERS::TALK_UN_TOUCH_MASK_LAYER_TAG;
 
-class clsNewbieTalkWindow : public WINDOW_BASE::clsWindowBase {
+class clsNewbieTalkWindow : public WINDOW_BASE::clsWindowBase, public InstanceRecord<clsNewbieTalkWindow> {
  public:
   struct OCI {
     std::string DialogueContent;
