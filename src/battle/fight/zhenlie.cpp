@@ -47,7 +47,11 @@ const Sheet<int, ZhenlieDetail>& GetDetailInfo() { return table().Detail; }
 
 const ZhenlieDetail* GetDetailInfoByType(int zhenlieId) { return table().Detail.Find(zhenlieId); }
 
-const std::map<int, uint32_t>& GetConfigInfoByKey(std::string_view key) { return table().Config.At(key).Value; }
+const std::map<int, uint32_t>& GetConfigInfoByKey(std::string_view key) {
+  const auto* colors = FindSetting<std::map<int, uint32_t>>(table().Config, key);
+  Assert(colors != nullptr, fmt::format("the formations have no setting {}", key));
+  return *colors;
+}
 
 std::vector<int> GetZhenLieIdList(int roleTypeId) {
   const std::vector<int>* ids = table().byRoleType.Find(roleTypeId);

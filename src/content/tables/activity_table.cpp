@@ -8,24 +8,54 @@ namespace {
 // The one month that the calendar gives in full stands for every other.
 constexpr int kStandingMonth = 20150200;
 
-int minuteOfDay(const std::variant<int, std::string>& time) {
-  const std::string* text = std::get_if<std::string>(&time);
-  Assert(text && text->size() == 5, "a time is written like 12:00");
-  const std::optional<double> hours = ParseNumber(text->substr(0, 2));
-  const std::optional<double> minutes = ParseNumber(text->substr(3, 2));
-  Assert(hours && minutes, "a time is written like 12:00");
-  return static_cast<int>(*hours * 60 + *minutes);
-}
-
 }  // namespace
 
+bool TimeOfDay::DecodeFrom(const Value& value, Decoder& decoder) {
+  if (!value.IsString()) return decoder.Expected(value, "a time of day");
+  const std::string& text = value.AsString();
+  const auto isDigit = [&](size_t at) { return text[at] >= '0' && text[at] <= '9'; };
+  if (text.size() != 5 || text[2] != ':' || !isDigit(0) || !isDigit(1) || !isDigit(3) || !isDigit(4)) {
+    return decoder.Reject(value, "a time of day is written like 12:00");
+  }
+  const int hours = (text[0] - '0') * 10 + (text[1] - '0');
+  const int minutes = (text[3] - '0') * 10 + (text[4] - '0');
+  if (hours > 23 || minutes > 59) return decoder.Reject(value, "no such time of day");
+  minute = hours * 60 + minutes;
+  return true;
+}
+
+std::string TimeOfDay::Text() const { return fmt::format("{:02}:{:02}", minute / 60, minute % 60); }
+
+bool DailyTaskParam::DecodeFrom(const Value& value, Decoder& decoder) {
+  if (value.IsString()) {
+    TimeOfDay time;
+    if (!Decode(value, time, decoder)) return false;
+    emplace<TimeOfDay>(time);
+  } else {
+    int amount = 0;
+    if (!Decode(value, amount, decoder)) return false;
+    emplace<int>(amount);
+  }
+  return true;
+}
+
+Value DailyTaskParam::ToValue() const {
+  return std::visit([](const auto& alternative) { return Encode(alternative); }, *this);
+}
+
 void DailyTaskRow::Validate() const {
-  if (!Window()) Assert(Param.size() == 1 && std::holds_alternative<int>(Param.front()), "Param must be one number");
+  if (TaskType == DailyTaskType::TimeWindow && Param.size() == 3) {
+    Assert(std::holds_alternative<TimeOfDay>(Param[0]) && std::holds_alternative<TimeOfDay>(Param[1]) &&
+               std::holds_alternative<int>(Param[2]),
+           R"(a time window's Param is a start, an end and an amount, such as ["12:00", "14:00", 60])");
+  } else {
+    Assert(Param.size() == 1 && std::holds_alternative<int>(Param[0]), "Param must be one number");
+  }
 }
 
 std::optional<std::pair<int, int>> DailyTaskRow::Window() const {
   if (TaskType != DailyTaskType::TimeWindow || Param.size() != 3) return std::nullopt;
-  return std::pair(minuteOfDay(Param[0]), minuteOfDay(Param[1]));
+  return std::pair(std::get<TimeOfDay>(Param[0]).minute, std::get<TimeOfDay>(Param[1]).minute);
 }
 
 ActivityTable ActivityTable::Load(const TableFile& file) { return DecodeAs<ActivityTable>(file.root, file.name); }

@@ -7,15 +7,37 @@
 
 namespace tormelix {
 
+class Decoder;
+
 enum class DailyTaskType { Counter = 1, TimeWindow = 2, Vip = 3 };
 enum class ShortcutKind { OPEN_WITH_NEW_SCENE = 1, OPEN_WITH_WINDOW = 2 };
+
+// A time of the day, written "hh:mm" in the tables.
+struct TimeOfDay {
+  int minute = 0;  // Into the day.
+
+  bool DecodeFrom(const tormelix::Value& value, Decoder& decoder);
+  tormelix::Value ToValue() const { return Text(); }
+  std::string Text() const;
+
+  bool operator==(const TimeOfDay&) const = default;
+};
+
+// One of a task's values: an amount, or a time of day.
+struct DailyTaskParam : std::variant<int, TimeOfDay> {
+  using variant::variant;
+
+  // A text must be a time.
+  bool DecodeFrom(const tormelix::Value& value, Decoder& decoder);
+  tormelix::Value ToValue() const;
+};
 
 struct DailyTaskRow {
   std::string Name;
   std::string Desc;  // A format, filled with `Param`.
   DailyTaskType TaskType = DailyTaskType::Counter;
-  std::vector<std::variant<int, std::string>> Param;  // {count}, or for a time window {"12:00", "14:00", amount}.
-  std::string StorageName;                            // Its key in the player's counts and claims.
+  std::vector<DailyTaskParam> Param;  // {count}, or for a time window {"12:00", "14:00", amount}.
+  std::string StorageName;            // Its key in the player's counts and claims.
   std::string RewardId;
   int LevelRequirement = 1;
   std::optional<ShortcutKind> EventType;

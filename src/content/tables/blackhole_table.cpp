@@ -8,6 +8,10 @@ namespace tormelix {
 
 BlackHoleTable BlackHoleTable::Load(const TableFile& file) { return DecodeAs<BlackHoleTable>(file.root, file.name); }
 
+void BlackHoleTable::Validate() const {
+  Assert(RefreshCost.contains("RefreshConfig"), "the resets have no row RefreshConfig");
+}
+
 const RankRewardRow* BlackHoleTable::RewardOfRank(int rank) const {
   if (rank <= 0) return nullptr;
   const auto next = RankReward.lower_bound(rank);

@@ -44,6 +44,9 @@ struct BlackHoleTable {
   Sheet<int, RankRewardRow> RankReward;  // By rank; a rank between two keys takes the next key.
   TORMELIX_FIELDS(BlackHole, RefreshCost, BhScore, RankReward)
 
+  // The reset's row is there.
+  void Validate() const;
+
   // The reward of a rank, or null below the last key.
   const RankRewardRow* RewardOfRank(int rank) const;
 };

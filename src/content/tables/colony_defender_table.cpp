@@ -9,7 +9,7 @@
 namespace tormelix {
 
 ColonyDefenderTable ColonyDefenderTable::Load(const TableFile& file) {
-  auto table = DecodeAs<ColonyDefenderTable>(file.root, file.name);
+  auto table = DecodeRowAs<ColonyDefenderTable>(file.root, file.name, {"Config"});
   table.Validate();
   return table;
 }

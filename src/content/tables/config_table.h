@@ -1,4 +1,5 @@
-// The configuration table: the display's and the battlefield's settings, a value a row.
+// The configuration table: the display's and the battlefield's settings, a value a row. Every setting must have its
+// row, save the one that says otherwise.
 #pragma once
 
 #include "content/tables/setting.h"
@@ -13,6 +14,7 @@ struct ResolutionConfig {
   Setting<bool> EnableStats;
   TORMELIX_FIELDS(DesignWidth, DesignHeight, SimulateWidth, SimulateHeight, FPS, EnableStats)
 
+  bool DecodeFrom(const tormelix::Value& value, Decoder& decoder);
   void Validate() const;
 };
 
@@ -27,12 +29,15 @@ struct FightConfig {
   Setting<double> columnRandom;
   Setting<double> fightEnterGrid;      // How far a team runs in.
   Setting<double> fightLeaveGrid;      // How far the winners run out.
-  Setting<double> fightLeaveTime{3};   // From their leaving to the next fight.
+  Setting<double> fightLeaveTime{3};   // From their leaving to the next fight; 3 where the sheet lacks it.
   Setting<double> lastColumnPosition;  // As a fraction of half the visible width.
   Setting<double> rowRandom;
   TORMELIX_FIELDS(airforceBackColumns, airforceLogicHeight, airforceScreenHeight, backGrid, battleEndDelay,
                   battleEnterDelay, columnRandom, fightEnterGrid, fightLeaveGrid, fightLeaveTime, lastColumnPosition,
                   rowRandom)
+
+  bool DecodeFrom(const tormelix::Value& value, Decoder& decoder);
+  void Validate() const;
 };
 
 struct ConfigTable {

@@ -22,7 +22,9 @@ bool DipperConfig::DecodeFrom(const Value& value, Decoder& decoder) {
   return DecodeRow(value, decoder, *this, {"ResetExtList", "ResetNum", "ResourceType", "SkillExtMap"});
 }
 
-DipperTable DipperTable::Load(const TableFile& file) { return DecodeAs<DipperTable>(file.root, file.name); }
+DipperTable DipperTable::Load(const TableFile& file) {
+  return DecodeRowAs<DipperTable>(file.root, file.name, {"Config"});
+}
 
 void DipperTable::Validate() const {
   int expected = 1;

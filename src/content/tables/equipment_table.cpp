@@ -30,6 +30,12 @@ int OneTouchPrice::operator()(int points) const {
 
 void RefundRate::Validate() const { Assert(PointsPerItem > 0, "PointsPerItem must be above 0"); }
 
-EquipmentTable EquipmentTable::Load(const TableFile& file) { return DecodeAs<EquipmentTable>(file.root, file.name); }
+void EquipmentTable::Validate() const {
+  Assert(EnchantmentOneTouch.contains("OneTouchCost"), "the one-touch enchant has no row OneTouchCost");
+}
+
+EquipmentTable EquipmentTable::Load(const TableFile& file) {
+  return DecodeRowAs<EquipmentTable>(file.root, file.name, {"Config"});
+}
 
 }  // namespace tormelix

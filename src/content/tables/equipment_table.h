@@ -96,6 +96,9 @@ struct EquipmentTable {
   EquipmentConfig Config;
   TORMELIX_FIELDS(Equipment, Quality, EnchantmentLevel, EnchantmentOneTouch, EnchantmentReturn, Config)
 
+  // The one-touch price's row is there.
+  void Validate() const;
+
   const EquipmentQualityRow& QualityOf(int typeId) const { return Quality.At(Equipment.At(typeId).Quality); }
 };
 

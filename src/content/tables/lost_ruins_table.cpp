@@ -18,7 +18,9 @@ void LostRuinsConfig::Validate() const {
   Assert(StepCntLimit.Value > 0, "a run needs steps");
 }
 
-LostRuinsTable LostRuinsTable::Load(const TableFile& file) { return DecodeAs<LostRuinsTable>(file.root, file.name); }
+LostRuinsTable LostRuinsTable::Load(const TableFile& file) {
+  return DecodeRowAs<LostRuinsTable>(file.root, file.name, {"Config"});
+}
 
 void LostRuinsTable::Validate() const {
   for (const auto& [ruinsId, ruins] : Ruins) {

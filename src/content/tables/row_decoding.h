@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <tuple>
 
 #include "base/codec.h"
@@ -24,6 +25,15 @@ bool DecodeRow(const Value& value, Decoder& decoder, Row& row, std::initializer_
     if (!cell || cell->IsNil()) return decoder.Reject(value, "lacks the column " + std::string(column));
   }
   return codec::DecodeRecord(value, row, decoder);
+}
+
+// Strictly, as DecodeAs, a record that must give the `required` columns: a table that must hold these sheets.
+template <Record Row>
+Row DecodeRowAs(const Value& value, std::string file, std::initializer_list<std::string_view> required) {
+  Decoder decoder(std::move(file));
+  Row row{};
+  DecodeRow(value, decoder, row, required);
+  return row;
 }
 
 }  // namespace tormelix

@@ -20,7 +20,7 @@ void UserConfig::Validate() const {
   }
 }
 
-UserTable UserTable::Load(const TableFile& file) { return DecodeAs<UserTable>(file.root, file.name); }
+UserTable UserTable::Load(const TableFile& file) { return DecodeRowAs<UserTable>(file.root, file.name, {"Config"}); }
 
 int UserTable::GetEnergyLimit(int level) const {
   const LevelRow* row = Level.Find(level);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/attribute.h"
+#include "content/tables/setting.h"
 #include "content/tables/tables.h"
 
 namespace tormelix {
@@ -30,9 +31,11 @@ struct ZhenlieDetail {
   bool IsCastByTroop() const { return CasterType == 1; }
 };
 
-struct ZhenlieConfigRow {
-  std::map<int, uint32_t> Value;  // Formation level -> 0xRRGGBBAA.
-  TORMELIX_FIELDS(Value)
+struct ZhenlieConfig {
+  Setting<std::map<int, uint32_t>> TextColor;  // Formation level -> 0xRRGGBBAA of its name.
+  TORMELIX_FIELDS(TextColor)
+
+  bool DecodeFrom(const tormelix::Value& value, Decoder& decoder);
 };
 
 struct ZhenlieTable {
@@ -40,7 +43,7 @@ struct ZhenlieTable {
   static ZhenlieTable Load(const TableFile& file);
 
   Sheet<int, ZhenlieDetail> Detail;
-  Sheet<std::string, ZhenlieConfigRow> Config;
+  ZhenlieConfig Config;
   TORMELIX_FIELDS(Detail, Config)
 
   // Worked out at load: role type -> the formations that it takes part in, ascending.

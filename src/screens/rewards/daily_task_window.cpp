@@ -37,17 +37,10 @@ using ShortcutKind::OPEN_WITH_NEW_SCENE;
 using ShortcutKind::OPEN_WITH_WINDOW;
 constexpr int kPlaceholder = -1;
 
-// Seconds into the day, by the server-corrected clock in the device's zone.
+// Minutes into the day, by the server-corrected clock in the device's zone.
 int nowOfDay() {
   const DateTime now = TIME::GetClock().ToLocal(TIME::GetTimeNow());
-  return now.hour * 3600 + now.minute * 60;
-}
-
-// "12:00" as seconds into the day.
-int secondsOf(const std::variant<int, std::string>& time) {
-  const std::string* text = std::get_if<std::string>(&time);
-  if (!text || text->size() < 5) return 0;
-  return std::stoi(text->substr(0, 2)) * 3600 + std::stoi(text->substr(3, 2)) * 60;
+  return now.hour * 60 + now.minute;
 }
 
 enum class RowState { Claimable, Waiting };
@@ -59,11 +52,12 @@ std::optional<RowState> stateOf(const DailyTaskRow& task, const USER::clsUser& u
       const std::optional<int> count = user.GetDailyTaskNumber(task.StorageName);
       return count && *count >= task.Target() ? RowState::Claimable : RowState::Waiting;
     }
-    case DailyTaskType::TimeWindow:
-      if (task.Param.size() != 3) return RowState::Waiting;
-      if (now < secondsOf(task.Param[0])) return RowState::Waiting;
-      if (now <= secondsOf(task.Param[1])) return RowState::Claimable;
+    case DailyTaskType::TimeWindow: {
+      const auto window = task.Window();
+      if (!window || now < window->first) return RowState::Waiting;
+      if (now <= window->second) return RowState::Claimable;
       return std::nullopt;
+    }
     case DailyTaskType::Vip: return user.GetVipLevel() > 0 ? std::optional(RowState::Claimable) : std::nullopt;
   }
   return std::nullopt;
@@ -167,7 +161,7 @@ void clsDailyTaskInfoWidget::fill(const DailyTaskRow& task) {
       SetVisible("btn_get_reward.progress", false);
       showGoto(false);
       SetVisible("btn_get_reward.text_progress", !isClaimable);
-      SetLabelText("btn_get_reward.text_progress", task.Param.size() == 3 ? "未到领取时间" : "不可领取");
+      SetLabelText("btn_get_reward.text_progress", task.Window() ? "未到领取时间" : "不可领取");
       break;
     case DailyTaskType::Vip:
       // It is always claimable, and its button would lie over the claim label.

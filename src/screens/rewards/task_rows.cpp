@@ -4,7 +4,7 @@
 
 namespace tormelix::TASK_ROWS {
 
-std::string FormatPrintf(std::string_view format, const std::vector<std::variant<int, std::string>>& values) {
+std::string FormatPrintf(std::string_view format, const std::vector<DailyTaskParam>& values) {
   std::string text;
   size_t next = 0;
   for (size_t at = 0; at < format.size(); ++at) {
@@ -16,7 +16,9 @@ std::string FormatPrintf(std::string_view format, const std::vector<std::variant
     if (kind == '%') {
       text += '%';
     } else if ((kind == 'd' || kind == 's') && next < values.size()) {
-      std::visit([&text](const auto& value) { text += fmt::format("{}", value); }, values[next++]);
+      const DailyTaskParam& value = values[next++];
+      const TimeOfDay* time = std::get_if<TimeOfDay>(&value);
+      text += time ? time->Text() : fmt::format("{}", std::get<int>(value));
     } else {
       text += '%';
       text += kind;

@@ -8,10 +8,12 @@ namespace {
 TEST(TaskRowsTest, FillsTheTablesTextsInOrder) {
   const struct {
     const char* format;
-    std::vector<std::variant<int, std::string>> values;
+    std::vector<DailyTaskParam> values;
     const char* text;
   } cases[] = {
-      {"每天中午%s-%s领取%d点动力", {"12:00", "14:00", 60}, "每天中午12:00-14:00领取60点动力"},
+      {"每天中午%s-%s领取%d点动力",
+       {TimeOfDay{12 * 60}, TimeOfDay{14 * 60 + 5}, 60},
+       "每天中午12:00-14:05领取60点动力"},
       {"舰队等级达到%d级", {30}, "舰队等级达到30级"},
       {"提升%d%%", {5}, "提升5%"},
       {"缺少%d和%d", {1}, "缺少1和%d"},
