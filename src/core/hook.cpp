@@ -29,12 +29,12 @@ Entries* entriesOf(std::string_view type) {
 
 }  // namespace
 
-void Register(std::string_view type, std::string_view uniqKey, bool once, Function function) {
+void Registry::Register(std::string_view type, std::string_view uniqKey, bool once, Function function) {
   ModuleState<State>().hookData[std::string(type)][std::string(uniqKey)] = {
       std::make_shared<Function>(std::move(function)), once};
 }
 
-bool Fire(std::string_view type, const Firing& firing) {
+bool Registry::Fire(std::string_view type, const Firing& firing) {
   Entries* entries = entriesOf(type);
   if (!entries || Runtime::Current().IsShuttingDown()) return true;
 
@@ -51,21 +51,11 @@ bool Fire(std::string_view type, const Firing& firing) {
   return keys.empty();
 }
 
-void AddHook(std::string_view type, std::string_view uniqKey, std::function<void()> func) {
-  AddHook(Hook<>{type}, uniqKey, std::move(func));
-}
-
-void AddOnceHook(std::string_view type, std::string_view uniqKey, std::function<void()> func) {
-  AddOnceHook(Hook<>{type}, uniqKey, std::move(func));
-}
-
-bool DoHook(std::string_view type) { return Fire(type, {}); }
-
-void DelHook(std::string_view type, std::string_view uniqKey) {
+void Registry::Delete(std::string_view type, std::string_view uniqKey) {
   if (Entries* entries = entriesOf(type)) entries->erase(std::string(uniqKey));
 }
 
-bool HasHook(std::string_view type, std::string_view uniqKey) {
+bool Registry::Has(std::string_view type, std::string_view uniqKey) {
   const Entries* entries = entriesOf(type);
   return entries && entries->contains(uniqKey);
 }

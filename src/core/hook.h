@@ -21,8 +21,37 @@ struct Firing {
 
 using Function = std::function<void(const Firing&)>;
 
-void Register(std::string_view type, std::string_view uniqKey, bool once, Function function);
-bool Fire(std::string_view type, const Firing& firing);
+template <class... Args, class Func>
+void AddHook(Hook<Args...> type, std::string_view uniqKey, Func func);
+template <class... Args, class Func>
+void AddOnceHook(Hook<Args...> type, std::string_view uniqKey, Func func);
+template <class... Args>
+bool DoHook(Hook<Args...> type, std::type_identity_t<Args>... args);
+template <class... Args>
+void DelHook(Hook<Args...> type, std::string_view uniqKey);
+template <class... Args>
+bool HasHook(Hook<Args...> type, std::string_view uniqKey);
+
+// The registrations by the name of their type. Only the typed calls below reach it, and the guide's steps, whose names
+// are its table's.
+class Registry {
+  static void Register(std::string_view type, std::string_view uniqKey, bool once, Function function);
+  static bool Fire(std::string_view type, const Firing& firing);
+  static void Delete(std::string_view type, std::string_view uniqKey);
+  static bool Has(std::string_view type, std::string_view uniqKey);
+
+  template <class... Args, class Func>
+  friend void AddHook(Hook<Args...> type, std::string_view uniqKey, Func func);
+  template <class... Args, class Func>
+  friend void AddOnceHook(Hook<Args...> type, std::string_view uniqKey, Func func);
+  template <class... Args>
+  friend bool DoHook(Hook<Args...> type, std::type_identity_t<Args>... args);
+  template <class... Args>
+  friend void DelHook(Hook<Args...> type, std::string_view uniqKey);
+  template <class... Args>
+  friend bool HasHook(Hook<Args...> type, std::string_view uniqKey);
+  friend struct StepRegistry;
+};
 
 template <class... Args, class Func>
 Function Erase(Func func) {
@@ -39,28 +68,30 @@ Function Erase(Func func) {
 // `func` takes the hook's arguments, or none. It replaces a function registered under the same type and key.
 template <class... Args, class Func>
 void AddHook(Hook<Args...> type, std::string_view uniqKey, Func func) {
-  Register(type, uniqKey, false, Erase<Args...>(std::move(func)));
+  Registry::Register(type.name, uniqKey, false, Erase<Args...>(std::move(func)));
 }
 
 // The same, but it is unregistered just before it runs.
 template <class... Args, class Func>
 void AddOnceHook(Hook<Args...> type, std::string_view uniqKey, Func func) {
-  Register(type, uniqKey, true, Erase<Args...>(std::move(func)));
+  Registry::Register(type.name, uniqKey, true, Erase<Args...>(std::move(func)));
 }
 
 // Runs the functions of the type in the order of their keys, each in a protected call. True when NONE ran.
 template <class... Args>
 bool DoHook(Hook<Args...> type, std::type_identity_t<Args>... args) {
   const std::tuple<Args...> arguments(args...);
-  return Fire(type, {&arguments, &typeid(arguments)});
+  return Registry::Fire(type.name, {&arguments, &typeid(arguments)});
 }
 
-// Any text is a hook type without arguments, such as the guide's "StartFB_1".
-void AddHook(std::string_view type, std::string_view uniqKey, std::function<void()> func);
-void AddOnceHook(std::string_view type, std::string_view uniqKey, std::function<void()> func);
-bool DoHook(std::string_view type);
+template <class... Args>
+void DelHook(Hook<Args...> type, std::string_view uniqKey) {
+  Registry::Delete(type.name, uniqKey);
+}
 
-void DelHook(std::string_view type, std::string_view uniqKey);
-bool HasHook(std::string_view type, std::string_view uniqKey);
+template <class... Args>
+bool HasHook(Hook<Args...> type, std::string_view uniqKey) {
+  return Registry::Has(type.name, uniqKey);
+}
 
 }  // namespace tormelix::HOOK

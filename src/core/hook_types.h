@@ -9,11 +9,13 @@ class clsObject;
 
 namespace tormelix::HOOK {
 
+// A hook type, with what its firing passes. A type is named where code declares it: its name cannot be made at run
+// time, and the type does not turn into text.
 template <class... Args>
 struct Hook {
-  std::string_view name;
+  consteval Hook(std::string_view name) : name(name) {}
 
-  constexpr operator std::string_view() const { return name; }
+  std::string_view name;
 };
 
 namespace HookType {

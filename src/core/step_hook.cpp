@@ -2,22 +2,60 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/hook.h"
 
 namespace tormelix::HOOK {
 
-std::string StepKey(std::string_view step) { return fmt::format("uniq{}Key", step); }
+// The registry under a step's name.
+struct StepRegistry {
+  static void Add(std::string_view step, std::string_view uniqKey, bool once, std::function<void()> func) {
+    Registry::Register(step, uniqKey, once, Erase<>(std::move(func)));
+  }
+  static bool Fire(std::string_view step) { return Registry::Fire(step, {}); }
+  static void Delete(std::string_view step, std::string_view uniqKey) { Registry::Delete(step, uniqKey); }
+  static bool Has(std::string_view step, std::string_view uniqKey) { return Registry::Has(step, uniqKey); }
+};
 
-std::string OwnerKey(GuideStepName step) {
-  return step.engine == GuideEngine::Forced ? fmt::format("Uniq{}Key", step.name) : StepKey(step.name);
+std::string WaitKey(GuideEngine engine, std::string_view step) {
+  return fmt::format("{}{}Key", engine == GuideEngine::Forced ? "Uniq" : "uniq", step);
 }
 
-bool IsStepAwaited(GuideStepName step) { return HasHook(step.name, StepKey(step.name)); }
+bool DoStep(GuideStepName step) { return StepRegistry::Fire(step.name); }
 
-bool DoStep(GuideStepName step) { return DoHook(GuideStepHook{step.name}, OwnerKey(step)); }
+bool IsStepAwaited(GuideStepName step) { return HasStepHook(step, WaitKey(GuideEngine::Optional, step.name)); }
 
-void DropStep(GuideStepName step) { DelHook(step.name, StepKey(step.name)); }
+void DropStep(GuideStepName step) { DelStepHook(step, WaitKey(GuideEngine::Optional, step.name)); }
 
-std::string LoginHook(std::string_view event) { return fmt::format("{}_Login", event); }
+void AddStepHook(GuideStepName step, std::string_view uniqKey, std::function<void()> func) {
+  StepRegistry::Add(step.name, uniqKey, false, std::move(func));
+}
+
+void AddOnceStepHook(GuideStepName step, std::string_view uniqKey, std::function<void()> func) {
+  StepRegistry::Add(step.name, uniqKey, true, std::move(func));
+}
+
+void DelStepHook(GuideStepName step, std::string_view uniqKey) { StepRegistry::Delete(step.name, uniqKey); }
+
+bool HasStepHook(GuideStepName step, std::string_view uniqKey) { return StepRegistry::Has(step.name, uniqKey); }
+
+void TableSteps::AwaitOnce(std::string_view step, std::string_view uniqKey, std::function<void()> func) {
+  StepRegistry::Add(step, uniqKey, true, std::move(func));
+}
+
+void TableSteps::Drop(std::string_view step, std::string_view uniqKey) { StepRegistry::Delete(step, uniqKey); }
+
+std::optional<Hook<>> EventHook(std::string_view event) {
+  const auto found = std::ranges::find(kGuideEvents, event, &Hook<>::name);
+  if (found == std::end(kGuideEvents)) return std::nullopt;
+  return *found;
+}
+
+std::optional<Hook<>> LoginHook(std::string_view lesson) {
+  const auto found = std::ranges::find(kLessonLogins, lesson, [](const LessonLogin& row) { return row.lesson.name; });
+  if (found == std::end(kLessonLogins)) return std::nullopt;
+  return found->login;
+}
 
 }  // namespace tormelix::HOOK

@@ -1,32 +1,49 @@
 // A guide waits for its next step with a hook of the step's name, which the screen fires once the step can be shown.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "content/tables/guide_steps.h"
+#include "core/guide_events.h"
 #include "core/hook_types.h"
+
+namespace tormelix::GUIDE_STEPS {
+class clsStepRunner;
+}
 
 namespace tormelix::HOOK {
 
-// A hook whose type is a guide step's name; a firing passes the key of the wait that it answers.
-using GuideStepHook = Hook<std::string_view>;
+// The key under which an engine waits for a step: "Uniq", the step's name and "Key" for the forced guide, "uniq" and
+// the same for the other two.
+std::string WaitKey(GuideEngine engine, std::string_view step);
 
-// The key under which the optional and the level guide wait. The forced guide has keys of its own.
-std::string StepKey(std::string_view step);
-// The key under which the engine that owns the step waits for it.
-std::string OwnerKey(GuideStepName step);
-
-// Whether one of those two waits for the step.
-bool IsStepAwaited(GuideStepName step);
-
-// The one way a screen fires a step: with the key of the engine that owns it. True when no guide waited for it.
+// The one way a screen fires a step. True when no guide waited for it.
 bool DoStep(GuideStepName step);
 
-// Drops the optional or the level guide's wait for the step.
+// Whether the optional or the level guide waits for the step; and drops that wait.
+bool IsStepAwaited(GuideStepName step);
 void DropStep(GuideStepName step);
 
-// The hook that starts a lesson again after a login, which the main scene fires: the event's name and "_Login".
-std::string LoginHook(std::string_view event);
+// What runs when the step is fired, under a key, as for any hook.
+void AddStepHook(GuideStepName step, std::string_view uniqKey, std::function<void()> func);
+void AddOnceStepHook(GuideStepName step, std::string_view uniqKey, std::function<void()> func);
+void DelStepHook(GuideStepName step, std::string_view uniqKey);
+bool HasStepHook(GuideStepName step, std::string_view uniqKey);
+
+// The engines' own waits, on the steps that rows of the guide's table name by text as their next: the one place where
+// a step is named by its text, and that text is the table's.
+class TableSteps {
+  friend class GUIDE_STEPS::clsStepRunner;
+  static void AwaitOnce(std::string_view step, std::string_view uniqKey, std::function<void()> func);
+  static void Drop(std::string_view step, std::string_view uniqKey);
+};
+
+// The hook of a guide event by its name, as the table and the server give it; none for a name that is no event.
+std::optional<Hook<>> EventHook(std::string_view event);
+// The hook that starts a lesson again after a login; none for a name that is no lesson.
+std::optional<Hook<>> LoginHook(std::string_view lesson);
 
 }  // namespace tormelix::HOOK

@@ -42,14 +42,15 @@ TEST_F(BootTest, SurvivesAnErrorInAListenerAHookAndATimer) {
   int survivors = 0;
   EVENT::AddEventListener(nullptr, target, kEvent, [] { Fail("in a listener"); });
   EVENT::AddEventListener(nullptr, target, kEvent, [&] { ++survivors; });
-  HOOK::AddHook("Test", "a", [] { Fail("in a hook"); });
-  HOOK::AddHook("Test", "b", [&] { ++survivors; });
+  constexpr HOOK::Hook<> kTest{"Test"};
+  HOOK::AddHook(kTest, "a", [] { Fail("in a hook"); });
+  HOOK::AddHook(kTest, "b", [&] { ++survivors; });
   TIMER::CallOnce(0, [] { Fail("in a timer"); });
   TIMER::CallOnce(0, [&] { ++survivors; });
 
   const std::vector<std::string> errors = CollectErrors([&] {
     target.DispatchEvent(kEvent);
-    HOOK::DoHook("Test");
+    HOOK::DoHook(kTest);
     Frames(2);
   });
   EXPECT_EQ(survivors, 3);

@@ -133,42 +133,59 @@ TEST_F(Objects, TheSweepDropsTheListenersOfAReleasedTarget) {
 }
 
 TEST_F(Objects, AFiringSeesTheLiveHooksAndTellsWhetherNoneRan) {
-  EXPECT_TRUE(HOOK::DoHook("Step_1"));
-  HOOK::AddHook("Step_1", "b", Note('b'));
-  HOOK::AddOnceHook("Step_1", "c", Note('x'));
-  HOOK::AddOnceHook("Step_1", "a", [&] {
-    EXPECT_FALSE(HOOK::HasHook("Step_1", "a"));
-    HOOK::DelHook("Step_1", "b");
-    HOOK::AddOnceHook("Step_1", "c", Note('c'));
-    HOOK::AddOnceHook("Step_1", "a", Note('a'));
+  constexpr HOOK::Hook<> kStep{"Step_1"};
+  EXPECT_TRUE(HOOK::DoHook(kStep));
+  HOOK::AddHook(kStep, "b", Note('b'));
+  HOOK::AddOnceHook(kStep, "c", Note('x'));
+  HOOK::AddOnceHook(kStep, "a", [&] {
+    EXPECT_FALSE(HOOK::HasHook(kStep, "a"));
+    HOOK::DelHook(kStep, "b");
+    HOOK::AddOnceHook(kStep, "c", Note('c'));
+    HOOK::AddOnceHook(kStep, "a", Note('a'));
     throw Error("broken hook");
   });
-  EXPECT_FALSE(HOOK::DoHook("Step_1"));
-  EXPECT_FALSE(HOOK::DoHook("Step_1"));
-  EXPECT_TRUE(HOOK::DoHook("Step_1"));
+  EXPECT_FALSE(HOOK::DoHook(kStep));
+  EXPECT_FALSE(HOOK::DoHook(kStep));
+  EXPECT_TRUE(HOOK::DoHook(kStep));
   EXPECT_EQ(log, "ca");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken hook")));
 }
 
-// A screen fires a step with the key under which its own engine waits; the optional and the level guide's waits are
-// the ones that screens may ask about.
-TEST_F(Objects, AStepIsFiredWithTheKeyOfTheEngineThatOwnsIt) {
-  const std::pair<GuideStepName, std::string_view> cases[] = {
-      {GUIDE_STEP::StartFB_1, "UniqStartFB_1Key"},         {GUIDE_STEP::HeroUpGrade_2, "uniqHeroUpGrade_2Key"},
-      {GUIDE_STEP::StartColony_3, "uniqStartColony_3Key"}, {GUIDE_STEP::UseEquip3, "uniqUseEquip3Key"},
-      {GUIDE_STEP::UseEquip2_1, "uniqUseEquip2_1Key"},
-  };
-  for (const auto& [step, key] : cases) {
-    SCOPED_TRACE(step.name);
+// Hooks are fired, waited on and asked about by their types alone: a text names none, and a type is no text.
+template <class Text>
+constexpr bool kFiresByText = requires(Text text) {
+  HOOK::DoHook(text);
+};
+template <class Text>
+constexpr bool kWaitsByText = requires(Text text, std::function<void()> func) {
+  HOOK::AddOnceHook(text, "key", func);
+};
+template <class Text>
+constexpr bool kAsksByText = requires(Text text) {
+  HOOK::HasHook(text, "key");
+};
+static_assert(!kFiresByText<const char*> && !kFiresByText<std::string_view> && !kFiresByText<std::string>);
+static_assert(!kWaitsByText<const char*> && !kWaitsByText<std::string_view>);
+static_assert(!kAsksByText<const char*> && !kAsksByText<std::string_view>);
+static_assert(!std::is_convertible_v<HOOK::Hook<>, std::string_view>);
+
+// The forced guide waits under keys of its own; the optional and the level guide's waits are the ones that screens may
+// ask about and drop.
+TEST_F(Objects, AStepIsAwaitedUnderTheKeyOfItsEngine) {
+  EXPECT_EQ(HOOK::WaitKey(GuideEngine::Forced, "StartFB_1"), "UniqStartFB_1Key");
+  EXPECT_EQ(HOOK::WaitKey(GuideEngine::Optional, "UseEquip2_1"), "uniqUseEquip2_1Key");
+  EXPECT_EQ(HOOK::WaitKey(GuideEngine::Level, "StartColony_3"), "uniqStartColony_3Key");
+  for (const GuideEngine engine : {GuideEngine::Forced, GuideEngine::Optional}) {
+    const GuideStepName step = GUIDE_STEP::HeroUpGrade_2;
+    int heard = 0;
     EXPECT_TRUE(HOOK::DoStep(step));
-    std::string heard;
-    HOOK::AddOnceHook(HOOK::GuideStepHook{step.name}, key, [&heard](std::string_view given) { heard = given; });
-    EXPECT_EQ(HOOK::IsStepAwaited(step), step.engine != GuideEngine::Forced);
+    HOOK::AddOnceStepHook(step, HOOK::WaitKey(engine, step.name), [&heard] { ++heard; });
+    EXPECT_EQ(HOOK::IsStepAwaited(step), engine != GuideEngine::Forced);
     EXPECT_FALSE(HOOK::DoStep(step));
-    EXPECT_EQ(heard, key);
     EXPECT_TRUE(HOOK::DoStep(step));
+    EXPECT_EQ(heard, 1);
   }
-  HOOK::AddOnceHook(GUIDE_STEP::StartColony_3.name, "uniqStartColony_3Key", [] {});
+  HOOK::AddOnceStepHook(GUIDE_STEP::StartColony_3, "uniqStartColony_3Key", [] {});
   HOOK::DropStep(GUIDE_STEP::StartColony_3);
   EXPECT_FALSE(HOOK::IsStepAwaited(GUIDE_STEP::StartColony_3));
 }

@@ -26,13 +26,16 @@ class GuideStepsTest(unittest.TestCase):
     def test_a_step_hook_is_named_apart_until_a_row_of_its_name_is_added(self):
         with_row = copy.deepcopy(TABLE)
         with_row["EventSpecific"]["GetReward_3"] = {}
-        with mock.patch.dict(step_hooks.BY_EVENT, {"StartFB": [1], "GetReward": [1, 3]}, clear=True):
-            for table, steps, unwaited in [
-                (TABLE, {"StartFB", "StartFB_1", "GetReward", "GetReward_1"}, {"GetReward_3": "Optional"}),
-                (with_row, {"StartFB", "StartFB_1", "GetReward", "GetReward_1", "GetReward_3"}, {}),
+        with mock.patch.dict(step_hooks.BY_EVENT, {"StartFB": [1], "GetReward": [1, 3]}, clear=True), \
+                mock.patch.object(step_hooks, "SLOT_STEPS", ["UseEquip3"]):
+            for table, unwaited, fired in [
+                (TABLE, ["GetReward_3", "UseEquip3"], ["GUIDE_STEP::StartFB_1", "GUIDE_STEP::GetReward_1",
+                                                       "UNWAITED_STEP::GetReward_3", "UNWAITED_STEP::UseEquip3"]),
+                (with_row, ["UseEquip3"], ["GUIDE_STEP::StartFB_1", "GUIDE_STEP::GetReward_1",
+                                           "GUIDE_STEP::GetReward_3", "UNWAITED_STEP::UseEquip3"]),
             ]:
-                self.assertEqual(set(guide_steps.owners(table)), steps)
                 self.assertEqual(guide_steps.unwaited(table), unwaited)
+                self.assertEqual([line.strip(" ,") for line in guide_steps.fired(table)], fired)
 
     def test_a_step_hook_of_an_event_that_the_table_lacks_is_refused(self):
         with mock.patch.dict(step_hooks.BY_EVENT, {"GetRewrad": [3]}, clear=True):

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/hook.h"
+#include "core/step_hook.h"
 #include "engine/widgets/button.h"
 #include "support/ui_test.h"
 #include "ui/armature.h"
@@ -187,8 +188,9 @@ TEST_F(WindowTest, ABoxReportsTheGuidesThatEndAtIt) {
   };
   const auto reporter = std::make_shared<Reporter>();
   Service<MSG_BOX::GuideReporter>() = reporter;
-  for (const std::string step : {"HeroEvolve_6", "HeroUPStar_6", "HeroUPStar_7"}) {
-    HOOK::AddHook(step, "uniq" + step + "Key", [this, step] { log.push_back(step); });
+  for (const GuideStepName step : {GUIDE_STEP::HeroEvolve_6, UNWAITED_STEP::HeroUPStar_6, GUIDE_STEP::HeroUPStar_7}) {
+    HOOK::AddStepHook(step, HOOK::WaitKey(GuideEngine::Optional, step.name),
+                      [this, step] { log.emplace_back(step.name); });
   }
   const auto box = MSG_BOX::CreateModalMsgBox({.btn = MSG_BOX::BTN_OK + MSG_BOX::BTN_CANCEL});
   box->Show();
@@ -196,7 +198,7 @@ TEST_F(WindowTest, ABoxReportsTheGuidesThatEndAtIt) {
   Tap(box->Child("bg.btn2_bg.btn_ok"));
   EXPECT_THAT(log, ElementsAre("HeroEvolve_6", "HeroUPStar_6"));
   EXPECT_THAT(reporter->names, ElementsAre("HeroEvolve", "HeroSkillUp", "HeroUPStar"));
-  EXPECT_FALSE(HOOK::HasHook("HeroUPStar_6", "uniqHeroUPStar_6Key"));
+  EXPECT_FALSE(HOOK::IsStepAwaited(UNWAITED_STEP::HeroUPStar_6));
 }
 
 TEST_F(WindowTest, ATipReplacesOnlyTheTipAndFades) {

@@ -1,53 +1,49 @@
 """Writes src/core/guide_events.h, the hook of each event of the guide's table, and src/content/tables/guide_steps.h,
-a constant for each of its steps with the engine that owns it, so that a screen names an event or a step that the
-table has or does not compile; and apart from them, one for each step hook that screens fire though the table has no
-row of its name yet."""
+a constant for each of its steps, so that a screen names an event or a step that the table has or does not compile;
+apart from them, one for each step hook that screens fire though the table has no row of its name yet, and the list of
+every step that screens fire."""
 
 from . import step_hooks, table_file
 
 HEADER = "src/content/tables/guide_steps.h"
 EVENTS_HEADER = "src/core/guide_events.h"
 
-# `LevelRequirement` of an event: 0 the forced guide, -1 the lessons, above 0 a level guide.
-ENGINES = {0: "Forced", -1: "Optional"}
+# `LevelRequirement` of an event's lessons.
+OPTIONAL = -1
 
 
 def main_name(step):
     return step.split("_")[0]
 
 
-def engines_of_events(table):
-    return {row["EventName"]: ENGINES.get(row["LevelRequirement"], "Level") for row in table["EventTotal"].values()}
-
-
-def owners(table):
-    """Each step's engine: its event's, or for a step of no event (the lessons' pass over the equipment slots), the
-    engine of the step that leads into that pass."""
-    events = engines_of_events(table)
-    steps = table["EventSpecific"]
-    owned = {step: events[main_name(step)] for step in steps if main_name(step) in events}
-    entries = {owned[step] for step, row in steps.items()
-               if step in owned and row.get("Next") in steps and row["Next"] not in owned}
-    strays = [step for step in steps if step not in owned]
-    assert not strays or len(entries) == 1, f"no one engine leads into {strays}"
-    return owned | {step: next(iter(entries)) for step in strays}
-
-
 def unwaited(table):
-    """The step hooks that screens fire though the table has no row for them yet, each with its event's engine."""
-    events = engines_of_events(table)
+    """The step hooks that screens fire though the table has no row for them yet."""
+    events = {row["EventName"] for row in table["EventTotal"].values()}
     unknown = sorted(event for event in step_hooks.BY_EVENT if event not in events)
     assert not unknown, f"step hooks of events that the table lacks: {unknown}"
-    return {step: events[main_name(step)] for step in step_hooks.names() if step not in table["EventSpecific"]}
+    return sorted(step for step in step_hooks.names() if step not in table["EventSpecific"])
 
 
 def events(table):
-    return [f'inline constexpr Hook<> {row["EventName"]}{{"{row["EventName"]}"}};' for row in table["EventTotal"].values()]
+    return [row["EventName"] for row in table["EventTotal"].values()]
+
+
+def lessons(table):
+    return [row["EventName"] for row in table["EventTotal"].values() if row["LevelRequirement"] == OPTIONAL]
+
+
+def hooks(names):
+    return [f'inline constexpr Hook<> {name}{{"{name}"}};' for name in names]
 
 
 def constants(steps):
-    return [f'inline constexpr GuideStepName {step}{{"{step}", GuideEngine::{engine}}};'
-            for step, engine in sorted(steps.items())]
+    return [f'inline constexpr GuideStepName {step}{{"{step}"}};' for step in steps]
+
+
+def fired(table):
+    """Each step hook that screens fire, by the name under which code knows it."""
+    missing = set(unwaited(table))
+    return [f"    {'UNWAITED_STEP' if step in missing else 'GUIDE_STEP'}::{step}," for step in step_hooks.names()]
 
 
 def generate():
@@ -63,7 +59,7 @@ def generate():
         "namespace tormelix::GUIDE_STEP {",
         "",
         "// clang-format off",
-        *constants(owners(table)),
+        *constants(sorted(table["EventSpecific"])),
         "// clang-format on",
         "",
         "}  // namespace tormelix::GUIDE_STEP",
@@ -78,6 +74,17 @@ def generate():
         "",
         "}  // namespace tormelix::UNWAITED_STEP",
         "",
+        "namespace tormelix::GUIDE_STEP {",
+        "",
+        "// Every step that screens and the guide's overlays fire, each at the moment at which it can be shown.",
+        "// clang-format off",
+        "inline constexpr GuideStepName kFiredByScreens[] = {",
+        *fired(table),
+        "};",
+        "// clang-format on",
+        "",
+        "}  // namespace tormelix::GUIDE_STEP",
+        "",
     ]))
     table_file.write_file(EVENTS_HEADER, "\n".join([
         "// Made by tools/content/guide_steps.py from the events of autocode/newbie_guide.json: run `make content`",
@@ -90,9 +97,32 @@ def generate():
         "namespace tormelix::HOOK::HookType {",
         "",
         "// clang-format off",
-        *events(table),
+        *hooks(events(table)),
+        "// clang-format on",
+        "",
+        "// What starts a lesson again after a login: the lesson's name and \"_Login\".",
+        "// clang-format off",
+        *hooks(f"{lesson}_Login" for lesson in lessons(table)),
         "// clang-format on",
         "",
         "}  // namespace tormelix::HOOK::HookType",
+        "",
+        "namespace tormelix::HOOK {",
+        "",
+        "// clang-format off",
+        "inline constexpr Hook<> kGuideEvents[] = {",
+        *(f"    HookType::{event}," for event in events(table)),
+        "};",
+        "",
+        "struct LessonLogin {",
+        "  Hook<> lesson;",
+        "  Hook<> login;",
+        "};",
+        "inline constexpr LessonLogin kLessonLogins[] = {",
+        *(f"    {{HookType::{lesson}, HookType::{lesson}_Login}}," for lesson in lessons(table)),
+        "};",
+        "// clang-format on",
+        "",
+        "}  // namespace tormelix::HOOK",
         "",
     ]))

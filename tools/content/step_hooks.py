@@ -37,6 +37,10 @@ BY_EVENT = {
     "StartColony": [2, 3, 5, 6],
 }
 
+# The hero window's pass over the equipment slots, inside the evolve lesson: a slot's entry from the third on, and the
+# last step of each slot from the second.
+SLOT_STEPS = [f"UseEquip{slot}" for slot in range(3, 8)] + [f"UseEquip{slot}_1" for slot in range(2, 8)]
+
 
 def names():
-    return [f"{event}_{number}" for event, numbers in BY_EVENT.items() for number in numbers]
+    return [f"{event}_{number}" for event, numbers in BY_EVENT.items() for number in numbers] + SLOT_STEPS

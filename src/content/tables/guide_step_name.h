@@ -12,7 +12,8 @@ enum class GuideEngine { Forced, Optional, Level };
 struct GuideStepName {
   // The step's row in sheet `EventSpecific`, and the type of the hook that a screen fires for it.
   std::string_view name;
-  GuideEngine engine = GuideEngine::Optional;
+
+  friend constexpr bool operator==(GuideStepName, GuideStepName) = default;
 };
 
 }  // namespace tormelix

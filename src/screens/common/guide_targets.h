@@ -62,8 +62,17 @@ struct StarMap {
   virtual void SetMoveEnabled(bool enabled) = 0;
 };
 
-// The formation screen, under its layout kLayout.
-struct Formation {
+// A screen with a list that a guide step names whole, by the list's path: the screen gives the hole over the entry that
+// the step means, named after the list's path as one of its entries, or else the list's first. None when the path names
+// no list of the screen, or the entry is not there.
+struct GuideList {
+  virtual ~GuideList() = default;
+  virtual std::optional<engine::Rect> FindListEntry(std::string_view path) const = 0;
+};
+
+// The formation screen, under its layout kLayout. On its list of units an entry is a unit's button, "btn_" and the
+// unit's type id; its hole is the 90 square of the unit's card at the button's top.
+struct Formation : GuideList {
   static constexpr std::string_view kLayout = "fight_ui_arrange";
   // The list of units to place, and the button that starts the battle.
   static constexpr std::string_view kUnitList = "set_bg.fighter_slider.slider_bg";
@@ -112,6 +121,18 @@ struct BattleHud {
   virtual ~BattleHud() = default;
   // Null when the battle has no such skill.
   virtual engine::Node* FindSkillButton(SkillButton which) const = 0;
+};
+
+// The star-skill picker over the formation: on its list of star skills the hole is the first skill's card.
+struct StarSkillPicker {
+  static constexpr std::string_view kList = "set_bg.select_skills.skill_ScrollView";
+};
+
+// The achievements' window, under its layout kLayout: on its list the hole is the first row, whose reward is claimed
+// first.
+struct Achievements {
+  static constexpr std::string_view kLayout = "ui_task_achievement";
+  static constexpr std::string_view kList = "panel.info_panel.scrollview";
 };
 
 // The summon camp, under its layout kLayout.

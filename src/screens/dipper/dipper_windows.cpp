@@ -94,7 +94,7 @@ void clsFightInfoUI::addTab(int index, const DipperEnemyData& enemy) {
 void clsFightInfoUI::onFight() {
   if (const std::function<void()> fight = fight_) fight();
   if (USER::GetPlayer().GetLevelGuideEventName() == HOOK::HookType::StartBeiDou.name) {
-    NETWORK::Send(msg::level_guide::FinishedLevelGuide{std::string{HOOK::HookType::StartBeiDou}});
+    NETWORK::Send(msg::level_guide::FinishedLevelGuide{std::string{HOOK::HookType::StartBeiDou.name}});
   }
 }
 

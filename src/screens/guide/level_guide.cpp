@@ -120,9 +120,7 @@ bool adjustLevel(const std::string&, const GuideStep& row, GUIDE_STEPS::Target& 
   if (layout == "ui_sell_shop") return cheapestGasGoods(target);
   if (layout == GUIDE_TARGETS::TrialMap::kLayout && !openGate(target)) return false;
   if (!target.widget) return false;
-  // The medic is the support unit that a level guide places.
-  constexpr std::string_view kSupportTexts[] = {"点击医疗机布阵"};
-  GUIDE_STEPS::HoleOnList(row, target, kSupportTexts);
+  GUIDE_STEPS::HoleOnList(row, target);
   return true;
 }
 
@@ -141,8 +139,7 @@ std::optional<std::string> nextOfLevel(const std::string& step, std::optional<st
 
 std::shared_ptr<clsStepRunner> makeRunner() {
   return New<clsStepRunner>(GUIDE_STEPS::Policy{
-      .engine = GUIDE_STEPS::Engine::Level,
-      .keyPrefix = "uniq",
+      .engine = GuideEngine::Level,
       .report = finished,
       .waitsForTargets = false,
       .holdsMask = true,
@@ -195,7 +192,11 @@ std::optional<std::string> PickDue(int level) {
 
 void BackToMainLayerHandleFunc() {
   if (WINDOW_BASE::GetActivedWindow() || !isOnMainScene() || !player().GetOptionalGuideEventName().empty()) return;
-  if (const std::optional<std::string> due = PickDue(player().GetLevel())) HOOK::DoHook(*due);
+  const std::optional<std::string> due = PickDue(player().GetLevel());
+  if (!due) return;
+  if (const auto hook = EventNameToHookNameMap().find(*due); hook != EventNameToHookNameMap().end()) {
+    HOOK::DoHook(hook->second);
+  }
 }
 
 void UserStartTianTi() { startGuide(std::string(HookType::StartTianTi.name)); }
@@ -209,10 +210,10 @@ void UserStartColony() { startGuide(std::string(HookType::StartColony.name)); }
 
 const GUIDE_STEPS::StarterMap& LevelGuideHookMap() {
   static const GUIDE_STEPS::StarterMap kStarters = {
-      {HookType::StartTianTi, UserStartTianTi},           {HookType::OpenShop, UserOpenShop},
-      {HookType::StartShiLian, UserStartShiLian},         {HookType::OpenPaiMai, UserOpenPaiMai},
-      {HookType::StartEnchantment, UserStartEnchantment}, {HookType::StartZodiac, UserStartZodiac},
-      {HookType::StartBeiDou, UserStartBeiDou},           {HookType::StartColony, UserStartColony}};
+      {HookType::StartTianTi.name, UserStartTianTi},           {HookType::OpenShop.name, UserOpenShop},
+      {HookType::StartShiLian.name, UserStartShiLian},         {HookType::OpenPaiMai.name, UserOpenPaiMai},
+      {HookType::StartEnchantment.name, UserStartEnchantment}, {HookType::StartZodiac.name, UserStartZodiac},
+      {HookType::StartBeiDou.name, UserStartBeiDou},           {HookType::StartColony.name, UserStartColony}};
   return kStarters;
 }
 

@@ -39,7 +39,6 @@ namespace HookType = HOOK::HookType;
 using GUIDE_STEPS::clsStepRunner;
 
 constexpr int kBlockingLayerZ = 1010;
-constexpr double kSliderHole = 90;
 constexpr int kSecondBattleType = 101010;
 constexpr std::string_view kBeforeFight = "res/video/before_fight.mp4";
 constexpr std::string_view kAfterFight = "res/video/after_fight.mp4";
@@ -103,8 +102,8 @@ engine::Node* skillButton(BATTLE::clsBattle& battle, GUIDE_TARGETS::SkillButton 
   return hud ? hud->FindSkillButton(which) : nullptr;
 }
 
-// The 90 square at the top of a unit's button on the formation's list. A planet of the campaign's nebula is the one
-// that the campaign has come to: a relaunch, or a battle lost, moves the road on without the planet that it names.
+// An entry of a list as its screen gives it. A planet of the campaign's nebula is the one that the campaign has come
+// to: a relaunch, or a battle lost, moves the road on without the planet that it names.
 bool adjustForced(const std::string&, const GuideStep& row, GUIDE_STEPS::Target& target) {
   // A nebula or a planet of the star map has its hole and no control.
   if (!target.widget) return row.PlanetID || row.GalaxyID;
@@ -114,12 +113,7 @@ bool adjustForced(const std::string&, const GuideStep& row, GUIDE_STEPS::Target&
     engine::Node* button = planet ? target.screen->GetChildByPath(planet->UIName) : nullptr;
     if (button) target = {.screen = target.screen, .widget = button, .hole = button->GetWorldBounds()};
   }
-  if (row.JsonFilePath == GUIDE_TARGETS::Formation::kLayout &&
-      row.ButtonPath.value_or("").find(GUIDE_TARGETS::Formation::kUnitList) != std::string::npos) {
-    const engine::Rect bounds = target.hole;
-    target.hole = {bounds.x + 5, bounds.Top() - 95, kSliderHole, kSliderHole};
-    target.widget = nullptr;
-  }
+  GUIDE_STEPS::HoleOnList(row, target);
   return true;
 }
 
@@ -127,8 +121,7 @@ void NewbieCommonFunc();
 
 std::shared_ptr<clsStepRunner> makeRunner() {
   return New<clsStepRunner>(GUIDE_STEPS::Policy{
-      .engine = GUIDE_STEPS::Engine::Forced,
-      .keyPrefix = "Uniq",
+      .engine = GuideEngine::Forced,
       .advance = NewbieCommonFunc,
       .report = [](const std::string& mainName) { report(mainName); },
       .adjust = adjustForced,
@@ -390,14 +383,14 @@ void UserUseEquip() { eventProgressDisplay(std::string(GUIDE_STEP::UseEquip.name
 void UserThirdBattle() { eventProgressDisplay(std::string(GUIDE_STEP::ThirdBattle.name)); }
 
 const GUIDE_STEPS::StarterMap& NewbieGuideHookMap() {
-  static const GUIDE_STEPS::StarterMap kStarters = {{HookType::FirstBattle, [] { UserFirstBattle(); }},
-                                                    {HookType::Rename, UserRename},
-                                                    {HookType::LotteryGold, UserLotteryGold},
-                                                    {HookType::LotteryMoney, UserLotteryMoney},
-                                                    {HookType::StartFB, UserStartFB},
-                                                    {HookType::SecondBattle, UserSecondBattle},
-                                                    {HookType::UseEquip, UserUseEquip},
-                                                    {HookType::ThirdBattle, UserThirdBattle}};
+  static const GUIDE_STEPS::StarterMap kStarters = {{HookType::FirstBattle.name, [] { UserFirstBattle(); }},
+                                                    {HookType::Rename.name, UserRename},
+                                                    {HookType::LotteryGold.name, UserLotteryGold},
+                                                    {HookType::LotteryMoney.name, UserLotteryMoney},
+                                                    {HookType::StartFB.name, UserStartFB},
+                                                    {HookType::SecondBattle.name, UserSecondBattle},
+                                                    {HookType::UseEquip.name, UserUseEquip},
+                                                    {HookType::ThirdBattle.name, UserThirdBattle}};
   return kStarters;
 }
 

@@ -47,25 +47,24 @@ constexpr int kRoomWatchZ = 1;
 struct LoginRow {
   int planet;
   int until;
-  std::array<std::string_view, 3> lessons;
+  std::array<const HOOK::Hook<>*, 3> lessons;
 };
 constexpr LoginRow kLoginRows[] = {
-    {10102, 10103, {HookType::HeroUpGrade, HookType::HeroSkillUp, HookType::FourthBattle}},
-    {10103, 10104, {HookType::NewJujishou, HookType::ArrangeJujishou, HookType::FifthBattle}},
-    {10105, 10106, {HookType::FifthBattle, HookType::NewStarSkill, HookType::SetStarSkill}},
-    {10107, 10108, {HookType::HeroEvolve, HookType::HeroUPStar, HookType::HeroSkillUp}},
-    {10109, 10201, {HookType::GetReward}},
-    {10205, 10301, {HookType::ArrangeNewYiLiaoJi}},
-    {10406, 20101, {HookType::StartHeroic}},
-    {30407, 30408, {HookType::ArrangeFuwen}},
+    {10102, 10103, {&HookType::HeroUpGrade, &HookType::HeroSkillUp, &HookType::FourthBattle}},
+    {10103, 10104, {&HookType::NewJujishou, &HookType::ArrangeJujishou, &HookType::FifthBattle}},
+    {10105, 10106, {&HookType::FifthBattle, &HookType::NewStarSkill, &HookType::SetStarSkill}},
+    {10107, 10108, {&HookType::HeroEvolve, &HookType::HeroUPStar, &HookType::HeroSkillUp}},
+    {10109, 10201, {&HookType::GetReward}},
+    {10205, 10301, {&HookType::ArrangeNewYiLiaoJi}},
+    {10406, 20101, {&HookType::StartHeroic}},
+    {30407, 30408, {&HookType::ArrangeFuwen}},
 };
 // The lessons whose login hooks every login adds.
-constexpr std::string_view kLoginLessons[] = {HookType::HeroUpGrade, HookType::GetSkillPoint,
-                                              HookType::StarskillUpGrade};
+constexpr HOOK::Hook<> kLoginLessons[] = {HookType::HeroUpGrade, HookType::GetSkillPoint, HookType::StarskillUpGrade};
 
-// The step after the evolve lesson's last, which has no row of the table: the lesson waits on it, and reports its end
-// there while the evolve is not yet recorded.
-constexpr std::string_view kAfterEvolve = "HeroEvolve_7";
+// After the evolve lesson's last step, which has no row of the table: the lesson waits on it, and reports its end there
+// while the evolve is not yet recorded.
+constexpr HOOK::Hook<> kAfterEvolve{"HeroEvolve_7"};
 
 struct State {
   std::shared_ptr<clsStepRunner> runner;
@@ -80,12 +79,13 @@ clsStepRunner& runner();
 
 USER::clsUser& player() { return USER::GetPlayer(); }
 bool has(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
-std::string key(std::string_view step) { return fmt::format("uniq{}Key", step); }
+std::string key(std::string_view step) { return HOOK::WaitKey(GuideEngine::Optional, step); }
 
 // The main scene fires it to start the lesson again after a login.
-void addLoginHook(std::string_view lesson) {
-  HOOK::AddOnceHook(HOOK::LoginHook(lesson), key(lesson),
-                    [name = std::string(lesson)] { OptionalGuiderCommonFunc(name); });
+void addLoginHook(HOOK::Hook<> lesson) {
+  const std::optional<HOOK::Hook<>> login = HOOK::LoginHook(lesson.name);
+  Assert(login.has_value(), fmt::format("{} is no lesson", lesson.name));
+  HOOK::AddOnceHook(*login, key(lesson.name), [name = std::string(lesson.name)] { OptionalGuiderCommonFunc(name); });
 }
 
 void finished(std::string_view lesson) {
@@ -123,7 +123,7 @@ constexpr GuideStepName kSniperPlaced = GUIDE_STEP::ArrangeJujishou_9;
 constexpr GuideStepName kMakeRoom = GUIDE_STEP::ArrangeJujishou_13;
 constexpr GuideStepName kRoomMade = GUIDE_STEP::ArrangeJujishou_14;
 constexpr GuideStepName kUnitsTab = GUIDE_STEP::ArrangeJujishou_5;
-std::string afterFullGrid() { return std::string((isSniperPlaced() ? kSniperPlaced : kMakeRoom).name); }
+GuideStepName afterFullGrid() { return isSniperPlaced() ? kSniperPlaced : kMakeRoom; }
 
 // Goes on to the units tab once a touch has ended with room on the grid; a unit that is only lifted leaves room while
 // the finger is down, and is put back as often as not.
@@ -131,7 +131,7 @@ void waitForRoom() {
   const auto layer = MASK_WIDGET::ScreenLayer();
   const auto room = [] {
     if (runner().GetCurrentStep() != kRoomMade.name || formationIsFull()) return false;
-    HOOK::DoHook(kUnitsTab.name);
+    HOOK::DoStep(kUnitsTab);
     return true;
   };
   layer->AddTouchListener({.began = [](engine::Touch&) { return true; },
@@ -191,9 +191,7 @@ bool adjustOptional(const std::string&, const GuideStep& row, GUIDE_STEPS::Targe
     target.hole = rect;
     target.widget = nullptr;
   };
-  // The medic's and the rune maiden's lessons place support units.
-  constexpr std::string_view kSupportTexts[] = {"点击医疗机布阵", "点击符文圣女布阵"};
-  if (GUIDE_STEPS::HoleOnList(row, target, kSupportTexts)) return true;
+  if (GUIDE_STEPS::HoleOnList(row, target)) return true;
   if (layout == "ui_hero_addexp" && has(path, "panel.item_1")) {
     // The 90 square of the item itself, which this window's card holds above its amount.
     const engine::Node* cell = nullptr;
@@ -213,7 +211,7 @@ bool adjustOptional(const std::string&, const GuideStep& row, GUIDE_STEPS::Targe
 std::optional<std::string> nextOfOptional(const std::string& step, std::optional<std::string> next) {
   if (step == GUIDE_STEP::NewJujishou_8.name && !isNebulaOpen()) next = GUIDE_STEP::ArrangeJujishou_1.name;
   if (step == GUIDE_STEP::NewStarSkill_8.name && !isChapterOpen()) next = GUIDE_STEP::SetStarSkill_10.name;
-  if (step == GUIDE_STEP::ArrangeJujishou_10.name && formationIsFull()) next = afterFullGrid();
+  if (step == GUIDE_STEP::ArrangeJujishou_10.name && formationIsFull()) next = afterFullGrid().name;
   // These end their lesson as soon as they show; the step after still follows. The star skill's lesson is done once
   // the skill is gained, or a login before the next battle would lead the player to gain it again.
   for (const GuideStepName ending : {GUIDE_STEP::ArrangeNewYiLiaoJi_8, GUIDE_STEP::ArrangeFuwen_6,
@@ -223,8 +221,8 @@ std::optional<std::string> nextOfOptional(const std::string& step, std::optional
   if (next) return next;
   if (auto slot = slotAfter(step)) return slot;
   if (step == GUIDE_STEP::HeroEvolve_6.name) {
-    HOOK::AddOnceHook(kAfterEvolve, key(kAfterEvolve), [] {
-      if (!player().GetRoleEvolveIsFinished()) finished(HookType::HeroEvolve);
+    HOOK::AddOnceHook(kAfterEvolve, key(kAfterEvolve.name), [] {
+      if (!player().GetRoleEvolveIsFinished()) finished(HookType::HeroEvolve.name);
     });
     return std::nullopt;
   }
@@ -240,9 +238,9 @@ bool turnOptional(const std::string& step, const GuideStep&) {
   } else if (step == GUIDE_STEP::HeroSkillUp_10.name && !isNebulaOpen()) {
     HOOK::DoHook(HookType::FourthBattle);
   } else if (step == GUIDE_STEP::ArrangeJujishou_10.name && formationIsFull()) {
-    const std::string next = afterFullGrid();
-    HOOK::DelHook(next, key(next));
-    runner.Display(next);
+    const GuideStepName next = afterFullGrid();
+    HOOK::DropStep(next);
+    runner.Display(std::string(next.name));
   } else if (step == GUIDE_STEP::NewStarSkill_8.name && !isChapterOpen()) {
     runner.Display(std::string(GUIDE_STEP::SetStarSkill_10.name));
   } else {
@@ -253,8 +251,7 @@ bool turnOptional(const std::string& step, const GuideStep&) {
 
 std::shared_ptr<clsStepRunner> makeRunner() {
   return New<clsStepRunner>(GUIDE_STEPS::Policy{
-      .engine = GUIDE_STEPS::Engine::Optional,
-      .keyPrefix = "uniq",
+      .engine = GuideEngine::Optional,
       .report = finished,
       .holdsMask = true,
       .onMissingTarget = [](const std::string& step) { finished(GuideMainName(step)); },
@@ -279,16 +276,19 @@ clsStepRunner& runner() {
   return *state().runner;
 }
 
+// What a refusal leaves of the wait: the server refuses a lesson that is over. A step that a screen fires on its own,
+// as the chapter's nebula page does the planets of the fifth battle and of the rune maiden whenever it opens, would
+// show that lesson again, so its wait goes; another waits on for whatever fires it.
+enum class OnRefusal { KeepWaiting, DropWait };
+
 // Shows the step once: whichever fires it first, the server's yes or a screen that has reached it.
-void waitAndStart(GuideStepName entry, std::string_view lesson) {
-  const std::string step(entry.name);
-  HOOK::AddOnceHook(step, key(step), [step] { runner().Display(step); });
-  // A lesson that the server refuses is done: a screen that reaches the step later must not show it.
-  NETWORK::Send(StartOptionalGuide{std::string(lesson)}, [step](const msg::Verdict& reply) {
+void waitAndStart(GuideStepName entry, HOOK::Hook<> lesson, OnRefusal onRefusal) {
+  HOOK::AddOnceStepHook(entry, key(entry.name), [entry] { runner().Display(std::string(entry.name)); });
+  NETWORK::Send(StartOptionalGuide{std::string(lesson.name)}, [entry, onRefusal](const msg::Verdict& reply) {
     if (reply.ok) {
-      HOOK::DoHook(step);
-    } else {
-      HOOK::DelHook(step, key(step));
+      HOOK::DoStep(entry);
+    } else if (onRefusal == OnRefusal::DropWait) {
+      HOOK::DropStep(entry);
     }
   });
 }
@@ -374,22 +374,22 @@ void UserStartHeroic() { OptionalGuiderCommonFunc(std::string(HookType::StartHer
 void UserArrangeFuwen() { OptionalGuiderCommonFunc(std::string(HookType::ArrangeFuwen.name)); }
 
 const GUIDE_STEPS::StarterMap& NewbieGuideHookMap() {
-  static const GUIDE_STEPS::StarterMap kStarters = {{HookType::HeroUpGrade, UserHeroUpGrade},
-                                                    {HookType::HeroSkillUp, UserHeroSkillUp},
-                                                    {HookType::FourthBattle, UserFourthBattle},
-                                                    {HookType::NewJujishou, UserNewJujishou},
-                                                    {HookType::ArrangeJujishou, UserArrangeJujishou},
-                                                    {HookType::FifthBattle, UserFifthBattle},
-                                                    {HookType::NewStarSkill, UserNewStarSkill},
-                                                    {HookType::SetStarSkill, UserSetStarSkill},
-                                                    {HookType::HeroUPStar, UserHeroUPStar},
-                                                    {HookType::GetSkillPoint, UserGetSkillPoint},
-                                                    {HookType::StarskillUpGrade, UserStarskillUpGrade},
-                                                    {HookType::GetReward, UserGetReward},
-                                                    {HookType::HeroEvolve, UserHeroEvolve},
-                                                    {HookType::ArrangeNewYiLiaoJi, UserArrangeNewYiLiaoJi},
-                                                    {HookType::StartHeroic, UserStartHeroic},
-                                                    {HookType::ArrangeFuwen, UserArrangeFuwen}};
+  static const GUIDE_STEPS::StarterMap kStarters = {{HookType::HeroUpGrade.name, UserHeroUpGrade},
+                                                    {HookType::HeroSkillUp.name, UserHeroSkillUp},
+                                                    {HookType::FourthBattle.name, UserFourthBattle},
+                                                    {HookType::NewJujishou.name, UserNewJujishou},
+                                                    {HookType::ArrangeJujishou.name, UserArrangeJujishou},
+                                                    {HookType::FifthBattle.name, UserFifthBattle},
+                                                    {HookType::NewStarSkill.name, UserNewStarSkill},
+                                                    {HookType::SetStarSkill.name, UserSetStarSkill},
+                                                    {HookType::HeroUPStar.name, UserHeroUPStar},
+                                                    {HookType::GetSkillPoint.name, UserGetSkillPoint},
+                                                    {HookType::StarskillUpGrade.name, UserStarskillUpGrade},
+                                                    {HookType::GetReward.name, UserGetReward},
+                                                    {HookType::HeroEvolve.name, UserHeroEvolve},
+                                                    {HookType::ArrangeNewYiLiaoJi.name, UserArrangeNewYiLiaoJi},
+                                                    {HookType::StartHeroic.name, UserStartHeroic},
+                                                    {HookType::ArrangeFuwen.name, UserArrangeFuwen}};
   return kStarters;
 }
 
@@ -398,8 +398,8 @@ const GUIDE_STEPS::HookNameMap& EventNameToHookNameMap() { return GUIDE_STEPS::H
 void AddInitHook(int planetId) {
   for (const LoginRow& row : kLoginRows) {
     if (row.planet != planetId) continue;
-    for (const std::string_view lesson : row.lessons) {
-      if (!lesson.empty()) addLoginHook(lesson);
+    for (const HOOK::Hook<>* lesson : row.lessons) {
+      if (lesson) addLoginHook(*lesson);
     }
   }
 }
@@ -414,26 +414,26 @@ void FightWinInOptionalGuideHandleLogicFunc(int currentProgress, std::optional<i
     if (!player().GetRoleList().contains(kSniper)) {
       HOOK::DoHook(HookType::NewJujishou);
     } else {
-      start(HookType::ArrangeJujishou, [] { runner().Display(std::string(GUIDE_STEP::ArrangeJujishou_3.name)); });
+      start(HookType::ArrangeJujishou.name, [] { runner().Display(std::string(GUIDE_STEP::ArrangeJujishou_3.name)); });
     }
   } else if (pair(10105, 10104)) {
-    waitAndStart(GUIDE_STEP::FifthBattle_4, HookType::FifthBattle);
+    waitAndStart(GUIDE_STEP::FifthBattle_4, HookType::FifthBattle, OnRefusal::DropWait);
   } else if (pair(10106, 10105)) {
     if (!player().GetStarSkillGrades().contains(kSniperStarSkill)) {
       HOOK::DoHook(HookType::NewStarSkill);
     } else {
-      finished(HookType::SetStarSkill);
+      finished(HookType::SetStarSkill.name);
     }
   } else if (pair(10108, 10107) && !isPlanetFlagTrue(10107)) {
     HOOK::DoHook(HookType::HeroUPStar);
   } else if (pair(10201, 10109) && !isPlanetFlagTrue(10109)) {
     HOOK::DoHook(HookType::GetReward);
   } else if (pair(10301, 10205) && !isPlanetFlagTrue(10205)) {
-    waitAndStart(GUIDE_STEP::ArrangeNewYiLiaoJi_10, HookType::ArrangeNewYiLiaoJi);
+    waitAndStart(GUIDE_STEP::ArrangeNewYiLiaoJi_10, HookType::ArrangeNewYiLiaoJi, OnRefusal::KeepWaiting);
   } else if (pair(20101, 10406) && !isPlanetFlagTrue(10406)) {
-    waitAndStart(GUIDE_STEP::StartHeroic_1, HookType::StartHeroic);
+    waitAndStart(GUIDE_STEP::StartHeroic_1, HookType::StartHeroic, OnRefusal::KeepWaiting);
   } else if (pair(30408, 30407) && !isPlanetFlagTrue(30407)) {
-    waitAndStart(GUIDE_STEP::ArrangeFuwen_3, HookType::ArrangeFuwen);
+    waitAndStart(GUIDE_STEP::ArrangeFuwen_3, HookType::ArrangeFuwen, OnRefusal::DropWait);
   }
 }
 
@@ -453,19 +453,19 @@ void OptionalGuiderLoginInInit() {
   EVENT::RemoveEventListener(state().enterBattle);
   state().enterBattle = engine.AddEventListener(user, TEAM_PANEL::EVENT_ENTER_BATTLE_BEGIN, [] {
     const int now = CHART_TASK::GetNormalProgress();
-    if (now == 20101) finished(HookType::StartHeroic);
-    if (now == 30104) finished(HookType::ArrangeFuwen);
+    if (now == 20101) finished(HookType::StartHeroic.name);
+    if (now == 30104) finished(HookType::ArrangeFuwen.name);
     reportBattleLessonDone();
   });
   EVENT::RemoveEventListener(state().battleExit);
   state().battleExit = engine.AddEventListener(user, FIGHT_TIMEOUT_WINDOW::EVENT_BATTLE_EXIT, onBattleExit);
-  for (const std::string_view lesson : kLoginLessons) addLoginHook(lesson);
+  for (const HOOK::Hook<> lesson : kLoginLessons) addLoginHook(lesson);
   EVENT::RemoveEventListener(state().canEvolve);
   if (!user.GetRoleEvolveIsFinished()) {
     state().canEvolve =
         engine.AddEventListener(user, ROLE_DETAIL_WINDOW::EVENT_ROLE_DETAIL_WINDOW_HAS_OPENED_AND_CAN_GUIDE, [] {
           if (player().GetRoleEvolveIsFinished() || HOOK::IsStepAwaited(GUIDE_STEP::HeroEvolve_4)) return;
-          start(HookType::HeroEvolve, [] { runner().Display(std::string(GUIDE_STEP::HeroEvolve_4.name)); });
+          start(HookType::HeroEvolve.name, [] { runner().Display(std::string(GUIDE_STEP::HeroEvolve_4.name)); });
         });
   }
 }

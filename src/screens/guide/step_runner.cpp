@@ -7,6 +7,7 @@
 #include "core/hook.h"
 #include "core/import.h"
 #include "core/log.h"
+#include "core/step_hook.h"
 #include "core/timer.h"
 #include "engine/director.h"
 #include "engine/input.h"
@@ -33,10 +34,6 @@ constexpr int kWaitingLayerZ = 100;
 // A card or a slot that is still not there after so long will not come.
 constexpr double kTargetPatience = 3;
 constexpr double kPollSeconds = 1.0 / 30;
-// The screens whose lists a step names whole, and the star-skill picker's list.
-constexpr std::string_view kAchievements = "ui_task_achievement";
-constexpr std::string_view kStarSkillPicker = "star_skill";
-constexpr std::string_view kStarSkillList = "set_bg.select_skills.skill_ScrollView";
 
 engine::Size visibleSize() { return {CONST::VISIBLE_WIDTH(), CONST::VISIBLE_HEIGHT()}; }
 
@@ -50,7 +47,7 @@ std::optional<Target> targetOf(std::shared_ptr<UI_BASE::clsUIBase> screen, std::
 
 // A control of a page of the summon window, its spotlight on the window. A unit button is lit by the size of a unit's
 // card, its top edge kept; the lessons cut off the strip of a button of the race tab where the unit's name stands.
-std::optional<Target> summonTabTarget(GUIDE_TARGETS::SummonWindow::Tab tab, const GuideStep& row, Engine engine) {
+std::optional<Target> summonTabTarget(GUIDE_TARGETS::SummonWindow::Tab tab, const GuideStep& row, GuideEngine engine) {
   using enum GUIDE_TARGETS::SummonWindow::Tab;
   std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
   const auto* summon = dynamic_cast<const GUIDE_TARGETS::SummonWindow*>(window.get());
@@ -60,7 +57,7 @@ std::optional<Target> summonTabTarget(GUIDE_TARGETS::SummonWindow::Tab tab, cons
   if (!widget || !widget->IsShown()) return std::nullopt;
   Target target{.screen = std::move(window), .widget = widget, .hole = widget->GetWorldBounds()};
   if (tab == kStarSkillTab) return target;
-  const bool lesson = engine == Engine::Optional;
+  const bool lesson = engine == GuideEngine::Optional;
   std::optional<engine::Size> size;
   if (tab == kHeroTab) {
     size = summon->GetRoleButtonSizeHero();
@@ -118,7 +115,11 @@ const GuideStep* FindStep(std::string_view step) { return GImport<NewbieGuideTab
 
 HookNameMap HookNamesOf(const StarterMap& starters) {
   HookNameMap hooks;
-  for (const auto& [event, starter] : starters) hooks.emplace(event, HOOK::Hook<>{event});
+  for (const auto& [event, starter] : starters) {
+    const std::optional<HOOK::Hook<>> hook = HOOK::EventHook(event);
+    Assert(hook.has_value(), fmt::format("the guide's table has no event {}", event));
+    hooks.emplace(event, *hook);
+  }
   return hooks;
 }
 
@@ -133,24 +134,11 @@ void AddStarterHooks(const StarterMap& starters, const HookNameMap& hooks, std::
   }
 }
 
-bool HoleOnList(const GuideStep& row, Target& target, std::span<const std::string_view> supportTexts) {
-  const std::string& layout = row.JsonFilePath.value_or("");
-  const std::string& path = row.ButtonPath.value_or("");
-  const engine::Rect b = target.hole;
-  std::optional<engine::Rect> hole;
-  if (layout == GUIDE_TARGETS::Formation::kLayout &&
-      path.find(GUIDE_TARGETS::Formation::kUnitList) != std::string::npos) {
-    const std::string& desc = row.Desc.value_or("");
-    const bool isSupport =
-        std::ranges::any_of(supportTexts, [&](std::string_view text) { return desc.find(text) != std::string::npos; });
-    hole = {b.x + 5, b.Top() - (isSupport ? 95 : 195), 90, 90};
-  } else if (layout == kAchievements) {
-    hole = {b.x + 6, b.Top() - 154, 843, 147};
-  } else if (layout == kStarSkillPicker && path.find(kStarSkillList) != std::string::npos) {
-    hole = {b.x + 15, b.Top() - 196, 109, 182};
-  }
-  if (!hole) return false;
-  target.hole = *hole;
+bool HoleOnList(const GuideStep& row, Target& target) {
+  const auto* list = dynamic_cast<const GUIDE_TARGETS::GuideList*>(target.screen.get());
+  const std::optional<engine::Rect> entry = list ? list->FindListEntry(row.ButtonPath.value_or("")) : std::nullopt;
+  if (!entry) return false;
+  target.hole = *entry;
   target.widget = nullptr;
   return true;
 }
@@ -170,15 +158,13 @@ std::optional<engine::Rect> UniverseHole(const GuideStep& row) {
   return hole;
 }
 
-std::string clsStepRunner::KeyOf(std::string_view step) const {
-  return fmt::format("{}{}Key", policy_.keyPrefix, step);
-}
+std::string clsStepRunner::KeyOf(std::string_view step) const { return HOOK::WaitKey(policy_.engine, step); }
 
 void clsStepRunner::Await(const std::string& step) {
-  HOOK::AddOnceHook(step, KeyOf(step), IfAlive(this, [this] {
-                      if (policy_.advance) return policy_.advance();
-                      Switch();
-                    }));
+  HOOK::TableSteps::AwaitOnce(step, KeyOf(step), IfAlive(this, [this] {
+                                if (policy_.advance) return policy_.advance();
+                                Switch();
+                              }));
 }
 
 void clsStepRunner::Display(std::optional<std::string> step) {
@@ -187,7 +173,7 @@ void clsStepRunner::Display(std::optional<std::string> step) {
   // Reached by a dialogue's close, the step may still have a hook waiting on its own name, which would skip it. A level
   // guide's start hook has the type and the key of a wait on its first step: it stays, so that the guide is picked
   // again at the next return to the main screen.
-  if (policy_.engine != Engine::Level || GuideMainName(name) != name) HOOK::DelHook(name, KeyOf(name));
+  if (policy_.engine != GuideEngine::Level || GuideMainName(name) != name) HOOK::TableSteps::Drop(name, KeyOf(name));
   // The star-map guide of a step left behind would keep every touch from this one.
   for (const auto& guide : std::exchange(universeGuides_, {})) {
     if (IsAlive(guide)) guide->Stop();
@@ -220,7 +206,7 @@ void clsStepRunner::show(const std::string& step, const GuideStep& row) {
       break;
     case OPERATION_TYPE_EFFECT_ONLY: break;
     case OPERATION_TYPE_EMBATTLE_SLIDE:
-      if (policy_.engine == Engine::Forced && !showDrag(step, row)) return;
+      if (policy_.engine == GuideEngine::Forced && !showDrag(step, row)) return;
       break;
   }
   std::optional<std::string> next = row.Next;
@@ -236,7 +222,7 @@ bool clsStepRunner::showSpotlight(const std::string& step, const GuideStep& row,
   const std::string& path = row.ButtonPath.value_or("");
   using Camp = GUIDE_TARGETS::SummonCamp;
   using Hero = GUIDE_TARGETS::HeroWindow;
-  const bool lesson = policy_.engine == Engine::Optional;
+  const bool lesson = policy_.engine == GuideEngine::Optional;
   const Camp::Named inCamp = layout == Camp::kLayout ? Camp::NameOf(path) : Camp::Named::kOther;
   const Hero::Named inHero = layout == HERO_ROLE_WINDOW::kGuideAnchor ? Hero::NameOf(path) : Hero::Named::kOther;
   // Only the lessons know the star skills' cards.
@@ -260,7 +246,7 @@ bool clsStepRunner::showSpotlight(const std::string& step, const GuideStep& row,
   }
   if (const std::optional<Target> target = find(step, row); target && !IsCovered(*target)) {
     Spotlight(step, row, *target);
-  } else if (!target && policy_.engine == Engine::Optional && lacksButton(row)) {
+  } else if (!target && policy_.engine == GuideEngine::Optional && lacksButton(row)) {
     // The lesson's window is up without the button: the lesson ends here, and nothing waits for its next step.
     GPrintf("guide: step {} finds no button {}:{}", step, layout, path);
     if (policy_.onMissingTarget) policy_.onMissingTarget(step);
@@ -460,7 +446,7 @@ void clsStepRunner::waitForEvent(const std::string& step, UI_BASE::clsUIBase& sc
 // Shows nothing where the control was to be: the guide stops at the step.
 void clsStepRunner::stopAt(const std::string& step, const GuideStep& row) {
   GPrintf("guide: step {} finds no target {}:{}", step, row.JsonFilePath.value_or(""), row.ButtonPath.value_or(""));
-  if (awaited_) HOOK::DelHook(*awaited_, KeyOf(*awaited_));
+  if (awaited_) HOOK::TableSteps::Drop(*awaited_, KeyOf(*awaited_));
   if (policy_.onMissingTarget) policy_.onMissingTarget(step);
 }
 

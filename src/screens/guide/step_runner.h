@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "content/tables/guide_step_name.h"
 #include "content/tables/newbie_guide_table.h"
 #include "core/event_type.h"
 #include "core/hook_types.h"
@@ -27,8 +28,6 @@ class clsUniverseGuide;
 
 namespace tormelix::GUIDE_STEPS {
 
-enum class Engine { Forced, Optional, Level };
-
 // A step's screen, its target control and the hole over it.
 struct Target {
   std::shared_ptr<UI_BASE::clsUIBase> screen;
@@ -37,9 +36,8 @@ struct Target {
 };
 
 struct Policy {
-  Engine engine = Engine::Forced;
-  // Of the keys under which the engine waits for its next step: "Uniq" for the forced guide, "uniq" for the others.
-  std::string_view keyPrefix;
+  // Whose keys the hooks that wait for the next step have.
+  GuideEngine engine = GuideEngine::Forced;
   // What the hook that waits for the next step runs; by default the switch from the current step.
   std::function<void()> advance = {};
   // Tells the server that the event of that main name has ended.
@@ -138,10 +136,9 @@ std::shared_ptr<UI_BASE::clsUIBase> FindScreen(std::string_view layout);
 
 // Of a step whose event is the universe's, the hole over its nebula (which wins) or planet.
 std::optional<engine::Rect> UniverseHole(const GuideStep& row);
-// The hole of a step whose path names a whole list, over the entry that it means, the control given up: on the
-// formation's list of units the first unit, a row lower unless the step's text holds one of `supportTexts`; on the
-// achievements the first row; on the star-skill picker the first skill. False, and nothing changed, for any other.
-bool HoleOnList(const GuideStep& row, Target& target, std::span<const std::string_view> supportTexts);
+// The hole of a step whose path names a list of its screen, over the entry that the path means, as the screen gives it;
+// the control is given up. False, and nothing changed, for any other step.
+bool HoleOnList(const GuideStep& row, Target& target);
 // Whether the target's screen is off stage or lies under a window, so that a touch could not reach it.
 bool IsCovered(const Target& target);
 

@@ -25,16 +25,6 @@ constexpr double kHoleSize = 150, kHoleOffset = 100;
 constexpr double kSlideScale = 1.5;
 constexpr double kPressScale = 1.5;
 
-// Whichever of them a running guide waits for moves it on.
-constexpr GuideStepName kAfterNebula[] = {
-    GUIDE_STEP::LotteryGold_3,  GUIDE_STEP::LotteryMoney_1,     GUIDE_STEP::StartFB_1,     GUIDE_STEP::StartFB_13,
-    GUIDE_STEP::SecondBattle_1, GUIDE_STEP::ArrangeJujishou_1,  GUIDE_STEP::StartTianTi_2, GUIDE_STEP::StartShiLian_2,
-    GUIDE_STEP::OpenPaiMai_2,   GUIDE_STEP::StartEnchantment_2, GUIDE_STEP::StartZodiac_2, GUIDE_STEP::StartBeiDou_2,
-    GUIDE_STEP::StartColony_2};
-constexpr GuideStepName kAfterPlanet[] = {
-    GUIDE_STEP::LotteryGold_4,  GUIDE_STEP::LotteryMoney_2,       GUIDE_STEP::StartFB_1,
-    GUIDE_STEP::SecondBattle_7, UNWAITED_STEP::ArrangeJujishou_8, GUIDE_STEP::SetStarSkill_1};
-
 // Where the planet is drawn just now: its place, at the scale of it and all that holds it.
 std::optional<engine::Rect> drawnPlanet(int planetId, engine::Size size) {
   const GUIDE_TARGETS::StarMap* map = GetStarMap();

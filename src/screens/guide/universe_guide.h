@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "content/tables/guide_step_name.h"
+#include "content/tables/guide_steps.h"
 #include "core/object.h"
 #include "core/timer.h"
 #include "engine/node.h"
@@ -24,6 +24,17 @@ class clsNewbiePromptWidget;
 namespace tormelix::UNIVERSE_GUIDE {
 
 inline constexpr EventType<> EVENT_TYPE_GUIDE_FINISH{"EVENT_TYPE_GUIDE_FINISH"};
+
+// The steps fired, in this order, at the end of a swipe to a nebula and of a tap on a planet: whichever of them a
+// running guide waits for moves it on.
+inline constexpr GuideStepName kAfterNebula[] = {
+    GUIDE_STEP::LotteryGold_3,  GUIDE_STEP::LotteryMoney_1,     GUIDE_STEP::StartFB_1,     GUIDE_STEP::StartFB_13,
+    GUIDE_STEP::SecondBattle_1, GUIDE_STEP::ArrangeJujishou_1,  GUIDE_STEP::StartTianTi_2, GUIDE_STEP::StartShiLian_2,
+    GUIDE_STEP::OpenPaiMai_2,   GUIDE_STEP::StartEnchantment_2, GUIDE_STEP::StartZodiac_2, GUIDE_STEP::StartBeiDou_2,
+    GUIDE_STEP::StartColony_2};
+inline constexpr GuideStepName kAfterPlanet[] = {
+    GUIDE_STEP::LotteryGold_4,  GUIDE_STEP::LotteryMoney_2,       GUIDE_STEP::StartFB_1,
+    GUIDE_STEP::SecondBattle_7, UNWAITED_STEP::ArrangeJujishou_8, GUIDE_STEP::SetStarSkill_1};
 
 // 1 brings the previous nebula (a swipe from the upper left), -1 the next: the shorter way, a tie going to -1.
 int FindOrient(int currentIdx, int targetIdx, int count);

@@ -246,8 +246,8 @@ void clsLotteryUI::askRecords(std::function<void()> onRecords) {
 
 void clsLotteryUI::onDrawBtnTouched(LotteryButton& button) {
   if (!USER::GetPlayer().IsFinishedNewbie() && button.kind == DrawKind::Single) {
-    NETWORK::Send(msg::newbie::FinishedSpecificEvent{
-        std::string{button.lotteryId == kGasLotteryId ? HOOK::HookType::LotteryGold : HOOK::HookType::LotteryMoney}});
+    NETWORK::Send(msg::newbie::FinishedSpecificEvent{std::string{
+        (button.lotteryId == kGasLotteryId ? HOOK::HookType::LotteryGold : HOOK::HookType::LotteryMoney).name}});
   }
   OnLotteryBtnClick(button);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/tables/newbie_guide_table.h"
 #include "core/event.h"
 #include "core/guide_events.h"
 #include "core/hook.h"
@@ -15,19 +16,14 @@ namespace tormelix::MAIN_SCENE {
 namespace {
 
 using HOOK::DoHook;
-using HOOK::LoginHook;
+using HOOK::Hook;
 namespace HookType = HOOK::HookType;
-
-// The events of the forced guide, each of which is the name of its hook.
-constexpr std::string_view kForcedEvents[] = {HookType::FirstBattle,  HookType::Rename,     HookType::LotteryGold,
-                                              HookType::LotteryMoney, HookType::StartFB,    HookType::SecondBattle,
-                                              HookType::UseEquip,     HookType::ThirdBattle};
 
 // A guide that a win starts, and that is due for as long as the flag of the won planet says "not finished".
 struct GuideAfterWin {
   int progress;
   int wonPlanet;
-  std::string_view hook;
+  Hook<> hook;
 };
 
 constexpr GuideAfterWin kGuidesAfterWins[] = {
@@ -36,31 +32,31 @@ constexpr GuideAfterWin kGuidesAfterWins[] = {
     {10301, 10205, HookType::ArrangeNewYiLiaoJi}, {30408, 30407, HookType::ArrangeFuwen},
 };
 
-// Empty when nothing is to be fired.
-std::string resumingHookOf(const std::string& guide, int progress) {
-  if (guide == HookType::HeroEvolve.name) return {};
+// None when nothing is to be fired.
+std::optional<Hook<>> resumingHookOf(const std::string& guide, int progress) {
+  if (guide == HookType::HeroEvolve.name) return std::nullopt;
   if (guide == HookType::GetSkillPoint.name) {
     switch (progress) {
-      case 10201: return LoginHook(HookType::GetReward);
-      case 10301: return LoginHook(HookType::ArrangeNewYiLiaoJi);
-      case 20101: return LoginHook(HookType::StartHeroic);
-      default: return {};
+      case 10201: return HookType::GetReward_Login;
+      case 10301: return HookType::ArrangeNewYiLiaoJi_Login;
+      case 20101: return HookType::StartHeroic_Login;
+      default: return std::nullopt;
     }
   }
-  if (guide == HookType::ArrangeJujishou.name && progress == 10105) return LoginHook(HookType::FifthBattle);
-  return LoginHook(guide);
+  if (guide == HookType::ArrangeJujishou.name && progress == 10105) return HookType::FifthBattle_Login;
+  return HOOK::LoginHook(guide);
 }
 
-std::string dueHookOf(const USER::clsUser& user, int progress) {
+Hook<> dueHookOf(const USER::clsUser& user, int progress) {
   const std::map<int, bool>& finished = user.GetOptionalGuideFinishedArray();
   for (const GuideAfterWin& guide : kGuidesAfterWins) {
     const auto flag = finished.find(guide.wonPlanet);
-    if (guide.progress == progress && flag != finished.end() && !flag->second) return std::string(guide.hook);
+    if (guide.progress == progress && flag != finished.end() && !flag->second) return guide.hook;
   }
   if (!user.GetLevelOneToLevelTwoGuideIsFinished() && user.GetLevel() >= 2 && progress <= 10103) {
-    return LoginHook(HookType::HeroUpGrade);
+    return HookType::HeroUpGrade_Login;
   }
-  return std::string(HookType::BackToMainLayer.name);
+  return HookType::BackToMainLayer;
 }
 
 }  // namespace
@@ -82,7 +78,8 @@ void GuideRouter::Route() {
 void GuideRouter::resumeForcedGuide() {
   TIMER::ObjCallOnce(&USER::GetPlayer(), 0, [] {
     const std::string event = USER::GetPlayer().GetCurrentNewbieEventName().value_or("");
-    if (std::ranges::count(kForcedEvents, event) > 0) DoHook(event);
+    if (std::ranges::count(kForcedGuideEvents, event) == 0) return;
+    if (const std::optional<Hook<>> hook = HOOK::EventHook(event)) DoHook(*hook);
   });
   stage_ = Stage::SECOND_ENTER_MAIN_PANEL_NEWBIE_TAG;
 }
@@ -95,7 +92,7 @@ void GuideRouter::renameAfterFirstBattle() {
 }
 
 void GuideRouter::resumeOptionalGuide(const std::string& name) {
-  if (const std::string hook = resumingHookOf(name, CHART_TASK::GetNormalProgress()); !hook.empty()) DoHook(hook);
+  if (const std::optional<Hook<>> hook = resumingHookOf(name, CHART_TASK::GetNormalProgress())) DoHook(*hook);
   if (name == HookType::StarskillUpGrade.name) awaitSummonCamp();
 }
 

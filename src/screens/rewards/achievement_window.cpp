@@ -12,6 +12,7 @@
 #include "player/user.h"
 #include "screens/common/features.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
 #include "screens/common/reward/common_reward_window.h"
 #include "screens/rewards/reward_entries.h"
 #include "screens/rewards/task_rows.h"
@@ -26,7 +27,7 @@ constexpr int DAILYTASK_ITEM_NOT_REWARD_TAG = 10011;
 constexpr int DAILYTASK_ITEM_REWARD_TAG = 10012;
 constexpr REWARD_ENTRIES::CellTags kCellTags{
     .picture = DAILYTASK_ITEM_NOT_REWARD_TAG, .itemCell = DAILYTASK_ITEM_REWARD_TAG, .currencyItemsAsPictures = true};
-constexpr char kList[] = "panel.info_panel.scrollview";
+constexpr std::string_view kList = GUIDE_TARGETS::Achievements::kList;
 
 bool isListed(int achievementId) {
   const HonorRow* honor = ACTIVITY::getHonorInfo(achievementId);
@@ -36,7 +37,8 @@ bool isListed(int achievementId) {
 }
 
 void reportGetReward() {
-  NETWORK::Send(msg::optional_guide::FinishedOptionalGuide{.eventMainName = std::string{HOOK::HookType::GetReward}});
+  NETWORK::Send(
+      msg::optional_guide::FinishedOptionalGuide{.eventMainName = std::string{HOOK::HookType::GetReward.name}});
 }
 
 class clsAchievementWindow;
@@ -59,22 +61,29 @@ class clsAchievementInfoWidget : public UI_BASE::clsUIBase {
   int energy_ = 0;
 };
 
-class clsAchievementWindow : public WINDOW_BASE::clsWindowBase {
+class clsAchievementWindow : public WINDOW_BASE::clsWindowBase, public GUIDE_TARGETS::GuideList {
  public:
   clsAchievementWindow()
       : clsWindowBase({.jsonPath = "publish/ui_task_achievement.json", .IsBucketBottom = false, .AutoClose = true}) {}
 
   void RefreshWindow() {
     RemoveChildByPath(kList);
+    firstRow_.reset();
     const USER::clsUser& user = USER::GetPlayer();
     for (const bool reached : {true, false}) {
       for (const auto& [bigClass, id] : user.GetAchievementList()) {
         if (isListed(id) && ACHIEVEMENT::IsComplete(user, id) == reached) {
-          AddChildByPath(kList, New<clsAchievementInfoWidget>(id, *this));
+          const auto row = AddChildByPath(kList, New<clsAchievementInfoWidget>(id, *this));
+          if (!firstRow_) firstRow_ = row;
         }
       }
     }
     UI_BASE::RefreshScrollViewSize(Child<engine::ScrollView>(kList));
+  }
+
+  std::optional<engine::Rect> FindListEntry(std::string_view path) const override {
+    if (path != kList || !firstRow_ || !firstRow_->GetCProto().IsShown()) return std::nullopt;
+    return firstRow_->GetCProto().GetWorldBounds();
   }
 
  private:
@@ -89,6 +98,9 @@ class clsAchievementWindow : public WINDOW_BASE::clsWindowBase {
     });
     GUIDE_ANCHORS::Register(*this);
   }
+
+  // The row whose reward the guide points at: the list puts the rows that can be claimed first.
+  std::shared_ptr<clsAchievementInfoWidget> firstRow_;
 };
 
 void clsAchievementInfoWidget::Init() {

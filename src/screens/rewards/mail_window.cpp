@@ -75,11 +75,11 @@ class clsMailWindow : public WINDOW_BASE::clsWindowBase, public Singleton<clsMai
 
   void beforeClose() override {
     clsWindowBase::beforeClose();
-    HOOK::DelHook(HOOK::HookType::MailUpdated.name, hookKey());
+    HOOK::DelHook(HOOK::HookType::MailUpdated, hookKey());
   }
 
   void OnRelease() override {
-    HOOK::DelHook(HOOK::HookType::MailUpdated.name, hookKey());
+    HOOK::DelHook(HOOK::HookType::MailUpdated, hookKey());
     clsWindowBase::OnRelease();
   }
 

@@ -325,10 +325,9 @@ void clsChatWindow::Init() {
 }
 
 void clsChatWindow::OnRelease() {
-  for (const std::string_view hook :
-       {std::string_view(OnReceive), std::string_view(OnDeleteRedundant), std::string_view(TalkToPrivate)}) {
-    HOOK::DelHook(hook, kHookKey);
-  }
+  HOOK::DelHook(OnReceive, kHookKey);
+  HOOK::DelHook(OnDeleteRedundant, kHookKey);
+  HOOK::DelHook(TalkToPrivate, kHookKey);
   for (auto& [msgId, row] : std::exchange(rows_, {})) row->Release();
   if (worldInput_) worldInput_->Release();
   if (privateInput_) privateInput_->Release();

@@ -12,8 +12,8 @@
 
 namespace tormelix::CHAT_WIDGET {
 
-inline constexpr int mIM_CHANNEL_TYPE_WORLD = msg::im::mIM_CHANNEL_TYPE_WORLD;
-inline constexpr int mIM_CHANNEL_TYPE_USER = msg::im::mIM_CHANNEL_TYPE_USER;
+using msg::im::mIM_CHANNEL_TYPE_USER;
+using msg::im::mIM_CHANNEL_TYPE_WORLD;
 inline constexpr size_t static_MaxNum = 50;
 inline constexpr int CHAT_VIP = 2;
 inline constexpr int CHAT_COST = 1000;

@@ -90,9 +90,10 @@ void clsWindow::onOk() {
 void clsWindow::afterClose() {
   clsWindowBase::afterClose();
   if (USER::GetPlayer().IsFinishedNewbie()) return;
-  NETWORK::Send(msg::newbie::FinishedSpecificEvent{std::string{HOOK::HookType::Rename}}, [](const msg::Verdict& reply) {
-    if (reply.ok) HOOK::DoHook(HOOK::HookType::LotteryGold);
-  });
+  NETWORK::Send(msg::newbie::FinishedSpecificEvent{std::string{HOOK::HookType::Rename.name}},
+                [](const msg::Verdict& reply) {
+                  if (reply.ok) HOOK::DoHook(HOOK::HookType::LotteryGold);
+                });
 }
 
 std::shared_ptr<clsWindow> Create() { return WINDOW_BASE::Create<clsWindow>(); }

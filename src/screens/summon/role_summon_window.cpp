@@ -167,7 +167,7 @@ void clsRoleButton::unlock() {
         Refresh();
       });
   ROLE::Summon(roleTypeId_);
-  NETWORK::Send(msg::newbie::FinishedSpecificEvent{std::string{HOOK::HookType::NewJujishou}});
+  NETWORK::Send(msg::newbie::FinishedSpecificEvent{std::string{HOOK::HookType::NewJujishou.name}});
 }
 
 clsStarButton::clsStarButton(std::string starType, std::function<void()> refreshPage)

@@ -234,7 +234,7 @@ void clsSummonCampNewWidget::askToUnlock() {
                                [this](const std::shared_ptr<ROLE::clsRole>& role) { onUnitCreated(role); });
         }
         ROLE::Summon(record_->roleId);
-        NETWORK::Send(msg::newbie::FinishedSpecificEvent{std::string{HOOK::HookType::NewJujishou}});
+        NETWORK::Send(msg::newbie::FinishedSpecificEvent{std::string{HOOK::HookType::NewJujishou.name}});
       })));
   box->Show();
 }

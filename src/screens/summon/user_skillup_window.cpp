@@ -82,7 +82,7 @@ void clsUserSkillUp::afterOpen() {
     return;
   }
   HOOK::DropStep(kGuideStep);
-  NETWORK::Send(msg::optional_guide::FinishedOptionalGuide{std::string{HOOK::HookType::StarskillUpGrade}});
+  NETWORK::Send(msg::optional_guide::FinishedOptionalGuide{std::string{HOOK::HookType::StarskillUpGrade.name}});
 }
 
 void RaiseStarSkill(UI_BASE::clsUIBase& owner, int skillId, int cost, std::string_view holder,

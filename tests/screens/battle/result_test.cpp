@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/hook.h"
+#include "core/step_hook.h"
 #include "drive/target.h"
 #include "engine/director.h"
 #include "engine/widgets/bars.h"
@@ -80,8 +81,8 @@ TEST_F(ResultTest, AVictoryTellsTheGuideThenItsMakerThenThePlayer) {
       happened.push_back(fmt::format("{} {}", event.name, planet.planetId.value()));
     });
   }
-  HOOK::AddOnceHook("SecondBattle_6", "test", note("guide"));
-  HOOK::AddHook("UseEquip_8", "test", note("next step"));
+  HOOK::AddOnceStepHook(GUIDE_STEP::SecondBattle_6, "test", note("guide"));
+  HOOK::AddStepHook(GUIDE_STEP::UseEquip_8, "test", note("next step"));
   const auto extra = [&] { happened.push_back(NETWORK::IsAwaitingReply() ? "opened, reporting" : "opened"); };
   for (const std::string_view button : {"btn_close", "btn_relay"}) {
     const auto window = FIGHT_WIN_WINDOW::Create(3, 0, 0, 0, 1, {}, note("close"), note("replay"), extra);

@@ -4,6 +4,7 @@
 #include "battle/simulation.h"
 #include "core/hook.h"
 #include "core/import.h"
+#include "core/step_hook.h"
 #include "engine/director.h"
 #include "player/item.h"
 #include "player/role.h"
@@ -39,7 +40,7 @@ class TeamInfoWindowTest : public LoggedInTest {
 TEST_F(TeamInfoWindowTest, AStageFollowsItsTicketsAndPassesOnEveryTap) {
   const auto on = [](std::string_view path) { return fmt::format("ui_fight_info_pve:panel.info_pve_panel.{}", path); };
   std::string heard;
-  HOOK::AddOnceHook("StartFB_4", "test", [&] { heard += "opened "; });
+  HOOK::AddOnceStepHook(GUIDE_STEP::StartFB_4, "test", [&] { heard += "opened "; });
   const auto window = PVE_ENEMY_INFO_WINDOW::CreateByBattleId(
       kBattle, {.LeftCnt = 5, .Energy = 6, .Stars = 2, .RewardId = "normal_3_1.30101"});
   window->SetMopUpOnceCb([&] { heard += "once "; });

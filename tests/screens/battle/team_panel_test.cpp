@@ -10,6 +10,7 @@
 #include "core/global.h"
 #include "core/hook.h"
 #include "core/import.h"
+#include "core/step_hook.h"
 #include "engine/director.h"
 #include "player/role.h"
 #include "screens/battle/setup/drag_widgets.h"
@@ -338,25 +339,26 @@ TEST_F(TeamPanelTest, TheEditorSavesSharedPlansAndStaysOpen) {
 
 TEST_F(TeamPanelTest, TheGuideHearsEachStepAndCanForceADrag) {
   std::vector<std::string> steps;
-  for (const std::string step :
-       {"StartFB_5", "StartFB_7", "ArrangeNewYiLiaoJi_7", "SetStarSkill_6", "SetStarSkill_8"}) {
-    HOOK::AddOnceHook(step, "test", [&steps, step] { steps.push_back(step); });
+  for (const GuideStepName step : {GUIDE_STEP::StartFB_5, GUIDE_STEP::StartFB_7, GUIDE_STEP::ArrangeNewYiLiaoJi_7,
+                                   GUIDE_STEP::SetStarSkill_6, GUIDE_STEP::SetStarSkill_8}) {
+    HOOK::AddOnceStepHook(step, "test", [&steps, step] { steps.emplace_back(step.name); });
   }
   // Each step may point at what the screen has just drawn, so that must stand in its place.
-  HOOK::AddOnceHook("StartFB_8", "test", [&] {
+  HOOK::AddOnceStepHook(GUIDE_STEP::StartFB_8, "test", [&] {
     steps.emplace_back("StartFB_8");
     std::vector<Race> races;
     panel->ForEachInfoButton([&races](clsSoldierInfoButton& button) { races.push_back(button.GetRow().CharRace); });
     EXPECT_THAT(races, testing::Each(Race::CHAR_RACE_RURADU));
     EXPECT_THAT(races, testing::Not(IsEmpty()));
   });
-  HOOK::AddOnceHook("SetStarSkill_7", "test", [&] {
+  HOOK::AddOnceStepHook(GUIDE_STEP::SetStarSkill_7, "test", [&] {
     steps.emplace_back("SetStarSkill_7");
     const auto picker = STARSKILL_PANEL::GetInstance();
     const engine::Widget& info = picker->Child("set_bg.skill_info");
     EXPECT_EQ(info.GetPosition().x, picker->Child("set_bg.select_skills").GetPosition().x - info.GetSize().width);
   });
-  HOOK::AddOnceHook("ArrangeJujishou_6", "uniqArrangeJujishou_6Key", [] { ADD_FAILURE() << "there is no room"; });
+  HOOK::AddOnceStepHook(GUIDE_STEP::ArrangeJujishou_6, "uniqArrangeJujishou_6Key",
+                        [] { ADD_FAILURE() << "there is no room"; });
   open("test");
   panel->SetInfoButtonClickable(false);
   Tap(listed(1));
@@ -365,7 +367,7 @@ TEST_F(TeamPanelTest, TheGuideHearsEachStepAndCanForceADrag) {
   for (int index = 1; index <= 25; ++index) panel->SetIndexTaken(index, true);
   tab("fighter_slider.btn_ren");
   Settle();
-  EXPECT_FALSE(HOOK::HasHook("ArrangeJujishou_6", "uniqArrangeJujishou_6Key"));
+  EXPECT_FALSE(HOOK::IsStepAwaited(GUIDE_STEP::ArrangeJujishou_6));
   tab("grid_panel.btn_kong");
   Tap(on("skill_bg.sj_skill1"));
   Tap(entry(1));
@@ -373,6 +375,28 @@ TEST_F(TeamPanelTest, TheGuideHearsEachStepAndCanForceADrag) {
   Tap(kPickerOk);
   EXPECT_THAT(steps, ElementsAre("StartFB_5", "StartFB_7", "StartFB_8", "ArrangeNewYiLiaoJi_7", "SetStarSkill_6",
                                  "SetStarSkill_7", "SetStarSkill_8"));
+}
+
+// A guide's step names a unit of the list by its button; the list lights the 90 square of that unit's card at the top
+// of its button, or of the first unit's for the whole list.
+TEST_F(TeamPanelTest, TheListGivesTheGuideTheCardOfTheUnitThatAStepNames) {
+  open("test");
+  std::vector<std::string> names;
+  panel->ForEachInfoButton([&names](clsSoldierInfoButton& button) { names.push_back(button.GetCProto().GetName()); });
+  ASSERT_GE(names.size(), 2U);
+  const std::string list(GUIDE_TARGETS::Formation::kUnitList);
+  // The card fills the button's width but for its margin, and stands at its top.
+  const auto onCardOf = [](const std::optional<engine::Rect>& card, const engine::Rect& button) {
+    return card && card->width == 90 && card->height == 90 && card->Center().x == button.Center().x &&
+           card->Top() <= button.Top() && card->Top() >= button.Top() - 10;
+  };
+  const auto button = [&](const std::string& name) {
+    return panel->GetChildByPath(list + "." + name)->GetWorldBounds();
+  };
+  EXPECT_TRUE(onCardOf(panel->FindListEntry(list), button(names[0])));
+  EXPECT_TRUE(onCardOf(panel->FindListEntry(list + "." + names[1]), button(names[1])));
+  EXPECT_EQ(panel->FindListEntry(list + ".btn_9999"), std::nullopt);
+  EXPECT_EQ(panel->FindListEntry("set_bg.btn_enter"), std::nullopt);
 }
 
 TEST_F(TeamPanelTest, RandomGesturesNeverPutTwoUnitsOnOneCell) {

@@ -68,34 +68,37 @@ TEST_F(ChartScreenTest, ANewPlayerHasOneWay) {
 }
 
 TEST_F(ChartScreenTest, EveryStepOfTheGuideFindsItsTargetInItsFinalPlace) {
+  using namespace GUIDE_STEP;
   LogInAs({.level = 20, .normal = 30408});
   std::vector<std::string> heard;
   std::vector<engine::Vec2> places;
-  const auto awaitSteps = [&](const std::vector<std::string>& steps, const char* layout, const char* path,
+  const auto awaitSteps = [&](const std::vector<GuideStepName>& steps, const char* layout, const char* path,
                               const std::function<void()>& action) {
     const auto place = [=] { return GUIDE_ANCHORS::Find(layout)->Child(path).GetWorldBounds().Center(); };
-    for (const std::string& step : steps) {
-      HOOK::AddOnceHook(step, HOOK::StepKey(step), [&, step] {
-        heard.push_back(step);
+    std::vector<std::string> names;
+    for (const GuideStepName step : steps) {
+      names.emplace_back(step.name);
+      HOOK::AddOnceStepHook(step, HOOK::WaitKey(GuideEngine::Optional, step.name), [&, step] {
+        heard.emplace_back(step.name);
         places.push_back(place());
       });
     }
     action();
     Frames(40);
-    EXPECT_THAT(std::exchange(heard, {}), testing::UnorderedElementsAreArray(steps));
+    EXPECT_THAT(std::exchange(heard, {}), testing::UnorderedElementsAreArray(names));
     EXPECT_THAT(std::exchange(places, {}), testing::Each(place())) << layout;
   };
-  awaitSteps({"StartFB_2", "SecondBattle_2", "ThirdBattle_3", "FourthBattle_3", "FifthBattle_3", "ArrangeJujishou_2",
-              "SetStarSkill_2", "ArrangeNewYiLiaoJi_2", "StartHeroic_2", "ArrangeFuwen_2"},
+  awaitSteps({StartFB_2, SecondBattle_2, ThirdBattle_3, FourthBattle_3, FifthBattle_3, ArrangeJujishou_2,
+              SetStarSkill_2, ArrangeNewYiLiaoJi_2, StartHeroic_2, ArrangeFuwen_2},
              "ui_paotu_pass_3", "map.btn_tianlangzuo", [this] { EnterCampaign(); });
-  awaitSteps({"ArrangeNewYiLiaoJi_3", "StartFB_3", "SecondBattle_3", "ThirdBattle_4", "FourthBattle_4", "FifthBattle_4",
-              "ArrangeJujishou_3", "SetStarSkill_3", "StartHeroic_5", "StartHeroic_2", "ArrangeFuwen_3"},
+  awaitSteps({ArrangeNewYiLiaoJi_3, StartFB_3, SecondBattle_3, ThirdBattle_4, FourthBattle_4, FifthBattle_4,
+              ArrangeJujishou_3, SetStarSkill_3, StartHeroic_5, StartHeroic_2, ArrangeFuwen_3},
              "ui_paotu_tianlangzuo", "galaxy_panel.btn_fight_8", [this] { Tap(NebulaButton(304)); });
-  awaitSteps({"StartHeroic_2"}, "ui_paotu_panel", "title_panel.btn_jy", [this] { Tap(kCloseNebula); });
-  awaitSteps({"StartHeroic_8"}, "ui_paotu_pass_1", "map.btn_tianyingzuo", [this] { Tap(kAceTab); });
+  awaitSteps({StartHeroic_2}, "ui_paotu_panel", "title_panel.btn_jy", [this] { Tap(kCloseNebula); });
+  awaitSteps({StartHeroic_8}, "ui_paotu_pass_1", "map.btn_tianyingzuo", [this] { Tap(kAceTab); });
   Tap(kNormalTab);
   Tap(NebulaButton(301));
-  awaitSteps({"StarskillUpGrade_7"}, "ui_paotu_constellation", "btn_close", [this] { Tap(kClaim); });
+  awaitSteps({StarskillUpGrade_7}, "ui_paotu_constellation", "btn_close", [this] { Tap(kClaim); });
 }
 
 // The HUD's menu column, once opened, stands at the screen's right edge over both maps: the arrows keep clear of it.

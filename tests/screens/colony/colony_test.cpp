@@ -4,6 +4,7 @@
 
 #include "core/const.h"
 #include "core/hook.h"
+#include "core/step_hook.h"
 #include "engine/widgets/label.h"
 #include "screens/colony/colony_model.h"
 #include "screens/colony/colony_planet.h"
@@ -110,7 +111,7 @@ TEST_F(ColonyTest, TheGuideLightsItsHeldPlanet) {
   ASSERT_NE(press, nullptr);
   EXPECT_EQ(press->GetPosition(),
             (engine::Rect{place->first.x, place->first.y, place->second.width, place->second.height}.Center()));
-  EXPECT_TRUE(HOOK::HasHook("StartColony_5", "uniqStartColony_5Key"));
+  EXPECT_TRUE(HOOK::IsStepAwaited(GUIDE_STEP::StartColony_5));
 }
 
 TEST_F(ColonyTest, ANewRecordShowsTheGuidePlanetHeldAndKeepsTheModelsChangesForTheLogin) {

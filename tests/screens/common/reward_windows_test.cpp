@@ -3,6 +3,7 @@
 #include "content/tables/role_table.h"
 #include "core/hook.h"
 #include "core/import.h"
+#include "core/step_hook.h"
 #include "drive/target.h"
 #include "engine/director.h"
 #include "engine/widgets/scroll_view.h"
@@ -106,8 +107,9 @@ TEST_F(RewardWindowsTest, TheCallersRoleMapDecidesInItsPlace) {
 TEST_F(RewardWindowsTest, TheRevealsTellTheGuideInOrder) {
   USER::clsUser& user = LogIn();
   std::vector<std::string> heard;
-  for (const char* step : {"NewJujishou_6", "NewJujishou_7", "NewStarSkill_6", "NewStarSkill_7"}) {
-    HOOK::AddHook(step, "test", [&heard, step] { heard.emplace_back(step); });
+  for (const GuideStepName step :
+       {GUIDE_STEP::NewJujishou_6, GUIDE_STEP::NewJujishou_7, GUIDE_STEP::NewStarSkill_6, GUIDE_STEP::NewStarSkill_7}) {
+    HOOK::AddStepHook(step, "test", [&heard, step] { heard.emplace_back(step.name); });
   }
   EVENT::AddEventListener(nullptr, user, NEW_ROLE_WINDOW::LOTTERY_GOLD_FINISHED, [&] { heard.emplace_back("event"); });
   WINDOW_BASE::Open<NEW_ROLE_WINDOW::clsNewRoleWindow>(

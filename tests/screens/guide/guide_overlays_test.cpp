@@ -14,6 +14,7 @@
 #include "net/network.h"
 #include "player/role.h"
 #include "screens/battle/info/pve_enemy_info_window.h"
+#include "screens/battle/setup/team_panel.h"
 #include "screens/common/change_head_window.h"
 #include "screens/common/common_rule_window.h"
 #include "screens/common/reward/new_skill_window.h"
@@ -39,6 +40,7 @@
 #include "screens/summon/summon_camp_window.h"
 #include "screens/trial/trial.h"
 #include "screens/trial/trial_windows.h"
+#include "server/modules/modules.h"
 #include "support/logged_in_test.h"
 #include "ui/armature.h"
 #include "ui/window/window_base.h"
@@ -421,33 +423,27 @@ TEST_F(GuideTest, OnlyALayerThatKeepsTheTouchCoversAControl) {
 
 // A step that names a whole list lights the entry that it means; a support unit's step, told by its text, lights the
 // unit a row higher. Any other step keeps its hole and its control.
-TEST_F(GuideTest, AStepOnAWholeListLightsTheEntryThatItMeans) {
-  constexpr std::string_view kMedic[] = {"点击医疗机布阵"};
-  struct Case {
-    std::string layout, path, desc;
-    std::optional<engine::Rect> hole;
-  };
-  const Case cases[] = {
-      {"fight_ui_arrange", "set_bg.fighter_slider.slider_bg", "点击狙击手上阵", engine::Rect{105, 505, 90, 90}},
-      {"fight_ui_arrange", "set_bg.fighter_slider.slider_bg.btn_2102", "点击医疗机布阵",
-       engine::Rect{105, 605, 90, 90}},
-      {"fight_ui_arrange", "set_bg.fighter_slider.slider_bg", "点击符文圣女布阵", engine::Rect{105, 505, 90, 90}},
-      {"ui_task_achievement", "panel.info_panel.scrollview", "", engine::Rect{106, 546, 843, 147}},
-      {"star_skill", "set_bg.select_skills.skill_ScrollView", "", engine::Rect{115, 504, 109, 182}},
-      {"star_skill", "set_bg.select_skills.selected_bg.btn_ok", "", std::nullopt},
-      {"fight_ui_arrange", "set_bg.btn_enter", "点击医疗机布阵", std::nullopt},
-  };
-  const auto control = GetDirector().Make<engine::Node>();
-  for (const Case& c : cases) {
-    const GuideStep row{.Desc = c.desc, .JsonFilePath = c.layout, .ButtonPath = c.path};
-    GUIDE_STEPS::Target target{.widget = control.get(), .hole = {100, 500, 300, 200}};
-    EXPECT_EQ(GUIDE_STEPS::HoleOnList(row, target, kMedic), c.hole.has_value()) << c.layout << ":" << c.path;
-    const engine::Rect hole = c.hole.value_or(engine::Rect{100, 500, 300, 200});
-    EXPECT_EQ(std::tie(target.hole.x, target.hole.y, target.hole.width, target.hole.height),
-              std::tie(hole.x, hole.y, hole.width, hole.height))
-        << c.layout << ":" << c.path << " " << c.desc;
-    EXPECT_EQ(target.widget, c.hole ? nullptr : control.get()) << c.layout << ":" << c.path;
+// The formation's list lights the entry that the step's path names, whatever the step's line says; a screen that has
+// no list gives nothing, and the control stays the target.
+TEST_F(GuideTest, AStepOnAListLightsTheEntryThatItsPathNames) {
+  LogIn();
+  const auto panel = TEAM_PANEL::Create("test");
+  panel->Show();
+  Frames(40);
+  const std::string unit = "set_bg.fighter_slider.slider_bg.btn_1101";
+  for (const std::string desc : {"点击狙击手上阵", "点击医疗机布阵"}) {
+    const GuideStep row{.Desc = desc, .JsonFilePath = "fight_ui_arrange", .ButtonPath = unit};
+    GUIDE_STEPS::Target target{.screen = panel, .widget = panel->GetChildByPath(unit)};
+    ASSERT_TRUE(GUIDE_STEPS::HoleOnList(row, target));
+    EXPECT_EQ(target.hole, panel->FindListEntry(unit));
+    EXPECT_EQ(target.widget, nullptr);
   }
+  const auto control = GetDirector().Make<engine::Node>();
+  const GuideStep other{.JsonFilePath = "ui_task_achievement", .ButtonPath = "panel.info_panel.scrollview"};
+  GUIDE_STEPS::Target target{.widget = control.get(), .hole = {100, 500, 300, 200}};
+  EXPECT_FALSE(GUIDE_STEPS::HoleOnList(other, target));
+  EXPECT_EQ(target.hole, (engine::Rect{100, 500, 300, 200}));
+  EXPECT_EQ(target.widget, control.get());
 }
 
 // Any dialogue's close fires every engine's hook; each moves only when the dialogue was its own step.
@@ -510,14 +506,14 @@ TEST_F(GuideTest, TheLaddersLineTakesTapsOnceItsTurnHasEndedOrCannotEnd) {
 TEST_F(GuideTest, LeavingAStepDropsTheHookThatWaitedOnIt) {
   LogIn([](UserSaveData& save) { save.CurrentNewbieEvent = "LotteryGold"; });
   NEWBIE::eventProgressDisplay("LotteryGold");
-  EXPECT_TRUE(HOOK::HasHook("LotteryGold_1", "UniqLotteryGold_1Key"));
+  EXPECT_TRUE(HOOK::HasStepHook(GUIDE_STEP::LotteryGold_1, "UniqLotteryGold_1Key"));
   Tap("640,300");  // The dialogue's close shows its next, a dialogue too.
   Settle();
   EXPECT_EQ(NEWBIE::GetCurrentStep(), "LotteryGold_1");
   Tap("640,300");
   Settle();
   EXPECT_EQ(NEWBIE::GetCurrentStep(), "LotteryGold_2");
-  EXPECT_FALSE(HOOK::HasHook("LotteryGold_1", "UniqLotteryGold_1Key"));
+  EXPECT_FALSE(HOOK::HasStepHook(GUIDE_STEP::LotteryGold_1, "UniqLotteryGold_1Key"));
 }
 
 // The difficulty window fires its step as it begins to pop in: the spotlight follows the button as it grows, and stands
@@ -553,10 +549,10 @@ TEST_F(GuideTest, ASpotlightFollowsItsControlAndStandsAsideWhileItIsHidden) {
 TEST_F(GuideTest, AStepWithoutItsTargetLeavesNothingWaiting) {
   LogIn([](UserSaveData& save) { save.CurrentNewbieEvent = "LotteryGold"; });
   NEWBIE::eventProgressDisplay("LotteryGold_9");
-  EXPECT_TRUE(HOOK::HasHook("LotteryGold_7", "UniqLotteryGold_7Key"));
+  EXPECT_TRUE(HOOK::HasStepHook(GUIDE_STEP::LotteryGold_7, "UniqLotteryGold_7Key"));
   Frames(240);
   EXPECT_FALSE(hasOverlay());
-  EXPECT_FALSE(HOOK::HasHook("LotteryGold_7", "UniqLotteryGold_7Key"));
+  EXPECT_FALSE(HOOK::HasStepHook(GUIDE_STEP::LotteryGold_7, "UniqLotteryGold_7Key"));
 
   ACHIEVEMENT_WINDOW::Open();
   Wait("ui_task_achievement:panel.info_panel.scrollview");
@@ -735,6 +731,38 @@ TEST_F(GuideTest, TheSkillPointLessonLeadsOnOnceTheRewardIsClaimed) {
   Expect("ui_newbie_talk:talk_panel", "科技点数能让星球技能升级，回到基地试试吧。");
 }
 
+// The server refuses a lesson that is over. Of the steps with which a win begins a lesson, one that a screen fires by
+// itself (a nebula's planet, as its page opens) waits no more, or that screen would show the lesson again; the others
+// wait on, for whatever fires them.
+TEST_F(GuideTest, ARefusedLessonLeavesNoStepThatAScreenWouldShowAgain) {
+  GetServer().CreateAccount("captain", "secret");
+  GetServer().EditPlayer("captain", [](server::Context& context) {
+    context.save.CurrentNewbieEvent = "";
+    server::FinishEveryGuide(context);
+  });
+  SignIn();
+  const struct {
+    int progress, planet;
+    GuideStepName step;
+    bool waits;
+  } cases[] = {
+      {10105, 10104, GUIDE_STEP::FifthBattle_4, false},
+      {10301, 10205, GUIDE_STEP::ArrangeNewYiLiaoJi_10, true},
+      {20101, 10406, GUIDE_STEP::StartHeroic_1, true},
+      {30408, 30407, GUIDE_STEP::ArrangeFuwen_3, false},
+  };
+  for (const auto& c : cases) {
+    USER::GetPlayer().SetOptionalGuideIsFinished(c.planet, false);
+    OPTIONAL_GUIDE::FightWinInOptionalGuideHandleLogicFunc(c.progress, c.planet);
+    Settle();
+    EXPECT_EQ(HOOK::IsStepAwaited(c.step), c.waits) << c.step.name;
+    if (c.waits) continue;
+    HOOK::DoStep(c.step);
+    Settle();
+    EXPECT_NE(OPTIONAL_GUIDE::GetCurrentStep(), c.step.name);
+  }
+}
+
 // The guides on screens of every shape.
 class ShapedGuideTest : public LoggedInTest, public testing::WithParamInterface<const char*> {
  protected:
@@ -784,7 +812,7 @@ class StarMapGuideTest : public MainSceneTest {
 TEST_F(StarMapGuideTest, AGuideOnThePlanetStandsAsideWhileSomethingCoversTheMap) {
   Arrive([](UserSaveData& save) { save.Level = 13; });
   StandInFor("TIAN_TI");
-  Overhear({"SetStarSkill_1"});
+  Overhear({GUIDE_STEP::SetStarSkill_1});
   LEVEL_GUIDE::eventProgressDisplay("StartTianTi_2");
   constexpr char kChat[] = "ui_main:chat_panel.btn_open";
   // The planet spins to the front behind a block of its own, and then only it takes touches.
@@ -804,7 +832,7 @@ TEST_F(StarMapGuideTest, AGuideOnThePlanetStandsAsideWhileSomethingCoversTheMap)
 TEST_F(StarMapGuideTest, OneGuideAtATimeKeepsTheMap) {
   Arrive([](UserSaveData& save) { save.Level = 13; });
   StandInFor("CHAPTER_LAYER");
-  Overhear({"SetStarSkill_1"});
+  Overhear({GUIDE_STEP::SetStarSkill_1});
   const auto guided = [] { return keptByGuide({48, 48}); };  // Over the chat's button.
   LEVEL_GUIDE::eventProgressDisplay("StartTianTi_2");
   WaitUntil(guided, "the ladder's planet in front");
@@ -973,7 +1001,7 @@ TEST_F(StarMapGuideTest, ADialogueOfAnotherEngineTakesTheOldStarMapGuideDown) {
 TEST_F(StarMapGuideTest, ALevelGuideStartsOnlyOnTheMainScene) {
   arriveWithTheLaddersGuideBegun();
   Settle();
-  Overhear({"StartTianTi"});
+  Overhear({HOOK::HookType::StartTianTi});
   const auto mode = New<SCENE::clsScene>();
   SCENE::PushScene(*mode);
   MAIN_PANEL::SetMainPanel(*mode);

@@ -11,6 +11,7 @@
 #include "core/runtime.h"
 #include "engine/director.h"
 #include "engine/widgets/widget.h"
+#include "screens/guide/universe_guide.h"
 #include "support/screen_test.h"
 
 namespace tormelix {
@@ -20,60 +21,22 @@ using Steps = std::set<std::string, std::less<>>;
 
 bool has(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
-// The step hooks that screens and the star map fire, by event: the name, "_" and each number.
-const std::map<std::string_view, std::vector<int>> kFiredByScreens = {
-    {"LotteryGold", {3, 4, 5, 7, 8}},
-    {"LotteryMoney", {1, 2, 3, 4, 5, 7, 8}},
-    {"StartFB", {1, 2, 3, 4, 5, 7, 8, 9, 11, 13}},
-    {"SecondBattle", {1, 2, 3, 4, 5, 6, 7}},
-    {"UseEquip", {2, 3, 4, 5, 7, 8, 9}},
-    {"ThirdBattle", {3, 4, 5, 6}},
-    {"HeroUpGrade", {2, 3, 5, 6, 7}},
-    {"HeroSkillUp", {2, 3, 4, 5, 8, 9, 10, 11}},
-    {"FourthBattle", {3, 4, 5, 6}},
-    {"NewJujishou", {2, 3, 4, 5, 6, 7}},
-    {"ArrangeJujishou", {1, 2, 3, 4, 6, 8, 9, 10, 11}},
-    {"FifthBattle", {3, 4, 5, 6}},
-    {"NewStarSkill", {2, 3, 4, 5, 6, 7}},
-    {"SetStarSkill", {1, 2, 3, 4, 5, 6, 7, 8, 10}},
-    {"HeroUPStar", {2, 3, 4, 6, 7, 8, 9}},
-    {"StarskillUpGrade", {1, 2, 3, 4, 7}},
-    {"GetReward", {1, 2}},
-    {"HeroEvolve", {2, 3, 4, 5, 6}},
-    {"ArrangeNewYiLiaoJi", {2, 3, 4, 5, 7, 8, 10}},
-    {"StartHeroic", {1, 2, 5, 8}},
-    {"ArrangeFuwen", {2, 3, 4, 5}},
-    {"StartTianTi", {2, 3, 5}},
-    {"OpenShop", {4, 5, 7}},
-    {"StartShiLian", {2, 3, 4, 6}},
-    {"OpenPaiMai", {2, 6}},
-    {"StartEnchantment", {2, 4}},
-    {"StartZodiac", {2, 3, 5}},
-    {"StartBeiDou", {2, 3, 4}},
-    {"StartColony", {2, 3, 5, 6}},
-};
+Steps namesOf(std::span<const GuideStepName> steps) {
+  Steps names;
+  for (const GuideStepName step : steps) names.emplace(step.name);
+  return names;
+}
 
 Steps firedSteps() {
-  Steps fired;
-  for (const auto& [event, numbers] : kFiredByScreens) {
-    for (const int n : numbers) fired.insert(fmt::format("{}_{}", event, n));
-  }
+  Steps fired = namesOf(GUIDE_STEP::kFiredByScreens);
   // The sniper's lesson, once room has been made on a full grid.
   fired.insert("ArrangeJujishou_5");
-  for (int slot = 2; slot <= 7; ++slot) {
-    if (slot > 2) fired.insert(fmt::format("UseEquip{}", slot));
-    fired.insert(fmt::format("UseEquip{}_1", slot));
-  }
   return fired;
 }
 
 // What the star map fires when a swipe has brought the nebula, or the tap has reached the planet.
-const Steps kAfterNebula = {"LotteryGold_3",  "LotteryMoney_1",     "StartFB_1",     "StartFB_13",
-                            "SecondBattle_1", "ArrangeJujishou_1",  "StartTianTi_2", "StartShiLian_2",
-                            "OpenPaiMai_2",   "StartEnchantment_2", "StartZodiac_2", "StartBeiDou_2",
-                            "StartColony_2"};
-const Steps kAfterPlanet = {"LotteryGold_4",  "LotteryMoney_2",    "StartFB_1",
-                            "SecondBattle_7", "ArrangeJujishou_8", "SetStarSkill_1"};
+const Steps kAfterNebula = namesOf(UNIVERSE_GUIDE::kAfterNebula);
+const Steps kAfterPlanet = namesOf(UNIVERSE_GUIDE::kAfterPlanet);
 // What one drop on the formation fires.
 const Steps kAfterDrop = {"StartFB_7", "StartFB_9", "StartFB_11", "ArrangeJujishou_9", "ArrangeJujishou_11"};
 

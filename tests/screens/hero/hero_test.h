@@ -17,9 +17,10 @@ class HeroTest : public LoggedInTest {
 
   // Records, in order, the steps that the guide would wait for.
   std::vector<std::string> fired;
-  void AwaitSteps(std::initializer_list<std::string_view> steps) {
-    for (const std::string_view step : steps) {
-      HOOK::AddHook(step, HOOK::StepKey(step), [this, step = std::string(step)] { fired.push_back(step); });
+  void AwaitSteps(std::initializer_list<GuideStepName> steps) {
+    for (const GuideStepName step : steps) {
+      HOOK::AddStepHook(step, HOOK::WaitKey(GuideEngine::Optional, step.name),
+                        [this, step] { fired.emplace_back(step.name); });
     }
   }
 

@@ -8,7 +8,8 @@ namespace {
 
 TEST_F(HeroTest, OpensOnTheEquipmentTabAndItsLocatorsAnswerOnlyWhileTheirTabShows) {
   LogIn();
-  AwaitSteps({"UseEquip_4", "HeroUpGrade_5", "HeroEvolve_4", "HeroUPStar_4", "HeroSkillUp_11", "UseEquip_7"});
+  AwaitSteps({GUIDE_STEP::UseEquip_4, GUIDE_STEP::HeroUpGrade_5, GUIDE_STEP::HeroEvolve_4, GUIDE_STEP::HeroUPStar_4,
+              GUIDE_STEP::HeroSkillUp_11, GUIDE_STEP::UseEquip_7});
   const auto window = OpenHero();
   ASSERT_TRUE(window);
   EXPECT_EQ(fired, (std::vector<std::string>{"UseEquip_4", "HeroUpGrade_5", "HeroEvolve_4", "HeroUPStar_4",
@@ -53,7 +54,8 @@ TEST_F(HeroTest, ThePieceWindowAndTheStarUpResultFireTheirStepsAsTheyOpenAndClos
     save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS] = starUp.gold + 100000;
   });
   OpenHero();
-  AwaitSteps({"UseEquip_5", "UseEquip6_1", "UseEquip4_1", "UseEquip_9", "UseEquip5", "UseEquip3"});
+  AwaitSteps({GUIDE_STEP::UseEquip_5, GUIDE_STEP::UseEquip6_1, GUIDE_STEP::UseEquip4_1, GUIDE_STEP::UseEquip_9,
+              GUIDE_STEP::UseEquip5, GUIDE_STEP::UseEquip3});
   Tap("ui_hero_role_equip:panel.btn_equip_1");
   Wait("ui_hero_equip_info:info_panel.btn_ok");
   Frames(30);
@@ -64,7 +66,7 @@ TEST_F(HeroTest, ThePieceWindowAndTheStarUpResultFireTheirStepsAsTheyOpenAndClos
   EXPECT_EQ(fired, (std::vector<std::string>{"UseEquip_5", "UseEquip6_1", "UseEquip_9", "UseEquip5"}));
 
   fired.clear();
-  AwaitSteps({"HeroUPStar_7", "HeroUPStar_8"});
+  AwaitSteps({GUIDE_STEP::HeroUPStar_7, GUIDE_STEP::HeroUPStar_8});
   Tap("ui_hero_role:hero_panel.starlevel_panel.btn_uplevel");
   Tap("ui_msg_box_modal:bg.btn2_bg.btn_ok");
   Wait("ui_hero_star_change:panel.btn_close");

@@ -7,11 +7,12 @@ namespace {
 
 using testing::ElementsAre;
 using GuideRouterTest = MainSceneTest;
+namespace HookType = HOOK::HookType;
 
 // The guides' own handlers would play what the router fires; here only the firings are heard.
-void quietGuides(std::initializer_list<const char*> hooks) {
-  for (const std::string_view hook : hooks) {
-    const std::string_view event = hook.substr(0, hook.find("_Login"));
+void quietGuides(std::initializer_list<HOOK::Hook<>> hooks) {
+  for (const HOOK::Hook<> hook : hooks) {
+    const std::string_view event = hook.name.substr(0, hook.name.find("_Login"));
     for (const std::string& key : {fmt::format("uniq{}Key", event), fmt::format("uniq{}SpecificKey", event)}) {
       HOOK::DelHook(hook, key);
     }
@@ -19,9 +20,9 @@ void quietGuides(std::initializer_list<const char*> hooks) {
 }
 
 TEST_F(GuideRouterTest, LeadsThroughTheForcedGuide) {
-  Overhear({"FirstBattle", "Rename", "BackToMainLayer"});
+  Overhear({HookType::FirstBattle, HookType::Rename, HookType::BackToMainLayer});
   USER::clsUser& user = LogIn([](UserSaveData& save) { save.CurrentNewbieEvent = "FirstBattle"; });
-  quietGuides({"FirstBattle", "Rename"});
+  quietGuides({HookType::FirstBattle, HookType::Rename});
   Enter();
   EXPECT_THAT(TakeHeard(), ElementsAre("FirstBattle"));
   GoAwayAndReturn();
@@ -52,8 +53,9 @@ TEST_F(GuideRouterTest, ResumesWhicheverGuideIsDue) {
       {"", 10102, {}, 0, {"BackToMainLayer"}},
   };
   USER::clsUser& user = LogIn([](UserSaveData& save) { save.Level = 2; });
-  const auto heard = {"HeroEvolve_Login",      "GetSkillPoint_Login", "GetReward_Login",   "FifthBattle_Login",
-                      "ArrangeJujishou_Login", "NewJujishou",         "HeroUpGrade_Login", "BackToMainLayer"};
+  const auto heard = {HookType::HeroEvolve_Login,  HookType::GetSkillPoint_Login,   HookType::GetReward_Login,
+                      HookType::FifthBattle_Login, HookType::ArrangeJujishou_Login, HookType::NewJujishou,
+                      HookType::HeroUpGrade_Login, HookType::BackToMainLayer};
   quietGuides(heard);
   Enter();
   Overhear(heard);
@@ -79,7 +81,7 @@ TEST_F(GuideRouterTest, WaitsForTheSummonCampOnlyOnce) {
   const auto guide = std::make_shared<CountingGuide>();
   Service<OPTIONAL_GUIDE::Guide>() = guide;
   USER::clsUser& user = LogIn([](UserSaveData& save) { save.OptionalGuideEventName = "StarskillUpGrade"; });
-  quietGuides({"StarskillUpGrade_Login"});
+  quietGuides({HookType::StarskillUpGrade_Login});
   Enter();
   GoAwayAndReturn();
   user.DispatchEvent(OPTIONAL_GUIDE::EVENT_ALL_THREE_START_ARRIVE);

@@ -1,5 +1,7 @@
 #include "screens/main/hud/main_panel.h"
+
 #include "core/host.h"
+#include "core/step_hook.h"
 #include "core/time.h"
 #include "screens/common/guide_anchors.h"
 #include "screens/main/hud/status_displays.h"
@@ -22,7 +24,7 @@ TEST_F(MainPanelTest, ThePaletteFiresItsStepsOnceItStandsStill) {
   engine::Widget& panel = hudChild("btn_panel.bottom_panel");
   const double closedX = panel.GetPosition().x;
   std::vector<double> placesAtStep;
-  HOOK::AddHook("HeroUpGrade_2", "test", [&] { placesAtStep.push_back(panel.GetPosition().x); });
+  HOOK::AddStepHook(GUIDE_STEP::HeroUpGrade_2, "test", [&] { placesAtStep.push_back(panel.GetPosition().x); });
   FEATURES::Register(FEATURES::Window{"ITEM_WINDOW"}, [] {});
   FEATURES::Register(FEATURES::Window{"RANKING_LIST_WINDOW_EX"}, [] {});
 
@@ -110,9 +112,11 @@ TEST_F(MainPanelTest, TheEnergyTipCountsDownWhileItIsHeld) {
 
 TEST_F(MainPanelTest, TheGuideFindsItsButtonsAndCanLockThem) {
   Arrive();
+  using namespace GUIDE_STEP;
+  Overhear({UseEquip_2, NewJujishou_2, NewStarSkill_2, HeroEvolve_2, HeroUPStar_2, HeroUpGrade_2, HeroSkillUp_2,
+            GetReward_1, StarskillUpGrade_1});
   const auto steps = {"UseEquip_2",    "NewJujishou_2", "NewStarSkill_2", "HeroEvolve_2",      "HeroUPStar_2",
                       "HeroUpGrade_2", "HeroSkillUp_2", "GetReward_1",    "StarskillUpGrade_1"};
-  Overhear(steps);
   const auto hud = GUIDE_ANCHORS::Find("ui_mian");
   ASSERT_TRUE(hud);
   const engine::Vec2 flex = hud->Child("btn_panel.btn_flex").GetWorldBounds().Center();

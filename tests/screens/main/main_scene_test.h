@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/hook.h"
+#include "core/step_hook.h"
 #include "engine/director.h"
 #include "screens/common/features.h"
 #include "screens/common/main_panel.h"
@@ -54,8 +55,13 @@ class MainSceneTest : public LoggedInTest {
     LeaveMode();
   }
 
-  void Overhear(std::initializer_list<const char*> hooks) {
-    for (const char* hook : hooks) HOOK::AddHook(hook, "test", [this, hook] { heard_.emplace_back(hook); });
+  void Overhear(std::initializer_list<HOOK::Hook<>> hooks) {
+    for (const HOOK::Hook<> hook : hooks) HOOK::AddHook(hook, "test", [this, hook] { heard_.emplace_back(hook.name); });
+  }
+  void Overhear(std::initializer_list<GuideStepName> steps) {
+    for (const GuideStepName step : steps) {
+      HOOK::AddStepHook(step, "test", [this, step] { heard_.emplace_back(step.name); });
+    }
   }
   std::vector<std::string> TakeHeard() { return std::exchange(heard_, {}); }
 

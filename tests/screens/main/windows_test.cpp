@@ -38,7 +38,7 @@ TEST_F(MainWindowsTest, AGasShortageLeadsToItsPurchase) {
 
 TEST_F(MainWindowsTest, ALevelUpWaitsItsTurnAndSpansAllItsLevels) {
   USER::clsUser& user = Arrive([](UserSaveData& save) { save.Level = 9; });
-  Overhear({"BackToMainLayer"});
+  Overhear({HOOK::HookType::BackToMainLayer});
   BUY_GOLD::Open();
   user.SetLevel(11);
   user.SetEnergy(200);

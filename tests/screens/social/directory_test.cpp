@@ -13,7 +13,8 @@ class DirectoryTest : public LoggedInTest {
 
 TEST_F(DirectoryTest, OpeningTellsTheGuidesStepWithItsKey) {
   int fired = 0;
-  HOOK::AddHook("OpenShop_7", HOOK::StepKey("OpenShop_7"), [&fired] { ++fired; });
+  HOOK::AddStepHook(GUIDE_STEP::OpenShop_7, HOOK::WaitKey(GuideEngine::Level, GUIDE_STEP::OpenShop_7.name),
+                    [&fired] { ++fired; });
   GAMEPLAY_OVERVIEW_WINDOW::Open();
   WaitUntil([&fired] { return fired > 0; }, "the directory's step");
   Frames(30);

@@ -73,7 +73,7 @@ void clsColonyEnemyInfoWindow::openWith(RoleMap team, int64_t combat, FightActio
 void clsColonyEnemyInfoWindow::onFight() {
   if (const FightAction action = fightAction_) action();
   if (USER::GetPlayer().GetLevelGuideEventName() == HOOK::HookType::StartColony.name) {
-    NETWORK::Send(msg::level_guide::FinishedLevelGuide{std::string{HOOK::HookType::StartColony}});
+    NETWORK::Send(msg::level_guide::FinishedLevelGuide{std::string{HOOK::HookType::StartColony.name}});
   }
 }
 

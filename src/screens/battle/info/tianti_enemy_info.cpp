@@ -77,7 +77,7 @@ void clsWindow::EnablePk(bool enabled) { SetUsable(InfoPath("btn_fight"), enable
 
 void clsWindow::onFight() {
   if (const PkCb action = pkCb_) action(*this);
-  NETWORK::Send(msg::level_guide::FinishedLevelGuide{std::string{HOOK::HookType::StartTianTi}});
+  NETWORK::Send(msg::level_guide::FinishedLevelGuide{std::string{HOOK::HookType::StartTianTi.name}});
 }
 
 std::shared_ptr<clsWindow> Create(clsWindow::OCI holder) { return WINDOW_BASE::Create<clsWindow>(std::move(holder)); }

@@ -48,7 +48,8 @@ void advanceGuide() {
   const bool nobodyWaited = HOOK::DoStep(GUIDE_STEP::SecondBattle_6);
   // The reply tells nothing, but the screen stays locked until it has come.
   if (!nobodyWaited)
-    NETWORK::Send(msg::newbie::FinishedSpecificEvent{std::string{HOOK::HookType::SecondBattle}}, [](const auto&) {});
+    NETWORK::Send(msg::newbie::FinishedSpecificEvent{std::string{HOOK::HookType::SecondBattle.name}},
+                  [](const auto&) {});
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ void goOnWithSniperLesson(bool hasRoom) {
     HOOK::DoStep(kStep);
     return;
   }
-  NETWORK::Send(msg::optional_guide::FinishedOptionalGuide{std::string{HOOK::HookType::ArrangeJujishou}},
+  NETWORK::Send(msg::optional_guide::FinishedOptionalGuide{std::string{HOOK::HookType::ArrangeJujishou.name}},
                 [](const auto& reply) {
                   if (reply.ok) HOOK::DropStep(kStep);
                 });
@@ -35,7 +35,7 @@ void GuideOnShown() {
     HOOK::DoStep(step);
   }
   if (USER::GetPlayer().GetLevelGuideEventName() == HOOK::HookType::StartShiLian.name) {
-    NETWORK::Send(msg::level_guide::FinishedLevelGuide{std::string{HOOK::HookType::StartShiLian}});
+    NETWORK::Send(msg::level_guide::FinishedLevelGuide{std::string{HOOK::HookType::StartShiLian.name}});
   }
 }
 

@@ -19,7 +19,7 @@ namespace act = engine::act;
 
 constexpr std::string_view kInfo = "set_bg.skill_info";
 constexpr std::string_view kMain = "set_bg.select_skills";
-constexpr std::string_view kList = "set_bg.select_skills.skill_ScrollView";
+constexpr std::string_view kList = GUIDE_TARGETS::StarSkillPicker::kList;
 constexpr std::string_view kEmptyBoxImage = "publish/GUI/image.png";
 
 constexpr engine::Size kRowSize{570, 200};
@@ -81,6 +81,13 @@ void clsStarSkillConfigPanel::config() {
   for (int box = 1; box <= SKILL_NUM; ++box) {
     SetBtnClickedCB(boxPath(box), [this, box] { toggleBox(box, std::nullopt); });
   }
+}
+
+std::optional<engine::Rect> clsStarSkillConfigPanel::FindListEntry(std::string_view path) const {
+  if (path != kList || starSkillObjMap_.empty()) return std::nullopt;
+  const engine::Node& first = starSkillObjMap_.begin()->second->GetCProto();
+  if (!first.IsShown()) return std::nullopt;
+  return first.GetWorldBounds();
 }
 
 void clsStarSkillConfigPanel::listSkills() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/battle/setup/team_plans.h"
+#include "screens/common/guide_targets.h"
 #include "ui/ui_base.h"
 
 namespace tormelix::TEAM_PANEL {
@@ -42,10 +43,14 @@ class clsStarSkillGroupPanel : public UI_BASE::clsUIBase {
   int count_ = 0;
 };
 
-class clsStarSkillConfigPanel : public UI_BASE::clsUIBase, public Singleton<clsStarSkillConfigPanel> {
+class clsStarSkillConfigPanel : public UI_BASE::clsUIBase,
+                                public Singleton<clsStarSkillConfigPanel>,
+                                public GUIDE_TARGETS::GuideList {
  public:
   clsStarSkillConfigPanel(TEAM_PANEL::clsTeamConfigPanel& parent, Grades offered,
                           const TEAM_PANEL::StarSkillMap& selected);
+
+  std::optional<engine::Rect> FindListEntry(std::string_view path) const override;
 
  private:
   void Init() override;

@@ -94,6 +94,7 @@ class clsTeamConfigPanel : public UI_BASE::clsUIBase,
   }
   bool GetInfoButtonClickable() const { return infoButtonClickable_; }
   void SetInfoButtonClickable(bool clickable) override { infoButtonClickable_ = clickable; }
+  std::optional<engine::Rect> FindListEntry(std::string_view path) const override;
 
   // For the drag widgets. CheckHover tints the block under a world point, and answers its base cell if it is free.
   int CheckHover(engine::Vec2 world, const Footprint& size);

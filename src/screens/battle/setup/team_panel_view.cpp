@@ -19,7 +19,7 @@ namespace {
 
 using engine::TouchPhase;
 
-constexpr std::string_view kRoleList = "set_bg.fighter_slider.slider_bg";
+constexpr std::string_view kRoleList = GUIDE_TARGETS::Formation::kUnitList;
 constexpr std::string_view kGroundTab = "set_bg.grid_panel.btn_lu";
 constexpr std::string_view kAirTab = "set_bg.grid_panel.btn_kong";
 
@@ -157,6 +157,20 @@ void clsTeamConfigPanel::SetConfirmButtonEnabled(bool enabled, std::string messa
 
 void clsTeamConfigPanel::ForEachInfoButton(const std::function<void(clsSoldierInfoButton&)>& visit) {
   for (const auto& button : infoButtons_) visit(*button);
+}
+
+std::optional<engine::Rect> clsTeamConfigPanel::FindListEntry(std::string_view path) const {
+  constexpr double kCardSize = 90, kCardInset = 5;
+  if (!path.starts_with(kRoleList)) return std::nullopt;
+  const engine::Node* button = nullptr;
+  if (path == kRoleList) {
+    button = infoButtons_.empty() ? nullptr : &infoButtons_.front()->GetCProto();
+  } else if (path[kRoleList.size()] == '.') {
+    button = GetChildByPath(path);
+  }
+  if (!button || !button->IsShown()) return std::nullopt;
+  const engine::Rect bounds = button->GetWorldBounds();
+  return engine::Rect{bounds.Center().x - kCardSize / 2, bounds.Top() - kCardInset - kCardSize, kCardSize, kCardSize};
 }
 
 void clsTeamConfigPanel::SetListScrollable(bool scrollable) {
