@@ -123,16 +123,36 @@ int FindOrient(int currentIdx, int targetIdx, int count) {
   return forward <= backward ? -1 : 1;
 }
 
-std::optional<engine::Vec2> clsUniverseGuide::GetWorldPosByNebularId(int nebularId) const {
+void clsUniverseGuide::Init() {
+  nebularGuide_ = New<clsNebularGuide>(*this);
+  planetGuide_ = New<clsPlanetGuide>(*this);
+}
+
+engine::Node* clsUniverseGuide::GetNebularObj(std::optional<int> nebularId) const {
   const GUIDE_TARGETS::StarMap* map = GetStarMap();
-  const engine::Node* node = map ? map->FindNebularNode(nebularId) : nullptr;
+  if (!map) return nullptr;
+  if (!nebularId) {
+    const std::vector<int> ids = map->GetNebularIds();
+    const int current = map->GetCurNebularIdx();
+    if (current < 1 || current > static_cast<int>(ids.size())) return nullptr;
+    nebularId = ids[current - 1];
+  }
+  return map->FindNebularNode(*nebularId);
+}
+
+engine::Node* clsUniverseGuide::GetPlanetObj(int planetId) const {
+  const GUIDE_TARGETS::StarMap* map = GetStarMap();
+  return map ? map->FindPlanetNode(planetId) : nullptr;
+}
+
+std::optional<engine::Vec2> clsUniverseGuide::GetWorldPosByNebularId(int nebularId) const {
+  const engine::Node* node = GetNebularObj(nebularId);
   if (!node || !node->GetParent()) return std::nullopt;
   return node->GetParent()->ToWorld(node->GetPosition());
 }
 
 std::optional<engine::Vec2> clsUniverseGuide::GetWorldPosByPlanetId(int planetId) const {
-  const GUIDE_TARGETS::StarMap* map = GetStarMap();
-  const engine::Node* node = map ? map->FindPlanetNode(planetId) : nullptr;
+  const engine::Node* node = GetPlanetObj(planetId);
   if (!node || !node->GetParent()) return std::nullopt;
   return node->GetParent()->ToWorld(node->GetPosition());
 }
@@ -156,6 +176,10 @@ void clsUniverseGuide::showBubble(std::string content, int guiderId) {
   node.SetPosition(CONST::VISIBLE_WIDTH() / 2, CONST::VISIBLE_HEIGHT() / 2);
   MASK_WIDGET::GuideCanvas().AddChild(engine::Share(node), kBubbleZ);
   bubble_ = bubble;
+}
+
+void clsUniverseGuide::SetBubbleShown(bool shown) {
+  if (bubble_ && bubble_->IsValid()) bubble_->GetCProto().SetVisible(shown);
 }
 
 void clsUniverseGuide::finish(std::span<const GuideStepName> steps) {
@@ -187,14 +211,54 @@ void clsUniverseGuide::GuideToNebular(int nebularId, std::string content, int gu
     return Release();
   }
   lead(std::move(content), guiderId, kAfterNebula, Pieces::Leave,
-       [this, nebularId](auto arrived) { guideToNebular(nebularId, std::move(arrived)); });
+       [this, nebularId](auto arrived) { nebularGuide_->GuideToNebular(nebularId, std::move(arrived)); });
 }
 
-void clsUniverseGuide::guideToNebular(int nebularId, std::function<void()> callback) {
+void clsUniverseGuide::GuideToPlanet(int planetId, std::string content, int guiderId) {
+  GUIDE_TARGETS::StarMap* map = GetStarMap();
+  if (!map || !map->FindPlanet(planetId)) {
+    GPWarnf("guide: the nebula in front has no planet {}", planetId);
+    return Release();
+  }
+  lead(std::move(content), guiderId, kAfterPlanet, Pieces::TakeDown,
+       [this, planetId](auto arrived) { planetGuide_->GuideToPlanet(planetId, std::move(arrived)); });
+}
+
+// The bubble stands in the middle of the screen, where the planet may have come to rest: it makes way for the planet
+// and for the arrow over it.
+void clsUniverseGuide::ClearPlanet(int planetId, engine::Size size) {
+  const std::optional<engine::Rect> box = drawnPlanet(planetId, size);
+  // The bubble goes with its scene, which may have been left meanwhile.
+  if (!box || !bubble_ || !bubble_->IsValid()) return;
+  engine::Node& node = bubble_->GetCProto();
+  const engine::Vec2 corner = node.GetPosition() - engine::Vec2{node.GetSize().width / 2, node.GetSize().height / 2};
+  node.SetAnchor({0, 0});
+  NEWBIE_PROMPT_WIDGET::Place(node, corner, {box->x, box->y, box->width, 2 * box->height});
+}
+
+void clsUniverseGuide::takeOver() {
+  if (const auto other = running().lock(); other && other.get() != this) other->Stop();
+  running() = Ref(this);
+}
+
+void clsUniverseGuide::Stop() {
+  if (std::exchange(done_, true) || IsReleased()) return;
+  Release();
+}
+
+void clsUniverseGuide::OnRelease() {
+  // A guide let go before its end, as when its engine shows another step, gives the screen back.
+  ReleaseAndReset(planetGuide_);
+  ReleaseAndReset(nebularGuide_);
+  if (bubble_) ReleaseAndReset(bubble_);
+  clsObject::OnRelease();
+}
+
+void clsNebularGuide::GuideToNebular(int nebularId, std::function<void()> callback) {
   GUIDE_TARGETS::StarMap& map = *GetStarMap();
   const std::vector<int> ids = map.GetNebularIds();
-  const int target = static_cast<int>(std::ranges::find(ids, nebularId) - ids.begin()) + 1;
-  const int orient = FindOrient(map.GetCurNebularIdx(), target, static_cast<int>(ids.size()));
+  targetIdx_ = static_cast<int>(std::ranges::find(ids, nebularId) - ids.begin()) + 1;
+  orient_ = FindOrient(map.GetCurNebularIdx(), targetIdx_, static_cast<int>(ids.size()));
 
   engine::Node& canvas = MASK_WIDGET::GuideCanvas();
   // The hand shows the shorter way, but any swipe that turns the map goes on to it: the other way round comes to the
@@ -208,42 +272,50 @@ void clsUniverseGuide::guideToNebular(int nebularId, std::function<void()> callb
   canvas.AddChild(swallowLayer_, kSwallowZ);
   MAIN_PANEL::SetMainPanelTouchEnabled(false);
   arrow_ = MASK_WIDGET::Effect("newbie_slide", "play2");
-  if (orient == 1) {
+  if (orient_ == 1) {
     // Its tip well inside the upper-left corner, from which alone the swipe counts, at every shape of screen, and
     // sliding right, as the swipe must go. Turned on its side, it would start below the corner and slide down.
     arrow_->SetPosition(0.1 * CONST::VISIBLE_WIDTH(), 0.93 * CONST::VISIBLE_HEIGHT());
   } else {
     arrow_->SetPosition(0.8 * CONST::VISIBLE_WIDTH(), 0.2 * CONST::VISIBLE_HEIGHT());
   }
-  arrow_->SetScale(-kSlideScale * orient, kSlideScale);
+  arrow_->SetScale(-kSlideScale * orient_, kSlideScale);
   canvas.AddChild(arrow_, kArrowZ);
 
-  arrival_ = TIMER::ObjCallFre(this, 0, [this, nebularId, target, callback = std::move(callback)] {
+  arrival_ = TIMER::ObjCallFre(this, 0, [this, nebularId, callback = std::move(callback)] {
     const GUIDE_TARGETS::StarMap* map = GetStarMap();
-    if (!map || map->GetCurNebularIdx() != target) return standAsideWhileCovered({}, nebularId);
+    if (!map || map->GetCurNebularIdx() != targetIdx_) {
+      // While something covers the map the guide keeps no touch, so that the player can put that away first.
+      const bool covered = IsStarMapCovered({}, nebularId);
+      keeper_->enabled = !covered;
+      universeGuide_.SetBubbleShown(!covered);
+      return;
+    }
     TIMER::ObjRemoveTimer(this, arrival_);
-    MASK_WIDGET::TakeDown(swallowLayer_);
-    MASK_WIDGET::TakeDown(arrow_);
-    MAIN_PANEL::SetMainPanelTouchEnabled(true);
+    StopGuide();
     callback();
   });
 }
 
-void clsUniverseGuide::GuideToPlanet(int planetId, std::string content, int guiderId) {
-  GUIDE_TARGETS::StarMap* map = GetStarMap();
-  if (!map || !map->FindPlanet(planetId)) {
-    GPWarnf("guide: the nebula in front has no planet {}", planetId);
-    return Release();
-  }
-  lead(std::move(content), guiderId, kAfterPlanet, Pieces::TakeDown,
-       [this, planetId](auto arrived) { guideToPlanet(planetId, std::move(arrived)); });
+void clsNebularGuide::StopGuide() {
+  if (!swallowLayer_) return;
+  TIMER::ObjRemoveTimer(this, arrival_);
+  MASK_WIDGET::TakeDown(swallowLayer_);
+  MASK_WIDGET::TakeDown(arrow_);
+  MAIN_PANEL::SetMainPanelTouchEnabled(true);
 }
 
-void clsUniverseGuide::guideToPlanet(int planetId, std::function<void()> callback) {
+void clsNebularGuide::OnRelease() {
+  StopGuide();
+  clsObject::OnRelease();
+}
+
+void clsPlanetGuide::GuideToPlanet(int planetId, std::function<void()> callback) {
   GUIDE_TARGETS::StarMap& map = *GetStarMap();
+  planetId_ = planetId;
   map.SetNebularTouchEnabled(false);
   map.SetPlanetTouchEnabled(planetId, true);
-  engine::Node& planet = *map.FindPlanetNode(planetId);
+  engine::Node& planet = *universeGuide_.GetPlanetObj(planetId);
   const engine::Size size = map.GetPlanetSize(planetId);
   press_ = MASK_WIDGET::Effect("newbie_press", "play1");
   press_->SetScale(kPressScale * size.height /
@@ -263,33 +335,30 @@ void clsUniverseGuide::guideToPlanet(int planetId, std::function<void()> callbac
   MASK_WIDGET::GuideCanvas().AddChild(swallowLayer_, kSwallowZ);
   MAIN_PANEL::SetMainPanelTouchEnabled(false);
   map.SetMoveEnabled(false);
-  aside_ = TIMER::ObjCallFre(this, 0, [this, planetId] { standAsideWhileCovered(planetId, {}); });
+  aside_ = TIMER::ObjCallFre(this, 0, [this] { standAsideWhileCovered(); });
 
   map.MoveToPlanet(planetId, IfAlive(this, [this, planetId, size, callback = std::move(callback)] {
                      clsObject* planet = GetStarMap() ? GetStarMap()->FindPlanet(planetId) : nullptr;
-                     if (!planet) return stopPlanetGuide();
-                     clearPlanet(planetId, size);
+                     if (!planet) return StopGuide();
+                     universeGuide_.ClearPlanet(planetId, size);
                      planetTap_ = AddEventListener(*planet, GUIDE_TARGETS::EVENT_TYPE_TOUCH_PLANET, [this, callback] {
                        EVENT::RemoveEventListener(planetTap_);
-                       stopPlanetGuide();
+                       StopGuide();
                        callback();
                      });
                    }));
 }
 
-// The bubble stands in the middle of the screen, where the planet may have come to rest: it makes way for the planet
-// and for the arrow over it.
-void clsUniverseGuide::clearPlanet(int planetId, engine::Size size) {
-  const std::optional<engine::Rect> box = drawnPlanet(planetId, size);
-  // The bubble goes with its scene, which may have been left meanwhile.
-  if (!box || !bubble_ || !bubble_->IsValid()) return;
-  engine::Node& node = bubble_->GetCProto();
-  const engine::Vec2 corner = node.GetPosition() - engine::Vec2{node.GetSize().width / 2, node.GetSize().height / 2};
-  node.SetAnchor({0, 0});
-  NEWBIE_PROMPT_WIDGET::Place(node, corner, {box->x, box->y, box->width, 2 * box->height});
+// While something covers the map the guide keeps no touch, so that the player can put that away first, and its bubble
+// does not stand over it.
+void clsPlanetGuide::standAsideWhileCovered() {
+  const bool covered = IsStarMapCovered(planetId_, {});
+  keeper_->enabled = !covered;
+  universeGuide_.SetBubbleShown(!covered);
 }
 
-void clsUniverseGuide::stopPlanetGuide() {
+void clsPlanetGuide::StopGuide() {
+  if (!press_) return;
   TIMER::ObjRemoveTimer(this, aside_);
   if (GUIDE_TARGETS::StarMap* map = GetStarMap()) {
     map->SetNebularTouchEnabled(true);
@@ -301,34 +370,8 @@ void clsUniverseGuide::stopPlanetGuide() {
   MAIN_PANEL::SetMainPanelTouchEnabled(true);
 }
 
-// While something covers the map the guide keeps no touch, so that the player can put that away first, and its bubble
-// does not stand over it.
-void clsUniverseGuide::standAsideWhileCovered(std::optional<int> planetId, std::optional<int> nebularId) {
-  const bool covered = IsStarMapCovered(planetId, nebularId);
-  keeper_->enabled = !covered;
-  if (bubble_ && bubble_->IsValid()) bubble_->GetCProto().SetVisible(!covered);
-}
-
-void clsUniverseGuide::takeOver() {
-  if (const auto other = running().lock(); other && other.get() != this) other->Stop();
-  running() = Ref(this);
-}
-
-void clsUniverseGuide::Stop() {
-  if (std::exchange(done_, true) || IsReleased()) return;
-  Release();
-}
-
-void clsUniverseGuide::OnRelease() {
-  // A guide let go before its end, as when its engine shows another step, gives the screen back.
-  if (press_) {
-    stopPlanetGuide();
-  } else if (swallowLayer_) {
-    MASK_WIDGET::TakeDown(swallowLayer_);
-    MASK_WIDGET::TakeDown(arrow_);
-    MAIN_PANEL::SetMainPanelTouchEnabled(true);
-  }
-  if (bubble_) ReleaseAndReset(bubble_);
+void clsPlanetGuide::OnRelease() {
+  StopGuide();
   clsObject::OnRelease();
 }
 

@@ -39,14 +39,25 @@ inline constexpr GuideStepName kAfterPlanet[] = {
 // 1 brings the previous nebula (a swipe from the upper left), -1 the next: the shorter way, a tie going to -1.
 int FindOrient(int currentIdx, int targetIdx, int count);
 
+class clsNebularGuide;
+class clsPlanetGuide;
+
+// The entry of a guide on the star map, with the world rectangles of its nebulae and planets. It shows the bubble,
+// leaves the way to one of its two guides, and once that calls back fires the steps that may come after it.
 class clsUniverseGuide : public clsObject {
  public:
+  void Init() override;
+
   void GuideToNebular(int nebularId, std::string content, int guiderId);
   void GuideToPlanet(int planetId, std::string content, int guiderId);
   // Takes the guide off the map before its player has done what it asks, with every switch that it turned off turned
   // back on, and releases it. Nothing once it has ended.
   void Stop();
 
+  // The star map's nebula of that id, or without one the nebula in front; the planet of that id in the nebula in front.
+  // Null when there is none.
+  engine::Node* GetNebularObj(std::optional<int> nebularId = {}) const;
+  engine::Node* GetPlanetObj(int planetId) const;
   // The world position of the body, or none when the star map has none of that id.
   std::optional<engine::Vec2> GetWorldPosByNebularId(int nebularId) const;
   std::optional<engine::Vec2> GetWorldPosByPlanetId(int planetId) const;
@@ -54,11 +65,15 @@ class clsUniverseGuide : public clsObject {
   std::optional<engine::Rect> GetWorldSizeByNebularId(int nebularId) const;
   std::optional<engine::Rect> GetWorldSizeByPlanetId(int planetId) const;
 
+  // While something covers the map the bubble does not stand over it.
+  void SetBubbleShown(bool shown);
+  // Lets the bubble make way for the planet that has come to the front.
+  void ClearPlanet(int planetId, engine::Size size);
+
  private:
   void OnRelease() override;
 
   void takeOver();
-  void standAsideWhileCovered(std::optional<int> planetId, std::optional<int> nebularId);
   void showBubble(std::string content, int guiderId);
   void finish(std::span<const GuideStepName> steps);
   // Takes the map over with the bubble and leads the player along the way; once the way calls back, the guide has
@@ -66,21 +81,59 @@ class clsUniverseGuide : public clsObject {
   enum class Pieces { Leave, TakeDown };
   void lead(std::string content, int guiderId, std::span<const GuideStepName> after, Pieces pieces,
             const std::function<void(std::function<void()>)>& way);
-  void guideToNebular(int nebularId, std::function<void()> callback);
-  void guideToPlanet(int planetId, std::function<void()> callback);
-  void clearPlanet(int planetId, engine::Size size);
-  void stopPlanetGuide();
 
+  std::shared_ptr<clsNebularGuide> nebularGuide_;
+  std::shared_ptr<clsPlanetGuide> planetGuide_;
   std::shared_ptr<NEWBIE_PROMPT_WIDGET::clsNewbiePromptWidget> bubble_;
+  bool done_ = false;
+};
+
+// Has the player swipe the map, by their own swipe, until the nebula stands in front.
+class clsNebularGuide : public clsObject {
+ public:
+  explicit clsNebularGuide(clsUniverseGuide& universeGuide) : universeGuide_(universeGuide) {}
+
+  // Calls back once, on the first frame on which the nebula stands in front.
+  void GuideToNebular(int nebularId, std::function<void()> callback);
+  // Gives back every touch and switch that it took, if it is running.
+  void StopGuide();
+
+ private:
+  void OnRelease() override;
+
+  clsUniverseGuide& universeGuide_;
+  // In the star map's list, counted from 1; 1 brings the previous nebula, -1 the next.
+  int targetIdx_ = 0;
+  int orient_ = 0;
+  engine::NodePtr swallowLayer_;
+  std::shared_ptr<engine::TouchListener> keeper_;
+  engine::NodePtr arrow_;
+  TIMER::TimerKey arrival_;
+};
+
+// Spins the nebula in front until the planet stands before it, and waits for the player to tap that planet.
+class clsPlanetGuide : public clsObject {
+ public:
+  explicit clsPlanetGuide(clsUniverseGuide& universeGuide) : universeGuide_(universeGuide) {}
+
+  // Calls back once, at the first tap on the planet, before the planet opens its mode.
+  void GuideToPlanet(int planetId, std::function<void()> callback);
+  // Gives back every touch and switch that it took, if it is running.
+  void StopGuide();
+
+ private:
+  void OnRelease() override;
+  // Lets every touch go while something covers the planet.
+  void standAsideWhileCovered();
+
+  clsUniverseGuide& universeGuide_;
+  std::optional<int> planetId_;
   engine::NodePtr swallowLayer_;
   std::shared_ptr<engine::TouchListener> keeper_;
   engine::NodePtr arrow_;
   engine::NodePtr press_;
-  TIMER::TimerKey arrival_;
-  // Lets every touch go while something covers the planet.
   TIMER::TimerKey aside_;
   EVENT::ListenerRef planetTap_;
-  bool done_ = false;
 };
 
 // Takes down the guide on the map, whichever engine showed it: a step shown anywhere takes the screen from it.

@@ -967,6 +967,26 @@ TEST_P(ShapedStarMapGuideTest, ThePlanetsBubbleLeavesThePlanetInSight) {
 
 // An engine shows one step at a time: a guide on the star map that a later step overtakes, as when a level guide
 // starts again from its first step, gives the screen back, or the two would each keep the touch that the other needs.
+// The entry of a guide finds the map's bodies for its two guides: without an id the nebula in front, and a planet only
+// in that nebula. Both guides go with it.
+TEST_F(StarMapGuideTest, TheEntryFindsTheNebulaInFrontAndOnlyItsPlanets) {
+  Arrive();
+  const size_t before = CountObjects();
+  const auto guide = New<UNIVERSE_GUIDE::clsUniverseGuide>();
+  const GUIDE_TARGETS::StarMap& map = *UNIVERSE_GUIDE::GetStarMap();
+  const std::vector<int> ids = map.GetNebularIds();
+  ASSERT_GE(ids.size(), 2U);
+  const int front = ids[map.GetCurNebularIdx() - 1];
+  EXPECT_EQ(guide->GetNebularObj(), map.FindNebularNode(front));
+  EXPECT_EQ(guide->GetNebularObj(ids.back()), map.FindNebularNode(ids.back()));
+  EXPECT_NE(guide->GetPlanetObj(1), nullptr);
+  EXPECT_EQ(guide->GetPlanetObj(999999), nullptr);
+  EXPECT_EQ(guide->GetWorldSizeByPlanetId(999999), std::nullopt);
+  guide->Release();
+  Frames(1);
+  EXPECT_EQ(CountObjects(), before);
+}
+
 TEST_F(StarMapGuideTest, AStarMapGuideThatAnotherStepOvertakesGivesTheScreenBack) {
   Arrive();
   LEVEL_GUIDE::eventProgressDisplay("StartTianTi_2");
