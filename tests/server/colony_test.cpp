@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ranges>
 
 #include "content/messages/colony.h"
 #include "content/messages/gm.h"
 #include "content/rules/colony.h"
+#include "content/tables/vip_table.h"
 #include "server/colony/colony.h"
 #include "server/game/global_update.h"
 #include "server/game/world.h"
@@ -118,6 +120,25 @@ TEST_F(ColonyTest, AClaimPaysTheServersCountInWholeTicks) {
   EXPECT_EQ(claim.ownedMap->at(kGuidePlanet).gainTime, static_cast<int64_t>(kMorning) + 600);
   now += 1;
   EXPECT_EQ(Serve(player, GainReward{0}).gainGold, perTick);
+}
+
+// The server pays by the client's rule: every shipped planet at every VIP level, in whole numbers.
+TEST_F(ColonyTest, AClaimPaysWhatExactArithmeticGivesForEveryPlanetAndVipLevel) {
+  Player player = NewPlayer(100);
+  Serve(player, InitColonyData{});
+  const VipTable& vip = tables->Get<VipTable>();
+  const int64_t tick = Table().Config.CountTime.Value;
+  for (int level = 0; level <= VIP_LAYER_NUM; ++level) {
+    const int64_t hundredths = std::llround(*vip.GetAttrByVipLevel(level, VIPFunc::ColonyProduceRate) * 100);
+    player.save.VipLevel = level;
+    for (const auto& [planetId, planet] : Table().Planet) {
+      player.save.ColonyData->EnemyMap.erase(planetId);
+      player.save.ColonyData->OwnedMap = {{planetId, {static_cast<int64_t>(now) - tick}}};
+      player.save.ColonyData->SaveGold = 0;
+      EXPECT_EQ(Serve(player, GainReward{0}).gainGold, planet.GoldIncome * hundredths * tick / (100 * 3600))
+          << "planet " << planetId << " at VIP " << level;
+    }
+  }
 }
 
 TEST_F(ColonyTest, InvasionsAtTheHoursTakePlanetsAndRaidTheBaseAllLoggedOnce) {

@@ -30,10 +30,8 @@ void keepNewest(std::vector<Entry>& rows, size_t most) {
 
 }  // namespace
 
-double ColonyVipRate(const Context& context) {
-  return context.tables.Get<VipTable>()
-      .GetAttrByVipLevel(context.save.VipLevel, VIPFunc::ColonyProduceRate)
-      .value_or(1);
+Hundredths ColonyVipRate(const Context& context) {
+  return COLONY_RULES::VipRate(context.tables.Get<VipTable>(), context.save.VipLevel);
 }
 
 ColonyEnemyDefence DefenceToMeet(const TroopSaveData& troop) {
@@ -270,7 +268,7 @@ int Colony::Invade(int count) {
 }
 
 void Colony::lose(int planetId, ColonyEnemyData enemy, int64_t time) {
-  const double vipRate = ColonyVipRate(context_);
+  const Hundredths vipRate = ColonyVipRate(context_);
   ++watch_.LostToday;
   record_.SaveGold += COLONY_RULES::PlanetGold(table_, planetId, record_.OwnedMap.at(planetId), vipRate, time);
   record_.OwnedMap.erase(planetId);
