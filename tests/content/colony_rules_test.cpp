@@ -81,7 +81,7 @@ TEST(ColonyRules, TheTablesRulesAreThoseGiven) {
   }
   EXPECT_TRUE(table.LevelData.Find(100));
   EXPECT_EQ(table.Config.InvadeTime.Value, (std::vector{18, 22}));
-  EXPECT_DOUBLE_EQ(table.Config.PillageRate.Value, 0.05);
+  EXPECT_EQ(table.Config.PillageRate.Value, Hundredths::Of(5));
   for (const ColonyEnemyType invader : {ColonyEnemyType::ENEMY_TYPE_NPC, ColonyEnemyType::ENEMY_TYPE_USER}) {
     EXPECT_DOUBLE_EQ(COLONY_RULES::InvadeRate(table, invader, 3, 7, 9, 0, 9), 0.5);
     EXPECT_DOUBLE_EQ(COLONY_RULES::InvadeRate(table, invader, 0, 0, 0, 2, 0), 0.5 * std::pow(0.7, std::pow(2, 1.2)));

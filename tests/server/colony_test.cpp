@@ -3,6 +3,9 @@
 #include <cmath>
 #include <ranges>
 
+#include "base/disk.h"
+#include "base/json.h"
+#include "base/package.h"
 #include "content/messages/colony.h"
 #include "content/messages/gm.h"
 #include "content/rules/colony.h"
@@ -184,6 +187,28 @@ TEST_F(ColonyTest, ARaidOnAnEmptyStoreNamesNoLoss) {
     EXPECT_FALSE(*raid.win);
     EXPECT_FALSE(raid.lossGold) << "nothing was kept, so nothing was lost";
   }
+}
+
+// A raid carries off its share of the kept gas to the unit: 29 of 100 at a share of 0.29, then 20 of the 71 left.
+TEST_F(ColonyTest, ARaidCarriesOffItsShareOfTheKeptGasToTheUnit) {
+  Value root = JSON::Decode(*ReadFile(PackageDir() + "/" + std::string(ColonyDefenderTable::kPath) + ".json"));
+  Value config = *root.Find("Config");
+  config.Set("PillageRate", Value::Map{{"Value", 0.29}});
+  root.Set("Config", config);
+  Table();  // A table reloads only once it is loaded.
+  ASSERT_TRUE(tables->Reload(ColonyDefenderTable::kPath, JSON::Encode(root)));
+  Player player = NewPlayer();
+  Serve(player, InitColonyData{});
+  player.save.ColonyData->SaveGold = 100;
+  now = clock.DayBegin(now) + 22 * 3600 + 60;
+  const ColonySyncData sync = Serve(player, SyncColonyData{});
+  tables->Reload(ColonyDefenderTable::kPath);
+  ASSERT_TRUE(sync.newInfoListMap);
+  const auto& raids = sync.newInfoListMap->at(ColonyInfoType::INFO_TYPE_MAIN_ATTACK);
+  ASSERT_EQ(raids.size(), 2u);
+  EXPECT_EQ(raids[1].lossGold, 29);
+  EXPECT_EQ(raids[0].lossGold, 20);
+  EXPECT_EQ(sync.saveGold, 51);
 }
 
 TEST_F(ColonyTest, APlayerWithADefenceHoldsAndRaidsTheOthersPlanets) {

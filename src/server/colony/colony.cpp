@@ -308,9 +308,8 @@ void Colony::raid(int64_t time) {
   const bool held = defence > 0 && context_.random.Chance(defence / std::max(attack + defence, 1.0));
   ColonyInfoData row{.takeTime = time, .name = face->name, .level = face->level, .headId = face->headId, .win = held};
   if (!held) {
-    const int64_t loss =
-        std::min<int64_t>(static_cast<int64_t>(std::floor(record_.SaveGold * table_.Config.PillageRate.Value)),
-                          table_.LevelRowOf(context_.save.Level).PillageLimit);
+    const int64_t loss = std::min(table_.Config.PillageRate.Value.FloorOf(record_.SaveGold),
+                                  table_.LevelRowOf(context_.save.Level).PillageLimit);
     record_.SaveGold -= loss;
     // A raid on an empty store carries nothing off, and its row names no loss.
     if (loss > 0) row.lossGold = loss;
