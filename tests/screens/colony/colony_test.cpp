@@ -283,6 +283,8 @@ TEST_F(ColonyTest, AnOwnedPlanetsPopUpShowsTheWholeVipShare) {
   Tap("colony_map:planets.planet_1004");
   Expect("ui_colonize_reward:occupied_panel.rate", "180/小时");
   Expect("ui_colonize_reward:occupied_panel.vip_reward.rate_vip", "36/小时");
+  Frames(30);
+  Shot("colony_vip_share.png");
 }
 
 // The colony's GM commands against the local server of a development run, which grants the right.
