@@ -128,6 +128,7 @@ TEST(ColonyRules, TheSettingsAreReadStrictly) {
     EXPECT_THROW(DecodeAs<ColonyConfig>(Value(rows)), Error) << key;
   }
   EXPECT_EQ(Tables().Get<ColonyDefenderTable>().GetConfigValue("MainPos"), Value(Value::Array{-26, 180}));
+  EXPECT_EQ(Tables().Get<ColonyDefenderTable>().GetConfigValue("PillageRate"), Value(0.05)) << "the share as written";
 }
 
 TEST(ColonyRules, InvasionsComeAtTheNextHourOfTheTable) {
