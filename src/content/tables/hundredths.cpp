@@ -8,7 +8,7 @@
 namespace tormelix {
 namespace {
 
-// Far beyond any rate, and small enough that an amount times it stays in range.
+// Far beyond any rate that a table writes.
 constexpr double kLargest = 1e9;
 // How far from a whole number of hundredths a decimal may be read: the error of its binary form, and no more.
 constexpr double kSlack = 1e-6;

@@ -36,9 +36,6 @@ class Hundredths {
   constexpr int64_t FloorOf(int64_t amount, int64_t divisor = 1) const {
     return FloorDiv(amount * hundredths_, kWhole * divisor);
   }
-  constexpr int64_t CeilOf(int64_t amount, int64_t divisor = 1) const {
-    return CeilDiv(amount * hundredths_, kWhole * divisor);
-  }
   // floor(amount ÷ this), exactly; the amount itself for a rate of 0 or less, which divides nothing.
   constexpr int64_t FloorDivided(int64_t amount) const {
     return hundredths_ > 0 ? FloorDiv(amount * kWhole, hundredths_) : amount;
