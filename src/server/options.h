@@ -29,8 +29,10 @@ struct AccountLimits {
   // Registrations a minute: of one address, and of all together.
   int registrationsPerAddress = 10;
   int registrations = 60;
-  // Each password hash takes 64 MB: so many run at once, and one address has at most so many running or waiting.
+  // Each password hash takes 64 MB: so many run at once, so many more may wait, and one address has at most so many
+  // running or waiting.
   int concurrentHashes = 4;
+  int waitingHashes = 8;
   int hashesPerAddress = 4;
   // How long a request waits for a hash to be free before it is told to try again.
   double hashPatience = 1.5;

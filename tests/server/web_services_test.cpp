@@ -274,6 +274,25 @@ TEST(AccountGuard, TriesUnderWayCountAsFailuresAndOnlyAFewHashesRunAtOnce) {
   EXPECT_TRUE(guard.StartHashing("C"));
 }
 
+TEST(AccountGuard, AnAddressWithoutFailuresWaitsForAHashAheadOfGuessers) {
+  Guessing guessing({.concurrentHashes = 1, .waitingHashes = 1, .hashesPerAddress = 4, .hashPatience = 5});
+  AccountGuard& guard = guessing.guard;
+  std::optional<AccountGuard::Hashing> running = guard.StartHashing("X");
+  guessing.Fail("captain", "guesser");
+  bool guessers = true, players = false;
+  std::jthread guessing1([&] { guessers = guard.StartHashing("guesser").has_value(); });
+  std::this_thread::sleep_for(50ms);
+  EXPECT_FALSE(guard.StartHashing("guesser")) << "the line is full, and it would be last";
+  const auto started = steady_clock::now();
+  std::jthread playing([&] { players = guard.StartHashing("player").has_value(); });
+  guessing1.join();
+  EXPECT_FALSE(guessers) << "put out of line";
+  EXPECT_LT(steady_clock::now() - started, 2s);
+  running.reset();
+  playing.join();
+  EXPECT_TRUE(players);
+}
+
 TEST(AccountGuard, RegistrationsAreLimitedPerAddressAndInAllPerMinute) {
   Guessing guessing;
   AccountGuard& guard = guessing.guard;

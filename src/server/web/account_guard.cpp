@@ -168,16 +168,30 @@ AccountGuard::Hashing::~Hashing() {
     --guard_->hashing_;
     if (--guard_->hashingOf_[address_] == 0) guard_->hashingOf_.erase(address_);
   }
-  guard_->hashFreed_.notify_one();
+  guard_->hashFreed_.notify_all();
 }
 
 std::optional<AccountGuard::Hashing> AccountGuard::StartHashing(const std::string& address) {
   std::unique_lock lock(mutex_);
-  int& ofAddress = hashingOf_[address];
-  if (ofAddress >= limits_.hashesPerAddress) return std::nullopt;
-  ++ofAddress;
+  if (hashingOf_[address] >= limits_.hashesPerAddress) return std::nullopt;
+  const auto failures = addresses_.find(address);
+  const InLine me{.failures = failures == addresses_.end() ? 0 : failures->second.count, .arrival = arrivals_++};
+  const bool isFree = hashing_ < limits_.concurrentHashes && inLine_.empty();
+  if (!isFree && static_cast<int>(inLine_.size()) >= limits_.waitingHashes) {
+    if (inLine_.empty() || !(me < *inLine_.rbegin())) return std::nullopt;
+    inLine_.erase(std::prev(inLine_.end()));
+    hashFreed_.notify_all();
+  }
+  ++hashingOf_[address];
+  inLine_.insert(me);
   const auto patience = std::chrono::duration<double>(limits_.hashPatience);
-  if (!hashFreed_.wait_for(lock, patience, [&] { return hashing_ < limits_.concurrentHashes; })) {
+  const bool isFirst = hashFreed_.wait_for(lock, patience, [&] {
+    return !inLine_.contains(me) || (*inLine_.begin() == me && hashing_ < limits_.concurrentHashes);
+  });
+  // Another may be first now, or this one has been put out of line.
+  hashFreed_.notify_all();
+  if (!isFirst || !inLine_.erase(me)) {
+    inLine_.erase(me);
     if (--hashingOf_[address] == 0) hashingOf_.erase(address);
     return std::nullopt;
   }

@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -74,7 +75,9 @@ class AccountGuard {
     std::string address_;
   };
   // Waits a little for a hash to be free; nothing when none was, or `address` has as many running or waiting as it
-  // may.
+  // may, or so many wait that it is the last in line. The addresses with the fewest failures are first in line, so
+  // that guessers wait behind the players, and with as many waiting as may, a newcomer ahead of the last one takes its
+  // place.
   std::optional<Hashing> StartHashing(const std::string& address);
 
  private:
@@ -100,8 +103,15 @@ class AccountGuard {
   std::deque<double> registrations_;
   double lastForgetting_ = 0;
 
+  struct InLine {
+    int failures;  // Of its address.
+    uint64_t arrival;
+    auto operator<=>(const InLine&) const = default;
+  };
   std::condition_variable hashFreed_;
   int hashing_ = 0;
+  std::set<InLine> inLine_;
+  uint64_t arrivals_ = 0;
   std::map<std::string, int, std::less<>> hashingOf_;  // Running or waiting, by address.
 };
 
