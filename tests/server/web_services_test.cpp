@@ -372,7 +372,10 @@ TEST_F(GuardedProgram, SixtyFourGuessesAtOnceLeaveABystandersLoginPromptAndTheSe
   const auto took = steady_clock::now() - started;
   guessers.clear();
   EXPECT_LT(took, 2s);
+#ifndef __SANITIZE_ADDRESS__
+  // The sanitizer keeps freed memory back for a while, the hashes' too.
   EXPECT_LT(peakMemoryOf(program.Pid()), 512 << 10) << "kilobytes";
+#endif
 }
 
 // Readers that ask for a large file and never take it.
