@@ -2,8 +2,8 @@
 // and address, and per account, and past a few each makes the next try wait twice as long. An account counts only the
 // free failures of each address, so that it is held back by guesses from many addresses, not by one address that is
 // held back already; and it holds back only addresses that never got into it, so that a stranger's guesses keep its
-// owner out from no other address. Registrations
-// are counted per address and in all, and only a few password hashes run at once, since each takes 64 MB.
+// owner out from no other address. Registrations are counted per address and in all, and only a few password hashes
+// run at once, since each takes 64 MB.
 #pragma once
 
 #include <condition_variable>
