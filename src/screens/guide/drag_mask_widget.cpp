@@ -60,6 +60,10 @@ void RemovePieces() {
 bool clsDragMaskWidget::testOrignalHit(engine::Vec2 world) const { return contains(oci_.Start, world); }
 bool clsDragMaskWidget::testTargetHit(engine::Vec2 world) const { return contains(oci_.End, world); }
 
+bool clsDragMaskWidget::lands(engine::Vec2 release) const {
+  return testTargetHit(release) && (!oci_.Parent || oci_.Parent->LandsOn(oci_.End));
+}
+
 void clsDragMaskWidget::DoDragMask() {
   engine::Node& canvas = MASK_WIDGET::GuideCanvas();
   const engine::Color shade{backgroundColor_.r, backgroundColor_.g, backgroundColor_.b,
@@ -121,7 +125,14 @@ void clsDragMaskWidget::SetTouchResponse(bool flag) {
       .ended =
           [self](engine::Touch& touch) {
             const auto& drag = self;
-            if (!IsAlive(drag) || !std::exchange(drag->pressed_, false) || !drag->testTargetHit(touch.position)) return;
+            if (!IsAlive(drag) || !std::exchange(drag->pressed_, false)) return;
+            // The step is done only once the unit stands on the lit cells. A drop that the panel would refuse, or
+            // would place elsewhere, is kept from it: the unit goes back to the list, and the hand stays to show the
+            // way again.
+            if (!drag->lands(touch.position)) {
+              touch.Stop();
+              return;
+            }
             if (drag->bubble_) ReleaseAndReset(drag->bubble_);
             RemovePieces();
             if (drag->oci_.Callback) {
