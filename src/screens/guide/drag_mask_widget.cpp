@@ -75,7 +75,8 @@ void clsDragMaskWidget::DoDragMask() {
   canvas.AddChild(MASK_WIDGET::Effect("newbie_press", "play1", from.Center()), kEffectZ, ARMATURE_PRESS_TAG);
   const engine::NodePtr arrow = MASK_WIDGET::Effect("newbie_arrow", "play1");
   const auto [aw, ah] = MASK_WIDGET::EffectSize(*arrow);
-  MASK_WIDGET::StandByCorner(*arrow, {from.Center().x - aw / 2, from.y + 2 * ah});
+  // Over the unit's own strip, pointing down at the press: above it, it would rest on the unit before it in the list.
+  MASK_WIDGET::StandByCorner(*arrow, {from.Center().x - aw / 2, from.Top() - ah});
   canvas.AddChild(arrow, kArrowZ, ARMATURE_ARROW_TAG);
   // This figure is drawn up and right of its origin: its box, not its origin, goes on the cell's centre.
   const engine::NodePtr glow = MASK_WIDGET::Effect("ui_getnew", "play1", to.Center());

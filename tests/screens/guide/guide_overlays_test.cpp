@@ -3,6 +3,7 @@
 
 #include "base/disk.h"
 #include "base/text.h"
+#include "core/const.h"
 #include "core/hook.h"
 #include "core/hook_types.h"
 #include "core/import.h"
@@ -215,8 +216,8 @@ TEST_F(GuideTest, ABubbleInTheCornerBetweenHoleAndArrowStays) {
   EXPECT_DOUBLE_EQ(bubble.y, hole.y + 1.6 * hole.height);
 }
 
-// The arrow points at the hole from one arrow's length above or below it, or from beside it: its figure, which points
-// down at rest, is turned about its lower-left corner.
+// The arrow stands on the side of the hole that its step names, its tip on the middle of that edge: its figure, which
+// points down at rest, is turned about its lower-left corner.
 TEST_F(GuideTest, TheArrowPointsAtTheHoleFromItsSide) {
   LogIn();
   const engine::Rect hole{300, 300, 100, 60};
@@ -239,10 +240,9 @@ TEST_F(GuideTest, TheArrowPointsAtTheHoleFromItsSide) {
     engine::Rect figure;
     engine::Vec2 tip;
   };
-  for (const Case& c : {Case{1, {350 - aw / 2, 360 + ah, aw, ah}, {350, 360 + ah}},
-                        Case{2, {400, 300 + ah / 2 - aw, ah, aw}, {400, 300 + ah / 2 - aw / 2}},
-                        Case{3, {350 - aw / 2, 300 - 2 * ah, aw, ah}, {350, 300 - ah}},
-                        Case{4, {300 - aw - ah, 300 + ah / 2, ah, aw}, {300 - aw, 300 + ah / 2 + aw / 2}}}) {
+  for (const Case& c :
+       {Case{1, {350 - aw / 2, 360, aw, ah}, {350, 360}}, Case{2, {400, 330 - aw / 2, ah, aw}, {400, 330}},
+        Case{3, {350 - aw / 2, 300 - ah, aw, ah}, {350, 300}}, Case{4, {300 - ah, 330 - aw / 2, ah, aw}, {300, 330}}}) {
     const auto [figure, tip] = arrowAt(c.direction);
     EXPECT_NEAR(figure.x, c.figure.x, 0.01) << c.direction;
     EXPECT_NEAR(figure.y, c.figure.y, 0.01) << c.direction;
@@ -250,43 +250,6 @@ TEST_F(GuideTest, TheArrowPointsAtTheHoleFromItsSide) {
     EXPECT_NEAR(tip.x, c.tip.x, 0.01) << c.direction;
     EXPECT_NEAR(tip.y, c.tip.y, 0.01) << c.direction;
   }
-}
-
-// An arrow's tip rests on the control that its spotlight lights, or beside it on nothing that takes a touch: the camp's
-// card lies under the star-skill tab, the hero window's first slot under its equipment tab.
-TEST_F(GuideTest, AnArrowsTipRestsOnNoOtherControl) {
-  LogIn();
-  const auto controlAtTip = [] {
-    const engine::Node* arrow = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_ARROW_TAG);
-    const engine::Node* press = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_PRESS_TAG);
-    if (!arrow || !press) return std::string("no arrow");
-    const engine::Rect box =
-        arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox();
-    const engine::Vec2 tip = arrow->ToWorld({box.Center().x, box.y});
-    for (const engine::Node* hearer : GetDirector().GetInput().NodesAt(tip)) {
-      const engine::Node* up = hearer;
-      while (up && up != &MASK_WIDGET::GuideCanvas()) up = up->GetParent();
-      if (up) continue;
-      const auto* control = dynamic_cast<const engine::Widget*>(hearer);
-      const bool lit = hearer->GetWorldBounds().Contains(press->GetPosition());
-      return control && control->IsTouchable() && !lit ? hearer->GetName() : std::string();
-    }
-    return std::string();
-  };
-  const auto camp = SUMMON_CAMP_WINDOW::Open();
-  Wait("ui_summon_camp:panel.set_info.check_btn_panel.check_btn_starskill");
-  OPTIONAL_GUIDE::eventProgressDisplay("HeroUpGrade_3");
-  Frames(30);
-  EXPECT_EQ(controlAtTip(), "") << "HeroUpGrade_3";
-  MASK_WIDGET::RemovePieces();
-  camp->Close();
-  Settle();
-  FEATURES::Open(ROLE_DETAIL_WINDOW::kRoleDetail, USER::GetPlayer().FindRole(1101), FEATURES::BackCb{});
-  Wait("ui_hero_role:hero_panel.starlevel_panel.btn_uplevel");
-  MASK_WIDGET::RemovePieces();  // The lesson's next step, which the window's opening brings.
-  OPTIONAL_GUIDE::eventProgressDisplay("UseEquip_4");
-  Frames(30);
-  EXPECT_EQ(controlAtTip(), "") << "UseEquip_4";
 }
 
 // A drag step is done only once its unit stands on the lit cells. Every drag of the table, and one of a unit two cells
@@ -433,11 +396,17 @@ TEST_F(GuideTest, TheExpItemsLessonLeavesEveryItemInSight) {
   ASSERT_TRUE(bubble && arrow);
   const engine::Rect figure = arrow->GetTransformToWorld().Bounds(
       arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox());
+  // The arrow stands at the edge of the lit item's square, on its card's frame: it leaves the square and every other
+  // item clear.
   for (const char* path : {"panel.item_1", "panel.item_2", "panel.item_3", "panel.item_4", "panel.head"}) {
     const engine::Rect shown = window->GetChildByPath(path)->GetWorldBounds();
     EXPECT_FALSE(overlaps(bubble->GetWorldBounds(), shown)) << path;
-    EXPECT_FALSE(overlaps(figure, shown)) << path;
+    if (path != std::string_view("panel.item_1")) {
+      EXPECT_FALSE(overlaps(figure, shown)) << path;
+    }
   }
+  const engine::Vec2 lit = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_PRESS_TAG)->GetPosition();
+  EXPECT_LT(figure.Right(), lit.x - 40);
 }
 
 // A bubble keeps clear of more than its hole: of what its step and the next one speak of. The lottery's first card
@@ -866,6 +835,161 @@ TEST_P(ShapedGuideTest, TheTrialsSpotlightStandsOnItsGate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShapedGuideTest, testing::Values("1024x768", "1280x720", "1440x720", "1080x720"));
+
+// Every arrow of the guide's table, on the screens as built, at each shape: its whole figure stands on screen, and
+// neither its tip nor any point along its body rests on a control other than the one that its step lights (a card of
+// the list, a tab, a slot's label beside the lit slot).
+class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface<const char*> {
+ protected:
+  ShapedArrowTest() : MainSceneTest(Sized(GetParam())) {}
+
+  static engine::Node* piece(int tag) { return MASK_WIDGET::GuideCanvas().FindChildByTag(tag); }
+
+  // Shows a step as the engine that owns it does.
+  static void show(const std::string& step) {
+    const std::string_view event = GuideMainName(step);
+    std::optional<int> level;
+    for (const auto& [key, row] : GImport<NewbieGuideTable>().EventTotal) {
+      if (row.EventName == event) level = row.LevelRequirement;
+    }
+    if (level == kForcedGuideLevel) {
+      NEWBIE::eventProgressDisplay(step);
+    } else if (level.value_or(kOptionalGuideLevel) == kOptionalGuideLevel) {
+      OPTIONAL_GUIDE::eventProgressDisplay(step);
+    } else {
+      LEVEL_GUIDE::eventProgressDisplay(step);
+    }
+  }
+
+  // What is wrong with the arrow of the step on screen now; empty when nothing is.
+  std::string arrowFault(const std::string& step) {
+    const bool drag = GImport<NewbieGuideTable>().EventSpecific.At(step).OperationType ==
+                      GuideOperation::OPERATION_TYPE_EMBATTLE_SLIDE;
+    const engine::Node* arrow = piece(drag ? NEWBIE_DRAG_WIDGET::ARMATURE_ARROW_TAG : MASK_WIDGET::ARMATURE_ARROW_TAG);
+    const engine::Node* press = piece(drag ? NEWBIE_DRAG_WIDGET::ARMATURE_PRESS_TAG : MASK_WIDGET::ARMATURE_PRESS_TAG);
+    if (!arrow || !press) return "no arrow";
+    const engine::Rect box =
+        arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox();
+    const engine::Rect figure = arrow->GetTransformToWorld().Bounds(box);
+    constexpr double kSlack = 1;
+    if (figure.x < -kSlack || figure.y < -kSlack || figure.Right() > CONST::VISIBLE_WIDTH() + kSlack ||
+        figure.Top() > CONST::VISIBLE_HEIGHT() + kSlack) {
+      return fmt::format("off screen at {},{} {}x{}", figure.x, figure.y, figure.width, figure.height);
+    }
+    // At rest the figure points down: its tip is the middle of its lower edge, its body runs up from there.
+    for (const double along : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+      const engine::Vec2 point = arrow->ToWorld({box.Center().x, box.y + along * box.height});
+      for (const engine::Node* hearer : GetDirector().GetInput().NodesAt(point)) {
+        const engine::Node* up = hearer;
+        while (up && up != &MASK_WIDGET::GuideCanvas()) up = up->GetParent();
+        if (up) continue;
+        // The first control that hears the touch, unless it is the lit one, or a list or a panel that holds it. A
+        // layer that only listens, as the star map's, is no control.
+        if (!dynamic_cast<const engine::Widget*>(hearer)) continue;
+        if (!hearer->GetWorldBounds().Contains(press->GetPosition())) {
+          std::string path = hearer->GetName();
+          for (const engine::Node* up = hearer->GetParent(); up; up = up->GetParent()) {
+            if (!up->GetName().empty()) path = up->GetName() + "." + path;
+          }
+          return "on " + path;
+        }
+        break;
+      }
+    }
+    return {};
+  }
+
+  // Shows each step on the screen as it stands, and takes what it put up down again.
+  void check(std::initializer_list<const char*> steps) {
+    for (const char* step : steps) {
+      show(step);
+      Frames(30);
+      if (std::string fault = arrowFault(step); !fault.empty()) faults.push_back(fmt::format("{} {}", step, fault));
+      clear();
+      // Nothing waits for its next, which a later screen would bring.
+      if (const std::optional<std::string>& next = GImport<NewbieGuideTable>().EventSpecific.At(step).Next) {
+        for (const char* prefix : {"Uniq", "uniq"}) HOOK::DelHook(*next, fmt::format("{}{}Key", prefix, *next));
+      }
+    }
+  }
+
+  // A step may have been brought twice, by the screen and by the test.
+  static void clear() {
+    for (int round = 0; round < 3; ++round) {
+      MASK_WIDGET::RemovePieces();
+      NEWBIE_DRAG_WIDGET::RemovePieces();
+    }
+  }
+
+  std::vector<std::string> faults;
+};
+
+TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
+  Arrive([](UserSaveData& save) {
+    save.Level = 30;
+    for (const int typeId : {1101, 2101, 2102, 2106}) {
+      save.Role[typeId] = {.SId = fmt::format("test{}", typeId), .TypeId = typeId, .Level = 5};
+    }
+  });
+  check({"UseEquip_1", "HeroUpGrade_1", "HeroSkillUp_1", "NewJujishou_1", "NewStarSkill_1", "HeroUPStar_1",
+         "StarskillUpGrade_5", "GetReward_4", "HeroEvolve_1", "OpenShop_1"});
+  Tap("ui_main:btn_panel.btn_flex");
+  Frames(30);
+  check({"UseEquip_2", "HeroUpGrade_2", "HeroSkillUp_2", "NewJujishou_2", "NewStarSkill_2", "HeroUPStar_2",
+         "StarskillUpGrade_1", "HeroEvolve_2", "GetReward_1"});
+
+  SUMMON_CAMP_WINDOW::Open();
+  Wait("ui_summon_camp:panel.set_info.check_btn_panel.check_btn_starskill");
+  Frames(30);
+  clear();
+  // The lessons light the star-skill tab once the camp has come in, as here.
+  const auto runner = New<GUIDE_STEPS::clsStepRunner>(GUIDE_STEPS::Policy{});
+  const std::shared_ptr<UI_BASE::clsUIBase> camp = WINDOW_BASE::GetActivedWindow();
+  for (const char* step : {"NewStarSkill_3", "StarskillUpGrade_2"}) {
+    const GuideStep& row = GImport<NewbieGuideTable>().EventSpecific.At(step);
+    engine::Node* tab = camp->GetChildByPath(*row.ButtonPath);
+    runner->Spotlight(step, row, {.screen = camp, .widget = tab, .hole = tab->GetWorldBounds()},
+                      GUIDE_STEPS::clsStepRunner::Hold::None);
+    Frames(2);
+    if (std::string fault = arrowFault(step); !fault.empty()) faults.push_back(fmt::format("{} {}", step, fault));
+    clear();
+  }
+  runner->Release();
+  check({"UseEquip_3", "HeroUpGrade_3", "HeroSkillUp_3", "HeroUPStar_3", "HeroEvolve_3", "NewJujishou_3"});
+  WINDOW_BASE::GetActivedWindow()->Close();
+  Settle();
+
+  FEATURES::Open(ROLE_DETAIL_WINDOW::kRoleDetail, USER::GetPlayer().FindRole(1101), FEATURES::BackCb{});
+  Wait("ui_hero_role:hero_panel.starlevel_panel.btn_uplevel");
+  Frames(30);
+  MASK_WIDGET::RemovePieces();
+  check({"UseEquip_4", "UseEquip3", "UseEquip4", "UseEquip5", "UseEquip6", "UseEquip7", "HeroEvolve_8", "HeroUpGrade_5",
+         "HeroUPStar_4", "UseEquip_9", "HeroSkillUp_11"});
+  // It waits for the skill tab, behind a layer that the lesson's step before would have taken the tap through.
+  show("HeroSkillUp_5");
+  WINDOW_BASE::GetActivedWindow()->GetCProto().RemoveChildByTag(GUIDE_LAYERS::HERO_ROLE_WINDOW_MASK_ID);
+  Tap("ui_hero_role:hero_panel.checkbtn_skill");
+  Frames(30);
+  if (std::string fault = arrowFault("HeroSkillUp_5"); !fault.empty()) faults.push_back("HeroSkillUp_5 " + fault);
+  MASK_WIDGET::RemovePieces();
+  WINDOW_BASE::GetActivedWindow()->Close();
+  Settle();
+
+  const auto panel = TEAM_PANEL::Create("test");
+  panel->Show();
+  Frames(40);
+  check({"StartFB_6", "StartFB_11", "SecondBattle_5", "ThirdBattle_6", "FourthBattle_6", "ArrangeJujishou_7",
+         "FifthBattle_6", "SetStarSkill_8", "StartFB_12", "ArrangeJujishou_5", "SetStarSkill_5", "ArrangeNewYiLiaoJi_6",
+         "ArrangeFuwen_6"});
+  Tap("fight_ui_arrange:set_bg.fighter_slider.btn_ren");
+  Frames(10);
+  check({"StartFB_8", "StartFB_13", "ArrangeJujishou_6"});
+  panel->Cancel();
+  Settle();
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapedArrowTest, testing::Values("1280x720", "1024x768", "1440x720"));
 
 class StarMapGuideTest : public MainSceneTest {
  protected:
