@@ -20,6 +20,7 @@
 #include "screens/common/common_rule_window.h"
 #include "screens/common/reward/new_skill_window.h"
 #include "screens/guide/drag_mask_widget.h"
+#include "screens/guide/guide_lines.h"
 #include "screens/guide/hp_max_prompt_widget.h"
 #include "screens/guide/layer_tags.h"
 #include "screens/guide/level_guide.h"
@@ -361,6 +362,34 @@ TEST_F(GuideTest, ADragStepIsDoneOnlyOnceItsUnitStandsOnTheLitCells) {
   }
   panel->Cancel();
   Settle();
+}
+
+// The piece window's button reads what it does with the piece, and the lines that light it name it by those words: 装备
+// for a piece that the hero can put on, as the first piece and the pass over the empty slots show, 确定 for one that he
+// wears, as the evolve lesson's look at a worn piece shows.
+TEST_F(GuideTest, TheLinesThatLightThePieceWindowsButtonNameItByItsWords) {
+  LogIn([](UserSaveData& save) { save.Item[421003] = {.UserId = save.Id, .TypeId = 421003, .Amount = 1}; });
+  FEATURES::Open(ROLE_DETAIL_WINDOW::kRoleDetail, USER::GetPlayer().FindRole(1101), FEATURES::BackCb{});
+  const std::pair<std::string_view, std::vector<std::string>> cases[] = {
+      {"装备", {"UseEquip_5", "UseEquip3_1", "UseEquip4_1", "UseEquip5_1", "UseEquip6_1", "UseEquip7_1"}},
+      {"确定", {"UseEquip2_1"}}};
+  std::set<std::string> named;
+  for (const auto& [words, steps] : cases) {
+    Tap("ui_hero_role_equip:panel.btn_equip_1");
+    Wait("ui_hero_equip_info:info_panel.btn_ok");
+    Expect("ui_hero_equip_info:info_panel.btn_ok", std::string(words));
+    for (const std::string& step : steps) {
+      EXPECT_EQ(NamedByLine(GImport<NewbieGuideTable>().EventSpecific.At(step).Desc.value_or("")), words) << step;
+      named.insert(step);
+    }
+    Tap("ui_hero_equip_info:info_panel.btn_ok");  // Puts the piece on, or closes the window.
+    WaitGone("ui_hero_equip_info:");
+  }
+  for (const auto& [name, step] : GImport<NewbieGuideTable>().EventSpecific) {
+    if (step.JsonFilePath == "ui_hero_equip_info" && step.ButtonPath == "info_panel.btn_ok") {
+      EXPECT_TRUE(named.contains(name)) << name;
+    }
+  }
 }
 
 // The evolve lesson's pass over the equipment slots goes on from a slot to the next one that is empty, and after the
@@ -930,6 +959,8 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
     for (const int typeId : {1101, 2101, 2102, 2106}) {
       save.Role[typeId] = {.SId = fmt::format("test{}", typeId), .TypeId = typeId, .Level = 5};
     }
+    save.StarSkillGrades[51012] = 1;
+    save.Item[421003] = {.UserId = save.Id, .TypeId = 421003, .Amount = 1};
   });
   check({"UseEquip_1", "HeroUpGrade_1", "HeroSkillUp_1", "NewJujishou_1", "NewStarSkill_1", "HeroUPStar_1",
          "StarskillUpGrade_5", "GetReward_4", "HeroEvolve_1", "OpenShop_1"});
@@ -972,6 +1003,13 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   Frames(30);
   if (std::string fault = arrowFault("HeroSkillUp_5"); !fault.empty()) faults.push_back("HeroSkillUp_5 " + fault);
   MASK_WIDGET::RemovePieces();
+  Tap("ui_hero_role:hero_panel.checkbtn_equip");
+  Tap("ui_hero_role_equip:panel.btn_equip_1");
+  Wait("ui_hero_equip_info:info_panel.btn_ok");
+  Frames(20);
+  check({"UseEquip_5", "UseEquip2_1", "UseEquip3_1", "UseEquip4_1", "UseEquip5_1", "UseEquip6_1", "UseEquip7_1"});
+  WINDOW_BASE::GetActivedWindow()->Close();
+  Settle();
   WINDOW_BASE::GetActivedWindow()->Close();
   Settle();
 
@@ -986,6 +1024,25 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   check({"StartFB_8", "StartFB_13", "ArrangeJujishou_6"});
   panel->Cancel();
   Settle();
+
+  SUMMON_CAMP_WINDOW::Open();
+  Tap("ui_summon_camp:panel.set_info.check_btn_panel.check_btn_starskill");
+  Frames(30);
+  check({"NewStarSkill_4", "StarskillUpGrade_3"});
+  WINDOW_BASE::GetActivedWindow()->Close();
+  Settle();
+
+  const auto planet = PVE_ENEMY_INFO_WINDOW::CreateByBattleId(301010, {.LeftCnt = 5, .RewardId = "normal_3_1.30101"});
+  planet->Open();
+  Wait("ui_fight_info_pve:panel.info_pve_panel.btn_fight");
+  check({"StartFB_4", "SecondBattle_4", "ThirdBattle_5", "FourthBattle_5", "ArrangeJujishou_4", "FifthBattle_5",
+         "SetStarSkill_4", "ArrangeNewYiLiaoJi_4", "ArrangeFuwen_4", "StartShiLian_6"});
+  planet->Close();
+  Settle();
+
+  EnterMode(LOTTERY::LoadUI);
+  Wait("ui_lottery_panel:panel.btn_gold_1");
+  check({"LotteryGold_5", "LotteryMoney_3", "LotteryMoney_5"});
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
