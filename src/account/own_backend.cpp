@@ -34,8 +34,9 @@ PlatformLoginResult resultOf(const Answer& answer, std::string_view successStatu
   if (answer.s == successStatus && answer.d.uid) {
     return {.success = true, .platformId = answer.d.uid, .platformKey = answer.d.key};
   }
-  // Not the player's fault, so the account and password are not the thing to check.
+  // Not the player's fault, so the account and password are not the thing to check: the backend says what is.
   if (answer.s == web::kStorageFailed) return {.msg = answer.m.value_or("存档损坏，暂时无法登录")};
+  if (answer.s == web::kTryLater) return {.msg = answer.m.value_or("尝试过于频繁，请稍后再试")};
   return {.msg = failureText};
 }
 

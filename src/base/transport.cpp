@@ -83,8 +83,10 @@ ENetHost* createHost(const ENetAddress* address, int maxPeers) {
 
 }  // namespace
 
-std::unique_ptr<Transport> Transport::CreateClient() {
-  ENetHost* host = createHost(nullptr, 1);
+std::unique_ptr<Transport> Transport::CreateClient(const std::string& localAddress) {
+  ENetAddress address{.host = ENET_HOST_ANY, .port = 0};
+  if (!localAddress.empty() && enet_address_set_host_ip(&address, localAddress.c_str()) != 0) return nullptr;
+  ENetHost* host = createHost(localAddress.empty() ? nullptr : &address, 1);
   return std::unique_ptr<Transport>(host ? new Transport(host) : nullptr);
 }
 
@@ -105,8 +107,7 @@ std::optional<Transport::PeerId> Transport::Connect(const std::string& host, int
   ENetPeer* peer = enet_host_connect(host_, &address, kChannelCount, 0);
   if (!peer) return std::nullopt;
   peer->data = &refused_;
-  enet_peer_ping_interval(peer, liveness.pingInterval);
-  enet_peer_timeout(peer, liveness.timeoutLimit, liveness.minTimeout, liveness.maxTimeout);
+  SetLiveness(peer->incomingPeerID, liveness);
   return peer->incomingPeerID;
 }
 
@@ -147,6 +148,13 @@ void Transport::Send(PeerId peer, std::string_view bytes) {
 }
 
 void Transport::DisconnectNow(PeerId peer) { enet_peer_disconnect_now(peerAt(peer), 0); }
+
+void Transport::DisconnectLater(PeerId peer) { enet_peer_disconnect_later(peerAt(peer), 0); }
+
+void Transport::SetLiveness(PeerId peer, const Liveness& liveness) {
+  enet_peer_ping_interval(peerAt(peer), liveness.pingInterval);
+  enet_peer_timeout(peerAt(peer), liveness.timeoutLimit, liveness.minTimeout, liveness.maxTimeout);
+}
 
 void Transport::Flush() { enet_host_flush(host_); }
 

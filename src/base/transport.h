@@ -34,8 +34,9 @@ class Transport {
     unsigned maxTimeout;
   };
 
-  // Both answer null when no socket can be had. A server listens on loopback only; port 0 picks a free one.
-  static std::unique_ptr<Transport> CreateClient();
+  // Both answer null when no socket can be had. A server listens on loopback only; port 0 picks a free one. A client
+  // sends from the local address given, or from any.
+  static std::unique_ptr<Transport> CreateClient(const std::string& localAddress = "");
   static std::unique_ptr<Transport> CreateServer(int port, int maxPeers);
 
   Transport(const Transport&) = delete;
@@ -50,6 +51,11 @@ class Transport {
   void Send(PeerId peer, std::string_view bytes);
   // Drops the peer without waiting for its acknowledgement; no event follows.
   void DisconnectNow(PeerId peer);
+  // Lets the peer go once it has acknowledged every packet sent to it, and refuses it any further one; its disconnect
+  // event follows.
+  void DisconnectLater(PeerId peer);
+  // How soon a connected peer that acknowledges nothing is given up, with a disconnect event.
+  void SetLiveness(PeerId peer, const Liveness& liveness);
   void Flush();
   int Port() const;
 

@@ -15,7 +15,7 @@ namespace {
 constexpr double kLinesASecond = 5;
 constexpr double kBurst = 5;
 
-// Empty while the thread serves no peer.
+// Empty while the thread serves no peer. One of the few values of a thread that the design allows.
 thread_local std::string servedPeer;
 
 std::string leftOut(int heldBack, std::string_view peer) {

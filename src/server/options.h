@@ -14,6 +14,30 @@ namespace tormelix::server {
 
 void LogToStandardError(std::string_view line);
 
+// How hard the account backend makes guessing and mass registration. Times are in seconds.
+struct AccountLimits {
+  // Failed logins that are free: of one address at one account; of one account from addresses that never got into it;
+  // of one address over all accounts, which a family on one machine shares.
+  int freeFailures = 5;
+  int freeAccountFailures = 10;
+  int freeAddressFailures = 20;
+  // After them, each further failure doubles the wait before the next try, from the first delay up to the longest.
+  double firstDelay = 1;
+  double longestDelay = 300;
+  // Failures are forgotten after this long without another.
+  double forgetAfter = 3600;
+  // Registrations a minute: of one address, and of all together.
+  int registrationsPerAddress = 10;
+  int registrations = 60;
+  // Each password hash takes 64 MB: so many run at once, so many more may wait, and one address has at most so many
+  // running or waiting.
+  int concurrentHashes = 4;
+  int waitingHashes = 8;
+  int hashesPerAddress = 4;
+  // How long a request waits for a hash to be free before it is told to try again.
+  double hashPatience = 1.5;
+};
+
 struct Options {
   std::string dataDir;    // Where accounts and saves are kept; with none they end with the server.
   std::string scriptDir;  // The folder that holds autocode/; the package's when empty.
@@ -22,6 +46,7 @@ struct Options {
   int gamePort = 0;
   web::SigningKeys keys;
   secrets::HashCost passwordCost = secrets::HashCost::Interactive;
+  AccountLimits accountLimits;
   std::optional<uint64_t> seed;  // Of the random source; unpredictable when absent.
   // The game server then has no thread, and serves only in LocalServer::Step. A client that is stepped in turn with it
   // gets each reply on the same frame in every run, however busy the machine is.

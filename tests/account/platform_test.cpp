@@ -61,6 +61,9 @@ TEST_F(PlatformTest, ARefusalOrAnUnreadableAnswerLeavesNoAccount) {
       {PLATFORM::AutoLogin, "<html>", "登录失败，请检查账号和密码是否正确"},
       {PLATFORM::Login, R"({"s":"5000","m":"存档损坏，服务器无法读取玩家的数据"})",
        "存档损坏，服务器无法读取玩家的数据"},
+      {PLATFORM::Login, R"({"s":"5001","m":"尝试次数过多，请8秒后再试","d":{"wait":8}})", "尝试次数过多，请8秒后再试"},
+      {PLATFORM::Register, R"({"s":"5001","m":"注册过于频繁，请1分钟后再试"})", "注册过于频繁，请1分钟后再试"},
+      {PLATFORM::AutoLogin, R"({"s":"5001"})", "尝试过于频繁，请稍后再试"},
   };
   for (const auto& [attempt, answer, text] : cases) {
     ACCOUNT::SetPlatformId(ForeignId{1});

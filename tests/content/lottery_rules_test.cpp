@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "base/codec.h"
+#include "base/json.h"
 #include "content/tables/lottery_table.h"
 #include "content/tables/reward_table.h"
 
@@ -45,6 +49,22 @@ TEST_F(LotteryRulesTest, TenDrawsCostNineAndAFreeOneNothing) {
   EXPECT_EQ(GetLotteryResource(row(2), LOTTERY_MODE_FREE), (LotteryPrice{mRESOURCE_TYPE_SPAR, 0}));
   EXPECT_EQ(GetLotteryResource(row(3), LOTTERY_MODE_NORMAL), (LotteryPrice{mRESOURCE_TYPE_SPAR, 400}));
   EXPECT_EQ(GetLotteryResource(row(3), LOTTERY_MODE_TEN_TIME).price, 4000) << "no discount";
+
+  // A discount is read in hundredths, so that ten draws whose price comes out whole are charged that whole price.
+  const struct {
+    std::string_view row;
+    double price;
+  } discounted[] = {
+      {R"({"Price": 10, "Discount": 0.55})", 55},
+      {R"({"Price": 7, "Discount": 0.55})", 38.5},
+      {R"({"Price": 300, "Discount": 0.9})", 2700},
+  };
+  for (const auto& [text, price] : discounted) {
+    const LotteryPrice got = GetLotteryResource(DecodeAs<LotteryRow>(JSON::Decode(text)), LOTTERY_MODE_TEN_TIME);
+    EXPECT_EQ(got.price, price) << text;
+    EXPECT_EQ(std::ceil(got.price), std::ceil(price)) << text << ": what a draw is charged";
+  }
+  EXPECT_THROW(DecodeAs<LotteryRow>(JSON::Decode(R"({"Discount": 0.555})")), Error);
 }
 
 TEST_F(LotteryRulesTest, TheTableIsAsGivenAndItsPoolsWeighWhatTheyList) {

@@ -83,6 +83,7 @@ TEST(SettingsTest, ATableWithoutARowOrWithABadValueIsRefusedByName) {
       {UserTable::kPath, {"Config"}, Value(), "lacks the column Config"},
       {BlackHoleTable::kPath, {"RefreshCost", "RefreshConfig"}, Value(), "the resets have no row RefreshConfig"},
       {EquipmentTable::kPath, {"EnchantmentOneTouch", "OneTouchCost"}, Value(), "has no row OneTouchCost"},
+      {VipTable::kPath, {"VIP", "9", "ColonyProduceRate"}, Value(1.155), "level 9 is not a decimal of at most two"},
   };
   Tables tables;
   // A table reloads only once it is loaded.
@@ -95,6 +96,7 @@ TEST(SettingsTest, ATableWithoutARowOrWithABadValueIsRefusedByName) {
   tables.Get<LostRuinsTable>();
   tables.Get<UserTable>();
   tables.Get<BlackHoleTable>();
+  tables.Get<VipTable>();
   for (const auto& [path, keys, value, message] : refused) {
     try {
       tables.Reload(path, Edited(path, keys, value));

@@ -34,8 +34,15 @@ TEST(ZodiacTable, TheStarsAreBattlesAndTheGoodsAreBuffs) {
 }
 
 TEST(ZodiacRules, AssessFollowsTheLosses) {
-  const std::pair<double, int> cases[] = {{0, 9}, {0.05, 9}, {0.06, 8}, {0.5, 5}, {0.99, 1}, {1, 1}, {-1, 9}};
-  for (const auto& [lost, assess] : cases) EXPECT_EQ(ZODIAC_RULES::AssessForLosses(lost), assess) << lost;
+  // Losses that end a step exactly keep its score: 13 of 32 lost is three steps down, 21 of 40 four.
+  const struct {
+    size_t dead, fighters;
+    int assess;
+  } cases[] = {{0, 1, 9}, {1, 20, 9}, {3, 50, 8},  {1, 2, 5},  {99, 100, 1},
+               {1, 1, 1}, {0, 0, 9},  {13, 32, 6}, {21, 40, 5}};
+  for (const auto& [dead, fighters, assess] : cases) {
+    EXPECT_EQ(ZODIAC_RULES::AssessForLosses(dead, fighters), assess) << dead << " of " << fighters;
+  }
 }
 
 TEST(ZodiacRules, AFormatTakesItsOneNumberOrNothing) {

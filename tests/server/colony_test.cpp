@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ranges>
 
+#include "base/disk.h"
+#include "base/json.h"
+#include "base/package.h"
 #include "content/messages/colony.h"
 #include "content/messages/gm.h"
 #include "content/rules/colony.h"
+#include "content/tables/vip_table.h"
 #include "server/colony/colony.h"
 #include "server/game/global_update.h"
 #include "server/game/world.h"
@@ -120,6 +125,25 @@ TEST_F(ColonyTest, AClaimPaysTheServersCountInWholeTicks) {
   EXPECT_EQ(Serve(player, GainReward{0}).gainGold, perTick);
 }
 
+// The server pays by the client's rule: every shipped planet at every VIP level, in whole numbers.
+TEST_F(ColonyTest, AClaimPaysWhatExactArithmeticGivesForEveryPlanetAndVipLevel) {
+  Player player = NewPlayer(100);
+  Serve(player, InitColonyData{});
+  const VipTable& vip = tables->Get<VipTable>();
+  const int64_t tick = Table().Config.CountTime.Value;
+  for (int level = 0; level <= VIP_LAYER_NUM; ++level) {
+    const int64_t hundredths = std::llround(*vip.GetAttrByVipLevel(level, VIPFunc::ColonyProduceRate) * 100);
+    player.save.VipLevel = level;
+    for (const auto& [planetId, planet] : Table().Planet) {
+      player.save.ColonyData->EnemyMap.erase(planetId);
+      player.save.ColonyData->OwnedMap = {{planetId, {static_cast<int64_t>(now) - tick}}};
+      player.save.ColonyData->SaveGold = 0;
+      EXPECT_EQ(Serve(player, GainReward{0}).gainGold, planet.GoldIncome * hundredths * tick / (100 * 3600))
+          << "planet " << planetId << " at VIP " << level;
+    }
+  }
+}
+
 TEST_F(ColonyTest, InvasionsAtTheHoursTakePlanetsAndRaidTheBaseAllLoggedOnce) {
   Player player = NewPlayer(100);
   const ColonyData record = *Serve(player, InitColonyData{}).colonyData;
@@ -163,6 +187,28 @@ TEST_F(ColonyTest, ARaidOnAnEmptyStoreNamesNoLoss) {
     EXPECT_FALSE(*raid.win);
     EXPECT_FALSE(raid.lossGold) << "nothing was kept, so nothing was lost";
   }
+}
+
+// A raid carries off its share of the kept gas to the unit: 29 of 100 at a share of 0.29, then 20 of the 71 left.
+TEST_F(ColonyTest, ARaidCarriesOffItsShareOfTheKeptGasToTheUnit) {
+  Value root = JSON::Decode(*ReadFile(PackageDir() + "/" + std::string(ColonyDefenderTable::kPath) + ".json"));
+  Value config = *root.Find("Config");
+  config.Set("PillageRate", Value::Map{{"Value", 0.29}});
+  root.Set("Config", config);
+  Table();  // A table reloads only once it is loaded.
+  ASSERT_TRUE(tables->Reload(ColonyDefenderTable::kPath, JSON::Encode(root)));
+  Player player = NewPlayer();
+  Serve(player, InitColonyData{});
+  player.save.ColonyData->SaveGold = 100;
+  now = clock.DayBegin(now) + 22 * 3600 + 60;
+  const ColonySyncData sync = Serve(player, SyncColonyData{});
+  tables->Reload(ColonyDefenderTable::kPath);
+  ASSERT_TRUE(sync.newInfoListMap);
+  const auto& raids = sync.newInfoListMap->at(ColonyInfoType::INFO_TYPE_MAIN_ATTACK);
+  ASSERT_EQ(raids.size(), 2u);
+  EXPECT_EQ(raids[1].lossGold, 29);
+  EXPECT_EQ(raids[0].lossGold, 20);
+  EXPECT_EQ(sync.saveGold, 51);
 }
 
 TEST_F(ColonyTest, APlayerWithADefenceHoldsAndRaidsTheOthersPlanets) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <thread>
 
 #include "base/json.h"
@@ -18,6 +19,7 @@
 #include "content/messages/web.h"
 #include "server/local_server.h"
 #include "server/server_program.h"
+#include "server/store/store.h"
 #include "support/temp_dir.h"
 
 namespace tormelix::server {
@@ -96,9 +98,9 @@ class Tricklers {
 // Links of one address that each send one packet, or none, and never log in; and one for a player.
 class Crowd {
  public:
-  Crowd(int port, int count, bool sendsPacket) : port_(port) {
+  Crowd(int port, int count, bool sendsPacket, const std::vector<std::string>& localAddresses = {""}) : port_(port) {
     for (int each = 0; each < count; ++each) {
-      links_.push_back(Transport::CreateClient());
+      links_.push_back(Transport::CreateClient(localAddresses[each % localAddresses.size()]));
       links_.back()->Connect("127.0.0.1", port, kLiveness);
     }
     isConnected_.resize(links_.size());
@@ -167,6 +169,163 @@ TEST(Crowding, PeersThatDoNotLogInNeitherFillTheGameServerNorStay) {
     // from the link's own time-out; either way it is gone well within half a minute.
     EXPECT_EQ(crowd.CountConnected(30s), 0u) << "they are let go";
   }
+}
+
+// The login keys of accounts 1 to `count`, in the store of a server yet to start in that folder.
+std::vector<std::string> keysOfNewAccounts(const TempDir& data, int count) {
+  Store store(data.Path() + "/server.db");
+  std::vector<std::string> keys;
+  for (int account = 1; account <= count; ++account) {
+    keys.push_back(
+        store.IssueLoginKey(store.AddAccount(fmt::format("player{}", account), "hash"), Clock::System().Seconds()));
+  }
+  return keys;
+}
+
+// Any local process can send from any address of 127.0.0.0/8, and each address may hold a few newcomers.
+TEST(Crowding, NewcomersFromManyAddressesKeepNoLoginOut) {
+  const TempDir data;
+  const std::string key = keysOfNewAccounts(data, 1).at(0);
+  const ServerProgram program(data.Path());
+  std::vector<std::string> addresses;
+  for (int address = 2; address <= 10; ++address) addresses.push_back(fmt::format("127.0.0.{}", address));
+  Crowd crowd(program.GamePort(), 8 * static_cast<int>(addresses.size()), false, addresses);
+  const auto [code, took] =
+      crowd.TimeLogin({.platformName = std::string(mPLATFORM_SOLBRIN), .platformId = ForeignId{1}, .platformKey = key});
+  EXPECT_EQ(code, KX_NETWORK_CODE::SUCCESS);
+  EXPECT_LT(took, 2s);
+}
+
+// Links of players that each send one request once connected, and keep what comes back.
+class Players {
+ public:
+  struct Link {
+    std::unique_ptr<Transport> transport = Transport::CreateClient();
+    bool isConnected = false;
+    bool isKicked = false;
+    std::optional<Value> reply;
+  };
+
+  explicit Players(int port) : port_(port) {}
+
+  // Answers the request's reply, having served every link meanwhile.
+  Value Ask(const RequestMessage& request) {
+    Link& link = links_.emplace_back();
+    const Transport::PeerId peer = link.transport->Connect("127.0.0.1", port_, kLiveness).value();
+    const bool isAnswered = serve(5s, [&](Link& each, const Transport::Event& event) {
+      if (&each == &link && event.kind == Transport::Event::Kind::Connect) link.transport->Send(peer, request.Pack());
+      return link.reply.has_value();
+    });
+    Assert(isAnswered, "no reply");
+    return *link.reply;
+  }
+
+  // Serves every link for that long, or until none is connected.
+  void Serve(std::chrono::milliseconds limit) {
+    serve(limit, [&](Link&, const Transport::Event&) {
+      return std::ranges::none_of(links_, [](const Link& each) { return each.isConnected; });
+    });
+  }
+
+  std::deque<Link>& Links() { return links_; }
+
+ private:
+  bool serve(std::chrono::milliseconds limit, const std::function<bool(Link&, const Transport::Event&)>& isDone) {
+    for (const auto deadline = steady_clock::now() + limit; steady_clock::now() < deadline;) {
+      for (Link& link : links_) {
+        while (const std::optional<Transport::Event> event = link.transport->Service()) {
+          if (event->kind == Transport::Event::Kind::Connect) link.isConnected = true;
+          if (event->kind == Transport::Event::Kind::Disconnect) link.isConnected = false;
+          if (event->kind == Transport::Event::Kind::Receive) {
+            const PushMessage push = PushMessage::Unpack(event->bytes);
+            if (push.function == "KickByServer") link.isKicked = true;
+            if (push.function == "GDoCallback") link.reply = push.arguments.at(1);
+          }
+          if (isDone(link, *event)) return true;
+        }
+      }
+      std::this_thread::sleep_for(1ms);
+    }
+    return false;
+  }
+
+  int port_;
+  std::deque<Link> links_;
+};
+
+KX_NETWORK_CODE codeOf(const Value& reply) { return DecodeAs<KX_NETWORK_CODE>(*reply.Find("code")); }
+
+RequestMessage loginOf(const std::string& platformId, const std::string& key) {
+  const msg::auth::UserLogin login{
+      .platformName = std::string(mPLATFORM_SOLBRIN), .platformId = ForeignId{platformId}, .platformKey = key};
+  return {1, std::nullopt, "AUTH", "GSUserLogin", ArgumentsOf(login)};
+}
+
+TEST(Crowding, AnAccountHasOnePlayerOnlyByTheIdThatItsBackendIssued) {
+  const TempDir data;
+  const std::string key = keysOfNewAccounts(data, 1).at(0);
+  const ServerProgram program(data.Path());
+  Players players(program.GamePort());
+  const Value first = players.Ask(loginOf("1", key));
+  ASSERT_EQ(codeOf(first), KX_NETWORK_CODE::SUCCESS);
+  for (const std::string& id : {std::string("001"), std::string("+1"), std::string(1 << 20, '0') + "1"}) {
+    EXPECT_EQ(codeOf(players.Ask(loginOf(id, key))), KX_NETWORK_CODE::AUTH_ERROR) << id.size();
+  }
+  const Value again = players.Ask(loginOf("1", key));
+  EXPECT_EQ(*again.Find("newUser"), Value(false));
+  EXPECT_EQ(*again.Find("data")->Find("Id"), *first.Find("data")->Find("Id"));
+}
+
+// Each takes the session from the one before: half by a login, half by resuming the session of the last login.
+TEST(Crowding, PeersOfOneAccountKeepNoOtherPlayerOutAndAreLetGo) {
+  const TempDir data;
+  const std::vector<std::string> keys = keysOfNewAccounts(data, 2);
+  const std::string &captainsKey = keys.at(0), &matesKey = keys.at(1);
+  const ServerProgram program(data.Path());
+  Players bots(program.GamePort());
+  Session session;
+  for (int bot = 0; bot < 64; ++bot) {
+    if (bot < 32) {
+      const Value reply = bots.Ask(loginOf("1", captainsKey));
+      session = {reply.Find("data")->Find("Id")->AsInt(), reply.Find("sessionKey")->AsString()};
+    } else {
+      EXPECT_EQ(codeOf(bots.Ask({2, session, "AUTH", "GS01Resume", {}})), KX_NETWORK_CODE::SUCCESS);
+    }
+  }
+
+  Players mate(program.GamePort());
+  const auto started = steady_clock::now();
+  EXPECT_EQ(codeOf(mate.Ask(loginOf("2", matesKey))), KX_NETWORK_CODE::SUCCESS);
+  EXPECT_LT(steady_clock::now() - started, 1s);
+
+  bots.Serve(2s);
+  std::deque<Players::Link>& links = bots.Links();
+  for (size_t bot = 0; bot + 1 < links.size(); ++bot) {
+    EXPECT_TRUE(links[bot].isKicked) << bot;
+    EXPECT_FALSE(links[bot].isConnected) << bot;
+  }
+  EXPECT_TRUE(links.back().isConnected) << "the last keeps the session";
+  EXPECT_FALSE(links.back().isKicked);
+}
+
+// They may have vanished, or sit idle: either way a player who comes later finds a slot.
+TEST(Crowding, LoggedInPeersThatAskNothingKeepNoNewPlayerOut) {
+  LocalServer server({.passwordCost = secrets::HashCost::Minimal});
+  Players bots(server.GamePort());
+  for (int bot = 0; bot < 64; ++bot) {
+    const std::string name = fmt::format("bot{}", bot);
+    const int64_t account = server.CreateAccount(name, "secret1");
+    EXPECT_EQ(codeOf(bots.Ask(loginOf(std::to_string(account), server.IssueLoginKey(name)))), KX_NETWORK_CODE::SUCCESS);
+  }
+  const int64_t captain = server.CreateAccount("captain", "secret1");
+  Players player(server.GamePort());
+  const auto started = steady_clock::now();
+  EXPECT_EQ(codeOf(player.Ask(loginOf(std::to_string(captain), server.IssueLoginKey("captain")))),
+            KX_NETWORK_CODE::SUCCESS);
+  EXPECT_LT(steady_clock::now() - started, 1s);
+  bots.Serve(500ms);
+  EXPECT_FALSE(bots.Links().front().isConnected) << "the one that asked nothing for longest made room";
+  EXPECT_FALSE(bots.Links().front().isKicked) << "it may come back";
 }
 
 TEST(Crowding, TricklingClientsNeitherStallTheWebServerNorStay) {

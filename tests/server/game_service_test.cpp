@@ -167,6 +167,9 @@ TEST_F(GameServiceTest, ALoginNeedsAKeyOfItsOwnBackendThatHasNotExpired) {
       {loginOf(1, "guessed"), AUTH_ERROR},
       {loginOf(1, matesKey), AUTH_ERROR},
       {loginOf(3, key), AUTH_ERROR},
+      // Written otherwise than the backend writes it, the id would name another player.
+      {{.platformName = "solbrin", .platformId = ForeignId{std::string("01")}, .platformKey = key}, AUTH_ERROR},
+      {{.platformName = "solbrin", .platformId = ForeignId{std::string("1")}, .platformKey = key}, SUCCESS},
       {loginOf(1, key), SUCCESS},
       {loginOf(1, key), SUCCESS},
       {{.platformName = "qq", .platformId = ForeignId{1}}, AUTH_ERROR},
@@ -178,11 +181,27 @@ TEST_F(GameServiceTest, ALoginNeedsAKeyOfItsOwnBackendThatHasNotExpired) {
   // Nothing could tell whether a phone platform's id is real: only an operator who plays the platform lets it in.
   options.trustsPhonePlatforms = true;
   EXPECT_EQ(codeOf(envelope(msg::auth::UserLogin{.platformName = "qq", .platformId = ForeignId{1}})), SUCCESS);
+  const std::string overLong(65, 'x');
+  EXPECT_EQ(codeOf(envelope(msg::auth::UserLogin{.platformName = "qq", .platformId = ForeignId{overLong}})),
+            AUTH_ERROR);
+  EXPECT_EQ(codeOf(envelope(msg::auth::UserLogin{.platformName = overLong, .platformId = ForeignId{1}})), AUTH_ERROR);
+  EXPECT_FALSE(store.FindPlayer("qq", overLong));
   options.trustsPhonePlatforms = false;
+  EXPECT_FALSE(store.FindPlayer("solbrin", "01"));
 
   now += Store::kLoginKeySeconds;
   EXPECT_EQ(codeOf(envelope(loginOf(1, key))), AUTH_ERROR);
   EXPECT_EQ(codeOf(envelope(loginOf(1, store.IssueLoginKey(1, options.clock.Seconds())))), SUCCESS);
+}
+
+// It reads as a record, but not as a save: the player hears of a broken save, and the log says whose and where.
+TEST_F(GameServiceTest, ASaveOfTheWrongShapeIsABrokenSave) {
+  store.SavePlayer(1, {Value::Map{{"Level", "high"}}, Value::Map()});
+  const Value reply = replyTo(envelope(loginOf(1, store.IssueLoginKey(1, options.clock.Seconds()))));
+  EXPECT_EQ(*reply.Find("code"), Encode(SERVER_ERROR));
+  EXPECT_EQ(*reply.Find("error_info"), "存档损坏，服务器无法读取玩家的数据");
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged[0].find("the save of player 1 in the store in memory is broken"), std::string::npos) << logged[0];
 }
 
 TEST_F(GameServiceTest, ABillIsPricedByTheServerAndCollectedOnceAfterPayment) {

@@ -48,6 +48,7 @@ class ServerProgram {
     waitpid(process_, nullptr, 0);
   }
 
+  pid_t Pid() const { return process_; }
   int GamePort() const { return gamePort_; }
   int WebPort() const { return webPort_; }
 

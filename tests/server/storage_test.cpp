@@ -40,7 +40,7 @@ class StorageTest : public testing::Test {
     std::mutex mutex;
     UrlParamMap login{{"ac", std::string(web::kLoginAction)}, {"uname", "captain1"}, {"upwd", "secret1"}};
     login["sign"] = web::SignLogin(login, options.keys);
-    const Value web = ServeAccountRequest(login, store, mutex, options);
+    const Value web = AccountService(store, mutex, options).Serve(login, "127.0.0.1");
     EXPECT_EQ(*web.Find("s"), web::kStorageFailed);
 
     Tables tables;

@@ -4,6 +4,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <barrier>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "base/json.h"
+#include "server/local_server.h"
+#include "server/server_program.h"
 #include "server/store/database.h"
 #include "server/web/account_service.h"
 #include "server/web/operation_service.h"
@@ -12,6 +21,9 @@
 
 namespace tormelix::server {
 namespace {
+
+using std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
 TEST(AccountService, RegistersAndLogsInOnlySignedAndMatchingRequests) {
   const Options options{.passwordCost = secrets::HashCost::Minimal};
@@ -31,12 +43,13 @@ TEST(AccountService, RegistersAndLogsInOnlySignedAndMatchingRequests) {
       {"4", "captain", "secret1", true, "4000"},
   };
   std::mutex mutex;
+  AccountService service(store, mutex, options);
   std::vector<std::string> keys;
   for (const auto& step : steps) {
     UrlParamMap params{{"ac", step.action}, {"uname", step.name}, {"upwd", step.password}, {"gid", "25"}};
     const auto sign = params["ac"] == "1" ? web::SignRegistration : web::SignLogin;
     params["sign"] = sign(params, step.isSigned ? options.keys : web::SigningKeys{.account = "guessed"});
-    const Value answer = ServeAccountRequest(params, store, mutex, options);
+    const Value answer = service.Serve(params, "127.0.0.1");
     EXPECT_EQ(answer.Find("s")->AsString(), step.status) << step.name;
     if (const Value* key = answer.Find("d")->Find("key")) keys.push_back(key->AsString());
   }
@@ -88,9 +101,13 @@ TEST(WebServer, AFailureInsideIsAnswered500AndLoggedWithItsCause) {
 
 // What the server answers to bytes sent on a connection of their own, up to its hanging up. With a body to follow,
 // only the head goes first, and the body once the server has asked for it.
-std::string exchange(int port, std::string_view head, std::string_view body = {}) {
+// A client may come from any address of the loopback network.
+std::string exchange(int port, std::string_view head, std::string_view body = {}, const char* from = "127.0.0.1") {
   const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+  inet_pton(AF_INET, from, &address.sin_addr);
+  Assert(bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0, "cannot bind");
+  address.sin_port = htons(static_cast<uint16_t>(port));
   inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
   const timeval patience{.tv_sec = 5, .tv_usec = 0};
   setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
@@ -146,6 +163,272 @@ TEST(WebServer, ARequestIsServedWhenItIsWholeAndRefusedWhenItIsOutOfBounds) {
       EXPECT_THAT(reply, testing::HasSubstr(R"({"ret")"));
     }
   }
+}
+
+// The account backend's answer to a request that is signed as the client signs it.
+Value askAccounts(int port, UrlParamMap params, const char* from = "127.0.0.1") {
+  const auto sign = params["ac"] == web::kRegisterAction ? web::SignRegistration : web::SignLogin;
+  params["sign"] = sign(params, web::SigningKeys());
+  const std::string reply = exchange(
+      port, fmt::format("GET {}?{} HTTP/1.1\r\nHost: here\r\n\r\n", web::kAccountPath, EncodeURLParamMap(params)), {},
+      from);
+  const size_t body = reply.find("\r\n\r\n");
+  return body == std::string::npos ? Value() : JSON::Decode(reply.substr(body + 4));
+}
+
+UrlParamMap loginOf(const std::string& name, const std::string& password) {
+  return {{"ac", std::string(web::kLoginAction)}, {"uname", name}, {"upwd", password}, {"gid", "25"}};
+}
+
+UrlParamMap registrationOf(const std::string& name, const std::string& password) {
+  return {{"ac", std::string(web::kRegisterAction)}, {"uname", name}, {"upwd", password}, {"gid", "25"}};
+}
+
+std::string statusOf(const Value& answer) {
+  const Value* status = answer.Find("s");
+  return status ? status->AsString() : "no answer";
+}
+
+// Kilobytes.
+int64_t peakMemoryOf(pid_t process) {
+  std::ifstream status(fmt::format("/proc/{}/status", process));
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6));
+  }
+  return -1;
+}
+
+struct Guessing {
+  explicit Guessing(const AccountLimits& limits = {}) : guard(limits, [this] { return now; }) {}
+
+  double now = 1000;
+  AccountGuard guard;
+
+  // Nothing when the try was let through and failed, else how long it was told to wait.
+  std::optional<double> Fail(const std::string& account, const std::string& address) {
+    auto attempt = guard.TryLogin(account, address);
+    if (const auto* wait = std::get_if<AccountGuard::Wait>(&attempt)) return wait->seconds;
+    std::get<AccountGuard::Try>(attempt).Failed();
+    return std::nullopt;
+  }
+  bool GetsIn(const std::string& account, const std::string& address) {
+    auto attempt = guard.TryLogin(account, address);
+    if (std::holds_alternative<AccountGuard::Wait>(attempt)) return false;
+    std::get<AccountGuard::Try>(attempt).Succeeded();
+    return true;
+  }
+};
+
+TEST(AccountGuard, FailedLoginsMakeTheNextTryWaitLongerAndLongerButKeepNoOwnerOutFromElsewhere) {
+  Guessing guessing;
+  for (int each = 0; each < 5; ++each) EXPECT_EQ(guessing.Fail("captain", "A"), std::nullopt) << each;
+  for (const double wait : {1, 2, 4, 8}) {
+    EXPECT_EQ(guessing.Fail("captain", "A"), wait);
+    guessing.now += wait - 0.5;
+    EXPECT_EQ(guessing.Fail("captain", "A"), 0.5) << "not yet";
+    guessing.now += 0.5;
+    EXPECT_EQ(guessing.Fail("captain", "A"), std::nullopt);
+  }
+  // One address's guesses, held back already, do not hold back the account: its owner gets in from elsewhere, in
+  // whatever letter case.
+  EXPECT_TRUE(guessing.GetsIn("CAPTAIN", "B"));
+  EXPECT_EQ(guessing.Fail("captain", "A"), 16);
+
+  // Guesses from many addresses hold the account back for addresses that never got into it.
+  guessing.guard.Registered("admiral", "home");
+  for (int each = 0; each < 10; ++each) EXPECT_EQ(guessing.Fail("admiral", fmt::format("X{}", each)), std::nullopt);
+  EXPECT_EQ(guessing.Fail("admiral", "stranger"), 1);
+  EXPECT_TRUE(guessing.GetsIn("admiral", "home"));
+
+  // One address over many accounts: a family's few mistakes are free.
+  for (int each = 0; each < 20; ++each) EXPECT_EQ(guessing.Fail(fmt::format("crew{}", each), "D"), std::nullopt);
+  EXPECT_EQ(guessing.Fail("crew20", "D"), 1);
+
+  // Failures are forgotten in time.
+  guessing.now += 3600 + 60;
+  EXPECT_EQ(guessing.Fail("captain", "A"), std::nullopt);
+  EXPECT_EQ(guessing.Fail("crew20", "D"), std::nullopt);
+}
+
+TEST(AccountGuard, TriesUnderWayCountAsFailuresAndOnlyAFewHashesRunAtOnce) {
+  Guessing guessing({.concurrentHashes = 4, .hashesPerAddress = 3, .hashPatience = 0.05});
+  AccountGuard& guard = guessing.guard;
+  std::vector<AccountGuard::Try> underWay;
+  for (int each = 0; each < 5; ++each) {
+    underWay.push_back(std::get<AccountGuard::Try>(guard.TryLogin("captain", "A")));
+  }
+  EXPECT_EQ(guessing.Fail("captain", "A"), 1);
+  for (AccountGuard::Try& each : underWay) each.Withdraw();
+  EXPECT_EQ(guessing.Fail("captain", "A"), std::nullopt) << "a withdrawn try is no failure";
+
+  std::vector<AccountGuard::Hashing> hashing;
+  for (const char* address : {"A", "A", "A", "B"}) hashing.push_back(*guard.StartHashing(address));
+  const auto started = steady_clock::now();
+  EXPECT_FALSE(guard.StartHashing("A")) << "A has three already";
+  EXPECT_LT(steady_clock::now() - started, 40ms) << "and is told at once";
+  EXPECT_FALSE(guard.StartHashing("C")) << "after a little wait";
+  std::jthread freeing([&] {
+    std::this_thread::sleep_for(10ms);
+    hashing.pop_back();
+  });
+  EXPECT_TRUE(guard.StartHashing("C"));
+}
+
+TEST(AccountGuard, AnAddressWithoutFailuresWaitsForAHashAheadOfGuessers) {
+  Guessing guessing({.concurrentHashes = 1, .waitingHashes = 1, .hashesPerAddress = 4, .hashPatience = 5});
+  AccountGuard& guard = guessing.guard;
+  std::optional<AccountGuard::Hashing> running = guard.StartHashing("X");
+  guessing.Fail("captain", "guesser");
+  bool guessers = true, players = false;
+  std::jthread guessing1([&] { guessers = guard.StartHashing("guesser").has_value(); });
+  std::this_thread::sleep_for(50ms);
+  EXPECT_FALSE(guard.StartHashing("guesser")) << "the line is full, and it would be last";
+  const auto started = steady_clock::now();
+  std::jthread playing([&] { players = guard.StartHashing("player").has_value(); });
+  guessing1.join();
+  EXPECT_FALSE(guessers) << "put out of line";
+  EXPECT_LT(steady_clock::now() - started, 2s);
+  running.reset();
+  playing.join();
+  EXPECT_TRUE(players);
+}
+
+TEST(AccountGuard, RegistrationsAreLimitedPerAddressAndInAllPerMinute) {
+  Guessing guessing;
+  AccountGuard& guard = guessing.guard;
+  for (int each = 0; each < 10; ++each) EXPECT_FALSE(guard.TryRegistration("home")) << each;
+  guessing.now += 30;
+  ASSERT_TRUE(guard.TryRegistration("home"));
+  EXPECT_EQ(guard.TryRegistration("home")->seconds, 30);
+  for (int each = 0; each < 50; ++each) EXPECT_FALSE(guard.TryRegistration(fmt::format("X{}", each))) << each;
+  EXPECT_TRUE(guard.TryRegistration("elsewhere"));
+  guessing.now += 30;
+  EXPECT_FALSE(guard.TryRegistration("home"));
+}
+
+// The backend says when to try again, in words for the player, and keeps the count in its own letter case.
+TEST(AccountService, TooManyTriesAreAnsweredWithWhenToTryAgain) {
+  Options options{.passwordCost = secrets::HashCost::Minimal};
+  options.clock.now = [] { return 1600000000.0; };
+  Store store("");
+  std::mutex mutex;
+  AccountService service(store, mutex, options);
+  const auto serve = [&](UrlParamMap params, const char* from) {
+    const auto sign = params["ac"] == web::kRegisterAction ? web::SignRegistration : web::SignLogin;
+    params["sign"] = sign(params, options.keys);
+    return service.Serve(params, from);
+  };
+  for (int each = 0; each < 10; ++each) {
+    EXPECT_EQ(*serve(registrationOf(fmt::format("pilot{}", each), "secret1"), "home").Find("s"), web::kRegistered);
+  }
+  const Value refused = serve(registrationOf("pilot10", "secret1"), "home");
+  EXPECT_EQ(*refused.Find("s"), web::kTryLater);
+  EXPECT_EQ(refused.Find("m")->AsString(), "注册过于频繁，请1分钟后再试");
+  for (int each = 0; each < 5; ++each) EXPECT_EQ(*serve(loginOf("Pilot1", "wrong1"), "away").Find("s"), "4004");
+  EXPECT_EQ(serve(loginOf("pilot1", "wrong1"), "away").Find("m")->AsString(), "尝试次数过多，请1秒后再试");
+  EXPECT_EQ(*serve(loginOf("pilot1", "secret1"), "home").Find("s"), web::kLoggedIn);
+}
+
+// A fresh program, with two accounts registered from the usual address.
+class GuardedProgram : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"captain", "bystander"}) {
+      ASSERT_EQ(statusOf(askAccounts(program.WebPort(), registrationOf(name, "secret1"))), web::kRegistered);
+    }
+  }
+
+  TempDir data;
+  ServerProgram program{data.Path()};
+};
+
+TEST_F(GuardedProgram, TwoHundredGuessesInARowAreMostlyRefusedAndTheOwnerStillGetsIn) {
+  std::map<std::string, int> statuses;
+  for (int each = 0; each < 200; ++each) {
+    ++statuses[statusOf(askAccounts(program.WebPort(), loginOf("captain", "guess1"), "127.0.0.2"))];
+  }
+  EXPECT_LE(statuses["4004"], 10);
+  EXPECT_EQ(statuses["4004"] + statuses[std::string(web::kTryLater)], 200);
+  for (const char* from : {"127.0.0.1", "127.0.0.3"}) {
+    EXPECT_EQ(statusOf(askAccounts(program.WebPort(), loginOf("captain", "secret1"), from)), web::kLoggedIn) << from;
+  }
+}
+
+TEST_F(GuardedProgram, SixtyFourGuessesAtOnceLeaveABystandersLoginPromptAndTheServerSmall) {
+  constexpr int kGuessers = 64;
+  std::barrier start(kGuessers + 1);
+  std::vector<std::jthread> guessers;
+  for (int each = 0; each < kGuessers; ++each) {
+    guessers.emplace_back([&, from = fmt::format("127.0.0.{}", 2 + each % 8)] {
+      start.arrive_and_wait();
+      for (int round = 0; round < 3; ++round)
+        askAccounts(program.WebPort(), loginOf("captain", "guess1"), from.c_str());
+    });
+  }
+  start.arrive_and_wait();
+  std::this_thread::sleep_for(20ms);
+  const auto started = steady_clock::now();
+  EXPECT_EQ(statusOf(askAccounts(program.WebPort(), loginOf("bystander", "secret1"))), web::kLoggedIn);
+  const auto took = steady_clock::now() - started;
+  guessers.clear();
+  EXPECT_LT(took, 2s);
+#ifndef __SANITIZE_ADDRESS__
+  // The sanitizer keeps freed memory back for a while, the hashes' too.
+  EXPECT_LT(peakMemoryOf(program.Pid()), 512 << 10) << "kilobytes";
+#endif
+}
+
+// Readers that ask for a large file and never take it.
+TEST(WebServer, SlowReadersOfAPatchLeaveLoginsPrompt) {
+  const TempDir data, patches;
+  patches.Write("common/res.zip", std::string(4 << 20, 'p'));
+  const ServerProgram program(data.Path(), {"--patches", patches.Path()});
+  ASSERT_EQ(statusOf(askAccounts(program.WebPort(), registrationOf("captain", "secret1"))), web::kRegistered);
+
+  std::vector<int> readers;
+  for (int each = 0; each < 20; ++each) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int small = 4096;
+    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(program.WebPort())), .sin_addr = {}};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string_view request = "GET /patch/common/res.zip HTTP/1.1\r\nHost: here\r\n\r\n";
+    ASSERT_EQ(send(socket, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
+    readers.push_back(socket);
+  }
+  std::this_thread::sleep_for(200ms);
+  std::vector<steady_clock::duration> took;
+  for (int each = 0; each < 9; ++each) {
+    const auto started = steady_clock::now();
+    EXPECT_EQ(statusOf(askAccounts(program.WebPort(), loginOf("captain", "secret1"))), web::kLoggedIn);
+    took.push_back(steady_clock::now() - started);
+  }
+  for (const int socket : readers) close(socket);
+  std::ranges::sort(took);
+  EXPECT_LT(took[took.size() / 2], 300ms);
+  EXPECT_LT(took.back(), 1s);
+}
+
+TEST(WebServer, AFloodOfReportsFromNewConnectionsWritesAFewLinesASecond) {
+  std::mutex mutex;
+  std::vector<std::string> logged;
+  const LocalServer server(Options{.log = [&](std::string_view line) {
+    const std::scoped_lock lock(mutex);
+    logged.emplace_back(line);
+  }});
+  const auto started = steady_clock::now();
+  for (int each = 0; each < 5000 && steady_clock::now() - started < 1s; ++each) {
+    UrlParamMap report{{"cmd", "100046"}, {"op", "report"}, {"randnum", std::to_string(each)}, {"errorid", "crash"}};
+    report["key"] = web::SignOperation(report, web::SigningKeys());
+    exchange(server.WebPort(),
+             fmt::format("GET {}?{} HTTP/1.1\r\nHost: here\r\n\r\n", web::kOperationPath, EncodeURLParamMap(report)));
+  }
+  const double seconds = std::chrono::duration<double>(steady_clock::now() - started).count();
+  const std::scoped_lock lock(mutex);
+  // A burst, and then five a second, each with the line before it that says how many were left out.
+  EXPECT_LE(static_cast<double>(logged.size()), 5 + 2 * 5 * seconds + 1) << "in " << seconds << " s";
 }
 
 TEST(OperationService, ListsTheServerOnlyForASignedRequest) {

@@ -78,7 +78,7 @@ TEST_F(ZodiacTest, StarsAreWonInOrderAndTheLastOneOpensTheNextConstellationAndIt
 
   const auto hurt = Fight(player, 1, 2, 5);
   EXPECT_DOUBLE_EQ(*hurt.fightLost, 0.5);
-  EXPECT_EQ(hurt.assess, ZODIAC_RULES::AssessForLosses(0.5));
+  EXPECT_EQ(hurt.assess, ZODIAC_RULES::AssessForLosses(1, 2));
   for (int index = 3; index < StarNumber(1); ++index) Fight(player, 1, index);
   const ShopSaveData before = player.save.Shop.at(ShopType::Zodiac);
   now += 60;

@@ -8,7 +8,6 @@
 
 #include "balance/career.h"
 #include "balance/sortie.h"
-#include "content/rules/campaign.h"
 #include "content/rules/shop.h"
 #include "content/rules/zodiac.h"
 #include "content/tables/item_table.h"
@@ -97,8 +96,9 @@ void zodiac_difficulty(benchmark::State& state) {
         walkovers += debrief.won && debrief.healthLost < 0.05;
         seconds += debrief.seconds;
         healthLost += debrief.healthLost;
-        const double lost = LostShare(debrief.result.AliveList.size(), debrief.result.DeadList.size());
-        coins += ZODIAC_RULES::CoinsForStar(constellation, debrief.won ? ZODIAC_RULES::AssessForLosses(lost) : 1);
+        const size_t dead = debrief.result.DeadList.size(), fighters = debrief.result.AliveList.size() + dead;
+        coins +=
+            ZODIAC_RULES::CoinsForStar(constellation, debrief.won ? ZODIAC_RULES::AssessForLosses(dead, fighters) : 1);
       }
       fmt::print("{:13} {:3}-{:<3} {:5.0f} | {:2}/{:<2} {:7.0f} {:10.0f}% | {:>14}/{:<2} | {}\n", constellation, first,
                  last, fleetLevel / stars, won, stars, seconds / stars, 100 * healthLost / stars, wonUnbuffed, stars,

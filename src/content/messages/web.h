@@ -39,5 +39,7 @@ inline constexpr std::string_view kRegistered = "1000", kBadNameLength = "1004",
 inline constexpr std::string_view kNameFree = "2000", kLoggedIn = "4000";
 // The backend's store failed; `m` says how, for the player.
 inline constexpr std::string_view kStorageFailed = "5000";
+// Too many tries, or the backend is busy: `m` says when to try again, for the player, and `d.wait` in seconds.
+inline constexpr std::string_view kTryLater = "5001";
 
 }  // namespace tormelix::web

@@ -1,16 +1,15 @@
 #include "content/rules/colony.h"
 
-#include <cmath>
-
 #include "content/formula/evaluator.h"
+#include "content/tables/vip_table.h"
 
 namespace tormelix::COLONY_RULES {
 namespace {
 
-int64_t perTick(const ColonyDefenderTable& table, int planetId, double vipRate) {
+int64_t perTick(const ColonyDefenderTable& table, int planetId, Hundredths vipRate) {
   const ColonyPlanetRow* planet = table.Planet.Find(planetId);
   if (!planet) return 0;
-  return static_cast<int64_t>(std::floor(planet->GoldIncome * vipRate / 3600 * table.Config.CountTime.Value));
+  return vipRate.FloorOf(int64_t{planet->GoldIncome} * table.Config.CountTime.Value, kSecondsPerHour);
 }
 
 int64_t ticksBetween(const ColonyDefenderTable& table, int64_t from, int64_t until) {
@@ -21,23 +20,31 @@ int64_t ticksBetween(const ColonyDefenderTable& table, int64_t from, int64_t unt
 }  // namespace
 
 ColonyRewardData CountRewardData(const ColonyDefenderTable& table, const std::map<int, ColonyOwnedData>& owned,
-                                 int64_t saveGold, double vipRate, int64_t now) {
+                                 int64_t saveGold, Hundredths vipRate, int64_t now) {
   ColonyRewardData data;
-  double totalRate = 0;
   for (const auto& [planetId, planet] : owned) {
     ++data.ownedNum;
-    const ColonyPlanetRow* row = table.Planet.Find(planetId);
-    totalRate = std::floor(totalRate + (row ? row->GoldIncome : 0) * vipRate);
+    data.totalRate += HourlyRate(table, planetId, vipRate);
     data.totalGold += PlanetGold(table, planetId, planet, vipRate, now);
   }
-  data.totalRate = static_cast<int64_t>(totalRate);
   data.totalGold += saveGold;
-  data.baseGold = static_cast<int64_t>(std::floor(data.totalGold / (vipRate > 0 ? vipRate : 1)));
+  data.baseGold = vipRate.FloorDivided(data.totalGold);
   data.vipGold = data.totalGold - data.baseGold;
   return data;
 }
 
-int64_t PlanetGold(const ColonyDefenderTable& table, int planetId, const ColonyOwnedData& owned, double vipRate,
+int64_t HourlyRate(const ColonyDefenderTable& table, int planetId, Hundredths vipRate) {
+  const ColonyPlanetRow* row = table.Planet.Find(planetId);
+  return row ? vipRate.FloorOf(row->GoldIncome) : 0;
+}
+
+int64_t HourlyVipShare(int64_t income, Hundredths vipRate) { return vipRate.Excess().FloorOf(income); }
+
+Hundredths VipRate(const VipTable& table, int vipLevel) {
+  return table.GetRateByVipLevel(vipLevel, VIPFunc::ColonyProduceRate);
+}
+
+int64_t PlanetGold(const ColonyDefenderTable& table, int planetId, const ColonyOwnedData& owned, Hundredths vipRate,
                    int64_t until) {
   return ticksBetween(table, owned.gainTime, until) * perTick(table, planetId, vipRate);
 }

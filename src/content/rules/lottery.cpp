@@ -13,10 +13,14 @@ LotteryFreeness IsLotteryFree(const LotteryRow& row, const LotteryRecord& record
 }
 
 LotteryPrice GetLotteryResource(const LotteryRow& row, LotteryMode mode) {
-  const double price = row.Price.value_or(0);
+  const int64_t price = row.Price.value_or(0);
   switch (mode) {
-    case LOTTERY_MODE_NORMAL: return {row.ResourceType, price};
-    case LOTTERY_MODE_TEN_TIME: return {row.ResourceType, price * 10 * row.Discount.value_or(1)};
+    case LOTTERY_MODE_NORMAL: return {row.ResourceType, static_cast<double>(price)};
+    case LOTTERY_MODE_TEN_TIME: {
+      // In hundredths and divided once, so that a price that comes out whole is whole.
+      const int64_t hundredths = price * 10 * row.Discount.value_or(Hundredths()).Count();
+      return {row.ResourceType, static_cast<double>(hundredths) / Hundredths::kWhole};
+    }
     case LOTTERY_MODE_FREE: break;
   }
   return {row.ResourceType, 0};

@@ -9,20 +9,23 @@
 
 #include "base/text.h"
 #include "content/rules/trial.h"
+#include "content/tables/hundredths.h"
 
 namespace tormelix::ZODIAC_RULES {
 namespace {
 
-constexpr double kFlawlessLoss = 0.05;
+constexpr int64_t kFlawlessLossInHundredths = 5;
 
 }  // namespace
 
-int AssessForLosses(double lostShare) {
-  const double lost = std::clamp(lostShare, 0.0, 1.0);
-  if (lost <= kFlawlessLoss) return kBestAssess;
+int AssessForLosses(size_t dead, size_t fighters) {
+  const auto lost = static_cast<int64_t>(std::min(dead, fighters)), all = static_cast<int64_t>(fighters);
+  const int64_t flawless = kFlawlessLossInHundredths * all;
+  if (lost * Hundredths::kWhole <= flawless) return kBestAssess;
   // The rest of the losses fall into eight equal steps, the last of which is 1.
-  const int steps = static_cast<int>(std::ceil((lost - kFlawlessLoss) / (1 - kFlawlessLoss) * (kBestAssess - 1)));
-  return std::clamp(kBestAssess - steps, 1, kBestAssess - 1);
+  const int64_t steps =
+      CeilDiv((lost * Hundredths::kWhole - flawless) * (kBestAssess - 1), Hundredths::kWhole * all - flawless);
+  return std::clamp(kBestAssess - static_cast<int>(steps), 1, kBestAssess - 1);
 }
 
 int CoinsForStar(int constellation, int assess) { return 2 + constellation + assess / 3; }

@@ -16,8 +16,9 @@ inline constexpr int kOpenLevel = 25;
 inline constexpr int kBestAssess = 9;  // Only a star once won with it may be skipped.
 inline constexpr int kFirstConstellation = 1;
 
-// 9 for a fight that lost at most a twentieth of the troop, down to 1 for one that lost it all.
-int AssessForLosses(double lostShare);
+// 9 for a fight that lost at most a twentieth of the troop, down to 1 for one that lost it all. Counted in whole
+// numbers, so that losses which end a step exactly keep its score.
+int AssessForLosses(size_t dead, size_t fighters);
 // The zodiac coins that a star of the constellation brings, cleared with that score.
 int CoinsForStar(int constellation, int assess);
 

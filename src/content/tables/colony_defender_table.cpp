@@ -29,7 +29,7 @@ void ColonyConfig::Validate() const {
   Assert(std::ranges::adjacent_find(InvadeTime.Value, std::greater_equal{}) == InvadeTime.Value.end(),
          "the invasion hours come in order, each once");
   for (const int hour : InvadeTime.Value) Assert(hour >= 0 && hour < 24, "an invasion hour lies outside the day");
-  Assert(PillageRate.Value >= 0 && PillageRate.Value <= 1, "PillageRate is a share");
+  Assert(PillageRate.Value.Count() >= 0 && PillageRate.Value.Count() <= Hundredths::kWhole, "PillageRate is a share");
 }
 
 void ColonyDefenderTable::Validate() const {

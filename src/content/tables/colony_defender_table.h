@@ -6,6 +6,7 @@
 
 #include "content/formula/formula.h"
 #include "content/tables/battle_table.h"
+#include "content/tables/hundredths.h"
 #include "content/tables/setting.h"
 #include "content/tables/tables.h"
 
@@ -22,7 +23,7 @@ struct ColonyConfig {
   std::optional<Setting<std::array<double, 2>>> MainPos;  // its place, where not the view's own,
   Setting<double> MainScale;                              // and its scale.
   Setting<double> PerspD, PerspPhi, PerspR, PerspTheta;
-  Setting<double> PillageRate;  // The share of the unclaimed gas that an invasion takes.
+  Setting<Hundredths> PillageRate;  // The share of the unclaimed gas that an invasion takes.
   TORMELIX_FIELDS(ControlDirect, CountTime, InfoSize, InvadeTime, MainIconName, MainPos, MainScale, PerspD, PerspPhi,
                   PerspR, PerspTheta, PillageRate)
 

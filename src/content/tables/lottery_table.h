@@ -2,6 +2,7 @@
 #pragma once
 
 #include "content/resource.h"
+#include "content/tables/hundredths.h"
 #include "content/tables/tables.h"
 
 namespace tormelix {
@@ -10,10 +11,10 @@ struct LotteryRow {
   std::string Name;
   tormelix::ResourceType ResourceType = mRESOURCE_TYPE_GAS;
   std::optional<int> Price;
-  std::optional<double> Discount;   // Of ten draws at once.
-  std::optional<int> FreeNum;       // Free draws until the counter is reset; no limit when absent.
-  std::optional<int> FreeInterval;  // Seconds after a free draw before the next one is free.
-  std::string ExRewardId;           // What every draw adds.
+  std::optional<Hundredths> Discount;  // Of ten draws at once.
+  std::optional<int> FreeNum;          // Free draws until the counter is reset; no limit when absent.
+  std::optional<int> FreeInterval;     // Seconds after a free draw before the next one is free.
+  std::string ExRewardId;              // What every draw adds.
   TORMELIX_FIELDS(Name, ResourceType, Price, Discount, FreeNum, FreeInterval, ExRewardId)
 };
 

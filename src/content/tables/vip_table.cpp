@@ -33,6 +33,14 @@ std::optional<double> VipTable::GetAttrByVipLevel(int vipLevel, VIPFunc privileg
   return value ? std::optional(*value) : std::nullopt;
 }
 
+Hundredths VipTable::GetRateByVipLevel(int vipLevel, VIPFunc privilege) const {
+  const std::optional<double> rate = GetAttrByVipLevel(vipLevel, privilege);
+  if (!rate) return {};
+  const std::optional<Hundredths> exact = Hundredths::FromDecimal(*rate);
+  Assert(exact.has_value(), "a VIP rate is a decimal of at most two places");
+  return *exact;
+}
+
 int VipTable::GetAttrWorkCondition(VIPFunc privilege) const {
   return static_cast<int>(VIP.At("WorkCondition").privileges.At(privilege));
 }
@@ -50,6 +58,14 @@ int VipTable::LevelForDeposit(int64_t deposit) const {
   int level = 0;
   while (GetVipInfo(level + 1) && GetVipInfo(level + 1)->RMB <= deposit) ++level;
   return level;
+}
+
+void VipTable::Validate() const {
+  for (const auto& [level, row] : VIP) {
+    const double* rate = row.privileges.Find(VIPFunc::ColonyProduceRate);
+    Assert(!rate || Hundredths::FromDecimal(*rate).has_value(),
+           "the colony's VIP rate of level " + level + " is not a decimal of at most two places");
+  }
 }
 
 }  // namespace tormelix

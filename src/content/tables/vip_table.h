@@ -1,6 +1,7 @@
 // What each VIP level allows.
 #pragma once
 
+#include "content/tables/hundredths.h"
 #include "content/tables/tables.h"
 
 namespace tormelix {
@@ -59,6 +60,8 @@ struct VipTable {
 
   const VipRow* GetVipInfo(int vipLevel) const;
   std::optional<double> GetAttrByVipLevel(int vipLevel, VIPFunc privilege) const;
+  // A multiplier, exactly; 1 at a level that gives none.
+  Hundredths GetRateByVipLevel(int vipLevel, VIPFunc privilege) const;
   int GetAttrWorkCondition(VIPFunc privilege) const;
   std::string GetAttrDesc(int vipLevel) const;
 
@@ -66,6 +69,9 @@ struct VipTable {
   int Allowance(int vipLevel, VIPFunc privilege) const;
 
   int LevelForDeposit(int64_t deposit) const;
+
+  // The multipliers are decimals of at most two places.
+  void Validate() const;
 };
 
 }  // namespace tormelix

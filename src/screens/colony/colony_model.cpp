@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "content/tables/vip_table.h"
 #include "core/import.h"
 #include "core/time.h"
 #include "core/timer.h"
 #include "net/network.h"
 #include "player/user.h"
-#include "player/vip.h"
 #include "screens/colony/const_data.h"
 #include "ui/window/msg_box.h"
 
@@ -44,9 +44,7 @@ ColonyTroopData BattleArrayToTroopData(const BattleArray& battleArray) {
   return troop;
 }
 
-double GetVipRate() {
-  return VIP::GetAttrByVipLevel(USER::GetPlayer().GetVipLevel(), VIPFunc::ColonyProduceRate).value_or(1);
-}
+Hundredths GetVipRate() { return COLONY_RULES::VipRate(GImport<VipTable>(), USER::GetPlayer().GetVipLevel()); }
 
 bool clsColonyModel::HasRecord() const { return USER::GetPlayer().GetColonyData() != nullptr; }
 

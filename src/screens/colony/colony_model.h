@@ -34,7 +34,7 @@ engine::Vec2 GetMainPos();
 // The star skills go without their grades: the server takes the player's own.
 ColonyTroopData BattleArrayToTroopData(const BattleArray& battleArray);
 // The player's VIP rate of production; 1 without one.
-double GetVipRate();
+Hundredths GetVipRate();
 
 // Every callback runs only for a successful reply.
 class clsColonyModel : public clsObject, public Singleton<clsColonyModel> {

@@ -1,7 +1,5 @@
 #include "screens/colony/colony_planet.h"
 
-#include <cmath>
-
 #include "battle/fight/battle.h"
 #include "battle/fight/battle_result.h"
 #include "battle/fight/troop.h"
@@ -378,8 +376,8 @@ void clsPlanetComfirmUI::Init() {
     // The digits stand on the middle of their slot's height, as on every badge.
     vipText_->GetCProto().SetPosition({0, vipSlot.GetSize().height / 2});
     vipText_->AddTo(vipSlot);
-    const double extra = income * (COLONY_MODEL::GetVipRate() - 1);
-    SetLabelText("occupied_panel.vip_reward.rate_vip", "{}/小时", static_cast<int64_t>(extra));
+    SetLabelText("occupied_panel.vip_reward.rate_vip", "{}/小时",
+                 COLONY_RULES::HourlyVipShare(income, COLONY_MODEL::GetVipRate()));
   } else {
     showRate("attack_panel", income);
     if (oci_.InitType == PLANET_STATUS_ENEMY_NPC) {

@@ -112,6 +112,9 @@ struct Formation : GuideList {
   virtual void SetIndexTaken(int index, bool taken) = 0;
   // Whether a unit of that many columns and rows still has room.
   virtual bool HasRoomFor(int columns, int rows) const = 0;
+  // Whether the unit that the finger holds up would be placed, were it let go now, on the cells whose middles lie in
+  // the world rectangle and on no others.
+  virtual bool LandsOn(const engine::Rect& cells) const = 0;
 };
 
 // The battle screen's buttons of manual skills, in the order in which their lists hold them.

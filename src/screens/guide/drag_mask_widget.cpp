@@ -60,6 +60,10 @@ void RemovePieces() {
 bool clsDragMaskWidget::testOrignalHit(engine::Vec2 world) const { return contains(oci_.Start, world); }
 bool clsDragMaskWidget::testTargetHit(engine::Vec2 world) const { return contains(oci_.End, world); }
 
+bool clsDragMaskWidget::lands(engine::Vec2 release) const {
+  return testTargetHit(release) && (!oci_.Parent || oci_.Parent->LandsOn(oci_.End));
+}
+
 void clsDragMaskWidget::DoDragMask() {
   engine::Node& canvas = MASK_WIDGET::GuideCanvas();
   const engine::Color shade{backgroundColor_.r, backgroundColor_.g, backgroundColor_.b,
@@ -71,7 +75,8 @@ void clsDragMaskWidget::DoDragMask() {
   canvas.AddChild(MASK_WIDGET::Effect("newbie_press", "play1", from.Center()), kEffectZ, ARMATURE_PRESS_TAG);
   const engine::NodePtr arrow = MASK_WIDGET::Effect("newbie_arrow", "play1");
   const auto [aw, ah] = MASK_WIDGET::EffectSize(*arrow);
-  MASK_WIDGET::StandByCorner(*arrow, {from.Center().x - aw / 2, from.y + 2 * ah});
+  // Over the unit's own strip, pointing down at the press: above it, it would rest on the unit before it in the list.
+  MASK_WIDGET::StandByCorner(*arrow, {from.Center().x - aw / 2, from.Top() - ah});
   canvas.AddChild(arrow, kArrowZ, ARMATURE_ARROW_TAG);
   // This figure is drawn up and right of its origin: its box, not its origin, goes on the cell's centre.
   const engine::NodePtr glow = MASK_WIDGET::Effect("ui_getnew", "play1", to.Center());
@@ -121,7 +126,14 @@ void clsDragMaskWidget::SetTouchResponse(bool flag) {
       .ended =
           [self](engine::Touch& touch) {
             const auto& drag = self;
-            if (!IsAlive(drag) || !std::exchange(drag->pressed_, false) || !drag->testTargetHit(touch.position)) return;
+            if (!IsAlive(drag) || !std::exchange(drag->pressed_, false)) return;
+            // The step is done only once the unit stands on the lit cells. A drop that the panel would refuse, or
+            // would place elsewhere, is kept from it: the unit goes back to the list, and the hand stays to show the
+            // way again.
+            if (!drag->lands(touch.position)) {
+              touch.Stop();
+              return;
+            }
             if (drag->bubble_) ReleaseAndReset(drag->bubble_);
             RemovePieces();
             if (drag->oci_.Callback) {

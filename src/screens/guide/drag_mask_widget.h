@@ -1,5 +1,6 @@
 // The drag guide of the formation screen: two holes, over a unit of the list and over a cell of the grid, and a hand
-// that slides from one to the other. Only a drag that begins on the unit reaches the screen.
+// that slides from one to the other. Only a drag that begins on the unit reaches the screen, and only a drop that
+// puts it on the lit cells takes the overlay down.
 #pragma once
 
 #include <array>
@@ -54,6 +55,8 @@ class clsDragMaskWidget : public clsObject {
 
  private:
   void OnRelease() override;
+  // Whether a release there puts the unit on the lit cells.
+  bool lands(engine::Vec2 release) const;
 
   OCI oci_;
   engine::Color backgroundColor_{0, 0, 0};

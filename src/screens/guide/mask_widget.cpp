@@ -187,16 +187,17 @@ void clsMaskWidget::addArrow(engine::Node& canvas) {
 }
 
 void clsMaskWidget::placeArrow(engine::Node& arrow) const {
-  // The arrow points down at rest; it stands one arrow's length off the hole, or beside it, pointing at it.
+  // The arrow points down at rest. It stands on the side of the hole that its step names, its tip on the middle of
+  // that edge: any farther off, it would rest on what lies beside the control, or leave the screen.
   const engine::Rect& hole = oci_.Hole;
   const auto [aw, ah] = EffectSize(arrow);
   engine::Vec2 corner;
   double rotation = 0;
   switch (arrowDirection_.value_or(-1)) {
-    case 1: corner = {hole.Center().x - aw / 2, hole.Top() + ah}; break;
-    case 2: corner = {hole.Right(), hole.y + ah / 2}, rotation = 90; break;
-    case 3: corner = {hole.Center().x + aw / 2, hole.y - ah}, rotation = 180; break;
-    case 4: corner = {hole.x - aw, hole.y + ah / 2}, rotation = 270; break;
+    case 1: corner = {hole.Center().x - aw / 2, hole.Top()}; break;
+    case 2: corner = {hole.Right(), hole.Center().y + aw / 2}, rotation = 90; break;
+    case 3: corner = {hole.Center().x + aw / 2, hole.y}, rotation = 180; break;
+    case 4: corner = {hole.x, hole.Center().y - aw / 2}, rotation = 270; break;
     default: break;  // Unrotated at the canvas's origin.
   }
   arrow.SetRotation(rotation);

@@ -512,7 +512,7 @@ void clsStepRunner::Switch(std::optional<std::string> step) {
   const std::string name = step.value_or(current_);
   const GuideStep* row = FindStep(name);
   if (!row) return;
-  // A drag dropped elsewhere has moved the guide on all the same: its overlay must not stop the next step.
+  // Whatever has moved the guide on from a drag, its overlay must not stop the next step.
   if (row->OperationType == OPERATION_TYPE_EMBATTLE_SLIDE) NEWBIE_DRAG_WIDGET::RemovePieces();
   const std::string mainName(GuideMainName(name));
   if (row->CanSkip == 1) policy_.report(mainName);

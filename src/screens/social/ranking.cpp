@@ -23,8 +23,6 @@
 namespace tormelix {
 namespace {
 
-constexpr double kPortraitRoom = 90;
-
 bool isZodiac(std::string_view rankType) { return rankType.find("CONSTELLATION") != std::string_view::npos; }
 
 void addPortrait(UI_BASE::clsUIBase& row, int headId) {
@@ -93,10 +91,11 @@ void clsNormalWidget::Init() {
       SetLabelText("panel.desc_panel.star_number", "{}", rankInfo.Score.value_or(0));
     }
   } else {
-    // No portrait: the name takes its place.
+    // No portrait: the name and the level take its place, next to the rank.
+    const double room = Child("panel.name").GetBounds().x - Child("panel.headicon").GetBounds().x;
     for (const char* text : {"panel.name", "panel.level"}) {
-      engine::Node& label = Child<engine::Node>(text);
-      label.SetPosition(label.GetPosition() - engine::Vec2{kPortraitRoom, 0});
+      engine::Node& label = Child(text);
+      label.SetPosition(label.GetPosition() - engine::Vec2{room, 0});
     }
   }
   SetVisible("panel.bg_own", playerSelf);

@@ -30,10 +30,8 @@ void keepNewest(std::vector<Entry>& rows, size_t most) {
 
 }  // namespace
 
-double ColonyVipRate(const Context& context) {
-  return context.tables.Get<VipTable>()
-      .GetAttrByVipLevel(context.save.VipLevel, VIPFunc::ColonyProduceRate)
-      .value_or(1);
+Hundredths ColonyVipRate(const Context& context) {
+  return COLONY_RULES::VipRate(context.tables.Get<VipTable>(), context.save.VipLevel);
 }
 
 ColonyEnemyDefence DefenceToMeet(const TroopSaveData& troop) {
@@ -270,7 +268,7 @@ int Colony::Invade(int count) {
 }
 
 void Colony::lose(int planetId, ColonyEnemyData enemy, int64_t time) {
-  const double vipRate = ColonyVipRate(context_);
+  const Hundredths vipRate = ColonyVipRate(context_);
   ++watch_.LostToday;
   record_.SaveGold += COLONY_RULES::PlanetGold(table_, planetId, record_.OwnedMap.at(planetId), vipRate, time);
   record_.OwnedMap.erase(planetId);
@@ -310,9 +308,8 @@ void Colony::raid(int64_t time) {
   const bool held = defence > 0 && context_.random.Chance(defence / std::max(attack + defence, 1.0));
   ColonyInfoData row{.takeTime = time, .name = face->name, .level = face->level, .headId = face->headId, .win = held};
   if (!held) {
-    const int64_t loss =
-        std::min<int64_t>(static_cast<int64_t>(std::floor(record_.SaveGold * table_.Config.PillageRate.Value)),
-                          table_.LevelRowOf(context_.save.Level).PillageLimit);
+    const int64_t loss = std::min(table_.Config.PillageRate.Value.FloorOf(record_.SaveGold),
+                                  table_.LevelRowOf(context_.save.Level).PillageLimit);
     record_.SaveGold -= loss;
     // A raid on an empty store carries nothing off, and its row names no loss.
     if (loss > 0) row.lossGold = loss;

@@ -17,6 +17,7 @@
 #include "content/battle_array.h"
 #include "content/messages/colony.h"
 #include "content/tables/colony_defender_table.h"
+#include "content/tables/hundredths.h"
 #include "content/troop_save_data.h"
 #include "server/game/context.h"
 
@@ -99,7 +100,7 @@ class Colony {
 };
 
 // The rate at which the player's planets produce, raised by VIP.
-double ColonyVipRate(const Context& context);
+Hundredths ColonyVipRate(const Context& context);
 
 // What the client gets of another player's troop.
 ColonyEnemyDefence DefenceToMeet(const TroopSaveData& troop);

@@ -2,16 +2,27 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "server/log_limit.h"
 
 namespace tormelix::server {
 namespace {
 
-constexpr int kMaxPeers = 64;
+// Logged-in players and newcomers have slots of their own, so that neither crowd can keep the other out; a few more
+// hold peers that are being let go.
+constexpr size_t kMaxPlayers = 64;
+constexpr size_t kMaxNewcomers = 16;
+constexpr int kSlots = kMaxPlayers + kMaxNewcomers + 16;
 // A client logs in at once after it has connected. Peers that have not logged in by then are let go, whatever else
-// they have sent, and one address cannot hold more than a few slots meanwhile, so that they cannot fill every slot.
+// they have sent, and neither one address nor all of them together can hold more than a few slots meanwhile.
 constexpr auto kPatienceWithNewcomers = std::chrono::seconds(5);
 constexpr size_t kMaxNewcomersAnAddress = 8;
+// A peer whose session another has taken has this long to take the message that says so.
+constexpr auto kPatienceWithKickedPeers = std::chrono::seconds(1);
+// The client pings every second; a peer that has acknowledged nothing for 5 to 10 s, by its round trips, is gone.
+constexpr Transport::Liveness kPeerLiveness{1000, 32, 5000, 10000};
 // A packet ends the wait at once; this only bounds the delay of a push or of stopping.
 constexpr unsigned kWaitMilliseconds = 10;
 
@@ -21,7 +32,7 @@ GameServer::GameServer(GameService& service, std::mutex& mutex, const Options& o
     : service_(service),
       mutex_(mutex),
       options_(options),
-      transport_(Transport::CreateServer(options.gamePort, kMaxPeers)) {
+      transport_(Transport::CreateServer(options.gamePort, kSlots)) {
   Assert(transport_, fmt::format("the game server cannot listen on port {}", options.gamePort));
   port_ = transport_->Port();
   if (options.isStepped) return;
@@ -45,6 +56,7 @@ void GameServer::Step(unsigned waitMilliseconds) {
   std::optional<Transport::Event> event = transport_->Service(waitMilliseconds);
   for (; event && event->kind != Transport::Event::Kind::Error; event = transport_->Service()) onEvent(*event);
   dropSilentNewcomers();
+  dropKickedPeers();
   {
     const std::scoped_lock lock(mutex_);
     service_.Tick();
@@ -69,27 +81,39 @@ void GameServer::runDue() {
 
 void GameServer::onEvent(const Transport::Event& event) {
   if (event.kind == Transport::Event::Kind::Receive) return onPacket(event.peer, event.bytes);
-  // Whether the peer comes or goes, its id no longer stands for the player that it stood for.
-  std::erase_if(peerOfUser_, [&](const auto& entry) { return entry.second == event.peer; });
+  // Whether the peer comes or goes, its id no longer stands for what it stood for.
+  forget(event.peer);
   newcomers_.erase(event.peer);
+  kicked_.erase(event.peer);
   if (event.kind == Transport::Event::Kind::Connect) welcome(event.peer, event.address);
 }
 
-// The address's longest waiting newcomer makes room for this one.
+// The longest waiting newcomer of the address, or of all, makes room for this one.
 void GameServer::welcome(Transport::PeerId peer, uint32_t address) {
-  const auto now = std::chrono::steady_clock::now();
-  std::optional<Transport::PeerId> oldest;
-  size_t waiting = 0;
-  for (const auto& [other, newcomer] : newcomers_) {
-    if (newcomer.address != address) continue;
-    ++waiting;
-    if (!oldest || newcomer.since < newcomers_.at(*oldest).since) oldest = other;
+  transport_->SetLiveness(peer, kPeerLiveness);
+  const auto oldestOf = [&](const std::function<bool(const Newcomer&)>& counts) {
+    std::optional<Transport::PeerId> oldest;
+    size_t waiting = 0;
+    for (const auto& [other, newcomer] : newcomers_) {
+      if (!counts(newcomer)) continue;
+      ++waiting;
+      if (!oldest || newcomer.since < newcomers_.at(*oldest).since) oldest = other;
+    }
+    return std::pair(oldest, waiting);
+  };
+  if (const auto [oldest, waiting] = oldestOf([&](const Newcomer& each) { return each.address == address; });
+      waiting >= kMaxNewcomersAnAddress) {
+    dropNewcomer(*oldest);
   }
-  if (oldest && waiting >= kMaxNewcomersAnAddress) {
-    transport_->DisconnectNow(*oldest);
-    newcomers_.erase(*oldest);
+  if (const auto [oldest, waiting] = oldestOf([](const Newcomer&) { return true; }); waiting >= kMaxNewcomers) {
+    dropNewcomer(*oldest);
   }
-  newcomers_[peer] = {.address = address, .since = now};
+  newcomers_[peer] = {.address = address, .since = std::chrono::steady_clock::now()};
+}
+
+void GameServer::dropNewcomer(Transport::PeerId peer) {
+  transport_->DisconnectNow(peer);
+  newcomers_.erase(peer);
 }
 
 void GameServer::dropSilentNewcomers() {
@@ -102,6 +126,8 @@ void GameServer::dropSilentNewcomers() {
 }
 
 void GameServer::onPacket(Transport::PeerId peer, std::string_view packet) {
+  // It is being let go, and its session is another's.
+  if (kicked_.contains(peer)) return;
   const ServingPeer serving(fmt::format("game peer {}", peer));
   RequestMessage request;
   try {
@@ -114,14 +140,53 @@ void GameServer::onPacket(Transport::PeerId peer, std::string_view packet) {
   const std::scoped_lock lock(mutex_);
   const GameService::Answer answer = service_.Serve(request);
   for (const PushMessage& push : answer.packets) transport_->Send(peer, push.Pack());
-  if (!answer.userId) return;
-  newcomers_.erase(peer);
+  if (answer.userId) hand(*answer.userId, peer);
+}
 
-  const auto earlier = peerOfUser_.find(*answer.userId);
-  if (answer.isLogin && earlier != peerOfUser_.end() && earlier->second != peer) {
-    transport_->Send(earlier->second, EnvelopeOf(msg::network::KickByServer{"您的账号已经在别处登录。"}).Pack());
+// A session has one peer: the one that has shown it last, by a login or any request of it, such as a resume.
+void GameServer::hand(int64_t userId, Transport::PeerId peer) {
+  newcomers_.erase(peer);
+  if (const auto held = holders_.find(peer); held != holders_.end() && held->second.userId != userId) forget(peer);
+  if (const auto earlier = peerOfUser_.find(userId); earlier != peerOfUser_.end() && earlier->second != peer) {
+    kick(earlier->second);
   }
-  peerOfUser_[*answer.userId] = peer;
+  if (!holders_.contains(peer) && holders_.size() >= kMaxPlayers) {
+    // When the server is full, the player that has asked nothing for longest makes room. Vanished peers are the first
+    // to go; a client that is still there dials again, as after any loss.
+    const auto quietest = std::ranges::min_element(holders_, {}, [](const auto& entry) { return entry.second.heard; });
+    transport_->DisconnectNow(quietest->first);
+    forget(quietest->first);
+  }
+  holders_[peer] = {.userId = userId, .heard = std::chrono::steady_clock::now()};
+  peerOfUser_[userId] = peer;
+}
+
+void GameServer::forget(Transport::PeerId peer) {
+  const auto held = holders_.find(peer);
+  if (held == holders_.end()) return;
+  if (const auto mapped = peerOfUser_.find(held->second.userId);
+      mapped != peerOfUser_.end() && mapped->second == peer) {
+    peerOfUser_.erase(mapped);
+  }
+  holders_.erase(held);
+}
+
+// The kick message goes first, then the link.
+void GameServer::kick(Transport::PeerId peer) {
+  transport_->Send(peer, EnvelopeOf(msg::network::KickByServer{"您的账号已经在别处登录。"}).Pack());
+  transport_->DisconnectLater(peer);
+  forget(peer);
+  kicked_[peer] = std::chrono::steady_clock::now() + kPatienceWithKickedPeers;
+}
+
+// A kicked peer that does not take its message is not waited for.
+void GameServer::dropKickedPeers() {
+  const auto now = std::chrono::steady_clock::now();
+  std::erase_if(kicked_, [&](const auto& entry) {
+    if (now < entry.second) return false;
+    transport_->DisconnectNow(entry.first);
+    return true;
+  });
 }
 
 void GameServer::sendWaitingPushes() {

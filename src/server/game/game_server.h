@@ -27,16 +27,28 @@ class GameServer {
   void PushTo(int64_t userId, const PushMessage& push);
 
  private:
+  using Instant = std::chrono::steady_clock::time_point;
+
   // A peer that has connected and not yet shown whose it is, by a login or a session.
   struct Newcomer {
     uint32_t address = 0;
-    std::chrono::steady_clock::time_point since;
+    Instant since;
+  };
+  // The peer of a player's session, and when it last sent a request of that session.
+  struct Holder {
+    int64_t userId = 0;
+    Instant heard;
   };
 
   void onEvent(const Transport::Event& event);
   void onPacket(Transport::PeerId peer, std::string_view packet);
   void welcome(Transport::PeerId peer, uint32_t address);
+  void dropNewcomer(Transport::PeerId peer);
   void dropSilentNewcomers();
+  void hand(int64_t userId, Transport::PeerId peer);
+  void forget(Transport::PeerId peer);
+  void kick(Transport::PeerId peer);
+  void dropKickedPeers();
   void sendWaitingPushes();
   void runDue();
 
@@ -46,7 +58,10 @@ class GameServer {
   std::unique_ptr<Transport> transport_;
   int port_ = 0;
   std::map<int64_t, Transport::PeerId> peerOfUser_;
+  std::map<Transport::PeerId, Holder> holders_;
   std::map<Transport::PeerId, Newcomer> newcomers_;
+  // Peers told that another has taken their session, until they have gone or are dropped at that instant.
+  std::map<Transport::PeerId, Instant> kicked_;
   std::vector<std::pair<int64_t, std::string>> waitingPushes_;
   int64_t lastDue_ = 0;
   std::jthread thread_;

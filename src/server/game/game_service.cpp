@@ -42,7 +42,7 @@ GameService::GameService(Store& store, Tables& tables, Handlers handlers, const 
   chat_.SetNameLookup([this](std::string_view name, int64_t except) { return store_.IsNameTaken(name, except); });
   chat_.SetPlayerLookup([this](int64_t userId) -> std::optional<msg::im::From> {
     if (!store_.HasPlayer(userId)) return std::nullopt;
-    const auto save = DecodeAs<UserSaveData>(store_.LoadPlayer(userId).save, "save");
+    const auto save = world_.LoadSave(userId);
     return msg::im::From{
         .Id = save.Id, .Name = save.NickName, .Icon = save.HeadId, .Level = save.Level, .VipLevel = save.VipLevel};
   });
@@ -79,7 +79,7 @@ int64_t GameService::Edit(const std::string& platformName, const std::string& op
   auto transaction = store_.Begin();
   const std::optional<int64_t> knownId = store_.FindPlayer(platformName, openId);
   const int64_t userId = knownId ? *knownId : createPlayer(platformName, openId);
-  Context context = open(store_.LoadPlayer(userId));
+  Context context = open(userId, store_.LoadPlayer(userId));
   edit(context);
   store_.SavePlayer(userId, {Encode(context.save), context.ledgers});
   transaction.Commit();
@@ -91,8 +91,8 @@ std::vector<PushMessage> GameService::RunDue(int64_t userId, int64_t since) {
   try {
     auto transaction = store_.Begin();
     const Store::Player stored = store_.LoadPlayer(userId);
-    const UserSaveData before = DecodeAs<UserSaveData>(stored.save, "save");
-    Context context = open(stored);
+    const UserSaveData before = world_.SaveOf(userId, stored.save);
+    Context context = open(userId, stored);
     for (const Handlers::DueJob& job : handlers_.DueJobs()) job(before, context, since);
     // Being connected is no request, so an hour in which nothing happened stays out of the store.
     const Value save = Encode(context.save);
@@ -128,24 +128,29 @@ GameService::Outcome GameService::route(const RequestMessage& request) {
   return outcome;
 }
 
-// An account of our own backend is proved by a key that the backend has issued. This server cannot check the
+// An account of our own backend is proved by a key that the backend has issued, and named as the backend writes its
+// id: a player is found by that text, so "001" would be another player of account 1. This server cannot check the
 // sessions of the phone platforms: their ids would let anyone in as anyone, and add players without end.
 bool GameService::provesAccount(const msg::auth::UserLogin& login, const std::string& openId) {
   if (login.platformName != mPLATFORM_SOLBRIN) return options_.trustsPhonePlatforms;
   const std::optional<int64_t> accountId = ParseInt(openId);
-  return accountId && login.platformKey && store_.IsLoginKey(*accountId, *login.platformKey, options_.clock.Seconds());
+  return accountId && *accountId > 0 && std::to_string(*accountId) == openId && login.platformKey &&
+         store_.IsLoginKey(*accountId, *login.platformKey, options_.clock.Seconds());
 }
 
 GameService::Outcome GameService::logIn(const RequestMessage& request) {
   const auto login = FromArguments<msg::auth::UserLogin>(request.arguments);
   const std::string openId = login.platformId ? login.platformId->Text() : "";
-  if (!login.platformName || openId.empty() || !provesAccount(login, openId)) {
+  // Longer than any platform's name or id, and a row of the store for each.
+  constexpr size_t kMaxNameBytes = 64;
+  if (!login.platformName || openId.empty() || login.platformName->size() > kMaxNameBytes ||
+      openId.size() > kMaxNameBytes || !provesAccount(login, openId)) {
     return {.reply = withCode(KX_NETWORK_CODE::AUTH_ERROR)};
   }
 
   const std::optional<int64_t> knownId = store_.FindPlayer(*login.platformName, openId);
   const int64_t userId = knownId ? *knownId : createPlayer(*login.platformName, openId);
-  Context context = open(store_.LoadPlayer(userId));
+  Context context = open(userId, store_.LoadPlayer(userId));
   OnLogin(context);
   // A new session has no chat panel open yet.
   chat_.CloseStream(userId);
@@ -182,7 +187,7 @@ GameService::Outcome GameService::serveOnce(const RequestMessage& request, int64
 GameService::Outcome GameService::runHandler(const Handlers::Handler& handler, const RequestMessage& request,
                                              int64_t userId) {
   const Store::Player stored = store_.LoadPlayer(userId);
-  const Context untouched = open(stored);
+  const Context untouched = open(userId, stored);
   // A refusal names the items that the request sought, since a count that the player does not have is in no save.
   const auto finish = [&](const Context& context, Value reply, const std::set<int>* refusedItems) {
     const Value save = Encode(context.save);
@@ -219,8 +224,8 @@ int64_t GameService::createPlayer(const std::string& platformName, const std::st
   return userId;
 }
 
-Context GameService::open(const Store::Player& player) {
-  Context context{.save = DecodeAs<UserSaveData>(player.save, "save"),
+Context GameService::open(int64_t userId, const Store::Player& player) {
+  Context context{.save = world_.SaveOf(userId, player.save),
                   .tables = tables_,
                   .clock = options_.clock,
                   .random = random_,

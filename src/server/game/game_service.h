@@ -47,7 +47,7 @@ class GameService {
   bool provesAccount(const msg::auth::UserLogin& login, const std::string& openId);
   Outcome serveOnce(const RequestMessage& request, int64_t userId);
   Outcome runHandler(const Handlers::Handler& handler, const RequestMessage& request, int64_t userId);
-  Context open(const Store::Player& player);
+  Context open(int64_t userId, const Store::Player& player);
   int64_t createPlayer(const std::string& platformName, const std::string& openId);
 
   Store& store_;

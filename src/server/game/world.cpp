@@ -1,5 +1,7 @@
 #include "server/game/world.h"
 
+#include <fmt/format.h>
+
 #include <random>
 
 #include "server/game/context.h"
@@ -35,8 +37,14 @@ World& Context::GetWorld() const {
   return *world;
 }
 
-UserSaveData World::LoadSave(int64_t userId) const {
-  return DecodeAs<UserSaveData>(store_.LoadPlayer(userId).save, "save");
+UserSaveData World::LoadSave(int64_t userId) const { return SaveOf(userId, store_.LoadPlayer(userId).save); }
+
+UserSaveData World::SaveOf(int64_t userId, const Value& save) const {
+  try {
+    return DecodeAs<UserSaveData>(save, "save");
+  } catch (const Error& error) {
+    throw store_.Broken(fmt::format("the save of player {}", userId), error.what());
+  }
 }
 
 const Crew& World::GetCrew() {

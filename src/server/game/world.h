@@ -23,6 +23,8 @@ class World {
 
   // Another player's save as last stored; throws for an unknown id.
   UserSaveData LoadSave(int64_t userId) const;
+  // A player's stored save as its record. One that has the wrong shape is as broken as one that cannot be read.
+  UserSaveData SaveOf(int64_t userId, const Value& save) const;
 
   template <Record Kept>
   Kept Load() const {

@@ -299,7 +299,7 @@ SetZodiacUserData::Reply setStar(const SetZodiacUserData& request, Context& cont
     Require(report.Win.value_or(false), "没有这场胜利");
     const size_t fighters = report.AliveList.size() + report.DeadList.size();
     reply.fightLost = fighters ? static_cast<double>(report.DeadList.size()) / static_cast<double>(fighters) : 0;
-    reply.assess = ZODIAC_RULES::AssessForLosses(*reply.fightLost);
+    reply.assess = ZODIAC_RULES::AssessForLosses(report.DeadList.size(), fighters);
   } else {
     Require(bestScoreOf(context, constellation, index) == ZODIAC_RULES::kBestAssess,
             "尚未达到9星评分，您还不能跳过本关卡！");

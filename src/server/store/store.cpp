@@ -122,8 +122,12 @@ Value Store::decode(const std::string& bytes, std::string_view what) const {
   try {
     return MSGPACK::Decode(bytes);
   } catch (const Error& error) {
-    throw StorageFault(fmt::format("{} in {} is broken: {}", what, path_, error.what()), kBrokenForPlayer);
+    throw Broken(what, error.what());
   }
+}
+
+StorageFault Store::Broken(std::string_view what, std::string_view why) const {
+  return {fmt::format("{} in {} is broken: {}", what, path_, why), kBrokenForPlayer};
 }
 
 Database& Store::database() {

@@ -25,6 +25,8 @@ class Store {
   explicit Store(const std::string& path);
 
   const std::optional<StorageFault>& Fault() const { return fault_; }
+  // The fault of a stored value that is broken, such as one of the wrong shape, naming what it belongs to and the file.
+  StorageFault Broken(std::string_view what, std::string_view why) const;
 
   [[nodiscard]] Database::Transaction Begin() { return Database::Transaction(database()); }
 
@@ -66,7 +68,7 @@ class Store {
  private:
   Database& database();
   void addNameColumn();
-  // A stored value; one that is broken is a fault that names what it belongs to and the file.
+  // A stored value; one that is broken is a fault.
   Value decode(const std::string& bytes, std::string_view what) const;
 
   std::string path_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -18,6 +19,15 @@ Value answer(std::string_view status, std::string_view message, Value data = Val
 
 Value accountData(int64_t id, std::string key) { return Value::Map{{"uid", id}, {"key", std::move(key)}}; }
 
+// `what` names the thing refused, such as "尝试次数过多".
+Value tryLater(std::string_view what, double seconds) {
+  const auto whole = static_cast<int64_t>(std::ceil(seconds));
+  const std::string when = whole < 60 ? fmt::format("{}秒", whole) : fmt::format("{}分钟", (whole + 59) / 60);
+  return answer(web::kTryLater, fmt::format("{}，请{}后再试", what, when), Value::Map{{"wait", whole}});
+}
+
+Value busy() { return answer(web::kTryLater, "服务器繁忙，请稍后再试", Value::Map{{"wait", 1}}); }
+
 bool hasLength(std::string_view text, size_t maxLength) {
   return text.size() >= kMinLength && text.size() <= maxLength;
 }
@@ -26,61 +36,99 @@ bool isWord(std::string_view text) {
   return std::ranges::all_of(text, [](unsigned char c) { return c == '_' || (c < 0x80 && std::isalnum(c)); });
 }
 
-Value registerAccount(const UrlParamMap& params, Store& store, std::mutex& mutex, const Options& options) {
+}  // namespace
+
+AccountService::AccountService(Store& store, std::mutex& mutex, const Options& options)
+    : store_(store), mutex_(mutex), options_(options), guard_(options.accountLimits, options.clock.now) {}
+
+Value AccountService::registerAccount(const UrlParamMap& params, const std::string& address) {
   const std::string name = ParamOf(params, "uname");
   const std::string password = ParamOf(params, "upwd");
-  if (!secrets::AreEqual(ParamOf(params, "sign"), web::SignRegistration(params, options.keys))) {
+  if (!secrets::AreEqual(ParamOf(params, "sign"), web::SignRegistration(params, options_.keys))) {
     return answer("1001", "签名错误");
   }
   if (!hasLength(name, kMaxNameLength)) return answer(web::kBadNameLength, "用户名长度不当");
   if (!isWord(name) || !hasLength(password, kMaxPasswordLength)) return answer("1005", "用户名或密码格式不当");
-  const std::string hash = secrets::HashPassword(password, options.passwordCost);
+  const auto isTaken = [&] { return store_.FindAccount(name).has_value(); };
+  {
+    const std::scoped_lock lock(mutex_);
+    if (isTaken()) return answer(web::kNameTaken, "账号已经存在");
+  }
+  if (const std::optional<AccountGuard::Wait> wait = guard_.TryRegistration(address)) {
+    return tryLater("注册过于频繁", wait->seconds);
+  }
+  std::string hash;
+  {
+    const std::optional<AccountGuard::Hashing> hashing = guard_.StartHashing(address);
+    if (!hashing) return busy();
+    hash = secrets::HashPassword(password, options_.passwordCost);
+  }
 
-  const std::scoped_lock lock(mutex);
-  if (store.FindAccount(name)) return answer(web::kNameTaken, "账号已经存在");
-  auto transaction = store.Begin();
-  const int64_t id = store.AddAccount(name, hash);
-  Value data = accountData(id, store.IssueLoginKey(id, options.clock.Seconds()));
+  const std::scoped_lock lock(mutex_);
+  if (isTaken()) return answer(web::kNameTaken, "账号已经存在");
+  auto transaction = store_.Begin();
+  const int64_t id = store_.AddAccount(name, hash);
+  Value data = accountData(id, store_.IssueLoginKey(id, options_.clock.Seconds()));
   transaction.Commit();
+  guard_.Registered(name, address);
   return answer(web::kRegistered, "注册成功", std::move(data));
 }
 
-Value checkName(const UrlParamMap& params, Store& store, std::mutex& mutex) {
+Value AccountService::checkName(const UrlParamMap& params) {
   const std::string name = ParamOf(params, "uname");
   if (!hasLength(name, kMaxNameLength) || !isWord(name)) return answer("2001", "用户名格式不当");
-  const std::scoped_lock lock(mutex);
-  return store.FindAccount(name) ? answer("2002", "账号已经存在") : answer(web::kNameFree, "用户名可以使用");
+  const std::scoped_lock lock(mutex_);
+  return store_.FindAccount(name) ? answer("2002", "账号已经存在") : answer(web::kNameFree, "用户名可以使用");
 }
 
-Value logIn(const UrlParamMap& params, Store& store, std::mutex& mutex, const Options& options) {
-  if (!secrets::AreEqual(ParamOf(params, "sign"), web::SignLogin(params, options.keys))) {
+Value AccountService::logIn(const UrlParamMap& params, const std::string& address) {
+  if (!secrets::AreEqual(ParamOf(params, "sign"), web::SignLogin(params, options_.keys))) {
     return answer("4001", "签名错误");
   }
+  const std::string name = ParamOf(params, "uname");
+  const Value wrong = answer("4004", "账号或密码错误");
+  // No account has such a name.
+  if (name.size() > kMaxNameLength) return wrong;
+  std::variant<AccountGuard::Try, AccountGuard::Wait> attempt = guard_.TryLogin(name, address);
+  if (const auto* wait = std::get_if<AccountGuard::Wait>(&attempt)) return tryLater("尝试次数过多", wait->seconds);
+  AccountGuard::Try& tried = std::get<AccountGuard::Try>(attempt);
+
   std::optional<Store::Account> account;
   {
-    const std::scoped_lock lock(mutex);
-    account = store.FindAccount(ParamOf(params, "uname"));
+    const std::scoped_lock lock(mutex_);
+    account = store_.FindAccount(name);
   }
-  if (!account || !secrets::VerifyPassword(ParamOf(params, "upwd"), account->passwordHash)) {
-    return answer("4004", "账号或密码错误");
+  if (!account) {
+    tried.Failed();
+    return wrong;
   }
-  const std::scoped_lock lock(mutex);
-  auto transaction = store.Begin();
-  Value data = accountData(account->id, store.IssueLoginKey(account->id, options.clock.Seconds()));
+  {
+    const std::optional<AccountGuard::Hashing> hashing = guard_.StartHashing(address);
+    if (!hashing) {
+      tried.Withdraw();
+      return busy();
+    }
+    if (!secrets::VerifyPassword(ParamOf(params, "upwd"), account->passwordHash)) {
+      tried.Failed();
+      return wrong;
+    }
+  }
+  tried.Succeeded();
+  const std::scoped_lock lock(mutex_);
+  auto transaction = store_.Begin();
+  Value data = accountData(account->id, store_.IssueLoginKey(account->id, options_.clock.Seconds()));
   transaction.Commit();
   return answer(web::kLoggedIn, "登录成功", std::move(data));
 }
 
-}  // namespace
-
-Value ServeAccountRequest(const UrlParamMap& params, Store& store, std::mutex& mutex, const Options& options) {
+Value AccountService::Serve(const UrlParamMap& params, const std::string& address) {
   const std::string action = ParamOf(params, "ac");
   try {
-    if (action == web::kRegisterAction) return registerAccount(params, store, mutex, options);
-    if (action == web::kCheckNameAction) return checkName(params, store, mutex);
-    if (action == web::kLoginAction) return logIn(params, store, mutex, options);
+    if (action == web::kRegisterAction) return registerAccount(params, address);
+    if (action == web::kCheckNameAction) return checkName(params);
+    if (action == web::kLoginAction) return logIn(params, address);
   } catch (const StorageFault& fault) {
-    options.log(fmt::format("the account backend failed: {}", EscapeForLog(fault.what())));
+    options_.log(fmt::format("the account backend failed: {}", EscapeForLog(fault.what())));
     return answer(web::kStorageFailed, fault.ForPlayer());
   }
   return answer("0", "未知的操作");

@@ -5,11 +5,29 @@
 
 #include "server/options.h"
 #include "server/store/store.h"
+#include "server/web/account_guard.h"
 
 namespace tormelix::server {
 
-// Answers one request's query with {s, m, d}; a login or a registration gives the account's login key as `d.key`.
-// Holds `mutex`, which guards the store, only while it reads or writes it, and never while it hashes a password.
-Value ServeAccountRequest(const UrlParamMap& params, Store& store, std::mutex& mutex, const Options& options);
+class AccountService {
+ public:
+  // `mutex` guards the store.
+  AccountService(Store& store, std::mutex& mutex, const Options& options);
+
+  // Answers one request's query, from the client at `address`, with {s, m, d}; a login or a registration gives the
+  // account's login key as `d.key`. Holds the mutex only while it reads or writes the store, and never while it
+  // hashes a password. May be called from any thread.
+  Value Serve(const UrlParamMap& params, const std::string& address);
+
+ private:
+  Value registerAccount(const UrlParamMap& params, const std::string& address);
+  Value checkName(const UrlParamMap& params);
+  Value logIn(const UrlParamMap& params, const std::string& address);
+
+  Store& store_;
+  std::mutex& mutex_;
+  const Options& options_;
+  AccountGuard guard_;
+};
 
 }  // namespace tormelix::server

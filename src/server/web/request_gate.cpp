@@ -48,13 +48,22 @@ RequestGate::RequestGate(const Limits& limits, Pass pass)
 }
 
 RequestGate::~RequestGate() {
+  StopPassing();
+  for (const Waiting& waiting : waiting_) close(waiting.socket);
+  for (const int socket : admitted_) close(socket);
+  for (const auto* replies : {&replying_, &replied_}) {
+    for (const Replying& replying : *replies) close(replying.socket);
+  }
+  close(wake_);
+}
+
+void RequestGate::StopPassing() {
   thread_.request_stop();
   const uint64_t one = 1;
   ::write(wake_, &one, sizeof one);
-  thread_ = {};
-  for (const Waiting& waiting : waiting_) close(waiting.socket);
-  for (const int socket : admitted_) close(socket);
-  close(wake_);
+  if (thread_.joinable()) thread_.join();
+  const std::scoped_lock lock(mutex_);
+  isPassing_ = false;
 }
 
 void RequestGate::Admit(int socket) {
@@ -66,19 +75,55 @@ void RequestGate::Admit(int socket) {
   ::write(wake_, &one, sizeof one);
 }
 
+void RequestGate::Reply(int socket, std::string bytes) {
+  Replying replying{
+      .socket = socket, .deadline = steady_clock::now() + limits_.replyDeadline, .bytes = std::move(bytes)};
+  if (send(replying)) {
+    close(socket);
+    return;
+  }
+  {
+    const std::scoped_lock lock(mutex_);
+    if (!isPassing_) {
+      close(socket);
+      return;
+    }
+    replied_.push_back(std::move(replying));
+  }
+  const uint64_t one = 1;
+  ::write(wake_, &one, sizeof one);
+}
+
+bool RequestGate::send(Replying& replying) {
+  while (replying.sent < replying.bytes.size()) {
+    const ssize_t count = ::send(replying.socket, replying.bytes.data() + replying.sent,
+                                 replying.bytes.size() - replying.sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (count > 0) {
+      replying.sent += static_cast<size_t>(count);
+    } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      return false;
+    } else if (count == 0 || errno != EINTR) {
+      return true;  // The reader has gone.
+    }
+  }
+  return true;
+}
+
 void RequestGate::run(const std::stop_token& stop) {
   std::vector<pollfd> polled;
   while (!stop.stop_requested()) {
     takeAdmitted();
+    takeReplies();
     polled.assign(1, {.fd = wake_, .events = POLLIN, .revents = 0});
     int64_t timeout = -1;  // Milliseconds, to the nearest deadline.
     const auto now = steady_clock::now();
-    for (const Waiting& waiting : waiting_) {
-      polled.push_back({.fd = waiting.socket, .events = POLLIN, .revents = 0});
-      const int64_t left =
-          std::max<int64_t>(0, std::chrono::ceil<std::chrono::milliseconds>(waiting.deadline - now).count());
+    const auto watch = [&](int socket, short events, steady_clock::time_point deadline) {
+      polled.push_back({.fd = socket, .events = events, .revents = 0});
+      const int64_t left = std::max<int64_t>(0, std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count());
       timeout = timeout < 0 ? left : std::min(timeout, left);
-    }
+    };
+    for (const Waiting& waiting : waiting_) watch(waiting.socket, POLLIN, waiting.deadline);
+    for (const Replying& replying : replying_) watch(replying.socket, POLLOUT, replying.deadline);
     if (poll(polled.data(), polled.size(), static_cast<int>(timeout)) < 0) continue;
     if (polled[0].revents) {
       uint64_t count = 0;
@@ -94,7 +139,33 @@ void RequestGate::run(const std::stop_token& stop) {
       refuse(waiting.socket, "408 Request Timeout");
       return true;
     });
+    std::erase_if(replying_, [&](Replying& replying) {
+      const pollfd& entry = polled.at(index++);
+      if (!(entry.revents && send(replying)) && later < replying.deadline) return false;
+      heldReplyBytes_ -= replying.bytes.size();
+      close(replying.socket);
+      return true;
+    });
   }
+}
+
+void RequestGate::takeReplies() {
+  std::vector<Replying> replied;
+  {
+    const std::scoped_lock lock(mutex_);
+    replied.swap(replied_);
+  }
+  for (Replying& replying : replied) {
+    heldReplyBytes_ += replying.bytes.size();
+    replying_.push_back(std::move(replying));
+  }
+  // The list is in the order of arrival.
+  size_t excess = 0;
+  for (; heldReplyBytes_ > limits_.maxHeldReplyBytes && replying_.size() - excess > 1; ++excess) {
+    heldReplyBytes_ -= replying_[excess].bytes.size();
+    close(replying_[excess].socket);
+  }
+  replying_.erase(replying_.begin(), replying_.begin() + static_cast<std::ptrdiff_t>(excess));
 }
 
 void RequestGate::takeAdmitted() {

@@ -1,5 +1,6 @@
-// Where HTTP connections wait until their request has arrived whole. One thread reads them all, so a client that
-// trickles its bytes holds no worker, and each has a deadline for its whole head and body.
+// Where HTTP connections wait until their request has arrived whole, and then until their reply has gone. One thread
+// reads and writes them all, so a client that trickles its bytes, or takes its reply slowly, holds no worker; each has
+// a deadline for its whole request and another for its whole reply.
 #pragma once
 
 #include <chrono>
@@ -19,6 +20,9 @@ class RequestGate {
     size_t maxHeadSize;
     size_t maxBodySize;
     size_t maxWaiting;  // Beyond it, the longest waiting connection is let go.
+    std::chrono::milliseconds replyDeadline;
+    // Of replies not yet taken; beyond it, the longest waiting are let go.
+    size_t maxHeldReplyBytes;
   };
   // Gets a connection and its whole request, on the gate's thread, and owns the socket from then on. An
   // "Expect: 100-continue" has been answered, and is no longer in the request.
@@ -32,6 +36,11 @@ class RequestGate {
 
   // From any thread; the gate owns the socket from then on.
   void Admit(int socket);
+  // Sends a reply and closes its connection: at once as far as the socket takes it, and the rest from the gate's
+  // thread as the reader takes it. From any thread; the gate owns the socket from then on.
+  void Reply(int socket, std::string bytes);
+  // Passes no more requests on. Replies that come later are sent only as far as their socket takes them at once.
+  void StopPassing();
 
  private:
   struct Waiting {
@@ -41,8 +50,18 @@ class RequestGate {
     bool isContinued = false;
   };
 
+  struct Replying {
+    int socket;
+    std::chrono::steady_clock::time_point deadline;
+    std::string bytes;
+    size_t sent = 0;
+  };
+
   void run(const std::stop_token& stop);
   void takeAdmitted();
+  void takeReplies();
+  // Whether the reply has gone whole, or its reader is gone.
+  static bool send(Replying& replying);
   // Whether the connection is done with, passed on or refused.
   bool receive(Waiting& waiting);
   bool judge(Waiting& waiting);
@@ -53,7 +72,11 @@ class RequestGate {
   int wake_;
   std::mutex mutex_;
   std::vector<int> admitted_;
+  std::vector<Replying> replied_;
+  bool isPassing_ = true;
   std::vector<Waiting> waiting_;
+  std::vector<Replying> replying_;
+  size_t heldReplyBytes_ = 0;
   std::jthread thread_;
 };
 

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <httplib.h>
 #include <netdb.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -22,17 +21,18 @@ constexpr const char* kLoopback = "127.0.0.1";
 // Only a request that has arrived whole takes a worker, so that clients that take their time hold none; a request
 // has this long to arrive.
 constexpr size_t kThreadCount = 16;
-constexpr RequestGate::Limits kLimits{
-    .deadline = std::chrono::seconds(2), .maxHeadSize = 16 << 10, .maxBodySize = 1 << 20, .maxWaiting = 512};
-// A reply has this long to be taken whole, however its reader takes the bytes, so that readers that take their time
-// cannot hold every worker.
-constexpr auto kReplyDeadline = std::chrono::seconds(3);
+constexpr RequestGate::Limits kLimits{.deadline = std::chrono::seconds(2),
+                                      .maxHeadSize = 16 << 10,
+                                      .maxBodySize = 1 << 20,
+                                      .maxWaiting = 512,
+                                      .replyDeadline = std::chrono::seconds(10),
+                                      .maxHeldReplyBytes = 128 << 20};
 
-// A request that the gate has read whole, and its connection, to answer on.
+// A request that the gate has read whole. The reply is kept, for the gate to send as its reader takes it, so that a
+// reader that takes its time holds no worker.
 class GatedStream : public httplib::Stream {
  public:
-  GatedStream(int socket, std::string request)
-      : socket_(socket), request_(std::move(request)), deadline_(std::chrono::steady_clock::now() + kReplyDeadline) {}
+  GatedStream(int socket, std::string request) : socket_(socket), request_(std::move(request)) {}
 
   using httplib::Stream::write;
 
@@ -45,26 +45,16 @@ class GatedStream : public httplib::Stream {
     return static_cast<ssize_t>(count);
   }
 
-  // The socket does not block, so a reader that has not taken the reply by its deadline is given up.
   ssize_t write(const char* bytes, size_t size) override {
-    for (size_t sent = 0; sent < size;) {
-      const ssize_t count = send(socket_, bytes + sent, size - sent, MSG_NOSIGNAL);
-      if (count > 0) {
-        sent += static_cast<size_t>(count);
-        continue;
-      }
-      if (count < 0 && errno == EINTR) continue;
-      pollfd room{.fd = socket_, .events = POLLOUT, .revents = 0};
-      const bool isFull = count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
-      if (!isFull || left.count() <= 0 || poll(&room, 1, static_cast<int>(left.count())) <= 0) return -1;
-    }
+    reply_.append(bytes, size);
     return static_cast<ssize_t>(size);
   }
 
   void get_remote_ip_and_port(std::string& ip, int& port) const override { describe(getpeername, ip, port); }
   void get_local_ip_and_port(std::string& ip, int& port) const override { describe(getsockname, ip, port); }
   socket_t socket() const override { return socket_; }
+
+  std::string TakeReply() { return std::move(reply_); }
 
  private:
   void describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
@@ -83,7 +73,7 @@ class GatedStream : public httplib::Stream {
   int socket_;
   std::string request_;
   size_t read_ = 0;
-  std::chrono::steady_clock::time_point deadline_;
+  std::string reply_;
 };
 
 // The library's listener hands each connection on at once, on its own thread.
@@ -105,9 +95,11 @@ class GatedServer : public httplib::Server {
   GatedServer(const GatedServer&) = delete;
   GatedServer& operator=(const GatedServer&) = delete;
 
+  // The workers finish what they have begun, and the gate sends what they leave it.
   ~GatedServer() override {
-    gate_.reset();
+    gate_->StopPassing();
     workers_.shutdown();
+    gate_.reset();
   }
 
  private:
@@ -121,10 +113,11 @@ class GatedServer : public httplib::Server {
     std::string ip;
     int port = 0;
     stream.get_remote_ip_and_port(ip, port);
-    const ServingPeer serving(fmt::format("web client {}:{}", ip, port));
+    // By address alone: each connection has a port of its own.
+    const ServingPeer serving(fmt::format("web client {}", ip));
     bool isClosed = false;
     process_request(stream, true, isClosed, nullptr);
-    close(socket);
+    gate_->Reply(socket, stream.TakeReply());
   }
 
   httplib::ThreadPool workers_{kThreadCount};
@@ -134,13 +127,15 @@ class GatedServer : public httplib::Server {
 }  // namespace
 
 WebServer::WebServer(Store& store, const Listing& listing, std::mutex& mutex, const Options& options)
-    : mutex_(mutex), http_(std::make_unique<GatedServer>()) {
+    : mutex_(mutex),
+      accounts_(std::make_unique<AccountService>(store, mutex, options)),
+      http_(std::make_unique<GatedServer>()) {
   // The account backend takes the lock itself, so that hashing a password holds up no game request.
   route(web::kAccountPath,
-        [&](const UrlParamMap& params) { return ServeAccountRequest(params, store, mutex, options); });
+        [this](const UrlParamMap& params, const std::string& address) { return accounts_->Serve(params, address); });
   route(web::kOperationPath,
         locked([&](const UrlParamMap& params) { return ServeOperationRequest(params, listing, options); }));
-  route(web::kStatisticsPath, [&](const UrlParamMap& params) {
+  route(web::kStatisticsPath, [&](const UrlParamMap& params, const std::string&) {
     const bool isSigned = secrets::AreEqual(web::ParamOf(params, "sign"), web::SignStartGame(params, options.keys));
     return Value::Map{{"ret", isSigned ? 0 : 1}};
   });
@@ -165,19 +160,21 @@ WebServer::WebServer(Store& store, const Listing& listing, std::mutex& mutex, co
 
 WebServer::~WebServer() { http_->stop(); }
 
-WebServer::Service WebServer::locked(Service service) {
-  return [this, service = std::move(service)](const UrlParamMap& params) {
+WebServer::Service WebServer::locked(std::function<Value(const UrlParamMap&)> service) {
+  return [this, service = std::move(service)](const UrlParamMap& params, const std::string&) {
     const std::scoped_lock lock(mutex_);
     return service(params);
   };
 }
 
 void WebServer::route(std::string_view pathPattern, Service service) {
-  const auto serve = [service = std::move(service)](const httplib::Params& params, httplib::Response& response) {
-    response.set_content(JSON::Encode(service({params.begin(), params.end()})), "application/json");
+  const auto serve = [service = std::move(service)](const httplib::Request& request, const httplib::Params& params,
+                                                    httplib::Response& response) {
+    response.set_content(JSON::Encode(service({params.begin(), params.end()}, request.remote_addr)),
+                         "application/json");
   };
   http_->Get(std::string(pathPattern), [serve](const httplib::Request& request, httplib::Response& response) {
-    serve(request.params, response);
+    serve(request, request.params, response);
   });
   // The library's own form reader stops at 8 KB, which an error report's backtrace can pass.
   http_->Post(std::string(pathPattern), [serve](const httplib::Request& request, httplib::Response& response,
@@ -189,7 +186,7 @@ void WebServer::route(std::string_view pathPattern, Service service) {
     if (request.is_multipart_form_data() || !read(append)) return;
     httplib::Params params;
     httplib::detail::parse_query_text(body, params);
-    serve(params, response);
+    serve(request, params, response);
   });
 }
 

@@ -15,6 +15,8 @@ class Server;
 
 namespace tormelix::server {
 
+class AccountService;
+
 class WebServer {
  public:
   // `mutex` guards the store and the listing. Throws an Error when the port or the patch folder cannot be had.
@@ -24,15 +26,17 @@ class WebServer {
   int Port() const { return port_; }
 
  private:
-  using Service = std::function<Value(const UrlParamMap&)>;
+  // With the address of the client.
+  using Service = std::function<Value(const UrlParamMap&, const std::string& address)>;
 
   // The service holding the mutex.
-  Service locked(Service service);
+  Service locked(std::function<Value(const UrlParamMap&)> service);
   void route(std::string_view pathPattern, Service service);
   void servePatches(const std::string& folder);
   void listen(int port);
 
   std::mutex& mutex_;
+  std::unique_ptr<AccountService> accounts_;
   std::unique_ptr<httplib::Server> http_;
   int port_ = 0;
   std::jthread thread_;

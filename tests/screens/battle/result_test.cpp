@@ -147,6 +147,16 @@ TEST_F(ResultTest, TheStatisticsListSkillsFirstAndScaleToTheGreatestDamage) {
   EXPECT_EQ(CountObjects(), objects);
 }
 
+// The greatest damage fills its bar whole, whatever its fraction: 847433.8895034958 x 100 / itself falls short of 100.
+TEST_F(ResultTest, TheGreatestDamageFillsItsBarWhole) {
+  BATTLE_DAMAGEINFO_WINDOW::Open(
+      DamageInfoMap{{Camp::CAMP_ATTACK, {.WarriorsDmg = {{1101, {.Amount = 1, .Damage = 847433.8895034958}}}}}});
+  Frames(32);
+  engine::Node& row = *drive::Target("ui_fight_hurt_own@1:").Find(GetDirector());
+  EXPECT_EQ(row.Get<engine::ProgressBar>("progressbar_bg.progressbar").GetPercent(), 100);
+  EXPECT_EQ(row.Get<engine::Widget>("hurt").GetText(), "847433");
+}
+
 TEST_F(ResultTest, TheLaddersResultsOpenOverWhatIsShowing) {
   const auto win = TIAN_TI_WIN::Create(87, 120);
   win->SetDamageDataBtnEnabled(DamageInfoMap{});

@@ -273,6 +273,21 @@ TEST_F(ColonyTest, AClaimShowsWhatTheServerPaid) {
   Expect("ui_colonize_statistic:panel.reward.reward_gold", "0");
 }
 
+// What VIP adds to an owned planet's 180 an hour: 27 at 1.15 and 36 at 1.2, to the unit.
+TEST_F(ColonyTest, AnOwnedPlanetsPopUpShowsTheWholeVipShare) {
+  LogIn([](UserSaveData& save) {
+    save.Level = 20;
+    save.VipLevel = 12;
+    save.ColonyData.emplace().OwnedMap[1004] = {.gainTime = 0};
+  });
+  Enter();
+  Tap("colony_map:planets.planet_1004");
+  Expect("ui_colonize_reward:occupied_panel.rate", "180/小时");
+  Expect("ui_colonize_reward:occupied_panel.vip_reward.rate_vip", "36/小时");
+  Frames(30);
+  Shot("colony_vip_share.png");
+}
+
 // The colony's GM commands against the local server of a development run, which grants the right.
 class GmColonyTest : public ColonyTest {
  protected:

@@ -3,6 +3,7 @@
 
 #include "base/disk.h"
 #include "base/text.h"
+#include "core/const.h"
 #include "core/hook.h"
 #include "core/hook_types.h"
 #include "core/import.h"
@@ -19,6 +20,7 @@
 #include "screens/common/common_rule_window.h"
 #include "screens/common/reward/new_skill_window.h"
 #include "screens/guide/drag_mask_widget.h"
+#include "screens/guide/guide_lines.h"
 #include "screens/guide/hp_max_prompt_widget.h"
 #include "screens/guide/layer_tags.h"
 #include "screens/guide/level_guide.h"
@@ -216,8 +218,8 @@ TEST_F(GuideTest, ABubbleInTheCornerBetweenHoleAndArrowStays) {
   EXPECT_DOUBLE_EQ(bubble.y, hole.y + 1.6 * hole.height);
 }
 
-// The arrow points at the hole from one arrow's length above or below it, or from beside it: its figure, which points
-// down at rest, is turned about its lower-left corner.
+// The arrow stands on the side of the hole that its step names, its tip on the middle of that edge: its figure, which
+// points down at rest, is turned about its lower-left corner.
 TEST_F(GuideTest, TheArrowPointsAtTheHoleFromItsSide) {
   LogIn();
   const engine::Rect hole{300, 300, 100, 60};
@@ -240,10 +242,9 @@ TEST_F(GuideTest, TheArrowPointsAtTheHoleFromItsSide) {
     engine::Rect figure;
     engine::Vec2 tip;
   };
-  for (const Case& c : {Case{1, {350 - aw / 2, 360 + ah, aw, ah}, {350, 360 + ah}},
-                        Case{2, {400, 300 + ah / 2 - aw, ah, aw}, {400, 300 + ah / 2 - aw / 2}},
-                        Case{3, {350 - aw / 2, 300 - 2 * ah, aw, ah}, {350, 300 - ah}},
-                        Case{4, {300 - aw - ah, 300 + ah / 2, ah, aw}, {300 - aw, 300 + ah / 2 + aw / 2}}}) {
+  for (const Case& c :
+       {Case{1, {350 - aw / 2, 360, aw, ah}, {350, 360}}, Case{2, {400, 330 - aw / 2, ah, aw}, {400, 330}},
+        Case{3, {350 - aw / 2, 300 - ah, aw, ah}, {350, 300}}, Case{4, {300 - ah, 330 - aw / 2, ah, aw}, {300, 330}}}) {
     const auto [figure, tip] = arrowAt(c.direction);
     EXPECT_NEAR(figure.x, c.figure.x, 0.01) << c.direction;
     EXPECT_NEAR(figure.y, c.figure.y, 0.01) << c.direction;
@@ -253,41 +254,143 @@ TEST_F(GuideTest, TheArrowPointsAtTheHoleFromItsSide) {
   }
 }
 
-// An arrow's tip rests on the control that its spotlight lights, or beside it on nothing that takes a touch: the camp's
-// card lies under the star-skill tab, the hero window's first slot under its equipment tab.
-TEST_F(GuideTest, AnArrowsTipRestsOnNoOtherControl) {
-  LogIn();
-  const auto controlAtTip = [] {
-    const engine::Node* arrow = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_ARROW_TAG);
-    const engine::Node* press = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_PRESS_TAG);
-    if (!arrow || !press) return std::string("no arrow");
-    const engine::Rect box =
-        arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox();
-    const engine::Vec2 tip = arrow->ToWorld({box.Center().x, box.y});
-    for (const engine::Node* hearer : GetDirector().GetInput().NodesAt(tip)) {
-      const engine::Node* up = hearer;
-      while (up && up != &MASK_WIDGET::GuideCanvas()) up = up->GetParent();
-      if (up) continue;
-      const auto* control = dynamic_cast<const engine::Widget*>(hearer);
-      const bool lit = hearer->GetWorldBounds().Contains(press->GetPosition());
-      return control && control->IsTouchable() && !lit ? hearer->GetName() : std::string();
+// A drag step is done only once its unit stands on the lit cells. Every drag of the table, and one of a unit two cells
+// high, is tried through real touches on each lit cell, each time after a drop beside them: a drop either places the
+// unit on the lit cells and moves the guide on, or places nothing and leaves the step as it was, hand and all.
+TEST_F(GuideTest, ADragStepIsDoneOnlyOnceItsUnitStandsOnTheLitCells) {
+  LogIn([](UserSaveData& save) {
+    save.Level = 18;
+    for (const int typeId : {1101, 2101, 2104, 2106}) {
+      save.Role[typeId] = {.SId = fmt::format("test{}", typeId), .TypeId = typeId};
     }
-    return std::string();
+  });
+  const std::string opening = "\n\"EventSpecific\": {\n";
+  const std::string table = *ReadFile(fmt::format("{}/{}.json", PackageDir(), NewbieGuideTable::kPath));
+  const std::string tall =
+      R"("StartFB_90": {"OperationType": 5, "Desc": "拖动榴炮手到前排", "JsonFilePath": "fight_ui_arrange",)"
+      R"( "ButtonPath": "set_bg.fighter_slider.slider_bg.btn_2104",)"
+      R"( "TargetButtonPath": "set_bg.grid_panel.gridTable.grid_2_4", "TargetSize": [1, 2], "Next": "StartFB_7"},)";
+  GReimport(NewbieGuideTable::kPath, ReplaceAll(table, opening, opening + tall + "\n"));
+  std::vector<std::string> steps;
+  for (const auto& [name, row] : GImport<NewbieGuideTable>().EventSpecific) {
+    if (row.OperationType == GuideOperation::OPERATION_TYPE_EMBATTLE_SLIDE) steps.push_back(name);
+  }
+  ASSERT_EQ(steps.size(), 4u);
+
+  std::shared_ptr<TEAM_PANEL::clsTeamConfigPanel> panel;
+  engine::Input& input = GetDirector().GetInput();
+  const auto open = [&](const GuideStep& row) {
+    if (panel) panel->Cancel();
+    Settle();
+    panel = TEAM_PANEL::Create("test");
+    panel->Show();
+    Frames(40);
+    if (!panel->GetChildByPath(*row.ButtonPath)) Tap("fight_ui_arrange:set_bg.fighter_slider.btn_ren");
+    Frames(2);
   };
-  const auto camp = SUMMON_CAMP_WINDOW::Open();
-  Wait("ui_summon_camp:panel.set_info.check_btn_panel.check_btn_starskill");
-  OPTIONAL_GUIDE::eventProgressDisplay("HeroUpGrade_3");
-  Frames(30);
-  EXPECT_EQ(controlAtTip(), "") << "HeroUpGrade_3";
-  MASK_WIDGET::RemovePieces();
-  camp->Close();
+  const auto drop = [&](engine::Vec2 at) {
+    const engine::Node* press = MASK_WIDGET::GuideCanvas().FindChildByTag(NEWBIE_DRAG_WIDGET::ARMATURE_PRESS_TAG);
+    ASSERT_NE(press, nullptr);
+    const engine::Vec2 from = press->GetPosition();
+    input.TouchBegan(from);
+    Frames(1);
+    for (int step = 1; step <= 4; ++step) {
+      input.TouchMoved(from + (at - from) * (step / 4.0));
+      Frames(1);
+    }
+    input.TouchEnded(at);
+    Frames(2);
+  };
+  const auto pieces = [] {
+    int count = 0;
+    for (int tag = NEWBIE_DRAG_WIDGET::CLIPPING_START_NODE_TAG; tag <= NEWBIE_DRAG_WIDGET::NEWBIE_PROMPT_TAG; ++tag) {
+      count += MASK_WIDGET::GuideCanvas().FindChildByTag(tag) != nullptr;
+    }
+    return count;
+  };
+  for (const std::string& step : steps) {
+    SCOPED_TRACE(step);
+    const GuideStep& row = GImport<NewbieGuideTable>().EventSpecific.At(step);
+    const int unit = std::stoi(row.ButtonPath->substr(row.ButtonPath->rfind('_') + 1));
+    open(row);
+    const engine::Rect target = panel->Child(*row.TargetButtonPath).GetWorldBounds();
+    const engine::Rect lit{target.x, target.y, target.width * (*row.TargetSize)[0],
+                           target.height * (*row.TargetSize)[1]};
+    std::set<int> litCells;
+    std::vector<engine::Vec2> litPoints;
+    for (int index = 1; index <= GRID::kFloorCells; ++index) {
+      const GRID::Cell cell = GRID::Cell::At(index);
+      const engine::Vec2 middle =
+          panel->Child(fmt::format("set_bg.grid_panel.gridTable.grid_{}_{}", cell.row, 4 - cell.column))
+              .GetWorldBounds()
+              .Center();
+      if (lit.Contains(middle)) litCells.insert(index), litPoints.push_back(middle);
+    }
+    int done = 0;
+    for (const engine::Vec2 point : litPoints) {
+      open(row);
+      NEWBIE::eventProgressDisplay(step);
+      Frames(2);
+      ASSERT_EQ(pieces(), 8);
+      // Beside the lit cells, a cell's width further back, and back onto the list.
+      for (const engine::Vec2 miss : {engine::Vec2{lit.x - target.width / 2, lit.Center().y},
+                                      engine::Vec2{lit.x - target.width / 2, lit.y - target.height / 2},
+                                      panel->Child(*row.ButtonPath).GetWorldBounds().Center()}) {
+        drop(miss);
+        EXPECT_THAT(panel->GetRoleIdMap(), testing::IsEmpty()) << miss.x << "," << miss.y;
+        EXPECT_EQ(NEWBIE::GetCurrentStep(), step);
+        EXPECT_EQ(pieces(), 8);
+      }
+      drop(point);
+      const auto placed = panel->GetRoleIdMap();
+      if (placed.empty()) {
+        EXPECT_EQ(NEWBIE::GetCurrentStep(), step) << point.x << "," << point.y;
+        EXPECT_EQ(pieces(), 8) << point.x << "," << point.y;
+        EXPECT_TRUE(HOOK::HasHook(*row.Next, "Uniq" + *row.Next + "Key"));
+        continue;
+      }
+      ++done;
+      ASSERT_EQ(placed.size(), 1u);
+      EXPECT_EQ(placed.begin()->second, unit);
+      const std::vector<int> covered =
+          GRID::CoveredCells(GRID::Cell::At(placed.begin()->first), ROLE::GetRoleData(unit)->InitCapacity);
+      EXPECT_EQ(std::set<int>(covered.begin(), covered.end()), litCells) << point.x << "," << point.y;
+      EXPECT_EQ(NEWBIE::GetCurrentStep(), *row.Next);
+      EXPECT_EQ(MASK_WIDGET::GuideCanvas().FindChildByTag(NEWBIE_DRAG_WIDGET::MASK_LAYER_TAG), nullptr);
+    }
+    EXPECT_GE(done, 1);
+    NEWBIE_DRAG_WIDGET::RemovePieces();
+  }
+  panel->Cancel();
   Settle();
+}
+
+// The piece window's button reads what it does with the piece, and the lines that light it name it by those words: 装备
+// for a piece that the hero can put on, as the first piece and the pass over the empty slots show, 确定 for one that he
+// wears, as the evolve lesson's look at a worn piece shows.
+TEST_F(GuideTest, TheLinesThatLightThePieceWindowsButtonNameItByItsWords) {
+  LogIn([](UserSaveData& save) { save.Item[421003] = {.UserId = save.Id, .TypeId = 421003, .Amount = 1}; });
   FEATURES::Open(ROLE_DETAIL_WINDOW::kRoleDetail, USER::GetPlayer().FindRole(1101), FEATURES::BackCb{});
-  Wait("ui_hero_role:hero_panel.starlevel_panel.btn_uplevel");
-  MASK_WIDGET::RemovePieces();  // The lesson's next step, which the window's opening brings.
-  OPTIONAL_GUIDE::eventProgressDisplay("UseEquip_4");
-  Frames(30);
-  EXPECT_EQ(controlAtTip(), "") << "UseEquip_4";
+  const std::pair<std::string_view, std::vector<std::string>> cases[] = {
+      {"装备", {"UseEquip_5", "UseEquip3_1", "UseEquip4_1", "UseEquip5_1", "UseEquip6_1", "UseEquip7_1"}},
+      {"确定", {"UseEquip2_1"}}};
+  std::set<std::string> named;
+  for (const auto& [words, steps] : cases) {
+    Tap("ui_hero_role_equip:panel.btn_equip_1");
+    Wait("ui_hero_equip_info:info_panel.btn_ok");
+    Expect("ui_hero_equip_info:info_panel.btn_ok", std::string(words));
+    for (const std::string& step : steps) {
+      EXPECT_EQ(NamedByLine(GImport<NewbieGuideTable>().EventSpecific.At(step).Desc.value_or("")), words) << step;
+      named.insert(step);
+    }
+    Tap("ui_hero_equip_info:info_panel.btn_ok");  // Puts the piece on, or closes the window.
+    WaitGone("ui_hero_equip_info:");
+  }
+  for (const auto& [name, step] : GImport<NewbieGuideTable>().EventSpecific) {
+    if (step.JsonFilePath == "ui_hero_equip_info" && step.ButtonPath == "info_panel.btn_ok") {
+      EXPECT_TRUE(named.contains(name)) << name;
+    }
+  }
 }
 
 // The evolve lesson's pass over the equipment slots goes on from a slot to the next one that is empty, and after the
@@ -323,11 +426,17 @@ TEST_F(GuideTest, TheExpItemsLessonLeavesEveryItemInSight) {
   ASSERT_TRUE(bubble && arrow);
   const engine::Rect figure = arrow->GetTransformToWorld().Bounds(
       arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox());
+  // The arrow stands at the edge of the lit item's square, on its card's frame: it leaves the square and every other
+  // item clear.
   for (const char* path : {"panel.item_1", "panel.item_2", "panel.item_3", "panel.item_4", "panel.head"}) {
     const engine::Rect shown = window->GetChildByPath(path)->GetWorldBounds();
     EXPECT_FALSE(overlaps(bubble->GetWorldBounds(), shown)) << path;
-    EXPECT_FALSE(overlaps(figure, shown)) << path;
+    if (path != std::string_view("panel.item_1")) {
+      EXPECT_FALSE(overlaps(figure, shown)) << path;
+    }
   }
+  const engine::Vec2 lit = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_PRESS_TAG)->GetPosition();
+  EXPECT_LT(figure.Right(), lit.x - 40);
 }
 
 // A bubble keeps clear of more than its hole: of what its step and the next one speak of. The lottery's first card
@@ -782,6 +891,189 @@ TEST_P(ShapedGuideTest, TheTrialsSpotlightStandsOnItsGate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShapedGuideTest, testing::Values("1024x768", "1280x720", "1440x720", "1080x720"));
+
+// Every arrow of the guide's table, on the screens as built, at each shape: its whole figure stands on screen, and
+// neither its tip nor any point along its body rests on a control other than the one that its step lights (a card of
+// the list, a tab, a slot's label beside the lit slot).
+class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface<const char*> {
+ protected:
+  ShapedArrowTest() : MainSceneTest(Sized(GetParam())) {}
+
+  static engine::Node* piece(int tag) { return MASK_WIDGET::GuideCanvas().FindChildByTag(tag); }
+
+  // Shows a step as the engine that owns it does.
+  static void show(const std::string& step) {
+    const std::string_view event = GuideMainName(step);
+    std::optional<int> level;
+    for (const auto& [key, row] : GImport<NewbieGuideTable>().EventTotal) {
+      if (row.EventName == event) level = row.LevelRequirement;
+    }
+    if (level == kForcedGuideLevel) {
+      NEWBIE::eventProgressDisplay(step);
+    } else if (level.value_or(kOptionalGuideLevel) == kOptionalGuideLevel) {
+      OPTIONAL_GUIDE::eventProgressDisplay(step);
+    } else {
+      LEVEL_GUIDE::eventProgressDisplay(step);
+    }
+  }
+
+  // What is wrong with the arrow of the step on screen now; empty when nothing is.
+  std::string arrowFault(const std::string& step) {
+    const bool drag = GImport<NewbieGuideTable>().EventSpecific.At(step).OperationType ==
+                      GuideOperation::OPERATION_TYPE_EMBATTLE_SLIDE;
+    const engine::Node* arrow = piece(drag ? NEWBIE_DRAG_WIDGET::ARMATURE_ARROW_TAG : MASK_WIDGET::ARMATURE_ARROW_TAG);
+    const engine::Node* press = piece(drag ? NEWBIE_DRAG_WIDGET::ARMATURE_PRESS_TAG : MASK_WIDGET::ARMATURE_PRESS_TAG);
+    if (!arrow || !press) return "no arrow";
+    const engine::Rect box =
+        arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox();
+    const engine::Rect figure = arrow->GetTransformToWorld().Bounds(box);
+    constexpr double kSlack = 1;
+    if (figure.x < -kSlack || figure.y < -kSlack || figure.Right() > CONST::VISIBLE_WIDTH() + kSlack ||
+        figure.Top() > CONST::VISIBLE_HEIGHT() + kSlack) {
+      return fmt::format("off screen at {},{} {}x{}", figure.x, figure.y, figure.width, figure.height);
+    }
+    // At rest the figure points down: its tip is the middle of its lower edge, its body runs up from there.
+    for (const double along : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+      const engine::Vec2 point = arrow->ToWorld({box.Center().x, box.y + along * box.height});
+      for (const engine::Node* hearer : GetDirector().GetInput().NodesAt(point)) {
+        const engine::Node* up = hearer;
+        while (up && up != &MASK_WIDGET::GuideCanvas()) up = up->GetParent();
+        if (up) continue;
+        // The first control that hears the touch, unless it is the lit one, or a list or a panel that holds it. A
+        // layer that only listens, as the star map's, is no control.
+        if (!dynamic_cast<const engine::Widget*>(hearer)) continue;
+        if (!hearer->GetWorldBounds().Contains(press->GetPosition())) {
+          std::string path = hearer->GetName();
+          for (const engine::Node* up = hearer->GetParent(); up; up = up->GetParent()) {
+            if (!up->GetName().empty()) path = up->GetName() + "." + path;
+          }
+          return "on " + path;
+        }
+        break;
+      }
+    }
+    return {};
+  }
+
+  // Shows each step on the screen as it stands, and takes what it put up down again.
+  void check(std::initializer_list<const char*> steps) {
+    for (const char* step : steps) {
+      show(step);
+      Frames(30);
+      if (std::string fault = arrowFault(step); !fault.empty()) faults.push_back(fmt::format("{} {}", step, fault));
+      clear();
+      // Nothing waits for its next, which a later screen would bring.
+      if (const std::optional<std::string>& next = GImport<NewbieGuideTable>().EventSpecific.At(step).Next) {
+        for (const char* prefix : {"Uniq", "uniq"}) HOOK::DelHook(*next, fmt::format("{}{}Key", prefix, *next));
+      }
+    }
+  }
+
+  // A step may have been brought twice, by the screen and by the test.
+  static void clear() {
+    for (int round = 0; round < 3; ++round) {
+      MASK_WIDGET::RemovePieces();
+      NEWBIE_DRAG_WIDGET::RemovePieces();
+    }
+  }
+
+  std::vector<std::string> faults;
+};
+
+TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
+  Arrive([](UserSaveData& save) {
+    save.Level = 30;
+    for (const int typeId : {1101, 2101, 2102, 2106}) {
+      save.Role[typeId] = {.SId = fmt::format("test{}", typeId), .TypeId = typeId, .Level = 5};
+    }
+    save.StarSkillGrades[51012] = 1;
+    save.Item[421003] = {.UserId = save.Id, .TypeId = 421003, .Amount = 1};
+  });
+  check({"UseEquip_1", "HeroUpGrade_1", "HeroSkillUp_1", "NewJujishou_1", "NewStarSkill_1", "HeroUPStar_1",
+         "StarskillUpGrade_5", "GetReward_4", "HeroEvolve_1", "OpenShop_1"});
+  Tap("ui_main:btn_panel.btn_flex");
+  Frames(30);
+  check({"UseEquip_2", "HeroUpGrade_2", "HeroSkillUp_2", "NewJujishou_2", "NewStarSkill_2", "HeroUPStar_2",
+         "StarskillUpGrade_1", "HeroEvolve_2", "GetReward_1"});
+
+  SUMMON_CAMP_WINDOW::Open();
+  Wait("ui_summon_camp:panel.set_info.check_btn_panel.check_btn_starskill");
+  Frames(30);
+  clear();
+  // The lessons light the star-skill tab once the camp has come in, as here.
+  const auto runner = New<GUIDE_STEPS::clsStepRunner>(GUIDE_STEPS::Policy{});
+  const std::shared_ptr<UI_BASE::clsUIBase> camp = WINDOW_BASE::GetActivedWindow();
+  for (const char* step : {"NewStarSkill_3", "StarskillUpGrade_2"}) {
+    const GuideStep& row = GImport<NewbieGuideTable>().EventSpecific.At(step);
+    engine::Node* tab = camp->GetChildByPath(*row.ButtonPath);
+    runner->Spotlight(step, row, {.screen = camp, .widget = tab, .hole = tab->GetWorldBounds()},
+                      GUIDE_STEPS::clsStepRunner::Hold::None);
+    Frames(2);
+    if (std::string fault = arrowFault(step); !fault.empty()) faults.push_back(fmt::format("{} {}", step, fault));
+    clear();
+  }
+  runner->Release();
+  check({"UseEquip_3", "HeroUpGrade_3", "HeroSkillUp_3", "HeroUPStar_3", "HeroEvolve_3", "NewJujishou_3"});
+  WINDOW_BASE::GetActivedWindow()->Close();
+  Settle();
+
+  FEATURES::Open(ROLE_DETAIL_WINDOW::kRoleDetail, USER::GetPlayer().FindRole(1101), FEATURES::BackCb{});
+  Wait("ui_hero_role:hero_panel.starlevel_panel.btn_uplevel");
+  Frames(30);
+  MASK_WIDGET::RemovePieces();
+  check({"UseEquip_4", "UseEquip3", "UseEquip4", "UseEquip5", "UseEquip6", "UseEquip7", "HeroEvolve_8", "HeroUpGrade_5",
+         "HeroUPStar_4", "UseEquip_9", "HeroSkillUp_11"});
+  // It waits for the skill tab, behind a layer that the lesson's step before would have taken the tap through.
+  show("HeroSkillUp_5");
+  WINDOW_BASE::GetActivedWindow()->GetCProto().RemoveChildByTag(GUIDE_LAYERS::HERO_ROLE_WINDOW_MASK_ID);
+  Tap("ui_hero_role:hero_panel.checkbtn_skill");
+  Frames(30);
+  if (std::string fault = arrowFault("HeroSkillUp_5"); !fault.empty()) faults.push_back("HeroSkillUp_5 " + fault);
+  MASK_WIDGET::RemovePieces();
+  Tap("ui_hero_role:hero_panel.checkbtn_equip");
+  Tap("ui_hero_role_equip:panel.btn_equip_1");
+  Wait("ui_hero_equip_info:info_panel.btn_ok");
+  Frames(20);
+  check({"UseEquip_5", "UseEquip2_1", "UseEquip3_1", "UseEquip4_1", "UseEquip5_1", "UseEquip6_1", "UseEquip7_1"});
+  WINDOW_BASE::GetActivedWindow()->Close();
+  Settle();
+  WINDOW_BASE::GetActivedWindow()->Close();
+  Settle();
+
+  const auto panel = TEAM_PANEL::Create("test");
+  panel->Show();
+  Frames(40);
+  check({"StartFB_6", "StartFB_11", "SecondBattle_5", "ThirdBattle_6", "FourthBattle_6", "ArrangeJujishou_7",
+         "FifthBattle_6", "SetStarSkill_8", "StartFB_12", "ArrangeJujishou_5", "SetStarSkill_5", "ArrangeNewYiLiaoJi_6",
+         "ArrangeFuwen_6"});
+  Tap("fight_ui_arrange:set_bg.fighter_slider.btn_ren");
+  Frames(10);
+  check({"StartFB_8", "StartFB_13", "ArrangeJujishou_6"});
+  panel->Cancel();
+  Settle();
+
+  SUMMON_CAMP_WINDOW::Open();
+  Tap("ui_summon_camp:panel.set_info.check_btn_panel.check_btn_starskill");
+  Frames(30);
+  check({"NewStarSkill_4", "StarskillUpGrade_3"});
+  WINDOW_BASE::GetActivedWindow()->Close();
+  Settle();
+
+  const auto planet = PVE_ENEMY_INFO_WINDOW::CreateByBattleId(301010, {.LeftCnt = 5, .RewardId = "normal_3_1.30101"});
+  planet->Open();
+  Wait("ui_fight_info_pve:panel.info_pve_panel.btn_fight");
+  check({"StartFB_4", "SecondBattle_4", "ThirdBattle_5", "FourthBattle_5", "ArrangeJujishou_4", "FifthBattle_5",
+         "SetStarSkill_4", "ArrangeNewYiLiaoJi_4", "ArrangeFuwen_4", "StartShiLian_6"});
+  planet->Close();
+  Settle();
+
+  EnterMode(LOTTERY::LoadUI);
+  Wait("ui_lottery_panel:panel.btn_gold_1");
+  check({"LotteryGold_5", "LotteryMoney_3", "LotteryMoney_5"});
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapedArrowTest, testing::Values("1280x720", "1024x768", "1440x720"));
 
 class StarMapGuideTest : public MainSceneTest {
  protected:

@@ -8,9 +8,11 @@
 #include <set>
 
 #include "base/package.h"
+#include "content/tables/role_table.h"
 #include "core/runtime.h"
 #include "engine/director.h"
 #include "engine/widgets/widget.h"
+#include "screens/guide/guide_lines.h"
 #include "screens/guide/universe_guide.h"
 #include "support/screen_test.h"
 
@@ -163,19 +165,29 @@ class NewbieGuideTableTest : public ScreenTest {
   }
 
   // A spotlight's line that asks for a tap names the control by the words that the player reads on it, where it has
-  // any.
+  // any: the words after "点击", up to the first mark that ends a phrase, are the control's own. A unit's card in the
+  // camp reads the unit's name.
   std::vector<std::string> wordingFaults(const NewbieGuideTable& table) {
+    static const Tables tables;
     std::vector<std::string> faults;
     for (const auto& [name, step] : table.EventSpecific) {
       if (step.OperationType != GuideOperation::OPERATION_TYPE_BUTTON_LIGHT || !step.JsonFilePath || !step.Desc ||
-          !step.Desc->starts_with("点击") || isFoundByItsScreen(step) || isBuiltByItsScreen(*step.ButtonPath)) {
+          !step.Desc->starts_with("点击") || isBuiltByItsScreen(*step.ButtonPath)) {
         continue;
       }
-      const std::string file = *step.JsonFilePath == "ui_mian" ? "ui_main" : *step.JsonFilePath;
-      if (!std::filesystem::exists(PackageDir() + "/res/publish/" + file + ".json")) continue;
-      const engine::Node* control = layout(file).Find(*step.ButtonPath);
-      const std::string words = control ? textOf(*control) : "";
-      if (!words.empty() && !has(*step.Desc, words)) faults.push_back(fmt::format("{} names not {}", name, words));
+      std::string words;
+      // The piece window writes on its button what it does with the piece: its words are read on the live window.
+      if (*step.JsonFilePath == "ui_hero_equip_info" && *step.ButtonPath == "info_panel.btn_ok") continue;
+      if (*step.JsonFilePath == "ui_summon_camp" && step.ButtonPath->size() <= 4) {
+        if (const RoleRow* unit = tables.Get<RoleTable>().Role.Find(std::stoi(*step.ButtonPath))) words = unit->Name;
+      } else if (!isFoundByItsScreen(step)) {
+        const std::string file = *step.JsonFilePath == "ui_mian" ? "ui_main" : *step.JsonFilePath;
+        if (!std::filesystem::exists(PackageDir() + "/res/publish/" + file + ".json")) continue;
+        const engine::Node* control = layout(file).Find(*step.ButtonPath);
+        words = control ? textOf(*control) : "";
+      }
+      if (!words.empty() && NamedByLine(*step.Desc) != words)
+        faults.push_back(fmt::format("{} names not {}", name, words));
     }
     return faults;
   }
@@ -220,7 +232,9 @@ TEST_F(NewbieGuideTableTest, ABrokenChainOrTargetIsFound) {
   broken.EventSpecific["StartFB_7"].Next = "StartFB_9";  // The drop that shows one fires the other.
   broken.EventSpecific["StartFB_7"].OperationType = GuideOperation::OPERATION_TYPE_EFFECT_ONLY;
   broken.EventSpecific["StartFB_11"].ButtonPath = "set_bg.btn_gone";
-  broken.EventSpecific["StartFB_4"].Desc = "点击开始战斗";  // The button reads 出击.
+  broken.EventSpecific["StartFB_4"].Desc = "点击开始战斗";         // The button reads 出击.
+  broken.EventSpecific["SecondBattle_4"].Desc = "点击确定，出击";  // It names 确定, and only speaks of 出击.
+  broken.EventSpecific["NewJujishou_4"].Desc = "点击招募";         // The card reads the unit's name.
   EXPECT_THAT(chainFaults(broken),
               testing::UnorderedElementsAre(
                   "LotteryGold_5 leads to a missing step", "LotteryGold_5 waits for a step that nothing fires",
@@ -228,7 +242,9 @@ TEST_F(NewbieGuideTableTest, ABrokenChainOrTargetIsFound) {
                   "LotteryGold_8 cannot be reached", "LotteryGold_9 cannot be reached", "StartFB_12 cannot be reached",
                   "StartFB_8 cannot be reached", "ThirdBattle_6 cannot be reached"));
   EXPECT_THAT(targetFaults(broken), testing::ElementsAre("StartFB_11 points at fight_ui_arrange:set_bg.btn_gone"));
-  EXPECT_THAT(wordingFaults(broken), testing::ElementsAre("StartFB_4 names not 出击"));
+  EXPECT_THAT(wordingFaults(broken),
+              testing::UnorderedElementsAre("StartFB_4 names not 出击", "SecondBattle_4 names not 出击",
+                                            "NewJujishou_4 names not 狙击手"));
 }
 
 // Each moment of the scripted battle pauses it once, and its chain must resume it once, or end the battle.

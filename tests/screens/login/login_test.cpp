@@ -141,6 +141,14 @@ TEST_F(LoginTest, AFailedSecondSignInDisablesEnter) {
   Type("ui_login_sign_in:sign_in.password", "wrong");
   Tap(kSignIn);
   AnswerBox("登录失败，请检查账号和密码是否正确");
+  // After a few, the backend says when to try again, and the box says it in the same words.
+  for (int tries = 1; tries < 5; ++tries) {
+    Tap(kSignIn);
+    AnswerBox("登录失败，请检查账号和密码是否正确");
+  }
+  Tap(kSignIn);
+  AnswerBox("尝试次数过多，请1秒后再试");
+  Play("frames 90");
   Tap("ui_login_account_new:account_panel.btn_close");
   EXPECT_FALSE(IsUsable(kEnter));
 

@@ -2,6 +2,7 @@
 
 #include "screens/main/hud/main_panel.h"
 #include "screens/main/main_scene_test.h"
+#include "screens/main/universe/planet_title.h"
 
 namespace tormelix {
 namespace {
@@ -104,6 +105,97 @@ TEST_P(ShapedUniverseTest, NoNameOnTheMapIsUnder18UnitsHigh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShapedUniverseTest, testing::Values("1280x960", "1280x720", "1280x640"));
+
+class FittedUniverseTest : public UniverseTest, public testing::WithParamInterface<const char*> {
+ protected:
+  FittedUniverseTest() : UniverseTest(Sized(GetParam())) {}
+
+  struct Shown {
+    std::string whose;
+    engine::Rect bounds;
+    // A plate of the front nebula, or of one behind it, over which the front planets are drawn; or a front planet.
+    enum { FRONT_PLATE, PLATE_BEHIND, FRONT_PLANET } kind;
+  };
+
+  static std::vector<Shown> ShownOnTheMap() {
+    std::vector<Shown> shown;
+    const UNIVERSE::clsUniverse& universe = *MAIN_SCENE::GetUniverse();
+    for (const auto& [nebulaId, nebular] : universe.GetNebularMap()) {
+      const bool front = nebular == universe.GetNebularList()[Front() - 1];
+      const auto plate = [&](std::string whose, const engine::Rect& bounds) {
+        if (bounds.width > 0)
+          shown.push_back({std::move(whose), bounds, front ? Shown::FRONT_PLATE : Shown::PLATE_BEHIND});
+      };
+      for (const auto& [planetId, planet] : nebular->GetPlanetMap()) {
+        plate(fmt::format("planet {}", planetId), planet->GetTitle().GetNameBounds());
+        if (front && planet->GetCProto().IsShown()) {
+          shown.push_back(
+              {fmt::format("the body of planet {}", planetId), planet->GetBodyBounds(), Shown::FRONT_PLANET});
+        }
+      }
+      if (nebular->GetStar()) plate(fmt::format("star of nebula {}", nebulaId), nebular->GetStar()->GetTitleBounds());
+    }
+    return shown;
+  }
+};
+
+// A veteran's map, where every feature is open: its planets go round once while each nebula stands in front, and the
+// nebulae are swiped round both ways.
+TEST_P(FittedUniverseTest, NoPlateHidesAnotherOrLeavesTheScreen) {
+  Arrive([](UserSaveData& save) { save.Level = 60; });
+  const engine::Size screen = GetDirector().GetVisibleSize();
+  const auto whole = [&](const engine::Rect& plate) {
+    return plate.x >= -1e-6 && plate.y >= -1e-6 && plate.Right() <= screen.width + 1e-6 &&
+           plate.Top() <= screen.height + 1e-6;
+  };
+  const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
+  };
+  std::set<std::string> faults;
+  const auto check = [&](std::string_view when) {
+    const auto shown = ShownOnTheMap();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const bool planet = shown[i].kind == Shown::FRONT_PLANET;
+      if (!planet && !whole(shown[i].bounds))
+        faults.insert(fmt::format("{} leaves the screen {}", shown[i].whose, when));
+      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+        const auto kinds = {shown[i].kind, shown[j].kind};
+        const bool matters =
+            !std::ranges::count(kinds, Shown::FRONT_PLANET) || std::ranges::count(kinds, Shown::PLATE_BEHIND) == 1;
+        if (matters && overlap(shown[i].bounds, shown[j].bounds)) {
+          faults.insert(fmt::format("{} and {} overlap {}", shown[i].whose, shown[j].whose, when));
+        }
+      }
+    }
+  };
+  const double swipe = MAIN_SCENE::GetUniverse()->GetShowArea().width * 2 / 7;
+  // Round to the left, and back to the right from the other corner.
+  for (int turn = 0; turn < 6; ++turn) {
+    // Three degrees at a time; the default speed turns them so far in a second.
+    for (int step = 0; step < 120; ++step) {
+      for (const auto& nebular : MAIN_SCENE::GetUniverse()->GetNebularList()) nebular->RefreshPlanetPos(1);
+      check("at rest");
+    }
+    engine::Input& input = GetDirector().GetInput();
+    const bool left = turn < 3;
+    engine::Vec2 finger = left ? engine::Vec2{1100, 100} : engine::Vec2{60, screen.height - 20};
+    input.TouchBegan(finger);
+    for (int move = 0; move < 10; ++move) {
+      Frames(1);
+      finger.x += (left ? -swipe : swipe) / 10;
+      input.TouchMoved(finger);
+      check("in a swipe");
+    }
+    input.TouchEnded(finger);
+    for (int frame = 0; frame < 15; ++frame) {
+      Frames(1);
+      check("in a swipe");
+    }
+  }
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FittedUniverseTest, testing::Values("1280x720", "1024x768", "1440x720"));
 
 TEST_F(UniverseTest, CornerSwipesTurnTheCarousel) {
   Arrive();

@@ -1,6 +1,7 @@
 #include "screens/social/ranking.h"
 
 #include "base/heap.h"
+#include "engine/widgets/label.h"
 #include "support/logged_in_test.h"
 
 namespace tormelix {
@@ -104,6 +105,38 @@ TEST_F(RankingTest, AZodiacRowNamesItsStarByTheTableAndTheFirstThreeShowTheirRan
   EXPECT_EQ(text(*rift, "panel.rank"), "2");
   for (UI_BASE::clsUIBase* row : std::initializer_list<UI_BASE::clsUIBase*>{first.get(), unknown.get(), rift.get()})
     row->Release();
+}
+
+// Where a label's text is drawn, in its row.
+engine::Rect inkOf(const engine::Label& label) {
+  const engine::Rect box = label.GetBounds();
+  const double width = label.GetTextSize().width;
+  return {box.x + engine::ShareOf(label.GetStyle().align) * (box.width - width), box.y, width, box.height};
+}
+
+// What stands after the rank is the name on the ladder, which shows no portrait, and the portrait on the others: close
+// by, from the first rank to the last that a list holds.
+TEST_F(RankingTest, WhatARowShowsFollowsItsRankClosely) {
+  const RankInfo holder{.Name = "长夜苍龙", .Level = 85, .Head = 3};
+  for (const int rank : {1, 150}) {
+    const std::pair<std::shared_ptr<UI_BASE::clsUIBase>, const char*> rows[] = {
+        {RANKING_NORMAL_LIST_WIDGET::Create(rank, "ARENA", holder, false), "panel.name"},
+        {RANKING_NORMAL_LIST_WIDGET::Create(rank, "CONSTELLATION_PRESENT", holder, false), "panel.headicon"},
+        {RANKING_BLACKHOLE_LIST_WIDGET::Create(rank, "BLACKHOLE_RURADU", holder, false), "panel.headicon"}};
+    for (const auto& [row, next] : rows) {
+      const engine::Rect number = inkOf(row->Child<engine::Label>("panel.rank"));
+      const engine::Node& after = row->Child(next);
+      const double start = dynamic_cast<const engine::Label*>(&after)
+                               ? inkOf(dynamic_cast<const engine::Label&>(after)).x
+                               : after.GetBounds().x;
+      EXPECT_GE(start - number.Right(), 4) << row->GetJsonPath() << " at rank " << rank;
+      EXPECT_LE(start - number.Right(), 24) << row->GetJsonPath() << " at rank " << rank;
+      if (std::string_view(next) == "panel.name") {
+        EXPECT_DOUBLE_EQ(row->Child("panel.level").GetBounds().x, after.GetBounds().x) << "the level under the name";
+      }
+      row->Release();
+    }
+  }
 }
 
 TEST_F(RankingTest, TheZodiacHeapPopsTheWeakestFirst) {

@@ -49,7 +49,8 @@ void clsDamageInfoViewWidget::addHead() {
 
 void clsDamageInfoViewWidget::countUp() {
   auto& bar = Child<engine::ProgressBar>("progressbar_bg.progressbar");
-  const double target = std::floor(oci_.Info.Damage * 100 / oci_.MaxDamage);
+  // The greatest damage fills its bar: its product by 100, over itself, can fall just short of 100.
+  const double target = oci_.Info.Damage >= oci_.MaxDamage ? 100 : std::floor(oci_.Info.Damage * 100 / oci_.MaxDamage);
   double shown = oci_.Info.Damage;
   if (bar.GetPercent() < target) {
     bar.SetPercent(std::min(bar.GetPercent() + kPercentPerFrame, target));

@@ -123,6 +123,11 @@ void clsSoldierInfoButton::SetTouchEnabled(bool enabled, std::string tip) {
   }
 }
 
+std::optional<int> clsSoldierInfoButton::GetLanding() const {
+  const std::optional<int> target = pointerImage_ ? pointerImage_->GetGridIndex() : std::nullopt;
+  return target.value_or(kHoverOutside) > 0 ? target : std::nullopt;
+}
+
 void clsSoldierInfoButton::OnTouch(const engine::Touch& touch) {
   switch (touch.phase) {
     case TouchPhase::Began: return press();

@@ -64,6 +64,9 @@ class clsSoldierInfoButton : public clsRoleFace {
   void AddButtonEvent() { Listen(false); }
   // A disabled button is grey, and shows the tip while it is held.
   void SetTouchEnabled(bool enabled, std::string tip = {});
+  // The base cell on which the unit that it holds up would be placed if let go now; none when it holds none up, or
+  // it would be placed nowhere.
+  std::optional<int> GetLanding() const;
 
  private:
   void OnRelease() override;

@@ -92,6 +92,7 @@ class clsTeamConfigPanel : public UI_BASE::clsUIBase,
   bool HasRoomFor(int columns, int rows) const override {
     return findFesibleGrid({.columns = columns, .rows = rows}).has_value();
   }
+  bool LandsOn(const engine::Rect& cells) const override;
   bool GetInfoButtonClickable() const { return infoButtonClickable_; }
   void SetInfoButtonClickable(bool clickable) override { infoButtonClickable_ = clickable; }
   std::optional<engine::Rect> FindListEntry(std::string_view path) const override;

@@ -1,4 +1,5 @@
 // The controls of the set-up screen, and what it draws of its plans.
+#include <algorithm>
 #include <utility>
 
 #include "battle/fight/zhenlie.h"
@@ -192,6 +193,22 @@ void clsTeamConfigPanel::updateInfoButtonStatus() {
 
 int clsTeamConfigPanel::CheckHover(engine::Vec2 world, const Footprint& size) {
   return gridView_->CheckHover(world, size);
+}
+
+bool clsTeamConfigPanel::LandsOn(const engine::Rect& cells) const {
+  for (const auto& button : infoButtons_) {
+    const std::optional<int> base = button->GetLanding();
+    if (!base) continue;
+    std::vector<int> wanted;
+    gridView_->ForEachGrid([&](engine::Widget& cell, int index) {
+      if (cells.Contains(cell.GetWorldBounds().Center())) wanted.push_back(index);
+    });
+    std::vector<int> covered = CoveredCells(Cell::At(*base), button->GetCapacity());
+    std::ranges::sort(wanted);
+    std::ranges::sort(covered);
+    return !covered.empty() && covered == wanted;
+  }
+  return false;
 }
 
 clsMoveButton& clsTeamConfigPanel::CreateMoveButton(int baseIndex, int roleTypeId) {

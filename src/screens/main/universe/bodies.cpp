@@ -1,13 +1,10 @@
 #include "screens/main/universe/bodies.h"
 
-#include <algorithm>
-
 #include "content/tables/universe_table.h"
 #include "core/import.h"
 #include "engine/director.h"
 #include "player/user.h"
 #include "screens/common/features.h"
-#include "screens/main/hud/main_panel.h"
 #include "screens/main/universe/planet_title.h"
 #include "ui/armature.h"
 #include "ui/widget/manual_btn.h"
@@ -48,6 +45,11 @@ void clsPlanet::Init() {
 
 engine::Size clsPlanet::GetSize() const { return {button_->GetWidth(), button_->GetHeight()}; }
 
+engine::Rect clsPlanet::GetBodyBounds() const {
+  const engine::Node& node = GetCProto();
+  return node.IsShown() ? node.GetTransformToWorld().Bounds(engine::Rect::Around({}, GetSize())) : engine::Rect{};
+}
+
 void clsPlanet::SetTouchEnabled(bool enabled) { button_->setTouchEnabled(enabled); }
 
 void clsPlanet::UpdateScale(double scale) {
@@ -78,41 +80,16 @@ void clsStar::Init() {
   const engine::Size size{button_->GetWidth(), button_->GetHeight()};
 
   title_ = addTitle<PLANET_TITLE::clsStarTitle>(GetCProto(), row);
-  engine::Node& title = title_->GetCProto();
-  title.SetAnchor({1, 0});
-  titlePosition_ = size.At({-0.375, 0.25});
-  title.SetPosition(titlePosition_);
+  title_->SetStarCornerPos(size.At({-0.375, 0.25}));
   if (row.LightningName) addLightning(*row.LightningName, row.LightningScale);
   if (row.RedDotModule) addRedDot(*row.RedDotModule, size);
 }
 
 void clsStar::SetTouchEnabled(bool enabled) { button_->setTouchEnabled(enabled); }
 
-// An enlarged plate of a star in a corner could reach beyond the screen, and on a narrow screen one at the top could
-// lie under the bar of resources, or one at the right under the palette's column once that opens; it is moved in,
-// down, or to the left, just far enough.
 void clsStar::UpdateTitle() {
-  engine::Node& title = title_->GetCProto();
-  title.SetPosition(titlePosition_);
+  title_->ReturnHome();
   title_->onUpdate();
-  const engine::Rect bounds = title_->GetNameBounds();
-  const engine::Size screen = GetDirector().GetVisibleSize();
-  double top = screen.height;
-  if (const std::optional<engine::Rect> bar = MAIN_PANEL::GetResourceBarBounds();
-      bar && bounds.x < bar->Right() && bounds.Right() > bar->x && bounds.Top() > bar->y) {
-    top = bar->y;
-  }
-  double right = screen.width;
-  if (const std::optional<engine::Rect> column = MAIN_PANEL::GetPaletteColumnBounds();
-      column && bounds.y < column->Top() && bounds.Top() > column->y && bounds.Right() > column->x) {
-    right = column->x;
-  }
-  const engine::Vec2 shift{std::max(0.0, -bounds.x) - std::max(0.0, bounds.Right() - right),
-                           std::max(0.0, -bounds.y) - std::max(0.0, bounds.Top() - top)};
-  if (shift == engine::Vec2{}) return;
-  const engine::Node& parent = *title.GetParent();
-  const engine::Vec2 corner{bounds.x, bounds.y};
-  title.SetPosition(titlePosition_ + parent.ToLocal(corner + shift) - parent.ToLocal(corner));
 }
 
 engine::Rect clsStar::GetTitleBounds() const { return title_->GetNameBounds(); }

@@ -28,8 +28,11 @@ class clsPlanet : public PROTO::clsProto {
   void SetRadian(double radian) { radian_ = radian; }
   // Of its button.
   engine::Size GetSize() const;
+  // Where its button is drawn, on the screen; empty while it is not shown.
+  engine::Rect GetBodyBounds() const;
   void SetTouchEnabled(bool enabled);
   void UpdateScale(double scale);
+  PLANET_TITLE::clsPlanetTitle& GetTitle() const { return *title_; }
   // After a change of the player's level.
   void UpdatePlanetOpenFunc();
 
@@ -52,6 +55,7 @@ class clsStar : public PROTO::clsProto {
   void SetTouchEnabled(bool enabled);
   // Keeps its plate readable after a change of the scale at which it is drawn.
   void UpdateTitle();
+  PLANET_TITLE::clsStarTitle& GetTitle() const { return *title_; }
   engine::Rect GetTitleBounds() const;
 
  private:
@@ -64,7 +68,6 @@ class clsStar : public PROTO::clsProto {
   int starId_;
   std::shared_ptr<MANUAL_BTN::clsArmatureButton> button_;
   std::shared_ptr<PLANET_TITLE::clsStarTitle> title_;
-  engine::Vec2 titlePosition_;
   std::shared_ptr<PROTO::clsProto> lightning_;
 };
 

@@ -118,6 +118,7 @@ void clsNebular::RefreshPlanetPos(double deltaT) {
     planet->GetCProto().SetZOrder(static_cast<int>(std::floor(radiusB_ - seen.position.y)));
   }
   if (star_) star_->UpdateTitle();
+  if (movedCb_) movedCb_();
 }
 
 void clsNebular::whirl() {

@@ -40,6 +40,8 @@ class clsNebular : public PROTO::clsProto {
   void UpdateFuncOpen();
   // Turns the planets for so many seconds, and puts them where they are seen.
   void RefreshPlanetPos(double deltaT = 0);
+  // Called whenever its bodies have moved on the screen.
+  void SetMovedCb(std::function<void()> cb) { movedCb_ = std::move(cb); }
 
  private:
   struct PerspParams {
@@ -70,6 +72,7 @@ class clsNebular : public PROTO::clsProto {
   TIMER::TimerKey whirlTimer_;
   TIMER::TimerKey arrivalTimer_;
   engine::NodePtr blockingLayer_;
+  std::function<void()> movedCb_;
 
   std::shared_ptr<engine::TouchListener> dragListener_;
   // Timed by the clock of the day, as the carousel's turn is.

@@ -39,7 +39,12 @@ void clsTitleBase::ShowName(bool open) {
 }
 
 void clsPlanetTitle::SetPlanetCenterPos(double radius) {
-  SetPosition({-0.75 * GetSize().width, -radius - 0.5 * GetSize().height});
+  SetHome({-0.75 * GetSize().width, -radius - 0.5 * GetSize().height});
+}
+
+void clsStarTitle::SetStarCornerPos(engine::Vec2 position) {
+  GetCProto().SetAnchor({1, 0});
+  SetHome(position);
 }
 
 double clsTitleBase::placedScale() { return UI_BASE::GetWorldScale(Child(kNameHolder)) / GetCProto().GetScale().x; }
@@ -52,9 +57,15 @@ void clsPlanetTitle::onUpdate() {
   KeepLegible();
 }
 
-engine::Rect clsStarTitle::GetNameBounds() {
-  const engine::Node* name = Child(kNameHolder).FindChildByTag(STAR_SPRITE_NODE_TAG);
-  return name ? name->GetWorldBounds() : engine::Rect{};
+engine::Rect clsTitleBase::GetNameBounds() {
+  const engine::Node* name = Child(kNameHolder).FindChildByTag(nameTag_);
+  return name && name->IsShown() ? name->GetWorldBounds() : engine::Rect{};
+}
+
+void clsTitleBase::MoveOnScreen(engine::Vec2 shift) {
+  const engine::Node& parent = *GetCProto().GetParent();
+  const engine::Vec2 origin = parent.ToWorld(GetPosition());
+  SetPosition(parent.ToLocal(origin + shift));
 }
 
 void clsPlanetTitle::UpdateWhenLevelChange(int levelRequirement) {

@@ -18,6 +18,13 @@ class clsTitleBase : public UI_BASE::clsUIBase {
     std::optional<std::string> jsonPath = {};
   };
 
+  // Where the name is drawn, on the screen; empty while it is not shown.
+  engine::Rect GetNameBounds();
+  // Back to where it stands by its body, before the map moves it out of another's way.
+  void ReturnHome() { SetPosition(home_); }
+  // By so much on the screen.
+  void MoveOnScreen(engine::Vec2 shift);
+
  protected:
   clsTitleBase(OCI oci, const char* defaultLayout, int nameTag);
 
@@ -27,10 +34,12 @@ class clsTitleBase : public UI_BASE::clsUIBase {
   double placedScale();
   // Enlarges a plate whose parents draw it too small for its name to be read.
   void KeepLegible();
+  void SetHome(engine::Vec2 position) { SetPosition(home_ = position); }
 
  private:
   OCI oci_;
   int nameTag_;
+  engine::Vec2 home_;
 };
 
 class clsPlanetTitle : public clsTitleBase {
@@ -50,9 +59,8 @@ class clsStarTitle : public clsTitleBase {
   explicit clsStarTitle(OCI oci)
       : clsTitleBase(std::move(oci), "publish/ui_main_star_name.json", STAR_SPRITE_NODE_TAG) {}
 
-  // Where the name is drawn, on the screen.
-  engine::Rect GetNameBounds();
-
+  // Its lower right corner there, from the star's centre.
+  void SetStarCornerPos(engine::Vec2 position);
   // The star calls it after every change of the scale at which it is drawn.
   void onUpdate() { KeepLegible(); }
 };

@@ -8,6 +8,8 @@
 #include "core/const.h"
 #include "core/import.h"
 #include "engine/director.h"
+#include "screens/main/hud/main_panel.h"
+#include "screens/main/universe/planet_title.h"
 #include "ui/scene.h"
 
 namespace tormelix::UNIVERSE {
@@ -31,6 +33,35 @@ double fitScale() {
   return up <= across ? up : across * (1 + std::max(0.0, up - 1) / 2);
 }
 
+// Between two plates that had to make way, in design units.
+constexpr double kPlateGap = 2;
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
+}
+
+engine::Rect moved(const engine::Rect& rect, engine::Vec2 shift) {
+  return {rect.x + shift.x, rect.y + shift.y, rect.width, rect.height};
+}
+
+// What brings a plate whole onto the screen: below the bar of resources if it would lie under it, and left of the
+// palette's column once that opens, just far enough.
+engine::Vec2 intoTheOpen(const engine::Rect& bounds) {
+  const engine::Size screen = GetDirector().GetVisibleSize();
+  double top = screen.height;
+  if (const std::optional<engine::Rect> bar = MAIN_PANEL::GetResourceBarBounds();
+      bar && bounds.x < bar->Right() && bounds.Right() > bar->x && bounds.Top() > bar->y) {
+    top = bar->y;
+  }
+  double right = screen.width;
+  if (const std::optional<engine::Rect> column = MAIN_PANEL::GetPaletteColumnBounds();
+      column && bounds.y < column->Top() && bounds.Top() > column->y && bounds.Right() > column->x) {
+    right = column->x;
+  }
+  return {std::max(0.0, -bounds.x) - std::max(0.0, bounds.Right() - right),
+          std::max(0.0, -bounds.y) - std::max(0.0, bounds.Top() - top)};
+}
+
 }  // namespace
 
 void clsUniverse::Init() {
@@ -44,6 +75,7 @@ void clsUniverse::Init() {
   for (const int nebularId : GImport<UniverseTable>().Universe.At(universeId_).NebularList) {
     nebularList_.push_back(nebularMap_[nebularId] = New<clsNebular>(nebularId, showArea_));
     nebularList_.back()->AddTo(*root);
+    nebularList_.back()->SetMovedCb(IfAlive(this, [this] { ArrangeTitles(); }));
   }
 
   // It lies just behind the front nebula, and keeps the corners' touches from the others.
@@ -126,6 +158,62 @@ void clsUniverse::place(int index, double angle) {
   nebular.SetVisible(std::abs(Reduced(angle) - kQuarterTurn) >= kQuarterTurn / 2);
   // The name plates follow the new size even while the nebula stands still.
   nebular.RefreshPlanetPos();
+}
+
+// The front nebula's plates keep their places, the nearest planet's first, and the plates of the nebulae in the
+// corners make way for them, and for the front planets, which are drawn over them. A plate in the way of one placed
+// before it moves beside that one, to the nearest side where it is clear of all and whole on the screen.
+void clsUniverse::ArrangeTitles() {
+  titles_.clear();
+  for (int offset = 0; offset < static_cast<int>(nebularList_.size()); ++offset) {
+    const clsNebular& nebular = *nebularList_[wrapped(curNebularIdx_ + offset) - 1];
+    const std::size_t first = titles_.size();
+    for (const auto& [id, planet] : nebular.GetPlanetMap()) {
+      titles_.emplace_back(planet->GetCProto().ToWorld({}).y, &planet->GetTitle());
+    }
+    std::sort(titles_.begin() + static_cast<std::ptrdiff_t>(first), titles_.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (nebular.GetStar()) titles_.emplace_back(0, &nebular.GetStar()->GetTitle());
+    if (offset == 0) frontTitles_ = titles_.size();
+  }
+  placed_.clear();
+  const auto place = [this](PLANET_TITLE::clsTitleBase& title) {
+    title.ReturnHome();
+    const engine::Rect home = title.GetNameBounds();
+    if (home.width == 0) return;
+    const auto clear = [&](const engine::Rect& rect) {
+      return std::none_of(placed_.begin(), placed_.end(),
+                          [&](const engine::Rect& other) { return overlap(rect, other); });
+    };
+    const engine::Vec2 open = intoTheOpen(home);
+    engine::Vec2 best = open;
+    if (!clear(moved(home, open))) {
+      double bestDistance = -1;
+      const engine::Rect at = moved(home, open);
+      for (const engine::Rect& other : placed_) {
+        const engine::Vec2 sides[] = {{0, other.Top() + kPlateGap - at.y},
+                                      {0, other.y - kPlateGap - at.Top()},
+                                      {other.Right() + kPlateGap - at.x, 0},
+                                      {other.x - kPlateGap - at.Right(), 0}};
+        for (const engine::Vec2 side : sides) {
+          const engine::Vec2 shift = open + side + intoTheOpen(moved(at, side));
+          const double distance = shift.Length();
+          if ((bestDistance < 0 || distance < bestDistance) && clear(moved(home, shift))) {
+            best = shift;
+            bestDistance = distance;
+          }
+        }
+      }
+    }
+    if (best != engine::Vec2{}) title.MoveOnScreen(best);
+    placed_.push_back(moved(home, best));
+  };
+  for (std::size_t i = 0; i < frontTitles_; ++i) place(*titles_[i].second);
+  // The plates behind make way for the bodies of the front planets too.
+  for (const auto& [id, planet] : nebularList_[curNebularIdx_ - 1]->GetPlanetMap()) {
+    if (const engine::Rect body = planet->GetBodyBounds(); body.width > 0) placed_.push_back(body);
+  }
+  for (std::size_t i = frontTitles_; i < titles_.size(); ++i) place(*titles_[i].second);
 }
 
 int clsUniverse::wrapped(int index) const {

@@ -9,6 +9,9 @@
 namespace tormelix::SCENE {
 class clsScene;
 }
+namespace tormelix::PLANET_TITLE {
+class clsTitleBase;
+}
 
 namespace tormelix::UNIVERSE {
 
@@ -29,6 +32,8 @@ class clsUniverse : public PROTO::clsProto {
   const std::map<int, NebularRef>& GetNebularMap() const { return nebularMap_; }
   // The place in the list, from 1, of the nebula in front.
   int GetCurNebularIdx() const { return curNebularIdx_; }
+  // Keeps every name plate of the map whole on the screen and clear of the others.
+  void ArrangeTitles();
 
  private:
   struct Swipe {
@@ -55,6 +60,10 @@ class clsUniverse : public PROTO::clsProto {
   std::optional<Swipe> swipe_;
   TIMER::TimerKey settleTimer_;
   engine::NodePtr blockingLayer_;
+  // Kept from one arrangement to the next, so that the turning map allocates nothing.
+  std::vector<std::pair<double, PLANET_TITLE::clsTitleBase*>> titles_;
+  std::vector<engine::Rect> placed_;
+  std::size_t frontTitles_ = 0;
 };
 
 // Fits the universe's area to the screen, and adds it to the scene.

@@ -1,0 +1,202 @@
+#include "server/web/account_guard.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <utility>
+
+namespace tormelix::server {
+namespace {
+
+constexpr double kMinute = 60;
+// Failures are looked through for old ones at most this often.
+constexpr double kForgettingInterval = 60;
+// Beyond it, the address that got into an account longest ago is forgotten first.
+constexpr size_t kMaxKnownAddresses = 1 << 16;
+
+// Account names are one in any letter case.
+std::string keyOf(std::string_view account) {
+  std::string key(account);
+  std::ranges::transform(key, key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return key;
+}
+
+// The seconds until the first of the last minute's times leaves it, when the minute holds its limit; else 0.
+double minuteWait(std::deque<double>& times, int limit, double now) {
+  while (!times.empty() && times.front() <= now - kMinute) times.pop_front();
+  if (static_cast<int>(times.size()) < limit) return 0;
+  return times.front() + kMinute - now;
+}
+
+}  // namespace
+
+AccountGuard::AccountGuard(const AccountLimits& limits, std::function<double()> now)
+    : limits_(limits), now_(std::move(now)) {}
+
+AccountGuard::Try::Try(AccountGuard& guard, std::string account, std::string address, bool isForAccount)
+    : guard_(&guard), account_(std::move(account)), address_(std::move(address)), isForAccount_(isForAccount) {}
+
+AccountGuard::Try::Try(Try&& other) noexcept
+    : guard_(std::exchange(other.guard_, nullptr)),
+      account_(std::move(other.account_)),
+      address_(std::move(other.address_)),
+      isForAccount_(other.isForAccount_) {}
+
+// A try that ends without a verdict, by an error inside, made no check that counts.
+AccountGuard::Try::~Try() { end(Outcome::None); }
+
+void AccountGuard::Try::Succeeded() { end(Outcome::Success); }
+
+void AccountGuard::Try::Failed() { end(Outcome::Failure); }
+
+void AccountGuard::Try::Withdraw() { end(Outcome::None); }
+
+void AccountGuard::Try::end(Outcome outcome) {
+  AccountGuard* guard = std::exchange(guard_, nullptr);
+  if (!guard) return;
+  const std::scoped_lock lock(guard->mutex_);
+  const double now = guard->now_();
+  const bool isFailure = outcome == Outcome::Failure;
+  const auto settle = [&](auto& map, const auto& key, bool isReset) {
+    const auto found = map.find(key);
+    if (found == map.end()) return;
+    Failures& failures = found->second;
+    --failures.running;
+    if (isFailure) {
+      ++failures.count;
+      failures.last = now;
+    } else if (isReset && outcome == Outcome::Success) {
+      failures.count = 0;
+    }
+    if (failures.count == 0 && failures.running == 0) map.erase(found);
+  };
+  // A success says nothing of the address's other accounts.
+  settle(guard->pairs_, std::pair(account_, address_), true);
+  if (isForAccount_) settle(guard->accounts_, account_, true);
+  settle(guard->addresses_, address_, false);
+  if (outcome == Outcome::Success) guard->remember(account_, address_, now);
+}
+
+void AccountGuard::remember(const std::string& account, const std::string& address, double now) {
+  known_.insert_or_assign(std::pair(account, address), now);
+  if (known_.size() > kMaxKnownAddresses) {
+    known_.erase(std::ranges::min_element(known_, {}, [](const auto& entry) { return entry.second; }));
+  }
+}
+
+void AccountGuard::Registered(std::string_view account, const std::string& address) {
+  const std::scoped_lock lock(mutex_);
+  remember(keyOf(account), address, now_());
+}
+
+double AccountGuard::waitOf(const Failures* failures, int free, double now) const {
+  if (!failures || failures->count + failures->running < free) return 0;
+  double left = 0;
+  if (failures->count >= free) {
+    const double delay = std::ldexp(limits_.firstDelay, std::min(failures->count - free, 60));
+    left = std::max(0.0, failures->last + std::min(delay, limits_.longestDelay) - now);
+  }
+  // The tries under way may be failures that use up what is free.
+  return failures->running > 0 ? std::max(left, limits_.firstDelay) : left;
+}
+
+std::variant<AccountGuard::Try, AccountGuard::Wait> AccountGuard::TryLogin(std::string_view account,
+                                                                           const std::string& address) {
+  std::string key = keyOf(account);
+  const std::scoped_lock lock(mutex_);
+  const double now = now_();
+  forgetOld(now);
+  const auto find = [](auto& map, const auto& key) -> const Failures* {
+    const auto found = map.find(key);
+    return found == map.end() ? nullptr : &found->second;
+  };
+  const std::pair pair(key, address);
+  const Failures* ofPair = find(pairs_, pair);
+  const bool isKnown = known_.contains(pair);
+  const double wait = std::max({waitOf(ofPair, limits_.freeFailures, now),
+                                waitOf(find(addresses_, address), limits_.freeAddressFailures, now),
+                                isKnown ? 0 : waitOf(find(accounts_, key), limits_.freeAccountFailures, now)});
+  if (wait > 0) return Wait{wait};
+  const bool isForAccount = !ofPair || ofPair->count + ofPair->running < limits_.freeFailures;
+  ++pairs_[pair].running;
+  ++addresses_[address].running;
+  if (isForAccount) ++accounts_[key].running;
+  return Try(*this, std::move(key), address, isForAccount);
+}
+
+std::optional<AccountGuard::Wait> AccountGuard::TryRegistration(const std::string& address) {
+  const std::scoped_lock lock(mutex_);
+  const double now = now_();
+  forgetOld(now);
+  std::deque<double>& ofAddress = registrationsOf_[address];
+  const double wait = std::max(minuteWait(registrations_, limits_.registrations, now),
+                               minuteWait(ofAddress, limits_.registrationsPerAddress, now));
+  if (wait > 0) return Wait{wait};
+  registrations_.push_back(now);
+  ofAddress.push_back(now);
+  return std::nullopt;
+}
+
+void AccountGuard::forgetOld(double now) {
+  if (now - lastForgetting_ < kForgettingInterval) return;
+  lastForgetting_ = now;
+  const auto forget = [&](auto& map) {
+    std::erase_if(map, [&](const auto& entry) {
+      return entry.second.running == 0 && now - entry.second.last > limits_.forgetAfter;
+    });
+  };
+  forget(pairs_);
+  forget(addresses_);
+  forget(accounts_);
+  for (auto each = registrationsOf_.begin(); each != registrationsOf_.end();) {
+    minuteWait(each->second, limits_.registrationsPerAddress, now);
+    each = each->second.empty() ? registrationsOf_.erase(each) : std::next(each);
+  }
+}
+
+AccountGuard::Hashing::Hashing(AccountGuard& guard, std::string address)
+    : guard_(&guard), address_(std::move(address)) {}
+
+AccountGuard::Hashing::Hashing(Hashing&& other) noexcept
+    : guard_(std::exchange(other.guard_, nullptr)), address_(std::move(other.address_)) {}
+
+AccountGuard::Hashing::~Hashing() {
+  if (!guard_) return;
+  {
+    const std::scoped_lock lock(guard_->mutex_);
+    --guard_->hashing_;
+    if (--guard_->hashingOf_[address_] == 0) guard_->hashingOf_.erase(address_);
+  }
+  guard_->hashFreed_.notify_all();
+}
+
+std::optional<AccountGuard::Hashing> AccountGuard::StartHashing(const std::string& address) {
+  std::unique_lock lock(mutex_);
+  if (hashingOf_[address] >= limits_.hashesPerAddress) return std::nullopt;
+  const auto failures = addresses_.find(address);
+  const InLine me{.failures = failures == addresses_.end() ? 0 : failures->second.count, .arrival = arrivals_++};
+  const bool isFree = hashing_ < limits_.concurrentHashes && inLine_.empty();
+  if (!isFree && static_cast<int>(inLine_.size()) >= limits_.waitingHashes) {
+    if (inLine_.empty() || !(me < *inLine_.rbegin())) return std::nullopt;
+    inLine_.erase(std::prev(inLine_.end()));
+    hashFreed_.notify_all();
+  }
+  ++hashingOf_[address];
+  inLine_.insert(me);
+  const auto patience = std::chrono::duration<double>(limits_.hashPatience);
+  const bool isFirst = hashFreed_.wait_for(lock, patience, [&] {
+    return !inLine_.contains(me) || (*inLine_.begin() == me && hashing_ < limits_.concurrentHashes);
+  });
+  // Another may be first now, or this one has been put out of line.
+  hashFreed_.notify_all();
+  if (!isFirst || !inLine_.erase(me)) {
+    inLine_.erase(me);
+    if (--hashingOf_[address] == 0) hashingOf_.erase(address);
+    return std::nullopt;
+  }
+  ++hashing_;
+  return Hashing(*this, address);
+}
+
+}  // namespace tormelix::server

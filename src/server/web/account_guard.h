@@ -1,0 +1,118 @@
+// What keeps the account backend from being a guessing machine. Failed logins are counted per address, per account
+// and address, and per account, and past a few each makes the next try wait twice as long. An account counts only the
+// free failures of each address, so that it is held back by guesses from many addresses, not by one address that is
+// held back already; and it holds back only addresses that never got into it, so that a stranger's guesses keep its
+// owner out from no other address. Registrations are counted per address and in all, and only a few password hashes
+// run at once, since each takes 64 MB.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+
+#include "server/options.h"
+
+namespace tormelix::server {
+
+class AccountGuard {
+ public:
+  // `now` in seconds.
+  AccountGuard(const AccountLimits& limits, std::function<double()> now);
+  AccountGuard(const AccountGuard&) = delete;
+  AccountGuard& operator=(const AccountGuard&) = delete;
+
+  // A password check that may run. It counts as a failure until it is told otherwise, so that checks that run side by
+  // side cannot pass the free failures together.
+  class Try {
+   public:
+    Try(Try&& other) noexcept;
+    Try& operator=(Try&&) = delete;
+    ~Try();
+    void Succeeded();
+    void Failed();
+    // No check was made after all.
+    void Withdraw();
+
+   private:
+    friend class AccountGuard;
+    Try(AccountGuard& guard, std::string account, std::string address, bool isForAccount);
+    enum class Outcome { Success, Failure, None };
+    void end(Outcome outcome);
+
+    AccountGuard* guard_;
+    std::string account_, address_;
+    bool isForAccount_;  // Whether it counts for the account.
+  };
+  struct Wait {
+    double seconds;
+  };
+
+  // A login of `account` from `address`: its try, or how long it must wait first.
+  std::variant<Try, Wait> TryLogin(std::string_view account, const std::string& address);
+  // Counts a registration from `address` when it is let through.
+  std::optional<Wait> TryRegistration(const std::string& address);
+  // The new account was got into from `address`.
+  void Registered(std::string_view account, const std::string& address);
+
+  // While it lives, the request holds one of the few password hashes that may run at once.
+  class Hashing {
+   public:
+    Hashing(Hashing&& other) noexcept;
+    Hashing& operator=(Hashing&&) = delete;
+    ~Hashing();
+
+   private:
+    friend class AccountGuard;
+    Hashing(AccountGuard& guard, std::string address);
+
+    AccountGuard* guard_;
+    std::string address_;
+  };
+  // Waits a little for a hash to be free; nothing when none was, or `address` has as many running or waiting as it
+  // may, or so many wait that it is the last in line. The addresses with the fewest failures are first in line, so
+  // that guessers wait behind the players, and with as many waiting as may, a newcomer ahead of the last one takes its
+  // place.
+  std::optional<Hashing> StartHashing(const std::string& address);
+
+ private:
+  struct Failures {
+    int count = 0;
+    int running = 0;  // Tries under way, each counted as a failure.
+    double last = 0;  // Of the latest failure.
+  };
+
+  // Seconds until a try of this key may run; 0 when it may run now.
+  double waitOf(const Failures* failures, int free, double now) const;
+  void forgetOld(double now);
+  void remember(const std::string& account, const std::string& address, double now);
+
+  const AccountLimits limits_;
+  const std::function<double()> now_;
+  std::mutex mutex_;
+  std::map<std::string, Failures, std::less<>> addresses_, accounts_;
+  std::map<std::pair<std::string, std::string>, Failures> pairs_;
+  // The addresses that an account was got into from, and when.
+  std::map<std::pair<std::string, std::string>, double> known_;
+  std::map<std::string, std::deque<double>, std::less<>> registrationsOf_;
+  std::deque<double> registrations_;
+  double lastForgetting_ = 0;
+
+  struct InLine {
+    int failures;  // Of its address.
+    uint64_t arrival;
+    auto operator<=>(const InLine&) const = default;
+  };
+  std::condition_variable hashFreed_;
+  int hashing_ = 0;
+  std::set<InLine> inLine_;
+  uint64_t arrivals_ = 0;
+  std::map<std::string, int, std::less<>> hashingOf_;  // Running or waiting, by address.
+};
+
+}  // namespace tormelix::server
