@@ -346,7 +346,7 @@ TEST_F(GuideTest, ADragStepIsDoneOnlyOnceItsUnitStandsOnTheLitCells) {
       if (placed.empty()) {
         EXPECT_EQ(NEWBIE::GetCurrentStep(), step) << point.x << "," << point.y;
         EXPECT_EQ(pieces(), 8) << point.x << "," << point.y;
-        EXPECT_TRUE(HOOK::HasHook(*row.Next, "Uniq" + *row.Next + "Key"));
+        EXPECT_TRUE(HOOK::HasStepHook(GuideStepName{*row.Next}, HOOK::WaitKey(GuideEngine::Forced, *row.Next)));
         continue;
       }
       ++done;
@@ -964,7 +964,9 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
       clear();
       // Nothing waits for its next, which a later screen would bring.
       if (const std::optional<std::string>& next = GImport<NewbieGuideTable>().EventSpecific.At(step).Next) {
-        for (const char* prefix : {"Uniq", "uniq"}) HOOK::DelHook(*next, fmt::format("{}{}Key", prefix, *next));
+        for (const GuideEngine engine : {GuideEngine::Forced, GuideEngine::Optional}) {
+          HOOK::DelStepHook(GuideStepName{*next}, HOOK::WaitKey(engine, *next));
+        }
       }
     }
   }
