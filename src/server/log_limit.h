@@ -11,9 +11,10 @@ namespace tormelix::server {
 using LogLine = std::function<void(std::string_view line)>;
 
 // Lines written while a thread serves a peer (see `ServingPeer`) count against that peer: a burst of a few lines gets
-// through, and then a few each second. The first line let through after some were held back, or the first line of
-// anyone once the peer has been quiet for a while, is preceded by one that says how many. Lines written for no peer
-// all get through. May be called from any thread.
+// through, and then a few each second; and all peers together have a few more each second, as one process can be any
+// number of peers. The first line let through after some were held back, or the first line of anyone once the peer has
+// been quiet for a while, is preceded by one that says how many. Lines written for no peer all get through. May be
+// called from any thread.
 LogLine LimitRate(LogLine log, std::function<double()> seconds);
 LogLine LimitRate(LogLine log);
 

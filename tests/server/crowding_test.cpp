@@ -308,6 +308,51 @@ TEST(Crowding, PeersOfOneAccountKeepNoOtherPlayerOutAndAreLetGo) {
   EXPECT_FALSE(links.back().isKicked);
 }
 
+// Bots that each take the account's session on a fresh link and then vanish, as fast as they can dial: each is kicked
+// in turn, and none acknowledges its kick.
+TEST(Crowding, APeerOfOneAccountAfterAnotherKeepsNoOtherPlayerOut) {
+  const TempDir data;
+  const std::vector<std::string> keys = keysOfNewAccounts(data, 2);
+  const ServerProgram program(data.Path());
+  std::vector<std::unique_ptr<Transport>> dialing;
+  std::deque<std::pair<std::unique_ptr<Transport>, steady_clock::time_point>> vanished;
+  const auto churn = [&] {
+    while (dialing.size() < 32) {
+      dialing.push_back(Transport::CreateClient());
+      dialing.back()->Connect("127.0.0.1", program.GamePort(), kLiveness);
+    }
+    std::erase_if(dialing, [&](std::unique_ptr<Transport>& bot) {
+      while (const std::optional<Transport::Event> event = bot->Service()) {
+        if (event->kind != Transport::Event::Kind::Connect) continue;
+        bot->Send(event->peer, loginOf("1", keys.at(0)).Pack());
+        bot->Flush();
+        vanished.emplace_back(std::move(bot), steady_clock::now());
+        return true;
+      }
+      return false;
+    });
+    while (!vanished.empty() && steady_clock::now() - vanished.front().second > 3s) vanished.pop_front();
+  };
+  for (const auto warm = steady_clock::now() + 1s; steady_clock::now() < warm;) churn();
+
+  for (int login = 0; login < 8; ++login) {
+    const std::unique_ptr<Transport> mate = Transport::CreateClient();
+    const Transport::PeerId peer = mate->Connect("127.0.0.1", program.GamePort(), kLiveness).value();
+    std::optional<KX_NETWORK_CODE> code;
+    const auto started = steady_clock::now();
+    while (!code && steady_clock::now() - started < 2s) {
+      churn();
+      while (const std::optional<Transport::Event> event = mate->Service()) {
+        if (event->kind == Transport::Event::Kind::Connect) mate->Send(peer, loginOf("2", keys.at(1)).Pack());
+        if (event->kind == Transport::Event::Kind::Receive)
+          code = codeOf(PushMessage::Unpack(event->bytes).arguments.at(1));
+      }
+    }
+    EXPECT_EQ(code, KX_NETWORK_CODE::SUCCESS) << login;
+    EXPECT_LT(steady_clock::now() - started, 1s) << login;
+  }
+}
+
 // They may have vanished, or sit idle: either way a player who comes later finds a slot.
 TEST(Crowding, LoggedInPeersThatAskNothingKeepNoNewPlayerOut) {
   LocalServer server({.passwordCost = secrets::HashCost::Minimal});

@@ -1,5 +1,6 @@
 #include "server/log_limit.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <string>
@@ -54,6 +55,25 @@ TEST(LogLimit, WhatAPeerThatWentQuietHadHeldBackIsToldAtTheNextLine) {
   EXPECT_THAT(
       logged.Take(),
       ElementsAre("3 lines from web client 127.0.0.1:4000 were left out of the log, too many came at once", "own"));
+}
+
+// Any local process can send from any address of the loopback network, each a peer of its own.
+TEST(LogLimit, PeersTogetherWriteAFewLinesASecond) {
+  Logged logged;
+  for (int peer = 0; peer < 1000; ++peer)
+    logged.For(fmt::format("web client 127.0.{}.{}", peer / 250, peer % 250), 3, "bad");
+  const size_t burst = logged.Take().size();
+  EXPECT_LE(burst, 20u);
+  logged.For("", 3, "own");
+  EXPECT_EQ(logged.Take().size(), 3u) << "the server's own lines are not held back";
+
+  logged.now += 1;
+  logged.For("web client 127.0.9.1", 1, "bad");
+  EXPECT_THAT(logged.Take(),
+              ElementsAre(fmt::format("{} lines from many peers were left out of the log, too many came at "
+                                      "once",
+                                      3000 - burst),
+                          "bad"));
 }
 
 }  // namespace

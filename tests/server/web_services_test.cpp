@@ -293,6 +293,28 @@ TEST(AccountGuard, AnAddressWithoutFailuresWaitsForAHashAheadOfGuessers) {
   EXPECT_TRUE(players);
 }
 
+// Any local process can guess from a fresh address each time: the guessed account's failures, or its many tries under
+// way, put it behind too.
+TEST(AccountGuard, AGuessFromAFreshAddressWaitsForAHashBehindPlayers) {
+  for (const bool hasFailed : {true, false}) {
+    Guessing guessing({.concurrentHashes = 1, .waitingHashes = 1, .hashesPerAddress = 4, .hashPatience = 5});
+    AccountGuard& guard = guessing.guard;
+    std::optional<AccountGuard::Hashing> running = guard.StartHashing("X", "pilot");
+    std::vector<AccountGuard::Try> underWay;
+    if (hasFailed) guessing.Fail("captain", "used");
+    if (!hasFailed) underWay.push_back(std::get<AccountGuard::Try>(guard.TryLogin("captain", "other")));
+    bool guessers = true, players = false;
+    std::jthread guessing1([&] { guessers = guard.StartHashing("fresh", "CAPTAIN").has_value(); });
+    std::this_thread::sleep_for(50ms);
+    std::jthread playing([&] { players = guard.StartHashing("home", "bystander").has_value(); });
+    guessing1.join();
+    EXPECT_FALSE(guessers) << "put out of line " << hasFailed;
+    running.reset();
+    playing.join();
+    EXPECT_TRUE(players) << hasFailed;
+  }
+}
+
 TEST(AccountGuard, RegistrationsAreLimitedPerAddressAndInAllPerMinute) {
   Guessing guessing;
   AccountGuard& guard = guessing.guard;

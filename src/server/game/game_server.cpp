@@ -11,10 +11,11 @@ namespace tormelix::server {
 namespace {
 
 // Logged-in players and newcomers have slots of their own, so that neither crowd can keep the other out; a few more
-// hold peers that are being let go.
+// hold peers that are being let go, however fast their sessions are taken, and peers that are still dialing in.
 constexpr size_t kMaxPlayers = 64;
 constexpr size_t kMaxNewcomers = 16;
-constexpr int kSlots = kMaxPlayers + kMaxNewcomers + 16;
+constexpr size_t kMaxKicked = 8;
+constexpr int kSlots = kMaxPlayers + kMaxNewcomers + kMaxKicked + 8;
 // A client logs in at once after it has connected. Peers that have not logged in by then are let go, whatever else
 // they have sent, and neither one address nor all of them together can hold more than a few slots meanwhile.
 constexpr auto kPatienceWithNewcomers = std::chrono::seconds(5);
@@ -176,6 +177,12 @@ void GameServer::kick(Transport::PeerId peer) {
   transport_->Send(peer, EnvelopeOf(msg::network::KickByServer{"您的账号已经在别处登录。"}).Pack());
   transport_->DisconnectLater(peer);
   forget(peer);
+  if (kicked_.size() >= kMaxKicked) {
+    // The one kicked longest ago has had the most time to take its message.
+    const auto oldest = std::ranges::min_element(kicked_, {}, [](const auto& entry) { return entry.second; });
+    transport_->DisconnectNow(oldest->first);
+    kicked_.erase(oldest);
+  }
   kicked_[peer] = std::chrono::steady_clock::now() + kPatienceWithKickedPeers;
 }
 

@@ -171,11 +171,17 @@ AccountGuard::Hashing::~Hashing() {
   guard_->hashFreed_.notify_all();
 }
 
-std::optional<AccountGuard::Hashing> AccountGuard::StartHashing(const std::string& address) {
+std::optional<AccountGuard::Hashing> AccountGuard::StartHashing(const std::string& address, std::string_view account) {
   std::unique_lock lock(mutex_);
   if (hashingOf_[address] >= limits_.hashesPerAddress) return std::nullopt;
-  const auto failures = addresses_.find(address);
-  const InLine me{.failures = failures == addresses_.end() ? 0 : failures->second.count, .arrival = arrivals_++};
+  // An account's tries under way count too: many at once are guesses.
+  const auto countOf = [](const auto& map, const auto& key, bool isRunning) {
+    const auto found = map.find(key);
+    return found == map.end() ? 0 : found->second.count + (isRunning ? found->second.running : 0);
+  };
+  const InLine me{.failures = countOf(addresses_, address, false) +
+                              (account.empty() ? 0 : countOf(accounts_, keyOf(account), true)),
+                  .arrival = arrivals_++};
   const bool isFree = hashing_ < limits_.concurrentHashes && inLine_.empty();
   if (!isFree && static_cast<int>(inLine_.size()) >= limits_.waitingHashes) {
     if (inLine_.empty() || !(me < *inLine_.rbegin())) return std::nullopt;

@@ -75,10 +75,11 @@ class AccountGuard {
     std::string address_;
   };
   // Waits a little for a hash to be free; nothing when none was, or `address` has as many running or waiting as it
-  // may, or so many wait that it is the last in line. The addresses with the fewest failures are first in line, so
-  // that guessers wait behind the players, and with as many waiting as may, a newcomer ahead of the last one takes its
-  // place.
-  std::optional<Hashing> StartHashing(const std::string& address);
+  // may, or so many wait that it is the last in line. The requests with the fewest failures of their address and of
+  // their `account` (none for a registration), and the fewest tries of that account under way, are first in line, so
+  // that guessers wait behind the players from whatever address they guess, and with as many waiting as may, a
+  // newcomer ahead of the last one takes its place.
+  std::optional<Hashing> StartHashing(const std::string& address, std::string_view account = {});
 
  private:
   struct Failures {
@@ -104,7 +105,7 @@ class AccountGuard {
   double lastForgetting_ = 0;
 
   struct InLine {
-    int failures;  // Of its address.
+    int failures;  // Of its address and its account.
     uint64_t arrival;
     auto operator<=>(const InLine&) const = default;
   };

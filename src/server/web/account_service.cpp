@@ -103,7 +103,7 @@ Value AccountService::logIn(const UrlParamMap& params, const std::string& addres
     return wrong;
   }
   {
-    const std::optional<AccountGuard::Hashing> hashing = guard_.StartHashing(address);
+    const std::optional<AccountGuard::Hashing> hashing = guard_.StartHashing(address, name);
     if (!hashing) {
       tried.Withdraw();
       return busy();
