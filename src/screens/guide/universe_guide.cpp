@@ -255,9 +255,16 @@ void clsUniverseGuide::OnRelease() {
 }
 
 void clsNebularGuide::GuideToNebular(int nebularId, std::function<void()> callback) {
-  GUIDE_TARGETS::StarMap& map = *GetStarMap();
-  const std::vector<int> ids = map.GetNebularIds();
-  targetIdx_ = static_cast<int>(std::ranges::find(ids, nebularId) - ids.begin()) + 1;
+  const GUIDE_TARGETS::StarMap* found = GetStarMap();
+  const std::vector<int> ids = found ? found->GetNebularIds() : std::vector<int>{};
+  // Without its nebula on the map the guide has no target: it takes no touch that the player could never win back.
+  const auto target = std::ranges::find(ids, nebularId);
+  if (target == ids.end()) {
+    GPWarnf("guide: the star map has no nebula {}", nebularId);
+    return;
+  }
+  const GUIDE_TARGETS::StarMap& map = *found;
+  targetIdx_ = static_cast<int>(target - ids.begin()) + 1;
   orient_ = FindOrient(map.GetCurNebularIdx(), targetIdx_, static_cast<int>(ids.size()));
 
   engine::Node& canvas = MASK_WIDGET::GuideCanvas();
@@ -311,11 +318,17 @@ void clsNebularGuide::OnRelease() {
 }
 
 void clsPlanetGuide::GuideToPlanet(int planetId, std::function<void()> callback) {
+  engine::Node* const found = universeGuide_.GetPlanetObj(planetId);
+  // Without its planet in the nebula in front the guide has no target, and leaves the map as it is.
+  if (!found) {
+    GPWarnf("guide: the nebula in front has no planet {}", planetId);
+    return;
+  }
   GUIDE_TARGETS::StarMap& map = *GetStarMap();
   planetId_ = planetId;
   map.SetNebularTouchEnabled(false);
   map.SetPlanetTouchEnabled(planetId, true);
-  engine::Node& planet = *universeGuide_.GetPlanetObj(planetId);
+  engine::Node& planet = *found;
   const engine::Size size = map.GetPlanetSize(planetId);
   press_ = MASK_WIDGET::Effect("newbie_press", "play1");
   press_->SetScale(kPressScale * size.height /

@@ -1281,6 +1281,21 @@ TEST_F(StarMapGuideTest, TheEntryFindsTheNebulaInFrontAndOnlyItsPlanets) {
   EXPECT_EQ(CountObjects(), before);
 }
 
+// Each of the two guides, given a body that the map does not hold, has no target: it takes no touch and never calls
+// back, where the planet's guide would reach for a planet that is not there and the nebula's wait for ever.
+TEST_F(StarMapGuideTest, TheTwoGuidesWithoutTheirTargetLeaveTheMapAsItIs) {
+  Arrive();
+  const auto entry = New<UNIVERSE_GUIDE::clsUniverseGuide>();
+  bool calledBack = false;
+  New<UNIVERSE_GUIDE::clsPlanetGuide>(*entry)->GuideToPlanet(999999, [&] { calledBack = true; });
+  New<UNIVERSE_GUIDE::clsNebularGuide>(*entry)->GuideToNebular(999999, [&] { calledBack = true; });
+  Frames(3);
+  EXPECT_TRUE(touchReaches("ui_main:btn_panel.btn_flex"));
+  EXPECT_TRUE(MASK_WIDGET::GuideCanvas().GetChildren().empty());
+  EXPECT_FALSE(calledBack);
+  entry->Release();
+}
+
 TEST_F(StarMapGuideTest, AStarMapGuideThatAnotherStepOvertakesGivesTheScreenBack) {
   Arrive();
   LEVEL_GUIDE::eventProgressDisplay("StartTianTi_2");
