@@ -36,6 +36,8 @@ struct AccountLimits {
   int hashesPerAddress = 4;
   // How long a request waits for a hash to be free before it is told to try again.
   double hashPatience = 1.5;
+  // At most so many addresses, and so many pairs of account and address, have their failures kept.
+  size_t maxAddresses = 1 << 14;
 };
 
 struct Options {

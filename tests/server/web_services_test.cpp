@@ -211,8 +211,8 @@ struct Guessing {
     std::get<AccountGuard::Try>(attempt).Failed();
     return std::nullopt;
   }
-  bool GetsIn(const std::string& account, const std::string& address) {
-    auto attempt = guard.TryLogin(account, address);
+  bool GetsIn(const std::string& account, const std::string& address, bool isKnown = false) {
+    auto attempt = guard.TryLogin(account, address, isKnown);
     if (std::holds_alternative<AccountGuard::Wait>(attempt)) return false;
     std::get<AccountGuard::Try>(attempt).Succeeded();
     return true;
@@ -234,11 +234,14 @@ TEST(AccountGuard, FailedLoginsMakeTheNextTryWaitLongerAndLongerButKeepNoOwnerOu
   EXPECT_TRUE(guessing.GetsIn("CAPTAIN", "B"));
   EXPECT_EQ(guessing.Fail("captain", "A"), 16);
 
-  // Guesses from many addresses hold the account back for addresses that never got into it.
-  guessing.guard.Registered("admiral", "home");
+  // Guesses from many addresses hold the account back for the addresses that have failed at it, and for no other.
   for (int each = 0; each < 10; ++each) EXPECT_EQ(guessing.Fail("admiral", fmt::format("X{}", each)), std::nullopt);
-  EXPECT_EQ(guessing.Fail("admiral", "stranger"), 1);
-  EXPECT_TRUE(guessing.GetsIn("admiral", "home"));
+  EXPECT_EQ(guessing.Fail("admiral", "X0"), 1);
+  EXPECT_EQ(guessing.Fail("admiral", "stranger"), std::nullopt);
+  EXPECT_EQ(guessing.Fail("admiral", "stranger"), 2);
+  EXPECT_TRUE(guessing.GetsIn("admiral", "elsewhere"));
+  for (int each = 0; each < 4; ++each) guessing.Fail("admiral", "home");
+  EXPECT_TRUE(guessing.GetsIn("admiral", "home", true)) << "an address that got into it waits for its own guesses only";
 
   // One address over many accounts: a family's few mistakes are free.
   for (int each = 0; each < 20; ++each) EXPECT_EQ(guessing.Fail(fmt::format("crew{}", each), "D"), std::nullopt);
@@ -248,6 +251,23 @@ TEST(AccountGuard, FailedLoginsMakeTheNextTryWaitLongerAndLongerButKeepNoOwnerOu
   guessing.now += 3600 + 60;
   EXPECT_EQ(guessing.Fail("captain", "A"), std::nullopt);
   EXPECT_EQ(guessing.Fail("crew20", "D"), std::nullopt);
+}
+
+// Guesses at names that have no account, from ever new addresses.
+TEST(AccountGuard, KeepsBoundedFailuresAndTheLongestWaitsOfAFlood) {
+  Guessing guessing({.maxAddresses = 64});
+  for (double wait = 0; wait < 16; wait = guessing.Fail("", "guesser").value_or(0)) guessing.now += wait;
+  for (int each = 0; each < 1000; ++each) {
+    const std::string from = fmt::format("X{}", each);
+    // Some of them wait too, if for less long.
+    for (int failure = 0; failure < (each % 10 == 0 ? 21 : 1); ++failure) guessing.Fail("", from);
+    guessing.Fail("captain", from);
+    ASSERT_LE(guessing.guard.Entries(), 2 * 64 + 1) << each;
+  }
+  EXPECT_EQ(guessing.Fail("", "guesser"), 16);
+  EXPECT_EQ(guessing.Fail("", "X990"), 1);
+  guessing.now += 16;
+  EXPECT_EQ(guessing.Fail("", "guesser"), std::nullopt);
 }
 
 TEST(AccountGuard, TriesUnderWayCountAsFailuresAndOnlyAFewHashesRunAtOnce) {
@@ -373,6 +393,24 @@ TEST_F(GuardedProgram, TwoHundredGuessesInARowAreMostlyRefusedAndTheOwnerStillGe
   EXPECT_EQ(statuses["4004"] + statuses[std::string(web::kTryLater)], 200);
   for (const char* from : {"127.0.0.1", "127.0.0.3"}) {
     EXPECT_EQ(statusOf(askAccounts(program.WebPort(), loginOf("captain", "secret1"), from)), web::kLoggedIn) << from;
+  }
+}
+
+// Any local process can restart the server's clock of guesses and send from any loopback address.
+TEST(AccountService, GuessesFromManyAddressesAfterARestartKeepTheOwnerOutFromNowhere) {
+  const TempDir data;
+  std::optional<ServerProgram> program(std::in_place, data.Path());
+  ASSERT_EQ(statusOf(askAccounts(program->WebPort(), registrationOf("captain", "secret1"), "127.0.0.5")),
+            web::kRegistered);
+  ASSERT_EQ(statusOf(askAccounts(program->WebPort(), loginOf("captain", "secret1"))), web::kLoggedIn);
+  program.reset();
+  program.emplace(data.Path());
+  for (int each = 0; each < 12; ++each) {
+    const std::string from = fmt::format("127.0.1.{}", 1 + each);
+    EXPECT_EQ(statusOf(askAccounts(program->WebPort(), loginOf("captain", "guess1"), from.c_str())), "4004") << from;
+  }
+  for (const char* from : {"127.0.0.1", "127.0.0.5", "127.0.2.1"}) {
+    EXPECT_EQ(statusOf(askAccounts(program->WebPort(), loginOf("captain", "secret1"), from)), web::kLoggedIn) << from;
   }
 }
 

@@ -41,6 +41,11 @@ constexpr const char* kSchema = R"(
     message INTEGER NOT NULL,
     answer BLOB NOT NULL,
     PRIMARY KEY (player, message));
+  CREATE TABLE IF NOT EXISTS login_addresses (
+    account INTEGER NOT NULL REFERENCES accounts,
+    address TEXT NOT NULL,
+    last INTEGER NOT NULL,
+    PRIMARY KEY (account, address));
   CREATE TABLE IF NOT EXISTS world (
     name TEXT PRIMARY KEY,
     record BLOB NOT NULL);
@@ -200,6 +205,23 @@ bool Store::IsLoginKey(int64_t accountId, std::string_view key, int64_t now) {
 void Store::OpenSession(int64_t userId, std::string_view key) {
   database().Run("UPDATE players SET session_fingerprint = ? WHERE id = ?", {secrets::Fingerprint(key), userId});
   database().Run("DELETE FROM answers WHERE player = ?", {userId});
+}
+
+void Store::AddLoginAddress(int64_t accountId, std::string_view address, int64_t now) {
+  database().Run(
+      "INSERT INTO login_addresses (account, address, last) VALUES (?, ?, ?) "
+      "ON CONFLICT (account, address) DO UPDATE SET last = excluded.last",
+      {accountId, address, now});
+  database().Run(
+      "DELETE FROM login_addresses WHERE account = ? AND rowid NOT IN "
+      "(SELECT rowid FROM login_addresses WHERE account = ? ORDER BY last DESC, rowid DESC LIMIT ?)",
+      {accountId, accountId, kLoginAddressesKept});
+}
+
+bool Store::IsLoginAddress(int64_t accountId, std::string_view address) {
+  return database()
+      .Find("SELECT 1 FROM login_addresses WHERE account = ? AND address = ?", {accountId, address})
+      .has_value();
 }
 
 Store::SessionState Store::CheckSession(int64_t userId, std::string_view key) {

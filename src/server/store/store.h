@@ -48,6 +48,12 @@ class Store {
   std::string IssueLoginKey(int64_t accountId, int64_t now);
   bool IsLoginKey(int64_t accountId, std::string_view key, int64_t now);
 
+  // The addresses that an account was got into from, the latest few, so that guesses from elsewhere do not hold its
+  // owner back there, after a restart too.
+  static constexpr int64_t kLoginAddressesKept = 16;
+  void AddLoginAddress(int64_t accountId, std::string_view address, int64_t now);
+  bool IsLoginAddress(int64_t accountId, std::string_view address);
+
   // A player has one session at most: opening one ends the last, and forgets its replies, whose ids the new session
   // counts afresh.
   enum class SessionState { Current, Replaced, Unknown };

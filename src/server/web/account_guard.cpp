@@ -4,7 +4,9 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace tormelix::server {
 namespace {
@@ -12,8 +14,8 @@ namespace {
 constexpr double kMinute = 60;
 // Failures are looked through for old ones at most this often.
 constexpr double kForgettingInterval = 60;
-// Beyond it, the address that got into an account longest ago is forgotten first.
-constexpr size_t kMaxKnownAddresses = 1 << 16;
+// A map that is full forgets this share of what it may hold at once, so that the look through it is seldom.
+constexpr size_t kRoomShare = 8;
 
 // Account names are one in any letter case.
 std::string keyOf(std::string_view account) {
@@ -75,19 +77,6 @@ void AccountGuard::Try::end(Outcome outcome) {
   settle(guard->pairs_, std::pair(account_, address_), true);
   if (isForAccount_) settle(guard->accounts_, account_, true);
   settle(guard->addresses_, address_, false);
-  if (outcome == Outcome::Success) guard->remember(account_, address_, now);
-}
-
-void AccountGuard::remember(const std::string& account, const std::string& address, double now) {
-  known_.insert_or_assign(std::pair(account, address), now);
-  if (known_.size() > kMaxKnownAddresses) {
-    known_.erase(std::ranges::min_element(known_, {}, [](const auto& entry) { return entry.second; }));
-  }
-}
-
-void AccountGuard::Registered(std::string_view account, const std::string& address) {
-  const std::scoped_lock lock(mutex_);
-  remember(keyOf(account), address, now_());
 }
 
 double AccountGuard::waitOf(const Failures* failures, int free, double now) const {
@@ -102,7 +91,7 @@ double AccountGuard::waitOf(const Failures* failures, int free, double now) cons
 }
 
 std::variant<AccountGuard::Try, AccountGuard::Wait> AccountGuard::TryLogin(std::string_view account,
-                                                                           const std::string& address) {
+                                                                           const std::string& address, bool isKnown) {
   std::string key = keyOf(account);
   const std::scoped_lock lock(mutex_);
   const double now = now_();
@@ -111,18 +100,50 @@ std::variant<AccountGuard::Try, AccountGuard::Wait> AccountGuard::TryLogin(std::
     const auto found = map.find(key);
     return found == map.end() ? nullptr : &found->second;
   };
+  const bool hasAccount = !key.empty();
   const std::pair pair(key, address);
-  const Failures* ofPair = find(pairs_, pair);
-  const bool isKnown = known_.contains(pair);
+  const Failures* ofPair = hasAccount ? find(pairs_, pair) : nullptr;
+  // An address that has not failed at the account is not held back by others' guesses: it may be its owner's.
+  const bool isSuspect = !isKnown && ofPair && ofPair->count > 0;
   const double wait = std::max({waitOf(ofPair, limits_.freeFailures, now),
                                 waitOf(find(addresses_, address), limits_.freeAddressFailures, now),
-                                isKnown ? 0 : waitOf(find(accounts_, key), limits_.freeAccountFailures, now)});
+                                isSuspect ? waitOf(find(accounts_, key), limits_.freeAccountFailures, now) : 0});
   if (wait > 0) return Wait{wait};
-  const bool isForAccount = !ofPair || ofPair->count + ofPair->running < limits_.freeFailures;
-  ++pairs_[pair].running;
+  const bool isForAccount = hasAccount && (!ofPair || ofPair->count + ofPair->running < limits_.freeFailures);
+  if (!addresses_.contains(address)) makeRoom(addresses_, limits_.freeAddressFailures, now);
   ++addresses_[address].running;
+  if (hasAccount) {
+    if (!ofPair) makeRoom(pairs_, limits_.freeFailures, now);
+    ++pairs_[pair].running;
+  }
   if (isForAccount) ++accounts_[key].running;
   return Try(*this, std::move(key), address, isForAccount);
+}
+
+// What is forgotten first is what holds back no try any more, the oldest failures first; then what holds back tries
+// for the shortest time. So an address that guesses cannot have its own wait forgotten by guessing from many others:
+// first it would have to put as many addresses as are kept into a wait longer than its own.
+template <typename Map>
+void AccountGuard::makeRoom(Map& map, int free, double now) {
+  if (map.size() < limits_.maxAddresses) return;
+  struct Candidate {
+    bool isWaiting;
+    double when;  // The end of its wait, or its latest failure.
+    typename Map::iterator entry;
+  };
+  std::vector<Candidate> candidates;
+  for (auto each = map.begin(); each != map.end(); ++each) {
+    const Failures& failures = each->second;
+    if (failures.running > 0) continue;  // A try under way settles it.
+    const double left = waitOf(&failures, free, now);
+    candidates.push_back({left > 0, left > 0 ? now + left : failures.last, each});
+  }
+  const size_t count = std::min(candidates.size(), std::max<size_t>(1, limits_.maxAddresses / kRoomShare));
+  const auto first = [](const Candidate& a, const Candidate& b) {
+    return std::tie(a.isWaiting, a.when) < std::tie(b.isWaiting, b.when);
+  };
+  std::ranges::nth_element(candidates, candidates.begin() + static_cast<ptrdiff_t>(count), first);
+  for (size_t each = 0; each < count; ++each) map.erase(candidates[each].entry);
 }
 
 std::optional<AccountGuard::Wait> AccountGuard::TryRegistration(const std::string& address) {
@@ -153,6 +174,11 @@ void AccountGuard::forgetOld(double now) {
     minuteWait(each->second, limits_.registrationsPerAddress, now);
     each = each->second.empty() ? registrationsOf_.erase(each) : std::next(each);
   }
+}
+
+size_t AccountGuard::Entries() {
+  const std::scoped_lock lock(mutex_);
+  return addresses_.size() + accounts_.size() + pairs_.size();
 }
 
 AccountGuard::Hashing::Hashing(AccountGuard& guard, std::string address)

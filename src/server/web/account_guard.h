@@ -1,8 +1,10 @@
 // What keeps the account backend from being a guessing machine. Failed logins are counted per address, per account
 // and address, and per account, and past a few each makes the next try wait twice as long. An account counts only the
 // free failures of each address, so that it is held back by guesses from many addresses, not by one address that is
-// held back already; and it holds back only addresses that never got into it, so that a stranger's guesses keep its
-// owner out from no other address. Registrations are counted per address and in all, and only a few password hashes
+// held back already; and it holds back only addresses that have failed at it themselves and never got into it, so that
+// a stranger's guesses keep its owner out from no other address. A name that has no account is counted by its address
+// only, and the addresses counted are capped, so that guesses at made-up names from many addresses take bounded
+// memory. Registrations are counted per address and in all, and only a few password hashes
 // run at once, since each takes 64 MB.
 #pragma once
 
@@ -53,12 +55,11 @@ class AccountGuard {
     double seconds;
   };
 
-  // A login of `account` from `address`: its try, or how long it must wait first.
-  std::variant<Try, Wait> TryLogin(std::string_view account, const std::string& address);
+  // A login of `account` from `address`, which `isKnown` when the account was got into from there: its try, or how
+  // long it must wait first. An empty `account` is a name that has no account.
+  std::variant<Try, Wait> TryLogin(std::string_view account, const std::string& address, bool isKnown = false);
   // Counts a registration from `address` when it is let through.
   std::optional<Wait> TryRegistration(const std::string& address);
-  // The new account was got into from `address`.
-  void Registered(std::string_view account, const std::string& address);
 
   // While it lives, the request holds one of the few password hashes that may run at once.
   class Hashing {
@@ -81,6 +82,9 @@ class AccountGuard {
   // newcomer ahead of the last one takes its place.
   std::optional<Hashing> StartHashing(const std::string& address, std::string_view account = {});
 
+  // The failures and tries kept, of addresses, accounts and pairs of them.
+  size_t Entries();
+
  private:
   struct Failures {
     int count = 0;
@@ -91,15 +95,15 @@ class AccountGuard {
   // Seconds until a try of this key may run; 0 when it may run now.
   double waitOf(const Failures* failures, int free, double now) const;
   void forgetOld(double now);
-  void remember(const std::string& account, const std::string& address, double now);
+  // Makes room in `map` for one more key, when it holds as many as it may.
+  template <typename Map>
+  void makeRoom(Map& map, int free, double now);
 
   const AccountLimits limits_;
   const std::function<double()> now_;
   std::mutex mutex_;
   std::map<std::string, Failures, std::less<>> addresses_, accounts_;
   std::map<std::pair<std::string, std::string>, Failures> pairs_;
-  // The addresses that an account was got into from, and when.
-  std::map<std::pair<std::string, std::string>, double> known_;
   std::map<std::string, std::deque<double>, std::less<>> registrationsOf_;
   std::deque<double> registrations_;
   double lastForgetting_ = 0;

@@ -69,8 +69,8 @@ Value AccountService::registerAccount(const UrlParamMap& params, const std::stri
   auto transaction = store_.Begin();
   const int64_t id = store_.AddAccount(name, hash);
   Value data = accountData(id, store_.IssueLoginKey(id, options_.clock.Seconds()));
+  store_.AddLoginAddress(id, address, options_.clock.Seconds());
   transaction.Commit();
-  guard_.Registered(name, address);
   return answer(web::kRegistered, "注册成功", std::move(data));
 }
 
@@ -89,15 +89,17 @@ Value AccountService::logIn(const UrlParamMap& params, const std::string& addres
   const Value wrong = answer("4004", "账号或密码错误");
   // No account has such a name.
   if (name.size() > kMaxNameLength) return wrong;
-  std::variant<AccountGuard::Try, AccountGuard::Wait> attempt = guard_.TryLogin(name, address);
-  if (const auto* wait = std::get_if<AccountGuard::Wait>(&attempt)) return tryLater("尝试次数过多", wait->seconds);
-  AccountGuard::Try& tried = std::get<AccountGuard::Try>(attempt);
-
   std::optional<Store::Account> account;
+  bool isKnown = false;
   {
     const std::scoped_lock lock(mutex_);
     account = store_.FindAccount(name);
+    isKnown = account && store_.IsLoginAddress(account->id, address);
   }
+  std::variant<AccountGuard::Try, AccountGuard::Wait> attempt =
+      guard_.TryLogin(account ? std::string_view(name) : std::string_view(), address, isKnown);
+  if (const auto* wait = std::get_if<AccountGuard::Wait>(&attempt)) return tryLater("尝试次数过多", wait->seconds);
+  AccountGuard::Try& tried = std::get<AccountGuard::Try>(attempt);
   if (!account) {
     tried.Failed();
     return wrong;
@@ -117,6 +119,7 @@ Value AccountService::logIn(const UrlParamMap& params, const std::string& addres
   const std::scoped_lock lock(mutex_);
   auto transaction = store_.Begin();
   Value data = accountData(account->id, store_.IssueLoginKey(account->id, options_.clock.Seconds()));
+  store_.AddLoginAddress(account->id, address, options_.clock.Seconds());
   transaction.Commit();
   return answer(web::kLoggedIn, "登录成功", std::move(data));
 }
