@@ -190,7 +190,7 @@ std::string statusOf(const Value& answer) {
 }
 
 // Kilobytes.
-int64_t peakMemoryOf(pid_t process) {
+[[maybe_unused]] int64_t peakMemoryOf(pid_t process) {
   std::ifstream status(fmt::format("/proc/{}/status", process));
   for (std::string line; std::getline(status, line);) {
     if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6));
