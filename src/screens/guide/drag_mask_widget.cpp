@@ -88,7 +88,8 @@ void clsDragMaskWidget::DoDragMask() {
   const engine::NodePtr glow = MASK_WIDGET::Effect("ui_getnew", "play1", to.Center());
   if (const auto* effect = glow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()) {
     const engine::Rect box = (*effect)->GetSkeleton().GetBox();
-    const double scaleX = box.width > 0 ? to.width / box.width : 1, scaleY = box.height > 0 ? to.height / box.height : 1;
+    const double scaleX = box.width > 0 ? to.width / box.width : 1,
+                 scaleY = box.height > 0 ? to.height / box.height : 1;
     glow->SetScale(scaleX, scaleY);
     glow->SetPosition(to.x - box.x * scaleX, to.y - box.y * scaleY);
   }
