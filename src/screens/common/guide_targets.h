@@ -115,6 +115,8 @@ struct Formation : GuideList {
   // Whether the unit that the finger holds up would be placed, were it let go now, on the cells whose middles lie in
   // the world rectangle and on no others.
   virtual bool LandsOn(const engine::Rect& cells) const = 0;
+  // Where the units that stand on the grid are, each by the cells that it takes, in world coordinates.
+  virtual std::vector<engine::Rect> StandingUnits() const = 0;
 };
 
 // The battle screen's buttons of manual skills, in the order in which their lists hold them.

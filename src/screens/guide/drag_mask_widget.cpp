@@ -1,7 +1,10 @@
 #include "screens/guide/drag_mask_widget.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
+#include <vector>
 #include "core/const.h"
 
 #include "engine/director.h"
@@ -19,6 +22,8 @@ namespace {
 constexpr int kClippingZ = 10, kEffectZ = 11, kArrowZ = 12, kPromptZ = 13, kGateZ = 100;
 constexpr int kGuider = 1;
 constexpr double kSlideDrop = 100;
+// Between the bubble and what it makes way for.
+constexpr double kBubbleGap = 10;
 
 engine::NodePtr darkenAllBut(const engine::Rect& hole, engine::Size size, engine::Color color) {
   engine::Director& director = GetDirector();
@@ -78,11 +83,15 @@ void clsDragMaskWidget::DoDragMask() {
   // Over the unit's own strip, pointing down at the press: above it, it would rest on the unit before it in the list.
   MASK_WIDGET::StandByCorner(*arrow, {from.Center().x - aw / 2, from.Top() - ah});
   canvas.AddChild(arrow, kArrowZ, ARMATURE_ARROW_TAG);
-  // This figure is drawn up and right of its origin: its box, not its origin, goes on the cell's centre.
+  // The frame is drawn for one square cell: it is stretched over the lit cells, however many and whichever way, so
+  // that it rims them and no neighbour.
   const engine::NodePtr glow = MASK_WIDGET::Effect("ui_getnew", "play1", to.Center());
   if (const auto* effect = glow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()) {
-    const engine::Vec2 middle = (*effect)->GetSkeleton().GetBox().Center();
-    glow->SetPosition(to.Center().x - middle.x, to.Center().y - middle.y);
+    const engine::Rect box = (*effect)->GetSkeleton().GetBox();
+    const double scaleX = box.width > 0 ? to.width / box.width : 1,
+                 scaleY = box.height > 0 ? to.height / box.height : 1;
+    glow->SetScale(scaleX, scaleY);
+    glow->SetPosition(to.x - box.x * scaleX, to.y - box.y * scaleY);
   }
   canvas.AddChild(glow, kEffectZ, ARMATURE_TARGET_TAG);
   // The hand sets off below the strip's lower-left corner.
@@ -94,12 +103,49 @@ void clsDragMaskWidget::DoDragMask() {
     const auto bubble = NEWBIE_PROMPT_WIDGET::Create(*tipText_, kGuider);
     engine::Node& node = bubble->GetCProto();
     node.SetAnchor({0, 0});
-    NEWBIE_PROMPT_WIDGET::Place(
-        node, {from.x + tipDirectionVec_[0] * from.width, from.y + tipDirectionVec_[1] * from.height}, from);
+    placeBubble(node);
     canvas.AddChild(engine::Share(node), kPromptZ, NEWBIE_PROMPT_TAG);
     bubble_ = bubble;
   }
   SetTouchResponse(true);
+}
+
+void clsDragMaskWidget::placeBubble(engine::Node& bubble) const {
+  // Clear of the unit to drag, of the cells to drop it on and of the units already standing, which its line may name.
+  std::vector<engine::Rect> spots{oci_.Start, oci_.End};
+  if (oci_.Parent) std::ranges::copy(oci_.Parent->StandingUnits(), std::back_inserter(spots));
+  const engine::Size size = bubble.GetSize();
+  const engine::Vec2 at{oci_.Start.x + tipDirectionVec_[0] * oci_.Start.width,
+                        oci_.Start.y + tipDirectionVec_[1] * oci_.Start.height};
+  // Where it meets some of them, it first tries the least move up or down, just past those it meets, so that it stays
+  // by the grid's side from which its line was written.
+  const auto meets = [&](engine::Vec2 corner) {
+    const engine::Rect box{corner.x, corner.y, size.width, size.height};
+    std::vector<engine::Rect> met;
+    std::ranges::copy_if(spots, std::back_inserter(met), [&box](const engine::Rect& spot) {
+      return box.x < spot.Right() && spot.x < box.Right() && box.y < spot.Top() && spot.y < box.Top();
+    });
+    return met;
+  };
+  const auto fits = [&](engine::Vec2 corner) {
+    return corner.x >= 0 && corner.y >= 0 && corner.x + size.width <= CONST::VISIBLE_WIDTH() &&
+           corner.y + size.height <= CONST::VISIBLE_HEIGHT() && meets(corner).empty();
+  };
+  engine::Vec2 place = at;
+  if (const std::vector<engine::Rect> met = meets(at); !met.empty()) {
+    double low = INFINITY, high = -INFINITY;
+    for (const engine::Rect& spot : met) low = std::min(low, spot.y), high = std::max(high, spot.Top());
+    const engine::Vec2 above{at.x, high + kBubbleGap}, below{at.x, low - kBubbleGap - size.height};
+    const bool upFirst = std::abs(above.y - at.y) <= std::abs(below.y - at.y);
+    for (const engine::Vec2 nudged : {upFirst ? above : below, upFirst ? below : above}) {
+      if (fits(nudged)) {
+        place = nudged;
+        break;
+      }
+    }
+  }
+  // Otherwise, or off the screen, it stands beside them all.
+  NEWBIE_PROMPT_WIDGET::Place(bubble, place, spots);
 }
 
 void clsDragMaskWidget::SetTouchResponse(bool flag) {

@@ -14,6 +14,9 @@
 namespace tormelix::GUIDE_TARGETS {
 struct Formation;
 }
+namespace tormelix::engine {
+class Node;
+}
 
 namespace tormelix::NEWBIE_DRAG_WIDGET {
 
@@ -57,6 +60,8 @@ class clsDragMaskWidget : public clsObject {
   void OnRelease() override;
   // Whether a release there puts the unit on the lit cells.
   bool lands(engine::Vec2 release) const;
+  // Beside the source, as its direction says, but over nothing that the step speaks of.
+  void placeBubble(engine::Node& bubble) const;
 
   OCI oci_;
   engine::Color backgroundColor_{0, 0, 0};

@@ -93,6 +93,7 @@ class clsTeamConfigPanel : public UI_BASE::clsUIBase,
     return findFesibleGrid({.columns = columns, .rows = rows}).has_value();
   }
   bool LandsOn(const engine::Rect& cells) const override;
+  std::vector<engine::Rect> StandingUnits() const override;
   bool GetInfoButtonClickable() const { return infoButtonClickable_; }
   void SetInfoButtonClickable(bool clickable) override { infoButtonClickable_ = clickable; }
   std::optional<engine::Rect> FindListEntry(std::string_view path) const override;

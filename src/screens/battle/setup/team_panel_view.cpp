@@ -1,5 +1,7 @@
 // The controls of the set-up screen, and what it draws of its plans.
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <utility>
 
 #include "battle/fight/zhenlie.h"
@@ -209,6 +211,24 @@ bool clsTeamConfigPanel::LandsOn(const engine::Rect& cells) const {
     return !covered.empty() && covered == wanted;
   }
   return false;
+}
+
+std::vector<engine::Rect> clsTeamConfigPanel::StandingUnits() const {
+  std::map<int, engine::Rect> cellBounds;
+  gridView_->ForEachGrid([&](engine::Widget& cell, int index) { cellBounds[index] = cell.GetWorldBounds(); });
+  std::vector<engine::Rect> units;
+  for (const auto& [base, unit] : moveButtonMap_) {
+    if (!unit || !unit->IsVisible()) continue;
+    double left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
+    for (const int index : CoveredCells(Cell::At(base), unit->GetCapacity())) {
+      if (const auto cell = cellBounds.find(index); cell != cellBounds.end()) {
+        left = std::min(left, cell->second.x), bottom = std::min(bottom, cell->second.y);
+        right = std::max(right, cell->second.Right()), top = std::max(top, cell->second.Top());
+      }
+    }
+    if (left < right) units.push_back({left, bottom, right - left, top - bottom});
+  }
+  return units;
 }
 
 clsMoveButton& clsTeamConfigPanel::CreateMoveButton(int baseIndex, int roleTypeId) {

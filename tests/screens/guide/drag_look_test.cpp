@@ -1,0 +1,160 @@
+// How the drag guide looks on the first formation, at each shape of screen: its frame rims the lit cells, and its
+// bubble leaves them, and the units that its line may name, in sight.
+#include <gmock/gmock.h>
+
+#include "core/const.h"
+#include "core/hook.h"
+#include "core/import.h"
+#include "core/step_hook.h"
+#include "engine/director.h"
+#include "engine/skeleton.h"
+#include "player/role.h"
+#include "screens/battle/setup/team_panel.h"
+#include "screens/guide/drag_mask_widget.h"
+#include "screens/guide/mask_widget.h"
+#include "screens/guide/newbie.h"
+#include "support/logged_in_test.h"
+#include "ui/armature.h"
+
+namespace tormelix {
+namespace {
+
+bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
+}
+
+std::string show(const engine::Rect& r) { return fmt::format("{},{} {}x{}", r.x, r.y, r.width, r.height); }
+
+class DragLookTest : public LoggedInTest, public testing::WithParamInterface<const char*> {
+ protected:
+  DragLookTest() : LoggedInTest(Sized(GetParam())) {}
+
+  static engine::Node* piece(int tag) { return MASK_WIDGET::GuideCanvas().FindChildByTag(tag); }
+
+  // The world box of the target's frame, if it is up.
+  static std::optional<engine::Rect> frame() {
+    const engine::Node* glow = piece(NEWBIE_DRAG_WIDGET::ARMATURE_TARGET_TAG);
+    if (!glow) return std::nullopt;
+    return glow->GetTransformToWorld().Bounds(
+        glow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox());
+  }
+
+  // The world rectangle of a grid cell, by its index.
+  engine::Rect cell(int index) const {
+    const GRID::Cell at = GRID::Cell::At(index);
+    return panel->Child(fmt::format("set_bg.grid_panel.gridTable.grid_{}_{}", at.row, 4 - at.column)).GetWorldBounds();
+  }
+
+  // The cells that each unit on the grid takes, as one rectangle a unit.
+  std::vector<engine::Rect> standing() const {
+    std::vector<engine::Rect> units;
+    for (const auto& [base, typeId] : panel->GetRoleIdMap()) {
+      engine::Rect box = cell(base);
+      for (const int index : GRID::CoveredCells(GRID::Cell::At(base), ROLE::GetRoleData(typeId)->InitCapacity)) {
+        const engine::Rect c = cell(index);
+        const double right = std::max(box.Right(), c.Right()), top = std::max(box.Top(), c.Top());
+        box = {std::min(box.x, c.x), std::min(box.y, c.y), right - std::min(box.x, c.x), top - std::min(box.y, c.y)};
+      }
+      units.push_back(box);
+    }
+    return units;
+  }
+
+  // Drags from the press effect to a point, as a finger would.
+  void drop(engine::Vec2 at) {
+    engine::Input& input = GetDirector().GetInput();
+    const engine::Vec2 from = piece(NEWBIE_DRAG_WIDGET::ARMATURE_PRESS_TAG)->GetPosition();
+    input.TouchBegan(from);
+    Frames(1);
+    for (int step = 1; step <= 4; ++step) {
+      input.TouchMoved(from + (at - from) * (step / 4.0));
+      Frames(1);
+    }
+    input.TouchEnded(at);
+    Frames(2);
+  }
+
+  std::shared_ptr<TEAM_PANEL::clsTeamConfigPanel> panel;
+};
+
+// The three drags of the first formation, in turn, each unit placed as the guide asks before the next step shows.
+TEST_P(DragLookTest, TheFrameRimsTheLitCellsAndTheBubbleCoversNoCellOrUnitOfTheStep) {
+  LogIn([](UserSaveData& save) {
+    save.Level = 1;
+    for (const int typeId : {1101, 2101, 2106}) {
+      save.Role[typeId] = {.SId = fmt::format("test{}", typeId), .TypeId = typeId};
+    }
+  });
+  panel = TEAM_PANEL::Create("test");
+  panel->Show();
+  Frames(40);
+  const engine::Rect screen{0, 0, CONST::VISIBLE_WIDTH(), CONST::VISIBLE_HEIGHT()};
+  for (const char* step : {"StartFB_6", "StartFB_8", "StartFB_13"}) {
+    SCOPED_TRACE(step);
+    const GuideStep& row = GImport<NewbieGuideTable>().EventSpecific.At(step);
+    if (!panel->GetChildByPath(*row.ButtonPath)) Tap("fight_ui_arrange:set_bg.fighter_slider.btn_ren");
+    Frames(10);
+    NEWBIE::eventProgressDisplay(step);
+    Frames(3);
+    const engine::Rect target = panel->Child(*row.TargetButtonPath).GetWorldBounds();
+    const engine::Rect lit{target.x, target.y, target.width * (*row.TargetSize)[0],
+                           target.height * (*row.TargetSize)[1]};
+
+    const std::optional<engine::Rect> rim = frame();
+    ASSERT_TRUE(rim);
+    constexpr double kSlack = 3;
+    EXPECT_NEAR(rim->x, lit.x, kSlack) << show(*rim) << " for " << show(lit);
+    EXPECT_NEAR(rim->y, lit.y, kSlack) << show(*rim) << " for " << show(lit);
+    EXPECT_NEAR(rim->Right(), lit.Right(), kSlack) << show(*rim) << " for " << show(lit);
+    EXPECT_NEAR(rim->Top(), lit.Top(), kSlack) << show(*rim) << " for " << show(lit);
+
+    const engine::Node* bubble = piece(NEWBIE_DRAG_WIDGET::NEWBIE_PROMPT_TAG);
+    ASSERT_NE(bubble, nullptr);
+    const engine::Rect box = bubble->GetWorldBounds();
+    EXPECT_TRUE(box.x >= screen.x && box.y >= screen.y && box.Right() <= screen.Right() && box.Top() <= screen.Top())
+        << "off screen at " << show(box);
+    EXPECT_FALSE(overlaps(box, lit)) << show(box) << " on the lit " << show(lit);
+    for (const engine::Rect& unit : standing()) {
+      EXPECT_FALSE(overlaps(box, unit)) << show(box) << " on the unit at " << show(unit);
+    }
+
+    // The unit goes where the step wants it, and the guide stays where it is, so that the next step shows on the
+    // same screen.
+    HOOK::DelStepHook(GuideStepName{*row.Next}, HOOK::WaitKey(GuideEngine::Forced, *row.Next));
+    const size_t before = panel->GetRoleIdMap().size();
+    for (int index = 1; index <= GRID::kFloorCells && panel->GetRoleIdMap().size() == before; ++index) {
+      if (lit.Contains(cell(index).Center())) drop(cell(index).Center());
+    }
+    ASSERT_EQ(panel->GetRoleIdMap().size(), before + 1);
+    NEWBIE_DRAG_WIDGET::RemovePieces();
+    MASK_WIDGET::RemovePieces();
+  }
+  panel->Cancel();
+  Settle();
+}
+
+// Targets of one cell, two side by side and two one above the other, as the table may name them.
+TEST_P(DragLookTest, TheFrameRimsATargetOfAnyShape) {
+  LogIn();
+  for (const engine::Rect target :
+       {engine::Rect{600, 300, 96, 96}, engine::Rect{600, 300, 192, 96}, engine::Rect{600, 200, 96, 192}}) {
+    const auto drag = NEWBIE_DRAG_WIDGET::Create({.ParentSize = {CONST::VISIBLE_WIDTH(), CONST::VISIBLE_HEIGHT()},
+                                                  .Start = {1000, 400, 90, 110},
+                                                  .End = target});
+    drag->DoDragMask();
+    Frames(2);
+    const std::optional<engine::Rect> rim = frame();
+    ASSERT_TRUE(rim);
+    EXPECT_NEAR(rim->x, target.x, 1) << show(*rim) << " for " << show(target);
+    EXPECT_NEAR(rim->y, target.y, 1) << show(*rim) << " for " << show(target);
+    EXPECT_NEAR(rim->width, target.width, 1) << show(*rim) << " for " << show(target);
+    EXPECT_NEAR(rim->height, target.height, 1) << show(*rim) << " for " << show(target);
+    NEWBIE_DRAG_WIDGET::RemovePieces();
+    drag->Release();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DragLookTest, testing::Values("1280x720", "1024x768", "1440x720"));
+
+}  // namespace
+}  // namespace tormelix
