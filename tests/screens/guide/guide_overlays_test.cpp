@@ -985,7 +985,7 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
 TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   Arrive([](UserSaveData& save) {
     save.Level = 30;
-    for (const int typeId : {1101, 2101, 2102, 2106}) {
+    for (const int typeId : {1101, 1305, 2101, 2102, 2106, 2110}) {
       save.Role[typeId] = {.SId = fmt::format("test{}", typeId), .TypeId = typeId, .Level = 5};
     }
     save.StarSkillGrades[51012] = 1;
@@ -1016,6 +1016,9 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   }
   runner->Release();
   check({"UseEquip_3", "HeroUpGrade_3", "HeroSkillUp_3", "HeroUPStar_3", "HeroEvolve_3", "NewJujishou_3"});
+  Tap("ui_summon_camp:panel.set_info.check_btn_panel.check_btn_role");
+  Frames(30);
+  check({"NewJujishou_4"});
   WINDOW_BASE::GetActivedWindow()->Close();
   Settle();
 
@@ -1024,7 +1027,7 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   Frames(30);
   MASK_WIDGET::RemovePieces();
   check({"UseEquip_4", "UseEquip3", "UseEquip4", "UseEquip5", "UseEquip6", "UseEquip7", "HeroEvolve_8", "HeroUpGrade_5",
-         "HeroUPStar_4", "UseEquip_9", "HeroSkillUp_11"});
+         "HeroUPStar_4", "UseEquip_9", "HeroSkillUp_11", "HeroSkillUp_7", "HeroUPStar_5", "HeroEvolve_5"});
   // It waits for the skill tab, behind a layer that the lesson's step before would have taken the tap through.
   show("HeroSkillUp_5");
   WINDOW_BASE::GetActivedWindow()->GetCProto().RemoveChildByTag(GUIDE_LAYERS::HERO_ROLE_WINDOW_MASK_ID);
@@ -1047,10 +1050,17 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   Frames(40);
   check({"StartFB_6", "StartFB_11", "SecondBattle_5", "ThirdBattle_6", "FourthBattle_6", "ArrangeJujishou_7",
          "FifthBattle_6", "SetStarSkill_8", "StartFB_12", "ArrangeJujishou_5", "SetStarSkill_5", "ArrangeNewYiLiaoJi_6",
-         "ArrangeFuwen_6"});
+         "ArrangeFuwen_6", "ArrangeNewYiLiaoJi_7", "ArrangeFuwen_8"});
   Tap("fight_ui_arrange:set_bg.fighter_slider.btn_ren");
   Frames(10);
   check({"StartFB_8", "StartFB_13", "ArrangeJujishou_6"});
+  // The medic and the rune saint fly.
+  Tap("fight_ui_arrange:set_bg.grid_panel.btn_kong");
+  Frames(10);
+  check({"ArrangeNewYiLiaoJi_8"});
+  Tap("fight_ui_arrange:set_bg.fighter_slider.btn_hero");
+  Frames(10);
+  check({"ArrangeFuwen_7"});
   panel->Cancel();
   Settle();
 
