@@ -15,9 +15,11 @@
 #include "net/network.h"
 #include "player/role.h"
 #include "screens/battle/info/pve_enemy_info_window.h"
+#include "screens/battle/result/fight_win_window.h"
 #include "screens/battle/setup/team_panel.h"
 #include "screens/common/change_head_window.h"
 #include "screens/common/common_rule_window.h"
+#include "screens/common/reward/new_role_window.h"
 #include "screens/common/reward/new_skill_window.h"
 #include "screens/guide/drag_mask_widget.h"
 #include "screens/guide/guide_lines.h"
@@ -32,12 +34,17 @@
 #include "screens/guide/universe_guide.h"
 #include "screens/hero/equipment_enchant.h"
 #include "screens/hero/hero_role_window.h"
+#include "screens/hero/role_exp_window.h"
+#include "screens/hero/role_starlevel_window.h"
 #include "screens/ladder/tian_ti_window.h"
 #include "screens/lottery/lottery.h"
+#include "screens/lottery/lottery_window.h"
 #include "screens/main/main_scene_test.h"
 #include "screens/main/universe/universe.h"
 #include "screens/rewards/achievement_window.h"
 #include "screens/rewards/online_reward_window.h"
+#include "screens/social/gameplay_overview.h"
+#include "screens/store/shops.h"
 #include "screens/summon/role_summon_window.h"
 #include "screens/summon/summon_camp_window.h"
 #include "screens/trial/trial.h"
@@ -971,6 +978,11 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
     }
   }
 
+  void closeWindow() {
+    WINDOW_BASE::GetActivedWindow()->Close();
+    Settle();
+  }
+
   // A step may have been brought twice, by the screen and by the test.
   static void clear() {
     for (int round = 0; round < 3; ++round) {
@@ -1082,6 +1094,41 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   EnterMode(LOTTERY::LoadUI);
   Wait("ui_lottery_panel:panel.btn_gold_1");
   check({"LotteryGold_5", "LotteryMoney_3", "LotteryMoney_5"});
+  LOTTERY_WINDOW::Open(
+      {.LotteryUI = LOTTERY::GetInstance(), .CLotteryBtn = LOTTERY::GetInstance()->FindButton("panel.btn_gold_1")});
+  Wait("ui_lottery_result:btn_close");
+  check({"LotteryGold_7", "LotteryMoney_4"});
+  closeWindow();
+  WINDOW_BASE::Open<NEW_ROLE_WINDOW::clsNewRoleWindow>({.RoleTypeId = 2102});
+  Wait("ui_hero_new_hero:panel.btn_close");
+  check({"LotteryGold_9", "LotteryMoney_9", "NewJujishou_6"});
+  closeWindow();
+
+  const std::shared_ptr<ROLE::clsRole> hero = USER::GetPlayer().FindRole(1101);
+  ROLE_EXP_WINDOW::Open(hero);
+  Wait("ui_hero_addexp:panel.btn_close");
+  check({"HeroUpGrade_6", "HeroUpGrade_9"});
+  closeWindow();
+  hero->SetStar(2);
+  ROLE_STARLEVEL_WINDOW::CreateStarupResult(hero, 0)->Open();
+  Wait("ui_hero_star_change:panel.btn_close");
+  check({"HeroUPStar_7"});
+  closeWindow();
+  FIGHT_WIN_WINDOW::Create(3, 0, 0, 0, 1)->Open();
+  Wait("ui_fight_results_win:win_panel.reward_panel.btn_close");
+  check({"SecondBattle_9"});
+  closeWindow();
+  ACHIEVEMENT_WINDOW::Open();
+  Wait("ui_task_achievement:panel.info_panel.scrollview");
+  check({"GetReward_2"});
+  closeWindow();
+  GAMEPLAY_OVERVIEW_WINDOW::Open();
+  Wait("ui_main_directory:panel");
+  check({"OpenShop_7"});
+  closeWindow();
+  SHOP_NORMAL::Open();
+  Wait("ui_sell_list_items:");
+  check({"OpenShop_4", "OpenPaiMai_6"});
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
