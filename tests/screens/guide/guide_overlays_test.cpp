@@ -17,10 +17,12 @@
 #include "screens/battle/info/pve_enemy_info_window.h"
 #include "screens/battle/result/fight_win_window.h"
 #include "screens/battle/setup/team_panel.h"
+#include "screens/colony/colony_ui.h"
 #include "screens/common/change_head_window.h"
 #include "screens/common/common_rule_window.h"
 #include "screens/common/reward/new_role_window.h"
 #include "screens/common/reward/new_skill_window.h"
+#include "screens/dipper/dipper.h"
 #include "screens/guide/drag_mask_widget.h"
 #include "screens/guide/guide_lines.h"
 #include "screens/guide/hp_max_prompt_widget.h"
@@ -36,6 +38,7 @@
 #include "screens/hero/hero_role_window.h"
 #include "screens/hero/role_exp_window.h"
 #include "screens/hero/role_starlevel_window.h"
+#include "screens/ladder/tian_ti.h"
 #include "screens/ladder/tian_ti_window.h"
 #include "screens/lottery/lottery.h"
 #include "screens/lottery/lottery_window.h"
@@ -49,6 +52,7 @@
 #include "screens/summon/summon_camp_window.h"
 #include "screens/trial/trial.h"
 #include "screens/trial/trial_windows.h"
+#include "screens/zodiac/zodiac.h"
 #include "server/modules/modules.h"
 #include "support/logged_in_test.h"
 #include "ui/armature.h"
@@ -1129,6 +1133,44 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   SHOP_NORMAL::Open();
   Wait("ui_sell_list_items:");
   check({"OpenShop_4", "OpenPaiMai_6"});
+  Tap("ui_sell_items_buy:");
+  Wait("ui_sell_buy_tips:bg_panel.btn_ok");
+  check({"OpenShop_5"});
+  closeWindow();
+  closeWindow();
+  FEATURES::Open(FEATURES::Window{"EQUIPMENT_ENCHANT"});
+  Wait("ui_enchantment_panel:panel.btn_exit");
+  check({"StartEnchantment_4"});
+  closeWindow();
+
+  EnterMode(TIAN_TI::LoadUI, 120);
+  check({"StartTianTi_4"});
+  EnterMode(TRIAL::LoadUI, 30);
+  check({"StartShiLian_3"});
+  TRIAL::OpenDifficultyWindow({.zoneId = 1, .level = 20, .winsLeft = 3});
+  Wait("ui_shilian_difficulty:panel.btn_lv_1");
+  check({"StartShiLian_4"});
+  closeWindow();
+  EnterMode(ZODIAC::LoadUI, 30);
+  check({"StartZodiac_3"});
+  Tap("ui_zodiac_main_panel:map.map_star_disk.btn_1");
+  Wait("ui_zodiac_star:panel.btn_fight");
+  check({"StartZodiac_5"});
+  EnterMode(DIPPER::LoadUI, 30);
+  Tap("ui_beidou_panel:panel.btn_fight_1");
+  Wait("ui_beidou_fight_info:bg_panel.btn_fight");
+  check({"StartBeiDou_4"});
+  closeWindow();
+  EnterMode(COLONY_UI::LoadUI, 40);
+  check({"StartColony_4"});
+  COLONY_UI::GetColonyInstance()->MoveToPlanet(1001);
+  Frames(40);
+  Tap("colony_map:planets.planet_1001");
+  Wait("ui_colonize_reward:btn_attack");
+  check({"StartColony_5"});
+  Tap("ui_colonize_reward:btn_attack");
+  Wait("ui_fight_info_colony:panel.info_colony_panel.btn_fight");
+  check({"StartColony_6"});
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
