@@ -20,6 +20,7 @@
 #include "screens/colony/colony_ui.h"
 #include "screens/common/change_head_window.h"
 #include "screens/common/common_rule_window.h"
+#include "screens/common/gameplay_entry.h"
 #include "screens/common/reward/new_role_window.h"
 #include "screens/common/reward/new_skill_window.h"
 #include "screens/dipper/dipper.h"
@@ -1004,6 +1005,7 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
     for (const int typeId : {1101, 1305, 2101, 2102, 2106, 2110}) {
       save.Role[typeId] = {.SId = fmt::format("test{}", typeId), .TypeId = typeId, .Level = 5};
     }
+    SetTracks(save, {.Normal = {.Progress = 30408}, .Ace = {.Progress = 10101}});
     save.StarSkillGrades[51012] = 1;
     save.Item[421003] = {.UserId = save.Id, .TypeId = 421003, .Amount = 1};
   });
@@ -1171,6 +1173,29 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   Tap("ui_colonize_reward:btn_attack");
   Wait("ui_fight_info_colony:panel.info_colony_panel.btn_fight");
   check({"StartColony_6"});
+
+  // The chapters open on the newest; the first lies two pages back.
+  UNIVERSE::EnterGameplayScene({.CutScene = true, .DoTouch = "CHAPTER_LAYER"});
+  Wait("ui_paotu_pass_3:map.btn_tianlangzuo");
+  Frames(30);
+  check({"ArrangeFuwen_2"});
+  Tap("ui_paotu_pass_3:map.btn_tianlangzuo");
+  Wait("ui_paotu_tianlangzuo:galaxy_panel.btn_fight_8");
+  Frames(30);
+  check({"ArrangeFuwen_3"});
+  Tap("ui_paotu_constellation:btn_close");
+  Frames(30);
+  for (int page = 0; page < 2; ++page) {
+    Tap("ui_paotu_panel:btn_left");
+    Frames(30);
+  }
+  check({"StartHeroic_2", "StartFB_2", "SecondBattle_2", "ThirdBattle_3", "FourthBattle_3", "ArrangeJujishou_2",
+         "FifthBattle_3", "SetStarSkill_2", "ArrangeNewYiLiaoJi_2", "StartHeroic_8"});
+  Tap("ui_paotu_pass_1:map.btn_tianyingzuo");
+  Wait("ui_paotu_tianyingzuo:galaxy_panel.btn_fight_1");
+  Frames(30);
+  check({"StartFB_3", "SecondBattle_3", "ThirdBattle_4", "FourthBattle_4", "ArrangeJujishou_3", "FifthBattle_4",
+         "SetStarSkill_3", "ArrangeNewYiLiaoJi_3"});
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
