@@ -1079,6 +1079,10 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   Tap("fight_ui_arrange:set_bg.fighter_slider.btn_hero");
   Frames(10);
   check({"ArrangeFuwen_7"});
+  Tap("fight_ui_arrange:set_bg.skill_bg.sj_skill1");
+  Wait("star_skill:set_bg.select_skills.selected_bg.btn_ok");
+  Frames(30);
+  check({"SetStarSkill_7"});
   panel->Cancel();
   Settle();
 
