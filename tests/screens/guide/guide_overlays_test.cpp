@@ -1203,6 +1203,32 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+// The first battle's skill buttons, lit in turn as the battle goes.
+TEST_P(ShapedArrowTest, TheFirstBattlesArrowsLieWholeOnScreenAndOnNoOtherControl) {
+  LogIn([](UserSaveData& save) { save.CurrentNewbieEvent = "FirstBattle"; });
+  AdvanceClock(1);
+  bool ended = false;
+  HOOK::AddHook(HOOK::HookType::ExitBattle, "test", [&] { ended = true; });
+  NEWBIE::UserFirstBattle();
+  std::vector<std::string> lit;
+  WaitUntil(
+      [&] {
+        if (IsShown("ui_newbie_talk:talk_panel")) {
+          Tap("640,300");
+        } else if (const engine::Node* press = piece(MASK_WIDGET::ARMATURE_PRESS_TAG);
+                   press && IsShown("ui_newbie_prompt:prompt_panel")) {
+          const std::string step = NEWBIE::GetCurrentStep();
+          if (std::string fault = arrowFault(step); !fault.empty()) faults.push_back(step + " " + fault);
+          lit.push_back(step);
+          Tap(fmt::format("{},{}", press->GetPosition().x, press->GetPosition().y));
+        }
+        return ended;
+      },
+      "the end of the first battle");
+  EXPECT_THAT(lit, testing::ElementsAre("FirstBattle_5", "FirstBattle_8", "FirstBattle_10", "FirstBattle_13"));
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ShapedArrowTest, testing::Values("1280x720", "1024x768", "1440x720"));
 
 class StarMapGuideTest : public MainSceneTest {
