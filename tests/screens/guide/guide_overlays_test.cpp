@@ -21,6 +21,7 @@
 #include "screens/common/change_head_window.h"
 #include "screens/common/common_rule_window.h"
 #include "screens/common/gameplay_entry.h"
+#include "screens/common/guide_targets.h"
 #include "screens/common/reward/new_role_window.h"
 #include "screens/common/reward/new_skill_window.h"
 #include "screens/dipper/dipper.h"
@@ -76,6 +77,19 @@ TEST(DragGuide, TheHandPointsFromTheUnitToTheCell) {
   EXPECT_DOUBLE_EQ(NEWBIE_DRAG_WIDGET::SlideRotation({0, 0}, {100, 0}), -45);
   EXPECT_DOUBLE_EQ(NEWBIE_DRAG_WIDGET::SlideRotation({0, 0}, {0, 100}), -135);
   EXPECT_DOUBLE_EQ(NEWBIE_DRAG_WIDGET::SlideRotation({0, 0}, {0, 0}), -135);
+}
+
+// The strip that a drag starts on follows the unit that the step's row names, whatever the step is called.
+TEST(DragGuide, TheSnipersDragStartsAStripLower) {
+  using GUIDE_TARGETS::Formation;
+  const engine::Rect button{100, 200, 90, 120};
+  const struct {
+    std::string_view path;
+    double y;
+  } cases[] = {{Formation::kSniperButton, 320 - 220}, {"set_bg.fighter_slider.slider_bg.btn_2101", 320 - 110}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Formation::DragStrip(button, c.path), (engine::Rect{100, c.y, 90, 110})) << c.path;
+  }
 }
 
 class GuideTest : public LoggedInTest {
