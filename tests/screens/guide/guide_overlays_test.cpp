@@ -1060,6 +1060,17 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   MASK_WIDGET::RemovePieces();
   check({"UseEquip_4", "UseEquip3", "UseEquip4", "UseEquip5", "UseEquip6", "UseEquip7", "HeroEvolve_8", "HeroUpGrade_5",
          "HeroUPStar_4", "UseEquip_9", "HeroSkillUp_11", "HeroSkillUp_7", "HeroUPStar_5", "HeroEvolve_5"});
+  // The first slot's bubble leaves the other slots and the tabs in sight.
+  show("UseEquip_4");
+  Frames(30);
+  const engine::Rect bubble = piece(MASK_WIDGET::NEWBIE_PROMPT_TAG)->GetWorldBounds();
+  for (const char* other : {"ui_hero_role_equip:panel.btn_equip_2", "ui_hero_role_equip:panel.btn_equip_3",
+                            "ui_hero_role_equip:panel.btn_equip_4", "ui_hero_role:hero_panel.checkbtn_skill"}) {
+    const engine::Rect box = drive::Target(other).Find(GetDirector())->GetWorldBounds();
+    EXPECT_TRUE(box.x >= bubble.Right() || bubble.x >= box.Right() || box.y >= bubble.Top() || bubble.y >= box.Top())
+        << other;
+  }
+  clear();
   // It waits for the skill tab, behind a layer that the lesson's step before would have taken the tap through.
   show("HeroSkillUp_5");
   WINDOW_BASE::GetActivedWindow()->GetCProto().RemoveChildByTag(GUIDE_LAYERS::HERO_ROLE_WINDOW_MASK_ID);
