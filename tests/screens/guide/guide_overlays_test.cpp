@@ -997,6 +997,19 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
     }
   }
 
+  // Shows the step, and expects its bubble to cover none of those controls.
+  void expectBubbleClear(const std::string& step, std::initializer_list<const char*> controls) {
+    show(step);
+    Frames(30);
+    const engine::Rect bubble = piece(MASK_WIDGET::NEWBIE_PROMPT_TAG)->GetWorldBounds();
+    for (const char* other : controls) {
+      const engine::Rect box = drive::Target(other).Find(GetDirector())->GetWorldBounds();
+      EXPECT_TRUE(box.x >= bubble.Right() || bubble.x >= box.Right() || box.y >= bubble.Top() || bubble.y >= box.Top())
+          << step << " on " << other;
+    }
+    clear();
+  }
+
   void closeWindow() {
     WINDOW_BASE::GetActivedWindow()->Close();
     Settle();
@@ -1061,16 +1074,8 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   check({"UseEquip_4", "UseEquip3", "UseEquip4", "UseEquip5", "UseEquip6", "UseEquip7", "HeroEvolve_8", "HeroUpGrade_5",
          "HeroUPStar_4", "UseEquip_9", "HeroSkillUp_11", "HeroSkillUp_7", "HeroUPStar_5", "HeroEvolve_5"});
   // The first slot's bubble leaves the other slots and the tabs in sight.
-  show("UseEquip_4");
-  Frames(30);
-  const engine::Rect bubble = piece(MASK_WIDGET::NEWBIE_PROMPT_TAG)->GetWorldBounds();
-  for (const char* other : {"ui_hero_role_equip:panel.btn_equip_2", "ui_hero_role_equip:panel.btn_equip_3",
-                            "ui_hero_role_equip:panel.btn_equip_4", "ui_hero_role:hero_panel.checkbtn_skill"}) {
-    const engine::Rect box = drive::Target(other).Find(GetDirector())->GetWorldBounds();
-    EXPECT_TRUE(box.x >= bubble.Right() || bubble.x >= box.Right() || box.y >= bubble.Top() || bubble.y >= box.Top())
-        << other;
-  }
-  clear();
+  expectBubbleClear("UseEquip_4", {"ui_hero_role_equip:panel.btn_equip_2", "ui_hero_role_equip:panel.btn_equip_3",
+                                   "ui_hero_role_equip:panel.btn_equip_4", "ui_hero_role:hero_panel.checkbtn_skill"});
   // It waits for the skill tab, behind a layer that the lesson's step before would have taken the tap through.
   show("HeroSkillUp_5");
   WINDOW_BASE::GetActivedWindow()->GetCProto().RemoveChildByTag(GUIDE_LAYERS::HERO_ROLE_WINDOW_MASK_ID);
@@ -1152,6 +1157,8 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   FIGHT_WIN_WINDOW::Create(3, 0, 0, 0, 1)->Open();
   Wait("ui_fight_results_win:win_panel.reward_panel.btn_close");
   check({"SecondBattle_9"});
+  expectBubbleClear("SecondBattle_9", {"ui_fight_results_win:win_panel.reward_panel.btn_data",
+                                       "ui_fight_results_win:win_panel.reward_panel.btn_relay"});
   closeWindow();
   ACHIEVEMENT_WINDOW::Open();
   Wait("ui_task_achievement:panel.info_panel.scrollview");
