@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/event_type.h"
-#include "core/guide_events.h"
 #include "engine/geometry.h"
 
 namespace tormelix {
@@ -79,12 +78,12 @@ struct Formation : GuideList {
   static constexpr std::string_view kBattleButton = "set_bg.btn_enter";
   // The table of the grid's cells, "grid_" followed by the row and the column, the columns counted from the back.
   static constexpr std::string_view kGridTable = "set_bg.grid_panel.gridTable";
-  // A guide's drag of a unit from the list starts on a strip of this height along the top of the unit's button. The
-  // lessons that place the sniper, whose steps bear his name, start it a strip lower again.
+  // A guide's drag of a unit from the list starts on a strip of this height along the top of the unit's button, the
+  // one that its step names. A drag of the sniper starts it a strip lower again.
   static constexpr double kDragStripHeight = 110;
-  static engine::Rect DragStrip(const engine::Rect& unitButton, std::string_view step) {
-    const double lowered =
-        step.find(HOOK::HookType::ArrangeJujishou.name) != std::string_view::npos ? kDragStripHeight : 0;
+  static constexpr std::string_view kSniperButton = "set_bg.fighter_slider.slider_bg.btn_2102";
+  static engine::Rect DragStrip(const engine::Rect& unitButton, std::string_view buttonPath) {
+    const double lowered = buttonPath == kSniperButton ? kDragStripHeight : 0;
     return {unitButton.x, unitButton.Top() - kDragStripHeight - lowered, unitButton.width, kDragStripHeight};
   }
   // A cell that a guide's drag onto a target holds for taken, or for free, for the placing rules once the unit is

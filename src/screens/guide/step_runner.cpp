@@ -497,7 +497,7 @@ bool clsStepRunner::showDrag(const std::string& step, const GuideStep& row) {
   using GUIDE_TARGETS::Formation;
   const auto drag = NEWBIE_DRAG_WIDGET::Create({.Parent = dynamic_cast<Formation*>(screen.get()),
                                                 .ParentSize = visibleSize(),
-                                                .Start = Formation::DragStrip(from, step),
+                                                .Start = Formation::DragStrip(from, *row.ButtonPath),
                                                 .End = {to.x, to.y, to.width * factors[0], to.height * factors[1]}});
   if (const auto held = Formation::HeldCellOf(*row.TargetButtonPath)) {
     held->taken ? drag->SetIgnoreIndex(held->index) : drag->SetNotIgnoreIndex(held->index);

@@ -432,35 +432,40 @@ TEST_F(TeamPanelTest, TheTipTheDragAndThePickerAreDrawn) {
   Shot("team_star_skills.png");
 }
 
-// A guide's drag starts on the strip along the top of the unit's button, a strip lower again in the lessons that place
-// the artillery, and holds the cells that its target names for taken or free while the unit is dragged there.
+// A guide's drag starts on the strip along the top of the unit's button that its row names, a strip lower again for the
+// sniper whatever the step is called, and holds the cells that its target names for taken or free while the unit is
+// dragged there.
 TEST_F(TeamPanelTest, TheGuidesDragStartsOnTheUnitsStripAndHoldsItsCells) {
   constexpr std::string_view kUnit = "set_bg.fighter_slider.slider_bg.btn_1101";
+  constexpr std::string_view kSniper = GUIDE_TARGETS::Formation::kSniperButton;
   struct Case {
     std::string_view step;
+    std::string_view unit;
     std::string_view cell;
     double lowered;
     std::set<int> takenBefore;
     std::set<int> freeAfter;
   };
   const Case cases[] = {
-      {"StartFB_90", "grid_1_4", 0, {}, {9}},     {"ArrangeJujishou_90", "grid_1_3", 110, {}, {4}},
-      {"StartFB_91", "grid_3_4", 0, {4, 9}, {4}}, {"StartFB_92", "grid_3_3", 0, {4, 9}, {9}},
-      {"StartFB_93", "grid_2_3", 0, {}, {4, 9}},
+      {"StartFB_90", kUnit, "grid_1_4", 0, {}, {9}},     {"ArrangeJujishou_90", kUnit, "grid_1_3", 0, {}, {4}},
+      {"StartFB_91", kUnit, "grid_3_4", 0, {4, 9}, {4}}, {"StartFB_92", kUnit, "grid_3_3", 0, {4, 9}, {9}},
+      {"StartFB_93", kUnit, "grid_2_3", 0, {}, {4, 9}},  {"StartFB_94", kSniper, "grid_1_3", 110, {}, {4}},
   };
   const std::string opening = "\n\"EventSpecific\": {\n";
   std::string rows;
   for (const Case& row : cases) {
     rows += fmt::format(R"("{}": {{"OperationType": 5, "JsonFilePath": "fight_ui_arrange", "ButtonPath": "{}",)"
                         R"( "TargetButtonPath": "set_bg.grid_panel.gridTable.{}", "TargetSize": [2, 1]}},)",
-                        row.step, kUnit, row.cell);
+                        row.step, row.unit, row.cell);
   }
   const std::string table = *ReadFile(fmt::format("{}/{}.json", PackageDir(), NewbieGuideTable::kPath));
   GReimport(NewbieGuideTable::kPath, ReplaceAll(table, opening, opening + rows + "\n"));
   open("test");
-  const engine::Rect unit = panel->Child(kUnit).GetWorldBounds();
   for (const Case& row : cases) {
     SCOPED_TRACE(row.step);
+    // The sniper, last, stands on the humans' page.
+    if (row.unit == kSniper) Tap("fight_ui_arrange:set_bg.fighter_slider.btn_ren");
+    const engine::Rect unit = panel->Child(row.unit).GetWorldBounds();
     for (int index = 1; index <= GRID::kFloorCells; ++index) {
       panel->SetIndexTaken(index, (index != 4 && index != 9) || row.takenBefore.contains(index));
     }

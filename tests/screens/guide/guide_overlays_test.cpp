@@ -15,10 +15,16 @@
 #include "net/network.h"
 #include "player/role.h"
 #include "screens/battle/info/pve_enemy_info_window.h"
+#include "screens/battle/result/fight_win_window.h"
 #include "screens/battle/setup/team_panel.h"
+#include "screens/colony/colony_ui.h"
 #include "screens/common/change_head_window.h"
 #include "screens/common/common_rule_window.h"
+#include "screens/common/gameplay_entry.h"
+#include "screens/common/guide_targets.h"
+#include "screens/common/reward/new_role_window.h"
 #include "screens/common/reward/new_skill_window.h"
+#include "screens/dipper/dipper.h"
 #include "screens/guide/drag_mask_widget.h"
 #include "screens/guide/guide_lines.h"
 #include "screens/guide/hp_max_prompt_widget.h"
@@ -32,16 +38,23 @@
 #include "screens/guide/universe_guide.h"
 #include "screens/hero/equipment_enchant.h"
 #include "screens/hero/hero_role_window.h"
+#include "screens/hero/role_exp_window.h"
+#include "screens/hero/role_starlevel_window.h"
+#include "screens/ladder/tian_ti.h"
 #include "screens/ladder/tian_ti_window.h"
 #include "screens/lottery/lottery.h"
+#include "screens/lottery/lottery_window.h"
 #include "screens/main/main_scene_test.h"
 #include "screens/main/universe/universe.h"
 #include "screens/rewards/achievement_window.h"
 #include "screens/rewards/online_reward_window.h"
+#include "screens/social/gameplay_overview.h"
+#include "screens/store/shops.h"
 #include "screens/summon/role_summon_window.h"
 #include "screens/summon/summon_camp_window.h"
 #include "screens/trial/trial.h"
 #include "screens/trial/trial_windows.h"
+#include "screens/zodiac/zodiac.h"
 #include "server/modules/modules.h"
 #include "support/logged_in_test.h"
 #include "ui/armature.h"
@@ -64,6 +77,19 @@ TEST(DragGuide, TheHandPointsFromTheUnitToTheCell) {
   EXPECT_DOUBLE_EQ(NEWBIE_DRAG_WIDGET::SlideRotation({0, 0}, {100, 0}), -45);
   EXPECT_DOUBLE_EQ(NEWBIE_DRAG_WIDGET::SlideRotation({0, 0}, {0, 100}), -135);
   EXPECT_DOUBLE_EQ(NEWBIE_DRAG_WIDGET::SlideRotation({0, 0}, {0, 0}), -135);
+}
+
+// The strip that a drag starts on follows the unit that the step's row names, whatever the step is called.
+TEST(DragGuide, TheSnipersDragStartsAStripLower) {
+  using GUIDE_TARGETS::Formation;
+  const engine::Rect button{100, 200, 90, 120};
+  const struct {
+    std::string_view path;
+    double y;
+  } cases[] = {{Formation::kSniperButton, 320 - 220}, {"set_bg.fighter_slider.slider_bg.btn_2101", 320 - 110}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Formation::DragStrip(button, c.path), (engine::Rect{100, c.y, 90, 110})) << c.path;
+  }
 }
 
 class GuideTest : public LoggedInTest {
@@ -971,6 +997,24 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
     }
   }
 
+  // Shows the step, and expects its bubble to cover none of those controls.
+  void expectBubbleClear(const std::string& step, std::initializer_list<const char*> controls) {
+    show(step);
+    Frames(30);
+    const engine::Rect bubble = piece(MASK_WIDGET::NEWBIE_PROMPT_TAG)->GetWorldBounds();
+    for (const char* other : controls) {
+      const engine::Rect box = drive::Target(other).Find(GetDirector())->GetWorldBounds();
+      EXPECT_TRUE(box.x >= bubble.Right() || bubble.x >= box.Right() || box.y >= bubble.Top() || bubble.y >= box.Top())
+          << step << " on " << other;
+    }
+    clear();
+  }
+
+  void closeWindow() {
+    WINDOW_BASE::GetActivedWindow()->Close();
+    Settle();
+  }
+
   // A step may have been brought twice, by the screen and by the test.
   static void clear() {
     for (int round = 0; round < 3; ++round) {
@@ -985,9 +1029,10 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
 TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   Arrive([](UserSaveData& save) {
     save.Level = 30;
-    for (const int typeId : {1101, 2101, 2102, 2106}) {
+    for (const int typeId : {1101, 1305, 2101, 2102, 2106, 2110}) {
       save.Role[typeId] = {.SId = fmt::format("test{}", typeId), .TypeId = typeId, .Level = 5};
     }
+    SetTracks(save, {.Normal = {.Progress = 30408}, .Ace = {.Progress = 10101}});
     save.StarSkillGrades[51012] = 1;
     save.Item[421003] = {.UserId = save.Id, .TypeId = 421003, .Amount = 1};
   });
@@ -1016,6 +1061,9 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   }
   runner->Release();
   check({"UseEquip_3", "HeroUpGrade_3", "HeroSkillUp_3", "HeroUPStar_3", "HeroEvolve_3", "NewJujishou_3"});
+  Tap("ui_summon_camp:panel.set_info.check_btn_panel.check_btn_role");
+  Frames(30);
+  check({"NewJujishou_4"});
   WINDOW_BASE::GetActivedWindow()->Close();
   Settle();
 
@@ -1024,7 +1072,10 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   Frames(30);
   MASK_WIDGET::RemovePieces();
   check({"UseEquip_4", "UseEquip3", "UseEquip4", "UseEquip5", "UseEquip6", "UseEquip7", "HeroEvolve_8", "HeroUpGrade_5",
-         "HeroUPStar_4", "UseEquip_9", "HeroSkillUp_11"});
+         "HeroUPStar_4", "UseEquip_9", "HeroSkillUp_11", "HeroSkillUp_7", "HeroUPStar_5", "HeroEvolve_5"});
+  // The first slot's bubble leaves the other slots and the tabs in sight.
+  expectBubbleClear("UseEquip_4", {"ui_hero_role_equip:panel.btn_equip_2", "ui_hero_role_equip:panel.btn_equip_3",
+                                   "ui_hero_role_equip:panel.btn_equip_4", "ui_hero_role:hero_panel.checkbtn_skill"});
   // It waits for the skill tab, behind a layer that the lesson's step before would have taken the tap through.
   show("HeroSkillUp_5");
   WINDOW_BASE::GetActivedWindow()->GetCProto().RemoveChildByTag(GUIDE_LAYERS::HERO_ROLE_WINDOW_MASK_ID);
@@ -1047,10 +1098,21 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   Frames(40);
   check({"StartFB_6", "StartFB_11", "SecondBattle_5", "ThirdBattle_6", "FourthBattle_6", "ArrangeJujishou_7",
          "FifthBattle_6", "SetStarSkill_8", "StartFB_12", "ArrangeJujishou_5", "SetStarSkill_5", "ArrangeNewYiLiaoJi_6",
-         "ArrangeFuwen_6"});
+         "ArrangeFuwen_6", "ArrangeNewYiLiaoJi_7", "ArrangeFuwen_8"});
   Tap("fight_ui_arrange:set_bg.fighter_slider.btn_ren");
   Frames(10);
   check({"StartFB_8", "StartFB_13", "ArrangeJujishou_6"});
+  // The medic and the rune saint fly.
+  Tap("fight_ui_arrange:set_bg.grid_panel.btn_kong");
+  Frames(10);
+  check({"ArrangeNewYiLiaoJi_8"});
+  Tap("fight_ui_arrange:set_bg.fighter_slider.btn_hero");
+  Frames(10);
+  check({"ArrangeFuwen_7"});
+  Tap("fight_ui_arrange:set_bg.skill_bg.sj_skill1");
+  Wait("star_skill:set_bg.select_skills.selected_bg.btn_ok");
+  Frames(30);
+  check({"SetStarSkill_7"});
   panel->Cancel();
   Settle();
 
@@ -1072,6 +1134,130 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   EnterMode(LOTTERY::LoadUI);
   Wait("ui_lottery_panel:panel.btn_gold_1");
   check({"LotteryGold_5", "LotteryMoney_3", "LotteryMoney_5"});
+  LOTTERY_WINDOW::Open(
+      {.LotteryUI = LOTTERY::GetInstance(), .CLotteryBtn = LOTTERY::GetInstance()->FindButton("panel.btn_gold_1")});
+  Wait("ui_lottery_result:btn_close");
+  check({"LotteryGold_7", "LotteryMoney_4"});
+  closeWindow();
+  WINDOW_BASE::Open<NEW_ROLE_WINDOW::clsNewRoleWindow>({.RoleTypeId = 2102});
+  Wait("ui_hero_new_hero:panel.btn_close");
+  check({"LotteryGold_9", "LotteryMoney_9", "NewJujishou_6"});
+  closeWindow();
+
+  const std::shared_ptr<ROLE::clsRole> hero = USER::GetPlayer().FindRole(1101);
+  ROLE_EXP_WINDOW::Open(hero);
+  Wait("ui_hero_addexp:panel.btn_close");
+  check({"HeroUpGrade_6", "HeroUpGrade_9"});
+  closeWindow();
+  hero->SetStar(2);
+  ROLE_STARLEVEL_WINDOW::CreateStarupResult(hero, 0)->Open();
+  Wait("ui_hero_star_change:panel.btn_close");
+  check({"HeroUPStar_7"});
+  closeWindow();
+  FIGHT_WIN_WINDOW::Create(3, 0, 0, 0, 1)->Open();
+  Wait("ui_fight_results_win:win_panel.reward_panel.btn_close");
+  check({"SecondBattle_9"});
+  expectBubbleClear("SecondBattle_9", {"ui_fight_results_win:win_panel.reward_panel.btn_data",
+                                       "ui_fight_results_win:win_panel.reward_panel.btn_relay"});
+  closeWindow();
+  ACHIEVEMENT_WINDOW::Open();
+  Wait("ui_task_achievement:panel.info_panel.scrollview");
+  check({"GetReward_2"});
+  closeWindow();
+  GAMEPLAY_OVERVIEW_WINDOW::Open();
+  Wait("ui_main_directory:panel");
+  check({"OpenShop_7"});
+  closeWindow();
+  SHOP_NORMAL::Open();
+  Wait("ui_sell_list_items:");
+  check({"OpenShop_4", "OpenPaiMai_6"});
+  Tap("ui_sell_items_buy:");
+  Wait("ui_sell_buy_tips:bg_panel.btn_ok");
+  check({"OpenShop_5"});
+  closeWindow();
+  closeWindow();
+  FEATURES::Open(FEATURES::Window{"EQUIPMENT_ENCHANT"});
+  Wait("ui_enchantment_panel:panel.btn_exit");
+  check({"StartEnchantment_4"});
+  closeWindow();
+
+  EnterMode(TIAN_TI::LoadUI, 120);
+  check({"StartTianTi_4"});
+  EnterMode(TRIAL::LoadUI, 30);
+  check({"StartShiLian_3"});
+  TRIAL::OpenDifficultyWindow({.zoneId = 1, .level = 20, .winsLeft = 3});
+  Wait("ui_shilian_difficulty:panel.btn_lv_1");
+  check({"StartShiLian_4"});
+  closeWindow();
+  EnterMode(ZODIAC::LoadUI, 30);
+  check({"StartZodiac_3"});
+  Tap("ui_zodiac_main_panel:map.map_star_disk.btn_1");
+  Wait("ui_zodiac_star:panel.btn_fight");
+  check({"StartZodiac_5"});
+  EnterMode(DIPPER::LoadUI, 30);
+  Tap("ui_beidou_panel:panel.btn_fight_1");
+  Wait("ui_beidou_fight_info:bg_panel.btn_fight");
+  check({"StartBeiDou_4"});
+  closeWindow();
+  EnterMode(COLONY_UI::LoadUI, 40);
+  check({"StartColony_4"});
+  COLONY_UI::GetColonyInstance()->MoveToPlanet(1001);
+  Frames(40);
+  Tap("colony_map:planets.planet_1001");
+  Wait("ui_colonize_reward:btn_attack");
+  check({"StartColony_5"});
+  Tap("ui_colonize_reward:btn_attack");
+  Wait("ui_fight_info_colony:panel.info_colony_panel.btn_fight");
+  check({"StartColony_6"});
+
+  // The chapters open on the newest; the first lies two pages back.
+  UNIVERSE::EnterGameplayScene({.CutScene = true, .DoTouch = "CHAPTER_LAYER"});
+  Wait("ui_paotu_pass_3:map.btn_tianlangzuo");
+  Frames(30);
+  check({"ArrangeFuwen_2"});
+  Tap("ui_paotu_pass_3:map.btn_tianlangzuo");
+  Wait("ui_paotu_tianlangzuo:galaxy_panel.btn_fight_8");
+  Frames(30);
+  check({"ArrangeFuwen_3"});
+  Tap("ui_paotu_constellation:btn_close");
+  Frames(30);
+  for (int page = 0; page < 2; ++page) {
+    Tap("ui_paotu_panel:btn_left");
+    Frames(30);
+  }
+  check({"StartHeroic_2", "StartFB_2", "SecondBattle_2", "ThirdBattle_3", "FourthBattle_3", "ArrangeJujishou_2",
+         "FifthBattle_3", "SetStarSkill_2", "ArrangeNewYiLiaoJi_2", "StartHeroic_8"});
+  Tap("ui_paotu_pass_1:map.btn_tianyingzuo");
+  Wait("ui_paotu_tianyingzuo:galaxy_panel.btn_fight_1");
+  Frames(30);
+  check({"StartFB_3", "SecondBattle_3", "ThirdBattle_4", "FourthBattle_4", "ArrangeJujishou_3", "FifthBattle_4",
+         "SetStarSkill_3", "ArrangeNewYiLiaoJi_3"});
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// The first battle's skill buttons, lit in turn as the battle goes.
+TEST_P(ShapedArrowTest, TheFirstBattlesArrowsLieWholeOnScreenAndOnNoOtherControl) {
+  LogIn([](UserSaveData& save) { save.CurrentNewbieEvent = "FirstBattle"; });
+  AdvanceClock(1);
+  bool ended = false;
+  HOOK::AddHook(HOOK::HookType::ExitBattle, "test", [&] { ended = true; });
+  NEWBIE::UserFirstBattle();
+  std::vector<std::string> lit;
+  WaitUntil(
+      [&] {
+        if (IsShown("ui_newbie_talk:talk_panel")) {
+          Tap("640,300");
+        } else if (const engine::Node* press = piece(MASK_WIDGET::ARMATURE_PRESS_TAG);
+                   press && IsShown("ui_newbie_prompt:prompt_panel")) {
+          const std::string step = NEWBIE::GetCurrentStep();
+          if (std::string fault = arrowFault(step); !fault.empty()) faults.push_back(step + " " + fault);
+          lit.push_back(step);
+          Tap(fmt::format("{},{}", press->GetPosition().x, press->GetPosition().y));
+        }
+        return ended;
+      },
+      "the end of the first battle");
+  EXPECT_THAT(lit, testing::ElementsAre("FirstBattle_5", "FirstBattle_8", "FirstBattle_10", "FirstBattle_13"));
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
