@@ -9,6 +9,7 @@
 #include "core/step_hook.h"
 #include "engine/director.h"
 #include "engine/input.h"
+#include "engine/skeleton.h"
 #include "screens/common/guide_anchors.h"
 #include "screens/common/guide_targets.h"
 #include "screens/common/main_panel.h"
@@ -34,6 +35,17 @@ std::optional<engine::Rect> drawnPlanet(int planetId, engine::Size size) {
   for (const engine::Node* up = node; up; up = up->GetParent()) scale *= up->GetScale().x;
   return engine::Rect::Around(node->GetParent()->ToWorld(node->GetPosition()),
                               {size.width * scale, size.height * scale});
+}
+
+// Moves an effect on the guide canvas by as much as its figure reaches past an edge of the screen.
+void keepWholeOnScreen(engine::Node& effect) {
+  const auto* armature = effect.FindAttached<std::shared_ptr<ARMATURE::clsArmature>>();
+  if (!armature || !*armature) return;
+  const engine::Rect figure = effect.GetTransformToWorld().Bounds((*armature)->GetSkeleton().GetBox());
+  const double w = CONST::VISIBLE_WIDTH(), h = CONST::VISIBLE_HEIGHT();
+  const double dx = figure.x < 0 ? -figure.x : std::min(0.0, w - figure.Right());
+  const double dy = figure.y < 0 ? -figure.y : std::min(0.0, h - figure.Top());
+  effect.SetPosition(effect.GetPosition().x + dx, effect.GetPosition().y + dy);
 }
 
 // The screens that lie over the whole star map while they are open.
@@ -114,6 +126,8 @@ bool IsStarMapCovered(std::optional<int> planetId, std::optional<int> nebularId)
 void StopRunning() {
   if (const auto guide = running().lock()) guide->Stop();
 }
+
+std::shared_ptr<clsUniverseGuide> GetRunning() { return running().lock(); }
 
 GUIDE_TARGETS::StarMap* GetStarMap() { return Service<GUIDE_TARGETS::StarMap>().get(); }
 
@@ -236,6 +250,15 @@ void clsUniverseGuide::ClearPlanet(int planetId, engine::Size size) {
   NEWBIE_PROMPT_WIDGET::Place(node, corner, {box->x, box->y, box->width, 2 * box->height});
 }
 
+const engine::Node* clsUniverseGuide::GetArrow() const {
+  if (planetGuide_ && planetGuide_->GetArrow()) return planetGuide_->GetArrow();
+  return nebularGuide_ ? nebularGuide_->GetArrow() : nullptr;
+}
+
+std::optional<engine::Vec2> clsUniverseGuide::GetLitPoint() const {
+  return planetGuide_ ? planetGuide_->GetLitPoint() : std::nullopt;
+}
+
 void clsUniverseGuide::takeOver() {
   if (const auto other = running().lock(); other && other.get() != this) other->Stop();
   running() = Ref(this);
@@ -288,6 +311,7 @@ void clsNebularGuide::GuideToNebular(int nebularId, std::function<void()> callba
   }
   arrow_->SetScale(-kSlideScale * orient_, kSlideScale);
   canvas.AddChild(arrow_, kArrowZ);
+  keepWholeOnScreen(*arrow_);
 
   arrival_ = TIMER::ObjCallFre(this, 0, [this, nebularId, callback = std::move(callback)] {
     const GUIDE_TARGETS::StarMap* map = GetStarMap();
@@ -368,6 +392,11 @@ void clsPlanetGuide::standAsideWhileCovered() {
   const bool covered = IsStarMapCovered(planetId_, {});
   keeper_->enabled = !covered;
   universeGuide_.SetBubbleShown(!covered);
+}
+
+std::optional<engine::Vec2> clsPlanetGuide::GetLitPoint() const {
+  if (!press_ || !planetId_) return std::nullopt;
+  return universeGuide_.GetWorldPosByPlanetId(*planetId_);
 }
 
 void clsPlanetGuide::StopGuide() {

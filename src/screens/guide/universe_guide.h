@@ -69,6 +69,9 @@ class clsUniverseGuide : public clsObject {
   void SetBubbleShown(bool shown);
   // Lets the bubble make way for the planet that has come to the front.
   void ClearPlanet(int planetId, engine::Size size);
+  // The arrow that its running guide shows, and the point that it leads to (none for a swipe); null when none shows.
+  const engine::Node* GetArrow() const;
+  std::optional<engine::Vec2> GetLitPoint() const;
 
  private:
   void OnRelease() override;
@@ -97,6 +100,7 @@ class clsNebularGuide : public clsObject {
   void GuideToNebular(int nebularId, std::function<void()> callback);
   // Gives back every touch and switch that it took, if it is running.
   void StopGuide();
+  const engine::Node* GetArrow() const { return arrow_.get(); }
 
  private:
   void OnRelease() override;
@@ -120,6 +124,9 @@ class clsPlanetGuide : public clsObject {
   void GuideToPlanet(int planetId, std::function<void()> callback);
   // Gives back every touch and switch that it took, if it is running.
   void StopGuide();
+  const engine::Node* GetArrow() const { return arrow_.get(); }
+  // The planet's centre on screen, while the guide waits for its tap.
+  std::optional<engine::Vec2> GetLitPoint() const;
 
  private:
   void OnRelease() override;
@@ -138,6 +145,8 @@ class clsPlanetGuide : public clsObject {
 
 // Takes down the guide on the map, whichever engine showed it: a step shown anywhere takes the screen from it.
 void StopRunning();
+// The guide on the map now, if any.
+std::shared_ptr<clsUniverseGuide> GetRunning();
 
 // Null when the main scene has no star map.
 GUIDE_TARGETS::StarMap* GetStarMap();

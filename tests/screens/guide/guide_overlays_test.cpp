@@ -22,6 +22,7 @@
 #include "screens/common/common_rule_window.h"
 #include "screens/common/gameplay_entry.h"
 #include "screens/common/guide_targets.h"
+#include "screens/common/main_panel.h"
 #include "screens/common/reward/new_role_window.h"
 #include "screens/common/reward/new_skill_window.h"
 #include "screens/dipper/dipper.h"
@@ -950,6 +951,13 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
     const engine::Node* arrow = piece(drag ? NEWBIE_DRAG_WIDGET::ARMATURE_ARROW_TAG : MASK_WIDGET::ARMATURE_ARROW_TAG);
     const engine::Node* press = piece(drag ? NEWBIE_DRAG_WIDGET::ARMATURE_PRESS_TAG : MASK_WIDGET::ARMATURE_PRESS_TAG);
     if (!arrow || !press) return "no arrow";
+    return figureFault(*arrow, press->GetPosition());
+  }
+
+  // What is wrong with the arrow's figure: off screen, or on a control that does not hold the lit point (any control,
+  // without one).
+  static std::string figureFault(const engine::Node& node, std::optional<engine::Vec2> lit) {
+    const engine::Node* arrow = &node;
     const engine::Rect box =
         arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox();
     const engine::Rect figure = arrow->GetTransformToWorld().Bounds(box);
@@ -968,7 +976,7 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
         // The first control that hears the touch, unless it is the lit one, or a list or a panel that holds it. A
         // layer that only listens, as the star map's, is no control.
         if (!dynamic_cast<const engine::Widget*>(hearer)) continue;
-        if (!hearer->GetWorldBounds().Contains(press->GetPosition())) {
+        if (!lit || !hearer->GetWorldBounds().Contains(*lit)) {
           std::string path = hearer->GetName();
           for (const engine::Node* up = hearer->GetParent(); up; up = up->GetParent()) {
             if (!up->GetName().empty()) path = up->GetName() + "." + path;
@@ -1232,6 +1240,45 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   Frames(30);
   check({"StartFB_3", "SecondBattle_3", "ThirdBattle_4", "FourthBattle_4", "ArrangeJujishou_3", "FifthBattle_4",
          "SetStarSkill_3", "ArrangeNewYiLiaoJi_3"});
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// The star map's steps, each shown on the map as the main scene stands: the swipe's arrow and the arrow over the planet
+// that the guide spins to the front.
+TEST_P(ShapedArrowTest, TheStarMapsArrowsLieWholeOnScreenAndOnNoOtherControl) {
+  Arrive([](UserSaveData& save) { save.Level = 30; });
+  int shown = 0;
+  for (const auto& [step, row] : GImport<NewbieGuideTable>().EventSpecific) {
+    if (row.OperationType != GuideOperation::OPERATION_TYPE_MAIN_PANEL_SLIDE) continue;
+    // A planet's step comes after the swipe to its nebula, from the corner that the swipe guide clears of the HUD.
+    MAIN_PANEL::SetMainPanelTouchEnabled(false);
+    for (int turn = 0; row.PlanetID && !UNIVERSE_GUIDE::GetStarMap()->FindPlanet(*row.PlanetID) && turn < 5; ++turn) {
+      const double w = CONST::VISIBLE_WIDTH(), h = CONST::VISIBLE_HEIGHT();
+      engine::Input& input = GetDirector().GetInput();
+      input.TouchBegan({0.95 * w, 0.05 * h});
+      for (int move = 1; move <= 10; ++move) {
+        Frames(1);
+        input.TouchMoved({(0.95 - 0.05 * move) * w, 0.05 * h});
+      }
+      input.TouchEnded({0.45 * w, 0.05 * h});
+      Frames(30);
+    }
+    MAIN_PANEL::SetMainPanelTouchEnabled(true);
+    show(step);
+    Frames(300);
+    const std::shared_ptr<UNIVERSE_GUIDE::clsUniverseGuide> guide = UNIVERSE_GUIDE::GetRunning();
+    const engine::Node* arrow = guide ? guide->GetArrow() : nullptr;
+    if (!arrow) {
+      faults.push_back(step + " no arrow");
+    } else if (std::string fault = figureFault(*arrow, guide->GetLitPoint()); !fault.empty()) {
+      faults.push_back(fmt::format("{} {}", step, fault));
+    }
+    ++shown;
+    UNIVERSE_GUIDE::StopRunning();
+    clear();
+    Frames(5);
+  }
+  EXPECT_GT(shown, 20);
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
