@@ -59,6 +59,8 @@ struct StarMap {
   virtual void SetPlanetTouchEnabled(int planetId, bool enabled) = 0;
   // The drag that spins every nebula.
   virtual void SetMoveEnabled(bool enabled) = 0;
+  // Where the name plates of the nebula in front, its planets' and its star's, are drawn now; hidden ones left out.
+  virtual std::vector<engine::Rect> GetPlateBounds() const = 0;
 };
 
 // A screen with a list that a guide step names whole, by the list's path: the screen gives the hole over the entry that

@@ -1,6 +1,7 @@
 #include "screens/guide/universe_guide.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/const.h"
 #include "core/event.h"
@@ -186,10 +187,12 @@ std::optional<engine::Rect> clsUniverseGuide::GetWorldSizeByPlanetId(int planetI
 void clsUniverseGuide::showBubble(std::string content, int guiderId) {
   const auto bubble = NEWBIE_PROMPT_WIDGET::Create(std::move(content), guiderId);
   engine::Node& node = bubble->GetCProto();
-  node.SetAnchor({0.5, 0.5});
-  node.SetPosition(CONST::VISIBLE_WIDTH() / 2, CONST::VISIBLE_HEIGHT() / 2);
+  node.SetAnchor({0, 0});
+  node.SetPosition(CONST::VISIBLE_WIDTH() / 2 - node.GetSize().width / 2,
+                   CONST::VISIBLE_HEIGHT() / 2 - node.GetSize().height / 2);
   MASK_WIDGET::GuideCanvas().AddChild(engine::Share(node), kBubbleZ);
   bubble_ = bubble;
+  keepPlatesInSight({});
 }
 
 void clsUniverseGuide::SetBubbleShown(bool shown) {
@@ -245,14 +248,48 @@ void clsUniverseGuide::ClearPlanet(int planetId, engine::Size size) {
   // The bubble goes with its scene, which may have been left meanwhile.
   if (!box || !bubble_ || !bubble_->IsValid()) return;
   engine::Node& node = bubble_->GetCProto();
-  const engine::Vec2 corner = node.GetPosition() - engine::Vec2{node.GetSize().width / 2, node.GetSize().height / 2};
-  node.SetAnchor({0, 0});
-  NEWBIE_PROMPT_WIDGET::Place(node, corner, {box->x, box->y, box->width, 2 * box->height});
+  const engine::Vec2 corner = node.GetPosition();
+  const engine::Rect planet{box->x, box->y, box->width, 2 * box->height};
+  NEWBIE_PROMPT_WIDGET::Place(node, corner, planet);
+  keepPlatesInSight(planet);
+}
+
+// Nor does the bubble hide the name of a feature: it takes the nearest place on the screen that leaves the spot and
+// every name plate in sight, if there is one.
+void clsUniverseGuide::keepPlatesInSight(std::optional<engine::Rect> spot) {
+  const GUIDE_TARGETS::StarMap* map = GetStarMap();
+  if (!map || !bubble_ || !bubble_->IsValid()) return;
+  engine::Node& node = bubble_->GetCProto();
+  std::vector<engine::Rect> keepClear = map->GetPlateBounds();
+  if (spot) keepClear.push_back(*spot);
+  const engine::Size extent = node.GetSize();
+  const auto clear = [&](engine::Vec2 at) {
+    const engine::Rect over{at.x, at.y, extent.width, extent.height};
+    return std::ranges::none_of(keepClear, [&over](const engine::Rect& piece) {
+      return over.x < piece.Right() && piece.x < over.Right() && over.y < piece.Top() && piece.y < over.Top();
+    });
+  };
+  const engine::Vec2 placed = node.GetPosition();
+  if (clear(placed)) return;
+  const auto distance = [&placed](engine::Vec2 at) { return std::hypot(at.x - placed.x, at.y - placed.y); };
+  const double w = CONST::VISIBLE_WIDTH() - extent.width, h = CONST::VISIBLE_HEIGHT() - extent.height;
+  constexpr double kStep = 8;
+  std::optional<engine::Vec2> best;
+  for (double x = 0; x <= w; x += kStep) {
+    for (double y = 0; y <= h; y += kStep) {
+      if (clear({x, y}) && (!best || distance({x, y}) < distance(*best))) best = engine::Vec2{x, y};
+    }
+  }
+  if (best) node.SetPosition(*best);
 }
 
 const engine::Node* clsUniverseGuide::GetArrow() const {
   if (planetGuide_ && planetGuide_->GetArrow()) return planetGuide_->GetArrow();
   return nebularGuide_ ? nebularGuide_->GetArrow() : nullptr;
+}
+
+const engine::Node* clsUniverseGuide::GetBubble() const {
+  return bubble_ && bubble_->IsValid() ? &bubble_->GetCProto() : nullptr;
 }
 
 std::optional<engine::Vec2> clsUniverseGuide::GetLitPoint() const {

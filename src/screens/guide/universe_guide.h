@@ -72,12 +72,15 @@ class clsUniverseGuide : public clsObject {
   // The arrow that its running guide shows, and the point that it leads to (none for a swipe); null when none shows.
   const engine::Node* GetArrow() const;
   std::optional<engine::Vec2> GetLitPoint() const;
+  // Its bubble; null when none stands.
+  const engine::Node* GetBubble() const;
 
  private:
   void OnRelease() override;
 
   void takeOver();
   void showBubble(std::string content, int guiderId);
+  void keepPlatesInSight(std::optional<engine::Rect> spot);
   void finish(std::span<const GuideStepName> steps);
   // Takes the map over with the bubble and leads the player along the way; once the way calls back, the guide has
   // ended: it fires the steps that come after it, takes down the guide's spotlight pieces or leaves them, and goes.

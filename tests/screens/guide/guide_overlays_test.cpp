@@ -1244,7 +1244,7 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
 }
 
 // The star map's steps, each shown on the map as the main scene stands: the swipe's arrow and the arrow over the planet
-// that the guide spins to the front.
+// that the guide spins to the front, and the bubble beside them.
 TEST_P(ShapedArrowTest, TheStarMapsArrowsLieWholeOnScreenAndOnNoOtherControl) {
   Arrive([](UserSaveData& save) { save.Level = 30; });
   int shown = 0;
@@ -1272,6 +1272,19 @@ TEST_P(ShapedArrowTest, TheStarMapsArrowsLieWholeOnScreenAndOnNoOtherControl) {
       faults.push_back(step + " no arrow");
     } else if (std::string fault = figureFault(*arrow, guide->GetLitPoint()); !fault.empty()) {
       faults.push_back(fmt::format("{} {}", step, fault));
+    }
+    // Its bubble stands whole on screen, and hides no feature's name.
+    if (const engine::Node* bubble = guide ? guide->GetBubble() : nullptr; bubble && bubble->IsShown()) {
+      const engine::Rect over = bubble->GetWorldBounds();
+      if (over.x < -1 || over.y < -1 || over.Right() > CONST::VISIBLE_WIDTH() + 1 ||
+          over.Top() > CONST::VISIBLE_HEIGHT() + 1) {
+        faults.push_back(fmt::format("{} bubble off screen at {},{}", step, over.x, over.y));
+      }
+      for (const engine::Rect& plate : UNIVERSE_GUIDE::GetStarMap()->GetPlateBounds()) {
+        if (over.x < plate.Right() && plate.x < over.Right() && over.y < plate.Top() && plate.y < over.Top()) {
+          faults.push_back(fmt::format("{} bubble on the plate at {},{}", step, plate.x, plate.y));
+        }
+      }
     }
     ++shown;
     UNIVERSE_GUIDE::StopRunning();

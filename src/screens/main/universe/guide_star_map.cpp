@@ -1,5 +1,6 @@
 #include "screens/main/universe/guide_star_map.h"
 
+#include "screens/main/universe/planet_title.h"
 #include "screens/main/universe/universe.h"
 
 namespace tormelix::UNIVERSE {
@@ -57,6 +58,17 @@ class GuideStarMap : public GUIDE_TARGETS::StarMap {
     if (const auto universe = live()) {
       for (const auto& nebular : universe->GetNebularList()) nebular->SetMoveEnabled(enabled);
     }
+  }
+  std::vector<engine::Rect> GetPlateBounds() const override {
+    std::vector<engine::Rect> plates;
+    const clsNebular* nebular = front();
+    if (!nebular) return plates;
+    const auto keep = [&plates](const engine::Rect& plate) {
+      if (plate.width > 0 && plate.height > 0) plates.push_back(plate);
+    };
+    for (const auto& [planetId, planet] : nebular->GetPlanetMap()) keep(planet->GetTitle().GetNameBounds());
+    if (nebular->GetStar()) keep(nebular->GetStar()->GetTitleBounds());
+    return plates;
   }
 
  private:
