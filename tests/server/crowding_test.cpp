@@ -212,7 +212,7 @@ class Players {
   Value Ask(const RequestMessage& request) {
     Link& link = links_.emplace_back();
     const Transport::PeerId peer = link.transport->Connect("127.0.0.1", port_, kLiveness).value();
-    const bool isAnswered = serve(5s, [&](Link& each, const Transport::Event& event) {
+    const bool isAnswered = serve(5s * kSanitizedSlowdown, [&](Link& each, const Transport::Event& event) {
       if (&each == &link && event.kind == Transport::Event::Kind::Connect) link.transport->Send(peer, request.Pack());
       return link.reply.has_value();
     });
@@ -296,7 +296,7 @@ TEST(Crowding, PeersOfOneAccountKeepNoOtherPlayerOutAndAreLetGo) {
   Players mate(program.GamePort());
   const auto started = steady_clock::now();
   EXPECT_EQ(codeOf(mate.Ask(loginOf("2", matesKey))), KX_NETWORK_CODE::SUCCESS);
-  EXPECT_LT(steady_clock::now() - started, 1s);
+  EXPECT_LT(steady_clock::now() - started, 1s * kSanitizedSlowdown);
 
   bots.Serve(2s);
   std::deque<Players::Link>& links = bots.Links();
@@ -317,7 +317,7 @@ TEST(Crowding, APeerOfOneAccountAfterAnotherKeepsNoOtherPlayerOut) {
   std::vector<std::unique_ptr<Transport>> dialing;
   std::deque<std::pair<std::unique_ptr<Transport>, steady_clock::time_point>> vanished;
   const auto churn = [&] {
-    while (dialing.size() < 32) {
+    while (dialing.size() < 32 / kSanitizedSlowdown) {
       dialing.push_back(Transport::CreateClient());
       dialing.back()->Connect("127.0.0.1", program.GamePort(), kLiveness);
     }
@@ -340,7 +340,7 @@ TEST(Crowding, APeerOfOneAccountAfterAnotherKeepsNoOtherPlayerOut) {
     const Transport::PeerId peer = mate->Connect("127.0.0.1", program.GamePort(), kLiveness).value();
     std::optional<KX_NETWORK_CODE> code;
     const auto started = steady_clock::now();
-    while (!code && steady_clock::now() - started < 2s) {
+    while (!code && steady_clock::now() - started < 2s * kSanitizedSlowdown) {
       churn();
       while (const std::optional<Transport::Event> event = mate->Service()) {
         if (event->kind == Transport::Event::Kind::Connect) mate->Send(peer, loginOf("2", keys.at(1)).Pack());
@@ -349,7 +349,7 @@ TEST(Crowding, APeerOfOneAccountAfterAnotherKeepsNoOtherPlayerOut) {
       }
     }
     EXPECT_EQ(code, KX_NETWORK_CODE::SUCCESS) << login;
-    EXPECT_LT(steady_clock::now() - started, 1s) << login;
+    EXPECT_LT(steady_clock::now() - started, 1s * kSanitizedSlowdown) << login;
   }
 }
 
@@ -367,8 +367,8 @@ TEST(Crowding, LoggedInPeersThatAskNothingKeepNoNewPlayerOut) {
   const auto started = steady_clock::now();
   EXPECT_EQ(codeOf(player.Ask(loginOf(std::to_string(captain), server.IssueLoginKey("captain")))),
             KX_NETWORK_CODE::SUCCESS);
-  EXPECT_LT(steady_clock::now() - started, 1s);
-  bots.Serve(500ms);
+  EXPECT_LT(steady_clock::now() - started, 1s * kSanitizedSlowdown);
+  bots.Serve(500ms * kSanitizedSlowdown);
   EXPECT_FALSE(bots.Links().front().isConnected) << "the one that asked nothing for longest made room";
   EXPECT_FALSE(bots.Links().front().isKicked) << "it may come back";
 }

@@ -467,8 +467,8 @@ TEST(WebServer, SlowReadersOfAPatchLeaveLoginsPrompt) {
   }
   for (const int socket : readers) close(socket);
   std::ranges::sort(took);
-  EXPECT_LT(took[took.size() / 2], 300ms);
-  EXPECT_LT(took.back(), 1s);
+  EXPECT_LT(took[took.size() / 2], 300ms * kSanitizedSlowdown);
+  EXPECT_LT(took.back(), 1s * kSanitizedSlowdown);
 }
 
 TEST(WebServer, AFloodOfReportsFromNewConnectionsWritesAFewLinesASecond) {

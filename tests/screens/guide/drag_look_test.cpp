@@ -11,6 +11,7 @@
 #include "player/role.h"
 #include "screens/battle/setup/team_panel.h"
 #include "screens/guide/drag_mask_widget.h"
+#include "screens/guide/drag_touches.h"
 #include "screens/guide/mask_widget.h"
 #include "screens/guide/newbie.h"
 #include "support/logged_in_test.h"
@@ -60,18 +61,8 @@ class DragLookTest : public LoggedInTest, public testing::WithParamInterface<con
     return units;
   }
 
-  // Drags from the press effect to a point, as a finger would.
   void drop(engine::Vec2 at) {
-    engine::Input& input = GetDirector().GetInput();
-    const engine::Vec2 from = piece(NEWBIE_DRAG_WIDGET::ARMATURE_PRESS_TAG)->GetPosition();
-    input.TouchBegan(from);
-    Frames(1);
-    for (int step = 1; step <= 4; ++step) {
-      input.TouchMoved(from + (at - from) * (step / 4.0));
-      Frames(1);
-    }
-    input.TouchEnded(at);
-    Frames(2);
+    DragFromPress(at, [this](int count) { Frames(count); });
   }
 
   std::shared_ptr<TEAM_PANEL::clsTeamConfigPanel> panel;

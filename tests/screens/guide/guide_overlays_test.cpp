@@ -27,6 +27,7 @@
 #include "screens/common/reward/new_skill_window.h"
 #include "screens/dipper/dipper.h"
 #include "screens/guide/drag_mask_widget.h"
+#include "screens/guide/drag_touches.h"
 #include "screens/guide/guide_lines.h"
 #include "screens/guide/hp_max_prompt_widget.h"
 #include "screens/guide/layer_tags.h"
@@ -305,7 +306,6 @@ TEST_F(GuideTest, ADragStepIsDoneOnlyOnceItsUnitStandsOnTheLitCells) {
   ASSERT_EQ(steps.size(), 4u);
 
   std::shared_ptr<TEAM_PANEL::clsTeamConfigPanel> panel;
-  engine::Input& input = GetDirector().GetInput();
   const auto open = [&](const GuideStep& row) {
     if (panel) panel->Cancel();
     Settle();
@@ -315,19 +315,8 @@ TEST_F(GuideTest, ADragStepIsDoneOnlyOnceItsUnitStandsOnTheLitCells) {
     if (!panel->GetChildByPath(*row.ButtonPath)) Tap("fight_ui_arrange:set_bg.fighter_slider.btn_ren");
     Frames(2);
   };
-  const auto drop = [&](engine::Vec2 at) {
-    const engine::Node* press = MASK_WIDGET::GuideCanvas().FindChildByTag(NEWBIE_DRAG_WIDGET::ARMATURE_PRESS_TAG);
-    ASSERT_NE(press, nullptr);
-    const engine::Vec2 from = press->GetPosition();
-    input.TouchBegan(from);
-    Frames(1);
-    for (int step = 1; step <= 4; ++step) {
-      input.TouchMoved(from + (at - from) * (step / 4.0));
-      Frames(1);
-    }
-    input.TouchEnded(at);
-    Frames(2);
-  };
+  const auto drop = [&](engine::Vec2 at) { DragFromPress(at, [this](int count) { Frames(count); }); };
+
   const auto pieces = [] {
     int count = 0;
     for (int tag = NEWBIE_DRAG_WIDGET::CLIPPING_START_NODE_TAG; tag <= NEWBIE_DRAG_WIDGET::NEWBIE_PROMPT_TAG; ++tag) {
