@@ -14,9 +14,11 @@ run: build/build.ninja
 test: all
 	@ctest --preset default -j $(JOBS)
 
+# A sanitized test runs several times slower, most with a server beside its client: on half the cores, neither starves
+# the other of the time that their waits allow.
 sanitize: build/sanitize/build.ninja
 	@cmake --build --preset sanitize
-	@ctest --preset sanitize -j $(JOBS)
+	@ctest --preset sanitize -j $$(( ($(JOBS) + 1) / 2 ))
 
 bench: build/build.ninja
 	@cmake --build --preset default --target tormelix-bench tormelix-drive
