@@ -139,8 +139,8 @@ int FindOrient(int currentIdx, int targetIdx, int count) {
 }
 
 void clsUniverseGuide::Init() {
-  nebularGuide_ = New<clsNebularGuide>(*this);
-  planetGuide_ = New<clsPlanetGuide>(*this);
+  nebularGuide_ = New<clsNebularGuide>(Ref(this));
+  planetGuide_ = New<clsPlanetGuide>(Ref(this));
 }
 
 engine::Node* clsUniverseGuide::GetNebularObj(std::optional<int> nebularId) const {
@@ -356,7 +356,7 @@ void clsNebularGuide::GuideToNebular(int nebularId, std::function<void()> callba
       // While something covers the map the guide keeps no touch, so that the player can put that away first.
       const bool covered = IsStarMapCovered({}, nebularId);
       keeper_->enabled = !covered;
-      universeGuide_.SetBubbleShown(!covered);
+      universeGuide_->SetBubbleShown(!covered);
       return;
     }
     TIMER::ObjRemoveTimer(this, arrival_);
@@ -379,7 +379,7 @@ void clsNebularGuide::OnRelease() {
 }
 
 void clsPlanetGuide::GuideToPlanet(int planetId, std::function<void()> callback) {
-  engine::Node* const found = universeGuide_.GetPlanetObj(planetId);
+  engine::Node* const found = universeGuide_->GetPlanetObj(planetId);
   // Without its planet in the nebula in front the guide has no target, and leaves the map as it is.
   if (!found) {
     GPWarnf("guide: the nebula in front has no planet {}", planetId);
@@ -414,7 +414,7 @@ void clsPlanetGuide::GuideToPlanet(int planetId, std::function<void()> callback)
   map.MoveToPlanet(planetId, IfAlive(this, [this, planetId, size, callback = std::move(callback)] {
                      clsObject* planet = GetStarMap() ? GetStarMap()->FindPlanet(planetId) : nullptr;
                      if (!planet) return StopGuide();
-                     universeGuide_.ClearPlanet(planetId, size);
+                     universeGuide_->ClearPlanet(planetId, size);
                      planetTap_ = AddEventListener(*planet, GUIDE_TARGETS::EVENT_TYPE_TOUCH_PLANET, [this, callback] {
                        EVENT::RemoveEventListener(planetTap_);
                        StopGuide();
@@ -428,12 +428,12 @@ void clsPlanetGuide::GuideToPlanet(int planetId, std::function<void()> callback)
 void clsPlanetGuide::standAsideWhileCovered() {
   const bool covered = IsStarMapCovered(planetId_, {});
   keeper_->enabled = !covered;
-  universeGuide_.SetBubbleShown(!covered);
+  universeGuide_->SetBubbleShown(!covered);
 }
 
 std::optional<engine::Vec2> clsPlanetGuide::GetLitPoint() const {
   if (!press_ || !planetId_) return std::nullopt;
-  return universeGuide_.GetWorldPosByPlanetId(*planetId_);
+  return universeGuide_->GetWorldPosByPlanetId(*planetId_);
 }
 
 void clsPlanetGuide::StopGuide() {

@@ -97,7 +97,8 @@ class clsUniverseGuide : public clsObject {
 // Has the player swipe the map, by their own swipe, until the nebula stands in front.
 class clsNebularGuide : public clsObject {
  public:
-  explicit clsNebularGuide(clsUniverseGuide& universeGuide) : universeGuide_(universeGuide) {}
+  explicit clsNebularGuide(std::shared_ptr<clsUniverseGuide> universeGuide)
+      : universeGuide_(std::move(universeGuide)) {}
 
   // Calls back once, on the first frame on which the nebula stands in front.
   void GuideToNebular(int nebularId, std::function<void()> callback);
@@ -108,7 +109,8 @@ class clsNebularGuide : public clsObject {
  private:
   void OnRelease() override;
 
-  clsUniverseGuide& universeGuide_;
+  // Held, as its timers hold this: the entry lives while either guide runs, and its release lets both go.
+  std::shared_ptr<clsUniverseGuide> universeGuide_;
   // In the star map's list, counted from 1; 1 brings the previous nebula, -1 the next.
   int targetIdx_ = 0;
   int orient_ = 0;
@@ -121,7 +123,7 @@ class clsNebularGuide : public clsObject {
 // Spins the nebula in front until the planet stands before it, and waits for the player to tap that planet.
 class clsPlanetGuide : public clsObject {
  public:
-  explicit clsPlanetGuide(clsUniverseGuide& universeGuide) : universeGuide_(universeGuide) {}
+  explicit clsPlanetGuide(std::shared_ptr<clsUniverseGuide> universeGuide) : universeGuide_(std::move(universeGuide)) {}
 
   // Calls back once, at the first tap on the planet, before the planet opens its mode.
   void GuideToPlanet(int planetId, std::function<void()> callback);
@@ -136,7 +138,8 @@ class clsPlanetGuide : public clsObject {
   // Lets every touch go while something covers the planet.
   void standAsideWhileCovered();
 
-  clsUniverseGuide& universeGuide_;
+  // Held, as its timers hold this: the entry lives while either guide runs, and its release lets both go.
+  std::shared_ptr<clsUniverseGuide> universeGuide_;
   std::optional<int> planetId_;
   engine::NodePtr swallowLayer_;
   std::shared_ptr<engine::TouchListener> keeper_;

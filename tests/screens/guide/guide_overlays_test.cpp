@@ -1522,8 +1522,8 @@ TEST_F(StarMapGuideTest, TheTwoGuidesWithoutTheirTargetLeaveTheMapAsItIs) {
   Arrive();
   const auto entry = New<UNIVERSE_GUIDE::clsUniverseGuide>();
   bool calledBack = false;
-  New<UNIVERSE_GUIDE::clsPlanetGuide>(*entry)->GuideToPlanet(999999, [&] { calledBack = true; });
-  New<UNIVERSE_GUIDE::clsNebularGuide>(*entry)->GuideToNebular(999999, [&] { calledBack = true; });
+  New<UNIVERSE_GUIDE::clsPlanetGuide>(entry)->GuideToPlanet(999999, [&] { calledBack = true; });
+  New<UNIVERSE_GUIDE::clsNebularGuide>(entry)->GuideToNebular(999999, [&] { calledBack = true; });
   Frames(3);
   EXPECT_TRUE(touchReaches("ui_main:btn_panel.btn_flex"));
   EXPECT_TRUE(MASK_WIDGET::GuideCanvas().GetChildren().empty());
