@@ -365,17 +365,21 @@ void clsNebularGuide::GuideToNebular(int nebularId, std::function<void()> callba
   });
 }
 
-void clsNebularGuide::StopGuide() {
-  if (!swallowLayer_) return;
-  TIMER::ObjRemoveTimer(this, arrival_);
+void clsStarMapStep::takeDownOverlay() {
   MASK_WIDGET::TakeDown(swallowLayer_);
   MASK_WIDGET::TakeDown(arrow_);
   MAIN_PANEL::SetMainPanelTouchEnabled(true);
 }
 
-void clsNebularGuide::OnRelease() {
+void clsStarMapStep::OnRelease() {
   StopGuide();
   clsObject::OnRelease();
+}
+
+void clsNebularGuide::StopGuide() {
+  if (!swallowLayer_) return;
+  TIMER::ObjRemoveTimer(this, arrival_);
+  takeDownOverlay();
 }
 
 void clsPlanetGuide::GuideToPlanet(int planetId, std::function<void()> callback) {
@@ -444,14 +448,7 @@ void clsPlanetGuide::StopGuide() {
     map->SetMoveEnabled(true);
   }
   MASK_WIDGET::TakeDown(press_);
-  MASK_WIDGET::TakeDown(arrow_);
-  MASK_WIDGET::TakeDown(swallowLayer_);
-  MAIN_PANEL::SetMainPanelTouchEnabled(true);
-}
-
-void clsPlanetGuide::OnRelease() {
-  StopGuide();
-  clsObject::OnRelease();
+  takeDownOverlay();
 }
 
 }  // namespace tormelix::UNIVERSE_GUIDE

@@ -94,56 +94,62 @@ class clsUniverseGuide : public clsObject {
   bool done_ = false;
 };
 
-// Has the player swipe the map, by their own swipe, until the nebula stands in front.
-class clsNebularGuide : public clsObject {
+// What the two guides of the star map share: their entry, the layer that keeps the touches that they do not want, and
+// their arrow. Each gives back every touch and switch that it took when it stops, or when it is let go.
+class clsStarMapStep : public clsObject {
  public:
-  explicit clsNebularGuide(std::shared_ptr<clsUniverseGuide> universeGuide)
-      : universeGuide_(std::move(universeGuide)) {}
-
-  // Calls back once, on the first frame on which the nebula stands in front.
-  void GuideToNebular(int nebularId, std::function<void()> callback);
   // Gives back every touch and switch that it took, if it is running.
-  void StopGuide();
+  virtual void StopGuide() = 0;
   const engine::Node* GetArrow() const { return arrow_.get(); }
 
- private:
-  void OnRelease() override;
+ protected:
+  explicit clsStarMapStep(std::shared_ptr<clsUniverseGuide> universeGuide) : universeGuide_(std::move(universeGuide)) {}
+  // Takes down the swallowing layer and the arrow, and gives the main panel its touches back.
+  void takeDownOverlay();
 
   // Held, as its timers hold this: the entry lives while either guide runs, and its release lets both go.
   std::shared_ptr<clsUniverseGuide> universeGuide_;
-  // In the star map's list, counted from 1; 1 brings the previous nebula, -1 the next.
-  int targetIdx_ = 0;
-  int orient_ = 0;
   engine::NodePtr swallowLayer_;
   std::shared_ptr<engine::TouchListener> keeper_;
   engine::NodePtr arrow_;
+
+ private:
+  void OnRelease() final;
+};
+
+// Has the player swipe the map, by their own swipe, until the nebula stands in front.
+class clsNebularGuide : public clsStarMapStep {
+ public:
+  explicit clsNebularGuide(std::shared_ptr<clsUniverseGuide> universeGuide)
+      : clsStarMapStep(std::move(universeGuide)) {}
+
+  // Calls back once, on the first frame on which the nebula stands in front.
+  void GuideToNebular(int nebularId, std::function<void()> callback);
+  void StopGuide() override;
+
+ private:
+  // In the star map's list, counted from 1; 1 brings the previous nebula, -1 the next.
+  int targetIdx_ = 0;
+  int orient_ = 0;
   TIMER::TimerKey arrival_;
 };
 
 // Spins the nebula in front until the planet stands before it, and waits for the player to tap that planet.
-class clsPlanetGuide : public clsObject {
+class clsPlanetGuide : public clsStarMapStep {
  public:
-  explicit clsPlanetGuide(std::shared_ptr<clsUniverseGuide> universeGuide) : universeGuide_(std::move(universeGuide)) {}
+  explicit clsPlanetGuide(std::shared_ptr<clsUniverseGuide> universeGuide) : clsStarMapStep(std::move(universeGuide)) {}
 
   // Calls back once, at the first tap on the planet, before the planet opens its mode.
   void GuideToPlanet(int planetId, std::function<void()> callback);
-  // Gives back every touch and switch that it took, if it is running.
-  void StopGuide();
-  const engine::Node* GetArrow() const { return arrow_.get(); }
+  void StopGuide() override;
   // The planet's centre on screen, while the guide waits for its tap.
   std::optional<engine::Vec2> GetLitPoint() const;
 
  private:
-  void OnRelease() override;
   // Lets every touch go while something covers the planet.
   void standAsideWhileCovered();
 
-  // Held, as its timers hold this: the entry lives while either guide runs, and its release lets both go.
-  std::shared_ptr<clsUniverseGuide> universeGuide_;
   std::optional<int> planetId_;
-  engine::NodePtr swallowLayer_;
-  std::shared_ptr<engine::TouchListener> keeper_;
-  engine::NodePtr arrow_;
   engine::NodePtr press_;
   TIMER::TimerKey aside_;
   EVENT::ListenerRef planetTap_;
