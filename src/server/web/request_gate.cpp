@@ -180,11 +180,14 @@ void RequestGate::takeReplies() {
     replying_.push_back(std::move(replying));
   }
   if (heldReplyBytes_ <= limits_.maxHeldReplyBytes) return;
-  // Those whose readers took least of late go first, and of those that took as little the one that came first: a
-  // reply that is being read keeps going, whoever else asks. The list is in the order of arrival.
+  // Those whose readers took least of late go first, then those that took least in all, and of equals the one that
+  // came first: a reply that is being read keeps going, whoever else asks. The list is in the order of arrival.
   std::vector<size_t> order(replying_.size());
   for (size_t index = 0; index < order.size(); ++index) order[index] = index;
-  const auto progress = [&](size_t index) { return replying_[index].sentNow + replying_[index].sentBefore; };
+  const auto progress = [&](size_t index) {
+    const Replying& replying = replying_[index];
+    return std::pair(replying.sentNow + replying.sentBefore, replying.sent);
+  };
   std::ranges::stable_sort(order, {}, progress);
   std::vector<bool> isCut(replying_.size());
   for (size_t next = 0; heldReplyBytes_ > limits_.maxHeldReplyBytes && next + 1 < order.size(); ++next) {
