@@ -1,7 +1,10 @@
 #include "screens/ruins/lost_ruins.h"
 
+#include <limits>
+
 #include "core/log.h"
 #include "engine/director.h"
+#include "engine/sprite.h"
 #include "screens/ruins/const_data.h"
 #include "screens/ruins/events.h"
 #include "screens/ruins/fog.h"
@@ -73,11 +76,32 @@ void clsLostRuins::applyOffset() {
   }
 }
 
+// The ruins that show on the screen, and those about to, stand below the header: the highest of them whole, as far as
+// the lowest stays whole above the screen's bottom edge.
+void clsLostRuins::fitBelowHeader(const std::set<int>& opening) {
+  const engine::Size visible = GetDirector().GetVisibleSize();
+  double top = -std::numeric_limits<double>::infinity(), bottom = std::numeric_limits<double>::infinity();
+  for (const auto& [ruinsId, ruin] : ruinsManager_->GetRuinsMap()) {
+    if (ruin->GetStatus() == RUINS::STATUS_MYSTORY && !opening.contains(ruinsId)) continue;
+    const engine::Rect picture = ruin->getSpriteNode().GetBounds();
+    const engine::Vec2 at = ruin->GetMapPosition() + offset_;
+    const double left = at.x + picture.x, low = at.y + picture.y;
+    if (left + picture.width <= 0 || left >= visible.width || low >= visible.height) continue;
+    top = std::max(top, low + picture.height);
+    bottom = std::min(bottom, low);
+  }
+  if (bottom > top) return;
+  const double lowered = std::max(std::min(0.0, visible.height - CONST_DATA::kHeaderHeight - top), -bottom);
+  SetOffset(clamp(offset_ + engine::Vec2{0, lowered}).position);
+}
+
 void clsLostRuins::InitLostRuins() {
   ruinsManager_->InitRuinsMap();
   ruinsManager_->UpdateRuinsStatus();
   linesManager_->InitLineMap();
   fogManager_->InitFogListMap();
+  fitting_ = true;
+  fitBelowHeader({});
   TIMER::ObjRemoveTimer(this, seekTimer_);
   seekTimer_ = TIMER::ObjCallOnce(this, kSeekDelay, [this] {
     seekTimer_ = {};
@@ -104,6 +128,12 @@ void clsLostRuins::WALkToNextRuins(int fromId, int toId, const std::optional<Los
 
 void clsLostRuins::OpenNextRuinsWay(int ruinsId, const std::map<int, int>& nextIdMap) {
   ruinsManager_->UpdateRuinsById(ruinsId);
+  if (fitting_) {
+    std::set<int> opening;
+    for (const auto& [nextId, flag] : nextIdMap) opening.insert(nextId);
+    fitBelowHeader(opening);
+    fitting_ = false;
+  }
   for (const auto& [nextId, flag] : nextIdMap) {
     fogManager_->HideFogByRuinsId(nextId);
     // A route walked already keeps its walked line.
@@ -117,6 +147,7 @@ void clsLostRuins::OpenNextRuinsWay(int ruinsId, const std::map<int, int>& nextI
 }
 
 void clsLostRuins::OnTouchBegan() {
+  fitting_ = false;
   stopGlide();
   TIMER::ObjRemoveTimer(this, updateTimer_);
   updateTimer_ = TIMER::ObjCallFre(

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "content/lost_ruins_data.h"
 #include "core/timer.h"
@@ -52,6 +53,7 @@ class clsLostRuins : public PROTO::clsProto, public Singleton<clsLostRuins> {
   void OnRelease() override;
 
   void applyOffset();
+  void fitBelowHeader(const std::set<int>& opening);
   void glide();
   void stopGlide();
 
@@ -61,6 +63,8 @@ class clsLostRuins : public PROTO::clsProto, public Singleton<clsLostRuins> {
   std::shared_ptr<LINES::clsLinesManager> linesManager_;
   std::shared_ptr<UTILS::clsCTouchLayer> touchLayer_;
   engine::Vec2 offset_;
+  // Until the player first touches the shown run, the map keeps its ruins whole below the header.
+  bool fitting_ = false;
   // Either speed reaching nothing ends the glide.
   DRAG_FLING::clsGlide glide_{DRAG_FLING::clsGlide::Stop::AtRest};
   TIMER::TimerKey updateTimer_;

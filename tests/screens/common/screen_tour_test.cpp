@@ -25,6 +25,8 @@ struct Stop {
   std::string liveBeneath = {};
   // Where every list shows all that it holds: no control of one is cut by its edge.
   bool listsWhole = false;
+  // Where a map pans beneath the header: what stands on the map is wholly below the header or off the screen.
+  bool headerClear = false;
 };
 
 constexpr char kNewPlayer[] = "wait ui_login_new_account:\nsteps register\n";
@@ -94,6 +96,14 @@ std::vector<Stop> stops() {
        std::string(kProfile) + "tap ui_main_my_info:panel.btn_system_set\nwait ui_main_system_set:\nframes 30"},
       {"directory", "tap ui_main:btn_directory\nwait ui_main_directory:btn_close\nframes 30"},
       {"directory_veteran", kVeteranDirectory, false, {}, true},
+      {"ruins",
+       std::string(kVeteranDirectory) +
+           "\ntap ui_main_directory_entry@9:btn_touch\ntap ui_exploration_challenge_mode:challenge_mode.mode_2\n"
+           "gone ui_exploration_challenge_mode:\nframes 200",
+       false,
+       {},
+       false,
+       true},
       {"mail_read",
        "tap ui_main:btn_panel.btn_flex\ntap ui_main:btn_panel.bottom_panel.btn_mail\n"
        "tap ui_mail_list@1:btn_read\nexpect ui_mail_read:panel.btn_ok.text 领取\nframes 30",
@@ -210,6 +220,19 @@ std::vector<std::string> faultsOnScreen(engine::Director& director, const Stop& 
       if (isBeneath(*first) != isBeneath(*second)) continue;
       if (overlap(**first, **second)) {
         faults.push_back(fmt::format("{} and {} overlap", (*first)->Describe(), (*second)->Describe()));
+      }
+    }
+  }
+  if (stop.headerClear) {
+    for (const engine::Node* header : drive::VisibleNodes(director)) {
+      if (header->GetName() != "top_bar" && header->GetName() != "title_panel") continue;
+      for (const std::vector<const engine::Node*>& nodes :
+           {std::vector<const engine::Node*>(controls.begin(), controls.end()), labels}) {
+        for (const engine::Node* node : nodes) {
+          if (layoutOf(*node) != layoutOf(*header) && overlap(*node, *header)) {
+            faults.push_back(fmt::format("{} lies under the header", node->Describe()));
+          }
+        }
       }
     }
   }

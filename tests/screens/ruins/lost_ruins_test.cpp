@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "core/time.h"
+#include "engine/director.h"
+#include "engine/sprite.h"
 #include "screens/ruins/events.h"
 #include "screens/ruins/lines.h"
 #include "screens/ruins/model.h"
@@ -205,6 +207,33 @@ TEST_F(LostRuinsTest, AFlingGlidesAboutHalfAThousandPointsAndOneAgainstAnEdgeSto
   EXPECT_FALSE(map.IsGliding()) << "a fling along one axis stops after its first frame";
   EXPECT_NEAR(map.GetOffset().x, -1500 - 1000.0 / 60, 0.01);
 }
+
+class ShapedLostRuinsTest : public LoggedInTest, public testing::WithParamInterface<const char*> {
+ protected:
+  ShapedLostRuinsTest() : LoggedInTest(Sized(GetParam())) {}
+};
+
+// Every ruin that shows on the opened map stands whole below the header, the highest of them too.
+TEST_P(ShapedLostRuinsTest, TheOpenedMapShowsItsRuinsWholeBelowTheHeader) {
+  USER::clsUser& player = LogIn([](UserSaveData& save) { save.Level = 40; });
+  player.SetLostRuinsData(aRun());
+  EnterMode(LOST_RUINS::LoadUI);
+  Expect("ui_exploration_main:menu_panel.number_steps", "88");
+  const double header = BoundsOf("ui_exploration_main:top_bar").y;
+  const double screen = GetDirector().GetVisibleSize().height;
+  int shown = 0;
+  for (const auto& [ruinsId, ruin] : RUINS::GetManagerInstance()->GetRuinsMap()) {
+    if (ruin->GetStatus() == RUINS::STATUS_MYSTORY) continue;
+    const engine::Rect box = ruin->getSpriteNode().GetWorldBounds();
+    if (box.y >= screen) continue;
+    ++shown;
+    EXPECT_LE(box.Top(), header) << "ruin " << ruinsId;
+    EXPECT_GE(box.y, 0) << "ruin " << ruinsId;
+  }
+  EXPECT_EQ(shown, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapedLostRuinsTest, testing::Values("1280x960", "1280x720", "1280x640"));
 
 TEST_F(LostRuinsTest, AFinishedEventShowsItsCreditAndEndsInTheSameStepAndAnUnknownOneEndsAtOnce) {
   USER::clsUser& player = LogIn([](UserSaveData& save) { save.Level = 40; });
