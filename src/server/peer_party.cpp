@@ -143,9 +143,14 @@ std::optional<uid_t> OwnerOf(Link link, const sockaddr* peer, const sockaddr* lo
   const std::optional<Endpoint> peerEnd = endpointOf(peer), localEnd = endpointOf(local);
   if (!peerEnd || !localEnd || peerEnd->family != localEnd->family) return std::nullopt;
   // The kernel finds a TCP socket by its own end first, and a UDP socket by the end that sends to it first.
-  const std::optional<uid_t> owner =
-      link == Link::Tcp ? askKernel(link, *peerEnd, *localEnd) : askKernel(link, *localEnd, *peerEnd);
-  return owner ? owner : lookThroughTables(link, *peerEnd, *localEnd);
+  const auto ask = [&](const Endpoint& own, const Endpoint& other) {
+    return link == Link::Tcp ? askKernel(link, own, other) : askKernel(link, other, own);
+  };
+  if (const std::optional<uid_t> owner = ask(*peerEnd, *localEnd)) return owner;
+  // When the kernel finds the server's own end, it answers for sockets of this kind, and the peer's is gone. Only a
+  // kernel that does not answer has its tables looked through, which takes longer the more sockets there are.
+  if (ask(*localEnd, *peerEnd)) return std::nullopt;
+  return lookThroughTables(link, *peerEnd, *localEnd);
 }
 
 std::optional<uid_t> OwnerInTables(Link link, const sockaddr* peer, const sockaddr* local) {

@@ -340,6 +340,28 @@ TEST(AccountGuard, AGuessFromAFreshAddressWaitsForAHashBehindPlayers) {
   }
 }
 
+// Between requests with as few failures, the party with fewer hashes running or waiting goes first.
+TEST(AccountGuard, APartyWithFewerHashesUnderWayIsFirstInLine) {
+  Guessing guessing({.concurrentHashes = 1, .waitingHashes = 2, .hashesPerParty = 4, .hashPatience = 5});
+  AccountGuard& guard = guessing.guard;
+  std::optional<AccountGuard::Hashing> running = guard.StartHashing("crowd");
+  std::mutex mutex;
+  std::vector<std::string> order;
+  const auto hash = [&](const std::string& party) {
+    const std::optional<AccountGuard::Hashing> hashing = guard.StartHashing(party);
+    const std::scoped_lock lock(mutex);
+    order.push_back(hashing ? party : "refused");
+  };
+  std::jthread crowd(hash, "crowd");
+  std::this_thread::sleep_for(50ms);
+  std::jthread player(hash, "player");
+  std::this_thread::sleep_for(50ms);
+  running.reset();
+  crowd.join();
+  player.join();
+  EXPECT_THAT(order, testing::ElementsAre("player", "crowd"));
+}
+
 TEST(AccountGuard, RegistrationsAreLimitedPerPartyAndTheWholeIsSharedAmongParties) {
   Guessing guessing;
   AccountGuard& guard = guessing.guard;
