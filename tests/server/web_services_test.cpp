@@ -534,34 +534,39 @@ TEST_F(GuardedProgram, AnotherUsersRegistrationsLeaveANewcomerIn) {
   EXPECT_LT(took, 2s * kSanitizedSlowdown);
 }
 
-// Told that the server is busy, a client has not used up its registrations.
+// Told that the server is busy, a client has not used up its registrations: while one registration hashes its
+// password, the party's others are refused at once.
 TEST(AccountService, RegistrationsRefusedAsBusyUseUpNone) {
-  const TempDir data;
-  const ServerProgram program(data.Path());
+  const Options options{.accountLimits = {.registrationsPerParty = 3, .concurrentHashes = 1, .hashesPerParty = 1}};
+  Store store("");
+  std::mutex mutex;
+  AccountService service(store, mutex, options);
+  const auto registerAs = [&](const std::string& name) {
+    UrlParamMap params = registrationOf(name, "secret1");
+    params["sign"] = web::SignRegistration(params, options.keys);
+    return service.Serve(params, "home");
+  };
   std::atomic<int> made = 0, busy = 0;
+  const auto count = [&](const Value& answer) {
+    if (statusOf(answer) == web::kRegistered) ++made;
+    if (answer.Find("m")->AsString() == "服务器繁忙，请稍后再试") ++busy;
+  };
+  std::atomic<bool> isDone = false;
   {
-    std::barrier start(24);
-    std::vector<std::jthread> clients;
-    for (int each = 0; each < 24; ++each) {
-      clients.emplace_back([&, each] {
-        start.arrive_and_wait();
-        const Value answer = askAccounts(program.WebPort(), registrationOf(fmt::format("pilot{}", each), "secret1"));
-        if (statusOf(answer) == web::kRegistered) ++made;
-        if (answer.Find("m")->AsString() == "服务器繁忙，请稍后再试") ++busy;
-      });
-    }
+    const std::jthread first([&] {
+      count(registerAs("firstpilot"));
+      isDone = true;
+    });
+    for (int each = 0; busy < 3 && !isDone; ++each) count(registerAs(fmt::format("meanwhile{}", each)));
   }
-  ASSERT_GT(busy, 0) << "some were told the server is busy";
-  for (int each = 0; each < 16 && made < 10; ++each) {
-    const Value answer = askAccounts(program.WebPort(), registrationOf(fmt::format("later{}", each), "secret1"));
-    if (statusOf(answer) != web::kRegistered) {
-      ADD_FAILURE() << each << " " << answer.Find("m")->AsString();
-      break;
-    }
-    ++made;
+  ASSERT_GT(busy, 0) << "the hash takes long enough for others to be refused";
+  for (int each = 0; made < 3 && each < 3; ++each) {
+    const Value answer = registerAs(fmt::format("later{}", each));
+    EXPECT_EQ(statusOf(answer), web::kRegistered) << answer.Find("m")->AsString();
+    count(answer);
   }
-  EXPECT_EQ(made, 10);
-  EXPECT_EQ(statusOf(askAccounts(program.WebPort(), registrationOf("one_more", "secret1"))), web::kTryLater);
+  EXPECT_EQ(made, 3);
+  EXPECT_EQ(registerAs("one_more").Find("m")->AsString(), "注册过于频繁，请1分钟后再试");
 }
 
 // Any local process can restart the server's clock of guesses and send from any loopback address: the parties that
