@@ -421,23 +421,26 @@ std::optional<KX_NETWORK_CODE> loginOnce(int port, const RequestMessage& login, 
 TEST(Crowding, AnotherUsersCrowdThatRedialsAtOnceKeepsNoLoginOut) {
   const std::optional<OtherUser> other = FindOtherUser();
   if (!other) GTEST_SKIP() << "only root can run a crowd as another user";
+  // A race between the crowd's dialling and the server's work, which the sanitized server loses by its slowness alone.
+  if (kSanitizedSlowdown > 1) GTEST_SKIP() << "a race of speeds";
   const TempDir data;
-  const std::string key = keysOfNewAccounts(data, 1).at(0);
+  const std::vector<std::string> keys = keysOfNewAccounts(data, 12);
   const ServerProgram program(data.Path());
   // Four threads of it, as fast as they can.
   const AsOtherUser crowd(*other, [&] {
     std::vector<std::jthread> threads;
     for (int thread = 0; thread < 4; ++thread) {
-      threads.emplace_back([&] { redialForever(program.GamePort(), 9, 8 / kSanitizedSlowdown, 20s); });
+      threads.emplace_back([&] { redialForever(program.GamePort(), 9, 8, 20s); });
     }
     return 0;
   });
   std::this_thread::sleep_for(1s);
   for (int login = 0; login < 12; ++login) {
     const auto started = steady_clock::now();
-    EXPECT_EQ(loginOnce(program.GamePort(), loginOf("1", key), 2s * kSanitizedSlowdown), KX_NETWORK_CODE::SUCCESS)
+    EXPECT_EQ(loginOnce(program.GamePort(), loginOf(std::to_string(login + 1), keys.at(login)), 2s),
+              KX_NETWORK_CODE::SUCCESS)
         << login;
-    EXPECT_LT(steady_clock::now() - started, 2s * kSanitizedSlowdown) << login;
+    EXPECT_LT(steady_clock::now() - started, 2s) << login;
   }
 }
 
