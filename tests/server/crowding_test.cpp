@@ -184,7 +184,8 @@ std::vector<std::string> keysOfNewAccounts(const TempDir& data, int count) {
   return keys;
 }
 
-// Any local process can send from any address of 127.0.0.0/8, and each address may hold a few newcomers.
+// Any local process can send from any address of 127.0.0.0/8: its newcomers are its party's, from whatever address,
+// and a party holds a few of them at most.
 TEST(Crowding, NewcomersFromManyAddressesKeepNoLoginOut) {
   const TempDir data;
   const std::string key = keysOfNewAccounts(data, 1).at(0);

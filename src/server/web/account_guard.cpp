@@ -157,9 +157,10 @@ std::optional<AccountGuard::Wait> AccountGuard::TryRegistration(const std::strin
   }
   std::deque<double>& ofParty = registrationsOf_[party];
   double wait = minuteWait(ofParty, limits_.registrationsPerParty, now);
+  const double ofAll = minuteWait(registrations_, limits_.registrations, now);
   // So the parties that register most cannot use up the share of others.
   const auto share = std::max<size_t>(1, limits_.registrations / registrationsOf_.size());
-  if (ofParty.size() >= share) wait = std::max(wait, minuteWait(registrations_, limits_.registrations, now));
+  if (ofParty.size() >= share) wait = std::max(wait, ofAll);
   if (wait > 0) {
     if (ofParty.empty()) registrationsOf_.erase(party);
     return Wait{wait};
