@@ -134,6 +134,28 @@ void AddStarterHooks(const StarterMap& starters, const HookNameMap& hooks, std::
   }
 }
 
+std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target) {
+  std::vector<engine::Rect> spoken;
+  const auto controlsIn = [&](const engine::Node& parent) {
+    for (const auto& child : parent.GetChildren()) {
+      const auto* control = dynamic_cast<const engine::Widget*>(child.get());
+      if (!control || !control->IsTouchable() || !child->IsShown()) continue;
+      if (const engine::Rect box = child->GetWorldBounds(); !box.Contains(target.hole.Center())) spoken.push_back(box);
+    }
+  };
+  const std::string& path = row.ButtonPath.value_or("");
+  if (target.widget && target.widget->GetParent()) {
+    controlsIn(*target.widget->GetParent());
+  } else if (const engine::Node* list =
+                 target.screen && !path.empty() ? target.screen->GetChildByPath(path) : nullptr) {
+    controlsIn(*list);
+  }
+  if (const auto* formation = dynamic_cast<const GUIDE_TARGETS::Formation*>(target.screen.get())) {
+    if (const std::optional<engine::Rect> cells = formation->TapLanding(path)) spoken.push_back(*cells);
+  }
+  return spoken;
+}
+
 bool HoleOnList(const GuideStep& row, Target& target) {
   const auto* list = dynamic_cast<const GUIDE_TARGETS::GuideList*>(target.screen.get());
   const std::optional<engine::Rect> entry = list ? list->FindListEntry(row.ButtonPath.value_or("")) : std::nullopt;
@@ -300,6 +322,7 @@ std::shared_ptr<MASK_WIDGET::clsMaskWidget> clsStepRunner::Spotlight(const std::
   mask->SetTipDirectionVec(row.TipDirection);
   mask->SetArrowDirection(row.ArrowDirection);
   mask->SetButtonPath(row.ButtonPath);
+  mask->SetKeptInSight(SpokenOf(row, target));
   mask->SetMaskPath(row.MaskPath);
   mask->SetStencilWidget(target.widget);
   if (hold == Hold::Step) mask->SetEventName(step);

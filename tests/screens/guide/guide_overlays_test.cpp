@@ -1,8 +1,12 @@
 // The guide's overlays and engines, on the screens of a logged-in player.
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "base/disk.h"
 #include "base/text.h"
+#include "content/formation.h"
 #include "core/const.h"
 #include "core/hook.h"
 #include "core/hook_types.h"
@@ -10,6 +14,7 @@
 #include "core/step_hook.h"
 #include "drive/target.h"
 #include "engine/director.h"
+#include "engine/shapes.h"
 #include "engine/skeleton.h"
 #include "engine/widgets/button.h"
 #include "net/network.h"
@@ -910,7 +915,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ShapedGuideTest, testing::Values("1024x768", "1
 
 // Every arrow of the guide's table, on the screens as built, at each shape: its whole figure stands on screen, and
 // neither its tip nor any point along its body rests on a control other than the one that its step lights (a card of
-// the list, a tab, a slot's label beside the lit slot).
+// the list, a tab, a slot's label beside the lit slot). Every bubble stands whole on screen, off the hole, the arrow
+// and what its line speaks of.
 class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface<const char*> {
  protected:
   ShapedArrowTest() : MainSceneTest(Sized(GetParam())) {}
@@ -939,6 +945,7 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
                       GuideOperation::OPERATION_TYPE_EMBATTLE_SLIDE;
     const engine::Node* arrow = piece(drag ? NEWBIE_DRAG_WIDGET::ARMATURE_ARROW_TAG : MASK_WIDGET::ARMATURE_ARROW_TAG);
     const engine::Node* press = piece(drag ? NEWBIE_DRAG_WIDGET::ARMATURE_PRESS_TAG : MASK_WIDGET::ARMATURE_PRESS_TAG);
+    if (GImport<NewbieGuideTable>().EventSpecific.At(step).ArrowDirection == 0) return arrow ? "an arrow" : "";
     if (!arrow || !press) return "no arrow";
     return figureFault(*arrow, press->GetPosition());
   }
@@ -978,12 +985,89 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
     return {};
   }
 
+  // What is wrong with the bubble of the step on screen now: off screen, or over the hole, the arrow or what the
+  // step's line names. Empty when nothing is, and for a step without a line.
+  std::string bubbleFault(const std::string& step) {
+    const bool drag = GImport<NewbieGuideTable>().EventSpecific.At(step).OperationType ==
+                      GuideOperation::OPERATION_TYPE_EMBATTLE_SLIDE;
+    const engine::Node* bubble = piece(drag ? NEWBIE_DRAG_WIDGET::NEWBIE_PROMPT_TAG : MASK_WIDGET::NEWBIE_PROMPT_TAG);
+    if (!GImport<NewbieGuideTable>().EventSpecific.At(step).Desc) return {};
+    if (!bubble || !bubble->IsShown()) return "no bubble";
+    const engine::Rect over = bubble->GetWorldBounds();
+    constexpr double kSlack = 1;
+    if (over.x < -kSlack || over.y < -kSlack || over.Right() > CONST::VISIBLE_WIDTH() + kSlack ||
+        over.Top() > CONST::VISIBLE_HEIGHT() + kSlack) {
+      return fmt::format("bubble off screen at {},{}", over.x, over.y);
+    }
+    const auto covers = [&over](const engine::Rect& box) {
+      return over.x < box.Right() - kSlack && box.x < over.Right() - kSlack && over.y < box.Top() - kSlack &&
+             box.y < over.Top() - kSlack;
+    };
+    std::vector<std::pair<std::string, engine::Rect>> kept;
+    for (const int tag :
+         drag ? std::vector{NEWBIE_DRAG_WIDGET::CLIPPING_START_NODE_TAG, NEWBIE_DRAG_WIDGET::CLIPPING_END_NODE_TAG}
+              : std::vector{MASK_WIDGET::CLIPPING_NODE_TAG}) {
+      const auto* clip = dynamic_cast<const engine::StencilClip*>(piece(tag));
+      if (clip) kept.emplace_back("the hole", clip->GetStencil().GetWorldBounds());
+    }
+    if (const engine::Node* arrow =
+            piece(drag ? NEWBIE_DRAG_WIDGET::ARMATURE_ARROW_TAG : MASK_WIDGET::ARMATURE_ARROW_TAG)) {
+      const engine::Rect box =
+          arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox();
+      kept.emplace_back("the arrow", arrow->GetTransformToWorld().Bounds(box));
+    }
+    for (const std::string& target : namedByLine(step)) {
+      const engine::Node* node = drive::Target(target).Find(GetDirector());
+      if (!node) return fmt::format("{} is not on screen", target);
+      kept.emplace_back(target, node->GetWorldBounds());
+    }
+    for (const auto& [what, box] : kept) {
+      if (covers(box))
+        return fmt::format("bubble at {},{} {}x{} over {}", over.x, over.y, over.width, over.height, what);
+    }
+    return {};
+  }
+
+  // What a step's line speaks of beside the control that it lights, which its bubble must leave in sight: the other
+  // nebulae of the chapter beside the one to tap, each gate of the trial, the goods' names and prices, the cell that a
+  // tap on the unit fills.
+  static std::vector<std::string> namedByLine(const std::string& step) {
+    const GuideStep& row = GImport<NewbieGuideTable>().EventSpecific.At(step);
+    const std::string screen = row.JsonFilePath.value_or("");
+    std::vector<std::string> named;
+    if (screen == "ui_paotu_pass_1") {
+      for (const char* nebula : {"btn_tianyingzuo", "btn_haitunzuo", "btn_tianlangxing", "btn_houfazuo"}) {
+        named.push_back(fmt::format("ui_paotu_pass_1:map.{}", nebula));
+      }
+    } else if (screen == "ui_shilian_panel") {
+      for (const char zone : std::string_view("zxrcs"))
+        named.push_back(fmt::format("ui_shilian_panel:map.btn_{}", zone));
+    } else if (screen == "ui_sell_shop") {
+      for (int good = 1; good <= 8; ++good) {
+        for (const char* line : {"name", "price"})
+          named.push_back(fmt::format("ui_sell_items_buy@{}:btn_buy.{}", good, line));
+      }
+    } else if (step == "ArrangeJujishou_6" || step == "ArrangeNewYiLiaoJi_8" || step == "ArrangeFuwen_7") {
+      const auto panel = TEAM_PANEL::GetInstance();
+      if (const std::optional<int> cell =
+              panel->GetInfoButtonClickable() ? panel->findFesibleGrid({.columns = 1, .rows = 1}) : std::nullopt) {
+        const GRID::Cell at = GRID::Cell::At(*cell);
+        // The layout counts its columns from the left, the grid from the front on the right.
+        named.push_back(fmt::format("fight_ui_arrange:{}.grid_{}_{}", GUIDE_TARGETS::Formation::kGridTable, at.row,
+                                    GRID::kColumns - 1 - at.column));
+      }
+    }
+    return named;
+  }
+
   // Shows each step on the screen as it stands, and takes what it put up down again.
   void check(std::initializer_list<const char*> steps) {
     for (const char* step : steps) {
       show(step);
       Frames(30);
       if (std::string fault = arrowFault(step); !fault.empty()) faults.push_back(fmt::format("{} {}", step, fault));
+      if (std::string fault = bubbleFault(step); !fault.empty()) faults.push_back(fmt::format("{} {}", step, fault));
+      checked.insert(step);
       clear();
       // Nothing waits for its next, which a later screen would bring.
       if (const std::optional<std::string>& next = GImport<NewbieGuideTable>().EventSpecific.At(step).Next) {
@@ -1021,6 +1105,7 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
   }
 
   std::vector<std::string> faults;
+  std::set<std::string> checked;
 };
 
 TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
@@ -1054,6 +1139,8 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
                       GUIDE_STEPS::clsStepRunner::Hold::None);
     Frames(2);
     if (std::string fault = arrowFault(step); !fault.empty()) faults.push_back(fmt::format("{} {}", step, fault));
+    if (std::string fault = bubbleFault(step); !fault.empty()) faults.push_back(fmt::format("{} {}", step, fault));
+    checked.insert(step);
     clear();
   }
   runner->Release();
@@ -1079,6 +1166,8 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   Tap("ui_hero_role:hero_panel.checkbtn_skill");
   Frames(30);
   if (std::string fault = arrowFault("HeroSkillUp_5"); !fault.empty()) faults.push_back("HeroSkillUp_5 " + fault);
+  if (std::string fault = bubbleFault("HeroSkillUp_5"); !fault.empty()) faults.push_back("HeroSkillUp_5 " + fault);
+  checked.insert("HeroSkillUp_5");
   MASK_WIDGET::RemovePieces();
   Tap("ui_hero_role:hero_panel.checkbtn_equip");
   Tap("ui_hero_role_equip:panel.btn_equip_1");
@@ -1098,7 +1187,10 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
          "ArrangeFuwen_6", "ArrangeNewYiLiaoJi_7", "ArrangeFuwen_8"});
   Tap("fight_ui_arrange:set_bg.fighter_slider.btn_ren");
   Frames(10);
-  check({"StartFB_8", "StartFB_13", "ArrangeJujishou_6"});
+  check({"StartFB_8", "StartFB_13"});
+  // The drags leave the list's buttons to dragging; the spotlights on the units come where a tap places them.
+  panel->SetInfoButtonClickable(true);
+  check({"ArrangeJujishou_6"});
   // The medic and the rune saint fly.
   Tap("fight_ui_arrange:set_bg.grid_panel.btn_kong");
   Frames(10);
@@ -1192,6 +1284,7 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   Wait("ui_zodiac_star:panel.btn_fight");
   check({"StartZodiac_5"});
   EnterMode(DIPPER::LoadUI, 30);
+  check({"StartBeiDou_3"});
   Tap("ui_beidou_panel:panel.btn_fight_1");
   Wait("ui_beidou_fight_info:bg_panel.btn_fight");
   check({"StartBeiDou_4"});
@@ -1230,6 +1323,14 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   check({"StartFB_3", "SecondBattle_3", "ThirdBattle_4", "FourthBattle_4", "ArrangeJujishou_3", "FifthBattle_4",
          "SetStarSkill_3", "ArrangeNewYiLiaoJi_3"});
   EXPECT_THAT(faults, testing::IsEmpty());
+  // Every spotlight and drag of the table, but the first battle's, which its own test walks.
+  std::vector<std::string> unchecked;
+  for (const auto& [step, row] : GImport<NewbieGuideTable>().EventSpecific) {
+    const bool shown = row.OperationType == GuideOperation::OPERATION_TYPE_BUTTON_LIGHT ||
+                       row.OperationType == GuideOperation::OPERATION_TYPE_EMBATTLE_SLIDE;
+    if (shown && !step.starts_with("FirstBattle") && !checked.contains(step)) unchecked.push_back(step);
+  }
+  EXPECT_THAT(unchecked, testing::IsEmpty());
 }
 
 // The star map's steps, each shown on the map as the main scene stands: the swipe's arrow and the arrow over the planet
@@ -1300,6 +1401,7 @@ TEST_P(ShapedArrowTest, TheFirstBattlesArrowsLieWholeOnScreenAndOnNoOtherControl
                    press && IsShown("ui_newbie_prompt:prompt_panel")) {
           const std::string step = NEWBIE::GetCurrentStep();
           if (std::string fault = arrowFault(step); !fault.empty()) faults.push_back(step + " " + fault);
+          if (std::string fault = bubbleFault(step); !fault.empty()) faults.push_back(step + " " + fault);
           lit.push_back(step);
           Tap(fmt::format("{},{}", press->GetPosition().x, press->GetPosition().y));
         }
