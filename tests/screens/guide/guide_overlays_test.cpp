@@ -20,6 +20,7 @@
 #include "net/network.h"
 #include "player/role.h"
 #include "screens/battle/info/pve_enemy_info_window.h"
+#include "screens/battle/info/tianti_enemy_info.h"
 #include "screens/battle/result/fight_win_window.h"
 #include "screens/battle/setup/team_panel.h"
 #include "screens/colony/colony_ui.h"
@@ -1272,6 +1273,11 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
 
   EnterMode(TIAN_TI::LoadUI, 120);
   check({"StartTianTi_4"});
+  TIANTI_ENEMY_INFO::Create({.Rank = 3000, .Name = "对手"})->Open();
+  Wait("ui_fight_info_jjc:panel.info_jjc_panel.btn_fight");
+  Frames(30);
+  check({"StartTianTi_5"});
+  closeWindow();
   EnterMode(TRIAL::LoadUI, 30);
   check({"StartShiLian_3"});
   TRIAL::OpenDifficultyWindow({.zoneId = 1, .level = 20, .winsLeft = 3});
