@@ -201,6 +201,22 @@ void clsMaskWidget::placeArrow(engine::Node& arrow) const {
   }
   arrow.SetRotation(rotation);
   StandByCorner(arrow, corner);
+  // Where that would rest it on something that the step keeps in sight, it reaches into the hole instead, by at most a
+  // third of its length.
+  const engine::Vec2 inward = arrowDirection_ == 1   ? engine::Vec2{0, -1}
+                              : arrowDirection_ == 2 ? engine::Vec2{-1, 0}
+                              : arrowDirection_ == 3 ? engine::Vec2{0, 1}
+                              : arrowDirection_ == 4 ? engine::Vec2{1, 0}
+                                                     : engine::Vec2{0, 0};
+  const auto restsOnKept = [&] {
+    const engine::Rect figure = arrow.GetTransformToWorld().Bounds(effectBox(arrow));
+    return std::ranges::any_of(keptInSight_, [&figure](const engine::Rect& kept) {
+      return figure.x < kept.Right() && kept.x < figure.Right() && figure.y < kept.Top() && kept.y < figure.Top();
+    });
+  };
+  for (double reach = 1; reach <= ah / 3 && (inward.x != 0 || inward.y != 0) && restsOnKept(); ++reach) {
+    StandByCorner(arrow, {corner.x + inward.x * reach, corner.y + inward.y * reach});
+  }
 }
 
 void clsMaskWidget::addBubble(engine::Node& canvas) {

@@ -1,6 +1,7 @@
 #include "screens/guide/step_runner.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/const.h"
 #include "core/event.h"
@@ -152,6 +153,7 @@ std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target) {
   }
   if (const auto* formation = dynamic_cast<const GUIDE_TARGETS::Formation*>(target.screen.get())) {
     if (const std::optional<engine::Rect> cells = formation->TapLanding(path)) spoken.push_back(*cells);
+    std::ranges::copy(formation->StandingUnits(), std::back_inserter(spoken));
   }
   return spoken;
 }

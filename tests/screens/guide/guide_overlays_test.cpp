@@ -7,6 +7,7 @@
 #include "base/disk.h"
 #include "base/text.h"
 #include "content/formation.h"
+#include "content/tables/role_table.h"
 #include "core/const.h"
 #include "core/hook.h"
 #include "core/hook_types.h"
@@ -17,6 +18,7 @@
 #include "engine/shapes.h"
 #include "engine/skeleton.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
 #include "net/network.h"
 #include "player/role.h"
 #include "screens/battle/info/pve_enemy_info_window.h"
@@ -948,12 +950,42 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
     const engine::Node* press = piece(drag ? NEWBIE_DRAG_WIDGET::ARMATURE_PRESS_TAG : MASK_WIDGET::ARMATURE_PRESS_TAG);
     if (GImport<NewbieGuideTable>().EventSpecific.At(step).ArrowDirection == 0) return arrow ? "an arrow" : "";
     if (!arrow || !press) return "no arrow";
-    return figureFault(*arrow, press->GetPosition());
+    const auto* clip = dynamic_cast<const engine::StencilClip*>(
+        piece(drag ? NEWBIE_DRAG_WIDGET::CLIPPING_START_NODE_TAG : MASK_WIDGET::CLIPPING_NODE_TAG));
+    return figureFault(*arrow, press->GetPosition(),
+                       clip ? std::optional(clip->GetStencil().GetWorldBounds()) : std::nullopt);
   }
 
-  // What is wrong with the arrow's figure: off screen, or on a control that does not hold the lit point (any control,
-  // without one).
-  static std::string figureFault(const engine::Node& node, std::optional<engine::Vec2> lit) {
+  // Whether anything of the node shows: a picture of its own, or a piece that shows. An empty slot of a row does not.
+  static bool draws(const engine::Node& node) {
+    if (const auto* widget = dynamic_cast<const engine::Widget*>(&node); widget && widget->GetImageSize().width > 0) {
+      return true;
+    }
+    if (!dynamic_cast<const engine::Widget*>(&node) && node.GetChildren().empty()) return true;
+    return std::ranges::any_of(node.GetChildren(), [](const auto& child) { return child->IsShown() && draws(*child); });
+  }
+
+  // On a list, the card under the point other than the lit one: a piece about as big as the hole (not a row or a group
+  // of cards), beside the piece that holds the lit point.
+  static const engine::Node* otherCardAt(const engine::Node& list, engine::Vec2 point, engine::Vec2 lit,
+                                         const engine::Rect& hole) {
+    for (const auto& child : list.GetChildren()) {
+      const engine::Rect box = child->GetWorldBounds();
+      if (!child->IsShown() || !box.Contains(point)) continue;
+      if (box.Contains(lit)) {
+        if (const engine::Node* card = otherCardAt(*child, point, lit, hole)) return card;
+      } else if (const double area = box.width * box.height, holeArea = hole.width * hole.height;
+                 area >= holeArea / 2 && area <= 3 * holeArea && draws(*child)) {
+        return child.get();
+      }
+    }
+    return nullptr;
+  }
+
+  // What is wrong with the arrow's figure: off screen, on a control that does not hold the lit point (any control,
+  // without one), or on a list's card beside the lit one.
+  static std::string figureFault(const engine::Node& node, std::optional<engine::Vec2> lit,
+                                 std::optional<engine::Rect> hole = std::nullopt) {
     const engine::Node* arrow = &node;
     const engine::Rect box =
         arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox();
@@ -973,9 +1005,15 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
         // The first control that hears the touch, unless it is the lit one, or a list or a panel that holds it. A
         // layer that only listens, as the star map's, is no control.
         if (!dynamic_cast<const engine::Widget*>(hearer)) continue;
+        const engine::Node* other = nullptr;
         if (!lit || !hearer->GetWorldBounds().Contains(*lit)) {
-          std::string path = hearer->GetName();
-          for (const engine::Node* up = hearer->GetParent(); up; up = up->GetParent()) {
+          other = hearer;
+        } else if (hole && dynamic_cast<const engine::ScrollView*>(hearer)) {
+          other = otherCardAt(*hearer, point, *lit, *hole);
+        }
+        if (other) {
+          std::string path = other->GetName();
+          for (const engine::Node* up = other->GetParent(); up; up = up->GetParent()) {
             if (!up->GetName().empty()) path = up->GetName() + "." + path;
           }
           return "on " + path;
@@ -1146,9 +1184,6 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   }
   runner->Release();
   check({"UseEquip_3", "HeroUpGrade_3", "HeroSkillUp_3", "HeroUPStar_3", "HeroEvolve_3", "NewJujishou_3"});
-  Tap("ui_summon_camp:panel.set_info.check_btn_panel.check_btn_role");
-  Frames(30);
-  check({"NewJujishou_4"});
   WINDOW_BASE::GetActivedWindow()->Close();
   Settle();
 
@@ -1329,14 +1364,48 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   check({"StartFB_3", "SecondBattle_3", "ThirdBattle_4", "FourthBattle_4", "ArrangeJujishou_3", "FifthBattle_4",
          "SetStarSkill_3", "ArrangeNewYiLiaoJi_3"});
   EXPECT_THAT(faults, testing::IsEmpty());
-  // Every spotlight and drag of the table, but the first battle's, which its own test walks.
+  // Every spotlight and drag of the table, but the first battle's and the sniper's recruiting, which their own tests
+  // walk.
   std::vector<std::string> unchecked;
   for (const auto& [step, row] : GImport<NewbieGuideTable>().EventSpecific) {
     const bool shown = row.OperationType == GuideOperation::OPERATION_TYPE_BUTTON_LIGHT ||
                        row.OperationType == GuideOperation::OPERATION_TYPE_EMBATTLE_SLIDE;
-    if (shown && !step.starts_with("FirstBattle") && !checked.contains(step)) unchecked.push_back(step);
+    if (shown && !step.starts_with("FirstBattle") && step != "NewJujishou_4" && !checked.contains(step)) {
+      unchecked.push_back(step);
+    }
   }
   EXPECT_THAT(unchecked, testing::IsEmpty());
+}
+
+// The sniper's lessons as the player meets them: the sniper still to recruit, and so first of the camp's units, and
+// then the captain and the gunners standing on the grid beside the list.
+TEST_P(ShapedArrowTest, TheSnipersArrowsLieOnNoOtherCard) {
+  Arrive([](UserSaveData& save) {
+    save.Level = 5;
+    for (const int typeId : {1101, 2101, 2106}) {
+      save.Role[typeId] = {.SId = fmt::format("test{}", typeId), .TypeId = typeId, .Level = 5};
+    }
+    const auto [fragment, needed] = *GImport<RoleTable>().Role.At(2102).SummonRequirement.item.begin();
+    save.Item[fragment] = {.UserId = save.Id, .TypeId = fragment, .Amount = needed};
+  });
+  SUMMON_CAMP_WINDOW::Open();
+  Tap("ui_summon_camp:panel.set_info.check_btn_panel.check_btn_role");
+  Frames(30);
+  check({"NewJujishou_4"});
+  closeWindow();
+  USER::GetPlayer().AddRole({.SId = "test2102", .TypeId = 2102, .Level = 5});
+  const auto panel = TEAM_PANEL::Create("test");
+  panel->Show();
+  Frames(40);
+  Tap("fight_ui_arrange:set_bg.fighter_slider.slider_bg.btn_1101");
+  Tap("fight_ui_arrange:set_bg.fighter_slider.btn_ren");
+  Frames(10);
+  for (int gunner = 0; gunner < 2; ++gunner) Tap("fight_ui_arrange:set_bg.fighter_slider.slider_bg.btn_2101");
+  Frames(10);
+  check({"ArrangeJujishou_6"});
+  panel->Cancel();
+  Settle();
+  EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 // The star map's steps, each shown on the map as the main scene stands: the swipe's arrow and the arrow over the planet
