@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <vector>
@@ -25,7 +26,8 @@ bool overlaps(const engine::Rect& a, const engine::Rect& b) {
 }
 
 // Where the bubble may stand clear of every spot, on the screen; none when it finds no room.
-std::optional<engine::Vec2> findRoom(engine::Size size, engine::Vec2 at, std::span<const engine::Rect> spots) {
+std::optional<engine::Vec2> findRoom(engine::Size size, engine::Vec2 at, std::span<const engine::Rect> spots,
+                                     bool nearestFirst) {
   const auto onScreen = [&size](engine::Vec2 corner) {
     return engine::Vec2{std::clamp(corner.x, 0.0, std::max(0.0, CONST::VISIBLE_WIDTH() - size.width)),
                         std::clamp(corner.y, 0.0, std::max(0.0, CONST::VISIBLE_HEIGHT() - size.height))};
@@ -51,12 +53,14 @@ std::optional<engine::Vec2> findRoom(engine::Size size, engine::Vec2 at, std::sp
     all.width = right - all.x;
     all.height = top - all.y;
   }
-  for (const engine::Vec2 beside :
-       besides(all, at.x + size.width / 2 < all.Center().x, at.y + size.height / 2 < all.Center().y)) {
-    if (onScreen(beside) == beside && clear(beside)) return beside;
+  const auto outside = besides(all, at.x + size.width / 2 < all.Center().x, at.y + size.height / 2 < all.Center().y);
+  for (const engine::Vec2 beside : outside) {
+    if (!nearestFirst && onScreen(beside) == beside && clear(beside)) return beside;
   }
   // Beside one of the pieces, in the gaps between them, or pushed back onto the screen: the nearest clear place.
   std::vector<engine::Vec2> near;
+  if (nearestFirst)
+    std::ranges::copy_if(outside, std::back_inserter(near), [&](engine::Vec2 c) { return onScreen(c) == c; });
   for (const engine::Rect& spot : spots) {
     for (const engine::Vec2 beside : besides(spot, true, true)) {
       near.push_back(onScreen(beside));
@@ -78,8 +82,10 @@ void Place(engine::Node& bubble, engine::Vec2 at, std::span<const engine::Rect> 
   const engine::Size size = bubble.GetSize();
   std::vector<engine::Rect> all(spots.begin(), spots.end());
   all.insert(all.end(), rather.begin(), rather.end());
-  std::optional<engine::Vec2> place = rather.empty() ? std::nullopt : findRoom(size, at, all);
-  if (!place) place = findRoom(size, at, spots);
+  // Among many pieces the nearest room keeps the bubble by what it points at; beside a few, it stands clear of them
+  // all.
+  std::optional<engine::Vec2> place = rather.empty() ? std::nullopt : findRoom(size, at, all, true);
+  if (!place) place = findRoom(size, at, spots, false);
   if (!place) {
     // No room anywhere: it stands where it was sent, on the screen.
     place = engine::Vec2{std::clamp(at.x, 0.0, std::max(0.0, CONST::VISIBLE_WIDTH() - size.width)),
