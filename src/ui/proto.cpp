@@ -1,6 +1,7 @@
 #include "ui/proto.h"
 
 #include <map>
+#include <utility>
 
 #include "core/log.h"
 #include "core/timer.h"
@@ -75,6 +76,16 @@ void clsProto::SetCleanupHook(const std::string& key, NodeHook hook) {
   setHook(bindingOf(*this).onCleanup, key, std::move(hook));
 }
 
+void clsProto::AddTo(engine::Node& parent, int zOrder, std::optional<int> tag) {
+  engine::Node& placed = GetPlacedNode();
+  if (tag) {
+    parent.AddChild(engine::Share(placed), zOrder, *tag);
+  } else {
+    parent.AddChild(engine::Share(placed), zOrder);
+  }
+  placed_ = engine::Share(placed);
+}
+
 void clsProto::RemoveFromParent(engine::Cleanup cleanup) {
   if (IsValid()) GetPlacedNode().RemoveFromParent(cleanup);
 }
@@ -93,6 +104,7 @@ void clsProto::onNodeEvent(engine::Notice notice) {
       if (nodeEvents_) OnExit();
       break;
     case engine::Notice::Cleanup:
+      placed_.reset();
       if (!IsCProtoRetain()) letGoOfNode();
       if (nodeEvents_) OnCleanup();
       if (nodeEvents_ && autoRelease_) Release();
@@ -103,6 +115,7 @@ void clsProto::onNodeEvent(engine::Notice notice) {
 
 void clsProto::OnRelease() {
   clsObject::OnRelease();
+  if (const engine::NodePtr placed = std::exchange(placed_, {}).lock()) placed->RemoveFromParent();
   letGoOfNode();
   if (IsCreateInfoEnabled() && !IsCProtoRetain()) watchForLeak();
 }

@@ -12,7 +12,7 @@ void clsUIBase::Init() {
   if (layout_.jsonPath.empty()) return;
   SetCProto(AcquireLayout(layout_.jsonPath, IsSingleton()));
   holdsLayout_ = true;
-  if (layout_.parent) layout_.parent->AddChild(engine::Share(GetCProto()));
+  if (layout_.parent) AddTo(*layout_.parent);
   if (layout_.position) SetPosition(*layout_.position);
   REDDOT::InitUIObjKeys(*this, GetCProto().GetLayoutName());
 }
@@ -48,7 +48,7 @@ void clsUIBase::adopt(std::string_view path, std::shared_ptr<PROTO::clsProto> ch
   engine::Node& parent = Child<engine::Node>(path);
   auto& listed = childObjects_[std::string(path)];
   Assert(std::ranges::find(listed, child) == listed.end(), "can't add twice");
-  parent.AddChild(engine::Share(child->GetPlacedNode()), zOrder, tag);
+  child->AddTo(parent, zOrder, tag);
   listed.push_back(std::move(child));
 }
 

@@ -82,7 +82,7 @@ TEST_F(UiBaseTest, PoppingReleasesASceneAndReplacingDoesNot) {
 
 TEST_F(UiBaseTest, ASingletonFindsItsTreeOnlyWithinTheSecond) {
   EXPECT_NE(&Panel()->GetCProto(), &Panel()->GetCProto());
-  for (const auto& child : canvas.GetChildren()) PROTO::GetObjByCProto(child.get())->Release();
+  for (const auto& child : std::vector(canvas.GetChildren())) PROTO::GetObjByCProto(child.get())->Release();
 
   const auto tagFound = [] {
     const auto panel = clsOnlyPanel::GetInstance();
@@ -115,6 +115,40 @@ TEST_F(UiBaseTest, ChildObjectsGoWithTheirOwnerUnlessRetained) {
   EXPECT_EQ(panel->Child("panel.center").GetChildren().size(), 1u);
   panel->Release();
   EXPECT_TRUE(retained->IsReleased() && plain->IsReleased());
+}
+
+// A wrapper bound to a node of a tree that it did not place, such as a label of a layout.
+struct clsBorrowed : PROTO::clsProto {
+  explicit clsBorrowed(engine::Node& node) : node_(node) {}
+  void Init() override {
+    clsProto::Init();
+    SetCProto(engine::Share(node_));
+  }
+  engine::Node& node_;
+};
+
+TEST_F(UiBaseTest, AWrapperThatPlacedItsNodeTakesItOffAtItsRelease) {
+  const auto panel = Panel();
+  const auto layer = LAYER::Create();
+  layer->AddTo(panel->Child<engine::Node>("panel"));
+  const auto borrowed = New<clsBorrowed>(panel->Child<engine::Node>("panel.center"));
+  const auto cleanedUp = LAYER::Create();
+  cleanedUp->EnableNodeEvent(true);
+  cleanedUp->SetAutoRelease(true);
+  cleanedUp->SetCleanupHook("k", [&] { log.push_back("cleanup"); });
+  cleanedUp->AddTo(panel->Child<engine::Node>("panel.center"));
+
+  layer->Release();
+  borrowed->Release();
+  EXPECT_EQ(layer->GetCProto().GetParent(), nullptr);
+  EXPECT_NE(panel->GetChildByPath("panel.center"), nullptr);
+  const size_t onCanvas = canvas.GetChildren().size();
+  panel->Release();
+  EXPECT_EQ(canvas.GetChildren().size(), onCanvas - 1);
+  // Taken down with its parent, it is cleaned up once.
+  panel->RemoveFromParent();
+  EXPECT_THAT(log, ElementsAre("cleanup"));
+  EXPECT_TRUE(cleanedUp->IsReleased());
 }
 
 TEST_F(UiBaseTest, ClicksAreLockedForAFrameAndStopWithTheRelease) {

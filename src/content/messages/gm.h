@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/messages/colony.h"
+#include "content/messages/envelope.h"
 #include "content/messages/replies.h"
 #include "content/save_data.h"
 
@@ -43,11 +44,13 @@ struct DoString {
   std::string code;
   TORMELIX_FIELDS(code)
 
+  // `code` is the reply's own result code, which the console shows when the server gives no message.
   struct Reply {
     bool ok = false;
     std::string Result;
-    std::string Msg;
-    TORMELIX_FIELDS(ok, Result, Msg)
+    std::optional<std::string> Msg;
+    std::optional<KX_NETWORK_CODE> code;
+    TORMELIX_FIELDS(ok, Result, Msg, code)
   };
 };
 

@@ -179,7 +179,7 @@ void clsChapterLayer::appendChapterWidget(const std::shared_ptr<Page>& page) {
   const int chapterId = page->GetChapterId();
   chapterWidgetList_[chapterId] = page;
   page->SetPosition({offsetOf(chapterId), 0});
-  scrollView().AddChild(engine::Share(page->GetCProto()), chapterId, chapterId);
+  page->AddTo(scrollView(), chapterId, chapterId);
   scrollView().SetContentSize({std::max(scrollView().GetContentSize().width, chapterId * itemWidth), itemHeight});
   updateBtnStatus();
 

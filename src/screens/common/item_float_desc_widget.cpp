@@ -164,7 +164,7 @@ engine::Vec2 TipPlaceFor(const engine::Rect& cell, engine::Size tip) {
 std::shared_ptr<clsFloatDescWidget> ShowFloatDescOver(const engine::Node& cell, int itemTypeId) {
   auto tip = CreateFloatDescWidgetByItemType(itemTypeId, ITEM::GetAmountByTypeId(itemTypeId));
   engine::Node& owner = SCENE::GetRunningScene()->GetCProto();
-  owner.AddChild(engine::Share(tip->GetCProto()), kTipZOrder, TAG_FLOAT_DESC);
+  tip->AddTo(owner, kTipZOrder, TAG_FLOAT_DESC);
   tip->SetPosition(owner.ToLocal(TipPlaceFor(cell.GetWorldBounds(), tip->GetSize())));
   return tip;
 }

@@ -61,11 +61,14 @@ void debug(const std::string&, const CMD::Arguments& arguments) {
 void sdo(const std::string&, const CMD::Arguments& arguments) {
   const std::string* code = arguments.empty() ? nullptr : arguments[0].IfText();
   NETWORK::Send(msg::gm::DoString{.code = code ? *code : ""}, [](const msg::gm::DoString::Reply& reply) {
-    GPrint(fmt::format("ok={} Result={} Msg={}", reply.ok, reply.Result, reply.Msg));
+    GPrint(fmt::format("ok={} Result={} Msg={} code={}", reply.ok, reply.Result, reply.Msg.value_or(""),
+                       reply.code ? static_cast<int>(*reply.code) : -1));
     if (reply.ok) {
       MSG_BOX::Info("执行成功", reply.Result);
+    } else if (reply.Msg) {
+      MSG_BOX::Info("执行失败", *reply.Msg);
     } else {
-      MSG_BOX::Info("执行失败", reply.Msg);
+      MSG_BOX::Info("执行失败", reply.code ? std::to_string(static_cast<int>(*reply.code)) : "");
     }
   });
 }

@@ -9,7 +9,7 @@ void clsHeldTip::Show(const engine::Node& cell, int itemTypeId, int count, int t
   tip_ = ITEM_FLOAT_DESC_WIDGET::CreateFloatDescWidgetByItemType(itemTypeId, count);
   const engine::Vec2 place = ITEM_FLOAT_DESC_WIDGET::TipPlaceFor(cell.GetWorldBounds(), tip_->GetCProto().GetSize());
   tip_->GetCProto().SetPosition(window_.convertToNodeSpace(place));
-  window_.GetCProto().AddChild(engine::Share(tip_->GetCProto()), UI_BASE::MSG_BOX_ZORDER, tag);
+  tip_->AddTo(window_.GetCProto(), UI_BASE::MSG_BOX_ZORDER, tag);
 }
 
 void clsHeldTip::Hide() {

@@ -509,7 +509,7 @@ void clsChatWindow::addRow(const ChatMessage& message) {
   }
   const int order = static_cast<int>(std::max<int64_t>(INT_MIN, INT_MAX - message.Msg.Time.value_or(0)));
   auto& list = Child<engine::ScrollView>("panel.msg_panel.scrollview");
-  list.AddChild(engine::Share(row->GetPlacedNode()), order);
+  row->AddTo(list, order);
   row->GetPlacedNode().SetTag(order);
   rows_[message.MsgId] = row;
   refreshList();

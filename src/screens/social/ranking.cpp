@@ -243,7 +243,7 @@ void clsNormalWidget::buildRow(int rank) {
                         RANKING_BLACKHOLE_LIST_WIDGET::Create(rank, shown_, entry->second, false))
                   : RANKING_NORMAL_LIST_WIDGET::Create(rank, shown_, entry->second, false);
   row->GetCProto().SetPosition({0, view_->GetContentSize().height - rank * kRowPitch});
-  view_->AddChild(engine::Share(row->GetPlacedNode()), rank);
+  row->AddTo(*view_, rank);
   row->GetPlacedNode().SetTag(rank);
   rows_.push_back(row);
 }
@@ -255,7 +255,7 @@ void clsNormalWidget::addOwnRow(const SelfData& own) {
   if (!record.Head) record.Head = player.GetHeadId();
   if (!record.Level) record.Level = player.GetLevel();
   ownRow_ = RANKING_NORMAL_LIST_WIDGET::Create(own.rankIndex.value_or(-1), shown_, record, true);
-  Child("ranking_panel.own_panel.own_ranking").AddChild(engine::Share(ownRow_->GetPlacedNode()));
+  ownRow_->AddTo(Child("ranking_panel.own_panel.own_ranking"));
 }
 
 std::shared_ptr<clsNormalWidget> Create() { return New<clsNormalWidget>(); }

@@ -74,21 +74,6 @@ CardType CardTypeOf(std::string_view name) {
   return CardType::Unsummoned;
 }
 
-std::string TypeMarkOf(const RoleRow& row) {
-  if (row.CharType == CharKind::CHAR_TYPE_HERO) return "publish/ui/hero/type_y.png";
-  switch (row.CharRace) {
-    case Race::CHAR_RACE_RURADU: return "publish/ui/hero/type_r.png";
-    case Race::CHAR_RACE_VIRA: return "publish/ui/hero/type_c.png";
-    case Race::CHAR_RACE_RORAVED: return "publish/ui/hero/type_s.png";
-    case Race::CHAR_RACE_NIL: return {};
-  }
-  return {};
-}
-
-std::string FloorMarkOf(const RoleRow& row) {
-  return row.AirGround == Floor::FLOOR_AIR ? "publish/ui/hero/type_k.png" : "publish/ui/hero/type_l.png";
-}
-
 clsSummonCampNewWidget::clsSummonCampNewWidget(OCI oci)
     : clsCampCard({.jsonPath = "publish/btn_summon_camp_new.json"}),
       parent_(oci.Parent),
@@ -125,10 +110,10 @@ void clsSummonCampNewWidget::initCommon() {
   SetImage(kButton, "publish/ui/hero/role_info_1.png");
   drawHead();
   SetLabelText("btn_hero.hero_name", record_->roleData->Name);
-  const std::string typeMark = TypeMarkOf(*record_->roleData);
-  SetVisible("btn_hero.img_type", !typeMark.empty());
-  if (!typeMark.empty()) SetImage("btn_hero.img_type", typeMark);
-  SetImage("btn_hero.img_type_soldier", FloorMarkOf(*record_->roleData));
+  const RoleRow& row = *record_->roleData;
+  NEW_ROLE_WINDOW::ShowMark(*this, "btn_hero.img_type",
+                            NEW_ROLE_WINDOW::GetTypeIconByTypeAndRace(row.CharType, row.CharRace));
+  NEW_ROLE_WINDOW::ShowMark(*this, "btn_hero.img_type_soldier", NEW_ROLE_WINDOW::GetAirGroundIconByType(row.AirGround));
   EVENT::RemoveEventListener(std::exchange(fragmentListener_, nullptr));
   EVENT::RemoveEventListener(std::exchange(unitListener_, nullptr));
   ReleaseAndReset(readyEffect_);

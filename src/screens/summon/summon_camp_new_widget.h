@@ -96,8 +96,4 @@ class clsSummonCampNewWidget : public SUMMON_CAMP_LIST_WIDGET::clsCampCard {
   bool announced_ = false;
 };
 
-// The marks of the unit's kind and floor; empty for a unit that has none.
-std::string TypeMarkOf(const RoleRow& row);
-std::string FloorMarkOf(const RoleRow& row);
-
 }  // namespace tormelix::SUMMON_CAMP_NEW_WIDGET

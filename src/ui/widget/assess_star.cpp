@@ -15,11 +15,6 @@ void clsWidget::Init() {
   UpdateStar(star_);
 }
 
-void clsWidget::OnRelease() {
-  clsUIBase::OnRelease();
-  RemoveFromParent();
-}
-
 void clsWidget::UpdateStar(int star) {
   star_ = star;
   for (int i = 1; i <= kMaxStars; ++i) SetVisible(fmt::format("bg.star{}", i), i <= star);

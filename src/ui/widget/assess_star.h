@@ -5,7 +5,7 @@
 
 namespace tormelix::ASSESS_STAR {
 
-// 108 by 36. Releasing it takes it off the screen.
+// 108 by 36.
 class clsWidget : public UI_BASE::clsUIBase {
  public:
   clsWidget(int star, engine::Node& parent);
@@ -15,7 +15,6 @@ class clsWidget : public UI_BASE::clsUIBase {
 
  private:
   void Init() override;
-  void OnRelease() override;
 
   int star_;
 };

@@ -31,7 +31,6 @@ class clsDialog : public PROTO::clsProto {
 
  private:
   void Init() override;
-  void OnRelease() override;
 
   void addTouchLayer();
   void addFrame();

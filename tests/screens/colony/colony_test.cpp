@@ -273,6 +273,50 @@ TEST_F(ColonyTest, AClaimShowsWhatTheServerPaid) {
   Expect("ui_colonize_statistic:panel.reward.reward_gold", "0");
 }
 
+// Where a node and all that it holds are drawn.
+engine::Rect drawnBounds(const engine::Node& node) {
+  engine::Rect bounds = node.GetWorldBounds();
+  for (const auto& child : node.GetChildren()) {
+    const engine::Rect inner = drawnBounds(*child);
+    if (inner.width <= 0 || inner.height <= 0) continue;
+    if (bounds.width <= 0 || bounds.height <= 0) {
+      bounds = inner;
+      continue;
+    }
+    const double left = std::min(bounds.x, inner.x), bottom = std::min(bounds.y, inner.y);
+    bounds = {left, bottom, std::max(bounds.Right(), inner.Right()) - left,
+              std::max(bounds.Top(), inner.Top()) - bottom};
+  }
+  return bounds;
+}
+
+bool apart(const engine::Rect& a, const engine::Rect& b) {
+  return a.Right() <= b.x || b.Right() <= a.x || a.Top() <= b.y || b.Top() <= a.y;
+}
+
+// The base's VIP level stands beside its badge, and the claim's figure above its button.
+TEST_F(ColonyTest, TheBasesFiguresStandClearOfTheirNeighbours) {
+  LogIn([](UserSaveData& save) {
+    save.Level = 20;
+    save.VipLevel = 12;
+    save.ColonyData.emplace().OwnedMap[1004] = {.gainTime = 0};
+  });
+  Enter();
+  Tap("colony_map:planets.main");
+  Expect("ui_colonize_statistic:panel.reward.number", "1");
+  const auto& base = *WINDOW_BASE::GetActivedWindow();
+  const engine::Node& badge = base.Child<engine::Node>("panel.reward.vip_reward.vip_panel");
+  const engine::Node& digits = base.Child<engine::Node>("panel.reward.vip_reward.vip_panel.vip_lv");
+  EXPECT_GE(drawnBounds(digits).x, badge.GetWorldBounds().Right());
+  EXPECT_TRUE(apart(drawnBounds(digits), base.Child<engine::Node>("panel.reward.vip_reward.caption").GetWorldBounds()));
+
+  Tap("ui_colonize_statistic:panel.reward.btn_get_reward");
+  Wait("ui_colonize_msg:get_reward_panel.money");
+  const auto& claim = *WINDOW_BASE::GetActivedWindow();
+  EXPECT_TRUE(apart(claim.Child<engine::Node>("get_reward_panel.money").GetWorldBounds(),
+                    claim.Child<engine::Node>("get_reward_panel.btn_close").GetWorldBounds()));
+}
+
 // What VIP adds to an owned planet's 180 an hour: 27 at 1.15 and 36 at 1.2, to the unit.
 TEST_F(ColonyTest, AnOwnedPlanetsPopUpShowsTheWholeVipShare) {
   LogIn([](UserSaveData& save) {

@@ -167,5 +167,16 @@ TEST(NewRoleModel, IsFittedToItsHolder) {
   EXPECT_DOUBLE_EQ(NEW_ROLE_WINDOW::FitScale({300, 500}, holder), 0.8);
 }
 
+// A kind or a floor outside the known ones has no mark, where a guess would tell the player something false.
+TEST(NewRoleMarks, AreThoseOfTheKnownKindsAndFloorsOnly) {
+  using NEW_ROLE_WINDOW::GetAirGroundIconByType;
+  EXPECT_EQ(GetAirGroundIconByType(Floor::FLOOR_GROUND), "publish/ui/hero/type_l.png");
+  EXPECT_EQ(GetAirGroundIconByType(Floor::FLOOR_AIR), "publish/ui/hero/type_k.png");
+  for (const int other : {0, 3}) EXPECT_EQ(GetAirGroundIconByType(static_cast<Floor>(other)), "") << other;
+  EXPECT_EQ(NEW_ROLE_WINDOW::GetTypeIconByTypeAndRace(CharKind::CHAR_TYPE_HERO, Race::CHAR_RACE_NIL),
+            "publish/ui/hero/type_y.png");
+  EXPECT_EQ(NEW_ROLE_WINDOW::GetTypeIconByTypeAndRace(CharKind::CHAR_TYPE_NORMAL, Race::CHAR_RACE_NIL), "");
+}
+
 }  // namespace
 }  // namespace tormelix

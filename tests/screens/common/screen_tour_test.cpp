@@ -23,6 +23,8 @@ struct Stop {
   // The layout beneath a panel that slides over it without a mask: what shows of it around the panel stays live, so
   // the two may overlap.
   std::string liveBeneath = {};
+  // Where every list shows all that it holds: no control of one is cut by its edge.
+  bool listsWhole = false;
 };
 
 constexpr char kNewPlayer[] = "wait ui_login_new_account:\nsteps register\n";
@@ -46,6 +48,8 @@ constexpr char kChat[] = "tap ui_main:chat_panel.btn_open\nwait ui_chat_list@20:
 constexpr char kRanking[] =
     "tap ui_main:btn_panel.btn_flex\nframes 30\ntap ui_main:btn_panel.bottom_panel.btn_rank\n"
     "wait ui_ranking_normal_list@5:panel\nframes 30\n";
+constexpr char kVeteranDirectory[] =
+    "veteran captain 60 50101\nsteps sign_in\ntap ui_main:btn_directory\nwait ui_main_directory:btn_close\nframes 30";
 constexpr char kProfile[] = "tap ui_main:head_panel.btn_head\nwait ui_main_my_info:panel.btn_close\nframes 30\n";
 constexpr int kFirstNebulaPlanets = 9;
 // The last planet's battle opens with a conversation of three lines.
@@ -89,6 +93,13 @@ std::vector<Stop> stops() {
       {"settings",
        std::string(kProfile) + "tap ui_main_my_info:panel.btn_system_set\nwait ui_main_system_set:\nframes 30"},
       {"directory", "tap ui_main:btn_directory\nwait ui_main_directory:btn_close\nframes 30"},
+      {"directory_veteran", kVeteranDirectory, false, {}, true},
+      {"mail_read",
+       "tap ui_main:btn_panel.btn_flex\ntap ui_main:btn_panel.bottom_panel.btn_mail\n"
+       "tap ui_mail_list@1:btn_read\nexpect ui_mail_read:panel.btn_ok.text 领取\nframes 30",
+       false,
+       {},
+       true},
   };
   // Every battle of the first nebula, in the thick of it.
   for (int planet = 1; planet <= kFirstNebulaPlanets; ++planet) {
@@ -183,6 +194,12 @@ std::vector<std::string> faultsOnScreen(engine::Director& director, const Stop& 
     }
   }
   const std::vector<engine::Node*> controls = drive::PressableControls(director);
+  for (const engine::Node* control : controls) {
+    const engine::Rect bounds = control->GetWorldBounds(), shown = shownBounds(*control);
+    if (stop.listsWhole && (shown.width + kTouching < bounds.width || shown.height + kTouching < bounds.height)) {
+      faults.push_back(fmt::format("{} is cut by the edge of its list", control->Describe()));
+    }
+  }
   const auto isBeneath = [&](const engine::Node* control) {
     return !stop.liveBeneath.empty() && layoutOf(*control)->GetLayoutName() == stop.liveBeneath;
   };

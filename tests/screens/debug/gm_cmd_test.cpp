@@ -2,6 +2,8 @@
 
 #include "player/user.h"
 #include "screens/common/cmd.h"
+#include "screens/debug/default_cmd.h"
+#include "support/link_test.h"
 #include "support/logged_in_test.h"
 #include "ui/window/msg_box.h"
 
@@ -44,6 +46,32 @@ TEST_F(GmCmdTest, APropertyIsAnnouncedOnlyWhenTheServerAddedIt) {
   EXPECT_EQ(Run("userpropadd NoSuchProp, 5"), "user prop is not existed or amount invalid");
   EXPECT_EQ(Run("userpropadd SkillPoint, 2e9"), "user prop is not existed or amount invalid");
   EXPECT_EQ(USER::GetPlayer().GetSkillPoint(), points + 5);
+}
+
+// The console of a development run against a server whose every answer the test writes.
+class SdoTest : public LinkTest {
+ protected:
+  SdoTest() {
+    host.settings.mIS_DEV = true;
+    Restart();
+    StartUi();
+    StartLink();
+    CMD::Init();
+    DEFAULT_CMD::Init();
+  }
+
+  // The box that the answer to the request leaves.
+  std::string Answer(Value::Map fields) {
+    CMD::ProcessWizcmd("sdo return 1");
+    Reply(NextRequest(), std::move(fields));
+    return DismissBox();
+  }
+};
+
+TEST_F(SdoTest, AFailureShowsTheServersMessageOrElseTheReplysCode) {
+  EXPECT_EQ(Answer({{"ok", true}, {"Result", "1"}}), "1");
+  EXPECT_EQ(Answer({{"ok", false}, {"Msg", "不执行"}}), "不执行");
+  EXPECT_EQ(Answer({{"ok", false}}), "0");
 }
 
 }  // namespace

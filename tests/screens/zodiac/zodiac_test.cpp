@@ -202,6 +202,36 @@ TEST_F(ZodiacTest, AConstellationsLastStarOpensTheShopWhoseGoodsAreBuffs) {
   EXPECT_TRUE(IsShown("ui_zodiac_star:panel.btn_buff"));
 }
 
+size_t NodesUnder(const engine::Node& node) {
+  size_t count = 1;
+  for (const auto& child : node.GetChildren()) count += NodesUnder(*child);
+  return count;
+}
+
+// The star map rebuilt for the next constellation holds what the same map holds when it is opened afresh: nothing of
+// the last constellation stays on it.
+TEST_F(ZodiacTest, TheMapRebuiltForTheNextConstellationIsTheMapOpenedAfresh) {
+  LogInAt({.Constellation = 1, .StarProgress = StarNumber(1) - 1}, [](UserSaveData& save) {
+    for (int star = 1; star <= StarNumber(1); ++star) save.PlanetArray.zodiac[1][ZodiacStarUid(1, star)] = 9;
+  });
+  Enter();
+  Tap("ui_zodiac_main_panel:map.map_star_disk.btn_1");
+  Wait("ui_zodiac_star:panel.btn_pass");
+  Tap("ui_zodiac_star:panel.btn_pass");
+  Tap("ui_fight_results_win:win_panel.reward_panel.btn_close");
+  Tap("ui_sell_shop:btn_close");
+  WaitGone("ui_sell_shop:");
+  Expect("ui_zodiac_star:panel.title", "金牛座第1星");
+  const size_t rebuilt = NodesUnder(ZODIAC::GetConstellationInstance()->GetCProto());
+
+  Tap("ui_zodiac_star:btn_close");
+  WaitGone("ui_zodiac_star:");
+  Frames(4 * 60);  // The pointer turns to the next constellation.
+  Tap("ui_zodiac_main_panel:map.map_star_disk.btn_2");
+  Expect("ui_zodiac_star:panel.title", "金牛座第1星");
+  EXPECT_EQ(rebuilt, NodesUnder(ZODIAC::GetConstellationInstance()->GetCProto()));
+}
+
 TEST_F(ZodiacTest, AResetAtTheStartAsksFirstAndTheLastOneIsRefused) {
   LogInAt({}, [](UserSaveData& save) {
     save.VipLevel = 4;

@@ -33,7 +33,7 @@ void clsItemPanel::showTip() {
   tip_ = ITEM_FLOAT_DESC_WIDGET::CreateFloatDescWidgetByItemType(itemId_, itemNum_);
   const engine::Vec2 place = ITEM_FLOAT_DESC_WIDGET::TipPlaceFor(Child("item").GetWorldBounds(), tip_->GetSize());
   tip_->SetPosition(parentWindow_.convertToNodeSpace(place));
-  parentWindow_.GetCProto().AddChild(engine::Share(tip_->GetCProto()), 0, COMMON_AUTO_ITEM_TIPS_TAG + itemId_);
+  tip_->AddTo(parentWindow_.GetCProto(), 0, COMMON_AUTO_ITEM_TIPS_TAG + itemId_);
 }
 
 clsItemListPanel::clsItemListPanel(std::vector<int> itemIds, std::vector<int> itemNums,

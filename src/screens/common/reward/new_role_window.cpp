@@ -98,8 +98,8 @@ void clsNewRoleWindow::showDescription() {
   const RoleRow& role = roleRow(hero_.RoleTypeId);
   SetVisible("panel.desc_panel", true);
   SetLabelText("panel.desc_panel.desc", role.Desc);
-  SetImage("panel.desc_panel.img_type", GetTypeIconByTypeAndRace(role.CharType, role.CharRace));
-  SetImage("panel.desc_panel.img_type_soldier", GetAirGroundIconByType(role.AirGround));
+  ShowMark(*this, "panel.desc_panel.img_type", GetTypeIconByTypeAndRace(role.CharType, role.CharRace));
+  ShowMark(*this, "panel.desc_panel.img_type_soldier", GetAirGroundIconByType(role.AirGround));
   SetImage("panel.desc_panel.volume", GetVolumeIconByCapacity(role.InitCapacity.columns, role.InitCapacity.rows));
 
   // The first skill is the normal attack.
@@ -153,7 +153,18 @@ std::string GetTypeIconByTypeAndRace(CharKind type, Race race) {
   }
 }
 
-std::string GetAirGroundIconByType(Floor type) { return heroIcon(type == Floor::FLOOR_AIR ? "type_k" : "type_l"); }
+std::string GetAirGroundIconByType(Floor type) {
+  switch (type) {
+    case Floor::FLOOR_GROUND: return heroIcon("type_l");
+    case Floor::FLOOR_AIR: return heroIcon("type_k");
+  }
+  return {};
+}
+
+void ShowMark(UI_BASE::clsUIBase& owner, std::string_view path, const std::string& icon) {
+  owner.SetVisible(path, !icon.empty());
+  if (!icon.empty()) owner.SetImage(path, icon);
+}
 
 std::string GetVolumeIconByCapacity(int width, int height) {
   return heroIcon(fmt::format("volume_{}_{}", width, height));

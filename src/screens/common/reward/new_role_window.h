@@ -46,9 +46,11 @@ class clsNewRoleWindow : public WINDOW_BASE::clsWindowBase {
 // The scale at which a figure suits its holder.
 double FitScale(engine::Size figure, engine::Size holder);
 
-// Empty for a unit that is no hero and has no race.
+// Empty for a unit that is no hero and has no race, and for a floor other than ground and air.
 std::string GetTypeIconByTypeAndRace(CharKind type, Race race);
 std::string GetAirGroundIconByType(Floor type);
+// Shows the mark at the path, or hides it where there is none.
+void ShowMark(UI_BASE::clsUIBase& owner, std::string_view path, const std::string& icon);
 std::string GetVolumeIconByCapacity(int width, int height);
 std::string GetStarIconByStar(int star);
 
