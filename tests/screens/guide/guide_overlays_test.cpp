@@ -345,7 +345,7 @@ TEST_F(GuideTest, ADragStepIsDoneOnlyOnceItsUnitStandsOnTheLitCells) {
     int done = 0;
     for (const engine::Vec2 point : litPoints) {
       open(row);
-      NEWBIE::eventProgressDisplay(step);
+      NEWBIE::eventProgressDisplay(GUIDE_STEPS::FindStepNamed(step));
       Frames(2);
       ASSERT_EQ(pieces(), 8);
       // Beside the lit cells, a cell's width further back, and back onto the list.
@@ -362,7 +362,7 @@ TEST_F(GuideTest, ADragStepIsDoneOnlyOnceItsUnitStandsOnTheLitCells) {
       if (placed.empty()) {
         EXPECT_EQ(NEWBIE::GetCurrentStep(), step) << point.x << "," << point.y;
         EXPECT_EQ(pieces(), 8) << point.x << "," << point.y;
-        EXPECT_TRUE(HOOK::HasStepHook(GuideStepName{*row.Next}, HOOK::WaitKey(GuideEngine::Forced, *row.Next)));
+        EXPECT_TRUE(HOOK::HasStepHook(*row.NextRow, HOOK::WaitKey(GuideEngine::Forced, *row.Next)));
         continue;
       }
       ++done;
@@ -421,7 +421,7 @@ TEST_F(GuideTest, TheSlotPassGoesOnToTheNextEmptySlotAndThenToEvolve) {
   for (const auto& [worn, next] : cases) {
     for (int slot = 1; slot <= 7; ++slot) hero->TakeOff(slot);
     for (const int slot : worn) hero->Wear({.RoleId = 1101, .TypeId = 421003, .EquipPos = slot});
-    OPTIONAL_GUIDE::eventProgressSwitch("UseEquip2_1");
+    OPTIONAL_GUIDE::eventProgressSwitch(GUIDE_STEPS::FindStep(GUIDE_STEP::UseEquip2_1));
     EXPECT_EQ(OPTIONAL_GUIDE::GetCurrentStep(), next) << worn.size() << " worn";
     MASK_WIDGET::RemovePieces();
   }
@@ -435,7 +435,7 @@ TEST_F(GuideTest, TheExpItemsLessonLeavesEveryItemInSight) {
   Tap("ui_hero_role:hero_panel.exp_panel.btn_upgrade");
   Wait("ui_hero_addexp:panel.item_4");
   const std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
-  OPTIONAL_GUIDE::eventProgressDisplay("HeroUpGrade_6");
+  OPTIONAL_GUIDE::eventProgressDisplay(GUIDE_STEP::HeroUpGrade_6);
   Frames(30);
   const engine::Node* bubble = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::NEWBIE_PROMPT_TAG);
   const engine::Node* arrow = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_ARROW_TAG);
@@ -473,15 +473,15 @@ TEST_F(GuideTest, TheBubbleLeavesWhatItsStepSpeaksOfInSight) {
   };
   EnterMode(LOTTERY::LoadUI);
   Wait("ui_lottery_panel:panel.btn_gold_1");
-  NEWBIE::eventProgressDisplay("LotteryGold_5");
+  NEWBIE::eventProgressDisplay(GUIDE_STEP::LotteryGold_5);
   inSight({"ui_lottery_panel:panel.btn_gold_1", "ui_lottery_panel:panel.btn_money_1"});
-  NEWBIE::eventProgressDisplay("LotteryMoney_3");
+  NEWBIE::eventProgressDisplay(GUIDE_STEP::LotteryMoney_3);
   inSight({"ui_lottery_panel:panel.btn_money_1", "ui_lottery_panel:panel.btn_npc"});
 
   const auto planet = PVE_ENEMY_INFO_WINDOW::CreateByBattleId(301010, {.LeftCnt = 5, .RewardId = "normal_3_1.30101"});
   planet->Open();
   Wait("ui_fight_info_pve:panel.info_pve_panel.btn_fight");
-  OPTIONAL_GUIDE::eventProgressDisplay("FourthBattle_5");
+  OPTIONAL_GUIDE::eventProgressDisplay(GUIDE_STEP::FourthBattle_5);
   inSight({"ui_fight_info_pve:panel.info_pve_panel.btn_fight", "ui_fight_info_pve:panel.info_pve_panel.rewards",
            "ui_fight_info_pve:panel.info_pve_panel.reward_heading", "ui_fight_info_pve:panel.floors",
            "ui_fight_info_pve:panel.info_pve_panel.desc"});
@@ -490,7 +490,7 @@ TEST_F(GuideTest, TheBubbleLeavesWhatItsStepSpeaksOfInSight) {
   SUMMON_CAMP_WINDOW::Open();
   Tap("ui_summon_camp:panel.set_info.check_btn_panel.check_btn_starskill");
   Frames(30);
-  OPTIONAL_GUIDE::eventProgressDisplay("NewStarSkill_4");
+  OPTIONAL_GUIDE::eventProgressDisplay(GUIDE_STEP::NewStarSkill_4);
   inSight({"ui_summon_camp:panel.set_info.techpoint_panel"});
 }
 
@@ -574,8 +574,8 @@ TEST_F(GuideTest, AStepOnAListLightsTheEntryThatItsPathNames) {
 // Any dialogue's close fires every engine's hook; each moves only when the dialogue was its own step.
 TEST_F(GuideTest, ADialogueMovesOnlyTheEngineThatShowedIt) {
   LogIn();
-  LEVEL_GUIDE::eventProgressDisplay("StartTianTi");
-  OPTIONAL_GUIDE::eventProgressDisplay("HeroUpGrade");  // Its dialogue opens over the other.
+  LEVEL_GUIDE::eventProgressDisplay(GUIDE_STEP::StartTianTi);
+  OPTIONAL_GUIDE::eventProgressDisplay(GUIDE_STEP::HeroUpGrade);  // Its dialogue opens over the other.
   Tap("640,300");
   Settle();
   EXPECT_EQ(OPTIONAL_GUIDE::GetCurrentStep(), "HeroUpGrade_1");
@@ -589,8 +589,8 @@ TEST_F(GuideTest, ADialogueStandsOnTheSideThatItsStepNumbers) {
   LogIn();
   const std::pair<int, std::optional<std::string_view>> cases[] = {{1, "left"}, {2, "right"}, {0, std::nullopt}};
   for (const auto& [npcLR, side] : cases) {
-    const auto window =
-        NEWBIE_TALK_WINDOW::Open("指挥官，舰队还没有自己的名字呢。", NEWBIE_TALK_WINDOW::SideOfNpcLR(npcLR), 2, "");
+    const auto window = NEWBIE_TALK_WINDOW::Open("指挥官，舰队还没有自己的名字呢。",
+                                                 NEWBIE_TALK_WINDOW::SideOfNpcLR(npcLR), 2, std::nullopt);
     Settle();
     for (const std::string_view each : {"left", "right"}) {
       for (const std::string_view part : {"model", "text"}) {
@@ -614,7 +614,8 @@ TEST_F(GuideTest, TheLaddersLineTakesTapsOnceItsTurnHasEndedOrCannotEnd) {
     const auto window = TIAN_TI_WINDOW::Create(*scene);
     window->LoadData();
     Frames(TIAN_TI_WINDOW::PLANET_COUNT / TIAN_TI_WINDOW::kPlanetsAFrame + 2);
-    NEWBIE_TALK_WINDOW::Open("每次挑战排名比你高的对手", NEWBIE_TALK_WINDOW::DIRECTION_LEFT, 2, "StartTianTi_3");
+    NEWBIE_TALK_WINDOW::Open("每次挑战排名比你高的对手", NEWBIE_TALK_WINDOW::DIRECTION_LEFT, 2,
+                             GUIDE_STEPS::FindStep(GUIDE_STEP::StartTianTi_3));
     if (ladder != Ladder::NeverTurns) window->PlayEnterAnimate(0.2, 0.5);
     Frames(10);
     Tap("640,300");
@@ -630,7 +631,7 @@ TEST_F(GuideTest, TheLaddersLineTakesTapsOnceItsTurnHasEndedOrCannotEnd) {
 
 TEST_F(GuideTest, LeavingAStepDropsTheHookThatWaitedOnIt) {
   LogIn([](UserSaveData& save) { save.CurrentNewbieEvent = "LotteryGold"; });
-  NEWBIE::eventProgressDisplay("LotteryGold");
+  NEWBIE::eventProgressDisplay(GUIDE_STEP::LotteryGold);
   EXPECT_TRUE(HOOK::HasStepHook(GUIDE_STEP::LotteryGold_1, "UniqLotteryGold_1Key"));
   Tap("640,300");  // The dialogue's close shows its next, a dialogue too.
   Settle();
@@ -646,7 +647,7 @@ TEST_F(GuideTest, LeavingAStepDropsTheHookThatWaitedOnIt) {
 TEST_F(GuideTest, ASpotlightFollowsItsControlAndStandsAsideWhileItIsHidden) {
   LogIn([](UserSaveData& save) { save.Level = 20; });
   TRIAL::OpenDifficultyWindow({.zoneId = 1, .level = 20, .winsLeft = 3});
-  LEVEL_GUIDE::eventProgressDisplay("StartShiLian_4");
+  LEVEL_GUIDE::eventProgressDisplay(GUIDE_STEP::StartShiLian_4);
   Frames(30);
   const engine::Node& press = *MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_PRESS_TAG);
   const auto lit = [&press] {
@@ -673,7 +674,7 @@ TEST_F(GuideTest, ASpotlightFollowsItsControlAndStandsAsideWhileItIsHidden) {
 // without the button.
 TEST_F(GuideTest, AStepWithoutItsTargetLeavesNothingWaiting) {
   LogIn([](UserSaveData& save) { save.CurrentNewbieEvent = "LotteryGold"; });
-  NEWBIE::eventProgressDisplay("LotteryGold_9");
+  NEWBIE::eventProgressDisplay(GUIDE_STEP::LotteryGold_9);
   EXPECT_TRUE(HOOK::HasStepHook(GUIDE_STEP::LotteryGold_7, "UniqLotteryGold_7Key"));
   Frames(240);
   EXPECT_FALSE(hasOverlay());
@@ -684,7 +685,7 @@ TEST_F(GuideTest, AStepWithoutItsTargetLeavesNothingWaiting) {
   drive::Target("ui_task_achievement:panel.info_panel.scrollview").Find(GetDirector())->SetName("gone");
   // The lesson's last step: shown, it would have put the lesson aside on the player.
   USER::GetPlayer().SetOptionalGuideEventName("GetReward");
-  OPTIONAL_GUIDE::eventProgressDisplay("GetReward_2");
+  OPTIONAL_GUIDE::eventProgressDisplay(GUIDE_STEP::GetReward_2);
   EXPECT_FALSE(hasOverlay());
   EXPECT_EQ(USER::GetPlayer().GetOptionalGuideEventName(), "GetReward");
 }
@@ -695,7 +696,7 @@ TEST_F(GuideTest, AStepWithoutItsTargetLeavesNothingWaiting) {
 TEST_F(GuideTest, ALessonsStepIntoATabWaitsBehindALayerForTheTab) {
   LogIn();
   const auto camp = SUMMON_CAMP_WINDOW::Open();
-  OPTIONAL_GUIDE::eventProgressDisplay("StarskillUpGrade_2");
+  OPTIONAL_GUIDE::eventProgressDisplay(GUIDE_STEP::StarskillUpGrade_2);
   EXPECT_TRUE(isWaiting(*camp));
   EXPECT_FALSE(hasOverlay());
   Frames(30);
@@ -709,7 +710,7 @@ TEST_F(GuideTest, ALessonsStepIntoATabWaitsBehindALayerForTheTab) {
   Wait("ui_hero_role:hero_panel.btn_close");
   Frames(30);
   const auto hero = std::dynamic_pointer_cast<HERO_ROLE_WINDOW::clsWindow>(ROLE_DETAIL_WINDOW::GetInstance());
-  OPTIONAL_GUIDE::eventProgressDisplay("HeroSkillUp_5");
+  OPTIONAL_GUIDE::eventProgressDisplay(GUIDE_STEP::HeroSkillUp_5);
   Frames(240);
   EXPECT_TRUE(isWaiting(*hero));
   EXPECT_FALSE(hasOverlay());
@@ -733,7 +734,7 @@ TEST_F(GuideTest, AStepIntoTheCampWaitsForTheWindowInFrontOfIt) {
   const auto skill = WINDOW_BASE::Open<NEW_SKILL_WINDOW::clsNewSkillWindow>({.SkillTypeId = 51012});
   Wait("ui_hero_new_skill:panel.hint");
   Frames(10);
-  OPTIONAL_GUIDE::eventProgressDisplay("StarskillUpGrade_2");
+  OPTIONAL_GUIDE::eventProgressDisplay(GUIDE_STEP::StarskillUpGrade_2);
   Frames(30);
   EXPECT_FALSE(isWaiting(*skill));
   EXPECT_FALSE(isWaiting(*camp));
@@ -764,7 +765,7 @@ TEST_F(GuideTest, AStepIntoASummonTabLightsTheUnitsCard) {
       window->getRolePanel(1)->GetChildByPath("bg.HeroInfoView.gd_1.img.btn_1101")->GetWorldBounds();
   const engine::Size frame = *window->GetRoleButtonSizeHero();
   ASSERT_NE(frame, (engine::Size{hero.width, hero.height}));
-  LEVEL_GUIDE::eventProgressDisplay("HeroUpGrade_90");
+  LEVEL_GUIDE::eventProgressDisplay(GUIDE_STEPS::FindStepNamed("HeroUpGrade_90"));
   EXPECT_TRUE(litAt({hero.x, hero.Top() - frame.height, frame.width, frame.height}));
   Tap(fmt::format("{},{}", hero.x + frame.width / 2, hero.Top() - frame.height / 2));
   EXPECT_FALSE(hasOverlay());
@@ -776,7 +777,7 @@ TEST_F(GuideTest, AStepIntoASummonTabLightsTheUnitsCard) {
   Frames(30);
   const engine::Rect unit =
       window->getRolePanel(2)->GetChildByPath("bg.HeroInfoView.gd_2.img.btn_2110")->GetWorldBounds();
-  OPTIONAL_GUIDE::eventProgressDisplay("HeroUpGrade_91");
+  OPTIONAL_GUIDE::eventProgressDisplay(GUIDE_STEPS::FindStepNamed("HeroUpGrade_91"));
   EXPECT_TRUE(litAt({unit.x, unit.y + 30, unit.width, unit.height - 30}));
 }
 
@@ -800,10 +801,10 @@ TEST_F(GuideTest, AStepIntoTheRaceTabTakesTheSizeOfTheButtonThatItsGuideMeans) {
   const engine::Size own = window->getRolePanel(2)->GetChildByPath(kMedic)->GetSize();
   const engine::Rect medic = window->getRolePanel(2)->GetChildByPath(kMedic)->GetWorldBounds();
   ASSERT_NE(first.GetSize(), own);
-  OPTIONAL_GUIDE::eventProgressDisplay("HeroUpGrade_92");
+  OPTIONAL_GUIDE::eventProgressDisplay(GUIDE_STEPS::FindStepNamed("HeroUpGrade_92"));
   EXPECT_TRUE(litAt({medic.x, medic.Top() - own.height + 30, own.width, own.height - 30}));
   MASK_WIDGET::RemovePieces();
-  LEVEL_GUIDE::eventProgressDisplay("HeroUpGrade_92");
+  LEVEL_GUIDE::eventProgressDisplay(GUIDE_STEPS::FindStepNamed("HeroUpGrade_92"));
   const engine::Size size = first.GetSize();
   EXPECT_TRUE(litAt({medic.x, medic.Top() - size.height, size.width, size.height}));
 }
@@ -822,8 +823,8 @@ TEST_F(GuideTest, TheLowestDueLevelGuideIsPickedOnce) {
 // is not told to the server again.
 TEST_F(GuideTest, AFinishedForcedGuideTellsNoChainsEndAgain) {
   LogIn();
-  NEWBIE::eventProgressDisplay("LotteryGold");
-  NEWBIE::eventProgressDisplay("FirstBattle_BattleStart1");
+  NEWBIE::eventProgressDisplay(GUIDE_STEP::LotteryGold);
+  NEWBIE::eventProgressDisplay(GUIDE_STEP::FirstBattle_BattleStart1);
   Settle();
   HOOK::DoStep(GUIDE_STEP::LotteryGold_1);
   EXPECT_FALSE(NETWORK::IsAwaitingReply());
@@ -836,7 +837,7 @@ TEST_F(GuideTest, TheEnchantmentGuideIsOverOnceItsWindowOpens) {
     save.Level = 35;
     save.LevelGuideArray = {{10, true}, {12, true}, {15, true}, {18, true}, {20, true}, {25, true}, {30, true}};
   });
-  LEVEL_GUIDE::eventProgressDisplay("StartEnchantment_2");
+  LEVEL_GUIDE::eventProgressDisplay(GUIDE_STEP::StartEnchantment_2);
   EQUIPMENT_ENCHANT::Open();
   WaitUntil([] { return LEVEL_GUIDE::GetCurrentStep() == "StartEnchantment_4"; }, "the window's step");
   Settle();
@@ -847,7 +848,7 @@ TEST_F(GuideTest, TheEnchantmentGuideIsOverOnceItsWindowOpens) {
 // the nebula's reward.
 TEST_F(GuideTest, TheSkillPointLessonLeadsOnOnceTheRewardIsClaimed) {
   LogIn();
-  OPTIONAL_GUIDE::eventProgressDisplay("GetSkillPoint_1");
+  OPTIONAL_GUIDE::eventProgressDisplay(GUIDE_STEP::GetSkillPoint_1);
   Tap("640,300");
   WaitGone("ui_newbie_talk:");
   Settle();
@@ -880,11 +881,11 @@ TEST_F(GuideTest, ARefusedLessonLeavesNoStepThatAScreenWouldShowAgain) {
     USER::GetPlayer().SetOptionalGuideIsFinished(c.planet, false);
     OPTIONAL_GUIDE::FightWinInOptionalGuideHandleLogicFunc(c.progress, c.planet);
     Settle();
-    EXPECT_EQ(HOOK::IsStepAwaited(c.step), c.waits) << c.step.name;
+    EXPECT_EQ(HOOK::IsStepAwaited(c.step), c.waits) << c.step.Name();
     if (c.waits) continue;
     HOOK::DoStep(c.step);
     Settle();
-    EXPECT_NE(OPTIONAL_GUIDE::GetCurrentStep(), c.step.name);
+    EXPECT_NE(OPTIONAL_GUIDE::GetCurrentStep(), c.step.Name());
   }
 }
 
@@ -898,7 +899,7 @@ class ShapedGuideTest : public LoggedInTest, public testing::WithParamInterface<
 TEST_P(ShapedGuideTest, TheTrialsSpotlightStandsOnItsGate) {
   LogIn([](UserSaveData& save) { save.Level = 20; });
   EnterMode(TRIAL::LoadUI);
-  LEVEL_GUIDE::eventProgressDisplay("StartShiLian_3");
+  LEVEL_GUIDE::eventProgressDisplay(GUIDE_STEP::StartShiLian_3);
   Frames(30);
   const engine::Node* press = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_PRESS_TAG);
   ASSERT_NE(press, nullptr);
@@ -925,11 +926,11 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
       if (row.EventName == event) level = row.LevelRequirement;
     }
     if (level == kForcedGuideLevel) {
-      NEWBIE::eventProgressDisplay(step);
+      NEWBIE::eventProgressDisplay(GUIDE_STEPS::FindStepNamed(step));
     } else if (level.value_or(kOptionalGuideLevel) == kOptionalGuideLevel) {
-      OPTIONAL_GUIDE::eventProgressDisplay(step);
+      OPTIONAL_GUIDE::eventProgressDisplay(GUIDE_STEPS::FindStepNamed(step));
     } else {
-      LEVEL_GUIDE::eventProgressDisplay(step);
+      LEVEL_GUIDE::eventProgressDisplay(GUIDE_STEPS::FindStepNamed(step));
     }
   }
 
@@ -986,9 +987,9 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
       if (std::string fault = arrowFault(step); !fault.empty()) faults.push_back(fmt::format("{} {}", step, fault));
       clear();
       // Nothing waits for its next, which a later screen would bring.
-      if (const std::optional<std::string>& next = GImport<NewbieGuideTable>().EventSpecific.At(step).Next) {
+      if (const std::optional<GuideStepRow>& next = GImport<NewbieGuideTable>().EventSpecific.At(step).NextRow) {
         for (const GuideEngine engine : {GuideEngine::Forced, GuideEngine::Optional}) {
-          HOOK::DelStepHook(GuideStepName{*next}, HOOK::WaitKey(engine, *next));
+          HOOK::DelStepHook(*next, HOOK::WaitKey(engine, next->Name()));
         }
       }
     }
@@ -1050,7 +1051,7 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   for (const char* step : {"NewStarSkill_3", "StarskillUpGrade_2"}) {
     const GuideStep& row = GImport<NewbieGuideTable>().EventSpecific.At(step);
     engine::Node* tab = camp->GetChildByPath(*row.ButtonPath);
-    runner->Spotlight(step, row, {.screen = camp, .widget = tab, .hole = tab->GetWorldBounds()},
+    runner->Spotlight(*GUIDE_STEPS::FindStepNamed(step), {.screen = camp, .widget = tab, .hole = tab->GetWorldBounds()},
                       GUIDE_STEPS::clsStepRunner::Hold::None);
     Frames(2);
     if (std::string fault = arrowFault(step); !fault.empty()) faults.push_back(fmt::format("{} {}", step, fault));
@@ -1298,7 +1299,7 @@ TEST_P(ShapedArrowTest, TheFirstBattlesArrowsLieWholeOnScreenAndOnNoOtherControl
           Tap("640,300");
         } else if (const engine::Node* press = piece(MASK_WIDGET::ARMATURE_PRESS_TAG);
                    press && IsShown("ui_newbie_prompt:prompt_panel")) {
-          const std::string step = NEWBIE::GetCurrentStep();
+          const std::string step(NEWBIE::GetCurrentStep());
           if (std::string fault = arrowFault(step); !fault.empty()) faults.push_back(step + " " + fault);
           lit.push_back(step);
           Tap(fmt::format("{},{}", press->GetPosition().x, press->GetPosition().y));
@@ -1342,7 +1343,7 @@ TEST_F(StarMapGuideTest, AGuideOnThePlanetStandsAsideWhileSomethingCoversTheMap)
   Arrive([](UserSaveData& save) { save.Level = 13; });
   StandInFor("TIAN_TI");
   Overhear({GUIDE_STEP::SetStarSkill_1});
-  LEVEL_GUIDE::eventProgressDisplay("StartTianTi_2");
+  LEVEL_GUIDE::eventProgressDisplay(GUIDE_STEP::StartTianTi_2);
   constexpr char kChat[] = "ui_main:chat_panel.btn_open";
   // The planet spins to the front behind a block of its own, and then only it takes touches.
   WaitUntil([&] { return !touchReaches(kChat); }, "the planet in front");
@@ -1363,17 +1364,18 @@ TEST_F(StarMapGuideTest, OneGuideAtATimeKeepsTheMap) {
   StandInFor("CHAPTER_LAYER");
   Overhear({GUIDE_STEP::SetStarSkill_1});
   const auto guided = [] { return keptByGuide({48, 48}); };  // Over the chat's button.
-  LEVEL_GUIDE::eventProgressDisplay("StartTianTi_2");
+  LEVEL_GUIDE::eventProgressDisplay(GUIDE_STEP::StartTianTi_2);
   WaitUntil(guided, "the ladder's planet in front");
-  OPTIONAL_GUIDE::eventProgressDisplay("FourthBattle_2");
+  OPTIONAL_GUIDE::eventProgressDisplay(GUIDE_STEP::FourthBattle_2);
   Tap("universe:root.nebular_1.planet_1");
   EXPECT_THAT(TakeHeard(), testing::ElementsAre("SetStarSkill_1"));
   WaitUntil([&] { return !guided(); }, "the map free");
   LeaveMode();
 
-  OPTIONAL_GUIDE::eventProgressDisplay("FourthBattle_2");
+  OPTIONAL_GUIDE::eventProgressDisplay(GUIDE_STEP::FourthBattle_2);
   WaitUntil(guided, "the first planet in front");
-  OPTIONAL_GUIDE::eventProgressDisplay("HeroUpGrade_1");  // The menu's button, which the planet's guide switched off.
+  OPTIONAL_GUIDE::eventProgressDisplay(
+      GUIDE_STEP::HeroUpGrade_1);  // The menu's button, which the planet's guide switched off.
   Frames(2);
   Tap("ui_main:btn_panel.btn_flex");
   EXPECT_EQ(MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::MASK_LAYER_TAG), nullptr);
@@ -1533,9 +1535,9 @@ TEST_F(StarMapGuideTest, TheTwoGuidesWithoutTheirTargetLeaveTheMapAsItIs) {
 
 TEST_F(StarMapGuideTest, AStarMapGuideThatAnotherStepOvertakesGivesTheScreenBack) {
   Arrive();
-  LEVEL_GUIDE::eventProgressDisplay("StartTianTi_2");
+  LEVEL_GUIDE::eventProgressDisplay(GUIDE_STEP::StartTianTi_2);
   WaitUntil([&] { return !touchReaches("ui_main:chat_panel.btn_open"); }, "the planet in front");
-  LEVEL_GUIDE::eventProgressDisplay("LotteryGold_2");
+  LEVEL_GUIDE::eventProgressDisplay(GUIDE_STEP::LotteryGold_2);
   Frames(2);
   int bubbles = 0;
   for (const engine::NodePtr& piece : MASK_WIDGET::GuideCanvas().GetChildren()) {
@@ -1548,9 +1550,9 @@ TEST_F(StarMapGuideTest, AStarMapGuideThatAnotherStepOvertakesGivesTheScreenBack
 // starts again with a line of dialogue, would keep every touch from the step after that line.
 TEST_F(StarMapGuideTest, ADialogueOfAnotherEngineTakesTheOldStarMapGuideDown) {
   Arrive();
-  LEVEL_GUIDE::eventProgressDisplay("StartTianTi_2");
+  LEVEL_GUIDE::eventProgressDisplay(GUIDE_STEP::StartTianTi_2);
   WaitUntil([&] { return !touchReaches("ui_main:chat_panel.btn_open"); }, "the planet in front");
-  OPTIONAL_GUIDE::eventProgressDisplay("HeroUpGrade");
+  OPTIONAL_GUIDE::eventProgressDisplay(GUIDE_STEP::HeroUpGrade);
   Wait("ui_newbie_talk:talk_panel");
   Tap("640,300");
   WaitGone("ui_newbie_talk:");

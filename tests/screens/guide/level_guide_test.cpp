@@ -21,7 +21,7 @@ TEST_F(LevelGuideTest, TheShopsGuideLightsTheShopsTileOnTheDirectory) {
   Settle();
   auto* directory = dynamic_cast<GUIDE_TARGETS::Directory*>(WINDOW_BASE::GetActivedWindow().get());
   ASSERT_NE(directory, nullptr);
-  LEVEL_GUIDE::eventProgressDisplay("OpenShop_7");
+  LEVEL_GUIDE::eventProgressDisplay(GUIDE_STEP::OpenShop_7);
   Wait("ui_newbie_prompt:prompt_panel");
   Settle();
   const engine::Rect tile = directory->ShowTile(10)->GetWorldBounds();
