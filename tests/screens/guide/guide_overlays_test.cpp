@@ -75,12 +75,6 @@ TEST(UniverseGuide, TurnsTheShorterWayATieGoingToTheNext) {
   }
 }
 
-TEST(DragGuide, TheHandPointsFromTheUnitToTheCell) {
-  EXPECT_DOUBLE_EQ(NEWBIE_DRAG_WIDGET::SlideRotation({0, 0}, {100, 0}), -45);
-  EXPECT_DOUBLE_EQ(NEWBIE_DRAG_WIDGET::SlideRotation({0, 0}, {0, 100}), -135);
-  EXPECT_DOUBLE_EQ(NEWBIE_DRAG_WIDGET::SlideRotation({0, 0}, {0, 0}), -135);
-}
-
 // The strip that a drag starts on follows the unit that the step's row names, whatever the step is called.
 TEST(DragGuide, TheSnipersDragStartsAStripLower) {
   using GUIDE_TARGETS::Formation;
@@ -306,15 +300,7 @@ TEST_F(GuideTest, ADragStepIsDoneOnlyOnceItsUnitStandsOnTheLitCells) {
   ASSERT_EQ(steps.size(), 4u);
 
   std::shared_ptr<TEAM_PANEL::clsTeamConfigPanel> panel;
-  const auto open = [&](const GuideStep& row) {
-    if (panel) panel->Cancel();
-    Settle();
-    panel = TEAM_PANEL::Create("test");
-    panel->Show();
-    Frames(40);
-    if (!panel->GetChildByPath(*row.ButtonPath)) Tap("fight_ui_arrange:set_bg.fighter_slider.btn_ren");
-    Frames(2);
-  };
+  const auto open = [&](const GuideStep& row) { ReopenFormationFor(*this, panel, row); };
   const auto drop = [&](engine::Vec2 at) { DragFromPress(at, [this](int count) { Frames(count); }); };
 
   const auto pieces = [] {

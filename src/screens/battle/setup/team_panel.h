@@ -92,6 +92,7 @@ class clsTeamConfigPanel : public UI_BASE::clsUIBase,
   bool HasRoomFor(int columns, int rows) const override {
     return findFesibleGrid({.columns = columns, .rows = rows}).has_value();
   }
+  void SetLitCells(std::optional<engine::Rect> cells) override { litCells_ = cells; }
   bool LandsOn(const engine::Rect& cells) const override;
   std::vector<engine::Rect> StandingUnits() const override;
   bool GetInfoButtonClickable() const { return infoButtonClickable_; }
@@ -100,6 +101,9 @@ class clsTeamConfigPanel : public UI_BASE::clsUIBase,
 
   // For the drag widgets. CheckHover tints the block under a world point, and answers its base cell if it is free.
   int CheckHover(engine::Vec2 world, const Footprint& size);
+  // Where, in world coordinates, the middle of a unit of that size held with the finger there stands because cells
+  // are lit under it; none where it stands as its picture is held.
+  std::optional<engine::Vec2> LitLanding(engine::Vec2 finger, const Footprint& size) const;
   clsGridView& GetGridView() const { return *gridView_; }
   clsMoveButton& CreateMoveButton(int baseIndex, int roleTypeId);
   void OnMoveButtonVisible(clsMoveButton& button, bool visible);
@@ -153,6 +157,7 @@ class clsTeamConfigPanel : public UI_BASE::clsUIBase,
   Floor floor_ = Floor::FLOOR_GROUND;
   RaceGroup race_ = RACE_TYPE_HERO;
   bool infoButtonClickable_ = true;
+  std::optional<engine::Rect> litCells_;
 
   std::map<Filter, std::map<std::string, std::function<void()>>> filterMap_;
   int warningCode_ = 0;

@@ -197,6 +197,23 @@ int clsTeamConfigPanel::CheckHover(engine::Vec2 world, const Footprint& size) {
   return gridView_->CheckHover(world, size);
 }
 
+std::optional<engine::Vec2> clsTeamConfigPanel::LitLanding(engine::Vec2 finger, const Footprint& size) const {
+  if (!litCells_ || !litCells_->Contains(finger)) return std::nullopt;
+  std::optional<Cell> first, last;
+  gridView_->ForEachGrid([&](engine::Widget& cell, int index) {
+    if (!litCells_->Contains(cell.GetWorldBounds().Center())) return;
+    const Cell at = Cell::At(index);
+    if (!first) first = last = at;
+    first->column = std::min(first->column, at.column), first->row = std::min(first->row, at.row);
+    last->column = std::max(last->column, at.column), last->row = std::max(last->row, at.row);
+  });
+  // A unit of another shape than the lit block lands as it is held.
+  if (!first || last->column - first->column + 1 != size.columns || last->row - first->row + 1 != size.rows) {
+    return std::nullopt;
+  }
+  return gridView_->GetTable().ToWorld(gridView_->CenterOf(first->Index(), size));
+}
+
 bool clsTeamConfigPanel::LandsOn(const engine::Rect& cells) const {
   for (const auto& button : infoButtons_) {
     const std::optional<int> base = button->GetLanding();
