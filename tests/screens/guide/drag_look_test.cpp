@@ -156,8 +156,8 @@ TEST_P(DragLookTest, EachDragTakesAReleaseAnywhereOnItsLitCellsAndItsHandRunsFro
     const auto open = [&] {
       ReopenFormationFor(*this, panel, row);
       Frames(8);
-      HOOK::DelStepHook(GuideStepName{*row.Next}, HOOK::WaitKey(GuideEngine::Forced, *row.Next));
-      NEWBIE::eventProgressDisplay(step);
+      HOOK::DelStepHook(*row.NextRow, HOOK::WaitKey(GuideEngine::Forced, *row.Next));
+      NEWBIE::eventProgressDisplay(GUIDE_STEPS::FindStepNamed(step));
       Frames(3);
     };
     open();
