@@ -129,6 +129,9 @@ struct Formation : GuideList {
   virtual bool LandsOn(const engine::Rect& cells) const = 0;
   // Where the units that stand on the grid are, each by the cells that it takes, in world coordinates.
   virtual std::vector<engine::Rect> StandingUnits() const = 0;
+  // The cells that a tap on the unit's button of the list, by its path, would place it on; none where a tap places
+  // nothing.
+  virtual std::optional<engine::Rect> TapLanding(std::string_view unitButton) const = 0;
 };
 
 // The battle screen's buttons of manual skills, in the order in which their lists hold them.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/tables/newbie_guide_table.h"
 #include "core/object.h"
@@ -49,6 +50,8 @@ class clsMaskWidget : public clsObject {
   // Absent: the bubble stands to the left of the hole.
   void SetTipDirectionVec(std::optional<std::array<double, 2>> offset) { tipDirectionVec_ = offset; }
   void SetButtonPath(std::optional<std::string> path) { buttonPath_ = std::move(path); }
+  // What the step's line speaks of beside the control, which the bubble leaves in sight where it finds room.
+  void SetKeptInSight(std::vector<engine::Rect> spots) { keptInSight_ = std::move(spots); }
   void SetEventName(GuideStepRow step) { eventName_ = step; }
   const std::optional<GuideStepRow>& GetEventName() const { return eventName_; }
 
@@ -85,6 +88,7 @@ class clsMaskWidget : public clsObject {
   std::optional<std::string> tipText_;
   std::optional<std::array<double, 2>> tipDirectionVec_ = std::array<double, 2>{-10, 2};
   std::optional<std::string> buttonPath_;
+  std::vector<engine::Rect> keptInSight_;
   std::optional<GuideStepRow> eventName_;
   std::shared_ptr<clsObject> bubble_;
   bool pressed_ = false;

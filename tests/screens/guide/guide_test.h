@@ -4,8 +4,12 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
 #include "base/disk.h"
 #include "base/text.h"
+#include "content/formation.h"
+#include "content/tables/role_table.h"
 #include "core/const.h"
 #include "core/hook.h"
 #include "core/hook_types.h"
@@ -13,11 +17,14 @@
 #include "core/step_hook.h"
 #include "drive/target.h"
 #include "engine/director.h"
+#include "engine/shapes.h"
 #include "engine/skeleton.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
 #include "net/network.h"
 #include "player/role.h"
 #include "screens/battle/info/pve_enemy_info_window.h"
+#include "screens/battle/info/tianti_enemy_info.h"
 #include "screens/battle/result/fight_win_window.h"
 #include "screens/battle/setup/team_panel.h"
 #include "screens/colony/colony_ui.h"
