@@ -33,11 +33,11 @@ constexpr std::string_view kStarSkillCard = "bg.HeroInfoView.gd_1.img.btn_x1012"
 constexpr std::string_view kTrialGates[] = {"map.btn_z", "map.btn_r", "map.btn_c", "map.btn_s", "map.btn_x"};
 
 // Two steps leave the window under them blocked after their tap, until the step after takes the block away.
-void blockAfter(std::string_view step) {
+void blockAfter(const std::optional<GuideStepRow>& step) {
   std::shared_ptr<UI_BASE::clsUIBase> screen;
-  if (step == UNWAITED_STEP::HeroUPStar_6.name) {
+  if (step == UNWAITED_STEP::HeroUPStar_6) {
     if (const auto window = ROLE_DETAIL_WINDOW::GetInstance()) screen = Ref(&window->GetScreen());
-  } else if (step == GUIDE_STEP::ArrangeJujishou_6.name) {
+  } else if (step == GUIDE_STEP::ArrangeJujishou_6) {
     screen = GUIDE_ANCHORS::Find(GUIDE_TARGETS::Formation::kLayout);
   }
   if (screen) screen->GetCProto().AddChild(CreateMaskLayer(), kBlockZ, NEW_ADD_MASK_LAYER);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/tables/newbie_guide_table.h"
 #include "core/object.h"
 #include "engine/node.h"
 #include "screens/guide/layer_tags.h"
@@ -51,8 +52,8 @@ class clsMaskWidget : public clsObject {
   void SetButtonPath(std::optional<std::string> path) { buttonPath_ = std::move(path); }
   // What the step's line speaks of beside the control, which the bubble leaves in sight where it finds room.
   void SetKeptInSight(std::vector<engine::Rect> spots) { keptInSight_ = std::move(spots); }
-  void SetEventName(std::string name) { eventName_ = std::move(name); }
-  const std::string& GetEventName() const { return eventName_; }
+  void SetEventName(GuideStepRow step) { eventName_ = step; }
+  const std::optional<GuideStepRow>& GetEventName() const { return eventName_; }
 
   // Puts the overlay up and installs the touch gate.
   void DoClipping();
@@ -88,7 +89,7 @@ class clsMaskWidget : public clsObject {
   std::optional<std::array<double, 2>> tipDirectionVec_ = std::array<double, 2>{-10, 2};
   std::optional<std::string> buttonPath_;
   std::vector<engine::Rect> keptInSight_;
-  std::string eventName_;
+  std::optional<GuideStepRow> eventName_;
   std::shared_ptr<clsObject> bubble_;
   bool pressed_ = false;
   // The pieces that a move of the hole moves, and the gate's listener.

@@ -119,7 +119,7 @@ class clsTeamConfigPanel : public UI_BASE::clsUIBase,
   void SetConfirmButtonEnabled(bool enabled, std::string message = {});
 
  protected:
-  static constexpr std::string_view kEnterButton = "set_bg.btn_enter";
+  static constexpr std::string_view kEnterButton = GUIDE_TARGETS::Formation::kBattleButton;
   static constexpr std::string_view kGuardButton = "set_bg.btn_guard";
 
   void Init() override;
