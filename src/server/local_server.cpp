@@ -7,6 +7,7 @@
 #include "base/package.h"
 #include "base/text.h"
 #include "content/channel.h"
+#include "server/folder_lock.h"
 #include "server/game/game_server.h"
 #include "server/log_limit.h"
 #include "server/modules/modules.h"
@@ -15,13 +16,16 @@
 namespace tormelix::server {
 namespace {
 
-std::string prepareDatabasePath(const std::string& dataDir) {
-  if (dataDir.empty()) return "";
+// None for a store in memory, which nobody else can open.
+std::unique_ptr<FolderLock> lockFolder(const std::string& dataDir) {
+  if (dataDir.empty()) return nullptr;
   std::error_code error;
   std::filesystem::create_directories(dataDir, error);
   Assert(!error, fmt::format("cannot create {}: {}", dataDir, error.message()));
-  return dataDir + "/server.db";
+  return std::make_unique<FolderLock>(dataDir);
 }
+
+std::string databasePath(const std::string& dataDir) { return dataDir.empty() ? "" : dataDir + "/server.db"; }
 
 // Whatever a peer sends, it can make the servers log only a few lines a second.
 Options withLimitedLog(Options options) {
@@ -42,8 +46,10 @@ struct LocalServer::Services {
   }
 
   const Options options;
+  // Taken before the store is opened, and let go after it is closed.
+  const std::unique_ptr<FolderLock> folderLock = lockFolder(options.dataDir);
   std::mutex mutex;
-  Store store{prepareDatabasePath(options.dataDir)};
+  Store store{databasePath(options.dataDir)};
   Tables tables{options.scriptDir.empty() ? PackageDir() : options.scriptDir};
   GameService service{store, tables, AllHandlers(), options};
   GameServer game{service, mutex, options};

@@ -5,6 +5,7 @@
 #include "content/rules/campaign.h"
 #include "content/tables/item_table.h"
 #include "server/handler_test.h"
+#include "server/unbelievable_reports.h"
 
 namespace tormelix::server {
 namespace {
@@ -59,8 +60,9 @@ TEST_F(ChartTaskTest, OnlyAStartedBattleOnAnOpenPlanetCounts) {
 
   const UserSaveData before = save;
   Serve(SendFightStart{TAG_NORMAL, 10101});
-  EXPECT_TRUE(IsRefused(SendFightResult{TAG_NORMAL, 10101, true, {1104}})) << "not the player's hero";
-  EXPECT_TRUE(IsRefused(SendFightResult{TAG_NORMAL, 10101, true})) << "nobody fought";
+  for (const auto& [alive, dead] : kUnbelievableReports) {
+    EXPECT_EQ(RefusalOf(SendFightResult{TAG_NORMAL, 10101, true, alive, dead}), kInvalidReportText) << alive.size();
+  }
   EXPECT_FALSE(Serve(SendFightResult{TAG_NORMAL, 10101, false}).win);
   EXPECT_EQ(save, before) << "a defeat costs nothing";
   EXPECT_TRUE(IsRefused(victory)) << "already reported";

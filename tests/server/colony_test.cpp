@@ -8,6 +8,7 @@
 #include "base/package.h"
 #include "content/messages/colony.h"
 #include "content/messages/gm.h"
+#include "content/rules/battle_report.h"
 #include "content/rules/colony.h"
 #include "content/tables/vip_table.h"
 #include "server/colony/colony.h"
@@ -15,6 +16,7 @@
 #include "server/game/world.h"
 #include "server/modules/modules.h"
 #include "server/player/lifecycle.h"
+#include "server/unbelievable_reports.h"
 #include "server/world_test.h"
 
 namespace tormelix::server {
@@ -94,6 +96,10 @@ TEST_F(ColonyTest, OnlyTheAnnouncedAttackIsBelievedAndOnce) {
   EXPECT_TRUE(player.save.ColonyData->EnemyMap.contains(kGuidePlanet));
 
   ASSERT_TRUE(Serve(player, RequestOccupyFight{kGuidePlanet, Formation()}).ok);
+  EXPECT_EQ(RefusalOf(player, OccupyPlanet{kGuidePlanet, true, std::nullopt, std::nullopt}), kInvalidReportText);
+  for (const auto& [alive, dead] : kUnbelievableReports) {
+    EXPECT_EQ(RefusalOf(player, OccupyPlanet{kGuidePlanet, true, alive, dead}), kInvalidReportText) << alive.size();
+  }
   const OccupyPlanet::Reply won = Serve(player, OccupyPlanet{kGuidePlanet, true, std::vector{1101}, std::vector{2101}});
   ASSERT_TRUE(won.ownedData);
   EXPECT_EQ(won.ownedData->gainTime, static_cast<int64_t>(now));

@@ -1,10 +1,12 @@
 #include "content/messages/dipper.h"
+#include "content/rules/battle_report.h"
 
 #include <gmock/gmock.h>
 
 #include "content/tables/battle_table.h"
 #include "server/modules/modules.h"
 #include "server/player/lifecycle.h"
+#include "server/unbelievable_reports.h"
 #include "server/world_test.h"
 
 namespace tormelix::server {
@@ -96,6 +98,9 @@ TEST_F(DipperTest, ARunHasThreeTroopsAStarOfRisingStrengthAroundThePlayersLevelA
 TEST_F(DipperTest, StarsAreTakenInOrderEachAfterTheBoxBeforeItWhichOpensOnceWithItsReward) {
   Serve(RequestInitData{});
   EXPECT_TRUE(RefusalOf(OccupyStar{2, {1101}, {}})) << "star 1 first";
+  for (const auto& [alive, dead] : kUnbelievableReports) {
+    EXPECT_EQ(RefusalOf(OccupyStar{1, alive, dead}), kInvalidReportText) << alive.size();
+  }
   EXPECT_TRUE(RefusalOf(OpenBox{1})) << "nothing taken";
 
   const auto first = Win(1, 1);

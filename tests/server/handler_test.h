@@ -30,14 +30,18 @@ class HandlerTest : public testing::Test {
 
   // Leaves the player as it is, whatever the answer.
   template <Request Message>
-  bool IsRefused(const Message& message) {
+  std::optional<std::string> RefusalOf(const Message& message) {
     try {
       Context copy = player;
       handlers.Serve(message, copy);
-      return false;
-    } catch (const Refusal&) {
-      return true;
+      return std::nullopt;
+    } catch (const Refusal& refusal) {
+      return refusal.text;
     }
+  }
+  template <Request Message>
+  bool IsRefused(const Message& message) {
+    return RefusalOf(message).has_value();
   }
 
   const Handlers handlers = AllHandlers();

@@ -1,8 +1,10 @@
 #include "content/messages/trial.h"
+#include "content/rules/battle_report.h"
 
 #include <gmock/gmock.h>
 
 #include "server/handler_test.h"
+#include "server/unbelievable_reports.h"
 
 namespace tormelix::server {
 namespace {
@@ -56,6 +58,10 @@ TEST_F(TrialTest, AStartTakesEnergyAndAWinCountsOnceWithItsStarsAndRewards) {
   EXPECT_EQ(std::get<StarRecords::Stars>(save.PlanetArray.trial.at(3)).at(1), 2);
   EXPECT_EQ(save.DailyTaskOfType1Num.at("TrialTimes"), 1);
   EXPECT_TRUE(IsRefused(SendFightResult{3, 1, true, {1101}})) << "reported already";
+  EXPECT_TRUE(Serve(SendFightStart{3}).ok);
+  for (const auto& [alive, dead] : kUnbelievableReports) {
+    EXPECT_EQ(RefusalOf(SendFightResult{3, 1, true, alive, dead}), kInvalidReportText) << alive.size();
+  }
   win(3, 1);
   EXPECT_EQ(std::get<StarRecords::Stars>(save.PlanetArray.trial.at(3)).at(1), 3);
   EXPECT_EQ(Serve(GetTrialUserData{}).trialUserData.at(3).FinishTimes, 2);

@@ -4,9 +4,11 @@
 #include "content/messages/shop.h"
 #include "content/messages/zodiac.h"
 #include "content/rules/achievement.h"
+#include "content/rules/battle_report.h"
 #include "content/rules/zodiac.h"
 #include "content/tables/item_table.h"
 #include "content/tables/sell_table.h"
+#include "server/unbelievable_reports.h"
 #include "server/world_test.h"
 
 namespace tormelix::server {
@@ -63,6 +65,12 @@ TEST_F(ZodiacTest, StarsAreWonInOrderAndTheLastOneOpensTheNextConstellationAndIt
 
   EXPECT_EQ(RefusalOf(player, SetZodiacUserData{1, 2, Win()}), "没有这颗星") << "out of order";
   EXPECT_EQ(RefusalOf(player, SetZodiacUserData{1, 1, FightReport{.Win = false}}), "没有这场胜利");
+  for (const auto& [alive, dead] : kUnbelievableReports) {
+    EXPECT_EQ(
+        RefusalOf(player, SetZodiacUserData{1, 1, FightReport{.Win = true, .AliveList = alive, .DeadList = dead}}),
+        kInvalidReportText)
+        << alive.size();
+  }
   EXPECT_EQ(RefusalOf(player, SetZodiacUserData{1, 1, std::nullopt}), "尚未达到9星评分，您还不能跳过本关卡！");
 
   const auto won = Fight(player, 1, 1);

@@ -7,9 +7,6 @@
 namespace tormelix {
 namespace {
 
-constexpr double kMostLostForThreeStars = 0.1;
-constexpr double kMostLostForTwoStars = 0.5;
-
 // Where a track would go next: none while the planet at its head is unbeaten, and after the last planet.
 std::optional<int> nextPlanet(const ChartTable& chart, const ChartTagData& track) {
   if (track.Progress == 0) return chart.Planet.begin()->first;
@@ -22,13 +19,6 @@ bool hasPassedChapterOf(const ChartTable& chart, const ChartTagData& track, int 
 }
 
 }  // namespace
-
-double LostShare(size_t alive, size_t dead) { return static_cast<double>(dead) / static_cast<double>(alive + dead); }
-
-int StarsForLosses(double lostShare) {
-  if (lostShare <= kMostLostForThreeStars) return kFullPlanetStars;
-  return lostShare <= kMostLostForTwoStars ? 2 : 1;
-}
 
 int StarsOf(const ChartTagData& track, int planetId) { return Lookup(track.AssessMap, planetId).value_or(0); }
 

@@ -1,16 +1,12 @@
 // The campaign's progress: which planets are open, and what a win changes.
 #pragma once
 
+#include "content/rules/battle_report.h"
 #include "content/tables/chart_table.h"
 
 namespace tormelix {
 
-inline constexpr int kFullPlanetStars = 3;
 inline constexpr int kAceAttemptsADay = 3;
-
-// The share of a fleet that fell, and the stars of a win with such losses.
-double LostShare(size_t alive, size_t dead);
-int StarsForLosses(double lostShare);
 
 int StarsOf(const ChartTagData& track, int planetId);
 

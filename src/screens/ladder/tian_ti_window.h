@@ -4,6 +4,7 @@
 #pragma once
 
 #include "content/messages/tian_ti.h"
+#include "content/rules/ladder.h"
 #include "content/tables/tianti_table.h"
 #include "core/event_type.h"
 #include "core/timer.h"
@@ -28,7 +29,7 @@ class clsScene;
 
 namespace tormelix::TIAN_TI_WINDOW {
 
-inline constexpr int PLANET_COUNT = 150;
+inline constexpr int PLANET_COUNT = LADDER::kPlanetCount;
 inline constexpr int SUFFIX_CNT = 10;
 inline constexpr double PLANET_DIST = 650;
 inline constexpr double EYE_SCREEN_DIST = 626.4;

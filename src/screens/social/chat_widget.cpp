@@ -27,9 +27,7 @@ using namespace msg::im;
 
 constexpr double kSlideSeconds = 0.25;
 constexpr double kHiddenGap = 50;
-constexpr double kCooldownSeconds = 1;
 constexpr size_t kRowsAFrame = 5;
-constexpr int kMaxWidth = 200;
 constexpr std::string_view kHookKey = "ChatWindow";
 constexpr std::string_view kPrivateDot = "chat_private";
 constexpr int kOverTheHud = 1;
@@ -428,14 +426,14 @@ void clsChatWindow::sendMessage(bool isWorld) {
   USER::clsUser& player = USER::GetPlayer();
   if (isWorld && isCoolingDown_) return void(MSG_BOX::CreateTips("请不要说话太快"));
   if (!NAME_CHECK::IsNameValid(GetTables(), text)) return void(MSG_BOX::CreateTips("发言中含有非法字符"));
-  if (widthOf(text) > kMaxWidth) return void(MSG_BOX::CreateTips("输入字符超过上限"));
+  if (widthOf(text) > CHAT_RULES::kMaxWidth) return void(MSG_BOX::CreateTips("输入字符超过上限"));
   if (text.empty()) return void(MSG_BOX::CreateTips("请输入要发送的信息"));
   const std::optional<ChatRecord>& record = player.GetChatData();
   if ((record ? record->freeChatTimes : 0) == CHAT_FREE_TIMES && !player.CheckGold(CHAT_COST)) return;
   if (isWorld) {
     if (player.GetVipLevel() < CHAT_VIP) return void(MSG_BOX::CreateTips(fmt::format("VIP{}以上才能发言", CHAT_VIP)));
     isCoolingDown_ = true;
-    TIMER::ObjCallOnce(this, kCooldownSeconds, [this] { isCoolingDown_ = false; });
+    TIMER::ObjCallOnce(this, CHAT_RULES::kWorldCooldownSeconds, [this] { isCoolingDown_ = false; });
   }
   To to{.Channel = isWorld ? mIM_CHANNEL_TYPE_WORLD : mIM_CHANNEL_TYPE_USER};
   if (!isWorld) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "content/messages/im.h"
+#include "content/rules/chat.h"
 #include "core/hook.h"
 #include "core/timer.h"
 #include "screens/social/chat_rows.h"
@@ -15,9 +16,9 @@ namespace tormelix::CHAT_WIDGET {
 using msg::im::mIM_CHANNEL_TYPE_USER;
 using msg::im::mIM_CHANNEL_TYPE_WORLD;
 inline constexpr size_t static_MaxNum = 50;
-inline constexpr int CHAT_VIP = 2;
-inline constexpr int CHAT_COST = 1000;
-inline constexpr int CHAT_FREE_TIMES = 10;
+inline constexpr int CHAT_VIP = CHAT_RULES::kWorldVip;
+inline constexpr int CHAT_COST = CHAT_RULES::kPriceInGas;
+inline constexpr int CHAT_FREE_TIMES = CHAT_RULES::kFreeMessages;
 
 struct ChatMessage {
   int64_t MsgId = 0;

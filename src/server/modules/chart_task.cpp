@@ -104,7 +104,7 @@ SendFightResult::Reply finishFight(const SendFightResult& report, Context& conte
   context.Keep(StartedFight{});
   if (!report.win) return {.taskSaveData = storeTracks(context, tracks), .grade = context.save.Level};
 
-  Require(!report.aliveList.empty() || !report.deadList.empty(), "战斗结果无效");
+  Require(IsReportBelievable(context.save.Role, report.aliveList, report.deadList), kInvalidReportText);
   const bool isFirstWin = StarsOf(tracks[tag], planetId) == 0;
   SendFightResult::Reply reply{.win = true, .fightLost = LostShare(report.aliveList.size(), report.deadList.size())};
   reply.star = StarsForLosses(reply.fightLost);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "content/rules/battle_report.h"
 #include "content/rules/colony.h"
 #include "content/tables/battle_table.h"
 #include "content/tables/vip_table.h"
@@ -70,9 +71,6 @@ RequestOccupyFight::Reply occupyFight(const RequestOccupyFight& request, Context
   return {.ok = true};
 }
 
-// Three stars for losing up to a tenth of the units, two for up to half, one for more.
-int starsOf(double lost) { return lost <= 0.1 ? 3 : lost <= 0.5 ? 2 : 1; }
-
 OccupyPlanet::Reply occupyPlanet(const OccupyPlanet& request, Context& context) {
   Colony colony = open(context);
   Require(colony.Watch().FightPlanet == request.planetId, "没有这场战斗");
@@ -86,13 +84,13 @@ OccupyPlanet::Reply occupyPlanet(const OccupyPlanet& request, Context& context) 
   const int grade = colony.Table().Planet.At(request.planetId).Grade;
   const std::vector<int> alive = request.aliveList.value_or(std::vector<int>{});
   const std::vector<int> dead = request.deadList.value_or(std::vector<int>{});
-  const double lost =
-      alive.empty() && dead.empty() ? 0 : static_cast<double>(dead.size()) / (alive.size() + dead.size());
+  Require(IsReportBelievable(context.save.Role, alive, dead), kInvalidReportText);
+  const double lost = LostShare(alive.size(), dead.size());
   const int64_t gas =
       enemy.enemyType == ColonyEnemyType::ENEMY_TYPE_USER ? enemy.gold.value_or(0) : int64_t{grade} * kGasPerGrade;
   OccupyPlanet::Reply reply{.ok = true,
                             .win = true,
-                            .star = starsOf(lost),
+                            .star = StarsForLosses(lost),
                             .userExp = grade * kExpPerGrade,
                             .pillageGold = gas,
                             .fightLost = lost,
@@ -101,9 +99,7 @@ OccupyPlanet::Reply occupyPlanet(const OccupyPlanet& request, Context& context) 
   Grant(context, {.resource = {{ResourceType::mRESOURCE_TYPE_GAS, gas}}, .teamExp = grade * kExpPerGrade});
   std::set<int> fighters(alive.begin(), alive.end());
   fighters.insert(dead.begin(), dead.end());
-  for (const int typeId : fighters) {
-    if (context.save.Role.contains(typeId)) GrantRoleExp(context, OwnRole(context, typeId), *reply.roleExp);
-  }
+  for (const int typeId : fighters) GrantRoleExp(context, OwnRole(context, typeId), *reply.roleExp);
 
   ColonyData& record = colony.Record();
   record.EnemyMap.erase(request.planetId);

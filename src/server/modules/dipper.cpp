@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "content/rules/campaign.h"
+#include "content/rules/battle_report.h"
 #include "content/rules/dipper.h"
 #include "content/rules/role_stats.h"
 #include "content/tables/chart_table.h"
@@ -174,7 +174,7 @@ OccupyStar::Reply occupyStar(const OccupyStar& request, Context& context) {
   starRow(context, request.starId);
   Require(request.starId == run.starId + 1, "请按顺序攻占北斗七星");
   Require(run.starId == 0 || run.openBox, "请先开启宝箱");
-  Require(!request.aliveList.empty() || !request.deadList.empty(), "没有参战的舰队");
+  Require(IsReportBelievable(context.save.Role, request.aliveList, request.deadList), kInvalidReportText);
 
   OccupyStar::Reply reply{.ok = true, .refresh = turnsTheDay(run)};
   if (reply.refresh) reply.resetNum = run.resetNum;

@@ -3,6 +3,7 @@
 
 #include "base/utf8.h"
 #include "content/name_check.h"
+#include "content/rules/chat.h"
 #include "server/im/chat_world.h"
 #include "server/modules/modules.h"
 #include "server/player/stock.h"
@@ -12,12 +13,9 @@ namespace {
 
 using namespace msg::im;
 
-constexpr int kWorldVip = 2;
-constexpr int kMaxWidth = 200;
-constexpr int kFreeMessages = 10;
-constexpr int kPriceInGas = 1000;
+using namespace CHAT_RULES;
 
-// When the player last spoke in the world; the client's one-second cooldown, checked again.
+// When the player last spoke in the world; the client's cooldown, checked again.
 struct WorldVoice {
   static constexpr std::string_view kName = "im_world_voice";
   int64_t lastLine = 0;
@@ -49,7 +47,7 @@ ReqSendMsg::Reply reqSendMsg(const ReqSendMsg& request, Context& context) {
   Require(isWorld || request.to.Channel == mIM_CHANNEL_TYPE_USER, "没有这个频道");
 
   WorldVoice voice = context.Load<WorldVoice>();
-  if (isWorld) Require(context.now - voice.lastLine >= 1, "请不要说话太快");
+  if (isWorld) Require(context.now - voice.lastLine >= kWorldCooldownSeconds, "请不要说话太快");
   Require(EncodeUtf8(DecodeUtf8(text)) == text, "发言中含有非法字符");
   Require(NAME_CHECK::IsNameValid(context.tables, text), "发言中含有非法字符");
   Require(NAME_CHECK::IsNameCharLengthValid(text, kMaxWidth), "输入字符超过上限");

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "content/rules/campaign.h"
+#include "content/rules/battle_report.h"
 #include "content/tables/reward_table.h"
 #include "content/tables/trial_table.h"
 #include "server/modules/modules.h"
@@ -96,13 +96,13 @@ SendFightResult::Reply sendFightResult(const SendFightResult& request, Context& 
   const TrialZoneRow& zone = zoneRow(context, request.zoneId);
   const TrialDifficultyRow* row = context.tables.Get<TrialTable>().FindDifficulty(request.zoneId, request.difficulty);
   Require(row && context.save.Level >= row->LevelOpen, "等级尚未达到要求！");
+  Require(IsReportBelievable(context.save.Role, request.aliveList, request.deadList), kInvalidReportText);
 
   SendFightResult::Reply reply{.refresh = turnsTheDay(ledger)};
   if (reply.refresh) reply.openTrial = openZones(context);
   ledger.startedZone = 0;
   reply.finishTimes = ++ledger.wins[request.zoneId];
-  const size_t fighters = request.aliveList.size() + request.deadList.size();
-  reply.fightLost = fighters ? static_cast<double>(request.deadList.size()) / static_cast<double>(fighters) : 0;
+  reply.fightLost = LostShare(request.aliveList.size(), request.deadList.size());
   reply.assess = StarsForLosses(reply.fightLost);
   reply.rewardMap = rollReward(context, *row, request.difficulty);
   reply.userExp = zone.EnergyRequirement;

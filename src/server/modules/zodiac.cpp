@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "content/messages/rankings.h"
+#include "content/rules/battle_report.h"
 #include "content/rules/shop.h"
 #include "content/rules/zodiac.h"
 #include "content/tables/item_table.h"
@@ -297,9 +298,10 @@ SetZodiacUserData::Reply setStar(const SetZodiacUserData& request, Context& cont
   if (request.battleResult) {
     const FightReport& report = *request.battleResult;
     Require(report.Win.value_or(false), "没有这场胜利");
-    const size_t fighters = report.AliveList.size() + report.DeadList.size();
-    reply.fightLost = fighters ? static_cast<double>(report.DeadList.size()) / static_cast<double>(fighters) : 0;
-    reply.assess = ZODIAC_RULES::AssessForLosses(report.DeadList.size(), fighters);
+    Require(IsReportBelievable(context.save.Role, report.AliveList, report.DeadList), kInvalidReportText);
+    reply.fightLost = LostShare(report.AliveList.size(), report.DeadList.size());
+    reply.assess =
+        ZODIAC_RULES::AssessForLosses(report.DeadList.size(), report.AliveList.size() + report.DeadList.size());
   } else {
     Require(bestScoreOf(context, constellation, index) == ZODIAC_RULES::kBestAssess,
             "尚未达到9星评分，您还不能跳过本关卡！");

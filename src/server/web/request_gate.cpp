@@ -20,6 +20,8 @@ namespace {
 using std::chrono::steady_clock;
 
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
+// Progress is what a reader took in the last one or two of these.
+constexpr auto kProgressSpan = std::chrono::seconds(1);
 
 bool isNamed(std::string_view line, std::string_view name) {
   return line.size() > name.size() && line[name.size()] == ':' &&
@@ -100,6 +102,7 @@ bool RequestGate::send(Replying& replying) {
                                  replying.bytes.size() - replying.sent, MSG_NOSIGNAL | MSG_DONTWAIT);
     if (count > 0) {
       replying.sent += static_cast<size_t>(count);
+      replying.sentNow += static_cast<size_t>(count);
     } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       return false;
     } else if (count == 0 || errno != EINTR) {
@@ -123,7 +126,7 @@ void RequestGate::run(const std::stop_token& stop) {
       timeout = timeout < 0 ? left : std::min(timeout, left);
     };
     for (const Waiting& waiting : waiting_) watch(waiting.socket, POLLIN, waiting.deadline);
-    for (const Replying& replying : replying_) watch(replying.socket, POLLOUT, replying.deadline);
+    for (const Replying& replying : replying_) watch(replying.socket, POLLOUT, deadlineOf(replying));
     if (poll(polled.data(), polled.size(), static_cast<int>(timeout)) < 0) continue;
     if (polled[0].revents) {
       uint64_t count = 0;
@@ -141,12 +144,28 @@ void RequestGate::run(const std::stop_token& stop) {
     });
     std::erase_if(replying_, [&](Replying& replying) {
       const pollfd& entry = polled.at(index++);
-      if (!(entry.revents && send(replying)) && later < replying.deadline) return false;
+      if (!(entry.revents && send(replying)) && later < deadlineOf(replying)) return false;
       heldReplyBytes_ -= replying.bytes.size();
       close(replying.socket);
       return true;
     });
   }
+}
+
+steady_clock::time_point RequestGate::deadlineOf(const Replying& replying) const {
+  const auto earned = std::chrono::duration_cast<steady_clock::duration>(std::chrono::duration<double>(
+      static_cast<double>(replying.sent) / static_cast<double>(limits_.replyBytesPerSecond)));
+  return replying.deadline + earned;
+}
+
+void RequestGate::measureProgress(steady_clock::time_point now) {
+  const auto spans = (now - spanStart_) / kProgressSpan;
+  if (spans == 0) return;
+  for (Replying& replying : replying_) {
+    replying.sentBefore = spans == 1 ? replying.sentNow : 0;
+    replying.sentNow = 0;
+  }
+  spanStart_ += spans * kProgressSpan;
 }
 
 void RequestGate::takeReplies() {
@@ -155,17 +174,30 @@ void RequestGate::takeReplies() {
     const std::scoped_lock lock(mutex_);
     replied.swap(replied_);
   }
+  measureProgress(steady_clock::now());
   for (Replying& replying : replied) {
     heldReplyBytes_ += replying.bytes.size();
     replying_.push_back(std::move(replying));
   }
-  // The list is in the order of arrival.
-  size_t excess = 0;
-  for (; heldReplyBytes_ > limits_.maxHeldReplyBytes && replying_.size() - excess > 1; ++excess) {
-    heldReplyBytes_ -= replying_[excess].bytes.size();
-    close(replying_[excess].socket);
+  if (heldReplyBytes_ <= limits_.maxHeldReplyBytes) return;
+  // Those whose readers took least of late go first, then those that took least in all, and of equals the one that
+  // came first: a reply that is being read keeps going, whoever else asks. The list is in the order of arrival.
+  std::vector<size_t> order(replying_.size());
+  for (size_t index = 0; index < order.size(); ++index) order[index] = index;
+  const auto progress = [&](size_t index) {
+    const Replying& replying = replying_[index];
+    return std::pair(replying.sentNow + replying.sentBefore, replying.sent);
+  };
+  std::ranges::stable_sort(order, {}, progress);
+  std::vector<bool> isCut(replying_.size());
+  for (size_t next = 0; heldReplyBytes_ > limits_.maxHeldReplyBytes && next + 1 < order.size(); ++next) {
+    const Replying& cut = replying_[order[next]];
+    heldReplyBytes_ -= cut.bytes.size();
+    close(cut.socket);
+    isCut[order[next]] = true;
   }
-  replying_.erase(replying_.begin(), replying_.begin() + static_cast<std::ptrdiff_t>(excess));
+  size_t index = 0;
+  std::erase_if(replying_, [&](const Replying&) { return isCut[index++]; });
 }
 
 void RequestGate::takeAdmitted() {

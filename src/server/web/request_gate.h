@@ -1,6 +1,6 @@
 // Where HTTP connections wait until their request has arrived whole, and then until their reply has gone. One thread
 // reads and writes them all, so a client that trickles its bytes, or takes its reply slowly, holds no worker; each has
-// a deadline for its whole request and another for its whole reply.
+// a deadline for its whole request and another for its whole reply, which a reader that keeps taking it moves on.
 #pragma once
 
 #include <chrono>
@@ -20,8 +20,11 @@ class RequestGate {
     size_t maxHeadSize;
     size_t maxBodySize;
     size_t maxWaiting;  // Beyond it, the longest waiting connection is let go.
+    // For a reply, and more for each `replyBytesPerSecond` that its reader takes, so that a download that flows
+    // is never cut.
     std::chrono::milliseconds replyDeadline;
-    // Of replies not yet taken; beyond it, the longest waiting are let go.
+    size_t replyBytesPerSecond;
+    // Of replies not yet taken; beyond it, those whose readers have taken least of late are let go.
     size_t maxHeldReplyBytes;
   };
   // Gets a connection and its whole request, on the gate's thread, and owns the socket from then on. An
@@ -52,14 +55,20 @@ class RequestGate {
 
   struct Replying {
     int socket;
-    std::chrono::steady_clock::time_point deadline;
+    std::chrono::steady_clock::time_point deadline;  // Before its reader took anything.
     std::string bytes;
     size_t sent = 0;
+    // What its reader has taken in this span of the gate's clock of progress, and in the one before.
+    size_t sentNow = 0;
+    size_t sentBefore = 0;
   };
 
   void run(const std::stop_token& stop);
   void takeAdmitted();
   void takeReplies();
+  // Starts a new span of progress once the current one is over.
+  void measureProgress(std::chrono::steady_clock::time_point now);
+  std::chrono::steady_clock::time_point deadlineOf(const Replying& replying) const;
   // Whether the reply has gone whole, or its reader is gone.
   static bool send(Replying& replying);
   // Whether the connection is done with, passed on or refused.
@@ -77,6 +86,7 @@ class RequestGate {
   std::vector<Waiting> waiting_;
   std::vector<Replying> replying_;
   size_t heldReplyBytes_ = 0;
+  std::chrono::steady_clock::time_point spanStart_ = std::chrono::steady_clock::now();
   std::jthread thread_;
 };
 

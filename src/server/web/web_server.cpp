@@ -26,6 +26,7 @@ constexpr RequestGate::Limits kLimits{.deadline = std::chrono::seconds(2),
                                       .maxBodySize = 1 << 20,
                                       .maxWaiting = 512,
                                       .replyDeadline = std::chrono::seconds(10),
+                                      .replyBytesPerSecond = 64 << 10,
                                       .maxHeldReplyBytes = 128 << 20};
 
 // A request that the gate has read whole. The reply is kept, for the gate to send as its reader takes it, so that a

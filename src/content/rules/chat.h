@@ -1,0 +1,12 @@
+// The chat's rules, as the client checks them before it sends a line and the server applies them.
+#pragma once
+
+namespace tormelix::CHAT_RULES {
+
+inline constexpr int kWorldVip = 2;              // The VIP level from which the world channel is open.
+inline constexpr int kFreeMessages = 10;         // Lines that a player says free, in all.
+inline constexpr int kPriceInGas = 1000;         // Of each line after those.
+inline constexpr int kMaxWidth = 200;            // Of a line, a wide character counting two.
+inline constexpr int kWorldCooldownSeconds = 1;  // Between two lines in the world channel.
+
+}  // namespace tormelix::CHAT_RULES

@@ -1,0 +1,56 @@
+#include "server/folder_lock.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+#include "base/error.h"
+
+namespace tormelix::server {
+namespace {
+
+// The id that the holder wrote, or none while it is still writing it.
+std::string holderOf(int file) {
+  char bytes[32] = {};
+  const ssize_t count = pread(file, bytes, sizeof bytes - 1, 0);
+  std::string_view id(bytes, count > 0 ? static_cast<size_t>(count) : 0);
+  while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.remove_suffix(1);
+  if (id.empty() || id.find_first_not_of("0123456789") != std::string_view::npos) return "";
+  return std::string(id);
+}
+
+}  // namespace
+
+FolderLock::FolderLock(const std::string& dataDir) {
+  const std::string path = dataDir + "/server.lock";
+  // Each opening is a lock of its own, so that a second server in this same process is refused as well.
+  file_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  Assert(file_ >= 0, fmt::format("cannot open {}: {}", path, std::strerror(errno)));
+  int locked = 0;
+  while ((locked = flock(file_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  }
+  if (locked != 0) {
+    const int failure = errno;
+    const std::string holder = failure == EWOULDBLOCK ? holderOf(file_) : "";
+    close(file_);
+    Assert(failure == EWOULDBLOCK, fmt::format("cannot lock {}: {}", path, std::strerror(failure)));
+    Fail(holder.empty() ? fmt::format("{} is in use by another server", dataDir)
+                        : fmt::format("{} is in use by the server of process {}", dataDir, holder));
+  }
+  const std::string id = fmt::format("{}\n", getpid());
+  const bool written = ftruncate(file_, 0) == 0 && pwrite(file_, id.data(), id.size(), 0) == std::ssize(id);
+  if (!written) {
+    const int failure = errno;
+    close(file_);
+    Fail(fmt::format("cannot write {}: {}", path, std::strerror(failure)));
+  }
+}
+
+FolderLock::~FolderLock() { close(file_); }
+
+}  // namespace tormelix::server
