@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "content/messages/envelope.h"
 #include "content/messages/web.h"
 #include "server/local_server.h"
+#include "server/other_user.h"
 #include "server/server_program.h"
 #include "server/store/store.h"
 #include "support/temp_dir.h"
@@ -182,7 +184,8 @@ std::vector<std::string> keysOfNewAccounts(const TempDir& data, int count) {
   return keys;
 }
 
-// Any local process can send from any address of 127.0.0.0/8, and each address may hold a few newcomers.
+// Any local process can send from any address of 127.0.0.0/8: its newcomers are its party's, from whatever address,
+// and a party holds a few of them at most.
 TEST(Crowding, NewcomersFromManyAddressesKeepNoLoginOut) {
   const TempDir data;
   const std::string key = keysOfNewAccounts(data, 1).at(0);
@@ -218,6 +221,13 @@ class Players {
     });
     Assert(isAnswered, "no reply");
     return *link.reply;
+  }
+
+  // Serves every link for that long, or until none is connected.
+  void Serve(std::chrono::milliseconds limit) {
+    serve(limit, [&](Link&, const Transport::Event&) {
+      return std::ranges::none_of(links_, [](const Link& each) { return each.isConnected; });
+    });
   }
 
   // Serves every link until the links but the last `kept` have all been let go, and answers whether they have.
@@ -397,6 +407,99 @@ TEST(Crowding, LoggedInPeersThatAskNothingKeepNoNewPlayerOut) {
   EXPECT_LT(steady_clock::now() - started, 1s * kSanitizedSlowdown);
   EXPECT_TRUE(bots.AwaitGone(bots.Links().front())) << "the one that asked nothing for longest made room";
   EXPECT_FALSE(bots.Links().front().isKicked) << "it may come back";
+}
+
+// Newcomers from many addresses, each of which dials again as soon as it is let go, for at most that long.
+int redialForever(int port, int addresses, int perAddress, std::chrono::seconds limit) {
+  std::vector<std::unique_ptr<Transport>> links;
+  for (int each = 0; each < addresses * perAddress; ++each) {
+    links.push_back(Transport::CreateClient(fmt::format("127.0.0.{}", 2 + each % addresses)));
+    links.back()->Connect("127.0.0.1", port, kLiveness);
+  }
+  for (const auto deadline = steady_clock::now() + limit; steady_clock::now() < deadline;) {
+    for (auto& link : links) {
+      while (const std::optional<Transport::Event> event = link->Service()) {
+        if (event->kind == Transport::Event::Kind::Disconnect) link->Connect("127.0.0.1", port, kLiveness);
+      }
+    }
+  }
+  return 0;
+}
+
+// A bare login, with no redial, sent a frame after the link is up, as the game sends it: its reply's code, if one
+// comes in time.
+std::optional<KX_NETWORK_CODE> loginOnce(int port, const RequestMessage& login, std::chrono::milliseconds limit) {
+  const std::unique_ptr<Transport> player = Transport::CreateClient();
+  const Transport::PeerId peer = player->Connect("127.0.0.1", port, kLiveness).value();
+  std::optional<steady_clock::time_point> sendAt;
+  for (const auto deadline = steady_clock::now() + limit; steady_clock::now() < deadline;) {
+    if (sendAt && steady_clock::now() >= *sendAt) {
+      player->Send(peer, login.Pack());
+      sendAt = steady_clock::time_point::max();
+    }
+    while (const std::optional<Transport::Event> event = player->Service(1)) {
+      if (event->kind == Transport::Event::Kind::Connect) sendAt = steady_clock::now() + 17ms;
+      if (event->kind == Transport::Event::Kind::Disconnect) return std::nullopt;
+      if (event->kind == Transport::Event::Kind::Receive) {
+        return DecodeAs<KX_NETWORK_CODE>(*PushMessage::Unpack(event->bytes).arguments.at(1).Find("code"));
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// The newcomers' slots are shared among parties: the one that holds the most gives up its oldest, so another user's
+// crowd, however fast it dials, drops no peer of this one.
+TEST(Crowding, AnotherUsersCrowdThatRedialsAtOnceKeepsNoLoginOut) {
+  const std::optional<OtherUser> other = FindOtherUser();
+  if (!other) GTEST_SKIP() << "only root can run a crowd as another user";
+  // A race between the crowd's dialling and the server's work, which the sanitized server loses by its slowness alone.
+  if (kSanitizedSlowdown > 1) GTEST_SKIP() << "a race of speeds";
+  const TempDir data;
+  const std::vector<std::string> keys = keysOfNewAccounts(data, 12);
+  const ServerProgram program(data.Path());
+  // Four threads of it, as fast as they can.
+  const AsOtherUser crowd(*other, [&] {
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < 4; ++thread) {
+      threads.emplace_back([&] { redialForever(program.GamePort(), 9, 8, 20s); });
+    }
+    return 0;
+  });
+  std::this_thread::sleep_for(1s);
+  // It is answered, and not let go: on a quiet machine within a few tens of milliseconds, and a busy one only takes
+  // longer.
+  for (int login = 0; login < 12; ++login) {
+    EXPECT_EQ(loginOnce(program.GamePort(), loginOf(std::to_string(login + 1), keys.at(login)), 20s),
+              KX_NETWORK_CODE::SUCCESS)
+        << login;
+  }
+}
+
+// When every player's slot is taken, the party that holds the most makes room: another user's bots, logging in on
+// 64 accounts, let go of none of this user's players.
+TEST(Crowding, AnotherUsersPlayersTakeNoSlotOfThisUsers) {
+  const std::optional<OtherUser> other = FindOtherUser();
+  if (!other) GTEST_SKIP() << "only root can run players as another user";
+  const TempDir data;
+  const std::vector<std::string> keys = keysOfNewAccounts(data, 66);
+  const ServerProgram program(data.Path());
+  awaitWorld(program.GamePort(), loginOf("66", keys.at(65)));
+  Players player(program.GamePort());
+  ASSERT_EQ(codeOf(player.Ask(loginOf("1", keys.at(0)))), KX_NETWORK_CODE::SUCCESS);
+  AsOtherUser bots(*other, [&] {
+    Players players(program.GamePort());
+    for (int bot = 2; bot <= 65; ++bot) {
+      if (codeOf(players.Ask(loginOf(std::to_string(bot), keys.at(bot - 1)))) != KX_NETWORK_CODE::SUCCESS) return 1;
+    }
+    return 0;
+  });
+  std::atomic<int> outcome = -2;
+  std::jthread waiting([&] { outcome = bots.Wait(); });
+  while (outcome == -2) player.Serve(100ms);
+  EXPECT_EQ(outcome, 0) << "every bot logged in";
+  player.Serve(500ms * kSanitizedSlowdown);
+  EXPECT_TRUE(player.Links().front().isConnected) << "the player stays";
 }
 
 TEST(Crowding, TricklingClientsNeitherStallTheWebServerNorStay) {

@@ -113,11 +113,17 @@ struct Formation : GuideList {
   virtual void SetIndexTaken(int index, bool taken) = 0;
   // Whether a unit of that many columns and rows still has room.
   virtual bool HasRoomFor(int columns, int rows) const = 0;
+  // While cells are lit, in a world rectangle, a unit of their shape held with the finger anywhere on them stands, and
+  // is let go, on them all. None: units land where their pictures lie.
+  virtual void SetLitCells(std::optional<engine::Rect> cells) = 0;
   // Whether the unit that the finger holds up would be placed, were it let go now, on the cells whose middles lie in
   // the world rectangle and on no others.
   virtual bool LandsOn(const engine::Rect& cells) const = 0;
   // Where the units that stand on the grid are, each by the cells that it takes, in world coordinates.
   virtual std::vector<engine::Rect> StandingUnits() const = 0;
+  // The cells that a tap on the unit's button of the list, by its path, would place it on; none where a tap places
+  // nothing.
+  virtual std::optional<engine::Rect> TapLanding(std::string_view unitButton) const = 0;
 };
 
 // The battle screen's buttons of manual skills, in the order in which their lists hold them.

@@ -10,6 +10,7 @@
 #include "engine/director.h"
 #include "engine/shapes.h"
 #include "engine/skeleton.h"
+#include "engine/skeleton_data.h"
 #include "engine/sprite.h"
 #include "screens/common/guide_targets.h"
 #include "screens/guide/mask_widget.h"
@@ -19,9 +20,9 @@
 namespace tormelix::NEWBIE_DRAG_WIDGET {
 namespace {
 
-constexpr int kClippingZ = 10, kEffectZ = 11, kArrowZ = 12, kPromptZ = 13, kGateZ = 100;
-constexpr int kGuider = 1;
-constexpr double kSlideDrop = 100;
+constexpr int kClippingZ = 10, kEffectZ = 11, kArrowZ = 12, kGateZ = 100;
+// The bone whose tip sweeps, and the clip in which it does.
+constexpr std::string_view kHandBone = "hand", kSlideClip = "play2";
 // Between the bubble and what it makes way for.
 constexpr double kBubbleGap = 10;
 
@@ -46,12 +47,30 @@ bool contains(const engine::Rect& rect, engine::Vec2 point) {
 
 }  // namespace
 
-double SlideRotation(engine::Vec2 start, engine::Vec2 end) {
-  const double dx = end.x - start.x;
-  const double dy = end.y - start.y;
-  // Straight above or below, and on the very spot, the hand points up or down the screen.
-  const double theta = dx == 0 ? (dy < 0 ? -90.0 : 90.0) : std::atan(dy / dx) * 180 / std::numbers::pi;
-  return -(theta + 45);
+void AimHand(engine::Node& hand, engine::Vec2 from, engine::Vec2 to) {
+  const auto* effect = hand.FindAttached<std::shared_ptr<ARMATURE::clsArmature>>();
+  if (!effect) return;
+  const engine::Skeleton& figure = (*effect)->GetSkeleton();
+  const engine::SkeletonData& data = *figure.GetData();
+  const std::optional<size_t> tip = data.FindBone(kHandBone);
+  const engine::SkeletonData::Animation* clip = data.FindAnimation(kSlideClip);
+  if (!tip || !clip) return;
+  // Where the tip sets off and comes to rest, in the hand's own space, before it is turned, scaled and placed.
+  const auto ownPlace = [&](int frame) {
+    return hand.ToLocal(figure.ToWorld(data.Sample(*tip, clip, frame).position));
+  };
+  const engine::Vec2 start = ownPlace(0), own = ownPlace(clip->duration - 1) - start, wanted = to - from;
+  const double ownLength = std::hypot(own.x, own.y), length = std::hypot(wanted.x, wanted.y);
+  double turn = 0, scale = 1;
+  if (ownLength > 0 && length > 0) {
+    // Rotation is clockwise, and an angle is taken over the whole turn, so that a sweep to the left stays one.
+    turn = std::atan2(own.y, own.x) - std::atan2(wanted.y, wanted.x);
+    scale = length / ownLength;
+  }
+  hand.SetRotation(turn * 180 / std::numbers::pi);
+  hand.SetScale(scale);
+  const double cos = std::cos(turn), sin = std::sin(turn);
+  hand.SetPosition(from - engine::Vec2{start.x * cos + start.y * sin, -start.x * sin + start.y * cos} * scale);
 }
 
 void RemovePieces() {
@@ -94,18 +113,12 @@ void clsDragMaskWidget::DoDragMask() {
     glow->SetPosition(to.x - box.x * scaleX, to.y - box.y * scaleY);
   }
   canvas.AddChild(glow, kEffectZ, ARMATURE_TARGET_TAG);
-  // The hand sets off below the strip's lower-left corner.
-  const engine::NodePtr hand =
-      MASK_WIDGET::Effect("newbie_slide", "play2", {}, SlideRotation({from.x, from.y}, {to.x, to.y}));
-  MASK_WIDGET::StandByCorner(*hand, {from.x, from.y - kSlideDrop});
+  const engine::NodePtr hand = MASK_WIDGET::Effect("newbie_slide", kSlideClip);
+  AimHand(*hand, from.Center(), to.Center());
   canvas.AddChild(hand, kEffectZ, ARMATURE_DRAG_TAG);
   if (tipText_) {
-    const auto bubble = NEWBIE_PROMPT_WIDGET::Create(*tipText_, kGuider);
-    engine::Node& node = bubble->GetCProto();
-    node.SetAnchor({0, 0});
-    placeBubble(node);
-    canvas.AddChild(engine::Share(node), kPromptZ, NEWBIE_PROMPT_TAG);
-    bubble_ = bubble;
+    bubble_ = NEWBIE_PROMPT_WIDGET::PutUp(canvas, *tipText_, NEWBIE_PROMPT_TAG,
+                                          [this](engine::Node& node) { placeBubble(node); });
   }
   SetTouchResponse(true);
 }
@@ -164,6 +177,7 @@ void clsDragMaskWidget::SetTouchResponse(bool flag) {
             }
             drag->pressed_ = true;
             if (GUIDE_TARGETS::Formation* panel = drag->oci_.Parent) {
+              panel->SetLitCells(drag->oci_.End);
               if (drag->ignoreIndex_) panel->SetIndexTaken(*drag->ignoreIndex_, true);
               if (drag->notIgnoreIndex_) panel->SetIndexTaken(*drag->notIgnoreIndex_, false);
             }
@@ -173,6 +187,8 @@ void clsDragMaskWidget::SetTouchResponse(bool flag) {
           [self](engine::Touch& touch) {
             const auto& drag = self;
             if (!IsAlive(drag) || !std::exchange(drag->pressed_, false)) return;
+            // The panel has answered where the unit lands, from the last move; later drags are the player's own.
+            drag->forgetLitCells();
             // The step is done only once the unit stands on the lit cells. A drop that the panel would refuse, or
             // would place elsewhere, is kept from it: the unit goes back to the list, and the hand stays to show the
             // way again.
@@ -187,8 +203,16 @@ void clsDragMaskWidget::SetTouchResponse(bool flag) {
               touch.Stop();
             }
           },
+      .cancelled =
+          [self](engine::Touch&) {
+            if (IsAlive(self) && std::exchange(self->pressed_, false)) self->forgetLitCells();
+          },
   });
   MASK_WIDGET::GuideCanvas().AddChild(std::move(gate), kGateZ, MASK_LAYER_TAG);
+}
+
+void clsDragMaskWidget::forgetLitCells() const {
+  if (oci_.Parent) oci_.Parent->SetLitCells(std::nullopt);
 }
 
 void clsDragMaskWidget::OnRelease() {

@@ -60,6 +60,7 @@ class clsDragMaskWidget : public clsObject {
   void OnRelease() override;
   // Whether a release there puts the unit on the lit cells.
   bool lands(engine::Vec2 release) const;
+  void forgetLitCells() const;
   // Beside the source, as its direction says, but over nothing that the step speaks of.
   void placeBubble(engine::Node& bubble) const;
 
@@ -76,8 +77,8 @@ class clsDragMaskWidget : public clsObject {
 
 std::shared_ptr<clsDragMaskWidget> Create(clsDragMaskWidget::OCI oci);
 
-// The rotation of the sliding hand, from the start's lower-left corner toward the end's: -(θ + 45) degrees.
-double SlideRotation(engine::Vec2 start, engine::Vec2 end);
+// Turns, scales and places the sliding hand so that its tip sweeps from one world point to the other.
+void AimHand(engine::Node& hand, engine::Vec2 from, engine::Vec2 to);
 
 // Takes the drag guide's pieces off the guide canvas.
 void RemovePieces();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/object.h"
 #include "engine/node.h"
@@ -48,6 +49,8 @@ class clsMaskWidget : public clsObject {
   // Absent: the bubble stands to the left of the hole.
   void SetTipDirectionVec(std::optional<std::array<double, 2>> offset) { tipDirectionVec_ = offset; }
   void SetButtonPath(std::optional<std::string> path) { buttonPath_ = std::move(path); }
+  // What the step's line speaks of beside the control, which the bubble leaves in sight where it finds room.
+  void SetKeptInSight(std::vector<engine::Rect> spots) { keptInSight_ = std::move(spots); }
   void SetEventName(std::string name) { eventName_ = std::move(name); }
   const std::string& GetEventName() const { return eventName_; }
 
@@ -84,6 +87,7 @@ class clsMaskWidget : public clsObject {
   std::optional<std::string> tipText_;
   std::optional<std::array<double, 2>> tipDirectionVec_ = std::array<double, 2>{-10, 2};
   std::optional<std::string> buttonPath_;
+  std::vector<engine::Rect> keptInSight_;
   std::string eventName_;
   std::shared_ptr<clsObject> bubble_;
   bool pressed_ = false;

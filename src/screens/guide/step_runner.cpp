@@ -1,6 +1,7 @@
 #include "screens/guide/step_runner.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/const.h"
 #include "core/event.h"
@@ -132,6 +133,29 @@ void AddStarterHooks(const StarterMap& starters, const HookNameMap& hooks, std::
     if (starter == starters.end() || hook == hooks.end()) continue;
     HOOK::AddHook(hook->second, fmt::format("uniq{}{}", event.EventName, keySuffix), starter->second);
   }
+}
+
+std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target) {
+  std::vector<engine::Rect> spoken;
+  const auto controlsIn = [&](const engine::Node& parent) {
+    for (const auto& child : parent.GetChildren()) {
+      const auto* control = dynamic_cast<const engine::Widget*>(child.get());
+      if (!control || !control->IsTouchable() || !child->IsShown()) continue;
+      if (const engine::Rect box = child->GetWorldBounds(); !box.Contains(target.hole.Center())) spoken.push_back(box);
+    }
+  };
+  const std::string& path = row.ButtonPath.value_or("");
+  if (target.widget && target.widget->GetParent()) {
+    controlsIn(*target.widget->GetParent());
+  } else if (const engine::Node* list =
+                 target.screen && !path.empty() ? target.screen->GetChildByPath(path) : nullptr) {
+    controlsIn(*list);
+  }
+  if (const auto* formation = dynamic_cast<const GUIDE_TARGETS::Formation*>(target.screen.get())) {
+    if (const std::optional<engine::Rect> cells = formation->TapLanding(path)) spoken.push_back(*cells);
+    std::ranges::copy(formation->StandingUnits(), std::back_inserter(spoken));
+  }
+  return spoken;
 }
 
 bool HoleOnList(const GuideStep& row, Target& target) {
@@ -300,6 +324,7 @@ std::shared_ptr<MASK_WIDGET::clsMaskWidget> clsStepRunner::Spotlight(const std::
   mask->SetTipDirectionVec(row.TipDirection);
   mask->SetArrowDirection(row.ArrowDirection);
   mask->SetButtonPath(row.ButtonPath);
+  mask->SetKeptInSight(SpokenOf(row, target));
   mask->SetMaskPath(row.MaskPath);
   mask->SetStencilWidget(target.widget);
   if (hold == Hold::Step) mask->SetEventName(step);

@@ -143,6 +143,80 @@ TEST_F(TeamPanelTest, ATeamIsArrangedOnBothFloorsConfirmedAndFoundAgainAfterARes
   EXPECT_EQ(Create("zodiac")->GetBattleArray(), plan) << "the campaign's plan stands in";
 }
 
+// A unit held by any part of its picture, from the grid or from the list, keeps that part under the finger, and lands
+// on the cells that the picture lies on, which are the cells lit while it is held.
+TEST_F(TeamPanelTest, AUnitLandsWhereItsPictureLiesUnderTheFinger) {
+  openWith({{{2, kHero}}, {}});
+  const engine::Rect front = panel->GetGridView().GetGridByIndex(2).GetWorldBounds();
+  const double width = front.width;
+  const auto lit = [this] {
+    std::vector<int> cells;
+    panel->GetGridView().ForEachGrid([&cells](engine::Widget& cell, int index) {
+      if (cell.GetImageTint() == engine::Color{0, 255, 0}) cells.push_back(index);
+    });
+    std::ranges::sort(cells);
+    return cells;
+  };
+  const auto picture = [this]() -> engine::Rect {
+    for (const engine::NodePtr& child : panel->GetCProto().GetChildren()) {
+      if (child->GetZOrder() == 2 && child->IsShown()) return child->GetWorldBounds();
+    }
+    throw std::logic_error("no picture follows the finger");
+  };
+  const auto under = [this](const engine::Rect& box) {
+    std::vector<int> cells;
+    panel->GetGridView().ForEachGrid([&](engine::Widget& cell, int index) {
+      if (box.Contains(cell.GetWorldBounds().Center())) cells.push_back(index);
+    });
+    std::ranges::sort(cells);
+    return cells;
+  };
+  struct Case {
+    std::string what;
+    engine::Vec2 grab;
+    // Of the picture's width and height: the point of it that the finger holds.
+    engine::Vec2 held;
+    engine::Vec2 letGo;
+    std::vector<int> lands;
+  };
+  const engine::Rect listed =
+      panel->GetChildByPath("set_bg.fighter_slider.slider_bg.btn_1101.btn_hero")->GetWorldBounds();
+  const Case cases[] = {
+      // Held by its front half, a quarter of a cell from its front edge, and moved a cell back.
+      {"by the front of the unit on the grid",
+       {front.x + 0.75 * width, front.Center().y},
+       {0.875, 0.5},
+       {front.x - 0.25 * width, front.Center().y},
+       {7, 12}},
+      // Held by the right of its button, and let go so that the picture's middle lies between the second and third
+      // columns of the second row.
+      {"by the right of its button",
+       {listed.x + 0.85 * listed.width, listed.Center().y},
+       {0.85, 0.5},
+       {front.x - width + 0.35 * 2 * width, front.Center().y + 0.3 * front.height},
+       {7, 12}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.what.ends_with("button")) Drag(at(7), on("combat_panel"));
+    ASSERT_THAT(lit(), IsEmpty());
+    input().TouchBegan(c.grab);
+    Frames(2);
+    input().TouchMoved((c.grab + c.letGo) * 0.5);
+    Frames(1);
+    input().TouchMoved(c.letGo);
+    Frames(1);
+    const engine::Rect held = picture();
+    EXPECT_NEAR((c.letGo.x - held.x) / held.width, c.held.x, 0.02);
+    EXPECT_NEAR((c.letGo.y - held.y) / held.height, c.held.y, 0.02);
+    EXPECT_EQ(lit(), under(held));
+    EXPECT_EQ(lit(), c.lands);
+    input().TouchEnded(c.letGo);
+    Frames(2);
+    EXPECT_EQ(units(), (RoleIdMap{{c.lands.front(), kHero}}));
+  }
+}
+
 TEST_F(TeamPanelTest, AFleetOverTheCostLimitIsRefusedUntilAUnitLeaves) {
   const USER::clsUser& player = USER::GetPlayer();
   const int soldierCost = static_cast<int>(player.FindRole(kSoldier)->GetAttr(Attribute::Cost).value());

@@ -1,5 +1,6 @@
-// How the drag guide looks on the first formation, at each shape of screen: its frame rims the lit cells, and its
-// bubble leaves them, and the units that its line may name, in sight.
+// How the drag guide looks and takes a drop on the first formation, at each shape of screen: its frame rims the lit
+// cells, its bubble leaves them, and the units that its line may name, in sight, its hand sweeps from the card to the
+// lit cells, and a release anywhere on them puts the unit on them all.
 #include <gmock/gmock.h>
 
 #include "core/const.h"
@@ -10,6 +11,7 @@
 #include "engine/skeleton.h"
 #include "player/role.h"
 #include "screens/battle/setup/team_panel.h"
+#include "screens/common/guide_targets.h"
 #include "screens/guide/drag_mask_widget.h"
 #include "screens/guide/drag_touches.h"
 #include "screens/guide/mask_widget.h"
@@ -59,6 +61,20 @@ class DragLookTest : public LoggedInTest, public testing::WithParamInterface<con
       units.push_back(box);
     }
     return units;
+  }
+
+  // Where the tip of the sliding hand is at the first and at the last frame of its sweep, in world coordinates.
+  static std::pair<engine::Vec2, engine::Vec2> sweep() {
+    const engine::Node* hand = piece(NEWBIE_DRAG_WIDGET::ARMATURE_DRAG_TAG);
+    if (!hand) throw std::logic_error("the drag guide shows no hand");
+    engine::Skeleton& figure = hand->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton();
+    const int last = figure.GetData()->FindAnimation("play2")->duration - 1;
+    const auto tipAt = [&figure](int frame) {
+      figure.GoToFrame(frame);
+      return figure.ToWorld(figure.GetBonePosition("hand").value());
+    };
+    const engine::Vec2 from = tipAt(0);
+    return {from, tipAt(last)};
   }
 
   void drop(engine::Vec2 at) {
@@ -122,6 +138,84 @@ TEST_P(DragLookTest, TheFrameRimsTheLitCellsAndTheBubbleCoversNoCellOrUnitOfTheS
   }
   panel->Cancel();
   Settle();
+}
+
+// Each drag of the first formation, let go anywhere on any of its lit cells, puts its unit on all of them and takes the
+// overlay down; before that its hand sweeps from the card that it asks for to the lit cells.
+TEST_P(DragLookTest, EachDragTakesAReleaseAnywhereOnItsLitCellsAndItsHandRunsFromTheCard) {
+  LogIn([](UserSaveData& save) {
+    save.Level = 1;
+    for (const int typeId : {1101, 2101, 2106}) {
+      save.Role[typeId] = {.SId = fmt::format("test{}", typeId), .TypeId = typeId};
+    }
+  });
+  for (const char* step : {"StartFB_6", "StartFB_8", "StartFB_13"}) {
+    SCOPED_TRACE(step);
+    const GuideStep& row = GImport<NewbieGuideTable>().EventSpecific.At(step);
+    const int unit = std::stoi(row.ButtonPath->substr(row.ButtonPath->rfind('_') + 1));
+    const auto open = [&] {
+      ReopenFormationFor(*this, panel, row);
+      Frames(8);
+      HOOK::DelStepHook(GuideStepName{*row.Next}, HOOK::WaitKey(GuideEngine::Forced, *row.Next));
+      NEWBIE::eventProgressDisplay(step);
+      Frames(3);
+    };
+    open();
+    const engine::Rect card =
+        GUIDE_TARGETS::Formation::DragStrip(panel->Child(*row.ButtonPath).GetWorldBounds(), *row.ButtonPath);
+    const engine::Rect target = panel->Child(*row.TargetButtonPath).GetWorldBounds();
+    const engine::Rect lit{target.x, target.y, target.width * (*row.TargetSize)[0],
+                           target.height * (*row.TargetSize)[1]};
+    const auto [from, to] = sweep();
+    EXPECT_TRUE(card.Contains(from)) << from.x << "," << from.y << " off the card at " << show(card);
+    EXPECT_TRUE(lit.Contains(to)) << to.x << "," << to.y << " off the lit " << show(lit);
+
+    std::vector<int> litCells;
+    for (int index = 1; index <= GRID::kFloorCells; ++index) {
+      if (lit.Contains(cell(index).Center())) litCells.push_back(index);
+    }
+    ASSERT_EQ(litCells.size(), static_cast<size_t>((*row.TargetSize)[0] * (*row.TargetSize)[1]));
+    for (const int index : litCells) {
+      // The middle of the cell, and near two of its corners.
+      for (const engine::Vec2 at : {engine::Vec2{0.5, 0.5}, engine::Vec2{0.1, 0.1}, engine::Vec2{0.9, 0.9}}) {
+        const engine::Rect c = cell(index);
+        const engine::Vec2 point{c.x + at.x * c.width, c.y + at.y * c.height};
+        SCOPED_TRACE(fmt::format("let go on cell {} at {},{}", index, point.x, point.y));
+        open();
+        drop(point);
+        const auto& placed = panel->GetRoleIdMap();
+        ASSERT_EQ(placed.size(), 1u);
+        EXPECT_EQ(placed.begin()->second, unit);
+        EXPECT_EQ(GRID::CoveredCells(GRID::Cell::At(placed.begin()->first), ROLE::GetRoleData(unit)->InitCapacity),
+                  litCells);
+        EXPECT_EQ(piece(NEWBIE_DRAG_WIDGET::MASK_LAYER_TAG), nullptr);
+        NEWBIE_DRAG_WIDGET::RemovePieces();
+      }
+    }
+  }
+  panel->Cancel();
+  Settle();
+}
+
+// Whichever way the lit cells lie from the card, the hand sweeps from the one to the other.
+TEST_P(DragLookTest, TheHandSweepsFromTheCardToTheCellsInEveryDirection) {
+  LogIn();
+  const engine::Rect card{600, 300, 90, 110};
+  for (const engine::Vec2 way :
+       {engine::Vec2{-1, 0}, engine::Vec2{1, 0}, engine::Vec2{0, 1}, engine::Vec2{0, -1}, engine::Vec2{-1, 1},
+        engine::Vec2{1, 1}, engine::Vec2{-1, -1}, engine::Vec2{1, -0.4}}) {
+    const engine::Rect cells{card.Center().x + 260 * way.x - 96, card.Center().y + 220 * way.y - 48, 192, 96};
+    SCOPED_TRACE(show(cells));
+    const auto drag = NEWBIE_DRAG_WIDGET::Create(
+        {.ParentSize = {CONST::VISIBLE_WIDTH(), CONST::VISIBLE_HEIGHT()}, .Start = card, .End = cells});
+    drag->DoDragMask();
+    Frames(2);
+    const auto [from, to] = sweep();
+    EXPECT_TRUE(card.Contains(from)) << from.x << "," << from.y;
+    EXPECT_TRUE(cells.Contains(to)) << to.x << "," << to.y;
+    NEWBIE_DRAG_WIDGET::RemovePieces();
+    drag->Release();
+  }
 }
 
 // Targets of one cell, two side by side and two one above the other, as the table may name them.

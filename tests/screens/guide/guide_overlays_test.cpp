@@ -1,8 +1,13 @@
 // The guide's overlays and engines, on the screens of a logged-in player.
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "base/disk.h"
 #include "base/text.h"
+#include "content/formation.h"
+#include "content/tables/role_table.h"
 #include "core/const.h"
 #include "core/hook.h"
 #include "core/hook_types.h"
@@ -10,11 +15,14 @@
 #include "core/step_hook.h"
 #include "drive/target.h"
 #include "engine/director.h"
+#include "engine/shapes.h"
 #include "engine/skeleton.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
 #include "net/network.h"
 #include "player/role.h"
 #include "screens/battle/info/pve_enemy_info_window.h"
+#include "screens/battle/info/tianti_enemy_info.h"
 #include "screens/battle/result/fight_win_window.h"
 #include "screens/battle/setup/team_panel.h"
 #include "screens/colony/colony_ui.h"
@@ -73,12 +81,6 @@ TEST(UniverseGuide, TurnsTheShorterWayATieGoingToTheNext) {
     EXPECT_EQ(UNIVERSE_GUIDE::FindOrient(c.current, c.target, c.count), c.orient)
         << c.current << " to " << c.target << " of " << c.count;
   }
-}
-
-TEST(DragGuide, TheHandPointsFromTheUnitToTheCell) {
-  EXPECT_DOUBLE_EQ(NEWBIE_DRAG_WIDGET::SlideRotation({0, 0}, {100, 0}), -45);
-  EXPECT_DOUBLE_EQ(NEWBIE_DRAG_WIDGET::SlideRotation({0, 0}, {0, 100}), -135);
-  EXPECT_DOUBLE_EQ(NEWBIE_DRAG_WIDGET::SlideRotation({0, 0}, {0, 0}), -135);
 }
 
 // The strip that a drag starts on follows the unit that the step's row names, whatever the step is called.
@@ -306,15 +308,7 @@ TEST_F(GuideTest, ADragStepIsDoneOnlyOnceItsUnitStandsOnTheLitCells) {
   ASSERT_EQ(steps.size(), 4u);
 
   std::shared_ptr<TEAM_PANEL::clsTeamConfigPanel> panel;
-  const auto open = [&](const GuideStep& row) {
-    if (panel) panel->Cancel();
-    Settle();
-    panel = TEAM_PANEL::Create("test");
-    panel->Show();
-    Frames(40);
-    if (!panel->GetChildByPath(*row.ButtonPath)) Tap("fight_ui_arrange:set_bg.fighter_slider.btn_ren");
-    Frames(2);
-  };
+  const auto open = [&](const GuideStep& row) { ReopenFormationFor(*this, panel, row); };
   const auto drop = [&](engine::Vec2 at) { DragFromPress(at, [this](int count) { Frames(count); }); };
 
   const auto pieces = [] {
@@ -910,7 +904,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ShapedGuideTest, testing::Values("1024x768", "1
 
 // Every arrow of the guide's table, on the screens as built, at each shape: its whole figure stands on screen, and
 // neither its tip nor any point along its body rests on a control other than the one that its step lights (a card of
-// the list, a tab, a slot's label beside the lit slot).
+// the list, a tab, a slot's label beside the lit slot). Every bubble stands whole on screen, off the hole, the arrow
+// and what its line speaks of.
 class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface<const char*> {
  protected:
   ShapedArrowTest() : MainSceneTest(Sized(GetParam())) {}
@@ -939,13 +934,44 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
                       GuideOperation::OPERATION_TYPE_EMBATTLE_SLIDE;
     const engine::Node* arrow = piece(drag ? NEWBIE_DRAG_WIDGET::ARMATURE_ARROW_TAG : MASK_WIDGET::ARMATURE_ARROW_TAG);
     const engine::Node* press = piece(drag ? NEWBIE_DRAG_WIDGET::ARMATURE_PRESS_TAG : MASK_WIDGET::ARMATURE_PRESS_TAG);
+    if (GImport<NewbieGuideTable>().EventSpecific.At(step).ArrowDirection == 0) return arrow ? "an arrow" : "";
     if (!arrow || !press) return "no arrow";
-    return figureFault(*arrow, press->GetPosition());
+    const auto* clip = dynamic_cast<const engine::StencilClip*>(
+        piece(drag ? NEWBIE_DRAG_WIDGET::CLIPPING_START_NODE_TAG : MASK_WIDGET::CLIPPING_NODE_TAG));
+    return figureFault(*arrow, press->GetPosition(),
+                       clip ? std::optional(clip->GetStencil().GetWorldBounds()) : std::nullopt);
   }
 
-  // What is wrong with the arrow's figure: off screen, or on a control that does not hold the lit point (any control,
-  // without one).
-  static std::string figureFault(const engine::Node& node, std::optional<engine::Vec2> lit) {
+  // Whether anything of the node shows: a picture of its own, or a piece that shows. An empty slot of a row does not.
+  static bool draws(const engine::Node& node) {
+    if (const auto* widget = dynamic_cast<const engine::Widget*>(&node); widget && widget->GetImageSize().width > 0) {
+      return true;
+    }
+    if (!dynamic_cast<const engine::Widget*>(&node) && node.GetChildren().empty()) return true;
+    return std::ranges::any_of(node.GetChildren(), [](const auto& child) { return child->IsShown() && draws(*child); });
+  }
+
+  // On a list, the card under the point other than the lit one: a piece about as big as the hole (not a row or a group
+  // of cards), beside the piece that holds the lit point.
+  static const engine::Node* otherCardAt(const engine::Node& list, engine::Vec2 point, engine::Vec2 lit,
+                                         const engine::Rect& hole) {
+    for (const auto& child : list.GetChildren()) {
+      const engine::Rect box = child->GetWorldBounds();
+      if (!child->IsShown() || !box.Contains(point)) continue;
+      if (box.Contains(lit)) {
+        if (const engine::Node* card = otherCardAt(*child, point, lit, hole)) return card;
+      } else if (const double area = box.width * box.height, holeArea = hole.width * hole.height;
+                 area >= holeArea / 2 && area <= 3 * holeArea && draws(*child)) {
+        return child.get();
+      }
+    }
+    return nullptr;
+  }
+
+  // What is wrong with the arrow's figure: off screen, on a control that does not hold the lit point (any control,
+  // without one), or on a list's card beside the lit one.
+  static std::string figureFault(const engine::Node& node, std::optional<engine::Vec2> lit,
+                                 std::optional<engine::Rect> hole = std::nullopt) {
     const engine::Node* arrow = &node;
     const engine::Rect box =
         arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox();
@@ -965,9 +991,15 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
         // The first control that hears the touch, unless it is the lit one, or a list or a panel that holds it. A
         // layer that only listens, as the star map's, is no control.
         if (!dynamic_cast<const engine::Widget*>(hearer)) continue;
+        const engine::Node* other = nullptr;
         if (!lit || !hearer->GetWorldBounds().Contains(*lit)) {
-          std::string path = hearer->GetName();
-          for (const engine::Node* up = hearer->GetParent(); up; up = up->GetParent()) {
+          other = hearer;
+        } else if (hole && dynamic_cast<const engine::ScrollView*>(hearer)) {
+          other = otherCardAt(*hearer, point, *lit, *hole);
+        }
+        if (other) {
+          std::string path = other->GetName();
+          for (const engine::Node* up = other->GetParent(); up; up = up->GetParent()) {
             if (!up->GetName().empty()) path = up->GetName() + "." + path;
           }
           return "on " + path;
@@ -978,12 +1010,89 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
     return {};
   }
 
+  // What is wrong with the bubble of the step on screen now: off screen, or over the hole, the arrow or what the
+  // step's line names. Empty when nothing is, and for a step without a line.
+  std::string bubbleFault(const std::string& step) {
+    const bool drag = GImport<NewbieGuideTable>().EventSpecific.At(step).OperationType ==
+                      GuideOperation::OPERATION_TYPE_EMBATTLE_SLIDE;
+    const engine::Node* bubble = piece(drag ? NEWBIE_DRAG_WIDGET::NEWBIE_PROMPT_TAG : MASK_WIDGET::NEWBIE_PROMPT_TAG);
+    if (!GImport<NewbieGuideTable>().EventSpecific.At(step).Desc) return {};
+    if (!bubble || !bubble->IsShown()) return "no bubble";
+    const engine::Rect over = bubble->GetWorldBounds();
+    constexpr double kSlack = 1;
+    if (over.x < -kSlack || over.y < -kSlack || over.Right() > CONST::VISIBLE_WIDTH() + kSlack ||
+        over.Top() > CONST::VISIBLE_HEIGHT() + kSlack) {
+      return fmt::format("bubble off screen at {},{}", over.x, over.y);
+    }
+    const auto covers = [&over](const engine::Rect& box) {
+      return over.x < box.Right() - kSlack && box.x < over.Right() - kSlack && over.y < box.Top() - kSlack &&
+             box.y < over.Top() - kSlack;
+    };
+    std::vector<std::pair<std::string, engine::Rect>> kept;
+    for (const int tag :
+         drag ? std::vector{NEWBIE_DRAG_WIDGET::CLIPPING_START_NODE_TAG, NEWBIE_DRAG_WIDGET::CLIPPING_END_NODE_TAG}
+              : std::vector{MASK_WIDGET::CLIPPING_NODE_TAG}) {
+      const auto* clip = dynamic_cast<const engine::StencilClip*>(piece(tag));
+      if (clip) kept.emplace_back("the hole", clip->GetStencil().GetWorldBounds());
+    }
+    if (const engine::Node* arrow =
+            piece(drag ? NEWBIE_DRAG_WIDGET::ARMATURE_ARROW_TAG : MASK_WIDGET::ARMATURE_ARROW_TAG)) {
+      const engine::Rect box =
+          arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox();
+      kept.emplace_back("the arrow", arrow->GetTransformToWorld().Bounds(box));
+    }
+    for (const std::string& target : namedByLine(step)) {
+      const engine::Node* node = drive::Target(target).Find(GetDirector());
+      if (!node) return fmt::format("{} is not on screen", target);
+      kept.emplace_back(target, node->GetWorldBounds());
+    }
+    for (const auto& [what, box] : kept) {
+      if (covers(box))
+        return fmt::format("bubble at {},{} {}x{} over {}", over.x, over.y, over.width, over.height, what);
+    }
+    return {};
+  }
+
+  // What a step's line speaks of beside the control that it lights, which its bubble must leave in sight: the other
+  // nebulae of the chapter beside the one to tap, each gate of the trial, the goods' names and prices, the cell that a
+  // tap on the unit fills.
+  static std::vector<std::string> namedByLine(const std::string& step) {
+    const GuideStep& row = GImport<NewbieGuideTable>().EventSpecific.At(step);
+    const std::string screen = row.JsonFilePath.value_or("");
+    std::vector<std::string> named;
+    if (screen == "ui_paotu_pass_1") {
+      for (const char* nebula : {"btn_tianyingzuo", "btn_haitunzuo", "btn_tianlangxing", "btn_houfazuo"}) {
+        named.push_back(fmt::format("ui_paotu_pass_1:map.{}", nebula));
+      }
+    } else if (screen == "ui_shilian_panel") {
+      for (const char zone : std::string_view("zxrcs"))
+        named.push_back(fmt::format("ui_shilian_panel:map.btn_{}", zone));
+    } else if (screen == "ui_sell_shop") {
+      for (int good = 1; good <= 8; ++good) {
+        for (const char* line : {"name", "price"})
+          named.push_back(fmt::format("ui_sell_items_buy@{}:btn_buy.{}", good, line));
+      }
+    } else if (step == "ArrangeJujishou_6" || step == "ArrangeNewYiLiaoJi_8" || step == "ArrangeFuwen_7") {
+      const auto panel = TEAM_PANEL::GetInstance();
+      if (const std::optional<int> cell =
+              panel->GetInfoButtonClickable() ? panel->findFesibleGrid({.columns = 1, .rows = 1}) : std::nullopt) {
+        const GRID::Cell at = GRID::Cell::At(*cell);
+        // The layout counts its columns from the left, the grid from the front on the right.
+        named.push_back(fmt::format("fight_ui_arrange:{}.grid_{}_{}", GUIDE_TARGETS::Formation::kGridTable, at.row,
+                                    GRID::kColumns - 1 - at.column));
+      }
+    }
+    return named;
+  }
+
   // Shows each step on the screen as it stands, and takes what it put up down again.
   void check(std::initializer_list<const char*> steps) {
     for (const char* step : steps) {
       show(step);
       Frames(30);
       if (std::string fault = arrowFault(step); !fault.empty()) faults.push_back(fmt::format("{} {}", step, fault));
+      if (std::string fault = bubbleFault(step); !fault.empty()) faults.push_back(fmt::format("{} {}", step, fault));
+      checked.insert(step);
       clear();
       // Nothing waits for its next, which a later screen would bring.
       if (const std::optional<std::string>& next = GImport<NewbieGuideTable>().EventSpecific.At(step).Next) {
@@ -1021,6 +1130,7 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
   }
 
   std::vector<std::string> faults;
+  std::set<std::string> checked;
 };
 
 TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
@@ -1054,13 +1164,12 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
                       GUIDE_STEPS::clsStepRunner::Hold::None);
     Frames(2);
     if (std::string fault = arrowFault(step); !fault.empty()) faults.push_back(fmt::format("{} {}", step, fault));
+    if (std::string fault = bubbleFault(step); !fault.empty()) faults.push_back(fmt::format("{} {}", step, fault));
+    checked.insert(step);
     clear();
   }
   runner->Release();
   check({"UseEquip_3", "HeroUpGrade_3", "HeroSkillUp_3", "HeroUPStar_3", "HeroEvolve_3", "NewJujishou_3"});
-  Tap("ui_summon_camp:panel.set_info.check_btn_panel.check_btn_role");
-  Frames(30);
-  check({"NewJujishou_4"});
   WINDOW_BASE::GetActivedWindow()->Close();
   Settle();
 
@@ -1079,6 +1188,8 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   Tap("ui_hero_role:hero_panel.checkbtn_skill");
   Frames(30);
   if (std::string fault = arrowFault("HeroSkillUp_5"); !fault.empty()) faults.push_back("HeroSkillUp_5 " + fault);
+  if (std::string fault = bubbleFault("HeroSkillUp_5"); !fault.empty()) faults.push_back("HeroSkillUp_5 " + fault);
+  checked.insert("HeroSkillUp_5");
   MASK_WIDGET::RemovePieces();
   Tap("ui_hero_role:hero_panel.checkbtn_equip");
   Tap("ui_hero_role_equip:panel.btn_equip_1");
@@ -1098,7 +1209,10 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
          "ArrangeFuwen_6", "ArrangeNewYiLiaoJi_7", "ArrangeFuwen_8"});
   Tap("fight_ui_arrange:set_bg.fighter_slider.btn_ren");
   Frames(10);
-  check({"StartFB_8", "StartFB_13", "ArrangeJujishou_6"});
+  check({"StartFB_8", "StartFB_13"});
+  // The drags leave the list's buttons to dragging; the spotlights on the units come where a tap places them.
+  panel->SetInfoButtonClickable(true);
+  check({"ArrangeJujishou_6"});
   // The medic and the rune saint fly.
   Tap("fight_ui_arrange:set_bg.grid_panel.btn_kong");
   Frames(10);
@@ -1180,6 +1294,11 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
 
   EnterMode(TIAN_TI::LoadUI, 120);
   check({"StartTianTi_4"});
+  TIANTI_ENEMY_INFO::Create({.Rank = 3000, .Name = "对手"})->Open();
+  Wait("ui_fight_info_jjc:panel.info_jjc_panel.btn_fight");
+  Frames(30);
+  check({"StartTianTi_5"});
+  closeWindow();
   EnterMode(TRIAL::LoadUI, 30);
   check({"StartShiLian_3"});
   TRIAL::OpenDifficultyWindow({.zoneId = 1, .level = 20, .winsLeft = 3});
@@ -1192,6 +1311,7 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   Wait("ui_zodiac_star:panel.btn_fight");
   check({"StartZodiac_5"});
   EnterMode(DIPPER::LoadUI, 30);
+  check({"StartBeiDou_3"});
   Tap("ui_beidou_panel:panel.btn_fight_1");
   Wait("ui_beidou_fight_info:bg_panel.btn_fight");
   check({"StartBeiDou_4"});
@@ -1229,6 +1349,48 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   Frames(30);
   check({"StartFB_3", "SecondBattle_3", "ThirdBattle_4", "FourthBattle_4", "ArrangeJujishou_3", "FifthBattle_4",
          "SetStarSkill_3", "ArrangeNewYiLiaoJi_3"});
+  EXPECT_THAT(faults, testing::IsEmpty());
+  // Every spotlight and drag of the table, but the first battle's and the sniper's recruiting, which their own tests
+  // walk.
+  std::vector<std::string> unchecked;
+  for (const auto& [step, row] : GImport<NewbieGuideTable>().EventSpecific) {
+    const bool shown = row.OperationType == GuideOperation::OPERATION_TYPE_BUTTON_LIGHT ||
+                       row.OperationType == GuideOperation::OPERATION_TYPE_EMBATTLE_SLIDE;
+    if (shown && !step.starts_with("FirstBattle") && step != "NewJujishou_4" && !checked.contains(step)) {
+      unchecked.push_back(step);
+    }
+  }
+  EXPECT_THAT(unchecked, testing::IsEmpty());
+}
+
+// The sniper's lessons as the player meets them: the sniper still to recruit, and so first of the camp's units, and
+// then the captain and the gunners standing on the grid beside the list.
+TEST_P(ShapedArrowTest, TheSnipersArrowsLieOnNoOtherCard) {
+  Arrive([](UserSaveData& save) {
+    save.Level = 5;
+    for (const int typeId : {1101, 2101, 2106}) {
+      save.Role[typeId] = {.SId = fmt::format("test{}", typeId), .TypeId = typeId, .Level = 5};
+    }
+    const auto [fragment, needed] = *GImport<RoleTable>().Role.At(2102).SummonRequirement.item.begin();
+    save.Item[fragment] = {.UserId = save.Id, .TypeId = fragment, .Amount = needed};
+  });
+  SUMMON_CAMP_WINDOW::Open();
+  Tap("ui_summon_camp:panel.set_info.check_btn_panel.check_btn_role");
+  Frames(30);
+  check({"NewJujishou_4"});
+  closeWindow();
+  USER::GetPlayer().AddRole({.SId = "test2102", .TypeId = 2102, .Level = 5});
+  const auto panel = TEAM_PANEL::Create("test");
+  panel->Show();
+  Frames(40);
+  Tap("fight_ui_arrange:set_bg.fighter_slider.slider_bg.btn_1101");
+  Tap("fight_ui_arrange:set_bg.fighter_slider.btn_ren");
+  Frames(10);
+  for (int gunner = 0; gunner < 2; ++gunner) Tap("fight_ui_arrange:set_bg.fighter_slider.slider_bg.btn_2101");
+  Frames(10);
+  check({"ArrangeJujishou_6"});
+  panel->Cancel();
+  Settle();
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
@@ -1300,6 +1462,7 @@ TEST_P(ShapedArrowTest, TheFirstBattlesArrowsLieWholeOnScreenAndOnNoOtherControl
                    press && IsShown("ui_newbie_prompt:prompt_panel")) {
           const std::string step = NEWBIE::GetCurrentStep();
           if (std::string fault = arrowFault(step); !fault.empty()) faults.push_back(step + " " + fault);
+          if (std::string fault = bubbleFault(step); !fault.empty()) faults.push_back(step + " " + fault);
           lit.push_back(step);
           Tap(fmt::format("{},{}", press->GetPosition().x, press->GetPosition().y));
         }

@@ -1,5 +1,7 @@
 #include "screens/battle/setup/drag_widgets.h"
 
+#include <algorithm>
+
 #include "core/timer.h"
 #include "engine/action.h"
 #include "engine/director.h"
@@ -95,6 +97,12 @@ void clsRoleFace::Listen(bool swallows) {
   });
 }
 
+engine::Vec2 clsRoleFace::PointOfPicture(engine::Vec2 world) const {
+  const engine::Rect box = Child("btn_hero").GetWorldBounds();
+  if (box.width <= 0 || box.height <= 0) return {0.5, 0.5};
+  return {std::clamp((world.x - box.x) / box.width, 0.0, 1.0), std::clamp((world.y - box.y) / box.height, 0.0, 1.0)};
+}
+
 void clsPointerImage::Init() {
   clsRoleFace::Init();
   ShowCard();
@@ -103,7 +111,15 @@ void clsPointerImage::Init() {
   AddTo(GetConfigPanel().GetCProto(), kPointerZOrder);
 }
 
-void clsPointerImage::MoveTo(engine::Vec2 world) { SetPosition(GetConfigPanel().convertToNodeSpace(world)); }
+void clsPointerImage::MoveTo(engine::Vec2 finger) {
+  clsTeamConfigPanel& panel = GetConfigPanel();
+  // The widget's position is the picture's middle.
+  const engine::Rect box = GetCProto().GetWorldBounds();
+  const engine::Vec2 middle =
+      panel.LitLanding(finger, GetCapacity())
+          .value_or(finger + engine::Vec2{(0.5 - held_.x) * box.width, (0.5 - held_.y) * box.height});
+  SetPosition(panel.convertToNodeSpace(middle));
+}
 
 void clsPointerImage::OnMove() {
   gridIndex_ = GetConfigPanel().CheckHover(GetConfigPanel().convertToWorldSpace(GetPosition()), GetCapacity());
@@ -130,7 +146,7 @@ std::optional<int> clsSoldierInfoButton::GetLanding() const {
 
 void clsSoldierInfoButton::OnTouch(const engine::Touch& touch) {
   switch (touch.phase) {
-    case TouchPhase::Began: return press();
+    case TouchPhase::Began: return press(touch.position);
     case TouchPhase::Moved: return drag(touch.position);
     case TouchPhase::Ended: {
       const bool refused = pointerImage_ && !drop();
@@ -142,9 +158,10 @@ void clsSoldierInfoButton::OnTouch(const engine::Touch& touch) {
   }
 }
 
-void clsSoldierInfoButton::press() {
+void clsSoldierInfoButton::press(engine::Vec2 finger) {
   if (touchEnabled_) {
     pointerImage_ = New<clsPointerImage>(GetConfigPanel(), GetRoleTypeId());
+    pointerImage_->Hold(PointOfPicture(finger));
     mayShowPointer_ = false;
     TIMER::ObjCallOnce(pointerImage_.get(), 0, [this] { mayShowPointer_ = true; });
   } else {
@@ -215,6 +232,7 @@ void clsMoveButton::OnTouch(const engine::Touch& touch) {
 
 void clsMoveButton::lift(engine::Vec2 finger) {
   pointerImage_ = New<clsPointerImage>(GetConfigPanel(), GetRoleTypeId());
+  pointerImage_->Hold(PointOfPicture(finger));
   pointerImage_->MoveTo(finger);
   TIMER::ObjCallOnce(pointerImage_.get(), 0, [image = pointerImage_.get()] { image->SetVisible(true); });
   GetConfigPanel().OnMoveButtonVisible(*this, false);

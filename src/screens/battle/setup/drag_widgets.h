@@ -32,6 +32,8 @@ class clsRoleFace : public UI_BASE::clsUIBase {
   void ShowCard();
   // From now on it hears the touches that begin on its picture.
   void Listen(bool swallows);
+  // Which point of its picture lies under a world point, as fractions of the picture's width and height.
+  engine::Vec2 PointOfPicture(engine::Vec2 world) const;
   virtual void OnTouch(const engine::Touch&) {}
 
  private:
@@ -44,7 +46,10 @@ class clsPointerImage : public clsRoleFace {
  public:
   clsPointerImage(clsTeamConfigPanel& configPanel, int roleTypeId) : clsRoleFace(configPanel, roleTypeId) {}
 
-  void MoveTo(engine::Vec2 world);
+  // The point of the picture, as fractions of its size, that stays under the finger; its middle at first.
+  void Hold(engine::Vec2 point) { held_ = point; }
+  // Under the finger by the point held, or on the lit cells that the finger is on.
+  void MoveTo(engine::Vec2 finger);
   // Tests the place under it, whether it is shown or not.
   void OnMove();
   // What the last test answered; none before the first.
@@ -54,6 +59,7 @@ class clsPointerImage : public clsRoleFace {
   void Init() override;
 
   std::optional<int> gridIndex_;
+  engine::Vec2 held_{0.5, 0.5};
 };
 
 class clsSoldierInfoButton : public clsRoleFace {
@@ -72,7 +78,7 @@ class clsSoldierInfoButton : public clsRoleFace {
   void OnRelease() override;
   void OnTouch(const engine::Touch& touch) override;
 
-  void press();
+  void press(engine::Vec2 finger);
   void drag(engine::Vec2 finger);
   // False when the unit was let go over cells that cannot take it.
   bool drop();

@@ -92,14 +92,19 @@ class clsTeamConfigPanel : public UI_BASE::clsUIBase,
   bool HasRoomFor(int columns, int rows) const override {
     return findFesibleGrid({.columns = columns, .rows = rows}).has_value();
   }
+  void SetLitCells(std::optional<engine::Rect> cells) override { litCells_ = cells; }
   bool LandsOn(const engine::Rect& cells) const override;
   std::vector<engine::Rect> StandingUnits() const override;
+  std::optional<engine::Rect> TapLanding(std::string_view unitButton) const override;
   bool GetInfoButtonClickable() const { return infoButtonClickable_; }
   void SetInfoButtonClickable(bool clickable) override { infoButtonClickable_ = clickable; }
   std::optional<engine::Rect> FindListEntry(std::string_view path) const override;
 
   // For the drag widgets. CheckHover tints the block under a world point, and answers its base cell if it is free.
   int CheckHover(engine::Vec2 world, const Footprint& size);
+  // Where, in world coordinates, the middle of a unit of that size held with the finger there stands because cells
+  // are lit under it; none where it stands as its picture is held.
+  std::optional<engine::Vec2> LitLanding(engine::Vec2 finger, const Footprint& size) const;
   clsGridView& GetGridView() const { return *gridView_; }
   clsMoveButton& CreateMoveButton(int baseIndex, int roleTypeId);
   void OnMoveButtonVisible(clsMoveButton& button, bool visible);
@@ -140,6 +145,8 @@ class clsTeamConfigPanel : public UI_BASE::clsUIBase,
   void checkAndConfirm();
 
   void updateInfoButtonStatus();
+  // Where a unit of that size stands with its base on that cell, in world coordinates.
+  std::optional<engine::Rect> cellsBounds(int base, const Footprint& size) const;
   void refreshAllMoveButton();
   void releaseMoveButtons();
   void onBattleArrayChanged();
@@ -153,6 +160,7 @@ class clsTeamConfigPanel : public UI_BASE::clsUIBase,
   Floor floor_ = Floor::FLOOR_GROUND;
   RaceGroup race_ = RACE_TYPE_HERO;
   bool infoButtonClickable_ = true;
+  std::optional<engine::Rect> litCells_;
 
   std::map<Filter, std::map<std::string, std::function<void()>>> filterMap_;
   int warningCode_ = 0;
