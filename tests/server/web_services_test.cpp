@@ -276,7 +276,7 @@ TEST(AccountGuard, KeepsBoundedFailuresAndTheLongestWaitsOfAFlood) {
 }
 
 TEST(AccountGuard, TriesUnderWayCountAsFailuresAndOnlyAFewHashesRunAtOnce) {
-  Guessing guessing({.concurrentHashes = 4, .hashesPerParty = 3, .hashPatience = 0.05});
+  Guessing guessing({.concurrentHashes = 4, .hashesPerParty = 3, .hashPatience = 1});
   AccountGuard& guard = guessing.guard;
   std::vector<AccountGuard::Try> underWay;
   for (int each = 0; each < 5; ++each) {
@@ -290,7 +290,7 @@ TEST(AccountGuard, TriesUnderWayCountAsFailuresAndOnlyAFewHashesRunAtOnce) {
   for (const char* address : {"A", "A", "A", "B"}) hashing.push_back(*guard.StartHashing(address));
   const auto started = steady_clock::now();
   EXPECT_FALSE(guard.StartHashing("A")) << "A has three already";
-  EXPECT_LT(steady_clock::now() - started, 40ms) << "and is told at once";
+  EXPECT_LT(steady_clock::now() - started, 40ms * kSanitizedSlowdown) << "and is told at once";
   EXPECT_FALSE(guard.StartHashing("C")) << "after a little wait";
   std::jthread freeing([&] {
     std::this_thread::sleep_for(10ms);

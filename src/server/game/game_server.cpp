@@ -26,6 +26,10 @@ constexpr size_t kMaxNewcomersAParty = 8;
 constexpr auto kPatienceWithKickedPeers = std::chrono::seconds(1);
 // The client pings every second; a peer that has acknowledged nothing for 5 to 10 s, by its round trips, is gone.
 constexpr Transport::Liveness kPeerLiveness{1000, 32, 5000, 10000};
+// A stepped server takes turns with its client on one thread, so neither can acknowledge anything while the other
+// works, and a turn lasts as long as the machine makes it: the silence that gives such a peer up is far beyond any
+// turn.
+constexpr Transport::Liveness kSteppedPeerLiveness{1000, 32, 10 * 60 * 1000, 10 * 60 * 1000};
 // A packet ends the wait at once; this only bounds the delay of a push or of stopping.
 constexpr unsigned kWaitMilliseconds = 10;
 
@@ -115,7 +119,7 @@ void GameServer::onEvent(const Transport::Event& event) {
 
 // The longest waiting newcomer of the party, or of the party that holds the most, makes room for this one.
 void GameServer::welcome(Transport::PeerId peer, uint32_t address, uint16_t port) {
-  transport_->SetLiveness(peer, kPeerLiveness);
+  transport_->SetLiveness(peer, options_.isStepped ? kSteppedPeerLiveness : kPeerLiveness);
   std::string party = PartyOfUdpPeer(address, port, htonl(INADDR_LOOPBACK), static_cast<uint16_t>(port_));
   std::optional<Transport::PeerId> oldest;
   size_t waiting = 0;
