@@ -121,7 +121,10 @@ std::optional<Transport::Event> Transport::Service(unsigned waitMilliseconds) {
   const PeerId peer = event.peer->incomingPeerID;
   if (event.type == ENET_EVENT_TYPE_CONNECT) {
     event.peer->data = &refused_;
-    return Event{.kind = Event::Kind::Connect, .peer = peer, .address = event.peer->address.host};
+    return Event{.kind = Event::Kind::Connect,
+                 .peer = peer,
+                 .address = event.peer->address.host,
+                 .port = event.peer->address.port};
   }
   if (event.type != ENET_EVENT_TYPE_RECEIVE) return Event{.kind = Event::Kind::Disconnect, .peer = peer};
   const std::unique_ptr<ENetPacket, void (*)(ENetPacket*)> packet(event.packet, enet_packet_destroy);

@@ -23,7 +23,9 @@ class Transport {
     Kind kind = Kind::Error;
     PeerId peer = 0;
     std::string bytes{};
-    uint32_t address = 0;  // The peer's IPv4 address, in a connect event.
+    // In a connect event: the peer's IPv4 address, in network order, and its port.
+    uint32_t address = 0;
+    uint16_t port = 0;
   };
 
   // How soon a silent peer is given up. Times are in milliseconds.

@@ -158,7 +158,7 @@ struct CalendarDay {
   int Month = 0;
   int Day = 0;
 
-  bool operator==(const CalendarDay&) const = default;
+  auto operator<=>(const CalendarDay&) const = default;
   bool DecodeFrom(const Value& value, Decoder& decoder);
   Value ToValue() const;
 };

@@ -3,17 +3,34 @@
 
 #include <string_view>
 
+#include "content/tables/guide_steps.h"
+
 namespace tormelix {
 class clsObject;
 }
 
 namespace tormelix::HOOK {
 
+// Whether the name is that of a step after an event's first: such a step is fired and awaited by its `GuideStepName`
+// alone. An event's first step bears the event's name, and its hook is the event's own.
+consteval bool NamesALaterStep(std::string_view name) {
+  if (name.find('_') == std::string_view::npos) return false;
+  for (const std::string_view step : GUIDE_STEP::kNames) {
+    if (step == name) return true;
+  }
+  for (const std::string_view step : UNWAITED_STEP::kNames) {
+    if (step == name) return true;
+  }
+  return false;
+}
+
 // A hook type, with what its firing passes. A type is named where code declares it: its name cannot be made at run
-// time, and the type does not turn into text.
+// time, and the type does not turn into text. A type that bears the name of a later step of the guide does not compile.
 template <class... Args>
 struct Hook {
-  consteval Hook(std::string_view name) : name(name) {}
+  consteval Hook(std::string_view name) : name(name) {
+    if (NamesALaterStep(name)) throw "a step of the guide is named by its GuideStepName";
+  }
 
   std::string_view name;
 };

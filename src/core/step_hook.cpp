@@ -22,29 +22,31 @@ std::string WaitKey(GuideEngine engine, std::string_view step) {
   return fmt::format("{}{}Key", engine == GuideEngine::Forced ? "Uniq" : "uniq", step);
 }
 
-bool DoStep(GuideStepName step) { return StepRegistry::Fire(step.name); }
+bool DoStep(GuideStepName step) { return StepRegistry::Fire(step.Name()); }
 
-bool IsStepAwaited(GuideStepName step) { return HasStepHook(step, WaitKey(GuideEngine::Optional, step.name)); }
+bool IsStepAwaited(GuideStepName step) { return HasStepHook(step, WaitKey(GuideEngine::Optional, step.Name())); }
 
-void DropStep(GuideStepName step) { DelStepHook(step, WaitKey(GuideEngine::Optional, step.name)); }
+void DropStep(GuideStepName step) { DelStepHook(step, WaitKey(GuideEngine::Optional, step.Name())); }
 
 void AddStepHook(GuideStepName step, std::string_view uniqKey, std::function<void()> func) {
-  StepRegistry::Add(step.name, uniqKey, false, std::move(func));
+  StepRegistry::Add(step.Name(), uniqKey, false, std::move(func));
 }
 
 void AddOnceStepHook(GuideStepName step, std::string_view uniqKey, std::function<void()> func) {
-  StepRegistry::Add(step.name, uniqKey, true, std::move(func));
+  StepRegistry::Add(step.Name(), uniqKey, true, std::move(func));
 }
 
-void DelStepHook(GuideStepName step, std::string_view uniqKey) { StepRegistry::Delete(step.name, uniqKey); }
+void DelStepHook(GuideStepName step, std::string_view uniqKey) { StepRegistry::Delete(step.Name(), uniqKey); }
 
-bool HasStepHook(GuideStepName step, std::string_view uniqKey) { return StepRegistry::Has(step.name, uniqKey); }
+bool HasStepHook(GuideStepName step, std::string_view uniqKey) { return StepRegistry::Has(step.Name(), uniqKey); }
 
-void TableSteps::AwaitOnce(std::string_view step, std::string_view uniqKey, std::function<void()> func) {
-  StepRegistry::Add(step, uniqKey, true, std::move(func));
+void AddOnceStepHook(GuideStepRow step, std::string_view uniqKey, std::function<void()> func) {
+  StepRegistry::Add(step.Name(), uniqKey, true, std::move(func));
 }
 
-void TableSteps::Drop(std::string_view step, std::string_view uniqKey) { StepRegistry::Delete(step, uniqKey); }
+void DelStepHook(GuideStepRow step, std::string_view uniqKey) { StepRegistry::Delete(step.Name(), uniqKey); }
+
+bool HasStepHook(GuideStepRow step, std::string_view uniqKey) { return StepRegistry::Has(step.Name(), uniqKey); }
 
 std::optional<Hook<>> EventHook(std::string_view event) {
   const auto found = std::ranges::find(kGuideEvents, event, &Hook<>::name);

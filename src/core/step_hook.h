@@ -7,12 +7,9 @@
 #include <string_view>
 
 #include "content/tables/guide_steps.h"
+#include "content/tables/newbie_guide_table.h"
 #include "core/guide_events.h"
 #include "core/hook_types.h"
-
-namespace tormelix::GUIDE_STEPS {
-class clsStepRunner;
-}
 
 namespace tormelix::HOOK {
 
@@ -32,14 +29,11 @@ void AddStepHook(GuideStepName step, std::string_view uniqKey, std::function<voi
 void AddOnceStepHook(GuideStepName step, std::string_view uniqKey, std::function<void()> func);
 void DelStepHook(GuideStepName step, std::string_view uniqKey);
 bool HasStepHook(GuideStepName step, std::string_view uniqKey);
-
-// The engines' own waits, on the steps that rows of the guide's table name by text as their next: the one place where
-// a step is named by its text, and that text is the table's.
-class TableSteps {
-  friend class GUIDE_STEPS::clsStepRunner;
-  static void AwaitOnce(std::string_view step, std::string_view uniqKey, std::function<void()> func);
-  static void Drop(std::string_view step, std::string_view uniqKey);
-};
+// The same on a row of the loaded table, as the engines wait on the rows that their chains lead to: a test's table may
+// have rows besides those that code names.
+void AddOnceStepHook(GuideStepRow step, std::string_view uniqKey, std::function<void()> func);
+void DelStepHook(GuideStepRow step, std::string_view uniqKey);
+bool HasStepHook(GuideStepRow step, std::string_view uniqKey);
 
 // The hook of a guide event by its name, as the table and the server give it; none for a name that is no event.
 std::optional<Hook<>> EventHook(std::string_view event);

@@ -37,6 +37,8 @@ class StencilClip : public Node {
  public:
   StencilClip(Director& director, NodePtr stencil, bool inverted = false);
 
+  const Node& GetStencil() const { return *stencil_; }
+
  protected:
   NodePtr CloneSelf() const override;
   void DrawWithChildren(Renderer& renderer, const DrawContext& context) const override;

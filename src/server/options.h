@@ -14,30 +14,31 @@ namespace tormelix::server {
 
 void LogToStandardError(std::string_view line);
 
-// How hard the account backend makes guessing and mass registration. Times are in seconds.
+// How hard the account backend makes guessing and mass registration. It counts by party: an OS user for a peer on
+// this machine, an address for one from elsewhere. Times are in seconds.
 struct AccountLimits {
-  // Failed logins that are free: of one address at one account; of one account from addresses that never got into it;
-  // of one address over all accounts, which a family on one machine shares.
+  // Failed logins that are free: of one party at one account; of one account from parties that never got into it;
+  // of one party over all accounts, which the players of one OS user share.
   int freeFailures = 5;
   int freeAccountFailures = 10;
-  int freeAddressFailures = 20;
+  int freePartyFailures = 20;
   // After them, each further failure doubles the wait before the next try, from the first delay up to the longest.
   double firstDelay = 1;
   double longestDelay = 300;
   // Failures are forgotten after this long without another.
   double forgetAfter = 3600;
-  // Registrations a minute: of one address, and of all together.
-  int registrationsPerAddress = 10;
+  // Registrations a minute: of one party, and of all together.
+  int registrationsPerParty = 10;
   int registrations = 60;
-  // Each password hash takes 64 MB: so many run at once, so many more may wait, and one address has at most so many
+  // Each password hash takes 64 MB: so many run at once, so many more may wait, and one party has at most so many
   // running or waiting.
   int concurrentHashes = 4;
   int waitingHashes = 8;
-  int hashesPerAddress = 4;
+  int hashesPerParty = 4;
   // How long a request waits for a hash to be free before it is told to try again.
   double hashPatience = 1.5;
-  // At most so many addresses, and so many pairs of account and address, have their failures kept.
-  size_t maxAddresses = 1 << 14;
+  // At most so many parties, and so many pairs of account and party, have their failures kept.
+  size_t maxParties = 1 << 14;
 };
 
 struct Options {

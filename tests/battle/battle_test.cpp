@@ -74,6 +74,7 @@ TEST_F(LifecycleTest, PlaysItsStagesAndReportsTheResult) {
               ElementsAre("load 5 publish/map/1001.png", "dispose", "stage 1/2", "boss", "count 90", "buttons on",
                           "buttons off", "stage 2/2", "count 90", "buttons on", "buttons off", "dispose"));
   EXPECT_EQ(result.Win, true);
+  EXPECT_EQ(result.Outcome(), BattleOutcome::Won);
   EXPECT_THAT(result.AliveList, ElementsAre(kSoldier, kSoldier));
   EXPECT_THAT(result.DeadList, ElementsAre(31011));
   EXPECT_EQ(result.Background, "publish/map/1021.png");
@@ -99,6 +100,7 @@ TEST_F(LifecycleTest, RunningOutOfTimeLosesWhateverHappensAfterwards) {
   Kill(Defender());
   const BattleResult result = Finish();
   EXPECT_EQ(result.Win, false);
+  EXPECT_EQ(result.Outcome(), BattleOutcome::Lost);
   EXPECT_THAT(result.AliveList, IsEmpty());
 }
 

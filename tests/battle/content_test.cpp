@@ -190,6 +190,7 @@ TEST_F(ReplayTest, LeavingAtAnyMomentLeavesNothingBehind) {
       if (paused) battle->Pause();
       battle->Exit();
       EXPECT_EQ(battle->GetResult().Win, std::nullopt);
+      EXPECT_EQ(battle->GetResult().Outcome(), BattleOutcome::Left);
       EXPECT_EQ(TakeCensus(), before) << frames;
     }
   }

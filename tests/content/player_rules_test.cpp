@@ -61,8 +61,10 @@ TEST(RegenerationTest, CountsWholeStepsUpToTheLimit) {
   EXPECT_EQ(Regenerate(rate, 1000, 1940).amount, 15);
   EXPECT_EQ(Regenerate(rate, 1000, 1940).time, 1900);
   EXPECT_EQ(SecondsToNextStep(rate, 1000, 1940), 260);
-  EXPECT_EQ(Regenerate(rate, 1001, 1000).amount, 0);
-  EXPECT_EQ(Regenerate(rate, 1001, 1000).time, 1000);
+  // A clock put back pays nothing until it passes the time already counted, and the next step comes a step after that.
+  EXPECT_EQ(Regenerate(rate, 1900, 1000).amount, 0);
+  EXPECT_EQ(Regenerate(rate, 1900, 1000).time, 1900);
+  EXPECT_EQ(SecondsToNextStep(rate, 1900, 1000), 1200);
 
   EXPECT_EQ(CappedAdd(80, 15, 100), 95);
   EXPECT_EQ(CappedAdd(95, 15, 100), 100);

@@ -179,7 +179,7 @@ TEST_F(Objects, AStepIsAwaitedUnderTheKeyOfItsEngine) {
     const GuideStepName step = GUIDE_STEP::HeroUpGrade_2;
     int heard = 0;
     EXPECT_TRUE(HOOK::DoStep(step));
-    HOOK::AddOnceStepHook(step, HOOK::WaitKey(engine, step.name), [&heard] { ++heard; });
+    HOOK::AddOnceStepHook(step, HOOK::WaitKey(engine, step.Name()), [&heard] { ++heard; });
     EXPECT_EQ(HOOK::IsStepAwaited(step), engine != GuideEngine::Forced);
     EXPECT_FALSE(HOOK::DoStep(step));
     EXPECT_TRUE(HOOK::DoStep(step));

@@ -35,7 +35,7 @@ class ExactlyOnceTest : public LinkTest {
 
   // The client is not stepped, and so cannot see the reply.
   void expectServerToCommit(size_t bills) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (billsOnServer() < bills && std::chrono::steady_clock::now() < deadline) server.Step();
     EXPECT_EQ(billsOnServer(), bills);
   }

@@ -220,5 +220,28 @@ TEST_F(BlackHoleTest, MidnightRewardsTheDaysRankByMailAndTheRiftStartsOver) {
   EXPECT_TRUE(Serve(player, RefreshRiftTimes{}).refreshResult);
 }
 
+// Put back across midnight, by an hour or by a day, the clock ends no day: each day's rank is rewarded once.
+TEST_F(BlackHoleTest, AClockPutBackRewardsEachDayOnce) {
+  Player player = NewPlayer(28, 6);
+  for (const double jump : {3600.0, double{kSecondsPerDay}}) {
+    now = clock.DayBegin(static_cast<int64_t>(now)) + kSecondsPerDay - 1800;
+    Serve(player, GetUserData{});
+    Serve(player, SendRiftData{2, 9, 1000000000000});
+    now += jump;
+    Serve(player, GetUserData{});
+    now -= jump;
+    Serve(player, GetUserData{});
+    Serve(player, SendRiftData{2, 9, 1000000000000});
+    now += jump;
+    Serve(player, GetUserData{});
+  }
+  std::multiset<std::string> prizes;
+  for (const MailRecord& mail : MailsOf(player)) {
+    if (mail.Title == "黑洞排名奖励") prizes.insert(mail.Msg);
+  }
+  EXPECT_EQ(prizes.size(), 2u);
+  for (const std::string& prize : prizes) EXPECT_EQ(prizes.count(prize), 1u) << prize;
+}
+
 }  // namespace
 }  // namespace tormelix::server

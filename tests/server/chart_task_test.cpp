@@ -150,6 +150,22 @@ TEST_F(ChartTaskTest, AceAttemptsRunOutAreBoughtAndComeBackTheNextDay) {
   EXPECT_EQ(tomorrow.save.Chart().Ace.RefreshMap.at(10101), (AceAttempts{3, 0}));
 }
 
+// Put back across midnight, by an hour or by a day, the clock keeps the later day's attempts.
+TEST_F(ChartTaskTest, AClockPutBackKeepsTheLaterDaysAceAttempts) {
+  winUpTo(TAG_NORMAL, 10406);
+  for (const int64_t jump : {int64_t{3600}, int64_t{kSecondsPerDay}}) {
+    const int64_t evening = clock.DayBegin(clock.Seconds()) + (jump == kSecondsPerDay ? 8 : 1) * kSecondsPerDay - 1800;
+    for (int run = 0; run < 3; ++run) {
+      save.Energy = 500;
+      ServeOn(evening + jump, SendFightStart{TAG_ACE, 10101});
+      ServeOn(evening + jump, SendFightResult{TAG_ACE, 10101, true, {1101, 1101, 1101, 1101}});
+    }
+    ServeOn(evening, CheckAceLeftTimes{10101});
+    EXPECT_EQ(track(TAG_ACE).RefreshMap.at(10101).LeftCnt, 0) << jump;
+    EXPECT_THROW(ServeOn(evening, SendFightStart{TAG_ACE, 10101}), Refusal) << jump;
+  }
+}
+
 TEST_F(ChartTaskTest, SweepsNeedFullStarsCardsAndForManyRunsVip) {
   win(TAG_NORMAL, 10101);
   win(TAG_NORMAL, 10102, 1);

@@ -127,6 +127,12 @@ TEST_F(ChatTest, EachLineIsCheckedAgainByTheServer) {
   EXPECT_EQ(send(world, "第二句", now()), "请不要说话太快");
   EXPECT_EQ(send(crew, "私聊不受限制", now()), std::nullopt);
   EXPECT_EQ(send(world, "第三句", now() + 1), std::nullopt);
+  // A clock put back by an hour or a day holds no one silent until it catches up: the pause counts from the next line.
+  for (const int64_t back : {int64_t{3600}, int64_t{86400}}) {
+    EXPECT_EQ(send(world, "拨回时钟之后", now() + 1 - back), std::nullopt) << back;
+    EXPECT_EQ(send(world, "太快", now() + 1 - back), "请不要说话太快") << back;
+    EXPECT_EQ(send(world, "回到现在", now() + 1), std::nullopt) << back;
+  }
 }
 
 TEST_F(ChatTest, TenMessagesAreFreeAndEachAfterThemCostsGas) {

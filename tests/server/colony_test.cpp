@@ -181,6 +181,26 @@ TEST_F(ColonyTest, InvasionsAtTheHoursTakePlanetsAndRaidTheBaseAllLoggedOnce) {
   EXPECT_EQ(again.saveGold, sync.saveGold);
 }
 
+// Put back by an hour or by a day and run on again, the clock brings each invasion once.
+TEST_F(ColonyTest, AClockPutBackInvadesNoTimeTwice) {
+  Player player = NewPlayer(100);
+  const ColonyData record = *Serve(player, InitColonyData{}).colonyData;
+  for (const auto& [planetId, enemy] : record.EnemyMap) Take(player, planetId);
+  const auto raidsIn = [](const ColonySyncData& sync) {
+    return sync.newInfoListMap ? sync.newInfoListMap->at(ColonyInfoType::INFO_TYPE_MAIN_ATTACK).size() : 0;
+  };
+  for (const double jump : {3600.0, double{kSecondsPerDay}}) {
+    now = clock.DayBegin(now) + kSecondsPerDay + 21 * 3600 + 30 * 60;
+    Serve(player, SyncColonyData{});
+    now += jump;
+    EXPECT_GT(raidsIn(Serve(player, SyncColonyData{})), 0u) << jump;
+    now -= jump;
+    EXPECT_EQ(raidsIn(Serve(player, SyncColonyData{})), 0u) << jump;
+    now += jump;
+    EXPECT_EQ(raidsIn(Serve(player, SyncColonyData{})), 0u) << jump;
+  }
+}
+
 TEST_F(ColonyTest, ARaidOnAnEmptyStoreNamesNoLoss) {
   Player player = NewPlayer();
   Serve(player, InitColonyData{});

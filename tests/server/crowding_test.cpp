@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "content/messages/envelope.h"
 #include "content/messages/web.h"
 #include "server/local_server.h"
+#include "server/other_user.h"
 #include "server/server_program.h"
 #include "server/store/store.h"
 #include "support/temp_dir.h"
@@ -164,7 +166,7 @@ TEST(Crowding, PeersThatDoNotLogInNeitherFillTheGameServerNorStay) {
                                      .platformKey = server.IssueLoginKey("captain")};
     const auto [code, took] = crowd.TimeLogin(login);
     EXPECT_EQ(code, KX_NETWORK_CODE::SUCCESS);
-    EXPECT_LT(took, 1s);
+    EXPECT_LT(took, 1s * kSanitizedSlowdown) << "well before the crowd's patience of 5 s runs out";
     // A peer that the server lets go learns it from the server's word or, if that word is lost on a busy machine,
     // from the link's own time-out; either way it is gone well within half a minute.
     EXPECT_EQ(crowd.CountConnected(30s), 0u) << "they are let go";
@@ -182,7 +184,8 @@ std::vector<std::string> keysOfNewAccounts(const TempDir& data, int count) {
   return keys;
 }
 
-// Any local process can send from any address of 127.0.0.0/8, and each address may hold a few newcomers.
+// Any local process can send from any address of 127.0.0.0/8: its newcomers are its party's, from whatever address,
+// and a party holds a few of them at most.
 TEST(Crowding, NewcomersFromManyAddressesKeepNoLoginOut) {
   const TempDir data;
   const std::string key = keysOfNewAccounts(data, 1).at(0);
@@ -206,13 +209,13 @@ class Players {
     std::optional<Value> reply;
   };
 
-  explicit Players(int port) : port_(port) {}
+  explicit Players(int port, const Transport::Liveness& liveness = kLiveness) : port_(port), liveness_(liveness) {}
 
   // Answers the request's reply, having served every link meanwhile.
   Value Ask(const RequestMessage& request) {
     Link& link = links_.emplace_back();
-    const Transport::PeerId peer = link.transport->Connect("127.0.0.1", port_, kLiveness).value();
-    const bool isAnswered = serve(5s * kSanitizedSlowdown, [&](Link& each, const Transport::Event& event) {
+    const Transport::PeerId peer = link.transport->Connect("127.0.0.1", port_, liveness_).value();
+    const bool isAnswered = serve(kPatience, [&](Link& each, const Transport::Event& event) {
       if (&each == &link && event.kind == Transport::Event::Kind::Connect) link.transport->Send(peer, request.Pack());
       return link.reply.has_value();
     });
@@ -225,6 +228,20 @@ class Players {
     serve(limit, [&](Link&, const Transport::Event&) {
       return std::ranges::none_of(links_, [](const Link& each) { return each.isConnected; });
     });
+  }
+
+  // Serves every link until the links but the last `kept` have all been let go, and answers whether they have.
+  bool AwaitAllGoneBut(size_t kept) {
+    const auto isGone = [&] {
+      return std::ranges::none_of(links_.begin(), links_.end() - static_cast<std::ptrdiff_t>(kept),
+                                  [](const Link& each) { return each.isConnected; });
+    };
+    return isGone() || serve(kPatience, [&](Link&, const Transport::Event&) { return isGone(); });
+  }
+
+  // Serves every link until that one has been let go, and answers whether it has.
+  bool AwaitGone(const Link& link) {
+    return !link.isConnected || serve(kPatience, [&](Link&, const Transport::Event&) { return !link.isConnected; });
   }
 
   std::deque<Link>& Links() { return links_; }
@@ -249,7 +266,11 @@ class Players {
     return false;
   }
 
+  // Far beyond what the server takes on a busy machine.
+  static constexpr auto kPatience = std::chrono::milliseconds(60s);
+
   int port_;
+  Transport::Liveness liveness_;
   std::deque<Link> links_;
 };
 
@@ -261,10 +282,21 @@ RequestMessage loginOf(const std::string& platformId, const std::string& key) {
   return {1, std::nullopt, "AUTH", "GSUserLogin", ArgumentsOf(login)};
 }
 
+// The first login has the server build its world, which holds its thread for seconds on a slow machine, and meanwhile
+// it may give up the peers whose replies are on their way. Returns once it serves again, with the first player gone
+// unannounced, as a player who vanishes.
+void awaitWorld(int port, const RequestMessage& firstLogin) {
+  constexpr Transport::Liveness kWaitingOutAnyTurn{1000, 32, 120'000, 120'000};
+  Players(port, kWaitingOutAnyTurn).Ask(firstLogin);
+  Players(port, kWaitingOutAnyTurn).Ask({1, std::nullopt, "AUTH", "GS01Resume", {}});
+}
+
 TEST(Crowding, AnAccountHasOnePlayerOnlyByTheIdThatItsBackendIssued) {
   const TempDir data;
-  const std::string key = keysOfNewAccounts(data, 1).at(0);
+  const std::vector<std::string> keys = keysOfNewAccounts(data, 2);
+  const std::string& key = keys.at(0);
   const ServerProgram program(data.Path());
+  awaitWorld(program.GamePort(), loginOf("2", keys.at(1)));
   Players players(program.GamePort());
   const Value first = players.Ask(loginOf("1", key));
   ASSERT_EQ(codeOf(first), KX_NETWORK_CODE::SUCCESS);
@@ -279,9 +311,10 @@ TEST(Crowding, AnAccountHasOnePlayerOnlyByTheIdThatItsBackendIssued) {
 // Each takes the session from the one before: half by a login, half by resuming the session of the last login.
 TEST(Crowding, PeersOfOneAccountKeepNoOtherPlayerOutAndAreLetGo) {
   const TempDir data;
-  const std::vector<std::string> keys = keysOfNewAccounts(data, 2);
+  const std::vector<std::string> keys = keysOfNewAccounts(data, 3);
   const std::string &captainsKey = keys.at(0), &matesKey = keys.at(1);
   const ServerProgram program(data.Path());
+  awaitWorld(program.GamePort(), loginOf("3", keys.at(2)));
   Players bots(program.GamePort());
   Session session;
   for (int bot = 0; bot < 64; ++bot) {
@@ -298,7 +331,7 @@ TEST(Crowding, PeersOfOneAccountKeepNoOtherPlayerOutAndAreLetGo) {
   EXPECT_EQ(codeOf(mate.Ask(loginOf("2", matesKey))), KX_NETWORK_CODE::SUCCESS);
   EXPECT_LT(steady_clock::now() - started, 1s * kSanitizedSlowdown);
 
-  bots.Serve(2s);
+  ASSERT_TRUE(bots.AwaitAllGoneBut(1));
   std::deque<Players::Link>& links = bots.Links();
   for (size_t bot = 0; bot + 1 < links.size(); ++bot) {
     EXPECT_TRUE(links[bot].isKicked) << bot;
@@ -358,6 +391,8 @@ TEST(Crowding, APeerOfOneAccountAfterAnotherKeepsNoOtherPlayerOut) {
 // They may have vanished, or sit idle: either way a player who comes later finds a slot.
 TEST(Crowding, LoggedInPeersThatAskNothingKeepNoNewPlayerOut) {
   LocalServer server({.passwordCost = secrets::HashCost::Minimal});
+  const int64_t first = server.CreateAccount("first", "secret1");
+  awaitWorld(server.GamePort(), loginOf(std::to_string(first), server.IssueLoginKey("first")));
   Players bots(server.GamePort());
   for (int bot = 0; bot < 64; ++bot) {
     const std::string name = fmt::format("bot{}", bot);
@@ -370,9 +405,101 @@ TEST(Crowding, LoggedInPeersThatAskNothingKeepNoNewPlayerOut) {
   EXPECT_EQ(codeOf(player.Ask(loginOf(std::to_string(captain), server.IssueLoginKey("captain")))),
             KX_NETWORK_CODE::SUCCESS);
   EXPECT_LT(steady_clock::now() - started, 1s * kSanitizedSlowdown);
-  bots.Serve(500ms * kSanitizedSlowdown);
-  EXPECT_FALSE(bots.Links().front().isConnected) << "the one that asked nothing for longest made room";
+  EXPECT_TRUE(bots.AwaitGone(bots.Links().front())) << "the one that asked nothing for longest made room";
   EXPECT_FALSE(bots.Links().front().isKicked) << "it may come back";
+}
+
+// Newcomers from many addresses, each of which dials again as soon as it is let go, for at most that long.
+int redialForever(int port, int addresses, int perAddress, std::chrono::seconds limit) {
+  std::vector<std::unique_ptr<Transport>> links;
+  for (int each = 0; each < addresses * perAddress; ++each) {
+    links.push_back(Transport::CreateClient(fmt::format("127.0.0.{}", 2 + each % addresses)));
+    links.back()->Connect("127.0.0.1", port, kLiveness);
+  }
+  for (const auto deadline = steady_clock::now() + limit; steady_clock::now() < deadline;) {
+    for (auto& link : links) {
+      while (const std::optional<Transport::Event> event = link->Service()) {
+        if (event->kind == Transport::Event::Kind::Disconnect) link->Connect("127.0.0.1", port, kLiveness);
+      }
+    }
+  }
+  return 0;
+}
+
+// A bare login, with no redial, sent a frame after the link is up, as the game sends it: its reply's code, if one
+// comes in time.
+std::optional<KX_NETWORK_CODE> loginOnce(int port, const RequestMessage& login, std::chrono::milliseconds limit) {
+  const std::unique_ptr<Transport> player = Transport::CreateClient();
+  const Transport::PeerId peer = player->Connect("127.0.0.1", port, kLiveness).value();
+  std::optional<steady_clock::time_point> sendAt;
+  for (const auto deadline = steady_clock::now() + limit; steady_clock::now() < deadline;) {
+    if (sendAt && steady_clock::now() >= *sendAt) {
+      player->Send(peer, login.Pack());
+      sendAt = steady_clock::time_point::max();
+    }
+    while (const std::optional<Transport::Event> event = player->Service(1)) {
+      if (event->kind == Transport::Event::Kind::Connect) sendAt = steady_clock::now() + 17ms;
+      if (event->kind == Transport::Event::Kind::Disconnect) return std::nullopt;
+      if (event->kind == Transport::Event::Kind::Receive) {
+        return DecodeAs<KX_NETWORK_CODE>(*PushMessage::Unpack(event->bytes).arguments.at(1).Find("code"));
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// The newcomers' slots are shared among parties: the one that holds the most gives up its oldest, so another user's
+// crowd, however fast it dials, drops no peer of this one.
+TEST(Crowding, AnotherUsersCrowdThatRedialsAtOnceKeepsNoLoginOut) {
+  const std::optional<OtherUser> other = FindOtherUser();
+  if (!other) GTEST_SKIP() << "only root can run a crowd as another user";
+  // A race between the crowd's dialling and the server's work, which the sanitized server loses by its slowness alone.
+  if (kSanitizedSlowdown > 1) GTEST_SKIP() << "a race of speeds";
+  const TempDir data;
+  const std::vector<std::string> keys = keysOfNewAccounts(data, 12);
+  const ServerProgram program(data.Path());
+  // Four threads of it, as fast as they can.
+  const AsOtherUser crowd(*other, [&] {
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < 4; ++thread) {
+      threads.emplace_back([&] { redialForever(program.GamePort(), 9, 8, 20s); });
+    }
+    return 0;
+  });
+  std::this_thread::sleep_for(1s);
+  // It is answered, and not let go: on a quiet machine within a few tens of milliseconds, and a busy one only takes
+  // longer.
+  for (int login = 0; login < 12; ++login) {
+    EXPECT_EQ(loginOnce(program.GamePort(), loginOf(std::to_string(login + 1), keys.at(login)), 20s),
+              KX_NETWORK_CODE::SUCCESS)
+        << login;
+  }
+}
+
+// When every player's slot is taken, the party that holds the most makes room: another user's bots, logging in on
+// 64 accounts, let go of none of this user's players.
+TEST(Crowding, AnotherUsersPlayersTakeNoSlotOfThisUsers) {
+  const std::optional<OtherUser> other = FindOtherUser();
+  if (!other) GTEST_SKIP() << "only root can run players as another user";
+  const TempDir data;
+  const std::vector<std::string> keys = keysOfNewAccounts(data, 66);
+  const ServerProgram program(data.Path());
+  awaitWorld(program.GamePort(), loginOf("66", keys.at(65)));
+  Players player(program.GamePort());
+  ASSERT_EQ(codeOf(player.Ask(loginOf("1", keys.at(0)))), KX_NETWORK_CODE::SUCCESS);
+  AsOtherUser bots(*other, [&] {
+    Players players(program.GamePort());
+    for (int bot = 2; bot <= 65; ++bot) {
+      if (codeOf(players.Ask(loginOf(std::to_string(bot), keys.at(bot - 1)))) != KX_NETWORK_CODE::SUCCESS) return 1;
+    }
+    return 0;
+  });
+  std::atomic<int> outcome = -2;
+  std::jthread waiting([&] { outcome = bots.Wait(); });
+  while (outcome == -2) player.Serve(100ms);
+  EXPECT_EQ(outcome, 0) << "every bot logged in";
+  player.Serve(500ms * kSanitizedSlowdown);
+  EXPECT_TRUE(player.Links().front().isConnected) << "the player stays";
 }
 
 TEST(Crowding, TricklingClientsNeitherStallTheWebServerNorStay) {
@@ -385,10 +512,12 @@ TEST(Crowding, TricklingClientsNeitherStallTheWebServerNorStay) {
     const auto started = steady_clock::now();
     const httplib::Result answer = client.Get(fmt::format("{}/common/server.txt", web::kPatchPath));
     EXPECT_TRUE(answer && answer->status == 200);
-    EXPECT_LT(steady_clock::now() - started, 300ms);
+    EXPECT_LT(steady_clock::now() - started, 300ms * kSanitizedSlowdown);
   }
   // A request has a deadline for the whole of it, however its bytes come.
-  std::this_thread::sleep_for(1s);
+  for (const auto deadline = steady_clock::now() + 60s; !tricklers.AreAllDropped() && steady_clock::now() < deadline;) {
+    std::this_thread::sleep_for(10ms);
+  }
   EXPECT_TRUE(tricklers.AreAllDropped());
 }
 
@@ -441,7 +570,7 @@ TEST(Crowding, ReadersThatTakeTheirTimeDoNotStallTheWebServer) {
   const auto started = steady_clock::now();
   const httplib::Result answer = client.Get(fmt::format("{}/common/server.txt", web::kPatchPath));
   EXPECT_TRUE(answer && answer->status == 200);
-  EXPECT_LT(steady_clock::now() - started, 300ms);
+  EXPECT_LT(steady_clock::now() - started, 300ms * kSanitizedSlowdown);
 }
 
 // Each bad packet is logged, but a peer that sends nothing else cannot fill the log.
@@ -456,7 +585,7 @@ TEST(Crowding, APeerThatSendsOnlyBadPacketsWritesAFewLogLinesASecond) {
   links.push_back(Transport::CreateClient());
   links[0]->Connect("127.0.0.1", server.GamePort(), kLiveness);
   const auto started = steady_clock::now();
-  serveUntil(links, 1s, [&](size_t, const Transport::Event& event) {
+  serveUntil(links, 60s, [&](size_t, const Transport::Event& event) {
     if (event.kind != Transport::Event::Kind::Connect) return false;
     for (int packet = 0; packet < 300; ++packet) links[0]->Send(event.peer, "\x01\x02not MessagePack");
     return true;
@@ -470,27 +599,31 @@ TEST(Crowding, APeerThatSendsOnlyBadPacketsWritesAFewLogLinesASecond) {
   EXPECT_GT(countLines(), 0u);
   EXPECT_LE(countLines(), static_cast<size_t>(6 + 5 * seconds));
 
+  // Serves the links until a line holds the text, and answers whether one does.
+  const auto awaitLogged = [&](std::string_view text) {
+    for (const auto deadline = steady_clock::now() + 60s; steady_clock::now() < deadline; serveUntil(links, 10ms)) {
+      const std::scoped_lock lock(mutex);
+      if (std::ranges::any_of(logged, [&](const std::string& line) { return line.find(text) != std::string::npos; }))
+        return true;
+    }
+    return false;
+  };
+
   // Those left out are counted.
   links[0]->Send(0, "\x01");
-  serveUntil(links, 500ms);
-  {
-    const std::scoped_lock lock(mutex);
-    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("were left out of the log")));
-  }
+  EXPECT_TRUE(awaitLogged("were left out of the log"));
 
   // Another peer is heard while this one is held back.
   links.push_back(Transport::CreateClient());
   links[1]->Connect("127.0.0.1", server.GamePort(), kLiveness);
-  serveUntil(links, 1s, [&](size_t link, const Transport::Event& event) {
+  serveUntil(links, 60s, [&](size_t link, const Transport::Event& event) {
     return link == 1 && event.kind == Transport::Event::Kind::Connect;
   });
   for (int packet = 0; packet < 300; ++packet) links[0]->Send(0, "\x01\x02not MessagePack");
   serveUntil(links, 50ms);
   // Well framed, but no request.
   links[1]->Send(0, std::string("\x01\x00\x00\x00\x90", 5));
-  serveUntil(links, 300ms);
-  const std::scoped_lock lock(mutex);
-  EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("the wrong number of elements")));
+  EXPECT_TRUE(awaitLogged("the wrong number of elements"));
 }
 
 // The program as an operator starts it, pressed on both ports at once.

@@ -170,5 +170,19 @@ TEST_F(DipperTest, ARestartIsFreeOnceADayAndMoreWithVipAndStartsANewRunAgainstNe
   EXPECT_EQ(Serve(Restart{}).dipperData->resetNum, 1);
 }
 
+// Put back across midnight, by an hour or by a day, the clock keeps the later day's restarts.
+TEST_F(DipperTest, AClockPutBackKeepsTheLaterDaysRestarts) {
+  save.VipLevel = 7;
+  now += 3600;  // 23:13
+  for (const double jump : {3600.0, double{kSecondsPerDay}}) {
+    now += jump;
+    EXPECT_TRUE(Serve(Restart{}).ok) << jump;
+    while (!RefusalOf(Restart{})) Serve(Restart{});
+    now -= jump;
+    EXPECT_TRUE(RefusalOf(Restart{})) << jump;
+    now += jump;
+  }
+}
+
 }  // namespace
 }  // namespace tormelix::server

@@ -22,10 +22,15 @@ class HandlerTest : public testing::Test {
   template <Request Message>
   typename Message::Reply ServeAt(const Clock& at, const Message& message) {
     Context request{.save = player.save, .tables = tables, .clock = at, .random = random, .ledgers = player.ledgers};
-    auto reply = handlers.Serve(message, request);
-    player.save = std::move(request.save);
-    player.ledgers = std::move(request.ledgers);
-    return reply;
+    return serveIn(request, message);
+  }
+
+  // Served at that instant, as if the fixture's clock read it.
+  template <Request Message>
+  typename Message::Reply ServeOn(int64_t at, const Message& message) {
+    Context request{
+        .save = player.save, .tables = tables, .clock = clock, .now = at, .random = random, .ledgers = player.ledgers};
+    return serveIn(request, message);
   }
 
   // Leaves the player as it is, whatever the answer.
@@ -49,6 +54,15 @@ class HandlerTest : public testing::Test {
   const Clock clock{[] { return 1.6e9; }, [](int64_t) { return 0; }};
   Random random{1};
   Context player{.tables = tables, .clock = clock, .random = random};
+
+ private:
+  template <Request Message>
+  typename Message::Reply serveIn(Context& request, const Message& message) {
+    auto reply = handlers.Serve(message, request);
+    player.save = std::move(request.save);
+    player.ledgers = std::move(request.ledgers);
+    return reply;
+  }
 };
 
 }  // namespace tormelix::server

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "content/rules/lottery.h"
 #include "content/tables/item_table.h"
+#include "content/tables/lottery_table.h"
 #include "server/handler_test.h"
 #include "server/player/rewards.h"
 
@@ -70,6 +72,23 @@ TEST_F(LotteryTest, TheFreeCountStartsOverAtMidnight) {
   now = movingClock.DayBegin(now) + kSecondsPerDay;
   EXPECT_EQ(serve(RequestInitData{}).record.at(1).freeDrawCount, 0);
   EXPECT_NO_THROW(serve(DrawLottery{1, LOTTERY_MODE_FREE}));
+}
+
+// Put back across midnight, by an hour or by a day, the clock keeps the later day's free draws, and waits no longer
+// for the next than its interval.
+TEST_F(LotteryTest, AClockPutBackKeepsTheLaterDaysFreeDraws) {
+  for (const int64_t jump : {int64_t{3600}, int64_t{kSecondsPerDay}}) {
+    const int64_t evening = clock.DayBegin(clock.Seconds()) + (jump == kSecondsPerDay ? 8 : 1) * kSecondsPerDay - 1800;
+    for (int draw = 0; draw < 5; ++draw) ServeOn(evening + jump + draw * 300, DrawLottery{1, LOTTERY_MODE_FREE});
+    const LotteryRecord back = ServeOn(evening, RequestInitData{}).record.at(1);
+    EXPECT_EQ(back.freeDrawCount, 5) << jump;
+    EXPECT_THROW(ServeOn(evening, DrawLottery{1, LOTTERY_MODE_FREE}), Refusal) << jump;
+  }
+  const int64_t later = clock.DayBegin(clock.Seconds()) + 20 * kSecondsPerDay;
+  ServeOn(later + kSecondsPerDay, DrawLottery{2, LOTTERY_MODE_FREE});
+  const LotteryRow& row = tables.Get<LotteryTable>().Lottery.At(2);
+  const LotteryRecord back = ServeOn(later, RequestInitData{}).record.at(2);
+  EXPECT_EQ(IsLotteryFree(row, back, later).secondsLeft, *row.FreeInterval);
 }
 
 TEST_F(LotteryTest, TheSpecialDrawNeedsItsVipLevelAndGivesFromTheShowcase) {

@@ -1,6 +1,7 @@
 // The store on a disk that fails it, as a player's disk might.
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -168,6 +169,30 @@ TEST_F(StorageTest, AFleetNameIsFoundWithoutReadingEverySave) {
   for (const auto& [name, exceptUserId, isTaken] : cases) {
     EXPECT_EQ(store.IsNameTaken(name, exceptUserId), isTaken) << name << " " << exceptUserId;
   }
+}
+
+// A store kept when the backend counted loopback addresses: they were its own user's, whose folder it is in.
+TEST_F(StorageTest, TheLoopbackAddressesOfAnOlderStoreBecomeItsOwnUsersParty) {
+  {
+    Store store(path);
+    for (const char* name : {"captain", "pilot", "admiral"}) store.AddAccount(name, "hash");
+  }
+  Database(path).RunScript(
+      "INSERT INTO login_addresses (account, address, last) VALUES "
+      "(1, '127.0.0.1', 10), (1, '127.0.0.5', 30), (1, '192.0.2.7', 20), (2, '::1', 40), (3, '192.0.2.8', 50)");
+  const std::string own = fmt::format("user {}", geteuid());
+  for (int open = 0; open < 2; ++open) {
+    Store store(path);
+    const std::tuple<int64_t, std::string, bool> cases[] = {
+        {1, own, true},         {2, own, true},          {3, own, false},   {1, "192.0.2.7", true},
+        {3, "192.0.2.8", true}, {1, "127.0.0.1", false}, {2, "::1", false}, {1, "user 12345", false}};
+    for (const auto& [account, party, isKnown] : cases) {
+      EXPECT_EQ(store.IsLoginParty(account, party), isKnown) << account << " " << party << " " << open;
+    }
+  }
+  // The latest time of those it stands for.
+  EXPECT_EQ(
+      Database(path).Find("SELECT last FROM login_addresses WHERE account = 1 AND address = ?", {own})->Integer(0), 30);
 }
 
 TEST_F(StorageTest, OnceAStoreHasBeenMadeAMissingOrEmptyOneIsAFault) {

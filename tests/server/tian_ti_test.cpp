@@ -183,5 +183,42 @@ TEST_F(LadderTest, TheCrewAttacksWhileThePlayerIsAwayAndTheEveningRewardComesByM
   EXPECT_EQ(rewardMails().size(), 1u) << "once an evening";
 }
 
+// Put back across midnight, by an hour or by a day, the clock keeps the later day's challenges, and a cooldown no
+// longer than its length.
+TEST_F(LadderTest, AClockPutBackKeepsTheLaterDaysChallengesAndTheCooldownsLength) {
+  Player player = NewPlayer();
+  for (const double jump : {3600.0, double{24 * 3600}}) {
+    now = clock.DayBegin(static_cast<int64_t>(now)) + 24 * 3600 - 1800;
+    now += jump;
+    const int rank = *Serve(player, RequestRankInfo{}).SelfRank;
+    const auto fight = Serve(player, RequestFightWithRankN{rank - 1, Formation(), {}});
+    Serve(player, SendFightResult{fight.BattleDId, false});
+    now -= jump;
+    const RequestRankInfo::Reply back = Serve(player, RequestRankInfo{});
+    EXPECT_EQ(back.fightTimes, 1) << jump;
+    EXPECT_EQ(back.countdown, LADDER::kCooldownSeconds) << jump;
+    now += LADDER::kCooldownSeconds;
+    EXPECT_EQ(Serve(player, RequestRankInfo{}).countdown, 0) << jump;
+    now += jump;
+  }
+}
+
+// Put back by an hour or by a day and run on again, the clock brings each hour's attacks by the crew once.
+TEST_F(LadderTest, AClockPutBackFightsNoHourTwice) {
+  Player player = NewPlayer();
+  Serve(player, RequestRankInfo{});
+  // Above the crew, which attacks from below.
+  Serve(player, SendFightResult{Serve(player, RequestFightWithRankN{2990, Formation(), {}}).BattleDId, true});
+  const auto records = [&] { return Serve(player, RequestRecord{}).RecordList.size(); };
+  for (const double jump : {3600.0, double{24 * 3600}}) {
+    now += jump;
+    const size_t ahead = records();
+    now -= jump;
+    EXPECT_EQ(records(), ahead) << jump;
+    now += jump;
+    EXPECT_EQ(records(), ahead) << jump;
+  }
+}
+
 }  // namespace
 }  // namespace tormelix::server

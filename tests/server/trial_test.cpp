@@ -103,5 +103,19 @@ TEST_F(TrialTest, AWinBegunBeforeMidnightCountsForTheNewDayAndTellsOfIt) {
   EXPECT_FALSE(reply.rewardMap.item.empty());
 }
 
+// Put back across midnight, by an hour or by a day, the clock keeps the later day's wins.
+TEST_F(TrialTest, AClockPutBackKeepsTheLaterDaysWins) {
+  for (const int64_t jump : {int64_t{3600}, int64_t{kSecondsPerDay}}) {
+    const int64_t sunday = clock.DayBegin(clock.Seconds()) + (jump == kSecondsPerDay ? 8 : 1) * kSecondsPerDay - 1800;
+    ServeOn(sunday + jump, GetTrialUserData{});
+    for (int run = 0; run < 3; ++run) {
+      EXPECT_TRUE(ServeOn(sunday + jump, SendFightStart{1}).ok);
+      ServeOn(sunday + jump, SendFightResult{1, 1, true, {1101, 1101, 1101, 1101}});
+    }
+    EXPECT_EQ(ServeOn(sunday, GetTrialUserData{}).trialUserData.at(1).FinishTimes, 3) << jump;
+    EXPECT_THROW(ServeOn(sunday, SendFightStart{1}), Refusal) << jump;
+  }
+}
+
 }  // namespace
 }  // namespace tormelix::server

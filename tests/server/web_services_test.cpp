@@ -5,13 +5,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <barrier>
 #include <chrono>
 #include <fstream>
 #include <thread>
 
+#include <poll.h>
+
 #include "base/json.h"
 #include "server/local_server.h"
+#include "server/other_user.h"
 #include "server/server_program.h"
 #include "server/store/database.h"
 #include "server/web/account_service.h"
@@ -255,7 +260,7 @@ TEST(AccountGuard, FailedLoginsMakeTheNextTryWaitLongerAndLongerButKeepNoOwnerOu
 
 // Guesses at names that have no account, from ever new addresses.
 TEST(AccountGuard, KeepsBoundedFailuresAndTheLongestWaitsOfAFlood) {
-  Guessing guessing({.maxAddresses = 64});
+  Guessing guessing({.maxParties = 64});
   for (double wait = 0; wait < 16; wait = guessing.Fail("", "guesser").value_or(0)) guessing.now += wait;
   for (int each = 0; each < 1000; ++each) {
     const std::string from = fmt::format("X{}", each);
@@ -271,7 +276,7 @@ TEST(AccountGuard, KeepsBoundedFailuresAndTheLongestWaitsOfAFlood) {
 }
 
 TEST(AccountGuard, TriesUnderWayCountAsFailuresAndOnlyAFewHashesRunAtOnce) {
-  Guessing guessing({.concurrentHashes = 4, .hashesPerAddress = 3, .hashPatience = 0.05});
+  Guessing guessing({.concurrentHashes = 4, .hashesPerParty = 3, .hashPatience = 1});
   AccountGuard& guard = guessing.guard;
   std::vector<AccountGuard::Try> underWay;
   for (int each = 0; each < 5; ++each) {
@@ -285,7 +290,7 @@ TEST(AccountGuard, TriesUnderWayCountAsFailuresAndOnlyAFewHashesRunAtOnce) {
   for (const char* address : {"A", "A", "A", "B"}) hashing.push_back(*guard.StartHashing(address));
   const auto started = steady_clock::now();
   EXPECT_FALSE(guard.StartHashing("A")) << "A has three already";
-  EXPECT_LT(steady_clock::now() - started, 40ms) << "and is told at once";
+  EXPECT_LT(steady_clock::now() - started, 40ms * kSanitizedSlowdown) << "and is told at once";
   EXPECT_FALSE(guard.StartHashing("C")) << "after a little wait";
   std::jthread freeing([&] {
     std::this_thread::sleep_for(10ms);
@@ -295,7 +300,7 @@ TEST(AccountGuard, TriesUnderWayCountAsFailuresAndOnlyAFewHashesRunAtOnce) {
 }
 
 TEST(AccountGuard, AnAddressWithoutFailuresWaitsForAHashAheadOfGuessers) {
-  Guessing guessing({.concurrentHashes = 1, .waitingHashes = 1, .hashesPerAddress = 4, .hashPatience = 5});
+  Guessing guessing({.concurrentHashes = 1, .waitingHashes = 1, .hashesPerParty = 4, .hashPatience = 5});
   AccountGuard& guard = guessing.guard;
   std::optional<AccountGuard::Hashing> running = guard.StartHashing("X");
   guessing.Fail("captain", "guesser");
@@ -317,7 +322,7 @@ TEST(AccountGuard, AnAddressWithoutFailuresWaitsForAHashAheadOfGuessers) {
 // way, put it behind too.
 TEST(AccountGuard, AGuessFromAFreshAddressWaitsForAHashBehindPlayers) {
   for (const bool hasFailed : {true, false}) {
-    Guessing guessing({.concurrentHashes = 1, .waitingHashes = 1, .hashesPerAddress = 4, .hashPatience = 5});
+    Guessing guessing({.concurrentHashes = 1, .waitingHashes = 1, .hashesPerParty = 4, .hashPatience = 5});
     AccountGuard& guard = guessing.guard;
     std::optional<AccountGuard::Hashing> running = guard.StartHashing("X", "pilot");
     std::vector<AccountGuard::Try> underWay;
@@ -335,14 +340,42 @@ TEST(AccountGuard, AGuessFromAFreshAddressWaitsForAHashBehindPlayers) {
   }
 }
 
-TEST(AccountGuard, RegistrationsAreLimitedPerAddressAndInAllPerMinute) {
+// Between requests with as few failures, the party with fewer hashes running or waiting goes first.
+TEST(AccountGuard, APartyWithFewerHashesUnderWayIsFirstInLine) {
+  Guessing guessing({.concurrentHashes = 1, .waitingHashes = 2, .hashesPerParty = 4, .hashPatience = 5});
+  AccountGuard& guard = guessing.guard;
+  std::optional<AccountGuard::Hashing> running = guard.StartHashing("crowd");
+  std::mutex mutex;
+  std::vector<std::string> order;
+  const auto hash = [&](const std::string& party) {
+    const std::optional<AccountGuard::Hashing> hashing = guard.StartHashing(party);
+    const std::scoped_lock lock(mutex);
+    order.push_back(hashing ? party : "refused");
+  };
+  std::jthread crowd(hash, "crowd");
+  std::this_thread::sleep_for(50ms);
+  std::jthread player(hash, "player");
+  std::this_thread::sleep_for(50ms);
+  running.reset();
+  crowd.join();
+  player.join();
+  EXPECT_THAT(order, testing::ElementsAre("player", "crowd"));
+}
+
+TEST(AccountGuard, RegistrationsAreLimitedPerPartyAndTheWholeIsSharedAmongParties) {
   Guessing guessing;
   AccountGuard& guard = guessing.guard;
   for (int each = 0; each < 10; ++each) EXPECT_FALSE(guard.TryRegistration("home")) << each;
   guessing.now += 30;
   ASSERT_TRUE(guard.TryRegistration("home"));
   EXPECT_EQ(guard.TryRegistration("home")->seconds, 30);
+  // One that was not made after all is given back.
+  guard.WithdrawRegistration("home");
+  EXPECT_FALSE(guard.TryRegistration("home"));
   for (int each = 0; each < 50; ++each) EXPECT_FALSE(guard.TryRegistration(fmt::format("X{}", each))) << each;
+  // The whole is used up, by parties that have had their share of it, and by none of others.
+  EXPECT_TRUE(guard.TryRegistration("X0"));
+  EXPECT_FALSE(guard.TryRegistration("elsewhere"));
   EXPECT_TRUE(guard.TryRegistration("elsewhere"));
   guessing.now += 30;
   EXPECT_FALSE(guard.TryRegistration("home"));
@@ -371,6 +404,93 @@ TEST(AccountService, TooManyTriesAreAnsweredWithWhenToTryAgain) {
   EXPECT_EQ(*serve(loginOf("pilot1", "secret1"), "home").Find("s"), web::kLoggedIn);
 }
 
+// The guard counts its waits on a clock that never goes back, whatever the wall clock does.
+TEST(AccountService, AWallClockSetBackMakesNoWaitLonger) {
+  double wall = 1600000000;
+  Options options{.passwordCost = secrets::HashCost::Minimal,
+                  .accountLimits = {.firstDelay = 0.2, .registrationsPerParty = 1}};
+  options.clock.now = [&] { return wall; };
+  Store store("");
+  std::mutex mutex;
+  AccountService service(store, mutex, options);
+  const auto serve = [&](UrlParamMap params) {
+    const auto sign = params["ac"] == web::kRegisterAction ? web::SignRegistration : web::SignLogin;
+    params["sign"] = sign(params, options.keys);
+    return service.Serve(params, "home");
+  };
+  ASSERT_EQ(*serve(registrationOf("pilot1", "secret1")).Find("s"), web::kRegistered);
+  for (int each = 0; each < 5; ++each) ASSERT_EQ(*serve(loginOf("pilot1", "wrong1")).Find("s"), "4004");
+  for (const double jump : {-3600, -86400, 3600, -86400}) {
+    wall += jump;
+    const Value login = serve(loginOf("pilot1", "wrong1"));
+    EXPECT_EQ(login.Find("m")->AsString(), "尝试次数过多，请1秒后再试") << jump;
+    const Value registration = serve(registrationOf("pilot2", "secret1"));
+    EXPECT_EQ(registration.Find("m")->AsString(), "注册过于频繁，请1分钟后再试") << jump;
+  }
+  std::this_thread::sleep_for(250ms);
+  EXPECT_EQ(*serve(loginOf("pilot1", "secret1")).Find("s"), web::kLoggedIn);
+}
+
+// Another OS user's process that asks the account backend on a few threads, as fast as it can, until it is ended or
+// the time is up: `ask(thread, round)` makes a request and says whether its answer is one to count. Once each thread
+// has asked `rounds` times, it tells how many of those answers counted.
+class Stranger {
+ public:
+  Stranger(const OtherUser& user, int threads, int rounds, std::function<bool(int thread, int round)> ask)
+      : pipe_(makePipe()),
+        process_(user,
+                 [&] {
+                   std::vector<std::jthread> running;
+                   for (int thread = 0; thread < threads; ++thread) {
+                     running.emplace_back([&, thread] {
+                       int counted = 0;
+                       for (int round = 0; steady_clock::now() < started_ + 30s; ++round) {
+                         counted += ask(thread, round) ? 1 : 0;
+                         if (round + 1 == rounds) write(pipe_[1], &counted, sizeof counted);
+                       }
+                     });
+                   }
+                   return 0;
+                 }),
+        threads_(threads) {}
+  Stranger(const Stranger&) = delete;
+  ~Stranger() {
+    for (const int end : pipe_) close(end);
+  }
+
+  // The answers that counted, of every thread's first rounds, once they have all come.
+  int Counted() {
+    int total = 0;
+    for (int thread = 0; thread < threads_; ++thread) {
+      pollfd ready{.fd = pipe_[0], .events = POLLIN, .revents = 0};
+      int counted = 0;
+      Assert(poll(&ready, 1, 60'000) == 1 && read(pipe_[0], &counted, sizeof counted) == sizeof counted,
+             "the stranger is stuck");
+      total += counted;
+    }
+    return total;
+  }
+
+ private:
+  static std::array<int, 2> makePipe() {
+    std::array<int, 2> ends{};
+    Assert(pipe(ends.data()) == 0, "no pipe");
+    return ends;
+  }
+
+  steady_clock::time_point started_ = steady_clock::now();
+  std::array<int, 2> pipe_;
+  AsOtherUser process_;
+  int threads_;
+};
+
+// How long the login or registration took, and its status.
+std::pair<std::string, steady_clock::duration> timed(int port, const UrlParamMap& params, const char* from) {
+  const auto started = steady_clock::now();
+  std::string status = statusOf(askAccounts(port, params, from));
+  return {std::move(status), steady_clock::now() - started};
+}
+
 // A fresh program, with two accounts registered from the usual address.
 class GuardedProgram : public testing::Test {
  protected:
@@ -378,26 +498,82 @@ class GuardedProgram : public testing::Test {
     for (const char* name : {"captain", "bystander"}) {
       ASSERT_EQ(statusOf(askAccounts(program.WebPort(), registrationOf(name, "secret1"))), web::kRegistered);
     }
+    other = FindOtherUser();
   }
 
   TempDir data;
   ServerProgram program{data.Path()};
+  std::optional<OtherUser> other;
 };
 
+// From the owner's own address, which every local process shares.
 TEST_F(GuardedProgram, TwoHundredGuessesInARowAreMostlyRefusedAndTheOwnerStillGetsIn) {
-  std::map<std::string, int> statuses;
-  for (int each = 0; each < 200; ++each) {
-    ++statuses[statusOf(askAccounts(program.WebPort(), loginOf("captain", "guess1"), "127.0.0.2"))];
-  }
-  EXPECT_LE(statuses["4004"], 10);
-  EXPECT_EQ(statuses["4004"] + statuses[std::string(web::kTryLater)], 200);
+  if (!other) GTEST_SKIP() << "only root can guess as another user";
+  Stranger guesser(*other, 1, 200, [&](int, int) {
+    return statusOf(askAccounts(program.WebPort(), loginOf("captain", "guess1"), "127.0.0.1")) == "4004";
+  });
+  EXPECT_LE(guesser.Counted(), 10) << "checked";
   for (const char* from : {"127.0.0.1", "127.0.0.3"}) {
-    EXPECT_EQ(statusOf(askAccounts(program.WebPort(), loginOf("captain", "secret1"), from)), web::kLoggedIn) << from;
+    const auto [status, took] = timed(program.WebPort(), loginOf("captain", "secret1"), from);
+    EXPECT_EQ(status, web::kLoggedIn) << from;
+    EXPECT_LT(took, 2s * kSanitizedSlowdown) << from;
   }
 }
 
-// Any local process can restart the server's clock of guesses and send from any loopback address.
+// Each of its seven threads from an address of its own: the newcomer's registrations are its own.
+TEST_F(GuardedProgram, AnotherUsersRegistrationsLeaveANewcomerIn) {
+  if (!other) GTEST_SKIP() << "only root can register as another user";
+  Stranger bots(*other, 7, 12, [&](int thread, int round) {
+    const std::string from = fmt::format("127.0.3.{}", 1 + thread);
+    askAccounts(program.WebPort(), registrationOf(fmt::format("bot{}x{}", thread, round), "secret1"), from.c_str());
+    return false;
+  });
+  bots.Counted();
+  const auto [status, took] = timed(program.WebPort(), registrationOf("newcomer", "secret1"), "127.0.0.1");
+  EXPECT_EQ(status, web::kRegistered);
+  EXPECT_LT(took, 2s * kSanitizedSlowdown);
+}
+
+// Told that the server is busy, a client has not used up its registrations: while one registration hashes its
+// password, the party's others are refused at once.
+TEST(AccountService, RegistrationsRefusedAsBusyUseUpNone) {
+  const Options options{.accountLimits = {.registrationsPerParty = 3, .concurrentHashes = 1, .hashesPerParty = 1}};
+  Store store("");
+  std::mutex mutex;
+  AccountService service(store, mutex, options);
+  const auto registerAs = [&](const std::string& name) {
+    UrlParamMap params = registrationOf(name, "secret1");
+    params["sign"] = web::SignRegistration(params, options.keys);
+    return service.Serve(params, "home");
+  };
+  std::atomic<int> made = 0, busy = 0;
+  const auto count = [&](const Value& answer) {
+    if (statusOf(answer) == web::kRegistered) ++made;
+    if (answer.Find("m")->AsString() == "服务器繁忙，请稍后再试") ++busy;
+  };
+  std::atomic<bool> isDone = false;
+  {
+    const std::jthread first([&] {
+      count(registerAs("firstpilot"));
+      isDone = true;
+    });
+    for (int each = 0; busy < 3 && !isDone; ++each) count(registerAs(fmt::format("meanwhile{}", each)));
+  }
+  ASSERT_GT(busy, 0) << "the hash takes long enough for others to be refused";
+  for (int each = 0; made < 3 && each < 3; ++each) {
+    const Value answer = registerAs(fmt::format("later{}", each));
+    EXPECT_EQ(statusOf(answer), web::kRegistered) << answer.Find("m")->AsString();
+    count(answer);
+  }
+  EXPECT_EQ(made, 3);
+  EXPECT_EQ(registerAs("one_more").Find("m")->AsString(), "注册过于频繁，请1分钟后再试");
+}
+
+// Any local process can restart the server's clock of guesses and send from any loopback address: the parties that
+// got into the account are remembered.
 TEST(AccountService, GuessesFromManyAddressesAfterARestartKeepTheOwnerOutFromNowhere) {
+  const std::optional<OtherUser> other = FindOtherUser();
+  if (!other) GTEST_SKIP() << "only root can guess as another user";
   const TempDir data;
   std::optional<ServerProgram> program(std::in_place, data.Path());
   ASSERT_EQ(statusOf(askAccounts(program->WebPort(), registrationOf("captain", "secret1"), "127.0.0.5")),
@@ -405,33 +581,33 @@ TEST(AccountService, GuessesFromManyAddressesAfterARestartKeepTheOwnerOutFromNow
   ASSERT_EQ(statusOf(askAccounts(program->WebPort(), loginOf("captain", "secret1"))), web::kLoggedIn);
   program.reset();
   program.emplace(data.Path());
-  for (int each = 0; each < 12; ++each) {
-    const std::string from = fmt::format("127.0.1.{}", 1 + each);
-    EXPECT_EQ(statusOf(askAccounts(program->WebPort(), loginOf("captain", "guess1"), from.c_str())), "4004") << from;
-  }
+  Stranger guesser(*other, 12, 3, [&](int thread, int) {
+    const std::string from = fmt::format("127.0.1.{}", 1 + thread);
+    return statusOf(askAccounts(program->WebPort(), loginOf("captain", "guess1"), from.c_str())) == "4004";
+  });
+  EXPECT_GT(guesser.Counted(), 0) << "some were checked";
   for (const char* from : {"127.0.0.1", "127.0.0.5", "127.0.2.1"}) {
     EXPECT_EQ(statusOf(askAccounts(program->WebPort(), loginOf("captain", "secret1"), from)), web::kLoggedIn) << from;
   }
 }
 
+// Each guess from a fresh address: they wait behind the owner and the bystander, however many guess at once.
 TEST_F(GuardedProgram, SixtyFourGuessesAtOnceLeaveABystandersLoginPromptAndTheServerSmall) {
+  if (!other) GTEST_SKIP() << "only root can guess as another user";
   constexpr int kGuessers = 64;
-  std::barrier start(kGuessers + 1);
-  std::vector<std::jthread> guessers;
-  for (int each = 0; each < kGuessers; ++each) {
-    guessers.emplace_back([&, from = fmt::format("127.0.0.{}", 2 + each % 8)] {
-      start.arrive_and_wait();
-      for (int round = 0; round < 3; ++round)
-        askAccounts(program.WebPort(), loginOf("captain", "guess1"), from.c_str());
-    });
+  Stranger guessers(*other, kGuessers, 3, [&](int thread, int round) {
+    const std::string from = fmt::format("127.{}.{}.{}", 10 + thread, round / 250, 1 + round % 250);
+    askAccounts(program.WebPort(), loginOf("captain", "guess1"), from.c_str());
+    return false;
+  });
+  guessers.Counted();
+  for (int each = 0; each < 4; ++each) {
+    for (const char* name : {"bystander", "captain"}) {
+      const auto [status, took] = timed(program.WebPort(), loginOf(name, "secret1"), "127.0.0.1");
+      EXPECT_EQ(status, web::kLoggedIn) << name << " " << each;
+      EXPECT_LT(took, 2s) << name << " " << each;
+    }
   }
-  start.arrive_and_wait();
-  std::this_thread::sleep_for(20ms);
-  const auto started = steady_clock::now();
-  EXPECT_EQ(statusOf(askAccounts(program.WebPort(), loginOf("bystander", "secret1"))), web::kLoggedIn);
-  const auto took = steady_clock::now() - started;
-  guessers.clear();
-  EXPECT_LT(took, 2s);
 #ifndef __SANITIZE_ADDRESS__
   // The sanitizer keeps freed memory back for a while, the hashes' too.
   EXPECT_LT(peakMemoryOf(program.Pid()), 512 << 10) << "kilobytes";

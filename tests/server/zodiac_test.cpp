@@ -155,6 +155,23 @@ TEST_F(ZodiacTest, MondayStartsTheClimbOverAndAMasteredStarIsSkipped) {
   EXPECT_EQ(RefusalOf(player, SetZodiacUserData{1, 2, std::nullopt}), "尚未达到9星评分，您还不能跳过本关卡！");
 }
 
+// Put back across Monday's midnight, by an hour or by a day, the clock keeps the later week's climb.
+TEST_F(ZodiacTest, AClockPutBackKeepsTheLaterWeeksClimb) {
+  Player player = NewPlayer();
+  const double sunday = clock.DayBegin(static_cast<int64_t>(now)) + 6 * 24 * 3600 - 1800;  // 23:30
+  for (const double jump : {3600.0, double{24 * 3600}}) {
+    now = sunday + (jump == 3600 ? 0 : kWeek);
+    now += jump;
+    Serve(player, GetConstellationUserData{1});
+    Fight(player, 1, 1);
+    const ZodiacPanel climbed = Serve(player, GetConstellationUserData{1}).zodiacPanel;
+    now -= jump;
+    const auto back = Serve(player, GetConstellationUserData{1});
+    EXPECT_FALSE(back.refresh) << jump;
+    EXPECT_EQ(back.zodiacPanel, climbed) << jump;
+  }
+}
+
 TEST_F(ZodiacTest, AResetNeedsTheVipPrivilegeCrystalAndAResetLeft) {
   Player player = NewPlayer();
   Fight(player, 1, 1);

@@ -29,9 +29,10 @@ class LinkTest : public UiTest {
   // A test that brings a real server steps it here, between two frames of Until.
   virtual void StepServer() {}
 
-  // Steps the client and the servers in turn, so that the machine's speed decides nothing. The clock stands still.
+  // Steps the client and the servers in turn, so that the machine's speed decides nothing. The clock stands still. The
+  // patience is far beyond what a busy machine takes.
   void Until(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
     for (listen(); !done(); listen()) {
       Assert(std::chrono::steady_clock::now() < deadline, "waited in vain");
       runtime->Step();

@@ -189,8 +189,8 @@ TEST_F(WindowTest, ABoxReportsTheGuidesThatEndAtIt) {
   const auto reporter = std::make_shared<Reporter>();
   Service<MSG_BOX::GuideReporter>() = reporter;
   for (const GuideStepName step : {GUIDE_STEP::HeroEvolve_6, UNWAITED_STEP::HeroUPStar_6, GUIDE_STEP::HeroUPStar_7}) {
-    HOOK::AddStepHook(step, HOOK::WaitKey(GuideEngine::Optional, step.name),
-                      [this, step] { log.emplace_back(step.name); });
+    HOOK::AddStepHook(step, HOOK::WaitKey(GuideEngine::Optional, step.Name()),
+                      [this, step] { log.emplace_back(step.Name()); });
   }
   const auto box = MSG_BOX::CreateModalMsgBox({.btn = MSG_BOX::BTN_OK + MSG_BOX::BTN_CANCEL});
   box->Show();

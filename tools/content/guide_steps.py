@@ -37,53 +37,62 @@ def hooks(names):
 
 
 def constants(steps):
-    return [f'inline constexpr GuideStepName {step}{{"{step}"}};' for step in steps]
+    return [f'  static constexpr GuideStepName {step}{{"{step}"}};' for step in steps]
+
+
+def names(steps):
+    return [f'      "{step}",' for step in steps]
 
 
 def fired(table):
     """Each step hook that screens fire, by the name under which code knows it."""
     missing = set(unwaited(table))
-    return [f"    {'UNWAITED_STEP' if step in missing else 'GUIDE_STEP'}::{step}," for step in step_hooks.names()]
+    return [f"      {'UNWAITED_STEP' if step in missing else 'GUIDE_STEP'}::{step}," for step in step_hooks.names()]
 
 
 def generate():
     table = table_file.read("newbie_guide")
     table_file.write_file(HEADER, "\n".join([
         "// Made by tools/content/guide_steps.py from the steps of autocode/newbie_guide.json and the step hooks of",
-        "// tools/content/step_hooks.py: run `make content` instead of editing it. A step that the table lacks has no",
-        "// name in GUIDE_STEP.",
+        "// tools/content/step_hooks.py: run `make content` instead of editing it. These two tables are the only makers",
+        "// of a `GuideStepName`, so that a step that the table lacks has no name.",
         "#pragma once",
         "",
         '#include "content/tables/guide_step_name.h"',
         "",
-        "namespace tormelix::GUIDE_STEP {",
-        "",
-        "// clang-format off",
-        *constants(sorted(table["EventSpecific"])),
-        "// clang-format on",
-        "",
-        "}  // namespace tormelix::GUIDE_STEP",
+        "namespace tormelix {",
         "",
         "// The moments that screens mark though no row of the table is made for them yet: firing one does nothing. A row",
         "// added under one of these names moves it into GUIDE_STEP.",
-        "namespace tormelix::UNWAITED_STEP {",
-        "",
-        "// clang-format off",
+        "struct UNWAITED_STEP {",
+        "  // clang-format off",
         *constants(unwaited(table)),
-        "// clang-format on",
         "",
-        "}  // namespace tormelix::UNWAITED_STEP",
-        "",
-        "namespace tormelix::GUIDE_STEP {",
-        "",
-        "// Every step that screens and the guide's overlays fire, each at the moment at which it can be shown.",
-        "// clang-format off",
-        "inline constexpr GuideStepName kFiredByScreens[] = {",
-        *fired(table),
+        "  // Their names, in order.",
+        "  static constexpr std::string_view kNames[] = {",
+        *names(unwaited(table)),
+        "  };",
+        "  // clang-format on",
         "};",
-        "// clang-format on",
         "",
-        "}  // namespace tormelix::GUIDE_STEP",
+        "// A name for each row of sheet `EventSpecific`.",
+        "struct GUIDE_STEP {",
+        "  // clang-format off",
+        *constants(sorted(table["EventSpecific"])),
+        "",
+        "  // Their names, in order.",
+        "  static constexpr std::string_view kNames[] = {",
+        *names(sorted(table["EventSpecific"])),
+        "  };",
+        "",
+        "  // Every step that screens and the guide's overlays fire, each at the moment at which it can be shown.",
+        "  static constexpr GuideStepName kFiredByScreens[] = {",
+        *fired(table),
+        "  };",
+        "  // clang-format on",
+        "};",
+        "",
+        "}  // namespace tormelix",
         "",
     ]))
     table_file.write_file(EVENTS_HEADER, "\n".join([

@@ -14,12 +14,14 @@
 #include "battle/simulation.h"
 #include "content/messages/arguments.h"
 #include "content/messages/im.h"
+#include "core/const.h"
 #include "drive/driver.h"
 #include "drive/preview.h"
 #include "drive/script.h"
 #include "drive/soak.h"
 #include "drive/target.h"
 #include "drive/veteran.h"
+#include "engine/director.h"
 #include "engine/input.h"
 #include "player/user.h"
 #include "screens/common/hero_window.h"
@@ -41,6 +43,28 @@ int keyCodeOf(const std::string& name) {
   }
   Assert(name.size() == 1, "no such key");
   return std::toupper(static_cast<unsigned char>(name[0]));
+}
+
+// The screen in thirds: "right" is its right third, "middle-right" the middle of that, "bottom-right" its bottom;
+// "top", "middle" and "bottom" alone span the width, "left", "centre" and "right" alone the height.
+void within(Driver& driver, Args args) {
+  driver.Wait(args[0]);
+  const std::optional<engine::Vec2> place = Target(args[0]).Place(GetDirector());
+  Assert(place.has_value(), args[0] + " is not showing");
+  const double x = place->x / CONST::VISIBLE_WIDTH(), y = place->y / CONST::VISIBLE_HEIGHT();
+  const auto third = [](double fraction) { return std::clamp(static_cast<int>(fraction * 3), 0, 2); };
+  constexpr std::string_view kRows[] = {"bottom", "middle", "top"}, kColumns[] = {"left", "centre", "right"};
+  const std::string_view row = kRows[third(y)], column = kColumns[third(x)];
+  const std::vector<std::string> parts = Split(args[1], "-");
+  bool fits = !parts.empty() && parts.size() <= 2;
+  for (const std::string& part : parts) {
+    const bool isRow = std::ranges::find(kRows, part) != std::end(kRows);
+    const bool isColumn = std::ranges::find(kColumns, part) != std::end(kColumns);
+    Assert(isRow || isColumn, "no such part of the screen: " + args[1]);
+    fits = fits && (isRow ? part == row : part == column);
+  }
+  Assert(fits, fmt::format("{} is at the {}-{} of the screen ({:.2f},{:.2f}), not the {}", args[0], row, column, x, y,
+                           args[1]));
 }
 
 void preview(Driver& driver, Args args) {
@@ -181,6 +205,7 @@ void battle(Driver& driver, Args args) {
 constexpr Command kCommands[] = {
     {"wait", "TARGET", [](Driver& driver, Args args) { driver.Wait(args[0]); }},
     {"gone", "TARGET", [](Driver& driver, Args args) { driver.WaitGone(args[0]); }},
+    {"within", "TARGET PART", within},
     {"expect", "TARGET TEXT", [](Driver& driver, Args args) { driver.Expect(args[0], args[1]); }},
     {"tap", "TARGET", [](Driver& driver, Args args) { driver.Tap(args[0]); }},
     {"tap_until", "TARGET TARGET FRAMES",

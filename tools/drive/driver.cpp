@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "app/window_size.h"
@@ -28,10 +30,13 @@ namespace {
 using engine::kStepSeconds;
 using engine::Vec2;
 
-// A wait outlasts the longest battle. After that it goes on for a while at real speed, for what a server may push.
+// A wait outlasts the longest battle, in frames of the client's own work. After that it goes on for a while at real
+// speed, for what a server may push.
 constexpr int kPatientFrames = 400 * 60;
 constexpr int kGraceFrames = 2 * 60;
-constexpr double kServerSeconds = 30;
+// While the client awaits a server, no frame counts: the wait is for the answer, in real time, and a busy machine only
+// makes it longer. This is far beyond any answer of a working server.
+constexpr auto kServerPatience = std::chrono::minutes(10);
 // A game server of the client's own may be waiting on another player's client, which runs at its own pace: on a busy
 // machine that can take more than a minute.
 constexpr int kSharedServerGraceFrames = 3 * 60 * 60;
@@ -132,7 +137,6 @@ void Driver::letServersAnswer() {
   framesAwaited_ = NETWORK::IsAwaitingReply() ? framesAwaited_ + 1 : 0;
   if (framesAwaited_ > (machine_->server ? kPromptReplyFrames : 0)) {
     std::this_thread::sleep_for(std::chrono::duration<double>(kStepSeconds));
-    secondsSlept_ += kStepSeconds;
   }
 }
 
@@ -168,11 +172,20 @@ void Driver::Frames(int count) {
 
 void Driver::WaitUntil(const std::function<bool()>& done, const std::function<std::string()>& describe) {
   ThrowLoggedError();
-  secondsSlept_ = 0;
   const int grace = machine_->server ? kGraceFrames : kSharedServerGraceFrames;
-  for (int frame = 0; !done(); ++frame) {
-    if (frame > kPatientFrames + grace || secondsSlept_ > kServerSeconds) Fail("timed out: " + describe());
-    if (frame > kPatientFrames) std::this_thread::sleep_for(std::chrono::duration<double>(kStepSeconds));
+  int frames = 0;
+  std::optional<std::chrono::steady_clock::time_point> awaitedSince;
+  while (!done()) {
+    if (isAwaitingServer()) {
+      const auto now = std::chrono::steady_clock::now();
+      if (now - awaitedSince.value_or(now) > kServerPatience)
+        Fail("timed out: " + describe() + " (no answer from the server)");
+      if (!awaitedSince) awaitedSince = now;
+    } else {
+      awaitedSince.reset();
+      if (++frames > kPatientFrames + grace) Fail("timed out: " + describe());
+      if (frames > kPatientFrames) std::this_thread::sleep_for(std::chrono::duration<double>(kStepSeconds));
+    }
     step();
   }
 }

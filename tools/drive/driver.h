@@ -132,7 +132,6 @@ class Driver {
   std::unique_ptr<Client> client_;
   bool collectingErrors_ = false;
   int framesAwaited_ = 0;
-  double secondsSlept_ = 0;
   double stepSeconds_ = 0;
 };
 

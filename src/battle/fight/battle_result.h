@@ -27,8 +27,16 @@ struct CampDamage {
 
 using DamageInfoMap = std::map<Camp, CampDamage>;
 
+// How a battle ended for the attackers: the player may leave it before the end.
+enum class BattleOutcome { Won, Lost, Left };
+
 struct BattleResult {
   std::optional<bool> Win;  // Absent when the player left before the end.
+
+  BattleOutcome Outcome() const {
+    if (!Win) return BattleOutcome::Left;
+    return *Win ? BattleOutcome::Won : BattleOutcome::Lost;
+  }
   // On a win, the role type of each warrior of the last attacking team, summons aside.
   std::vector<int> AliveList;
   std::vector<int> DeadList;

@@ -3,23 +3,21 @@
 #include <algorithm>
 
 namespace tormelix {
-namespace {
-
-int64_t secondsSince(int64_t since, int64_t now) { return std::max<int64_t>(now - since, 0); }
-
-}  // namespace
 
 int CappedAdd(int value, int64_t delta, int limit) {
   return value + delta > limit ? std::max(value, limit) : static_cast<int>(value + delta);
 }
 
+// A clock that has been put back leaves `since` where it is: the time up to it has been counted already.
 Regeneration Regenerate(RegenerationRate rate, int64_t since, int64_t now) {
-  const int64_t elapsed = secondsSince(since, now);
+  if (now < since) return {0, since};
+  const int64_t elapsed = now - since;
   return {elapsed / rate.seconds * rate.amount, now - elapsed % rate.seconds};
 }
 
 int SecondsToNextStep(RegenerationRate rate, int64_t since, int64_t now) {
-  return rate.seconds - static_cast<int>(secondsSince(since, now) % rate.seconds);
+  if (now < since) return static_cast<int>(since - now) + rate.seconds;
+  return rate.seconds - static_cast<int>((now - since) % rate.seconds);
 }
 
 int CountToday(int count, std::optional<int64_t> time, int64_t dayBegin) {

@@ -18,6 +18,7 @@ struct Regeneration {
   int64_t time = 0;    // When the last of them ended, so that a step that has begun is kept.
 };
 
+// Time before `since` pays nothing, also when the clock has been put back before it.
 Regeneration Regenerate(RegenerationRate rate, int64_t since, int64_t now);
 int SecondsToNextStep(RegenerationRate rate, int64_t since, int64_t now);
 

@@ -7,7 +7,35 @@
 namespace tormelix {
 
 NewbieGuideTable NewbieGuideTable::Load(const TableFile& file) {
-  return DecodeAs<NewbieGuideTable>(file.root, file.name);
+  NewbieGuideTable table = DecodeAs<NewbieGuideTable>(file.root, file.name);
+  table.linkSteps();
+  return table;
+}
+
+NewbieGuideTable::NewbieGuideTable(const NewbieGuideTable& other)
+    : EventSpecific(other.EventSpecific), EventTotal(other.EventTotal), Guider(other.Guider), Battle(other.Battle) {
+  linkSteps();
+}
+
+NewbieGuideTable& NewbieGuideTable::operator=(const NewbieGuideTable& other) {
+  if (this == &other) return *this;
+  EventSpecific = other.EventSpecific;
+  EventTotal = other.EventTotal;
+  Guider = other.Guider;
+  Battle = other.Battle;
+  linkSteps();
+  return *this;
+}
+
+// The rows live in the sheet's nodes, which a move of the table keeps where they are.
+void NewbieGuideTable::linkSteps() {
+  for (auto& [name, step] : EventSpecific) step.NextRow = step.Next ? FindStep(*step.Next) : std::nullopt;
+}
+
+std::optional<GuideStepRow> NewbieGuideTable::FindStep(std::string_view name) const {
+  const auto row = EventSpecific.find(name);
+  if (row == EventSpecific.end()) return std::nullopt;
+  return GuideStepRow(row->first, row->second);
 }
 
 // A chain that names a missing step would stop a guide where the player cannot go on; two level guides on one level

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "content/tables/guide_step_name.h"
 #include "content/tables/tables.h"
 
 namespace tormelix {
@@ -17,6 +18,27 @@ enum class GuideOperation {
 };
 
 inline constexpr int NPC_POSITION_LEFT = 1, NPC_POSITION_RIGHT = 2;
+
+struct GuideStep;
+struct NewbieGuideTable;
+
+// A row of sheet `EventSpecific` as the guide walks its chains: made only by the loaded table, so that it always names
+// one of its rows. Two are the same step when their names are, though one is of an older version of the table.
+class GuideStepRow {
+ public:
+  std::string_view Name() const { return *name_; }
+  const GuideStep& Row() const { return *row_; }
+
+  friend bool operator==(GuideStepRow a, GuideStepRow b) { return a.Name() == b.Name(); }
+  bool operator==(GuideStepName step) const { return Name() == step.Name(); }
+
+ private:
+  friend struct NewbieGuideTable;
+  GuideStepRow(const std::string& name, const GuideStep& row) : name_(&name), row_(&row) {}
+
+  const std::string* name_;
+  const GuideStep* row_;
+};
 
 // A row of sheet `EventSpecific`, keyed by the step's name.
 struct GuideStep {
@@ -38,6 +60,9 @@ struct GuideStep {
   std::optional<std::string> Next;  // Absent: the chain ends here.
   TORMELIX_FIELDS(OperationType, Desc, NpcID, NpcLR, JsonFilePath, ButtonPath, ArrowDirection, TipDirection, GalaxyID,
                   PlanetID, TargetButtonPath, TargetSize, CanSkip, MaskPath, Next)
+
+  // The row that `Next` names, found when the table loads.
+  std::optional<GuideStepRow> NextRow;
 };
 
 inline constexpr int kForcedGuideLevel = 0, kOptionalGuideLevel = -1;
@@ -63,6 +88,13 @@ struct NewbieGuideTable {
   static constexpr std::string_view kPath = "autocode/newbie_guide";
   static NewbieGuideTable Load(const TableFile& file);
 
+  NewbieGuideTable() = default;
+  NewbieGuideTable(NewbieGuideTable&&) = default;
+  NewbieGuideTable& operator=(NewbieGuideTable&&) = default;
+  // A copy's rows lead to its own rows.
+  NewbieGuideTable(const NewbieGuideTable& other);
+  NewbieGuideTable& operator=(const NewbieGuideTable& other);
+
   Sheet<std::string, GuideStep> EventSpecific;
   Sheet<int, GuideEventRow> EventTotal;
   Sheet<int, GuiderRow> Guider;
@@ -71,9 +103,17 @@ struct NewbieGuideTable {
 
   void Validate() const;
 
+  // The row of a step; none for a name that has no row.
+  std::optional<GuideStepRow> FindStep(std::string_view name) const;
+  std::optional<GuideStepRow> FindStep(GuideStepName step) const { return FindStep(step.Name()); }
+
   const GuideEventRow* FindEvent(std::string_view eventName) const;
   // Null for a level without a level guide.
   const GuideEventRow* FindLevelGuide(int level) const;
+
+ private:
+  // Sets each row's `NextRow`.
+  void linkSteps();
 };
 
 // The part of a step's name before its first "_": "StartFB_11" and "StartFB" give "StartFB", "UseEquip3_1"

@@ -1,4 +1,5 @@
 #include "screens/campaign/chapter_layer.h"
+#include "screens/common/guide_targets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +52,8 @@ void showOnlyPalette() { MAIN_PANEL::UpdateStatus({.b = true}); }
 }  // namespace
 
 clsChapterLayer::clsChapterLayer(SCENE::clsScene& parent, FEATURES::BackCb backCb, ChartTag tagType)
-    : clsUIBase({.jsonPath = "publish/ui_paotu_panel.json", .parent = &parent.GetCProto()}),
+    : clsUIBase(
+          {.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::Chapter::kLayout), .parent = &parent.GetCProto()}),
       parent_(parent),
       backCb_(std::move(backCb)),
       tagType_(canShow(tagType, 1) ? tagType : ChartTag::TAG_NORMAL) {}
@@ -145,7 +147,7 @@ void clsChapterLayer::updateTabButtons() {
 }
 
 void clsChapterLayer::UpdateTitleByChapterId(int chapterId, ChartTag tagType) {
-  CHART::ShowTitle(Child("title_panel.title"), GetChart().Chapter.At(chapterId).Name, tagType);
+  CHART::ShowTitle(Child(GUIDE_TARGETS::Chapter::kTitle), GetChart().Chapter.At(chapterId).Name, tagType);
 }
 
 // An arrow to a closed chapter can be tapped wherever there is a tip that says what would open it.

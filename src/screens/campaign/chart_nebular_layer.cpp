@@ -1,4 +1,5 @@
 #include "screens/campaign/chart_nebular_layer.h"
+#include "screens/common/guide_targets.h"
 
 #include "content/messages/chart_task.h"
 #include "content/rules/campaign.h"
@@ -32,7 +33,7 @@ void clsNebularLayer::Init() {
   clsUIBase::Init();
   GUIDE_ANCHORS::Register(*this);
   config();
-  CHART::ShowTitle(Child("title_panel.title"), GetChart().GetNebularNameById(nebularId_), tagType_);
+  CHART::ShowTitle(Child(GUIDE_TARGETS::Nebula::kTitle), GetChart().GetNebularNameById(nebularId_), tagType_);
   SetRewardBtn();
 
   nebularObj_ = AddChildByPath("panel", New<clsNebular>({.NebularId = nebularId_, .TagType = tagType_}));

@@ -13,7 +13,7 @@
 namespace tormelix::NEBULAR_CONVERSATION {
 namespace {
 
-using TalkWindow = COMMON_TALK_WINDOW::clsNewbieTalkWindow;
+using TalkWindow = COMMON_TALK_WINDOW::clsCommonTalkWindow;
 
 const ConversationTable& table() { return GImport<ConversationTable>(); }
 

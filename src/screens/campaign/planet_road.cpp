@@ -102,7 +102,7 @@ void clsPlanetRoad::fight(Stage stage, TroopRef troop) {
 }
 
 void clsPlanetRoad::onBattleEnd(Stage stage, const BattleResult& result) {
-  if (!result.Win) return;
+  if (result.Outcome() == BattleOutcome::Left) return;
   showBackground(result.Background);
   ReportGuidedBattle();
   const auto onReply = [self = Ref(this), stage, result, oldStarCnt = stage.Stars()](const FightReply& reply) {
@@ -115,8 +115,9 @@ void clsPlanetRoad::onBattleEnd(Stage stage, const BattleResult& result) {
     self->showResult(stage, reply, result);
   };
   // A result that the server refuses is neither a victory nor a defeat: the player learns why, and nothing opens.
-  SendUnlessRefused<SendFightResult>({stage.tag, stage.planetId, *result.Win, result.AliveList, result.DeadList},
-                                     onReply, IfAlive(this, [this] { removeBackground(); }));
+  SendUnlessRefused<SendFightResult>(
+      {stage.tag, stage.planetId, result.Outcome() == BattleOutcome::Won, result.AliveList, result.DeadList}, onReply,
+      IfAlive(this, [this] { removeBackground(); }));
 }
 
 void clsPlanetRoad::showResult(Stage stage, const FightReply& reply, const BattleResult& result) {

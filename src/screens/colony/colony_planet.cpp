@@ -287,8 +287,8 @@ void clsPlanet::onConfirm(const BattleArray& battleArray, const TroopRef& troop)
 
 void clsPlanet::onBattleEnd(const BattleResult& result) {
   // Left from the pause window: nothing is told.
-  if (!result.Win) return;
-  const bool win = *result.Win;
+  if (result.Outcome() == BattleOutcome::Left) return;
+  const bool win = result.Outcome() == BattleOutcome::Won;
   const DamageInfoMap damage = result.DamageInfoMap;
   colonyUI_.GetModel().OccupyPlanet(planetId_, win, win ? std::optional(result.AliveList) : std::nullopt,
                                     win ? std::optional(result.DeadList) : std::nullopt,

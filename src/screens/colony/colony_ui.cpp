@@ -1,4 +1,5 @@
 #include "screens/colony/colony_ui.h"
+#include "screens/common/guide_targets.h"
 
 #include <cmath>
 
@@ -27,8 +28,6 @@ namespace {
 
 using CONST_DATA::CONTROL_DIRECT;
 
-// A release throws the view at a quarter of the finger's speed, counting at most 4000 points a second.
-constexpr DRAG_FLING::Throw kThrow{.cap = 4000, .share = 1.0 / 4};
 constexpr double kMoveSeconds = 0.5;
 constexpr engine::Vec2 kBackdropVelocity{35, -10};
 constexpr engine::Vec2 kBackgroundShare{0.92, 0.9};
@@ -64,8 +63,8 @@ void clsScroll::Move(engine::Vec2 point, double time) {
 
 void clsScroll::End(engine::Vec2 point, double time) {
   const DRAG_FLING::Sample& previous = finger_.Previous();
-  const engine::Vec2 speed =
-      DRAG_FLING::FlingSpeed((point - previous.point) * CONTROL_DIRECT, time - previous.time, kThrow);
+  const engine::Vec2 speed = DRAG_FLING::FlingSpeed((point - previous.point) * CONTROL_DIRECT, time - previous.time,
+                                                    DRAG_FLING::kQuarterThrow);
   // A still release leaves the view where it is.
   if (speed.x != 0 || speed.y != 0) {
     glide_.Start(speed);
@@ -316,7 +315,8 @@ std::optional<std::pair<engine::Vec2, engine::Size>> clsColonyUI::GetPlanetPosAn
 bool clsColonyUI::IsPlanetOccupied(int planetId) const { return model_->GetEnemyMap().contains(planetId); }
 
 clsMainPanel::clsMainPanel(OCI oci)
-    : clsUIBase({.jsonPath = "publish/ui_colonize_panel.json", .parent = &oci.scene->Canvas(SCENE::CANVAS_UI)}),
+    : clsUIBase({.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::Colony::kLayout),
+                 .parent = &oci.scene->Canvas(SCENE::CANVAS_UI)}),
       oci_(std::move(oci)) {}
 
 std::optional<engine::Rect> clsMainPanel::GetPlanetPosAndCSize(int planetId) const {

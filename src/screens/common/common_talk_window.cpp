@@ -2,11 +2,11 @@
 
 namespace tormelix::COMMON_TALK_WINDOW {
 
-clsNewbieTalkWindow::clsNewbieTalkWindow(Line line)
+clsCommonTalkWindow::clsCommonTalkWindow(Line line)
     : clsWindowBase({.jsonPath = "publish/ui_newbie_talk.json", .IsBucketBottom = false, .MaskColor = engine::kClear}),
       line_(std::move(line)) {}
 
-void clsNewbieTalkWindow::Init() {
+void clsCommonTalkWindow::Init() {
   clsWindowBase::Init();
   SetBtnClickedCB("img", [this] {
     // A copy, since it usually replaces the line.
@@ -15,17 +15,17 @@ void clsNewbieTalkWindow::Init() {
   draw();
 }
 
-void clsNewbieTalkWindow::OnRelease() {
+void clsCommonTalkWindow::OnRelease() {
   line_ = {};
   clsWindowBase::OnRelease();
 }
 
-void clsNewbieTalkWindow::Reset(Line line) {
+void clsCommonTalkWindow::Reset(Line line) {
   line_ = std::move(line);
   draw();
 }
 
-void clsNewbieTalkWindow::draw() { DrawLine(*this, line_.IconPos, line_.IconPath, line_.DialogueContent); }
+void clsCommonTalkWindow::draw() { DrawLine(*this, line_.IconPos, line_.IconPath, line_.DialogueContent); }
 
 void DrawLine(UI_BASE::clsUIBase& window, std::optional<TalkSide> side, const std::string& iconPath,
               const std::string& text) {
@@ -45,10 +45,10 @@ void DrawLine(UI_BASE::clsUIBase& window, std::optional<TalkSide> side, const st
   }
 }
 
-std::shared_ptr<clsNewbieTalkWindow> Create(Line line) {
-  return WINDOW_BASE::Create<clsNewbieTalkWindow>(std::move(line));
+std::shared_ptr<clsCommonTalkWindow> Create(Line line) {
+  return WINDOW_BASE::Create<clsCommonTalkWindow>(std::move(line));
 }
 
-std::shared_ptr<clsNewbieTalkWindow> Open(Line line) { return WINDOW_BASE::Open<clsNewbieTalkWindow>(std::move(line)); }
+std::shared_ptr<clsCommonTalkWindow> Open(Line line) { return WINDOW_BASE::Open<clsCommonTalkWindow>(std::move(line)); }
 
 }  // namespace tormelix::COMMON_TALK_WINDOW

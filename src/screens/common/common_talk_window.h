@@ -10,7 +10,7 @@
 
 namespace tormelix::COMMON_TALK_WINDOW {
 
-class clsNewbieTalkWindow;
+class clsCommonTalkWindow;
 
 // Shows the speaker's portrait and line on its side of a window of the talk layout, and empties the other side; with
 // no side, both. The guide's dialogue draws with it as well.
@@ -22,12 +22,12 @@ struct Line {
   std::string IconPath;
   std::optional<TalkSide> IconPos = TalkSide::Left;  // None shows no line.
   // For a tap anywhere.
-  std::function<void(clsNewbieTalkWindow&)> TouchEndFunc = {};
+  std::function<void(clsCommonTalkWindow&)> TouchEndFunc = {};
 };
 
-class clsNewbieTalkWindow : public WINDOW_BASE::clsWindowBase {
+class clsCommonTalkWindow : public WINDOW_BASE::clsWindowBase {
  public:
-  explicit clsNewbieTalkWindow(Line line);
+  explicit clsCommonTalkWindow(Line line);
 
   void Reset(Line line);
 
@@ -40,7 +40,7 @@ class clsNewbieTalkWindow : public WINDOW_BASE::clsWindowBase {
   Line line_;
 };
 
-std::shared_ptr<clsNewbieTalkWindow> Create(Line line);
-std::shared_ptr<clsNewbieTalkWindow> Open(Line line);
+std::shared_ptr<clsCommonTalkWindow> Create(Line line);
+std::shared_ptr<clsCommonTalkWindow> Open(Line line);
 
 }  // namespace tormelix::COMMON_TALK_WINDOW

@@ -23,6 +23,14 @@ namespace tormelix::UI_BASE {
 class clsUIBase;
 }
 
+namespace tormelix::GUIDE_TARGETS {
+
+// The file of the layout of that name, such as "publish/ui_mail.json" for "ui_mail": a screen that the guide points
+// into opens its layout by the name under which the guide knows it.
+inline std::string LayoutPath(std::string_view layout) { return "publish/" + std::string(layout) + ".json"; }
+
+}  // namespace tormelix::GUIDE_TARGETS
+
 namespace tormelix::SUMMON_CAMP_WINDOW {
 
 // On the camp, 0.1 s after it has opened. The guide waits for it before it points at the star-skill tab.
@@ -121,6 +129,9 @@ struct Formation : GuideList {
   virtual bool LandsOn(const engine::Rect& cells) const = 0;
   // Where the units that stand on the grid are, each by the cells that it takes, in world coordinates.
   virtual std::vector<engine::Rect> StandingUnits() const = 0;
+  // The cells that a tap on the unit's button of the list, by its path, would place it on; none where a tap places
+  // nothing.
+  virtual std::optional<engine::Rect> TapLanding(std::string_view unitButton) const = 0;
 };
 
 // The battle screen's buttons of manual skills, in the order in which their lists hold them.
@@ -244,8 +255,9 @@ struct Chapter {
 };
 
 // The campaign's nebula screens, under their layouts, the first nebula's first; a planet's fight button on them is
-// kPlanetButton followed by its number.
+// kPlanetButton followed by its number. Their title stands where the chapter's does.
 struct Nebula {
+  static constexpr std::string_view kTitle = Chapter::kTitle;
   static constexpr std::string_view kLayouts[] = {"ui_paotu_tianyingzuo", "ui_paotu_tianlangzuo", "ui_paotu_xiaomazuo",
                                                   "ui_paotu_nanmianzuo"};
   static constexpr std::string_view kPlanetButton = "galaxy_panel.btn_fight_";

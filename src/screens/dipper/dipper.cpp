@@ -195,15 +195,15 @@ void clsDipperPanel::Fight(int starId, const FightData& fightData, std::function
         }
         const auto battle = BATTLE::Create(std::nullopt, BATTLE::BATTLE_CONFIG_DIPPER, attackers, defenders);
         battle->SetFightBgMap(fightData.fightBg);
-        AddEventListener(
-            *battle, BATTLE::EVENT_BATTLE_END,
-            [this, starId, fightData, callback, defenders](const BattleResult& result) {
-              if (!defenders->IsReleased()) defenders->Release();
-              if (callback) callback(result);
-              // Left early: nothing follows.
-              if (!result.Win) return;
-              DispatchEvent(*result.Win ? EVENT_BATTLE_WIN : EVENT_BATTLE_FAIL, {starId, fightData, result});
-            });
+        AddEventListener(*battle, BATTLE::EVENT_BATTLE_END,
+                         [this, starId, fightData, callback, defenders](const BattleResult& result) {
+                           if (!defenders->IsReleased()) defenders->Release();
+                           if (callback) callback(result);
+                           // Left early: nothing follows.
+                           if (result.Outcome() == BattleOutcome::Left) return;
+                           DispatchEvent(result.Outcome() == BattleOutcome::Won ? EVENT_BATTLE_WIN : EVENT_BATTLE_FAIL,
+                                         {starId, fightData, result});
+                         });
         battle->Start();
       });
   panel->Show(TEAM_PANEL::TRANSITION_DURATION);

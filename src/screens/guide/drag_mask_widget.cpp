@@ -20,8 +20,7 @@
 namespace tormelix::NEWBIE_DRAG_WIDGET {
 namespace {
 
-constexpr int kClippingZ = 10, kEffectZ = 11, kArrowZ = 12, kPromptZ = 13, kGateZ = 100;
-constexpr int kGuider = 1;
+constexpr int kClippingZ = 10, kEffectZ = 11, kArrowZ = 12, kGateZ = 100;
 // The bone whose tip sweeps, and the clip in which it does.
 constexpr std::string_view kHandBone = "hand", kSlideClip = "play2";
 // Between the bubble and what it makes way for.
@@ -118,12 +117,8 @@ void clsDragMaskWidget::DoDragMask() {
   AimHand(*hand, from.Center(), to.Center());
   canvas.AddChild(hand, kEffectZ, ARMATURE_DRAG_TAG);
   if (tipText_) {
-    const auto bubble = NEWBIE_PROMPT_WIDGET::Create(*tipText_, kGuider);
-    engine::Node& node = bubble->GetCProto();
-    node.SetAnchor({0, 0});
-    placeBubble(node);
-    canvas.AddChild(engine::Share(node), kPromptZ, NEWBIE_PROMPT_TAG);
-    bubble_ = bubble;
+    bubble_ = NEWBIE_PROMPT_WIDGET::PutUp(canvas, *tipText_, NEWBIE_PROMPT_TAG,
+                                          [this](engine::Node& node) { placeBubble(node); });
   }
   SetTouchResponse(true);
 }

@@ -102,7 +102,8 @@ bool shopTile(GUIDE_STEPS::Target& target) {
   return true;
 }
 
-bool adjustLevel(const std::string&, const GuideStep& row, GUIDE_STEPS::Target& target) {
+bool adjustLevel(GuideStepRow step, GUIDE_STEPS::Target& target) {
+  const GuideStep& row = step.Row();
   const std::string& layout = row.JsonFilePath.value_or("");
   // The shop's tile may lie anywhere on the directory's list, out of view at first: the list is turned to it.
   if (layout == GUIDE_TARGETS::Directory::kLayout) return shopTile(target);
@@ -124,9 +125,9 @@ bool adjustLevel(const std::string&, const GuideStep& row, GUIDE_STEPS::Target& 
   return true;
 }
 
-std::optional<std::string> nextOfLevel(const std::string& step, std::optional<std::string> next) {
+std::optional<GuideStepRow> nextOfLevel(GuideStepRow step, std::optional<GuideStepRow> next) {
   // Without an enemy on the planet there is nothing to attack, and the guide ends here; so it does without the colony.
-  if (step == GUIDE_STEP::StartColony_4.name) {
+  if (step == GUIDE_STEP::StartColony_4) {
     const auto screen = GUIDE_ANCHORS::Find(GUIDE_TARGETS::Colony::kLayout);
     const auto* colony = dynamic_cast<const GUIDE_TARGETS::Colony*>(screen.get());
     if (!isShown(GUIDE_TARGETS::Colony::kLayout) || !colony || !colony->IsPlanetOccupied(kColonyGuidePlanet)) {
@@ -155,7 +156,8 @@ clsStepRunner& runner() {
 
 void startGuide(const std::string& guide) {
   NETWORK::Send(StartLevelGuide{guide}, [guide](const msg::Verdict& reply) {
-    if (reply.ok) runner().Display(guide);
+    // A guide's first step bears its name.
+    if (reply.ok) runner().Display(GUIDE_STEPS::FindStepNamed(guide));
   });
 }
 
@@ -171,10 +173,11 @@ bool isOnMainScene() {
 
 }  // namespace
 
-const std::string& GetCurrentStep() { return runner().GetCurrentStep(); }
+std::string_view GetCurrentStep() { return runner().GetCurrentName(); }
 
-void eventProgressDisplay(std::optional<std::string> stepName) { runner().Display(std::move(stepName)); }
-void eventProgressSwitch(std::optional<std::string> stepName) { runner().Switch(std::move(stepName)); }
+void eventProgressDisplay(std::optional<GuideStepRow> step) { runner().Display(step); }
+void eventProgressDisplay(GuideStepName step) { runner().Display(step); }
+void eventProgressSwitch(std::optional<GuideStepRow> step) { runner().Switch(step); }
 void LevelGuiderSwitchFunc() { runner().Switch(); }
 
 std::optional<std::string> PickDue(int level) {

@@ -28,12 +28,15 @@ const GUIDE_STEPS::HookNameMap& EventNameToHookNameMap();
 
 void LevelGuiderLoginInInit();
 void BackToMainLayerHandleFunc();
-void eventProgressDisplay(std::optional<std::string> stepName = {});
-void eventProgressSwitch(std::optional<std::string> stepName = {});
+// Each by default from the current step.
+void eventProgressDisplay(std::optional<GuideStepRow> step = {});
+void eventProgressDisplay(GuideStepName step);
+void eventProgressSwitch(std::optional<GuideStepRow> step = {});
 void LevelGuiderSwitchFunc();
 // The guide due now at that level, with those finished; none when there is none.
 std::optional<std::string> PickDue(int level);
 
-const std::string& GetCurrentStep();
+// The current step's name, "" before any.
+std::string_view GetCurrentStep();
 
 }  // namespace tormelix::LEVEL_GUIDE

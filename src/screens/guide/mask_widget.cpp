@@ -26,19 +26,18 @@ namespace {
 
 namespace HookType = HOOK::HookType;
 
-constexpr int kClippingZ = 10, kPressZ = 11, kArrowZ = 12, kPromptZ = 13, kGateZ = 100, kBlockZ = 10;
-constexpr int kGuider = 1;
+constexpr int kClippingZ = 10, kPressZ = 11, kArrowZ = 12, kGateZ = 100, kBlockZ = 10;
 
 // The trial's gate buttons, whose holes take the shape of their gates.
 constexpr std::string_view kStarSkillCard = "bg.HeroInfoView.gd_1.img.btn_x1012";
 constexpr std::string_view kTrialGates[] = {"map.btn_z", "map.btn_r", "map.btn_c", "map.btn_s", "map.btn_x"};
 
 // Two steps leave the window under them blocked after their tap, until the step after takes the block away.
-void blockAfter(std::string_view step) {
+void blockAfter(const std::optional<GuideStepRow>& step) {
   std::shared_ptr<UI_BASE::clsUIBase> screen;
-  if (step == UNWAITED_STEP::HeroUPStar_6.name) {
+  if (step == UNWAITED_STEP::HeroUPStar_6) {
     if (const auto window = ROLE_DETAIL_WINDOW::GetInstance()) screen = Ref(&window->GetScreen());
-  } else if (step == GUIDE_STEP::ArrangeJujishou_6.name) {
+  } else if (step == GUIDE_STEP::ArrangeJujishou_6) {
     screen = GUIDE_ANCHORS::Find(GUIDE_TARGETS::Formation::kLayout);
   }
   if (screen) screen->GetCProto().AddChild(CreateMaskLayer(), kBlockZ, NEW_ADD_MASK_LAYER);
@@ -202,16 +201,29 @@ void clsMaskWidget::placeArrow(engine::Node& arrow) const {
   }
   arrow.SetRotation(rotation);
   StandByCorner(arrow, corner);
+  // Where that would rest it on something that the step keeps in sight, it reaches into the hole instead, by at most a
+  // third of its length.
+  const engine::Vec2 inward = arrowDirection_ == 1   ? engine::Vec2{0, -1}
+                              : arrowDirection_ == 2 ? engine::Vec2{-1, 0}
+                              : arrowDirection_ == 3 ? engine::Vec2{0, 1}
+                              : arrowDirection_ == 4 ? engine::Vec2{1, 0}
+                                                     : engine::Vec2{0, 0};
+  const auto restsOnKept = [&] {
+    const engine::Rect figure = arrow.GetTransformToWorld().Bounds(effectBox(arrow));
+    return std::ranges::any_of(keptInSight_, [&figure](const engine::Rect& kept) {
+      return figure.x < kept.Right() && kept.x < figure.Right() && figure.y < kept.Top() && kept.y < figure.Top();
+    });
+  };
+  for (double reach = 1; reach <= ah / 3 && (inward.x != 0 || inward.y != 0) && restsOnKept(); ++reach) {
+    StandByCorner(arrow, {corner.x + inward.x * reach, corner.y + inward.y * reach});
+  }
 }
 
 void clsMaskWidget::addBubble(engine::Node& canvas) {
-  const auto bubble = NEWBIE_PROMPT_WIDGET::Create(*tipText_, kGuider);
-  engine::Node& node = bubble->GetCProto();
-  node.SetAnchor({0, 0});
-  placeBubble(node);
-  canvas.AddChild(engine::Share(node), kPromptZ, NEWBIE_PROMPT_TAG);
+  const auto bubble = NEWBIE_PROMPT_WIDGET::PutUp(canvas, *tipText_, NEWBIE_PROMPT_TAG,
+                                                  [this](engine::Node& node) { placeBubble(node); });
   bubble_ = bubble;
-  bubbleNode_ = engine::Share(node);
+  bubbleNode_ = engine::Share(bubble->GetCProto());
 }
 
 void clsMaskWidget::placeBubble(engine::Node& node) const {
@@ -223,12 +235,9 @@ void clsMaskWidget::placeBubble(engine::Node& node) const {
           ? engine::Vec2{hole.x + (*tipDirectionVec_)[0] * hole.width, hole.y + (*tipDirectionVec_)[1] * hole.height}
           : engine::Vec2{hole.x - node.GetSize().width - 20, hole.Center().y - node.GetSize().height / 2};
   // The bubble makes way for the arrow as for the hole, so that nothing hides what points at the hole.
-  if (const auto arrow = arrow_.lock()) {
-    const engine::Rect pieces[] = {hole, arrow->GetTransformToWorld().Bounds(effectBox(*arrow))};
-    NEWBIE_PROMPT_WIDGET::Place(node, at, pieces);
-  } else {
-    NEWBIE_PROMPT_WIDGET::Place(node, at, hole);
-  }
+  std::vector<engine::Rect> pieces{hole};
+  if (const auto arrow = arrow_.lock()) pieces.push_back(arrow->GetTransformToWorld().Bounds(effectBox(*arrow)));
+  NEWBIE_PROMPT_WIDGET::Place(node, at, pieces, keptInSight_);
 }
 
 void clsMaskWidget::MoveHole(const engine::Rect& hole) {

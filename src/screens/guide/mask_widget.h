@@ -6,7 +6,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "content/tables/newbie_guide_table.h"
 #include "core/object.h"
 #include "engine/node.h"
 #include "screens/guide/layer_tags.h"
@@ -48,8 +50,10 @@ class clsMaskWidget : public clsObject {
   // Absent: the bubble stands to the left of the hole.
   void SetTipDirectionVec(std::optional<std::array<double, 2>> offset) { tipDirectionVec_ = offset; }
   void SetButtonPath(std::optional<std::string> path) { buttonPath_ = std::move(path); }
-  void SetEventName(std::string name) { eventName_ = std::move(name); }
-  const std::string& GetEventName() const { return eventName_; }
+  // What the step's line speaks of beside the control, which the bubble leaves in sight where it finds room.
+  void SetKeptInSight(std::vector<engine::Rect> spots) { keptInSight_ = std::move(spots); }
+  void SetEventName(GuideStepRow step) { eventName_ = step; }
+  const std::optional<GuideStepRow>& GetEventName() const { return eventName_; }
 
   // Puts the overlay up and installs the touch gate.
   void DoClipping();
@@ -84,7 +88,8 @@ class clsMaskWidget : public clsObject {
   std::optional<std::string> tipText_;
   std::optional<std::array<double, 2>> tipDirectionVec_ = std::array<double, 2>{-10, 2};
   std::optional<std::string> buttonPath_;
-  std::string eventName_;
+  std::vector<engine::Rect> keptInSight_;
+  std::optional<GuideStepRow> eventName_;
   std::shared_ptr<clsObject> bubble_;
   bool pressed_ = false;
   // The pieces that a move of the hole moves, and the gate's listener.

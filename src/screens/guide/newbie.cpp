@@ -104,7 +104,8 @@ engine::Node* skillButton(BATTLE::clsBattle& battle, GUIDE_TARGETS::SkillButton 
 
 // An entry of a list as its screen gives it. A planet of the campaign's nebula is the one that the campaign has come
 // to: a relaunch, or a battle lost, moves the road on without the planet that it names.
-bool adjustForced(const std::string&, const GuideStep& row, GUIDE_STEPS::Target& target) {
+bool adjustForced(GuideStepRow step, GUIDE_STEPS::Target& target) {
+  const GuideStep& row = step.Row();
   // A nebula or a planet of the star map has its hole and no control.
   if (!target.widget) return row.PlanetID || row.GalaxyID;
   if (row.JsonFilePath == GUIDE_TARGETS::Nebula::kLayouts[0] &&
@@ -126,13 +127,13 @@ std::shared_ptr<clsStepRunner> makeRunner() {
       .report = [](const std::string& mainName) { report(mainName); },
       .adjust = adjustForced,
       .turn =
-          [](const std::string& step, const GuideStep& row) {
-            if (step != GUIDE_STEP::UseEquip_7.name || row.Next != GUIDE_STEP::ThirdBattle_4.name ||
+          [](GuideStepRow step) {
+            if (step != GUIDE_STEP::UseEquip_7 || step.Row().NextRow != GUIDE_STEP::ThirdBattle_4 ||
                 GUIDE_ANCHORS::Find(GUIDE_TARGETS::Chapter::kLayout)) {
               return false;
             }
             // Without the chapter screen the third battle's event starts from its entry.
-            state().runner->Display(std::string(GUIDE_STEP::ThirdBattle.name));
+            state().runner->Display(GUIDE_STEP::ThirdBattle);
             return true;
           },
   });
@@ -146,8 +147,8 @@ clsStepRunner& runner() {
 // The handler of every waiting hook: once the guide is finished, a chain that has ended is not reported again.
 void NewbieCommonFunc() {
   if (!player().IsFinishedNewbie()) return runner().Switch();
-  const GuideStep* row = GUIDE_STEPS::FindStep(runner().GetCurrentStep());
-  if (row && row->Next) runner().Switch();
+  const std::optional<GuideStepRow>& step = runner().GetCurrentStep();
+  if (step && step->Row().NextRow) runner().Switch();
 }
 
 void onDialogueClosed() {
@@ -158,7 +159,7 @@ void onDialogueClosed() {
 // The battle's own pauses are counted: each moment pauses once, and its chain resumes once.
 void pauseAt(GuideStepName step) {
   if (const auto battle = attached()) battle->Pause();
-  battleProgressDisplay(std::string(step.name));
+  battleProgressDisplay(GUIDE_STEPS::FindStep(step));
 }
 
 void onEnterBattle(clsObject& object) {
@@ -303,19 +304,20 @@ void removeBlockingLayer(BATTLE::clsBattle& battle) {
 
 }  // namespace
 
-const std::string& GetCurrentStep() { return runner().GetCurrentStep(); }
+std::string_view GetCurrentStep() { return runner().GetCurrentName(); }
 
-void eventProgressDisplay(std::optional<std::string> stepName) { runner().Display(std::move(stepName)); }
-void eventProgressSwitch(std::optional<std::string> stepName) { runner().Switch(std::move(stepName)); }
+void eventProgressDisplay(std::optional<GuideStepRow> step) { runner().Display(step); }
+void eventProgressDisplay(GuideStepName step) { runner().Display(step); }
+void eventProgressSwitch(std::optional<GuideStepRow> step) { runner().Switch(step); }
 
-void battleProgressDisplay(std::optional<std::string> stepName) {
-  const std::string step = stepName.value_or(runner().GetCurrentStep());
-  runner().SetCurrentStep(step);
-  const GuideStep* row = GUIDE_STEPS::FindStep(step);
+void battleProgressDisplay(std::optional<GuideStepRow> stepName) {
+  if (stepName) runner().SetCurrentStep(stepName);
+  const std::optional<GuideStepRow> step = runner().GetCurrentStep();
+  const GuideStep* row = step ? &step->Row() : nullptr;
   const auto battle = attached();
   if (!row || !battle) return;
   battle->SetExitEnabled(false);
-  if (std::ranges::any_of(kBattleStarts, [&](GuideStepName start) { return step == start.name; })) {
+  if (std::ranges::any_of(kBattleStarts, [&](GuideStepName start) { return step == start; })) {
     battle->Resume();
     addBlockingLayer(*battle);
     catchUpMoment(*battle);
@@ -342,7 +344,7 @@ void battleProgressDisplay(std::optional<std::string> stepName) {
     }
     if (!button) {
       // With nothing to tap the battle would stay paused for good: the chain goes on as a tap would move it.
-      GPrintf("guide: battle step {} finds no button {}", step, path);
+      GPrintf("guide: battle step {} finds no button {}", step->Name(), path);
       battleProgressSwitch(step);
       return;
     }
@@ -356,17 +358,17 @@ void battleProgressDisplay(std::optional<std::string> stepName) {
   }
 }
 
-void battleProgressSwitch(std::optional<std::string> stepName) {
-  const std::string step = stepName.value_or(runner().GetCurrentStep());
-  const GuideStep* row = GUIDE_STEPS::FindStep(step);
-  if (!row) return;
+void battleProgressSwitch(std::optional<GuideStepRow> stepName) {
+  const std::optional<GuideStepRow> step = stepName ? stepName : runner().GetCurrentStep();
+  if (!step) return;
+  const GuideStep* row = &step->Row();
   const std::string event(HookType::FirstBattle.name);
   if (row->CanSkip == 1) report(event);
   if (!row->Next) {
     report(event, [] { NATIVE::PlayVideo(std::string(kAfterFight), [](const auto&) { viewvideoPlayCallback(); }); });
     return;
   }
-  battleProgressDisplay(*row->Next);
+  battleProgressDisplay(row->NextRow);
 }
 
 void UserFirstBattle(std::optional<BattleConfigId> battleConfig) {
@@ -374,13 +376,13 @@ void UserFirstBattle(std::optional<BattleConfigId> battleConfig) {
   NATIVE::PlayVideo(std::string(kBeforeFight), [config](const auto&) { makeBattle(config); });
 }
 
-void UserRename() { eventProgressDisplay(std::string(GUIDE_STEP::Rename.name)); }
-void UserLotteryGold() { eventProgressDisplay(std::string(GUIDE_STEP::LotteryGold.name)); }
-void UserLotteryMoney() { eventProgressDisplay(std::string(GUIDE_STEP::LotteryMoney.name)); }
-void UserStartFB() { eventProgressDisplay(std::string(GUIDE_STEP::StartFB.name)); }
-void UserSecondBattle() { eventProgressDisplay(std::string(GUIDE_STEP::SecondBattle.name)); }
-void UserUseEquip() { eventProgressDisplay(std::string(GUIDE_STEP::UseEquip.name)); }
-void UserThirdBattle() { eventProgressDisplay(std::string(GUIDE_STEP::ThirdBattle.name)); }
+void UserRename() { eventProgressDisplay(GUIDE_STEP::Rename); }
+void UserLotteryGold() { eventProgressDisplay(GUIDE_STEP::LotteryGold); }
+void UserLotteryMoney() { eventProgressDisplay(GUIDE_STEP::LotteryMoney); }
+void UserStartFB() { eventProgressDisplay(GUIDE_STEP::StartFB); }
+void UserSecondBattle() { eventProgressDisplay(GUIDE_STEP::SecondBattle); }
+void UserUseEquip() { eventProgressDisplay(GUIDE_STEP::UseEquip); }
+void UserThirdBattle() { eventProgressDisplay(GUIDE_STEP::ThirdBattle); }
 
 const GUIDE_STEPS::StarterMap& NewbieGuideHookMap() {
   static const GUIDE_STEPS::StarterMap kStarters = {{HookType::FirstBattle.name, [] { UserFirstBattle(); }},
@@ -428,7 +430,7 @@ void SystemStartup() {}
 void Init() {
   HOOK::AddHook(HookType::UserLogin, "UniqNewbieUserLoginUpdated", [] {
     NewbieLoginInInit();
-    runner().SetCurrentStep(player().GetCurrentNewbieEventName().value_or(""));
+    runner().SetCurrentStep(GUIDE_STEPS::FindStepNamed(player().GetCurrentNewbieEventName().value_or("")));
   });
   HOOK::AddHook(HookType::ModuleUpdated, "UniqNewbieModuleUpdated", [](std::string_view path) {
     if (path == NewbieGuideTable::kPath && !player().IsFinishedNewbie()) initHook();

@@ -38,10 +38,13 @@ void UserThirdBattle();
 const GUIDE_STEPS::StarterMap& NewbieGuideHookMap();
 const GUIDE_STEPS::HookNameMap& EventNameToHookNameMap();
 
-void eventProgressDisplay(std::optional<std::string> stepName = {});
-void eventProgressSwitch(std::optional<std::string> stepName = {});
-void battleProgressDisplay(std::optional<std::string> stepName = {});
-void battleProgressSwitch(std::optional<std::string> stepName = {});
-const std::string& GetCurrentStep();
+// Each by default from the current step.
+void eventProgressDisplay(std::optional<GuideStepRow> step = {});
+void eventProgressDisplay(GuideStepName step);
+void eventProgressSwitch(std::optional<GuideStepRow> step = {});
+void battleProgressDisplay(std::optional<GuideStepRow> step = {});
+void battleProgressSwitch(std::optional<GuideStepRow> step = {});
+// The current step's name, "" before any.
+std::string_view GetCurrentStep();
 
 }  // namespace tormelix::NEWBIE

@@ -62,17 +62,13 @@ constexpr LoginRow kLoginRows[] = {
 // The lessons whose login hooks every login adds.
 constexpr HOOK::Hook<> kLoginLessons[] = {HookType::HeroUpGrade, HookType::GetSkillPoint, HookType::StarskillUpGrade};
 
-// After the evolve lesson's last step, which has no row of the table: the lesson waits on it, and reports its end there
-// while the evolve is not yet recorded.
-constexpr HOOK::Hook<> kAfterEvolve{"HeroEvolve_7"};
-
 struct State {
   std::shared_ptr<clsStepRunner> runner;
   EVENT::ListenerRef enterBattle;
   EVENT::ListenerRef battleExit;
   EVENT::ListenerRef canEvolve;
   // The battle lesson whose end was reported last, which a later battle from its step reports no more.
-  std::string reportedBattleStep;
+  std::optional<GuideStepRow> reportedBattleStep;
 };
 State& state() { return ModuleState<State>(); }
 clsStepRunner& runner();
@@ -80,6 +76,7 @@ clsStepRunner& runner();
 USER::clsUser& player() { return USER::GetPlayer(); }
 bool has(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 std::string key(std::string_view step) { return HOOK::WaitKey(GuideEngine::Optional, step); }
+std::optional<GuideStepRow> rowOf(GuideStepName step) { return GUIDE_STEPS::FindStep(step); }
 
 // The main scene fires it to start the lesson again after a login.
 void addLoginHook(HOOK::Hook<> lesson) {
@@ -130,7 +127,7 @@ GuideStepName afterFullGrid() { return isSniperPlaced() ? kSniperPlaced : kMakeR
 void waitForRoom() {
   const auto layer = MASK_WIDGET::ScreenLayer();
   const auto room = [] {
-    if (runner().GetCurrentStep() != kRoomMade.name || formationIsFull()) return false;
+    if (runner().GetCurrentStep() != kRoomMade || formationIsFull()) return false;
     HOOK::DoStep(kUnitsTab);
     return true;
   };
@@ -139,7 +136,7 @@ void waitForRoom() {
                                [room, layer = std::weak_ptr<engine::Node>(layer)](engine::Touch&) {
                                  // The formation hears the release after this layer.
                                  TIMER::ObjCallOnce(state().runner.get(), 0, [room, layer] {
-                                   const bool left = runner().GetCurrentStep() != kRoomMade.name;
+                                   const bool left = runner().GetCurrentStep() != kRoomMade;
                                    if ((room() || left) && !layer.expired()) layer.lock()->RemoveFromParent();
                                  });
                                },
@@ -160,21 +157,22 @@ constexpr SlotSteps kSlotSteps[] = {
     {6, GUIDE_STEP::UseEquip6, GUIDE_STEP::UseEquip6_1}, {kLastSlot, GUIDE_STEP::UseEquip7, GUIDE_STEP::UseEquip7_1}};
 
 // The equipment slots walk on to the next empty one, and then to the evolve button.
-std::optional<std::string> slotAfter(std::string_view step) {
-  const auto at = std::ranges::find(kSlotSteps, step, [](const SlotSteps& steps) { return steps.last.name; });
+std::optional<GuideStepRow> slotAfter(GuideStepRow step) {
+  const auto at = std::ranges::find_if(kSlotSteps, [step](const SlotSteps& steps) { return step == steps.last; });
   if (at == std::end(kSlotSteps)) return std::nullopt;
   if (const std::optional<int> next = at->slot < kLastSlot ? GetNextRoleDetailIndex(at->slot) : std::nullopt) {
     const auto to = std::ranges::find(kSlotSteps, *next, &SlotSteps::slot);
-    if (to != std::end(kSlotSteps) && to->entry) return std::string(to->entry->name);
+    if (to != std::end(kSlotSteps) && to->entry) return rowOf(*to->entry);
   }
-  return std::string(GUIDE_STEP::HeroEvolve_5.name);
+  return rowOf(GUIDE_STEP::HeroEvolve_5);
 }
 
 void removeBlock(std::shared_ptr<UI_BASE::clsUIBase> screen) {
   if (screen) screen->GetCProto().RemoveChildByTag(MASK_WIDGET::NEW_ADD_MASK_LAYER);
 }
 
-bool adjustOptional(const std::string&, const GuideStep& row, GUIDE_STEPS::Target& target) {
+bool adjustOptional(GuideStepRow step, GUIDE_STEPS::Target& target) {
+  const GuideStep& row = step.Row();
   const std::string& layout = row.JsonFilePath.value_or("");
   const std::string& path = row.ButtonPath.value_or("");
   const engine::Rect b = target.hole;
@@ -208,41 +206,37 @@ bool adjustOptional(const std::string&, const GuideStep& row, GUIDE_STEPS::Targe
   return true;
 }
 
-std::optional<std::string> nextOfOptional(const std::string& step, std::optional<std::string> next) {
-  if (step == GUIDE_STEP::NewJujishou_8.name && !isNebulaOpen()) next = GUIDE_STEP::ArrangeJujishou_1.name;
-  if (step == GUIDE_STEP::NewStarSkill_8.name && !isChapterOpen()) next = GUIDE_STEP::SetStarSkill_10.name;
-  if (step == GUIDE_STEP::ArrangeJujishou_10.name && formationIsFull()) next = afterFullGrid().name;
+std::optional<GuideStepRow> nextOfOptional(GuideStepRow step, std::optional<GuideStepRow> next) {
+  if (step == GUIDE_STEP::NewJujishou_8 && !isNebulaOpen()) next = rowOf(GUIDE_STEP::ArrangeJujishou_1);
+  if (step == GUIDE_STEP::NewStarSkill_8 && !isChapterOpen()) next = rowOf(GUIDE_STEP::SetStarSkill_10);
+  if (step == GUIDE_STEP::ArrangeJujishou_10 && formationIsFull()) next = rowOf(afterFullGrid());
   // These end their lesson as soon as they show; the step after still follows. The star skill's lesson is done once
   // the skill is gained, or a login before the next battle would lead the player to gain it again.
   for (const GuideStepName ending : {GUIDE_STEP::ArrangeNewYiLiaoJi_8, GUIDE_STEP::ArrangeFuwen_6,
                                      GUIDE_STEP::StarskillUpGrade_3, GUIDE_STEP::NewStarSkill_7}) {
-    if (step == ending.name) finished(GuideMainName(step));
+    if (step == ending) finished(GuideMainName(step.Name()));
   }
   if (next) return next;
   if (auto slot = slotAfter(step)) return slot;
-  if (step == GUIDE_STEP::HeroEvolve_6.name) {
-    HOOK::AddOnceHook(kAfterEvolve, key(kAfterEvolve.name), [] {
-      if (!player().GetRoleEvolveIsFinished()) finished(HookType::HeroEvolve.name);
-    });
-    return std::nullopt;
-  }
+  // The evolve lesson's last step leaves the lesson current: it is reported when the step is left.
+  if (step == GUIDE_STEP::HeroEvolve_6) return std::nullopt;
   // The lesson's last step: the server hears of its end when the step is left.
   player().SetOptionalGuideEventName("");
   return std::nullopt;
 }
 
-bool turnOptional(const std::string& step, const GuideStep&) {
+bool turnOptional(GuideStepRow step) {
   clsStepRunner& runner = *state().runner;
-  if (step == GUIDE_STEP::NewJujishou_8.name && !isNebulaOpen()) {
-    runner.Display(std::string(GUIDE_STEP::ArrangeJujishou_1.name));
-  } else if (step == GUIDE_STEP::HeroSkillUp_10.name && !isNebulaOpen()) {
+  if (step == GUIDE_STEP::NewJujishou_8 && !isNebulaOpen()) {
+    runner.Display(GUIDE_STEP::ArrangeJujishou_1);
+  } else if (step == GUIDE_STEP::HeroSkillUp_10 && !isNebulaOpen()) {
     HOOK::DoHook(HookType::FourthBattle);
-  } else if (step == GUIDE_STEP::ArrangeJujishou_10.name && formationIsFull()) {
+  } else if (step == GUIDE_STEP::ArrangeJujishou_10 && formationIsFull()) {
     const GuideStepName next = afterFullGrid();
     HOOK::DropStep(next);
-    runner.Display(std::string(next.name));
-  } else if (step == GUIDE_STEP::NewStarSkill_8.name && !isChapterOpen()) {
-    runner.Display(std::string(GUIDE_STEP::SetStarSkill_10.name));
+    runner.Display(next);
+  } else if (step == GUIDE_STEP::NewStarSkill_8 && !isChapterOpen()) {
+    runner.Display(GUIDE_STEP::SetStarSkill_10);
   } else {
     return false;
   }
@@ -254,16 +248,16 @@ std::shared_ptr<clsStepRunner> makeRunner() {
       .engine = GuideEngine::Optional,
       .report = finished,
       .holdsMask = true,
-      .onMissingTarget = [](const std::string& step) { finished(GuideMainName(step)); },
+      .onMissingTarget = [](GuideStepRow step) { finished(GuideMainName(step.Name())); },
       .adjust = adjustOptional,
       .beforeShow =
-          [](const std::string& step) {
-            if (step == GUIDE_STEP::HeroUPStar_7.name) {
+          [](GuideStepRow step) {
+            if (step == GUIDE_STEP::HeroUPStar_7) {
               if (const auto window = ROLE_DETAIL_WINDOW::GetInstance()) removeBlock(Ref(&window->GetScreen()));
             }
-            if (step == GUIDE_STEP::ArrangeJujishou_7.name)
+            if (step == GUIDE_STEP::ArrangeJujishou_7)
               removeBlock(GUIDE_ANCHORS::Find(GUIDE_TARGETS::Formation::kLayout));
-            if (step == kRoomMade.name) waitForRoom();
+            if (step == kRoomMade) waitForRoom();
           },
       .nextOf = nextOfOptional,
       .turn = turnOptional,
@@ -283,7 +277,7 @@ enum class OnRefusal { KeepWaiting, DropWait };
 
 // Shows the step once: whichever fires it first, the server's yes or a screen that has reached it.
 void waitAndStart(GuideStepName entry, HOOK::Hook<> lesson, OnRefusal onRefusal) {
-  HOOK::AddOnceStepHook(entry, key(entry.name), [entry] { runner().Display(std::string(entry.name)); });
+  HOOK::AddOnceStepHook(entry, key(entry.Name()), [entry] { runner().Display(entry); });
   NETWORK::Send(StartOptionalGuide{std::string(lesson.name)}, [entry, onRefusal](const msg::Verdict& reply) {
     if (reply.ok) {
       HOOK::DoStep(entry);
@@ -312,12 +306,12 @@ void onBattleExit(const FIGHT_TIMEOUT_WINDOW::BattleExit& exit) {
 // A lesson whose last step lights the formation's battle button is over when that battle begins: nothing leaves the
 // step after it, so the server would otherwise never hear of its end.
 void reportBattleLessonDone() {
-  const std::string& step = runner().GetCurrentStep();
-  const GuideStep* row = GUIDE_STEPS::FindStep(step);
+  const std::optional<GuideStepRow> step = runner().GetCurrentStep();
+  const GuideStep* row = step ? &step->Row() : nullptr;
   if (!row || row->Next || row->JsonFilePath != GUIDE_TARGETS::Formation::kLayout ||
       row->ButtonPath != GUIDE_TARGETS::Formation::kBattleButton)
     return;
-  if (std::exchange(state().reportedBattleStep, step) != step) finished(GuideMainName(step));
+  if (std::exchange(state().reportedBattleStep, step) != step) finished(GuideMainName(step->Name()));
 }
 
 bool isPlanetFlagTrue(int planet) {
@@ -337,14 +331,16 @@ struct Provided : Guide {
 
 }  // namespace
 
-const std::string& GetCurrentStep() { return runner().GetCurrentStep(); }
+std::string_view GetCurrentStep() { return runner().GetCurrentName(); }
 
+// A lesson's first step bears the lesson's name.
 void OptionalGuiderCommonFunc(const std::string& eventName) {
-  start(eventName, [eventName] { runner().Display(eventName); });
+  start(eventName, [eventName] { runner().Display(GUIDE_STEPS::FindStepNamed(eventName)); });
 }
 
-void eventProgressDisplay(std::optional<std::string> stepName) { runner().Display(std::move(stepName)); }
-void eventProgressSwitch(std::optional<std::string> stepName) { runner().Switch(std::move(stepName)); }
+void eventProgressDisplay(std::optional<GuideStepRow> step) { runner().Display(step); }
+void eventProgressDisplay(GuideStepName step) { runner().Display(step); }
+void eventProgressSwitch(std::optional<GuideStepRow> step) { runner().Switch(step); }
 void OptionalGuiderSwitchFunc() { runner().Switch(); }
 
 std::optional<int> GetNextRoleDetailIndex(int slot) {
@@ -414,7 +410,7 @@ void FightWinInOptionalGuideHandleLogicFunc(int currentProgress, std::optional<i
     if (!player().GetRoleList().contains(kSniper)) {
       HOOK::DoHook(HookType::NewJujishou);
     } else {
-      start(HookType::ArrangeJujishou.name, [] { runner().Display(std::string(GUIDE_STEP::ArrangeJujishou_3.name)); });
+      start(HookType::ArrangeJujishou.name, [] { runner().Display(GUIDE_STEP::ArrangeJujishou_3); });
     }
   } else if (pair(10105, 10104)) {
     waitAndStart(GUIDE_STEP::FifthBattle_4, HookType::FifthBattle, OnRefusal::DropWait);
@@ -465,7 +461,7 @@ void OptionalGuiderLoginInInit() {
     state().canEvolve =
         engine.AddEventListener(user, ROLE_DETAIL_WINDOW::EVENT_ROLE_DETAIL_WINDOW_HAS_OPENED_AND_CAN_GUIDE, [] {
           if (player().GetRoleEvolveIsFinished() || HOOK::IsStepAwaited(GUIDE_STEP::HeroEvolve_4)) return;
-          start(HookType::HeroEvolve.name, [] { runner().Display(std::string(GUIDE_STEP::HeroEvolve_4.name)); });
+          start(HookType::HeroEvolve.name, [] { runner().Display(GUIDE_STEP::HeroEvolve_4); });
         });
   }
 }

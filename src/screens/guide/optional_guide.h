@@ -15,8 +15,10 @@ namespace tormelix::OPTIONAL_GUIDE {
 void Init();
 
 void OptionalGuiderCommonFunc(const std::string& eventName);
-void eventProgressDisplay(std::optional<std::string> stepName = {});
-void eventProgressSwitch(std::optional<std::string> stepName = {});
+// Each by default from the current step.
+void eventProgressDisplay(std::optional<GuideStepRow> step = {});
+void eventProgressDisplay(GuideStepName step);
+void eventProgressSwitch(std::optional<GuideStepRow> step = {});
 void OptionalGuiderSwitchFunc();
 // The first slot after this one whose piece the open hero window's hero lacks.
 std::optional<int> GetNextRoleDetailIndex(int slot);
@@ -46,6 +48,7 @@ void UserArrangeFuwen();
 const GUIDE_STEPS::StarterMap& NewbieGuideHookMap();
 const GUIDE_STEPS::HookNameMap& EventNameToHookNameMap();
 
-const std::string& GetCurrentStep();
+// The current step's name, "" before any.
+std::string_view GetCurrentStep();
 
 }  // namespace tormelix::OPTIONAL_GUIDE

@@ -1,7 +1,12 @@
 #include "screens/guide/prompt_widget.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <iterator>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "content/tables/newbie_guide_table.h"
 #include "core/const.h"
@@ -12,47 +17,81 @@ namespace {
 
 // Between a bubble and what it points at, when it has to make way.
 constexpr double kGap = 10;
+// Above the overlay's darkening, its effects and its arrow.
+constexpr int kPromptZ = 13;
+constexpr int kOverlaysGuider = 1;
 
 bool overlaps(const engine::Rect& a, const engine::Rect& b) {
   return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
 }
 
-}  // namespace
-
-void Place(engine::Node& bubble, engine::Vec2 at, std::span<const engine::Rect> spots) {
-  const engine::Size size = bubble.GetSize();
+// Where the bubble may stand clear of every spot, on the screen; none when it finds no room.
+std::optional<engine::Vec2> findRoom(engine::Size size, engine::Vec2 at, std::span<const engine::Rect> spots,
+                                     bool nearestFirst) {
   const auto onScreen = [&size](engine::Vec2 corner) {
     return engine::Vec2{std::clamp(corner.x, 0.0, std::max(0.0, CONST::VISIBLE_WIDTH() - size.width)),
                         std::clamp(corner.y, 0.0, std::max(0.0, CONST::VISIBLE_HEIGHT() - size.height))};
   };
   // Each piece counts by itself, so that the bubble may stand in the corner that the pieces leave between them.
-  const auto covers = [&](engine::Vec2 corner) {
+  const auto clear = [&](engine::Vec2 corner) {
     const engine::Rect box{corner.x, corner.y, size.width, size.height};
-    return std::ranges::any_of(spots, [&box](const engine::Rect& spot) { return overlaps(box, spot); });
+    return std::ranges::none_of(spots, [&box](const engine::Rect& spot) { return overlaps(box, spot); });
   };
-  engine::Rect spot = spots.empty() ? engine::Rect{at.x, at.y, 0, 0} : spots.front();
-  for (const engine::Rect& piece : spots.subspan(spots.empty() ? 0 : 1)) {
-    const double right = std::max(spot.Right(), piece.Right()), top = std::max(spot.Top(), piece.Top());
-    spot.x = std::min(spot.x, piece.x);
-    spot.y = std::min(spot.y, piece.y);
-    spot.width = right - spot.x;
-    spot.height = top - spot.y;
-  }
-  engine::Vec2 place = onScreen(at);
-  if (covers(place)) {
-    const bool leansLeft = at.x + size.width / 2 < spot.Center().x;
-    const bool leansDown = at.y + size.height / 2 < spot.Center().y;
+  const engine::Vec2 place = onScreen(at);
+  if (clear(place)) return place;
+  const auto besides = [&](const engine::Rect& spot, bool leansLeft, bool leansDown) {
     const engine::Vec2 left{spot.x - kGap - size.width, place.y}, right{spot.Right() + kGap, place.y};
     const engine::Vec2 below{place.x, spot.y - kGap - size.height}, above{place.x, spot.Top() + kGap};
-    for (const engine::Vec2 beside :
-         {leansLeft ? left : right, leansLeft ? right : left, leansDown ? below : above, leansDown ? above : below}) {
-      if (onScreen(beside) == beside) {
-        place = beside;
-        break;
+    return std::array{leansLeft ? left : right, leansLeft ? right : left, leansDown ? below : above,
+                      leansDown ? above : below};
+  };
+  engine::Rect all = spots.empty() ? engine::Rect{at.x, at.y, 0, 0} : spots.front();
+  for (const engine::Rect& piece : spots.subspan(spots.empty() ? 0 : 1)) {
+    const double right = std::max(all.Right(), piece.Right()), top = std::max(all.Top(), piece.Top());
+    all.x = std::min(all.x, piece.x);
+    all.y = std::min(all.y, piece.y);
+    all.width = right - all.x;
+    all.height = top - all.y;
+  }
+  const auto outside = besides(all, at.x + size.width / 2 < all.Center().x, at.y + size.height / 2 < all.Center().y);
+  for (const engine::Vec2 beside : outside) {
+    if (!nearestFirst && onScreen(beside) == beside && clear(beside)) return beside;
+  }
+  // Beside one of the pieces, in the gaps between them, or pushed back onto the screen: the nearest clear place.
+  std::vector<engine::Vec2> near;
+  if (nearestFirst)
+    std::ranges::copy_if(outside, std::back_inserter(near), [&](engine::Vec2 c) { return onScreen(c) == c; });
+  for (const engine::Rect& spot : spots) {
+    for (const engine::Vec2 beside : besides(spot, true, true)) {
+      near.push_back(onScreen(beside));
+      for (const engine::Rect& other : spots) {
+        for (const engine::Vec2 corner : besides(other, true, true)) near.push_back(onScreen({beside.x, corner.y}));
       }
     }
   }
-  bubble.SetPosition(place);
+  const auto distance = [&at](engine::Vec2 corner) { return std::hypot(corner.x - at.x, corner.y - at.y); };
+  std::ranges::stable_sort(near, {}, distance);
+  const auto found = std::ranges::find_if(near, clear);
+  return found == near.end() ? std::nullopt : std::optional(*found);
+}
+
+}  // namespace
+
+void Place(engine::Node& bubble, engine::Vec2 at, std::span<const engine::Rect> spots,
+           std::span<const engine::Rect> rather) {
+  const engine::Size size = bubble.GetSize();
+  std::vector<engine::Rect> all(spots.begin(), spots.end());
+  all.insert(all.end(), rather.begin(), rather.end());
+  // Among many pieces the nearest room keeps the bubble by what it points at; beside a few, it stands clear of them
+  // all.
+  std::optional<engine::Vec2> place = rather.empty() ? std::nullopt : findRoom(size, at, all, true);
+  if (!place) place = findRoom(size, at, spots, false);
+  if (!place) {
+    // No room anywhere: it stands where it was sent, on the screen.
+    place = engine::Vec2{std::clamp(at.x, 0.0, std::max(0.0, CONST::VISIBLE_WIDTH() - size.width)),
+                         std::clamp(at.y, 0.0, std::max(0.0, CONST::VISIBLE_HEIGHT() - size.height))};
+  }
+  bubble.SetPosition(*place);
 }
 
 void Place(engine::Node& bubble, engine::Vec2 at, const engine::Rect& spot) { Place(bubble, at, {&spot, 1}); }
@@ -86,6 +125,16 @@ void clsNewbiePromptWidget::OnRelease() {
 
 std::shared_ptr<clsNewbiePromptWidget> Create(std::string promptContent, int guiderId) {
   return New<clsNewbiePromptWidget>(std::move(promptContent), guiderId);
+}
+
+std::shared_ptr<clsNewbiePromptWidget> PutUp(engine::Node& canvas, std::string promptContent, int tag,
+                                             const std::function<void(engine::Node&)>& place) {
+  const auto bubble = Create(std::move(promptContent), kOverlaysGuider);
+  engine::Node& node = bubble->GetCProto();
+  node.SetAnchor({0, 0});
+  place(node);
+  canvas.AddChild(engine::Share(node), kPromptZ, tag);
+  return bubble;
 }
 
 }  // namespace tormelix::NEWBIE_PROMPT_WIDGET

@@ -1,6 +1,7 @@
 // The guide's bubble: a guider's portrait and a short prompt, which the overlays place beside what they point at.
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "ui/ui_base.h"
@@ -24,10 +25,17 @@ class clsNewbiePromptWidget : public UI_BASE::clsUIBase {
 // Not yet placed: the caller adds its node to a layer, and releases it when done.
 std::shared_ptr<clsNewbiePromptWidget> Create(std::string promptContent, int guiderId);
 
+// A new bubble of guider 1, who speaks for the overlays, on the guide canvas under `tag`, above the overlay's other
+// pieces, placed by `place` before it is first drawn. The caller releases it when its overlay goes.
+std::shared_ptr<clsNewbiePromptWidget> PutUp(engine::Node& canvas, std::string promptContent, int tag,
+                                             const std::function<void(engine::Node&)>& place);
+
 // Puts the bubble's lower-left corner at `at`, keeping the bubble on the screen and off `spots`, what it points at and
 // what points there: a bubble that would cover one of them stands beside them all instead, on the side to which `at`
-// leans if there is room there.
-void Place(engine::Node& bubble, engine::Vec2 at, std::span<const engine::Rect> spots);
+// leans if there is room there, or else beside one of them, as near to `at` as it finds room. It keeps off `rather`,
+// what else its line speaks of, as well wherever there is room for that.
+void Place(engine::Node& bubble, engine::Vec2 at, std::span<const engine::Rect> spots,
+           std::span<const engine::Rect> rather = {});
 void Place(engine::Node& bubble, engine::Vec2 at, const engine::Rect& spot);
 
 // The portrait of the guider, from the guide's table; empty for an unknown one.

@@ -1,6 +1,7 @@
 #include "screens/guide/step_runner.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/const.h"
 #include "core/event.h"
@@ -111,7 +112,9 @@ bool lacksButton(const GuideStep& row) {
 
 }  // namespace
 
-const GuideStep* FindStep(std::string_view step) { return GImport<NewbieGuideTable>().EventSpecific.Find(step); }
+std::optional<GuideStepRow> FindStep(GuideStepName step) { return GImport<NewbieGuideTable>().FindStep(step); }
+
+std::optional<GuideStepRow> FindStepNamed(std::string_view step) { return GImport<NewbieGuideTable>().FindStep(step); }
 
 HookNameMap HookNamesOf(const StarterMap& starters) {
   HookNameMap hooks;
@@ -132,6 +135,29 @@ void AddStarterHooks(const StarterMap& starters, const HookNameMap& hooks, std::
     if (starter == starters.end() || hook == hooks.end()) continue;
     HOOK::AddHook(hook->second, fmt::format("uniq{}{}", event.EventName, keySuffix), starter->second);
   }
+}
+
+std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target) {
+  std::vector<engine::Rect> spoken;
+  const auto controlsIn = [&](const engine::Node& parent) {
+    for (const auto& child : parent.GetChildren()) {
+      const auto* control = dynamic_cast<const engine::Widget*>(child.get());
+      if (!control || !control->IsTouchable() || !child->IsShown()) continue;
+      if (const engine::Rect box = child->GetWorldBounds(); !box.Contains(target.hole.Center())) spoken.push_back(box);
+    }
+  };
+  const std::string& path = row.ButtonPath.value_or("");
+  if (target.widget && target.widget->GetParent()) {
+    controlsIn(*target.widget->GetParent());
+  } else if (const engine::Node* list =
+                 target.screen && !path.empty() ? target.screen->GetChildByPath(path) : nullptr) {
+    controlsIn(*list);
+  }
+  if (const auto* formation = dynamic_cast<const GUIDE_TARGETS::Formation*>(target.screen.get())) {
+    if (const std::optional<engine::Rect> cells = formation->TapLanding(path)) spoken.push_back(*cells);
+    std::ranges::copy(formation->StandingUnits(), std::back_inserter(spoken));
+  }
+  return spoken;
 }
 
 bool HoleOnList(const GuideStep& row, Target& target) {
@@ -158,36 +184,40 @@ std::optional<engine::Rect> UniverseHole(const GuideStep& row) {
   return hole;
 }
 
-std::string clsStepRunner::KeyOf(std::string_view step) const { return HOOK::WaitKey(policy_.engine, step); }
+std::string clsStepRunner::KeyOf(GuideStepRow step) const { return HOOK::WaitKey(policy_.engine, step.Name()); }
 
-void clsStepRunner::Await(const std::string& step) {
-  HOOK::TableSteps::AwaitOnce(step, KeyOf(step), IfAlive(this, [this] {
-                                if (policy_.advance) return policy_.advance();
-                                Switch();
-                              }));
+void clsStepRunner::Await(GuideStepRow step) {
+  HOOK::AddOnceStepHook(step, KeyOf(step), IfAlive(this, [this] {
+                          if (policy_.advance) return policy_.advance();
+                          Switch();
+                        }));
 }
 
-void clsStepRunner::Display(std::optional<std::string> step) {
-  const std::string name = step.value_or(current_);
-  current_ = name;
+void clsStepRunner::Display(GuideStepName step) { Display(FindStep(step)); }
+
+void clsStepRunner::Display(std::optional<GuideStepRow> step) {
+  if (step) current_ = step;
+  if (!current_) return;
+  const GuideStepRow name = *current_;
   // Reached by a dialogue's close, the step may still have a hook waiting on its own name, which would skip it. A level
   // guide's start hook has the type and the key of a wait on its first step: it stays, so that the guide is picked
   // again at the next return to the main screen.
-  if (policy_.engine != GuideEngine::Level || GuideMainName(name) != name) HOOK::TableSteps::Drop(name, KeyOf(name));
+  if (policy_.engine != GuideEngine::Level || GuideMainName(name.Name()) != name.Name()) {
+    HOOK::DelStepHook(name, KeyOf(name));
+  }
   // The star-map guide of a step left behind would keep every touch from this one.
   for (const auto& guide : std::exchange(universeGuides_, {})) {
     if (IsAlive(guide)) guide->Stop();
   }
-  const GuideStep* row = FindStep(name);
-  if (!row) return;
   // Nor may another engine's, left behind as when its guide starts again with a line of dialogue. A step on the map
   // takes the map over itself once the map is in front.
-  if (row->OperationType != OPERATION_TYPE_MAIN_PANEL_SLIDE) UNIVERSE_GUIDE::StopRunning();
+  if (name.Row().OperationType != OPERATION_TYPE_MAIN_PANEL_SLIDE) UNIVERSE_GUIDE::StopRunning();
   if (policy_.beforeShow) policy_.beforeShow(name);
-  show(name, *row);
+  show(name);
 }
 
-void clsStepRunner::show(const std::string& step, const GuideStep& row) {
+void clsStepRunner::show(GuideStepRow step) {
+  const GuideStep& row = step.Row();
   switch (row.OperationType) {
     case OPERATION_TYPE_NPC_CONVERSATION:
       if (const std::optional<TalkSide> side = NEWBIE_TALK_WINDOW::SideOfNpcLR(row.NpcLR)) {
@@ -195,28 +225,29 @@ void clsStepRunner::show(const std::string& step, const GuideStep& row) {
       }
       break;
     case OPERATION_TYPE_BUTTON_LIGHT:
-      if (!showSpotlight(step, row)) return;
+      if (!showSpotlight(step)) return;
       break;
     case OPERATION_TYPE_MAIN_PANEL_SLIDE:
       if (UNIVERSE_GUIDE::IsStarMapCovered(row.PlanetID, {})) {
-        waitForStarMap(step, row);
+        waitForStarMap(step);
       } else {
-        guideOnStarMap(row);
+        guideOnStarMap(step);
       }
       break;
     case OPERATION_TYPE_EFFECT_ONLY: break;
     case OPERATION_TYPE_EMBATTLE_SLIDE:
-      if (policy_.engine == GuideEngine::Forced && !showDrag(step, row)) return;
+      if (policy_.engine == GuideEngine::Forced && !showDrag(step)) return;
       break;
   }
-  std::optional<std::string> next = row.Next;
+  std::optional<GuideStepRow> next = row.NextRow;
   if (policy_.nextOf) next = policy_.nextOf(step, next);
   awaited_ = next;
   if (next) Await(*next);
 }
 
 // False when the step ends the guide here, and so nothing waits for its next.
-bool clsStepRunner::showSpotlight(const std::string& step, const GuideStep& row, Arrival arrival) {
+bool clsStepRunner::showSpotlight(GuideStepRow step, Arrival arrival) {
+  const GuideStep& row = step.Row();
   const bool waits = policy_.waitsForTargets;
   const std::string& layout = row.JsonFilePath.value_or("");
   const std::string& path = row.ButtonPath.value_or("");
@@ -236,23 +267,23 @@ bool clsStepRunner::showSpotlight(const std::string& step, const GuideStep& row,
     const auto screen = FindScreen(layout);
     if (!screen) return false;
     if (screen->GetCProto().GetLayoutName() != layout) {
-      waitForScreen(step, row);
+      waitForScreen(step);
     } else if (isSkill || isStarSkillTab) {
-      isSkill ? waitForSkill(step, row, screen, arrival) : waitForStarSkillTab(step, row, screen, arrival);
+      isSkill ? waitForSkill(step, screen, arrival) : waitForStarSkillTab(step, screen, arrival);
     } else {
-      isCard ? waitForCard(step, row, Target{.screen = screen}) : waitForSlot(step, row, Target{.screen = screen});
+      isCard ? waitForCard(step, Target{.screen = screen}) : waitForSlot(step, Target{.screen = screen});
     }
     return true;
   }
-  if (const std::optional<Target> target = find(step, row); target && !IsCovered(*target)) {
-    Spotlight(step, row, *target);
+  if (const std::optional<Target> target = find(step); target && !IsCovered(*target)) {
+    Spotlight(step, *target);
   } else if (!target && policy_.engine == GuideEngine::Optional && lacksButton(row)) {
     // The lesson's window is up without the button: the lesson ends here, and nothing waits for its next step.
-    GPrintf("guide: step {} finds no button {}:{}", step, layout, path);
+    GPrintf("guide: step {} finds no button {}:{}", step.Name(), layout, path);
     if (policy_.onMissingTarget) policy_.onMissingTarget(step);
     return false;
   } else {
-    waitForTarget(step, row);
+    waitForTarget(step);
   }
   return true;
 }
@@ -260,18 +291,20 @@ bool clsStepRunner::showSpotlight(const std::string& step, const GuideStep& row,
 // Another window stands in front of the step's screen, as a new star skill's over the camp that unlocked it. A layer
 // that waited there for the camp's tab or card would keep that window's every tap for good: the step is shown once its
 // own screen is in front again, which has come in by then.
-void clsStepRunner::waitForScreen(const std::string& step, const GuideStep& row) {
+void clsStepRunner::waitForScreen(GuideStepRow step) {
   auto timer = std::make_shared<TIMER::TimerKey>();
-  *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, row, timer] {
+  *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, timer] {
+    const GuideStep& row = step.Row();
     const std::string& layout = row.JsonFilePath.value_or("");
     const auto screen = current_ == step ? FindScreen(layout) : nullptr;
     if (screen && screen->GetCProto().GetLayoutName() != layout) return;
     TIMER::ObjRemoveTimer(this, *timer);
-    if (current_ == step) showSpotlight(step, row, Arrival::In);
+    if (current_ == step) showSpotlight(step, Arrival::In);
   });
 }
 
-std::optional<Target> clsStepRunner::find(const std::string& step, const GuideStep& row) const {
+std::optional<Target> clsStepRunner::find(GuideStepRow step) const {
+  const GuideStep& row = step.Row();
   const std::string& layout = row.JsonFilePath.value_or("");
   const std::string& path = row.ButtonPath.value_or("");
   std::optional<Target> target;
@@ -286,13 +319,14 @@ std::optional<Target> clsStepRunner::find(const std::string& step, const GuideSt
     target = targetOf(FindScreen(layout), path);
     if (!target && policy_.adjust) target = Target{.screen = FindScreen(layout)};
   }
-  if (policy_.adjust && target && !policy_.adjust(step, row, *target)) return std::nullopt;
+  if (policy_.adjust && target && !policy_.adjust(step, *target)) return std::nullopt;
   if (target && !target->widget && !row.PlanetID && !row.GalaxyID && target->hole.width <= 0) return std::nullopt;
   return target;
 }
 
-std::shared_ptr<MASK_WIDGET::clsMaskWidget> clsStepRunner::Spotlight(const std::string& step, const GuideStep& row,
-                                                                     const Target& target, Hold hold) {
+std::shared_ptr<MASK_WIDGET::clsMaskWidget> clsStepRunner::Spotlight(GuideStepRow step, const Target& target,
+                                                                     Hold hold) {
+  const GuideStep& row = step.Row();
   const bool held = policy_.holdsMask && hold == Hold::Step;
   if (held) ReleaseAndReset(heldMask_);
   const auto mask = MASK_WIDGET::Create({.ParentSize = visibleSize(), .Hole = target.hole});
@@ -300,30 +334,31 @@ std::shared_ptr<MASK_WIDGET::clsMaskWidget> clsStepRunner::Spotlight(const std::
   mask->SetTipDirectionVec(row.TipDirection);
   mask->SetArrowDirection(row.ArrowDirection);
   mask->SetButtonPath(row.ButtonPath);
+  mask->SetKeptInSight(SpokenOf(row, target));
   mask->SetMaskPath(row.MaskPath);
   mask->SetStencilWidget(target.widget);
   if (hold == Hold::Step) mask->SetEventName(step);
   mask->DoClipping();
   if (held) heldMask_ = mask;
-  if (target.widget) follow(step, row, mask);
+  if (target.widget) follow(step, mask);
   return mask;
 }
 
 // A control may move after its spotlight was cut (its window still popping in) or hide: the hole goes with it, and the
 // spotlight stands aside for as long as the control cannot be touched, since it would leave the player no touch at all.
-void clsStepRunner::follow(const std::string& step, const GuideStep& row,
-                           const std::shared_ptr<MASK_WIDGET::clsMaskWidget>& mask) {
+void clsStepRunner::follow(GuideStepRow step, const std::shared_ptr<MASK_WIDGET::clsMaskWidget>& mask) {
   auto timer = std::make_shared<TIMER::TimerKey>();
-  *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, row, mask, timer] {
+  *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, mask, timer] {
     if (current_ != step || !IsAlive(mask) || !mask->IsUp()) return TIMER::ObjRemoveTimer(this, *timer);
-    const std::optional<Target> target = find(step, row);
+    const std::optional<Target> target = find(step);
     const bool hidden = !target || IsCovered(*target);
     mask->SetStandingAside(hidden);
     if (!hidden && target->hole != mask->GetHole()) mask->MoveHole(target->hole);
   });
 }
 
-void clsStepRunner::guideOnStarMap(const GuideStep& row) {
+void clsStepRunner::guideOnStarMap(GuideStepRow step) {
+  const GuideStep& row = step.Row();
   std::erase_if(universeGuides_, [](const auto& guide) { return !IsAlive(guide); });
   // One step at a time: the guide of a step left behind, as when a level guide starts again from its first step, gives
   // the screen back. Let go, it stays held until the next step on the map, since it may be the one calling.
@@ -337,12 +372,13 @@ void clsStepRunner::guideOnStarMap(const GuideStep& row) {
 }
 
 // The star map's guides keep every touch off the rest of the screen, so they wait until the map is in front.
-void clsStepRunner::waitForStarMap(const std::string& step, const GuideStep& row) {
+void clsStepRunner::waitForStarMap(GuideStepRow step) {
   auto timer = std::make_shared<TIMER::TimerKey>();
-  *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, row, timer] {
+  *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, timer] {
+    const GuideStep& row = step.Row();
     if (current_ == step && UNIVERSE_GUIDE::IsStarMapCovered(row.PlanetID, {})) return;
     TIMER::ObjRemoveTimer(this, *timer);
-    if (current_ == step) guideOnStarMap(row);
+    if (current_ == step) guideOnStarMap(step);
   });
 }
 
@@ -370,31 +406,32 @@ bool IsCovered(const Target& target) {
 // A screen may fire the step as it is made, before it has come on stage: its control is looked for until it shows.
 // A control under a window waits as long as the window stays: a spotlight over it would leave no touch that the
 // player could make.
-void clsStepRunner::waitForTarget(const std::string& step, const GuideStep& row) {
+void clsStepRunner::waitForTarget(GuideStepRow step) {
   auto waited = std::make_shared<double>(0);
   auto timer = std::make_shared<TIMER::TimerKey>();
-  *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, row, waited, timer] {
-    const std::optional<Target> target = current_ == step ? find(step, row) : std::nullopt;
+  *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, waited, timer] {
+    const std::optional<Target> target = current_ == step ? find(step) : std::nullopt;
     // Under a window the screen that it points at may not be found at all: it is looked for again once it closes.
     if (current_ == step && (target ? IsCovered(*target) : WINDOW_BASE::GetActivedWindow() != nullptr)) return;
     *waited += kPollSeconds;
     if (!target && current_ == step && *waited < kTargetPatience) return;
     TIMER::ObjRemoveTimer(this, *timer);
-    if (target) return void(Spotlight(step, row, *target));
+    if (target) return void(Spotlight(step, *target));
     // The guide stops at a step that it could not show: no screen moves it on past it.
-    if (current_ == step) stopAt(step, row);
+    if (current_ == step) stopAt(step);
   });
 }
 
 // A hero's card comes when its tab has laid it out; an empty list stops the guide there.
-void clsStepRunner::waitForCard(const std::string& step, const GuideStep& row, Target target) {
+void clsStepRunner::waitForCard(GuideStepRow step, Target target) {
+  const GuideStep& row = step.Row();
   const auto layer = addWaitingLayer(*target.screen, ROLE_WINDOW_MASK_ID);
   const std::string path = *row.ButtonPath;
   const int id = std::stoi(path);
   const bool isStarSkill = GUIDE_TARGETS::SummonCamp::NameOf(path) == GUIDE_TARGETS::SummonCamp::Named::kStarSkillCard;
   auto waited = std::make_shared<double>(0);
   auto timer = std::make_shared<TIMER::TimerKey>();
-  *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, row, target, id, isStarSkill, waited, timer] {
+  *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, target, id, isStarSkill, waited, timer] {
     auto* camp = dynamic_cast<GUIDE_TARGETS::SummonCamp*>(target.screen.get());
     const bool gone = !IsAlive(target.screen) || !camp;
     const std::optional<engine::Rect> card =
@@ -405,20 +442,21 @@ void clsStepRunner::waitForCard(const std::string& step, const GuideStep& row, T
     if (!gone) target.screen->GetCProto().RemoveChildByTag(ROLE_WINDOW_MASK_ID);
     if (!card) return;
     if (camp->IsOutOfView(*card)) {
-      policy_.report(std::string(GuideMainName(step)));
+      policy_.report(std::string(GuideMainName(step.Name())));
       return;
     }
-    Spotlight(step, row, Target{.screen = target.screen, .hole = *card}, Hold::None);
+    Spotlight(step, Target{.screen = target.screen, .hole = *card}, Hold::None);
   });
 }
 
 // The equipment tab is the hero window's first; its slots are there once the tab has entered.
-void clsStepRunner::waitForSlot(const std::string& step, const GuideStep& row, Target target) {
+void clsStepRunner::waitForSlot(GuideStepRow step, Target target) {
+  const GuideStep& row = step.Row();
   addWaitingLayer(*target.screen, HERO_ROLE_WINDOW_MASK_ID);
   const int slot = GUIDE_TARGETS::HeroWindow::EquipSlotOf(*row.ButtonPath);
   auto waited = std::make_shared<double>(0);
   auto timer = std::make_shared<TIMER::TimerKey>();
-  *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, row, target, slot, waited, timer] {
+  *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, target, slot, waited, timer] {
     auto* window = dynamic_cast<GUIDE_TARGETS::HeroWindow*>(target.screen.get());
     const bool gone = !IsAlive(target.screen) || !window;
     const std::optional<engine::Rect> hole = gone ? std::nullopt : window->FindEquipSlot(slot);
@@ -426,13 +464,13 @@ void clsStepRunner::waitForSlot(const std::string& step, const GuideStep& row, T
     if (!gone && !hole && *waited < kTargetPatience) return;
     TIMER::ObjRemoveTimer(this, *timer);
     if (!gone) target.screen->GetCProto().RemoveChildByTag(HERO_ROLE_WINDOW_MASK_ID);
-    if (hole) Spotlight(step, row, Target{.screen = target.screen, .hole = *hole}, Hold::None);
+    if (hole) Spotlight(step, Target{.screen = target.screen, .hole = *hole}, Hold::None);
   });
 }
 
 // Keeps every tap from the screen until it dispatches the event, and then calls back once, if the step is still the
 // current one. The layer and the listener go with the screen.
-void clsStepRunner::waitForEvent(const std::string& step, UI_BASE::clsUIBase& screen, EventType<> type,
+void clsStepRunner::waitForEvent(GuideStepRow step, UI_BASE::clsUIBase& screen, EventType<> type,
                                  std::function<void()> then) {
   addWaitingLayer(screen, HERO_ROLE_WINDOW_MASK_ID);
   auto listener = std::make_shared<EVENT::ListenerRef>();
@@ -444,24 +482,25 @@ void clsStepRunner::waitForEvent(const std::string& step, UI_BASE::clsUIBase& sc
 }
 
 // Shows nothing where the control was to be: the guide stops at the step.
-void clsStepRunner::stopAt(const std::string& step, const GuideStep& row) {
-  GPrintf("guide: step {} finds no target {}:{}", step, row.JsonFilePath.value_or(""), row.ButtonPath.value_or(""));
-  if (awaited_) HOOK::TableSteps::Drop(*awaited_, KeyOf(*awaited_));
+void clsStepRunner::stopAt(GuideStepRow step) {
+  const GuideStep& row = step.Row();
+  GPrintf("guide: step {} finds no target {}:{}", step.Name(), row.JsonFilePath.value_or(""),
+          row.ButtonPath.value_or(""));
+  if (awaited_) HOOK::DelStepHook(*awaited_, KeyOf(*awaited_));
   if (policy_.onMissingTarget) policy_.onMissingTarget(step);
 }
 
 // The skill's control is there once the skill tab has entered.
-void clsStepRunner::waitForSkill(const std::string& step, const GuideStep& row,
-                                 std::shared_ptr<UI_BASE::clsUIBase> screen, Arrival arrival) {
-  const int skill = std::stoi(*row.ButtonPath);
+void clsStepRunner::waitForSkill(GuideStepRow step, std::shared_ptr<UI_BASE::clsUIBase> screen, Arrival arrival) {
+  const int skill = std::stoi(*step.Row().ButtonPath);
   const auto findSkill = [screen, skill] {
     const auto* window = dynamic_cast<const GUIDE_TARGETS::HeroWindow*>(screen.get());
     return window ? window->FindSkill(skill) : std::nullopt;
   };
-  const auto light = [this, step, row, screen, findSkill] {
+  const auto light = [this, step, screen, findSkill] {
     const std::optional<engine::Rect> hole = findSkill();
-    if (!hole) return stopAt(step, row);
-    Spotlight(step, row, Target{.screen = screen, .hole = *hole}, Hold::None);
+    if (!hole) return stopAt(step);
+    Spotlight(step, Target{.screen = screen, .hole = *hole}, Hold::None);
   };
   // A window that has been in front for a while may have shown its skill tab long since.
   if (arrival == Arrival::In && findSkill()) return light();
@@ -469,26 +508,27 @@ void clsStepRunner::waitForSkill(const std::string& step, const GuideStep& row,
 }
 
 // The camp's tabs take taps once it has come in; the button is lit on the window that is in front then.
-void clsStepRunner::waitForStarSkillTab(const std::string& step, const GuideStep& row,
-                                        std::shared_ptr<UI_BASE::clsUIBase> screen, Arrival arrival) {
-  const auto light = [this, step, row] {
+void clsStepRunner::waitForStarSkillTab(GuideStepRow step, std::shared_ptr<UI_BASE::clsUIBase> screen,
+                                        Arrival arrival) {
+  const auto light = [this, step] {
     std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
     engine::Node* button = window ? window->GetChildByPath(GUIDE_TARGETS::SummonCamp::kStarSkillTabButton) : nullptr;
-    if (!button) return stopAt(step, row);
+    if (!button) return stopAt(step);
     ReleaseAndReset(heldMask_);
-    Spotlight(step, row, Target{.screen = std::move(window), .hole = button->GetWorldBounds()}, Hold::None);
+    Spotlight(step, Target{.screen = std::move(window), .hole = button->GetWorldBounds()}, Hold::None);
   };
   if (arrival == Arrival::In) return light();
   waitForEvent(step, *screen, SUMMON_CAMP_WINDOW::SUMMON_CAMP_WINDOW_VISIBLE, light);
 }
 
-bool clsStepRunner::showDrag(const std::string& step, const GuideStep& row) {
+bool clsStepRunner::showDrag(GuideStepRow step) {
+  const GuideStep& row = step.Row();
   const auto screen = FindScreen(row.JsonFilePath.value_or(""));
   if (!screen) return false;
   engine::Node* source = screen->GetChildByPath(row.ButtonPath.value_or(""));
   engine::Node* target = screen->GetChildByPath(row.TargetButtonPath.value_or(""));
   if (!source || !target) {
-    GPrintf("guide: drag {} finds no source or target", step);
+    GPrintf("guide: drag {} finds no source or target", step.Name());
     return false;
   }
   const engine::Rect from = source->GetWorldBounds();
@@ -508,16 +548,17 @@ bool clsStepRunner::showDrag(const std::string& step, const GuideStep& row) {
   return true;
 }
 
-void clsStepRunner::Switch(std::optional<std::string> step) {
-  const std::string name = step.value_or(current_);
-  const GuideStep* row = FindStep(name);
-  if (!row) return;
+void clsStepRunner::Switch(std::optional<GuideStepRow> step) {
+  if (!step) step = current_;
+  if (!step) return;
+  const GuideStepRow name = *step;
+  const GuideStep* row = &name.Row();
   // Whatever has moved the guide on from a drag, its overlay must not stop the next step.
   if (row->OperationType == OPERATION_TYPE_EMBATTLE_SLIDE) NEWBIE_DRAG_WIDGET::RemovePieces();
-  const std::string mainName(GuideMainName(name));
+  const std::string mainName(GuideMainName(name.Name()));
   if (row->CanSkip == 1) policy_.report(mainName);
-  if (policy_.turn && policy_.turn(name, *row)) return;
-  std::optional<std::string> next = row->Next;
+  if (policy_.turn && policy_.turn(name)) return;
+  std::optional<GuideStepRow> next = row->NextRow;
   if (!next && policy_.continuation) next = policy_.continuation(name);
   if (!next) {
     policy_.report(mainName);

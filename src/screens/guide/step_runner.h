@@ -47,73 +47,77 @@ struct Policy {
   // Whether the engine releases the spotlight that it made last before it makes the next.
   bool holdsMask = false;
   // What the engine does when a step's target is missing, besides showing nothing.
-  std::function<void(const std::string& step)> onMissingTarget = {};
+  std::function<void(GuideStepRow step)> onMissingTarget = {};
   // Replaces the found target, or adjusts its hole; false when the step has no target.
-  std::function<bool(const std::string& step, const GuideStep& row, Target& target)> adjust = {};
+  std::function<bool(GuideStepRow step, Target& target)> adjust = {};
   // Runs first when a step is shown, and after it, with the step's next: it may change that, or answer none.
-  std::function<void(const std::string& step)> beforeShow = {};
-  std::function<std::optional<std::string>(const std::string& step, std::optional<std::string> next)> nextOf = {};
+  std::function<void(GuideStepRow step)> beforeShow = {};
+  std::function<std::optional<GuideStepRow>(GuideStepRow step, std::optional<GuideStepRow> next)> nextOf = {};
   // Runs first when a step is left; true when it has taken the step's turn itself.
-  std::function<bool(const std::string& step, const GuideStep& row)> turn = {};
+  std::function<bool(GuideStepRow step)> turn = {};
   // Where a chain goes on from a step without `Next`, instead of ending.
-  std::function<std::optional<std::string>(const std::string& step)> continuation = {};
+  std::function<std::optional<GuideStepRow>(GuideStepRow step)> continuation = {};
 };
 
 class clsStepRunner : public clsObject {
  public:
   explicit clsStepRunner(Policy policy) : policy_(std::move(policy)) {}
 
-  const std::string& GetCurrentStep() const { return current_; }
-  void SetCurrentStep(std::string step) { current_ = std::move(step); }
-  std::string KeyOf(std::string_view step) const;
+  // None before the engine has shown a step, or when the step that it was given has no row.
+  const std::optional<GuideStepRow>& GetCurrentStep() const { return current_; }
+  // The current step's name, or "" without one.
+  std::string_view GetCurrentName() const { return current_ ? current_->Name() : std::string_view(); }
+  void SetCurrentStep(std::optional<GuideStepRow> step) { current_ = step; }
+  std::string KeyOf(GuideStepRow step) const;
 
   // Shows the step, by default the current one, and waits for its next.
-  void Display(std::optional<std::string> step = {});
+  void Display(std::optional<GuideStepRow> step = {});
+  void Display(GuideStepName step);
   // Leaves the step, by default the current one, and shows the next, or ends the chain.
-  void Switch(std::optional<std::string> step = {});
+  void Switch(std::optional<GuideStepRow> step = {});
   // Registers the hook that waits for a step and switches from whatever step is current then.
-  void Await(const std::string& step);
+  void Await(GuideStepRow step);
 
   // Whether the engine holds the spotlight and gives it the step's name: those that a step lights at once are; those
   // that a screen's event brings are not.
   enum class Hold { Step, None };
   // The spotlight of a step on the given target, as every engine makes it.
-  std::shared_ptr<MASK_WIDGET::clsMaskWidget> Spotlight(const std::string& step, const GuideStep& row,
-                                                        const Target& target, Hold hold = Hold::Step);
+  std::shared_ptr<MASK_WIDGET::clsMaskWidget> Spotlight(GuideStepRow step, const Target& target,
+                                                        Hold hold = Hold::Step);
 
  private:
-  void show(const std::string& step, const GuideStep& row);
+  void show(GuideStepRow step);
   // Whether the step's screen is still coming in, as when the step comes with it, or has been in front for a while.
   enum class Arrival { Coming, In };
-  bool showSpotlight(const std::string& step, const GuideStep& row, Arrival arrival = Arrival::Coming);
+  bool showSpotlight(GuideStepRow step, Arrival arrival = Arrival::Coming);
   // False when its unit or its cell is not there.
-  bool showDrag(const std::string& step, const GuideStep& row);
-  void follow(const std::string& step, const GuideStep& row, const std::shared_ptr<MASK_WIDGET::clsMaskWidget>& mask);
-  void waitForTarget(const std::string& step, const GuideStep& row);
-  void waitForScreen(const std::string& step, const GuideStep& row);
-  void waitForStarMap(const std::string& step, const GuideStep& row);
-  void guideOnStarMap(const GuideStep& row);
-  void waitForCard(const std::string& step, const GuideStep& row, Target target);
-  void waitForSlot(const std::string& step, const GuideStep& row, Target target);
-  void waitForEvent(const std::string& step, UI_BASE::clsUIBase& screen, EventType<> type, std::function<void()> then);
-  void waitForSkill(const std::string& step, const GuideStep& row, std::shared_ptr<UI_BASE::clsUIBase> screen,
-                    Arrival arrival);
-  void waitForStarSkillTab(const std::string& step, const GuideStep& row, std::shared_ptr<UI_BASE::clsUIBase> screen,
-                           Arrival arrival);
-  void stopAt(const std::string& step, const GuideStep& row);
-  std::optional<Target> find(const std::string& step, const GuideStep& row) const;
+  bool showDrag(GuideStepRow step);
+  void follow(GuideStepRow step, const std::shared_ptr<MASK_WIDGET::clsMaskWidget>& mask);
+  void waitForTarget(GuideStepRow step);
+  void waitForScreen(GuideStepRow step);
+  void waitForStarMap(GuideStepRow step);
+  void guideOnStarMap(GuideStepRow step);
+  void waitForCard(GuideStepRow step, Target target);
+  void waitForSlot(GuideStepRow step, Target target);
+  void waitForEvent(GuideStepRow step, UI_BASE::clsUIBase& screen, EventType<> type, std::function<void()> then);
+  void waitForSkill(GuideStepRow step, std::shared_ptr<UI_BASE::clsUIBase> screen, Arrival arrival);
+  void waitForStarSkillTab(GuideStepRow step, std::shared_ptr<UI_BASE::clsUIBase> screen, Arrival arrival);
+  void stopAt(GuideStepRow step);
+  std::optional<Target> find(GuideStepRow step) const;
 
   Policy policy_;
-  std::string current_;
+  std::optional<GuideStepRow> current_;
   // The step that the step shown last waits for.
-  std::optional<std::string> awaited_;
+  std::optional<GuideStepRow> awaited_;
   std::shared_ptr<MASK_WIDGET::clsMaskWidget> heldMask_;
   // Each lives until its player has swiped or tapped.
   std::vector<std::shared_ptr<UNIVERSE_GUIDE::clsUniverseGuide>> universeGuides_;
 };
 
-// The row of a step, or null.
-const GuideStep* FindStep(std::string_view step);
+// The row of a step in the loaded table; none for a step that it lacks.
+std::optional<GuideStepRow> FindStep(GuideStepName step);
+// The same by the name that the server or a test's table gives.
+std::optional<GuideStepRow> FindStepNamed(std::string_view step);
 
 // An engine's starters by event, and the hook type that starts each: the event's own name.
 using StarterMap = std::map<std::string_view, void (*)()>;
@@ -136,6 +140,10 @@ std::shared_ptr<UI_BASE::clsUIBase> FindScreen(std::string_view layout);
 
 // Of a step whose event is the universe's, the hole over its nebula (which wins) or planet.
 std::optional<engine::Rect> UniverseHole(const GuideStep& row);
+// What a spotlight's line speaks of beside the control that it lights, which its bubble leaves in sight where it can:
+// the controls beside the lit one, the entries of a list whose entry is lit, and on the formation the units that stand
+// on the grid and the cells that a tap on a unit of the list fills.
+std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target);
 // The hole of a step whose path names a list of its screen, over the entry that the path means, as the screen gives it;
 // the control is given up. False, and nothing changed, for any other step.
 bool HoleOnList(const GuideStep& row, Target& target);

@@ -27,7 +27,7 @@ constexpr GuideStepName kLadderStep = GUIDE_STEP::StartTianTi_3;
 constexpr double kLadderTurnPatience = 3;
 
 struct State {
-  std::string closingStep;
+  std::optional<GuideStepRow> closingStep;
 };
 State& state() { return ModuleState<State>(); }
 
@@ -61,7 +61,7 @@ void clsNewbieTalkWindow::Init() {
                                   },
                               .swallows = true});
   GetCProto().AddChild(std::move(tapLayer), kTapLayerZ, TALK_MASK_LAYER_TAG);
-  if (oci_.EventName == kLadderStep.name) waitForLadderTurn();
+  if (oci_.EventName == kLadderStep) waitForLadderTurn();
 }
 
 // The line takes taps once the ladder has turned to the player's rank. A ladder left before its turn ends, or one
@@ -103,21 +103,21 @@ void clsNewbieTalkWindow::onTapped() {
 
 void clsNewbieTalkWindow::afterClose() {
   // The base releases the window; what follows needs only the step's name.
-  const std::string step = oci_.EventName;
+  const std::optional<GuideStepRow> step = oci_.EventName;
   GetCProto().RemoveChildByTag(TALK_UN_TOUCH_MASK_LAYER_TAG);
   clsWindowBase::afterClose();
 
   if (USER::GetPlayer().IsInBattleEvent()) {
     HOOK::DoHook(HookType::NewbieBattleNext);
-  } else if (step == GUIDE_STEP::Rename_1.name) {
+  } else if (step == GUIDE_STEP::Rename_1) {
     FEATURES::Open(kRenameWindow);
   } else {
     // Each engine moves only when the closed dialogue is its own current step.
     state().closingStep = step;
     HOOK::DoHook(HookType::NewbieEventNext);
     HOOK::DoHook(HookType::OptionalGuideEventNext);
-    if (step != GUIDE_STEP::HeroEvolve_4.name) HOOK::DoHook(HookType::LevelGuideEventNext);
-    state().closingStep.clear();
+    if (step != GUIDE_STEP::HeroEvolve_4) HOOK::DoHook(HookType::LevelGuideEventNext);
+    state().closingStep.reset();
   }
 }
 
@@ -128,22 +128,22 @@ std::optional<TalkSide> SideOfNpcLR(std::optional<int> npcLR) {
 }
 
 std::shared_ptr<clsNewbieTalkWindow> Create(std::string dialogueContent, std::optional<TalkSide> direction,
-                                            int guiderId, std::string eventName) {
+                                            int guiderId, std::optional<GuideStepRow> eventName) {
   return WINDOW_BASE::Create<clsNewbieTalkWindow>(
       clsNewbieTalkWindow::OCI{.DialogueContent = std::move(dialogueContent),
                                .GuiderId = guiderId,
                                .Direction = direction,
-                               .EventName = std::move(eventName)});
+                               .EventName = eventName});
 }
 
 std::shared_ptr<clsNewbieTalkWindow> Open(std::string dialogueContent, std::optional<TalkSide> direction, int guiderId,
-                                          std::string eventName) {
-  auto window = Create(std::move(dialogueContent), direction, guiderId, std::move(eventName));
+                                          std::optional<GuideStepRow> eventName) {
+  auto window = Create(std::move(dialogueContent), direction, guiderId, eventName);
   window->Open();
   return window;
 }
 
-const std::string& GetClosingStep() { return state().closingStep; }
+const std::optional<GuideStepRow>& GetClosingStep() { return state().closingStep; }
 
 std::shared_ptr<clsNewbieTalkWindow> GetInstance() { return clsNewbieTalkWindow::FindInstance(); }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "content/tables/newbie_guide_table.h"
 #include "content/tables/talk_side.h"
 #include "screens/guide/layer_tags.h"
 #include "ui/window/window_base.h"
@@ -20,12 +21,12 @@ class clsNewbieTalkWindow : public WINDOW_BASE::clsWindowBase, public InstanceRe
     int GuiderId = 1;
     std::optional<TalkSide> Direction = DIRECTION_LEFT;  // None shows neither side.
     // The step that opened it.
-    std::string EventName;
+    std::optional<GuideStepRow> EventName;
   };
 
   explicit clsNewbieTalkWindow(OCI oci);
 
-  const std::string& GetEventName() const { return oci_.EventName; }
+  const std::optional<GuideStepRow>& GetEventName() const { return oci_.EventName; }
   // Switches the dispatch of every touch of the client while the tap layer is up.
   void SetMaskLayerTouchEnabled(bool flag);
 
@@ -44,12 +45,12 @@ class clsNewbieTalkWindow : public WINDOW_BASE::clsWindowBase, public InstanceRe
 std::optional<TalkSide> SideOfNpcLR(std::optional<int> npcLR);
 
 std::shared_ptr<clsNewbieTalkWindow> Create(std::string dialogueContent, std::optional<TalkSide> direction,
-                                            int guiderId, std::string eventName);
+                                            int guiderId, std::optional<GuideStepRow> eventName);
 std::shared_ptr<clsNewbieTalkWindow> Open(std::string dialogueContent, std::optional<TalkSide> direction, int guiderId,
-                                          std::string eventName);
+                                          std::optional<GuideStepRow> eventName);
 // The window made last, until it has closed.
 std::shared_ptr<clsNewbieTalkWindow> GetInstance();
 // While a closed dialogue tells the engines to move on: its step, which must be an engine's current one to move it.
-const std::string& GetClosingStep();
+const std::optional<GuideStepRow>& GetClosingStep();
 
 }  // namespace tormelix::NEWBIE_TALK_WINDOW

@@ -131,10 +131,10 @@ void fight(clsWindow& window, int rank, const RequestFightWithRankN::Reply& repl
     battle = BATTLE::Create(*reply.BattleId, BATTLE::BATTLE_CONFIG_TIANTI, std::move(attackers));
   }
   battle->SetFightBgMap(fightBackgrounds(rank));
-  window.AddEventListener(*battle, BATTLE::EVENT_BATTLE_END,
-                          [&window, duelId = reply.BattleDId](const BattleResult& result) {
-                            sendFightResult(window, duelId, result.Win.value_or(false), result.DamageInfoMap);
-                          });
+  window.AddEventListener(
+      *battle, BATTLE::EVENT_BATTLE_END, [&window, duelId = reply.BattleDId](const BattleResult& result) {
+        sendFightResult(window, duelId, result.Outcome() == BattleOutcome::Won, result.DamageInfoMap);
+      });
   // Leaving the game during a ladder battle loses it.
   battle->AddEventListener(EVENT::GetGlobalTarget(), CONST::EVENT_APP_DID_ENTER_BACKGROUND, [battle = battle.get()] {
     for (WARRIOR::clsWarrior* warrior : battle->GetAttackTroop().GetCurrentTeam().GetAlives()) warrior->DoDie(nullptr);

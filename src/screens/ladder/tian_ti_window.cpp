@@ -1,4 +1,5 @@
 #include "screens/ladder/tian_ti_window.h"
+#include "screens/common/guide_targets.h"
 
 #include <cmath>
 
@@ -39,7 +40,8 @@ constexpr double kTopTurnSeconds = 1;
 }  // namespace
 
 clsWindow::clsWindow(SCENE::clsScene& scene)
-    : clsUIBase({.jsonPath = "publish/ui_tian_ti_panel.json", .parent = &scene.GetCProto()}), scene_(scene) {
+    : clsUIBase({.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::Ladder::kLayout), .parent = &scene.GetCProto()}),
+      scene_(scene) {
   geometry_ = {.radiusA = kDesignWidth / 5,
                .planetDist = PLANET_DIST,
                .eyeScreenDist = EYE_SCREEN_DIST,

@@ -64,7 +64,9 @@ class clsAchievementInfoWidget : public UI_BASE::clsUIBase {
 class clsAchievementWindow : public WINDOW_BASE::clsWindowBase, public GUIDE_TARGETS::GuideList {
  public:
   clsAchievementWindow()
-      : clsWindowBase({.jsonPath = "publish/ui_task_achievement.json", .IsBucketBottom = false, .AutoClose = true}) {}
+      : clsWindowBase({.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::Achievements::kLayout),
+                       .IsBucketBottom = false,
+                       .AutoClose = true}) {}
 
   void RefreshWindow() {
     RemoveChildByPath(kList);

@@ -9,13 +9,6 @@
 #include "engine/touch.h"
 
 namespace tormelix::UTILS {
-namespace {
-
-// A quarter of the finger's speed, counting at most 4000 points a second.
-constexpr DRAG_FLING::Throw kThrow{.cap = 4000, .share = 0.25};
-
-}  // namespace
-
 Clamped PosInRegion(engine::Vec2 position, engine::Size visible, engine::Size map) {
   Clamped clamped{.inside = true, .position = position};
   const auto clamp = [&clamped](double& value, double low) {
@@ -33,7 +26,7 @@ Clamped PosInRegion(engine::Vec2 position, engine::Size visible, engine::Size ma
 }
 
 engine::Vec2 FlingSpeed(engine::Vec2 distance, double seconds) {
-  return DRAG_FLING::FlingSpeed(distance, seconds, kThrow);
+  return DRAG_FLING::FlingSpeed(distance, seconds, DRAG_FLING::kQuarterThrow);
 }
 
 clsCTouchLayer::clsCTouchLayer(BeganCb began, MovedCb moved, EndedCb ended)

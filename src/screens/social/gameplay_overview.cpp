@@ -1,4 +1,5 @@
 #include "screens/social/gameplay_overview.h"
+#include "screens/common/guide_targets.h"
 
 #include <algorithm>
 
@@ -71,7 +72,7 @@ engine::Widget* clsGameplayListWidget::GetTileButton(size_t position) const {
 }
 
 clsGameplayOverviewWindow::clsGameplayOverviewWindow()
-    : clsWindowBase({.jsonPath = "publish/ui_main_directory.json",
+    : clsWindowBase({.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::Directory::kLayout),
                      .OpenType = WINDOW_BASE::OPEN_SCALE,
                      .IsBucketBottom = false,
                      .AutoClose = true}) {}

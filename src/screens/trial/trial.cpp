@@ -1,4 +1,5 @@
 #include "screens/trial/trial.h"
+#include "screens/common/guide_targets.h"
 
 #include <fmt/format.h>
 
@@ -53,7 +54,8 @@ std::string GameplayTagOf(int zoneId) { return fmt::format("trial_{}", ZoneOf(zo
 RaceButtons RaceMapDisabled(int zoneId) { return RefusedRaces(TrialZoneRace(zoneId)); }
 
 clsTrial::clsTrial(SCENE::clsScene& scene, FEATURES::BackCb backCb, int level)
-    : clsUIBase({.jsonPath = "publish/ui_shilian_panel.json", .parent = &scene.GetCProto()}),
+    : clsUIBase(
+          {.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::TrialMap::kLayout), .parent = &scene.GetCProto()}),
       scene_(scene),
       backCb_(std::move(backCb)),
       level_(level) {}

@@ -88,7 +88,7 @@ void clsTrialFight::fight(TroopRef troop) {
 void clsTrialFight::onBattleEnd(const BattleResult& result) {
   // A battle left before its end is lost like any other: the fail window offers it again, and nothing is sent.
   resultScene_.Show(result.Background);
-  if (!result.Win.value_or(false)) {
+  if (result.Outcome() != BattleOutcome::Won) {
     return resultScene_.OfferReplay(*this, result, [this] { StartTeamConfig(); });
   }
   const auto onReply = [self = Ref(this), result](const SendFightResult::Reply& reply) {

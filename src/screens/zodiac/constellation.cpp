@@ -281,7 +281,7 @@ void clsConstellation::startTeamConfig() {
 void clsConstellation::onBattleEnd(const BattleResult& result) {
   // A fight left before its end is lost like any other: the fail window offers it again.
   resultScene_.Show(result.Background);
-  if (!result.Win.value_or(false)) {
+  if (result.Outcome() != BattleOutcome::Won) {
     return resultScene_.OfferReplay(*this, result, [this] { startTeamConfig(); });
   }
   const auto onReply = [self = Ref(this), damage = result.DamageInfoMap](const SetZodiacUserData::Reply& reply) {

@@ -52,7 +52,7 @@ Colony::Colony(Context& context)
     invade(time);
     raid(time);
   }
-  watch_.CheckedTime = context.now;
+  watch_.CheckedTime = std::max(watch_.CheckedTime, context.now);  // A clock put back invades no time twice.
   open();
   record_.NextInvadeTime = COLONY_RULES::NextInvadeTime(table_, context.clock, context.now);
 }
@@ -234,7 +234,7 @@ int64_t Colony::combatOf(int64_t userId) {
 
 void Colony::countLossesOf(int64_t time) {
   const int64_t day = context_.clock.DayBegin(time);
-  if (watch_.LostDay == day) return;
+  if (watch_.LostDay >= day) return;
   watch_.LostDay = day;
   watch_.LostToday = 0;
 }

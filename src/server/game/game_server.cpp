@@ -1,11 +1,13 @@
 #include "server/game/game_server.h"
 
 #include <fmt/format.h>
+#include <netinet/in.h>
 
 #include <algorithm>
 #include <functional>
 
 #include "server/log_limit.h"
+#include "server/peer_party.h"
 
 namespace tormelix::server {
 namespace {
@@ -17,15 +19,40 @@ constexpr size_t kMaxNewcomers = 16;
 constexpr size_t kMaxKicked = 8;
 constexpr int kSlots = kMaxPlayers + kMaxNewcomers + kMaxKicked + 8;
 // A client logs in at once after it has connected. Peers that have not logged in by then are let go, whatever else
-// they have sent, and neither one address nor all of them together can hold more than a few slots meanwhile.
+// they have sent, and neither one party nor all of them together can hold more than a few slots meanwhile.
 constexpr auto kPatienceWithNewcomers = std::chrono::seconds(5);
-constexpr size_t kMaxNewcomersAnAddress = 8;
+constexpr size_t kMaxNewcomersAParty = 8;
 // A peer whose session another has taken has this long to take the message that says so.
 constexpr auto kPatienceWithKickedPeers = std::chrono::seconds(1);
 // The client pings every second; a peer that has acknowledged nothing for 5 to 10 s, by its round trips, is gone.
 constexpr Transport::Liveness kPeerLiveness{1000, 32, 5000, 10000};
+// A stepped server takes turns with its client on one thread, so neither can acknowledge anything while the other
+// works, and a turn lasts as long as the machine makes it: the silence that gives such a peer up is far beyond any
+// turn.
+constexpr Transport::Liveness kSteppedPeerLiveness{1000, 32, 10 * 60 * 1000, 10 * 60 * 1000};
 // A packet ends the wait at once; this only bounds the delay of a push or of stopping.
 constexpr unsigned kWaitMilliseconds = 10;
+
+// Of peers that hold slots of one kind, the one that makes room when they are all taken: the longest held of the
+// party that holds the most, so that no party's crowd, however fast it dials, takes the slots of another. Between
+// parties that hold as many, the one whose peer has been held longest.
+template <typename Peers, typename Since>
+typename Peers::iterator toLetGo(Peers& peers, Since since) {
+  struct OfParty {
+    size_t count = 0;
+    typename Peers::iterator oldest;
+  };
+  std::map<std::string_view, OfParty> parties;
+  for (auto each = peers.begin(); each != peers.end(); ++each) {
+    OfParty& party = parties[each->second.party];
+    if (party.count++ == 0 || since(each->second) < since(party.oldest->second)) party.oldest = each;
+  }
+  const auto most = std::ranges::max_element(parties, [&](const auto& a, const auto& b) {
+    if (a.second.count != b.second.count) return a.second.count < b.second.count;
+    return since(a.second.oldest->second) > since(b.second.oldest->second);
+  });
+  return most->second.oldest;
+}
 
 }  // namespace
 
@@ -86,30 +113,27 @@ void GameServer::onEvent(const Transport::Event& event) {
   forget(event.peer);
   newcomers_.erase(event.peer);
   kicked_.erase(event.peer);
-  if (event.kind == Transport::Event::Kind::Connect) welcome(event.peer, event.address);
+  partyOf_.erase(event.peer);
+  if (event.kind == Transport::Event::Kind::Connect) welcome(event.peer, event.address, event.port);
 }
 
-// The longest waiting newcomer of the address, or of all, makes room for this one.
-void GameServer::welcome(Transport::PeerId peer, uint32_t address) {
-  transport_->SetLiveness(peer, kPeerLiveness);
-  const auto oldestOf = [&](const std::function<bool(const Newcomer&)>& counts) {
-    std::optional<Transport::PeerId> oldest;
-    size_t waiting = 0;
-    for (const auto& [other, newcomer] : newcomers_) {
-      if (!counts(newcomer)) continue;
-      ++waiting;
-      if (!oldest || newcomer.since < newcomers_.at(*oldest).since) oldest = other;
-    }
-    return std::pair(oldest, waiting);
-  };
-  if (const auto [oldest, waiting] = oldestOf([&](const Newcomer& each) { return each.address == address; });
-      waiting >= kMaxNewcomersAnAddress) {
-    dropNewcomer(*oldest);
+// The longest waiting newcomer of the party, or of the party that holds the most, makes room for this one.
+void GameServer::welcome(Transport::PeerId peer, uint32_t address, uint16_t port) {
+  transport_->SetLiveness(peer, options_.isStepped ? kSteppedPeerLiveness : kPeerLiveness);
+  std::string party = PartyOfUdpPeer(address, port, htonl(INADDR_LOOPBACK), static_cast<uint16_t>(port_));
+  std::optional<Transport::PeerId> oldest;
+  size_t waiting = 0;
+  for (const auto& [other, newcomer] : newcomers_) {
+    if (newcomer.party != party) continue;
+    ++waiting;
+    if (!oldest || newcomer.since < newcomers_.at(*oldest).since) oldest = other;
   }
-  if (const auto [oldest, waiting] = oldestOf([](const Newcomer&) { return true; }); waiting >= kMaxNewcomers) {
-    dropNewcomer(*oldest);
+  if (waiting >= kMaxNewcomersAParty) dropNewcomer(*oldest);
+  if (newcomers_.size() >= kMaxNewcomers) {
+    dropNewcomer(toLetGo(newcomers_, [](const Newcomer& each) { return each.since; })->first);
   }
-  newcomers_[peer] = {.address = address, .since = std::chrono::steady_clock::now()};
+  partyOf_[peer] = party;
+  newcomers_[peer] = {.party = std::move(party), .since = std::chrono::steady_clock::now()};
 }
 
 void GameServer::dropNewcomer(Transport::PeerId peer) {
@@ -152,13 +176,16 @@ void GameServer::hand(int64_t userId, Transport::PeerId peer) {
     kick(earlier->second);
   }
   if (!holders_.contains(peer) && holders_.size() >= kMaxPlayers) {
-    // When the server is full, the player that has asked nothing for longest makes room. Vanished peers are the first
-    // to go; a client that is still there dials again, as after any loss.
-    const auto quietest = std::ranges::min_element(holders_, {}, [](const auto& entry) { return entry.second.heard; });
-    transport_->DisconnectNow(quietest->first);
-    forget(quietest->first);
+    // When the server is full, the player that has asked nothing for longest, of the party that holds the most, makes
+    // room. Vanished peers are the first to go; a client that is still there dials again, as after any loss.
+    const Transport::PeerId quietest = toLetGo(holders_, [](const Holder& each) { return each.heard; })->first;
+    transport_->DisconnectNow(quietest);
+    forget(quietest);
   }
-  holders_[peer] = {.userId = userId, .heard = std::chrono::steady_clock::now()};
+  const auto party = partyOf_.find(peer);
+  holders_[peer] = {.userId = userId,
+                    .party = party == partyOf_.end() ? std::string(kUnknownParty) : party->second,
+                    .heard = std::chrono::steady_clock::now()};
   peerOfUser_[userId] = peer;
 }
 

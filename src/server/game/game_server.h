@@ -29,20 +29,22 @@ class GameServer {
  private:
   using Instant = std::chrono::steady_clock::time_point;
 
-  // A peer that has connected and not yet shown whose it is, by a login or a session.
+  // A peer that has connected and not yet shown whose it is, by a login or a session. Its party (see
+  // server/peer_party.h) is who is on the other end.
   struct Newcomer {
-    uint32_t address = 0;
+    std::string party;
     Instant since;
   };
   // The peer of a player's session, and when it last sent a request of that session.
   struct Holder {
     int64_t userId = 0;
+    std::string party;
     Instant heard;
   };
 
   void onEvent(const Transport::Event& event);
   void onPacket(Transport::PeerId peer, std::string_view packet);
-  void welcome(Transport::PeerId peer, uint32_t address);
+  void welcome(Transport::PeerId peer, uint32_t address, uint16_t port);
   void dropNewcomer(Transport::PeerId peer);
   void dropSilentNewcomers();
   void hand(int64_t userId, Transport::PeerId peer);
@@ -60,6 +62,8 @@ class GameServer {
   std::map<int64_t, Transport::PeerId> peerOfUser_;
   std::map<Transport::PeerId, Holder> holders_;
   std::map<Transport::PeerId, Newcomer> newcomers_;
+  // The party of each peer that has connected, until it goes.
+  std::map<Transport::PeerId, std::string> partyOf_;
   // Peers told that another has taken their session, until they have gone or are dropped at that instant.
   std::map<Transport::PeerId, Instant> kicked_;
   std::vector<std::pair<int64_t, std::string>> waitingPushes_;

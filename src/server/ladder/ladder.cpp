@@ -218,7 +218,7 @@ void Ladder::CatchUp() {
     const double defence = static_cast<double>(CombatOf(own));
     Duel(attacker->id, own, random.Chance(attack / std::max(attack + defence, 1.0)), time);
   }
-  watch.CheckedHour = hour;
+  watch.CheckedHour = std::max(watch.CheckedHour, hour);  // A clock put back fights no hour twice.
   context_.Keep(watch);
   reward();
 }

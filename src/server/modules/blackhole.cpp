@@ -145,11 +145,12 @@ void reward(Context& context, const RiftLedger& ended) {
         .Resource = resources});
 }
 
-// Today's record; a record of a day that has ended is rewarded first.
+// Today's record; a record of a day that has ended is rewarded first. A clock put back has ended no day: the record of
+// the later day stands until a day after it.
 RiftLedger today(Context& context) {
   RiftLedger ledger = context.Load<RiftLedger>();
   const int64_t day = context.clock.DayBegin(context.now);
-  if (ledger.Day == day) return ledger;
+  if (ledger.Day >= day) return ledger;
   reward(context, ledger);
   return {.Day = day, .ReadDay = ledger.ReadDay};
 }
@@ -269,7 +270,7 @@ GetRankData::Reply getRankData(const GetRankData&, Context& context) {
 
 void CatchUpBlackHole(Context& context) {
   const RiftLedger ledger = context.Load<RiftLedger>();
-  if (ledger.Day == 0 || ledger.Day == context.clock.DayBegin(context.now)) return;
+  if (ledger.Day == 0 || ledger.Day >= context.clock.DayBegin(context.now)) return;
   context.Keep(today(context));
 }
 

@@ -38,10 +38,11 @@ TaskSaveData storeTracks(Context& context, const ChartTracks& tracks) {
   return task;
 }
 
-// On a new day the attempts are renewed instead of erased: a window that is open at midnight still reads its own.
+// On a new day the attempts are renewed instead of erased: a window that is open at midnight still reads its own. Only
+// a later day is new: a clock put back keeps the attempts of the day that it had reached.
 ChartTracks loadTracks(Context& context) {
   ChartTracks tracks = context.save.Chart();
-  if (const int64_t today = context.clock.DayBegin(context.now); context.Load<AttemptsDay>().begin != today) {
+  if (const int64_t today = context.clock.DayBegin(context.now); context.Load<AttemptsDay>().begin < today) {
     for (auto& [planetId, attempts] : tracks.Ace.RefreshMap) attempts = {.LeftCnt = kAceAttemptsADay};
     context.Keep(AttemptsDay{today});
     storeTracks(context, tracks);

@@ -140,11 +140,12 @@ std::vector<DipperEnemyData> makeEnemies(Context& context) {
   return enemies;
 }
 
-// The run as the player finds it: the day's restarts, and troops for a run that has none.
+// The run as the player finds it: the day's restarts, and troops for a run that has none. A clock put back keeps the
+// later day's restarts.
 DipperLedger loadRun(Context& context) {
   Require(context.save.Level >= DIPPER_RULES::kOpenLevel, "等级不足，北斗七星尚未开启");
   DipperLedger run = context.Load<DipperLedger>();
-  if (const int64_t today = context.clock.DayBegin(context.now); run.day != today) {
+  if (const int64_t today = context.clock.DayBegin(context.now); run.day < today) {
     run.day = today;
     run.resetNum = 0;
   }

@@ -47,7 +47,10 @@ ReqSendMsg::Reply reqSendMsg(const ReqSendMsg& request, Context& context) {
   Require(isWorld || request.to.Channel == mIM_CHANNEL_TYPE_USER, "没有这个频道");
 
   WorldVoice voice = context.Load<WorldVoice>();
-  if (isWorld) Require(context.now - voice.lastLine >= kWorldCooldownSeconds, "请不要说话太快");
+  // A clock put back lets the next line through, and counts from it.
+  if (isWorld) {
+    Require(context.now - voice.lastLine >= kWorldCooldownSeconds || context.now < voice.lastLine, "请不要说话太快");
+  }
   Require(EncodeUtf8(DecodeUtf8(text)) == text, "发言中含有非法字符");
   Require(NAME_CHECK::IsNameValid(context.tables, text), "发言中含有非法字符");
   Require(NAME_CHECK::IsNameCharLengthValid(text, kMaxWidth), "输入字符超过上限");

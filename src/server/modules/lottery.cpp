@@ -38,10 +38,13 @@ struct LotteryLedger {
 LotteryLedger loadLedger(Context& context) {
   LotteryLedger ledger = context.Load<LotteryLedger>();
   for (const auto& [lotteryId, row] : context.tables.Get<LotteryTable>().Lottery) ledger.record.try_emplace(lotteryId);
-  if (const int64_t today = context.clock.DayBegin(context.now); ledger.countedDay != today) {
+  // A clock put back goes on with the later day's draws.
+  if (const int64_t today = context.clock.DayBegin(context.now); ledger.countedDay < today) {
     for (auto& [lotteryId, record] : ledger.record) record.freeDrawCount = 0;
     ledger.countedDay = today;
   }
+  // Nor does a clock put back make the wait for a free draw longer than its interval.
+  for (auto& [lotteryId, record] : ledger.record) record.freeDrawTime = std::min(record.freeDrawTime, context.now);
   return ledger;
 }
 

@@ -18,10 +18,13 @@ using namespace msg::tian_ti;
 LadderDay today(const Context& context) {
   LadderDay day = context.Load<LadderDay>();
   const int64_t dayBegin = context.clock.DayBegin(context.now);
-  if (day.Day != dayBegin) {
+  // A clock put back goes on with the later day's challenges.
+  if (day.Day < dayBegin) {
     day.Day = dayBegin;
     day.FightTimes = day.ResetTimes = 0;
   }
+  // A clock put back keeps the cooldown to its length.
+  day.CooldownEnd = std::min(day.CooldownEnd, context.now + LADDER::kCooldownSeconds);
   return day;
 }
 

@@ -29,7 +29,8 @@ struct TrialLedger {
 
 TrialLedger loadLedger(Context& context) {
   TrialLedger ledger = context.Load<TrialLedger>();
-  if (const int64_t today = context.clock.DayBegin(context.now); ledger.day != today) {
+  // A clock put back goes on with the later day's record.
+  if (const int64_t today = context.clock.DayBegin(context.now); ledger.day < today) {
     // A battle begun before midnight is still reported: it counts for the new day, and its reply tells of the turn.
     ledger = {.day = today, .readDay = ledger.readDay, .startedZone = ledger.startedZone};
   }

@@ -24,7 +24,8 @@ using msg::user_skillpoint::SkillPointAdd;
 const PurchaseRow& climb(Context& context, const Sheet<int, PurchaseRow>& ladder, VIPFunc limit, int& count,
                          std::optional<int64_t>& time) {
   count = CountToday(count, time, context.clock.DayBegin(context.now)) + 1;
-  time = context.now;
+  // A clock put back goes on counting the later day.
+  time = std::max(time.value_or(context.now), context.now);
   Require(count <= VipAllowance(context, limit), "今日次数已用完！");
   const PurchaseRow& row = ladder.At(count);
   Pay(context, ResourceType::mRESOURCE_TYPE_SPAR, row.Cash);

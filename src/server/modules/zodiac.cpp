@@ -60,7 +60,8 @@ TaskSaveData& taskOf(Context& context) { return context.save.Task[std::string(kZ
 ZodiacClimb loadClimb(Context& context) {
   const Value& stored = taskOf(context).UserData;
   ZodiacClimb climb = stored.IsNil() ? ZodiacClimb{} : DecodeAs<ZodiacClimb>(stored, "zodiac climb");
-  if (const int64_t week = weekOf(context); climb.Week != week) {
+  // A clock put back goes on with the later week's climb.
+  if (const int64_t week = weekOf(context); climb.Week < week) {
     climb = {.Week = week, .ReadWeek = climb.ReadWeek};
     taskOf(context).Score = 0;
   }

@@ -24,7 +24,8 @@ constexpr int kFirstCrystal = 300;
 constexpr int kFirstSweepCards = 20;
 constexpr int kFirstHeadId = 25;  // The captain's.
 
-// A link ends without a word, so a visit is taken to have lasted until its last request.
+// A link ends without a word, so a visit is taken to have lasted until its last request. The times are the latest
+// that the clock has shown, so that a clock put back counts no span twice.
 struct Presence {
   static constexpr std::string_view kName = "presence";
   int64_t thisRequest = 0;
@@ -57,8 +58,10 @@ void extendLoginRun(Context& context) {
 void turnCalendar(Context& context) {
   const DateTime now = context.clock.ToLocal(context.now);
   const CalendarDay today{now.year, now.month, now.day};
-  const CalendarDay before = std::exchange(context.save.YearMonthDay, today);
-  if (before == today) return;
+  const CalendarDay before = context.save.YearMonthDay;
+  // A clock put back stays in the day that it had reached, until it reaches a later one.
+  if (today <= before) return;
+  context.save.YearMonthDay = today;
   if (before.Year != today.Year || before.Month != today.Month) context.save.SignInRecord.clear();
   ResetDailyTasks(context);
   context.save.ChatData.reset();  // The free messages are a day's.
@@ -99,7 +102,8 @@ void StartNewPlayer(Context& context, FirstGuide guide) {
 }
 
 void CatchUp(Context& context) {
-  context.Keep(Presence{.thisRequest = context.now, .lastRequest = context.Load<Presence>().thisRequest});
+  const int64_t lastRequest = context.Load<Presence>().thisRequest;
+  context.Keep(Presence{.thisRequest = std::max(context.now, lastRequest), .lastRequest = lastRequest});
   turnCalendar(context);
   regenerateEnergy(context);
   CatchUpBlackHole(context);
@@ -107,8 +111,9 @@ void CatchUp(Context& context) {
 
 void OnLogin(Context& context) {
   UserSaveData& save = context.save;
-  save.OnlineTime += std::max<int64_t>(context.Load<Presence>().lastRequest - save.LoginTime, 0);
-  save.LoginTime = context.now;
+  const Presence presence = context.Load<Presence>();
+  save.OnlineTime += std::max<int64_t>(presence.lastRequest - save.LoginTime, 0);
+  save.LoginTime = std::max(context.now, presence.thisRequest);
   TallyStanding(context);
   CatchUpLadder(context);
   CatchUpZodiac(context);

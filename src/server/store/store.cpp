@@ -6,10 +6,13 @@
 #include <cstring>
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "base/disk.h"
 #include "base/error.h"
 #include "base/msgpack.h"
 #include "base/secrets.h"
+#include "server/peer_party.h"
 
 namespace tormelix::server {
 namespace {
@@ -96,6 +99,7 @@ Store::Store(const std::string& path) : path_(path.empty() ? "the store in memor
     auto transaction = Begin();
     database().RunScript(kSchema);
     addNameColumn();
+    takeLoopbackAddressesAsOwn();
     database().RunScript("CREATE INDEX IF NOT EXISTS players_by_name ON players (nick_name)");
     transaction.Commit();
     if (!path.empty()) markHome(path);
@@ -121,6 +125,20 @@ void Store::addNameColumn() {
     }
     database().Run("UPDATE players SET nick_name = ? WHERE id = ?", {nameOf(save), after});
   }
+}
+
+// A store kept before the backend counted by party knows loopback addresses, which were anyone's on this machine. The
+// store is in the folder of the user that runs its server, whose games logged in from there: that user's party
+// takes their place, at the latest time of any of them.
+void Store::takeLoopbackAddressesAsOwn() {
+  static constexpr const char* kLoopback = "(address LIKE '127.%' OR address = '::1' OR address LIKE '::ffff:127.%')";
+  database().Run(fmt::format("INSERT INTO login_addresses (account, address, last) "
+                             "SELECT account, ?, MAX(last) FROM login_addresses WHERE {} GROUP BY account "
+                             "ON CONFLICT (account, address) DO UPDATE SET last = MAX(last, excluded.last)",
+                             kLoopback)
+                     .c_str(),
+                 {PartyOfUser(geteuid())});
+  database().Run(fmt::format("DELETE FROM login_addresses WHERE {}", kLoopback).c_str(), {});
 }
 
 Value Store::decode(const std::string& bytes, std::string_view what) const {
@@ -207,20 +225,22 @@ void Store::OpenSession(int64_t userId, std::string_view key) {
   database().Run("DELETE FROM answers WHERE player = ?", {userId});
 }
 
-void Store::AddLoginAddress(int64_t accountId, std::string_view address, int64_t now) {
+// The table keeps its name and its column `address`, which holds a party's key: a party from elsewhere is its
+// address, as it was before parties.
+void Store::AddLoginParty(int64_t accountId, std::string_view party, int64_t now) {
   database().Run(
       "INSERT INTO login_addresses (account, address, last) VALUES (?, ?, ?) "
       "ON CONFLICT (account, address) DO UPDATE SET last = excluded.last",
-      {accountId, address, now});
+      {accountId, party, now});
   database().Run(
       "DELETE FROM login_addresses WHERE account = ? AND rowid NOT IN "
       "(SELECT rowid FROM login_addresses WHERE account = ? ORDER BY last DESC, rowid DESC LIMIT ?)",
-      {accountId, accountId, kLoginAddressesKept});
+      {accountId, accountId, kLoginPartiesKept});
 }
 
-bool Store::IsLoginAddress(int64_t accountId, std::string_view address) {
+bool Store::IsLoginParty(int64_t accountId, std::string_view party) {
   return database()
-      .Find("SELECT 1 FROM login_addresses WHERE account = ? AND address = ?", {accountId, address})
+      .Find("SELECT 1 FROM login_addresses WHERE account = ? AND address = ?", {accountId, party})
       .has_value();
 }
 

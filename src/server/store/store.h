@@ -48,11 +48,11 @@ class Store {
   std::string IssueLoginKey(int64_t accountId, int64_t now);
   bool IsLoginKey(int64_t accountId, std::string_view key, int64_t now);
 
-  // The addresses that an account was got into from, the latest few, so that guesses from elsewhere do not hold its
-  // owner back there, after a restart too.
-  static constexpr int64_t kLoginAddressesKept = 16;
-  void AddLoginAddress(int64_t accountId, std::string_view address, int64_t now);
-  bool IsLoginAddress(int64_t accountId, std::string_view address);
+  // The parties (see server/peer_party.h) that got into an account, the latest few, so that guesses of others do not
+  // hold its owner back, after a restart too.
+  static constexpr int64_t kLoginPartiesKept = 16;
+  void AddLoginParty(int64_t accountId, std::string_view party, int64_t now);
+  bool IsLoginParty(int64_t accountId, std::string_view party);
 
   // A player has one session at most: opening one ends the last, and forgets its replies, whose ids the new session
   // counts afresh.
@@ -74,6 +74,7 @@ class Store {
  private:
   Database& database();
   void addNameColumn();
+  void takeLoopbackAddressesAsOwn();
   // A stored value; one that is broken is a fault.
   Value decode(const std::string& bytes, std::string_view what) const;
 

@@ -36,13 +36,13 @@ double minuteWait(std::deque<double>& times, int limit, double now) {
 AccountGuard::AccountGuard(const AccountLimits& limits, std::function<double()> now)
     : limits_(limits), now_(std::move(now)) {}
 
-AccountGuard::Try::Try(AccountGuard& guard, std::string account, std::string address, bool isForAccount)
-    : guard_(&guard), account_(std::move(account)), address_(std::move(address)), isForAccount_(isForAccount) {}
+AccountGuard::Try::Try(AccountGuard& guard, std::string account, std::string party, bool isForAccount)
+    : guard_(&guard), account_(std::move(account)), party_(std::move(party)), isForAccount_(isForAccount) {}
 
 AccountGuard::Try::Try(Try&& other) noexcept
     : guard_(std::exchange(other.guard_, nullptr)),
       account_(std::move(other.account_)),
-      address_(std::move(other.address_)),
+      party_(std::move(other.party_)),
       isForAccount_(other.isForAccount_) {}
 
 // A try that ends without a verdict, by an error inside, made no check that counts.
@@ -73,10 +73,10 @@ void AccountGuard::Try::end(Outcome outcome) {
     }
     if (failures.count == 0 && failures.running == 0) map.erase(found);
   };
-  // A success says nothing of the address's other accounts.
-  settle(guard->pairs_, std::pair(account_, address_), true);
+  // A success says nothing of the party's other accounts.
+  settle(guard->pairs_, std::pair(account_, party_), true);
   if (isForAccount_) settle(guard->accounts_, account_, true);
-  settle(guard->addresses_, address_, false);
+  settle(guard->parties_, party_, false);
 }
 
 double AccountGuard::waitOf(const Failures* failures, int free, double now) const {
@@ -91,7 +91,7 @@ double AccountGuard::waitOf(const Failures* failures, int free, double now) cons
 }
 
 std::variant<AccountGuard::Try, AccountGuard::Wait> AccountGuard::TryLogin(std::string_view account,
-                                                                           const std::string& address, bool isKnown) {
+                                                                           const std::string& party, bool isKnown) {
   std::string key = keyOf(account);
   const std::scoped_lock lock(mutex_);
   const double now = now_();
@@ -101,31 +101,31 @@ std::variant<AccountGuard::Try, AccountGuard::Wait> AccountGuard::TryLogin(std::
     return found == map.end() ? nullptr : &found->second;
   };
   const bool hasAccount = !key.empty();
-  const std::pair pair(key, address);
+  const std::pair pair(key, party);
   const Failures* ofPair = hasAccount ? find(pairs_, pair) : nullptr;
-  // An address that has not failed at the account is not held back by others' guesses: it may be its owner's.
+  // A party that has not failed at the account is not held back by others' guesses: it may be its owner.
   const bool isSuspect = !isKnown && ofPair && ofPair->count > 0;
   const double wait = std::max({waitOf(ofPair, limits_.freeFailures, now),
-                                waitOf(find(addresses_, address), limits_.freeAddressFailures, now),
+                                waitOf(find(parties_, party), limits_.freePartyFailures, now),
                                 isSuspect ? waitOf(find(accounts_, key), limits_.freeAccountFailures, now) : 0});
   if (wait > 0) return Wait{wait};
   const bool isForAccount = hasAccount && (!ofPair || ofPair->count + ofPair->running < limits_.freeFailures);
-  if (!addresses_.contains(address)) makeRoom(addresses_, limits_.freeAddressFailures, now);
-  ++addresses_[address].running;
+  if (!parties_.contains(party)) makeRoom(parties_, limits_.freePartyFailures, now);
+  ++parties_[party].running;
   if (hasAccount) {
     if (!ofPair) makeRoom(pairs_, limits_.freeFailures, now);
     ++pairs_[pair].running;
   }
   if (isForAccount) ++accounts_[key].running;
-  return Try(*this, std::move(key), address, isForAccount);
+  return Try(*this, std::move(key), party, isForAccount);
 }
 
 // What is forgotten first is what holds back no try any more, the oldest failures first; then what holds back tries
-// for the shortest time. So an address that guesses cannot have its own wait forgotten by guessing from many others:
-// first it would have to put as many addresses as are kept into a wait longer than its own.
+// for the shortest time. So a party that guesses cannot have its own wait forgotten by guessing as many others: first
+// it would have to put as many parties as are kept into a wait longer than its own.
 template <typename Map>
 void AccountGuard::makeRoom(Map& map, int free, double now) {
-  if (map.size() < limits_.maxAddresses) return;
+  if (map.size() < limits_.maxParties) return;
   struct Candidate {
     bool isWaiting;
     double when;  // The end of its wait, or its latest failure.
@@ -138,7 +138,7 @@ void AccountGuard::makeRoom(Map& map, int free, double now) {
     const double left = waitOf(&failures, free, now);
     candidates.push_back({left > 0, left > 0 ? now + left : failures.last, each});
   }
-  const size_t count = std::min(candidates.size(), std::max<size_t>(1, limits_.maxAddresses / kRoomShare));
+  const size_t count = std::min(candidates.size(), std::max<size_t>(1, limits_.maxParties / kRoomShare));
   const auto first = [](const Candidate& a, const Candidate& b) {
     return std::tie(a.isWaiting, a.when) < std::tie(b.isWaiting, b.when);
   };
@@ -146,17 +146,41 @@ void AccountGuard::makeRoom(Map& map, int free, double now) {
   for (size_t each = 0; each < count; ++each) map.erase(candidates[each].entry);
 }
 
-std::optional<AccountGuard::Wait> AccountGuard::TryRegistration(const std::string& address) {
+std::optional<AccountGuard::Wait> AccountGuard::TryRegistration(const std::string& party) {
   const std::scoped_lock lock(mutex_);
   const double now = now_();
   forgetOld(now);
-  std::deque<double>& ofAddress = registrationsOf_[address];
-  const double wait = std::max(minuteWait(registrations_, limits_.registrations, now),
-                               minuteWait(ofAddress, limits_.registrationsPerAddress, now));
-  if (wait > 0) return Wait{wait};
+  // The parties that registered in the last minute.
+  for (auto each = registrationsOf_.begin(); each != registrationsOf_.end();) {
+    minuteWait(each->second, limits_.registrationsPerParty, now);
+    each = each->second.empty() && each->first != party ? registrationsOf_.erase(each) : std::next(each);
+  }
+  std::deque<double>& ofParty = registrationsOf_[party];
+  double wait = minuteWait(ofParty, limits_.registrationsPerParty, now);
+  const double ofAll = minuteWait(registrations_, limits_.registrations, now);
+  // So the parties that register most cannot use up the share of others.
+  const auto share = std::max<size_t>(1, limits_.registrations / registrationsOf_.size());
+  if (ofParty.size() >= share) wait = std::max(wait, ofAll);
+  if (wait > 0) {
+    if (ofParty.empty()) registrationsOf_.erase(party);
+    return Wait{wait};
+  }
   registrations_.push_back(now);
-  ofAddress.push_back(now);
+  ofParty.push_back(now);
   return std::nullopt;
+}
+
+void AccountGuard::WithdrawRegistration(const std::string& party) {
+  const std::scoped_lock lock(mutex_);
+  const auto found = registrationsOf_.find(party);
+  if (found == registrationsOf_.end() || found->second.empty()) return;
+  const double when = found->second.back();
+  found->second.pop_back();
+  if (found->second.empty()) registrationsOf_.erase(found);
+  if (const auto all = std::ranges::find(registrations_.rbegin(), registrations_.rend(), when);
+      all != registrations_.rend()) {
+    registrations_.erase(std::next(all).base());
+  }
 }
 
 void AccountGuard::forgetOld(double now) {
@@ -168,53 +192,54 @@ void AccountGuard::forgetOld(double now) {
     });
   };
   forget(pairs_);
-  forget(addresses_);
+  forget(parties_);
   forget(accounts_);
   for (auto each = registrationsOf_.begin(); each != registrationsOf_.end();) {
-    minuteWait(each->second, limits_.registrationsPerAddress, now);
+    minuteWait(each->second, limits_.registrationsPerParty, now);
     each = each->second.empty() ? registrationsOf_.erase(each) : std::next(each);
   }
 }
 
 size_t AccountGuard::Entries() {
   const std::scoped_lock lock(mutex_);
-  return addresses_.size() + accounts_.size() + pairs_.size();
+  return parties_.size() + accounts_.size() + pairs_.size();
 }
 
-AccountGuard::Hashing::Hashing(AccountGuard& guard, std::string address)
-    : guard_(&guard), address_(std::move(address)) {}
+AccountGuard::Hashing::Hashing(AccountGuard& guard, std::string party) : guard_(&guard), party_(std::move(party)) {}
 
 AccountGuard::Hashing::Hashing(Hashing&& other) noexcept
-    : guard_(std::exchange(other.guard_, nullptr)), address_(std::move(other.address_)) {}
+    : guard_(std::exchange(other.guard_, nullptr)), party_(std::move(other.party_)) {}
 
 AccountGuard::Hashing::~Hashing() {
   if (!guard_) return;
   {
     const std::scoped_lock lock(guard_->mutex_);
     --guard_->hashing_;
-    if (--guard_->hashingOf_[address_] == 0) guard_->hashingOf_.erase(address_);
+    if (--guard_->hashingOf_[party_] == 0) guard_->hashingOf_.erase(party_);
   }
   guard_->hashFreed_.notify_all();
 }
 
-std::optional<AccountGuard::Hashing> AccountGuard::StartHashing(const std::string& address, std::string_view account) {
+std::optional<AccountGuard::Hashing> AccountGuard::StartHashing(const std::string& party, std::string_view account) {
   std::unique_lock lock(mutex_);
-  if (hashingOf_[address] >= limits_.hashesPerAddress) return std::nullopt;
+  int& held = hashingOf_[party];
+  if (held >= limits_.hashesPerParty) return std::nullopt;
   // An account's tries under way count too: many at once are guesses.
   const auto countOf = [](const auto& map, const auto& key, bool isRunning) {
     const auto found = map.find(key);
     return found == map.end() ? 0 : found->second.count + (isRunning ? found->second.running : 0);
   };
-  const InLine me{.failures = countOf(addresses_, address, false) +
-                              (account.empty() ? 0 : countOf(accounts_, keyOf(account), true)),
-                  .arrival = arrivals_++};
+  const InLine me{
+      .failures = countOf(parties_, party, false) + (account.empty() ? 0 : countOf(accounts_, keyOf(account), true)),
+      .held = held,
+      .arrival = arrivals_++};
   const bool isFree = hashing_ < limits_.concurrentHashes && inLine_.empty();
   if (!isFree && static_cast<int>(inLine_.size()) >= limits_.waitingHashes) {
     if (inLine_.empty() || !(me < *inLine_.rbegin())) return std::nullopt;
     inLine_.erase(std::prev(inLine_.end()));
     hashFreed_.notify_all();
   }
-  ++hashingOf_[address];
+  ++held;
   inLine_.insert(me);
   const auto patience = std::chrono::duration<double>(limits_.hashPatience);
   const bool isFirst = hashFreed_.wait_for(lock, patience, [&] {
@@ -224,11 +249,11 @@ std::optional<AccountGuard::Hashing> AccountGuard::StartHashing(const std::strin
   hashFreed_.notify_all();
   if (!isFirst || !inLine_.erase(me)) {
     inLine_.erase(me);
-    if (--hashingOf_[address] == 0) hashingOf_.erase(address);
+    if (--hashingOf_[party] == 0) hashingOf_.erase(party);
     return std::nullopt;
   }
   ++hashing_;
-  return Hashing(*this, address);
+  return Hashing(*this, party);
 }
 
 }  // namespace tormelix::server

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 
 #include <fmt/format.h>
+
+#include "server/peer_party.h"
 
 namespace tormelix::server {
 namespace {
@@ -36,12 +39,21 @@ bool isWord(std::string_view text) {
   return std::ranges::all_of(text, [](unsigned char c) { return c == '_' || (c < 0x80 && std::isalnum(c)); });
 }
 
+// The guard's waits, which a wall clock set back must not make longer.
+double steadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 AccountService::AccountService(Store& store, std::mutex& mutex, const Options& options)
-    : store_(store), mutex_(mutex), options_(options), guard_(options.accountLimits, options.clock.now) {}
+    : store_(store), mutex_(mutex), options_(options), guard_(options.accountLimits, steadySeconds) {}
 
-Value AccountService::registerAccount(const UrlParamMap& params, const std::string& address) {
+void AccountService::addKnownParty(int64_t accountId, const std::string& party) {
+  if (party != kUnknownParty) store_.AddLoginParty(accountId, party, options_.clock.Seconds());
+}
+
+Value AccountService::registerAccount(const UrlParamMap& params, const std::string& party) {
   const std::string name = ParamOf(params, "uname");
   const std::string password = ParamOf(params, "upwd");
   if (!secrets::AreEqual(ParamOf(params, "sign"), web::SignRegistration(params, options_.keys))) {
@@ -54,13 +66,17 @@ Value AccountService::registerAccount(const UrlParamMap& params, const std::stri
     const std::scoped_lock lock(mutex_);
     if (isTaken()) return answer(web::kNameTaken, "账号已经存在");
   }
-  if (const std::optional<AccountGuard::Wait> wait = guard_.TryRegistration(address)) {
+  if (const std::optional<AccountGuard::Wait> wait = guard_.TryRegistration(party)) {
     return tryLater("注册过于频繁", wait->seconds);
   }
   std::string hash;
   {
-    const std::optional<AccountGuard::Hashing> hashing = guard_.StartHashing(address);
-    if (!hashing) return busy();
+    const std::optional<AccountGuard::Hashing> hashing = guard_.StartHashing(party);
+    if (!hashing) {
+      // Nothing was made: a client that is told to try again later has not used up its registrations.
+      guard_.WithdrawRegistration(party);
+      return busy();
+    }
     hash = secrets::HashPassword(password, options_.passwordCost);
   }
 
@@ -69,7 +85,7 @@ Value AccountService::registerAccount(const UrlParamMap& params, const std::stri
   auto transaction = store_.Begin();
   const int64_t id = store_.AddAccount(name, hash);
   Value data = accountData(id, store_.IssueLoginKey(id, options_.clock.Seconds()));
-  store_.AddLoginAddress(id, address, options_.clock.Seconds());
+  addKnownParty(id, party);
   transaction.Commit();
   return answer(web::kRegistered, "注册成功", std::move(data));
 }
@@ -81,7 +97,7 @@ Value AccountService::checkName(const UrlParamMap& params) {
   return store_.FindAccount(name) ? answer("2002", "账号已经存在") : answer(web::kNameFree, "用户名可以使用");
 }
 
-Value AccountService::logIn(const UrlParamMap& params, const std::string& address) {
+Value AccountService::logIn(const UrlParamMap& params, const std::string& party) {
   if (!secrets::AreEqual(ParamOf(params, "sign"), web::SignLogin(params, options_.keys))) {
     return answer("4001", "签名错误");
   }
@@ -94,10 +110,10 @@ Value AccountService::logIn(const UrlParamMap& params, const std::string& addres
   {
     const std::scoped_lock lock(mutex_);
     account = store_.FindAccount(name);
-    isKnown = account && store_.IsLoginAddress(account->id, address);
+    isKnown = account && party != kUnknownParty && store_.IsLoginParty(account->id, party);
   }
   std::variant<AccountGuard::Try, AccountGuard::Wait> attempt =
-      guard_.TryLogin(account ? std::string_view(name) : std::string_view(), address, isKnown);
+      guard_.TryLogin(account ? std::string_view(name) : std::string_view(), party, isKnown);
   if (const auto* wait = std::get_if<AccountGuard::Wait>(&attempt)) return tryLater("尝试次数过多", wait->seconds);
   AccountGuard::Try& tried = std::get<AccountGuard::Try>(attempt);
   if (!account) {
@@ -105,7 +121,7 @@ Value AccountService::logIn(const UrlParamMap& params, const std::string& addres
     return wrong;
   }
   {
-    const std::optional<AccountGuard::Hashing> hashing = guard_.StartHashing(address, name);
+    const std::optional<AccountGuard::Hashing> hashing = guard_.StartHashing(party, name);
     if (!hashing) {
       tried.Withdraw();
       return busy();
@@ -119,17 +135,17 @@ Value AccountService::logIn(const UrlParamMap& params, const std::string& addres
   const std::scoped_lock lock(mutex_);
   auto transaction = store_.Begin();
   Value data = accountData(account->id, store_.IssueLoginKey(account->id, options_.clock.Seconds()));
-  store_.AddLoginAddress(account->id, address, options_.clock.Seconds());
+  addKnownParty(account->id, party);
   transaction.Commit();
   return answer(web::kLoggedIn, "登录成功", std::move(data));
 }
 
-Value AccountService::Serve(const UrlParamMap& params, const std::string& address) {
+Value AccountService::Serve(const UrlParamMap& params, const std::string& party) {
   const std::string action = ParamOf(params, "ac");
   try {
-    if (action == web::kRegisterAction) return registerAccount(params, address);
+    if (action == web::kRegisterAction) return registerAccount(params, party);
     if (action == web::kCheckNameAction) return checkName(params);
-    if (action == web::kLoginAction) return logIn(params, address);
+    if (action == web::kLoginAction) return logIn(params, party);
   } catch (const StorageFault& fault) {
     options_.log(fmt::format("the account backend failed: {}", EscapeForLog(fault.what())));
     return answer(web::kStorageFailed, fault.ForPlayer());

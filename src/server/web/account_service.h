@@ -14,15 +14,17 @@ class AccountService {
   // `mutex` guards the store.
   AccountService(Store& store, std::mutex& mutex, const Options& options);
 
-  // Answers one request's query, from the client at `address`, with {s, m, d}; a login or a registration gives the
-  // account's login key as `d.key`. Holds the mutex only while it reads or writes the store, and never while it
-  // hashes a password. May be called from any thread.
-  Value Serve(const UrlParamMap& params, const std::string& address);
+  // Answers one request's query, from a client of `party` (see server/peer_party.h), with {s, m, d}; a login or a
+  // registration gives the account's login key as `d.key`. Holds the mutex only while it reads or writes the store,
+  // and never while it hashes a password. May be called from any thread.
+  Value Serve(const UrlParamMap& params, const std::string& party);
 
  private:
-  Value registerAccount(const UrlParamMap& params, const std::string& address);
+  Value registerAccount(const UrlParamMap& params, const std::string& party);
   Value checkName(const UrlParamMap& params);
-  Value logIn(const UrlParamMap& params, const std::string& address);
+  Value logIn(const UrlParamMap& params, const std::string& party);
+  // Remembers that the party got into the account, unless it is anyone's.
+  void addKnownParty(int64_t accountId, const std::string& party);
 
   Store& store_;
   std::mutex& mutex_;

@@ -1,5 +1,6 @@
 #include "server/web/web_server.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <httplib.h>
 #include <netdb.h>
@@ -11,6 +12,7 @@
 #include "base/error.h"
 #include "base/json.h"
 #include "server/log_limit.h"
+#include "server/peer_party.h"
 #include "server/web/account_service.h"
 #include "server/web/request_gate.h"
 
@@ -77,6 +79,31 @@ class GatedStream : public httplib::Stream {
   std::string reply_;
 };
 
+// An address and port as the library writes them, or nothing.
+std::optional<sockaddr_storage> socketAddressOf(const std::string& host, int port) {
+  sockaddr_storage address{};
+  auto* in = reinterpret_cast<sockaddr_in*>(&address);
+  auto* in6 = reinterpret_cast<sockaddr_in6*>(&address);
+  if (inet_pton(AF_INET, host.c_str(), &in->sin_addr) == 1) {
+    in->sin_family = AF_INET;
+    in->sin_port = htons(static_cast<uint16_t>(port));
+  } else if (inet_pton(AF_INET6, host.c_str(), &in6->sin6_addr) == 1) {
+    in6->sin6_family = AF_INET6;
+    in6->sin6_port = htons(static_cast<uint16_t>(port));
+  } else {
+    return std::nullopt;
+  }
+  return address;
+}
+
+// The server's end is where it listens.
+std::string partyOf(const httplib::Request& request, int port) {
+  const auto peer = socketAddressOf(request.remote_addr, request.remote_port);
+  const auto local = socketAddressOf(kLoopback, port);
+  if (!peer || !local) return std::string(kUnknownParty);
+  return PartyOf(Link::Tcp, reinterpret_cast<const sockaddr*>(&*peer), reinterpret_cast<const sockaddr*>(&*local));
+}
+
 // The library's listener hands each connection on at once, on its own thread.
 class AtOnce : public httplib::TaskQueue {
  public:
@@ -132,11 +159,12 @@ WebServer::WebServer(Store& store, const Listing& listing, std::mutex& mutex, co
       accounts_(std::make_unique<AccountService>(store, mutex, options)),
       http_(std::make_unique<GatedServer>()) {
   // The account backend takes the lock itself, so that hashing a password holds up no game request.
-  route(web::kAccountPath,
-        [this](const UrlParamMap& params, const std::string& address) { return accounts_->Serve(params, address); });
+  route(web::kAccountPath, [this](const UrlParamMap& params, const std::function<std::string()>& party) {
+    return accounts_->Serve(params, party());
+  });
   route(web::kOperationPath,
         locked([&](const UrlParamMap& params) { return ServeOperationRequest(params, listing, options); }));
-  route(web::kStatisticsPath, [&](const UrlParamMap& params, const std::string&) {
+  route(web::kStatisticsPath, [&](const UrlParamMap& params, const std::function<std::string()>&) {
     const bool isSigned = secrets::AreEqual(web::ParamOf(params, "sign"), web::SignStartGame(params, options.keys));
     return Value::Map{{"ret", isSigned ? 0 : 1}};
   });
@@ -162,17 +190,18 @@ WebServer::WebServer(Store& store, const Listing& listing, std::mutex& mutex, co
 WebServer::~WebServer() { http_->stop(); }
 
 WebServer::Service WebServer::locked(std::function<Value(const UrlParamMap&)> service) {
-  return [this, service = std::move(service)](const UrlParamMap& params, const std::string&) {
+  return [this, service = std::move(service)](const UrlParamMap& params, const std::function<std::string()>&) {
     const std::scoped_lock lock(mutex_);
     return service(params);
   };
 }
 
 void WebServer::route(std::string_view pathPattern, Service service) {
-  const auto serve = [service = std::move(service)](const httplib::Request& request, const httplib::Params& params,
-                                                    httplib::Response& response) {
-    response.set_content(JSON::Encode(service({params.begin(), params.end()}, request.remote_addr)),
-                         "application/json");
+  const auto serve = [this, service = std::move(service)](const httplib::Request& request,
+                                                          const httplib::Params& params, httplib::Response& response) {
+    // The connection is open while it is served, so its peer's socket is there to be found.
+    const auto party = [&] { return partyOf(request, port_); };
+    response.set_content(JSON::Encode(service({params.begin(), params.end()}, party)), "application/json");
   };
   http_->Get(std::string(pathPattern), [serve](const httplib::Request& request, httplib::Response& response) {
     serve(request, request.params, response);

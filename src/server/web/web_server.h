@@ -26,8 +26,8 @@ class WebServer {
   int Port() const { return port_; }
 
  private:
-  // With the address of the client.
-  using Service = std::function<Value(const UrlParamMap&, const std::string& address)>;
+  // With the client's party (see server/peer_party.h), which is looked up only when asked for.
+  using Service = std::function<Value(const UrlParamMap&, const std::function<std::string()>& party)>;
 
   // The service holding the mutex.
   Service locked(std::function<Value(const UrlParamMap&)> service);

@@ -38,6 +38,10 @@ struct Throw {
   double share = 1;
 };
 
+// The throw of the maps that glide far, as the colony's planets and the ruins do: a quarter of the finger's speed,
+// counting at most 4000 points a second.
+inline constexpr Throw kQuarterThrow{.cap = 4000, .share = 0.25};
+
 // Per axis, min(|distance / seconds|, cap) x share, signed as the distance. No time gives no speed.
 engine::Vec2 FlingSpeed(engine::Vec2 distance, double seconds, Throw how);
 

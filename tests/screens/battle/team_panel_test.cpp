@@ -415,7 +415,7 @@ TEST_F(TeamPanelTest, TheGuideHearsEachStepAndCanForceADrag) {
   std::vector<std::string> steps;
   for (const GuideStepName step : {GUIDE_STEP::StartFB_5, GUIDE_STEP::StartFB_7, GUIDE_STEP::ArrangeNewYiLiaoJi_7,
                                    GUIDE_STEP::SetStarSkill_6, GUIDE_STEP::SetStarSkill_8}) {
-    HOOK::AddOnceStepHook(step, "test", [&steps, step] { steps.emplace_back(step.name); });
+    HOOK::AddOnceStepHook(step, "test", [&steps, step] { steps.emplace_back(step.Name()); });
   }
   // Each step may point at what the screen has just drawn, so that must stand in its place.
   HOOK::AddOnceStepHook(GUIDE_STEP::StartFB_8, "test", [&] {
@@ -543,7 +543,7 @@ TEST_F(TeamPanelTest, TheGuidesDragStartsOnTheUnitsStripAndHoldsItsCells) {
     for (int index = 1; index <= GRID::kFloorCells; ++index) {
       panel->SetIndexTaken(index, (index != 4 && index != 9) || row.takenBefore.contains(index));
     }
-    NEWBIE::eventProgressDisplay(std::string(row.step));
+    NEWBIE::eventProgressDisplay(GUIDE_STEPS::FindStepNamed(row.step));
     const engine::Node* press = MASK_WIDGET::GuideCanvas().FindChildByTag(NEWBIE_DRAG_WIDGET::ARMATURE_PRESS_TAG);
     ASSERT_NE(press, nullptr);
     const engine::Vec2 start{unit.x + unit.width / 2, unit.Top() - 55 - row.lowered};

@@ -68,7 +68,7 @@ TEST_F(ChartScreenTest, ANewPlayerHasOneWay) {
 }
 
 TEST_F(ChartScreenTest, EveryStepOfTheGuideFindsItsTargetInItsFinalPlace) {
-  using namespace GUIDE_STEP;
+  using S = GUIDE_STEP;
   LogInAs({.level = 20, .normal = 30408});
   std::vector<std::string> heard;
   std::vector<engine::Vec2> places;
@@ -77,9 +77,9 @@ TEST_F(ChartScreenTest, EveryStepOfTheGuideFindsItsTargetInItsFinalPlace) {
     const auto place = [=] { return GUIDE_ANCHORS::Find(layout)->Child(path).GetWorldBounds().Center(); };
     std::vector<std::string> names;
     for (const GuideStepName step : steps) {
-      names.emplace_back(step.name);
-      HOOK::AddOnceStepHook(step, HOOK::WaitKey(GuideEngine::Optional, step.name), [&, step] {
-        heard.emplace_back(step.name);
+      names.emplace_back(step.Name());
+      HOOK::AddOnceStepHook(step, HOOK::WaitKey(GuideEngine::Optional, step.Name()), [&, step] {
+        heard.emplace_back(step.Name());
         places.push_back(place());
       });
     }
@@ -88,17 +88,18 @@ TEST_F(ChartScreenTest, EveryStepOfTheGuideFindsItsTargetInItsFinalPlace) {
     EXPECT_THAT(std::exchange(heard, {}), testing::UnorderedElementsAreArray(names));
     EXPECT_THAT(std::exchange(places, {}), testing::Each(place())) << layout;
   };
-  awaitSteps({StartFB_2, SecondBattle_2, ThirdBattle_3, FourthBattle_3, FifthBattle_3, ArrangeJujishou_2,
-              SetStarSkill_2, ArrangeNewYiLiaoJi_2, StartHeroic_2, ArrangeFuwen_2},
+  awaitSteps({S::StartFB_2, S::SecondBattle_2, S::ThirdBattle_3, S::FourthBattle_3, S::FifthBattle_3,
+              S::ArrangeJujishou_2, S::SetStarSkill_2, S::ArrangeNewYiLiaoJi_2, S::StartHeroic_2, S::ArrangeFuwen_2},
              "ui_paotu_pass_3", "map.btn_tianlangzuo", [this] { EnterCampaign(); });
-  awaitSteps({ArrangeNewYiLiaoJi_3, StartFB_3, SecondBattle_3, ThirdBattle_4, FourthBattle_4, FifthBattle_4,
-              ArrangeJujishou_3, SetStarSkill_3, StartHeroic_5, StartHeroic_2, ArrangeFuwen_3},
-             "ui_paotu_tianlangzuo", "galaxy_panel.btn_fight_8", [this] { Tap(NebulaButton(304)); });
-  awaitSteps({StartHeroic_2}, "ui_paotu_panel", "title_panel.btn_jy", [this] { Tap(kCloseNebula); });
-  awaitSteps({StartHeroic_8}, "ui_paotu_pass_1", "map.btn_tianyingzuo", [this] { Tap(kAceTab); });
+  awaitSteps(
+      {S::ArrangeNewYiLiaoJi_3, S::StartFB_3, S::SecondBattle_3, S::ThirdBattle_4, S::FourthBattle_4, S::FifthBattle_4,
+       S::ArrangeJujishou_3, S::SetStarSkill_3, S::StartHeroic_5, S::StartHeroic_2, S::ArrangeFuwen_3},
+      "ui_paotu_tianlangzuo", "galaxy_panel.btn_fight_8", [this] { Tap(NebulaButton(304)); });
+  awaitSteps({S::StartHeroic_2}, "ui_paotu_panel", "title_panel.btn_jy", [this] { Tap(kCloseNebula); });
+  awaitSteps({S::StartHeroic_8}, "ui_paotu_pass_1", "map.btn_tianyingzuo", [this] { Tap(kAceTab); });
   Tap(kNormalTab);
   Tap(NebulaButton(301));
-  awaitSteps({StarskillUpGrade_7}, "ui_paotu_constellation", "btn_close", [this] { Tap(kClaim); });
+  awaitSteps({S::StarskillUpGrade_7}, "ui_paotu_constellation", "btn_close", [this] { Tap(kClaim); });
 }
 
 // The HUD's menu column, once opened, stands at the screen's right edge over both maps: the arrows keep clear of it.

@@ -103,7 +103,7 @@ class ColonyTest : public LoggedInTest {
 TEST_F(ColonyTest, TheGuideLightsItsHeldPlanet) {
   LogIn([](UserSaveData& save) { save.Level = 20; });
   const COLONY_UI::clsColonyUI& view = Enter();
-  LEVEL_GUIDE::eventProgressDisplay("StartColony_4");
+  LEVEL_GUIDE::eventProgressDisplay(GUIDE_STEP::StartColony_4);
   Frames(2);
   const auto place = view.GetPlanetPosAndCSize(1004);
   ASSERT_TRUE(place);

@@ -30,9 +30,9 @@ TEST_F(CommonWindowsTest, EveryModesRulesFitTheirWindow) {
 TEST_F(CommonWindowsTest, ATapLeadsToTheNextSpeaker) {
   using namespace COMMON_TALK_WINDOW;
   const Line answer{"收到，全舰队准备迎战！", "publish/icons/photo/2101.png", TalkSide::Right,
-                    &clsNewbieTalkWindow::Close};
+                    &clsCommonTalkWindow::Close};
   Open({"舰长，前方星域发现虫群的踪迹。它们正在向殖民星球集结，我们必须赶在防线崩溃之前抵达。",
-        "publish/icons/photo/1101.png", TalkSide::Left, [&](clsNewbieTalkWindow& window) { window.Reset(answer); }});
+        "publish/icons/photo/1101.png", TalkSide::Left, [&](clsCommonTalkWindow& window) { window.Reset(answer); }});
   Expect("ui_newbie_talk:talk_panel.info_bg.text_left",
          "舰长，前方星域发现虫群的踪迹。它们正在向殖民星球集结，我们必须赶在防线崩溃之前抵达。");
   Shot("talk_left.png");

@@ -109,7 +109,7 @@ TEST_F(RewardWindowsTest, TheRevealsTellTheGuideInOrder) {
   std::vector<std::string> heard;
   for (const GuideStepName step :
        {GUIDE_STEP::NewJujishou_6, GUIDE_STEP::NewJujishou_7, GUIDE_STEP::NewStarSkill_6, GUIDE_STEP::NewStarSkill_7}) {
-    HOOK::AddStepHook(step, "test", [&heard, step] { heard.emplace_back(step.name); });
+    HOOK::AddStepHook(step, "test", [&heard, step] { heard.emplace_back(step.Name()); });
   }
   EVENT::AddEventListener(nullptr, user, NEW_ROLE_WINDOW::LOTTERY_GOLD_FINISHED, [&] { heard.emplace_back("event"); });
   WINDOW_BASE::Open<NEW_ROLE_WINDOW::clsNewRoleWindow>(

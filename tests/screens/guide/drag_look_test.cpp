@@ -101,7 +101,7 @@ TEST_P(DragLookTest, TheFrameRimsTheLitCellsAndTheBubbleCoversNoCellOrUnitOfTheS
     const GuideStep& row = GImport<NewbieGuideTable>().EventSpecific.At(step);
     if (!panel->GetChildByPath(*row.ButtonPath)) Tap("fight_ui_arrange:set_bg.fighter_slider.btn_ren");
     Frames(10);
-    NEWBIE::eventProgressDisplay(step);
+    NEWBIE::eventProgressDisplay(GUIDE_STEPS::FindStepNamed(step));
     Frames(3);
     const engine::Rect target = panel->Child(*row.TargetButtonPath).GetWorldBounds();
     const engine::Rect lit{target.x, target.y, target.width * (*row.TargetSize)[0],
@@ -127,7 +127,7 @@ TEST_P(DragLookTest, TheFrameRimsTheLitCellsAndTheBubbleCoversNoCellOrUnitOfTheS
 
     // The unit goes where the step wants it, and the guide stays where it is, so that the next step shows on the
     // same screen.
-    HOOK::DelStepHook(GuideStepName{*row.Next}, HOOK::WaitKey(GuideEngine::Forced, *row.Next));
+    HOOK::DelStepHook(*row.NextRow, HOOK::WaitKey(GuideEngine::Forced, *row.Next));
     const size_t before = panel->GetRoleIdMap().size();
     for (int index = 1; index <= GRID::kFloorCells && panel->GetRoleIdMap().size() == before; ++index) {
       if (lit.Contains(cell(index).Center())) drop(cell(index).Center());
@@ -156,8 +156,8 @@ TEST_P(DragLookTest, EachDragTakesAReleaseAnywhereOnItsLitCellsAndItsHandRunsFro
     const auto open = [&] {
       ReopenFormationFor(*this, panel, row);
       Frames(8);
-      HOOK::DelStepHook(GuideStepName{*row.Next}, HOOK::WaitKey(GuideEngine::Forced, *row.Next));
-      NEWBIE::eventProgressDisplay(step);
+      HOOK::DelStepHook(*row.NextRow, HOOK::WaitKey(GuideEngine::Forced, *row.Next));
+      NEWBIE::eventProgressDisplay(GUIDE_STEPS::FindStepNamed(step));
       Frames(3);
     };
     open();

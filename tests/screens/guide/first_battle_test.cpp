@@ -35,13 +35,13 @@ class FirstBattleTest : public LoggedInTest {
     NEWBIE::UserFirstBattle();
     WaitUntil(
         [&] {
-          const std::string& step = NEWBIE::GetCurrentStep();
+          const std::string step(NEWBIE::GetCurrentStep());
           if (atStep) atStep(step);
           if (std::ranges::count(kMoments, step) > 0 && (shown.empty() || shown.back() != step)) shown.push_back(step);
           if (IsShown("ui_newbie_talk:talk_panel")) {
             Tap("640,300");
           } else if (IsShown("ui_newbie_prompt:prompt_panel")) {
-            Tap(buttonOf(*GUIDE_STEPS::FindStep(step)->ButtonPath));
+            Tap(buttonOf(*GUIDE_STEPS::FindStepNamed(step)->Row().ButtonPath));
           }
           return ended;
         },

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "screens/common/guide_targets.h"
+#include "screens/guide/guide_test.h"
 #include "screens/guide/level_guide.h"
 #include "screens/social/gameplay_overview.h"
 #include "support/logged_in_test.h"
@@ -21,7 +22,7 @@ TEST_F(LevelGuideTest, TheShopsGuideLightsTheShopsTileOnTheDirectory) {
   Settle();
   auto* directory = dynamic_cast<GUIDE_TARGETS::Directory*>(WINDOW_BASE::GetActivedWindow().get());
   ASSERT_NE(directory, nullptr);
-  LEVEL_GUIDE::eventProgressDisplay("OpenShop_7");
+  LEVEL_GUIDE::eventProgressDisplay(GUIDE_STEP::OpenShop_7);
   Wait("ui_newbie_prompt:prompt_panel");
   Settle();
   const engine::Rect tile = directory->ShowTile(10)->GetWorldBounds();
@@ -32,6 +33,50 @@ TEST_F(LevelGuideTest, TheShopsGuideLightsTheShopsTileOnTheDirectory) {
   Tap(fmt::format("{},{}", tile.Center().x, tile.Center().y));
   Wait("ui_sell_shop:panel");
 }
+
+TEST_F(GuideTest, TheLowestDueLevelGuideIsPickedOnce) {
+  LogIn([](UserSaveData& save) {
+    save.Level = 16;
+    save.LevelGuideArray = {{10, true}};
+  });
+  EXPECT_EQ(LEVEL_GUIDE::PickDue(16), "OpenShop");
+  EXPECT_EQ(LEVEL_GUIDE::PickDue(11), std::nullopt);
+  EXPECT_EQ(LEVEL_GUIDE::PickDue(9), std::nullopt);
+}
+
+// The enchantment guide's last step lights a control of the enchant window and has no next: the guide is over once
+// that window has opened from the star map.
+TEST_F(GuideTest, TheEnchantmentGuideIsOverOnceItsWindowOpens) {
+  LogIn([](UserSaveData& save) {
+    save.Level = 35;
+    save.LevelGuideArray = {{10, true}, {12, true}, {15, true}, {18, true}, {20, true}, {25, true}, {30, true}};
+  });
+  LEVEL_GUIDE::eventProgressDisplay(GUIDE_STEP::StartEnchantment_2);
+  EQUIPMENT_ENCHANT::Open();
+  WaitUntil([] { return LEVEL_GUIDE::GetCurrentStep() == "StartEnchantment_4"; }, "the window's step");
+  Settle();
+  EXPECT_TRUE(USER::GetPlayer().GetLevelGuideIsFinished(35).value_or(false));
+}
+
+// The guides on screens of every shape.
+class ShapedGuideTest : public LoggedInTest, public testing::WithParamInterface<const char*> {
+ protected:
+  ShapedGuideTest() : LoggedInTest(Sized(GetParam())) {}
+};
+
+// The trial lays its gates out on the visible screen: the spotlight stands on the first open gate.
+TEST_P(ShapedGuideTest, TheTrialsSpotlightStandsOnItsGate) {
+  LogIn([](UserSaveData& save) { save.Level = 20; });
+  EnterMode(TRIAL::LoadUI);
+  LEVEL_GUIDE::eventProgressDisplay(GUIDE_STEP::StartShiLian_3);
+  Frames(30);
+  const engine::Node* press = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_PRESS_TAG);
+  ASSERT_NE(press, nullptr);
+  const engine::Node* gate = TRIAL::GetInstance()->GetChildByPath("map." + TRIAL::GetOpenTrialGate().front());
+  EXPECT_EQ(press->GetPosition(), gate->GetWorldBounds().Center());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapedGuideTest, testing::Values("1024x768", "1280x720", "1440x720", "1080x720"));
 
 }  // namespace
 }  // namespace tormelix

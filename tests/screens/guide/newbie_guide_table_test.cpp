@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <set>
 
+#include "base/disk.h"
 #include "base/package.h"
+#include "base/text.h"
 #include "content/tables/role_table.h"
 #include "core/runtime.h"
 #include "engine/director.h"
@@ -25,7 +27,7 @@ bool has(std::string_view text, std::string_view part) { return text.find(part) 
 
 Steps namesOf(std::span<const GuideStepName> steps) {
   Steps names;
-  for (const GuideStepName step : steps) names.emplace(step.name);
+  for (const GuideStepName step : steps) names.emplace(step.Name());
   return names;
 }
 
@@ -281,6 +283,31 @@ TEST(NewbieGuideTable, AForcedEventThatNoScreenReportsIsReportedByItsChain) {
       ASSERT_EQ(GuideMainName(name), event) << "the chain crosses unreported into " << name;
     }
   }
+}
+
+// A chain leads from row to row as the table has found them when it loaded, in a copy as well; a table with a step that
+// leads to no row is refused, and the old one stays.
+TEST(NewbieGuideTable, LinksEachStepToTheRowOfItsNextAndRefusesANextWithoutOne) {
+  Tables tables;
+  const NewbieGuideTable& table = tables.Get<NewbieGuideTable>();
+  const std::optional<GuideStepRow> step = table.FindStep(GUIDE_STEP::UseEquip_7);
+  ASSERT_TRUE(step.has_value());
+  EXPECT_EQ(&step->Row().NextRow->Row(), &table.EventSpecific.At("ThirdBattle_4"));
+  EXPECT_EQ(table.FindStep(UNWAITED_STEP::GetReward_3), std::nullopt);
+  const NewbieGuideTable copy = table;
+  EXPECT_EQ(&copy.EventSpecific.At("UseEquip_7").NextRow->Row(), &copy.EventSpecific.At("ThirdBattle_4"));
+
+  const std::string opening = "\n\"EventSpecific\": {\n";
+  const std::string text = *ReadFile(fmt::format("{}/{}.json", PackageDir(), NewbieGuideTable::kPath));
+  const std::string broken =
+      ReplaceAll(text, opening, opening + R"("StartFB_90": {"OperationType": 4, "Next": "StartFB_91"},)");
+  try {
+    tables.Reload(NewbieGuideTable::kPath, broken);
+    ADD_FAILURE() << "a step that leads to no row was taken";
+  } catch (const Error& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("step StartFB_90 leads to StartFB_91, which has no row"));
+  }
+  EXPECT_EQ(tables.Get<NewbieGuideTable>().FindStep("StartFB_90"), std::nullopt);
 }
 
 TEST(NewbieGuideTable, KeepsTheEventsOfEachEngineAndOneLevelGuideALevel) {

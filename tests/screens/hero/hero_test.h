@@ -19,8 +19,8 @@ class HeroTest : public LoggedInTest {
   std::vector<std::string> fired;
   void AwaitSteps(std::initializer_list<GuideStepName> steps) {
     for (const GuideStepName step : steps) {
-      HOOK::AddStepHook(step, HOOK::WaitKey(GuideEngine::Optional, step.name),
-                        [this, step] { fired.emplace_back(step.name); });
+      HOOK::AddStepHook(step, HOOK::WaitKey(GuideEngine::Optional, step.Name()),
+                        [this, step] { fired.emplace_back(step.Name()); });
     }
   }
 

@@ -112,9 +112,9 @@ TEST_F(MainPanelTest, TheEnergyTipCountsDownWhileItIsHeld) {
 
 TEST_F(MainPanelTest, TheGuideFindsItsButtonsAndCanLockThem) {
   Arrive();
-  using namespace GUIDE_STEP;
-  Overhear({UseEquip_2, NewJujishou_2, NewStarSkill_2, HeroEvolve_2, HeroUPStar_2, HeroUpGrade_2, HeroSkillUp_2,
-            GetReward_1, StarskillUpGrade_1});
+  using S = GUIDE_STEP;
+  Overhear({S::UseEquip_2, S::NewJujishou_2, S::NewStarSkill_2, S::HeroEvolve_2, S::HeroUPStar_2, S::HeroUpGrade_2,
+            S::HeroSkillUp_2, S::GetReward_1, S::StarskillUpGrade_1});
   const auto steps = {"UseEquip_2",    "NewJujishou_2", "NewStarSkill_2", "HeroEvolve_2",      "HeroUPStar_2",
                       "HeroUpGrade_2", "HeroSkillUp_2", "GetReward_1",    "StarskillUpGrade_1"};
   const auto hud = GUIDE_ANCHORS::Find("ui_mian");

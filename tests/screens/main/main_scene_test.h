@@ -60,7 +60,7 @@ class MainSceneTest : public LoggedInTest {
   }
   void Overhear(std::initializer_list<GuideStepName> steps) {
     for (const GuideStepName step : steps) {
-      HOOK::AddStepHook(step, "test", [this, step] { heard_.emplace_back(step.name); });
+      HOOK::AddStepHook(step, "test", [this, step] { heard_.emplace_back(step.Name()); });
     }
   }
   std::vector<std::string> TakeHeard() { return std::exchange(heard_, {}); }

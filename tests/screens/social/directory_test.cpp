@@ -13,7 +13,7 @@ class DirectoryTest : public LoggedInTest {
 
 TEST_F(DirectoryTest, OpeningTellsTheGuidesStepWithItsKey) {
   int fired = 0;
-  HOOK::AddStepHook(GUIDE_STEP::OpenShop_7, HOOK::WaitKey(GuideEngine::Level, GUIDE_STEP::OpenShop_7.name),
+  HOOK::AddStepHook(GUIDE_STEP::OpenShop_7, HOOK::WaitKey(GuideEngine::Level, GUIDE_STEP::OpenShop_7.Name()),
                     [&fired] { ++fired; });
   GAMEPLAY_OVERVIEW_WINDOW::Open();
   WaitUntil([&fired] { return fired > 0; }, "the directory's step");

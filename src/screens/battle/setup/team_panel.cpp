@@ -1,5 +1,6 @@
 // The life of the set-up screen, its checks and its answer. team_panel_view.cpp wires and draws it.
 #include "screens/battle/setup/team_panel.h"
+#include "screens/common/guide_targets.h"
 
 #include <ranges>
 
@@ -55,7 +56,7 @@ bool isWarned() { return CHART_TASK::GetNormalProgress() > kLastUnwarnedPlanet; 
 }  // namespace
 
 clsTeamConfigPanel::clsTeamConfigPanel(std::string_view gameplayTag)
-    : clsUIBase({.jsonPath = "publish/fight_ui_arrange.json"}),
+    : clsUIBase({.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::Formation::kLayout)}),
       gameplayTagName_(gameplayTag.empty() ? ACCOUNT::kDefaultTag : gameplayTag),
       plans_(loadPlans(gameplayTagName_)) {}
 

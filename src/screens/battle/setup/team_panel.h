@@ -95,6 +95,7 @@ class clsTeamConfigPanel : public UI_BASE::clsUIBase,
   void SetLitCells(std::optional<engine::Rect> cells) override { litCells_ = cells; }
   bool LandsOn(const engine::Rect& cells) const override;
   std::vector<engine::Rect> StandingUnits() const override;
+  std::optional<engine::Rect> TapLanding(std::string_view unitButton) const override;
   bool GetInfoButtonClickable() const { return infoButtonClickable_; }
   void SetInfoButtonClickable(bool clickable) override { infoButtonClickable_ = clickable; }
   std::optional<engine::Rect> FindListEntry(std::string_view path) const override;
@@ -118,7 +119,7 @@ class clsTeamConfigPanel : public UI_BASE::clsUIBase,
   void SetConfirmButtonEnabled(bool enabled, std::string message = {});
 
  protected:
-  static constexpr std::string_view kEnterButton = "set_bg.btn_enter";
+  static constexpr std::string_view kEnterButton = GUIDE_TARGETS::Formation::kBattleButton;
   static constexpr std::string_view kGuardButton = "set_bg.btn_guard";
 
   void Init() override;
@@ -144,6 +145,8 @@ class clsTeamConfigPanel : public UI_BASE::clsUIBase,
   void checkAndConfirm();
 
   void updateInfoButtonStatus();
+  // Where a unit of that size stands with its base on that cell, in world coordinates.
+  std::optional<engine::Rect> cellsBounds(int base, const Footprint& size) const;
   void refreshAllMoveButton();
   void releaseMoveButtons();
   void onBattleArrayChanged();

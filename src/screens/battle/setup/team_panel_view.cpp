@@ -230,22 +230,37 @@ bool clsTeamConfigPanel::LandsOn(const engine::Rect& cells) const {
   return false;
 }
 
-std::vector<engine::Rect> clsTeamConfigPanel::StandingUnits() const {
+std::optional<engine::Rect> clsTeamConfigPanel::cellsBounds(int base, const Footprint& size) const {
   std::map<int, engine::Rect> cellBounds;
   gridView_->ForEachGrid([&](engine::Widget& cell, int index) { cellBounds[index] = cell.GetWorldBounds(); });
+  double left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
+  for (const int index : CoveredCells(Cell::At(base), size)) {
+    if (const auto cell = cellBounds.find(index); cell != cellBounds.end()) {
+      left = std::min(left, cell->second.x), bottom = std::min(bottom, cell->second.y);
+      right = std::max(right, cell->second.Right()), top = std::max(top, cell->second.Top());
+    }
+  }
+  if (left >= right) return std::nullopt;
+  return engine::Rect{left, bottom, right - left, top - bottom};
+}
+
+std::vector<engine::Rect> clsTeamConfigPanel::StandingUnits() const {
   std::vector<engine::Rect> units;
   for (const auto& [base, unit] : moveButtonMap_) {
     if (!unit || !unit->IsVisible()) continue;
-    double left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
-    for (const int index : CoveredCells(Cell::At(base), unit->GetCapacity())) {
-      if (const auto cell = cellBounds.find(index); cell != cellBounds.end()) {
-        left = std::min(left, cell->second.x), bottom = std::min(bottom, cell->second.y);
-        right = std::max(right, cell->second.Right()), top = std::max(top, cell->second.Top());
-      }
-    }
-    if (left < right) units.push_back({left, bottom, right - left, top - bottom});
+    if (const std::optional<engine::Rect> cells = cellsBounds(base, unit->GetCapacity())) units.push_back(*cells);
   }
   return units;
+}
+
+std::optional<engine::Rect> clsTeamConfigPanel::TapLanding(std::string_view unitButton) const {
+  if (!infoButtonClickable_) return std::nullopt;
+  for (const auto& button : infoButtons_) {
+    if (!unitButton.ends_with(fmt::format("{}.btn_{}", kRoleList, button->GetRoleTypeId()))) continue;
+    const std::optional<int> base = findFesibleGrid(button->GetCapacity());
+    return base ? cellsBounds(*base, button->GetCapacity()) : std::nullopt;
+  }
+  return std::nullopt;
 }
 
 clsMoveButton& clsTeamConfigPanel::CreateMoveButton(int baseIndex, int roleTypeId) {

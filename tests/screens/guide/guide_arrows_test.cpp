@@ -1,0 +1,582 @@
+// Every arrow of the guide's table, at the shapes of screen that the game holds: whole on screen, and on no other
+// control.
+#include "screens/guide/guide_test.h"
+
+namespace tormelix {
+namespace {
+
+// Every arrow of the guide's table, on the screens as built, at each shape: its whole figure stands on screen, and
+// neither its tip nor any point along its body rests on a control other than the one that its step lights (a card of
+// the list, a tab, a slot's label beside the lit slot). Every bubble stands whole on screen, off the hole, the arrow
+// and what its line speaks of.
+class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface<const char*> {
+ protected:
+  ShapedArrowTest() : MainSceneTest(Sized(GetParam())) {}
+
+  static engine::Node* piece(int tag) { return MASK_WIDGET::GuideCanvas().FindChildByTag(tag); }
+
+  // Shows a step as the engine that owns it does.
+  static void show(const std::string& step) {
+    const std::string_view event = GuideMainName(step);
+    std::optional<int> level;
+    for (const auto& [key, row] : GImport<NewbieGuideTable>().EventTotal) {
+      if (row.EventName == event) level = row.LevelRequirement;
+    }
+    if (level == kForcedGuideLevel) {
+      NEWBIE::eventProgressDisplay(GUIDE_STEPS::FindStepNamed(step));
+    } else if (level.value_or(kOptionalGuideLevel) == kOptionalGuideLevel) {
+      OPTIONAL_GUIDE::eventProgressDisplay(GUIDE_STEPS::FindStepNamed(step));
+    } else {
+      LEVEL_GUIDE::eventProgressDisplay(GUIDE_STEPS::FindStepNamed(step));
+    }
+  }
+
+  // What is wrong with the arrow of the step on screen now; empty when nothing is.
+  std::string arrowFault(const std::string& step) {
+    const bool drag = GImport<NewbieGuideTable>().EventSpecific.At(step).OperationType ==
+                      GuideOperation::OPERATION_TYPE_EMBATTLE_SLIDE;
+    const engine::Node* arrow = piece(drag ? NEWBIE_DRAG_WIDGET::ARMATURE_ARROW_TAG : MASK_WIDGET::ARMATURE_ARROW_TAG);
+    const engine::Node* press = piece(drag ? NEWBIE_DRAG_WIDGET::ARMATURE_PRESS_TAG : MASK_WIDGET::ARMATURE_PRESS_TAG);
+    if (GImport<NewbieGuideTable>().EventSpecific.At(step).ArrowDirection == 0) return arrow ? "an arrow" : "";
+    if (!arrow || !press) return "no arrow";
+    const auto* clip = dynamic_cast<const engine::StencilClip*>(
+        piece(drag ? NEWBIE_DRAG_WIDGET::CLIPPING_START_NODE_TAG : MASK_WIDGET::CLIPPING_NODE_TAG));
+    return figureFault(*arrow, press->GetPosition(),
+                       clip ? std::optional(clip->GetStencil().GetWorldBounds()) : std::nullopt);
+  }
+
+  // Whether anything of the node shows: a picture of its own, or a piece that shows. An empty slot of a row does not.
+  static bool draws(const engine::Node& node) {
+    if (const auto* widget = dynamic_cast<const engine::Widget*>(&node); widget && widget->GetImageSize().width > 0) {
+      return true;
+    }
+    if (!dynamic_cast<const engine::Widget*>(&node) && node.GetChildren().empty()) return true;
+    return std::ranges::any_of(node.GetChildren(), [](const auto& child) { return child->IsShown() && draws(*child); });
+  }
+
+  // On a list, the card under the point other than the lit one: a piece about as big as the hole (not a row or a group
+  // of cards), beside the piece that holds the lit point.
+  static const engine::Node* otherCardAt(const engine::Node& list, engine::Vec2 point, engine::Vec2 lit,
+                                         const engine::Rect& hole) {
+    for (const auto& child : list.GetChildren()) {
+      const engine::Rect box = child->GetWorldBounds();
+      if (!child->IsShown() || !box.Contains(point)) continue;
+      if (box.Contains(lit)) {
+        if (const engine::Node* card = otherCardAt(*child, point, lit, hole)) return card;
+      } else if (const double area = box.width * box.height, holeArea = hole.width * hole.height;
+                 area >= holeArea / 2 && area <= 3 * holeArea && draws(*child)) {
+        return child.get();
+      }
+    }
+    return nullptr;
+  }
+
+  // What is wrong with the arrow's figure: off screen, on a control that does not hold the lit point (any control,
+  // without one), or on a list's card beside the lit one.
+  static std::string figureFault(const engine::Node& node, std::optional<engine::Vec2> lit,
+                                 std::optional<engine::Rect> hole = std::nullopt) {
+    const engine::Node* arrow = &node;
+    const engine::Rect box =
+        arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox();
+    const engine::Rect figure = arrow->GetTransformToWorld().Bounds(box);
+    constexpr double kSlack = 1;
+    if (figure.x < -kSlack || figure.y < -kSlack || figure.Right() > CONST::VISIBLE_WIDTH() + kSlack ||
+        figure.Top() > CONST::VISIBLE_HEIGHT() + kSlack) {
+      return fmt::format("off screen at {},{} {}x{}", figure.x, figure.y, figure.width, figure.height);
+    }
+    // At rest the figure points down: its tip is the middle of its lower edge, its body runs up from there.
+    for (const double along : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+      const engine::Vec2 point = arrow->ToWorld({box.Center().x, box.y + along * box.height});
+      for (const engine::Node* hearer : GetDirector().GetInput().NodesAt(point)) {
+        const engine::Node* up = hearer;
+        while (up && up != &MASK_WIDGET::GuideCanvas()) up = up->GetParent();
+        if (up) continue;
+        // The first control that hears the touch, unless it is the lit one, or a list or a panel that holds it. A
+        // layer that only listens, as the star map's, is no control.
+        if (!dynamic_cast<const engine::Widget*>(hearer)) continue;
+        const engine::Node* other = nullptr;
+        if (!lit || !hearer->GetWorldBounds().Contains(*lit)) {
+          other = hearer;
+        } else if (hole && dynamic_cast<const engine::ScrollView*>(hearer)) {
+          other = otherCardAt(*hearer, point, *lit, *hole);
+        }
+        if (other) {
+          std::string path = other->GetName();
+          for (const engine::Node* up = other->GetParent(); up; up = up->GetParent()) {
+            if (!up->GetName().empty()) path = up->GetName() + "." + path;
+          }
+          return "on " + path;
+        }
+        break;
+      }
+    }
+    return {};
+  }
+
+  // What is wrong with the bubble of the step on screen now: off screen, or over the hole, the arrow or what the
+  // step's line names. Empty when nothing is, and for a step without a line.
+  std::string bubbleFault(const std::string& step) {
+    const bool drag = GImport<NewbieGuideTable>().EventSpecific.At(step).OperationType ==
+                      GuideOperation::OPERATION_TYPE_EMBATTLE_SLIDE;
+    const engine::Node* bubble = piece(drag ? NEWBIE_DRAG_WIDGET::NEWBIE_PROMPT_TAG : MASK_WIDGET::NEWBIE_PROMPT_TAG);
+    if (!GImport<NewbieGuideTable>().EventSpecific.At(step).Desc) return {};
+    if (!bubble || !bubble->IsShown()) return "no bubble";
+    const engine::Rect over = bubble->GetWorldBounds();
+    constexpr double kSlack = 1;
+    if (over.x < -kSlack || over.y < -kSlack || over.Right() > CONST::VISIBLE_WIDTH() + kSlack ||
+        over.Top() > CONST::VISIBLE_HEIGHT() + kSlack) {
+      return fmt::format("bubble off screen at {},{}", over.x, over.y);
+    }
+    const auto covers = [&over](const engine::Rect& box) {
+      return over.x < box.Right() - kSlack && box.x < over.Right() - kSlack && over.y < box.Top() - kSlack &&
+             box.y < over.Top() - kSlack;
+    };
+    std::vector<std::pair<std::string, engine::Rect>> kept;
+    for (const int tag :
+         drag ? std::vector{NEWBIE_DRAG_WIDGET::CLIPPING_START_NODE_TAG, NEWBIE_DRAG_WIDGET::CLIPPING_END_NODE_TAG}
+              : std::vector{MASK_WIDGET::CLIPPING_NODE_TAG}) {
+      const auto* clip = dynamic_cast<const engine::StencilClip*>(piece(tag));
+      if (clip) kept.emplace_back("the hole", clip->GetStencil().GetWorldBounds());
+    }
+    if (const engine::Node* arrow =
+            piece(drag ? NEWBIE_DRAG_WIDGET::ARMATURE_ARROW_TAG : MASK_WIDGET::ARMATURE_ARROW_TAG)) {
+      const engine::Rect box =
+          arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox();
+      kept.emplace_back("the arrow", arrow->GetTransformToWorld().Bounds(box));
+    }
+    for (const std::string& target : namedByLine(step)) {
+      const engine::Node* node = drive::Target(target).Find(GetDirector());
+      if (!node) return fmt::format("{} is not on screen", target);
+      kept.emplace_back(target, node->GetWorldBounds());
+    }
+    for (const auto& [what, box] : kept) {
+      if (covers(box))
+        return fmt::format("bubble at {},{} {}x{} over {}", over.x, over.y, over.width, over.height, what);
+    }
+    return {};
+  }
+
+  // What a step's line speaks of beside the control that it lights, which its bubble must leave in sight: the other
+  // nebulae of the chapter beside the one to tap, each gate of the trial, the goods' names and prices, the cell that a
+  // tap on the unit fills.
+  static std::vector<std::string> namedByLine(const std::string& step) {
+    const GuideStep& row = GImport<NewbieGuideTable>().EventSpecific.At(step);
+    const std::string screen = row.JsonFilePath.value_or("");
+    std::vector<std::string> named;
+    if (screen == "ui_paotu_pass_1") {
+      for (const char* nebula : {"btn_tianyingzuo", "btn_haitunzuo", "btn_tianlangxing", "btn_houfazuo"}) {
+        named.push_back(fmt::format("ui_paotu_pass_1:map.{}", nebula));
+      }
+    } else if (screen == "ui_shilian_panel") {
+      for (const char zone : std::string_view("zxrcs"))
+        named.push_back(fmt::format("ui_shilian_panel:map.btn_{}", zone));
+    } else if (screen == "ui_sell_shop") {
+      for (int good = 1; good <= 8; ++good) {
+        for (const char* line : {"name", "price"})
+          named.push_back(fmt::format("ui_sell_items_buy@{}:btn_buy.{}", good, line));
+      }
+    } else if (step == "ArrangeJujishou_6" || step == "ArrangeNewYiLiaoJi_8" || step == "ArrangeFuwen_7") {
+      const auto panel = TEAM_PANEL::GetInstance();
+      if (const std::optional<int> cell =
+              panel->GetInfoButtonClickable() ? panel->findFesibleGrid({.columns = 1, .rows = 1}) : std::nullopt) {
+        const GRID::Cell at = GRID::Cell::At(*cell);
+        // The layout counts its columns from the left, the grid from the front on the right.
+        named.push_back(fmt::format("fight_ui_arrange:{}.grid_{}_{}", GUIDE_TARGETS::Formation::kGridTable, at.row,
+                                    GRID::kColumns - 1 - at.column));
+      }
+    }
+    return named;
+  }
+
+  // Shows each step on the screen as it stands, and takes what it put up down again.
+  void check(std::initializer_list<const char*> steps) {
+    for (const char* step : steps) {
+      show(step);
+      Frames(30);
+      if (std::string fault = arrowFault(step); !fault.empty()) faults.push_back(fmt::format("{} {}", step, fault));
+      if (std::string fault = bubbleFault(step); !fault.empty()) faults.push_back(fmt::format("{} {}", step, fault));
+      checked.insert(step);
+      clear();
+      // Nothing waits for its next, which a later screen would bring.
+      if (const std::optional<GuideStepRow>& next = GImport<NewbieGuideTable>().EventSpecific.At(step).NextRow) {
+        for (const GuideEngine engine : {GuideEngine::Forced, GuideEngine::Optional}) {
+          HOOK::DelStepHook(*next, HOOK::WaitKey(engine, next->Name()));
+        }
+      }
+    }
+  }
+
+  // Shows the step, and expects its bubble to cover none of those controls.
+  void expectBubbleClear(const std::string& step, std::initializer_list<const char*> controls) {
+    show(step);
+    Frames(30);
+    const engine::Rect bubble = piece(MASK_WIDGET::NEWBIE_PROMPT_TAG)->GetWorldBounds();
+    for (const char* other : controls) {
+      const engine::Rect box = drive::Target(other).Find(GetDirector())->GetWorldBounds();
+      EXPECT_TRUE(box.x >= bubble.Right() || bubble.x >= box.Right() || box.y >= bubble.Top() || bubble.y >= box.Top())
+          << step << " on " << other;
+    }
+    clear();
+  }
+
+  void closeWindow() {
+    WINDOW_BASE::GetActivedWindow()->Close();
+    Settle();
+  }
+
+  // A step may have been brought twice, by the screen and by the test.
+  static void clear() {
+    for (int round = 0; round < 3; ++round) {
+      MASK_WIDGET::RemovePieces();
+      NEWBIE_DRAG_WIDGET::RemovePieces();
+    }
+  }
+
+  std::vector<std::string> faults;
+  std::set<std::string> checked;
+};
+
+TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
+  Arrive([](UserSaveData& save) {
+    save.Level = 30;
+    for (const int typeId : {1101, 1305, 2101, 2102, 2106, 2110}) {
+      save.Role[typeId] = {.SId = fmt::format("test{}", typeId), .TypeId = typeId, .Level = 5};
+    }
+    SetTracks(save, {.Normal = {.Progress = 30408}, .Ace = {.Progress = 10101}});
+    save.StarSkillGrades[51012] = 1;
+    save.Item[421003] = {.UserId = save.Id, .TypeId = 421003, .Amount = 1};
+  });
+  check({"UseEquip_1", "HeroUpGrade_1", "HeroSkillUp_1", "NewJujishou_1", "NewStarSkill_1", "HeroUPStar_1",
+         "StarskillUpGrade_5", "GetReward_4", "HeroEvolve_1", "OpenShop_1"});
+  Tap("ui_main:btn_panel.btn_flex");
+  Frames(30);
+  check({"UseEquip_2", "HeroUpGrade_2", "HeroSkillUp_2", "NewJujishou_2", "NewStarSkill_2", "HeroUPStar_2",
+         "StarskillUpGrade_1", "HeroEvolve_2", "GetReward_1"});
+
+  SUMMON_CAMP_WINDOW::Open();
+  Wait("ui_summon_camp:panel.set_info.check_btn_panel.check_btn_starskill");
+  Frames(30);
+  clear();
+  // The lessons light the star-skill tab once the camp has come in, as here.
+  const auto runner = New<GUIDE_STEPS::clsStepRunner>(GUIDE_STEPS::Policy{});
+  const std::shared_ptr<UI_BASE::clsUIBase> camp = WINDOW_BASE::GetActivedWindow();
+  for (const char* step : {"NewStarSkill_3", "StarskillUpGrade_2"}) {
+    const GuideStep& row = GImport<NewbieGuideTable>().EventSpecific.At(step);
+    engine::Node* tab = camp->GetChildByPath(*row.ButtonPath);
+    runner->Spotlight(*GUIDE_STEPS::FindStepNamed(step), {.screen = camp, .widget = tab, .hole = tab->GetWorldBounds()},
+                      GUIDE_STEPS::clsStepRunner::Hold::None);
+    Frames(2);
+    if (std::string fault = arrowFault(step); !fault.empty()) faults.push_back(fmt::format("{} {}", step, fault));
+    if (std::string fault = bubbleFault(step); !fault.empty()) faults.push_back(fmt::format("{} {}", step, fault));
+    checked.insert(step);
+    clear();
+  }
+  runner->Release();
+  check({"UseEquip_3", "HeroUpGrade_3", "HeroSkillUp_3", "HeroUPStar_3", "HeroEvolve_3", "NewJujishou_3"});
+  WINDOW_BASE::GetActivedWindow()->Close();
+  Settle();
+
+  FEATURES::Open(ROLE_DETAIL_WINDOW::kRoleDetail, USER::GetPlayer().FindRole(1101), FEATURES::BackCb{});
+  Wait("ui_hero_role:hero_panel.starlevel_panel.btn_uplevel");
+  Frames(30);
+  MASK_WIDGET::RemovePieces();
+  check({"UseEquip_4", "UseEquip3", "UseEquip4", "UseEquip5", "UseEquip6", "UseEquip7", "HeroEvolve_8", "HeroUpGrade_5",
+         "HeroUPStar_4", "UseEquip_9", "HeroSkillUp_11", "HeroSkillUp_7", "HeroUPStar_5", "HeroEvolve_5"});
+  // The first slot's bubble leaves the other slots and the tabs in sight.
+  expectBubbleClear("UseEquip_4", {"ui_hero_role_equip:panel.btn_equip_2", "ui_hero_role_equip:panel.btn_equip_3",
+                                   "ui_hero_role_equip:panel.btn_equip_4", "ui_hero_role:hero_panel.checkbtn_skill"});
+  // It waits for the skill tab, behind a layer that the lesson's step before would have taken the tap through.
+  show("HeroSkillUp_5");
+  WINDOW_BASE::GetActivedWindow()->GetCProto().RemoveChildByTag(GUIDE_LAYERS::HERO_ROLE_WINDOW_MASK_ID);
+  Tap("ui_hero_role:hero_panel.checkbtn_skill");
+  Frames(30);
+  if (std::string fault = arrowFault("HeroSkillUp_5"); !fault.empty()) faults.push_back("HeroSkillUp_5 " + fault);
+  if (std::string fault = bubbleFault("HeroSkillUp_5"); !fault.empty()) faults.push_back("HeroSkillUp_5 " + fault);
+  checked.insert("HeroSkillUp_5");
+  MASK_WIDGET::RemovePieces();
+  Tap("ui_hero_role:hero_panel.checkbtn_equip");
+  Tap("ui_hero_role_equip:panel.btn_equip_1");
+  Wait("ui_hero_equip_info:info_panel.btn_ok");
+  Frames(20);
+  check({"UseEquip_5", "UseEquip2_1", "UseEquip3_1", "UseEquip4_1", "UseEquip5_1", "UseEquip6_1", "UseEquip7_1"});
+  WINDOW_BASE::GetActivedWindow()->Close();
+  Settle();
+  WINDOW_BASE::GetActivedWindow()->Close();
+  Settle();
+
+  const auto panel = TEAM_PANEL::Create("test");
+  panel->Show();
+  Frames(40);
+  check({"StartFB_6", "StartFB_11", "SecondBattle_5", "ThirdBattle_6", "FourthBattle_6", "ArrangeJujishou_7",
+         "FifthBattle_6", "SetStarSkill_8", "StartFB_12", "ArrangeJujishou_5", "SetStarSkill_5", "ArrangeNewYiLiaoJi_6",
+         "ArrangeFuwen_6", "ArrangeNewYiLiaoJi_7", "ArrangeFuwen_8"});
+  Tap("fight_ui_arrange:set_bg.fighter_slider.btn_ren");
+  Frames(10);
+  check({"StartFB_8", "StartFB_13"});
+  // The drags leave the list's buttons to dragging; the spotlights on the units come where a tap places them.
+  panel->SetInfoButtonClickable(true);
+  check({"ArrangeJujishou_6"});
+  // The medic and the rune saint fly.
+  Tap("fight_ui_arrange:set_bg.grid_panel.btn_kong");
+  Frames(10);
+  check({"ArrangeNewYiLiaoJi_8"});
+  Tap("fight_ui_arrange:set_bg.fighter_slider.btn_hero");
+  Frames(10);
+  check({"ArrangeFuwen_7"});
+  Tap("fight_ui_arrange:set_bg.skill_bg.sj_skill1");
+  Wait("star_skill:set_bg.select_skills.selected_bg.btn_ok");
+  Frames(30);
+  check({"SetStarSkill_7"});
+  panel->Cancel();
+  Settle();
+
+  SUMMON_CAMP_WINDOW::Open();
+  Tap("ui_summon_camp:panel.set_info.check_btn_panel.check_btn_starskill");
+  Frames(30);
+  check({"NewStarSkill_4", "StarskillUpGrade_3"});
+  WINDOW_BASE::GetActivedWindow()->Close();
+  Settle();
+
+  const auto planet = PVE_ENEMY_INFO_WINDOW::CreateByBattleId(301010, {.LeftCnt = 5, .RewardId = "normal_3_1.30101"});
+  planet->Open();
+  Wait("ui_fight_info_pve:panel.info_pve_panel.btn_fight");
+  check({"StartFB_4", "SecondBattle_4", "ThirdBattle_5", "FourthBattle_5", "ArrangeJujishou_4", "FifthBattle_5",
+         "SetStarSkill_4", "ArrangeNewYiLiaoJi_4", "ArrangeFuwen_4", "StartShiLian_6"});
+  planet->Close();
+  Settle();
+
+  EnterMode(LOTTERY::LoadUI);
+  Wait("ui_lottery_panel:panel.btn_gold_1");
+  check({"LotteryGold_5", "LotteryMoney_3", "LotteryMoney_5"});
+  LOTTERY_WINDOW::Open(
+      {.LotteryUI = LOTTERY::GetInstance(), .CLotteryBtn = LOTTERY::GetInstance()->FindButton("panel.btn_gold_1")});
+  Wait("ui_lottery_result:btn_close");
+  check({"LotteryGold_7", "LotteryMoney_4"});
+  closeWindow();
+  WINDOW_BASE::Open<NEW_ROLE_WINDOW::clsNewRoleWindow>({.RoleTypeId = 2102});
+  Wait("ui_hero_new_hero:panel.btn_close");
+  check({"LotteryGold_9", "LotteryMoney_9", "NewJujishou_6"});
+  closeWindow();
+
+  const std::shared_ptr<ROLE::clsRole> hero = USER::GetPlayer().FindRole(1101);
+  ROLE_EXP_WINDOW::Open(hero);
+  Wait("ui_hero_addexp:panel.btn_close");
+  check({"HeroUpGrade_6", "HeroUpGrade_9"});
+  closeWindow();
+  hero->SetStar(2);
+  ROLE_STARLEVEL_WINDOW::CreateStarupResult(hero, 0)->Open();
+  Wait("ui_hero_star_change:panel.btn_close");
+  check({"HeroUPStar_7"});
+  closeWindow();
+  FIGHT_WIN_WINDOW::Create(3, 0, 0, 0, 1)->Open();
+  Wait("ui_fight_results_win:win_panel.reward_panel.btn_close");
+  check({"SecondBattle_9"});
+  expectBubbleClear("SecondBattle_9", {"ui_fight_results_win:win_panel.reward_panel.btn_data",
+                                       "ui_fight_results_win:win_panel.reward_panel.btn_relay"});
+  closeWindow();
+  ACHIEVEMENT_WINDOW::Open();
+  Wait("ui_task_achievement:panel.info_panel.scrollview");
+  check({"GetReward_2"});
+  closeWindow();
+  GAMEPLAY_OVERVIEW_WINDOW::Open();
+  Wait("ui_main_directory:panel");
+  check({"OpenShop_7"});
+  closeWindow();
+  SHOP_NORMAL::Open();
+  Wait("ui_sell_list_items:");
+  check({"OpenShop_4", "OpenPaiMai_6"});
+  Tap("ui_sell_items_buy:");
+  Wait("ui_sell_buy_tips:bg_panel.btn_ok");
+  check({"OpenShop_5"});
+  closeWindow();
+  closeWindow();
+  FEATURES::Open(FEATURES::Window{"EQUIPMENT_ENCHANT"});
+  Wait("ui_enchantment_panel:panel.btn_exit");
+  check({"StartEnchantment_4"});
+  closeWindow();
+
+  EnterMode(TIAN_TI::LoadUI, 120);
+  check({"StartTianTi_4"});
+  TIANTI_ENEMY_INFO::Create({.Rank = 3000, .Name = "对手"})->Open();
+  Wait("ui_fight_info_jjc:panel.info_jjc_panel.btn_fight");
+  Frames(30);
+  check({"StartTianTi_5"});
+  closeWindow();
+  EnterMode(TRIAL::LoadUI, 30);
+  check({"StartShiLian_3"});
+  TRIAL::OpenDifficultyWindow({.zoneId = 1, .level = 20, .winsLeft = 3});
+  Wait("ui_shilian_difficulty:panel.btn_lv_1");
+  check({"StartShiLian_4"});
+  closeWindow();
+  EnterMode(ZODIAC::LoadUI, 30);
+  check({"StartZodiac_3"});
+  Tap("ui_zodiac_main_panel:map.map_star_disk.btn_1");
+  Wait("ui_zodiac_star:panel.btn_fight");
+  check({"StartZodiac_5"});
+  EnterMode(DIPPER::LoadUI, 30);
+  check({"StartBeiDou_3"});
+  Tap("ui_beidou_panel:panel.btn_fight_1");
+  Wait("ui_beidou_fight_info:bg_panel.btn_fight");
+  check({"StartBeiDou_4"});
+  closeWindow();
+  EnterMode(COLONY_UI::LoadUI, 40);
+  check({"StartColony_4"});
+  COLONY_UI::GetColonyInstance()->MoveToPlanet(1001);
+  Frames(40);
+  Tap("colony_map:planets.planet_1001");
+  Wait("ui_colonize_reward:btn_attack");
+  check({"StartColony_5"});
+  Tap("ui_colonize_reward:btn_attack");
+  Wait("ui_fight_info_colony:panel.info_colony_panel.btn_fight");
+  check({"StartColony_6"});
+
+  // The chapters open on the newest; the first lies two pages back.
+  UNIVERSE::EnterGameplayScene({.CutScene = true, .DoTouch = "CHAPTER_LAYER"});
+  Wait("ui_paotu_pass_3:map.btn_tianlangzuo");
+  Frames(30);
+  check({"ArrangeFuwen_2"});
+  Tap("ui_paotu_pass_3:map.btn_tianlangzuo");
+  Wait("ui_paotu_tianlangzuo:galaxy_panel.btn_fight_8");
+  Frames(30);
+  check({"ArrangeFuwen_3"});
+  Tap("ui_paotu_constellation:btn_close");
+  Frames(30);
+  for (int page = 0; page < 2; ++page) {
+    Tap("ui_paotu_panel:btn_left");
+    Frames(30);
+  }
+  check({"StartHeroic_2", "StartFB_2", "SecondBattle_2", "ThirdBattle_3", "FourthBattle_3", "ArrangeJujishou_2",
+         "FifthBattle_3", "SetStarSkill_2", "ArrangeNewYiLiaoJi_2", "StartHeroic_8"});
+  Tap("ui_paotu_pass_1:map.btn_tianyingzuo");
+  Wait("ui_paotu_tianyingzuo:galaxy_panel.btn_fight_1");
+  Frames(30);
+  check({"StartFB_3", "SecondBattle_3", "ThirdBattle_4", "FourthBattle_4", "ArrangeJujishou_3", "FifthBattle_4",
+         "SetStarSkill_3", "ArrangeNewYiLiaoJi_3"});
+  EXPECT_THAT(faults, testing::IsEmpty());
+  // Every spotlight and drag of the table, but the first battle's and the sniper's recruiting, which their own tests
+  // walk.
+  std::vector<std::string> unchecked;
+  for (const auto& [step, row] : GImport<NewbieGuideTable>().EventSpecific) {
+    const bool shown = row.OperationType == GuideOperation::OPERATION_TYPE_BUTTON_LIGHT ||
+                       row.OperationType == GuideOperation::OPERATION_TYPE_EMBATTLE_SLIDE;
+    if (shown && !step.starts_with("FirstBattle") && step != "NewJujishou_4" && !checked.contains(step)) {
+      unchecked.push_back(step);
+    }
+  }
+  EXPECT_THAT(unchecked, testing::IsEmpty());
+}
+
+// The sniper's lessons as the player meets them: the sniper still to recruit, and so first of the camp's units, and
+// then the captain and the gunners standing on the grid beside the list.
+TEST_P(ShapedArrowTest, TheSnipersArrowsLieOnNoOtherCard) {
+  Arrive([](UserSaveData& save) {
+    save.Level = 5;
+    for (const int typeId : {1101, 2101, 2106}) {
+      save.Role[typeId] = {.SId = fmt::format("test{}", typeId), .TypeId = typeId, .Level = 5};
+    }
+    const auto [fragment, needed] = *GImport<RoleTable>().Role.At(2102).SummonRequirement.item.begin();
+    save.Item[fragment] = {.UserId = save.Id, .TypeId = fragment, .Amount = needed};
+  });
+  SUMMON_CAMP_WINDOW::Open();
+  Tap("ui_summon_camp:panel.set_info.check_btn_panel.check_btn_role");
+  Frames(30);
+  check({"NewJujishou_4"});
+  closeWindow();
+  USER::GetPlayer().AddRole({.SId = "test2102", .TypeId = 2102, .Level = 5});
+  const auto panel = TEAM_PANEL::Create("test");
+  panel->Show();
+  Frames(40);
+  Tap("fight_ui_arrange:set_bg.fighter_slider.slider_bg.btn_1101");
+  Tap("fight_ui_arrange:set_bg.fighter_slider.btn_ren");
+  Frames(10);
+  for (int gunner = 0; gunner < 2; ++gunner) Tap("fight_ui_arrange:set_bg.fighter_slider.slider_bg.btn_2101");
+  Frames(10);
+  check({"ArrangeJujishou_6"});
+  panel->Cancel();
+  Settle();
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// The star map's steps, each shown on the map as the main scene stands: the swipe's arrow and the arrow over the planet
+// that the guide spins to the front, and the bubble beside them.
+TEST_P(ShapedArrowTest, TheStarMapsArrowsLieWholeOnScreenAndOnNoOtherControl) {
+  Arrive([](UserSaveData& save) { save.Level = 30; });
+  int shown = 0;
+  for (const auto& [step, row] : GImport<NewbieGuideTable>().EventSpecific) {
+    if (row.OperationType != GuideOperation::OPERATION_TYPE_MAIN_PANEL_SLIDE) continue;
+    // A planet's step comes after the swipe to its nebula, from the corner that the swipe guide clears of the HUD.
+    MAIN_PANEL::SetMainPanelTouchEnabled(false);
+    for (int turn = 0; row.PlanetID && !UNIVERSE_GUIDE::GetStarMap()->FindPlanet(*row.PlanetID) && turn < 5; ++turn) {
+      const double w = CONST::VISIBLE_WIDTH(), h = CONST::VISIBLE_HEIGHT();
+      engine::Input& input = GetDirector().GetInput();
+      input.TouchBegan({0.95 * w, 0.05 * h});
+      for (int move = 1; move <= 10; ++move) {
+        Frames(1);
+        input.TouchMoved({(0.95 - 0.05 * move) * w, 0.05 * h});
+      }
+      input.TouchEnded({0.45 * w, 0.05 * h});
+      Frames(30);
+    }
+    MAIN_PANEL::SetMainPanelTouchEnabled(true);
+    show(step);
+    Frames(300);
+    const std::shared_ptr<UNIVERSE_GUIDE::clsUniverseGuide> guide = UNIVERSE_GUIDE::GetRunning();
+    const engine::Node* arrow = guide ? guide->GetArrow() : nullptr;
+    if (!arrow) {
+      faults.push_back(step + " no arrow");
+    } else if (std::string fault = figureFault(*arrow, guide->GetLitPoint()); !fault.empty()) {
+      faults.push_back(fmt::format("{} {}", step, fault));
+    }
+    // Its bubble stands whole on screen, and hides no feature's name.
+    if (const engine::Node* bubble = guide ? guide->GetBubble() : nullptr; bubble && bubble->IsShown()) {
+      const engine::Rect over = bubble->GetWorldBounds();
+      if (over.x < -1 || over.y < -1 || over.Right() > CONST::VISIBLE_WIDTH() + 1 ||
+          over.Top() > CONST::VISIBLE_HEIGHT() + 1) {
+        faults.push_back(fmt::format("{} bubble off screen at {},{}", step, over.x, over.y));
+      }
+      for (const engine::Rect& plate : UNIVERSE_GUIDE::GetStarMap()->GetPlateBounds()) {
+        if (over.x < plate.Right() && plate.x < over.Right() && over.y < plate.Top() && plate.y < over.Top()) {
+          faults.push_back(fmt::format("{} bubble on the plate at {},{}", step, plate.x, plate.y));
+        }
+      }
+    }
+    ++shown;
+    UNIVERSE_GUIDE::StopRunning();
+    clear();
+    Frames(5);
+  }
+  EXPECT_GT(shown, 20);
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// The first battle's skill buttons, lit in turn as the battle goes.
+TEST_P(ShapedArrowTest, TheFirstBattlesArrowsLieWholeOnScreenAndOnNoOtherControl) {
+  LogIn([](UserSaveData& save) { save.CurrentNewbieEvent = "FirstBattle"; });
+  AdvanceClock(1);
+  bool ended = false;
+  HOOK::AddHook(HOOK::HookType::ExitBattle, "test", [&] { ended = true; });
+  NEWBIE::UserFirstBattle();
+  std::vector<std::string> lit;
+  WaitUntil(
+      [&] {
+        if (IsShown("ui_newbie_talk:talk_panel")) {
+          Tap("640,300");
+        } else if (const engine::Node* press = piece(MASK_WIDGET::ARMATURE_PRESS_TAG);
+                   press && IsShown("ui_newbie_prompt:prompt_panel")) {
+          const std::string step(NEWBIE::GetCurrentStep());
+          if (std::string fault = arrowFault(step); !fault.empty()) faults.push_back(step + " " + fault);
+          if (std::string fault = bubbleFault(step); !fault.empty()) faults.push_back(step + " " + fault);
+          lit.push_back(step);
+          Tap(fmt::format("{},{}", press->GetPosition().x, press->GetPosition().y));
+        }
+        return ended;
+      },
+      "the end of the first battle");
+  EXPECT_THAT(lit, testing::ElementsAre("FirstBattle_5", "FirstBattle_8", "FirstBattle_10", "FirstBattle_13"));
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapedArrowTest, testing::Values("1280x720", "1024x768", "1440x720"));
+
+}  // namespace
+}  // namespace tormelix

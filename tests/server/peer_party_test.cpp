@@ -1,0 +1,124 @@
+// Which party a peer is: its socket's OS user on loopback, its address from elsewhere.
+#include "server/peer_party.h"
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include "server/other_user.h"
+
+namespace tormelix::server {
+namespace {
+
+sockaddr_in addressOf(const char* host, uint16_t port = 0) {
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {}};
+  inet_pton(AF_INET, host, &address.sin_addr);
+  return address;
+}
+
+const sockaddr* raw(const sockaddr_in& address) { return reinterpret_cast<const sockaddr*>(&address); }
+
+uint16_t portOf(int socket) {
+  sockaddr_in address{};
+  socklen_t size = sizeof address;
+  getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+  return ntohs(address.sin_port);
+}
+
+// A socket of the given kind bound at `host`, on a port of the system's choosing.
+int boundSocket(int type, const char* host) {
+  const int socket = ::socket(AF_INET, type, 0);
+  const sockaddr_in address = addressOf(host);
+  EXPECT_EQ(bind(socket, raw(address), sizeof address), 0);
+  return socket;
+}
+
+// A listening socket and a connection to it from `from`, accepted: the server's end.
+struct Connection {
+  explicit Connection(const char* from) : listener(boundSocket(SOCK_STREAM, "127.0.0.1")), client(-1) {
+    listen(listener, 4);
+    client = boundSocket(SOCK_STREAM, from);
+    const sockaddr_in to = addressOf("127.0.0.1", portOf(listener));
+    EXPECT_EQ(connect(client, raw(to), sizeof to), 0);
+    accepted = accept(listener, nullptr, nullptr);
+  }
+  ~Connection() {
+    for (const int each : {accepted, client, listener}) close(each);
+  }
+  int listener, client, accepted = -1;
+};
+
+TEST(PeerParty, ALoopbackPeerIsItsSocketsOwnerWhateverAddressItSendsFrom) {
+  const std::string me = PartyOfUser(getuid());
+  for (const char* from : {"127.0.0.1", "127.0.0.9", "127.200.1.2"}) {
+    const Connection tcp(from);
+    EXPECT_EQ(PartyOfSocket(tcp.accepted), me) << from;
+    sockaddr_in peer{}, local{};
+    socklen_t size = sizeof peer;
+    getpeername(tcp.accepted, reinterpret_cast<sockaddr*>(&peer), &size);
+    getsockname(tcp.accepted, reinterpret_cast<sockaddr*>(&local), &size);
+    EXPECT_EQ(OwnerInTables(Link::Tcp, raw(peer), raw(local)), getuid()) << from;
+
+    const int udp = boundSocket(SOCK_DGRAM, from);
+    const sockaddr_in udpPeer = addressOf(from, portOf(udp)), server = addressOf("127.0.0.1", 7000);
+    EXPECT_EQ(PartyOfUdpPeer(udpPeer.sin_addr.s_addr, portOf(udp), server.sin_addr.s_addr, 7000), me) << from;
+    EXPECT_EQ(OwnerInTables(Link::Udp, raw(udpPeer), raw(server)), getuid()) << from;
+    close(udp);
+  }
+  // Bound to every address of its port, as a client that names none is.
+  const int any = boundSocket(SOCK_DGRAM, "0.0.0.0");
+  const sockaddr_in peer = addressOf("127.0.0.4", portOf(any)), server = addressOf("127.0.0.1", 7000);
+  EXPECT_EQ(PartyOf(Link::Udp, raw(peer), raw(server)), me);
+  EXPECT_EQ(OwnerInTables(Link::Udp, raw(peer), raw(server)), getuid());
+  close(any);
+}
+
+TEST(PeerParty, APeerWhoseSocketIsNotFoundIsUnknownAndOneFromElsewhereIsItsAddress) {
+  const int udp = boundSocket(SOCK_DGRAM, "127.0.0.1");
+  const uint16_t gone = portOf(udp);
+  close(udp);
+  const sockaddr_in peer = addressOf("127.0.0.1", gone), server = addressOf("127.0.0.1", 7000);
+  EXPECT_EQ(PartyOf(Link::Udp, raw(peer), raw(server)), kUnknownParty);
+  EXPECT_EQ(PartyOf(Link::Tcp, raw(peer), raw(server)), kUnknownParty);
+
+  const sockaddr_in remote = addressOf("192.0.2.7", 4000);
+  EXPECT_EQ(PartyOf(Link::Tcp, raw(remote), raw(server)), "192.0.2.7");
+  EXPECT_FALSE(OwnerOf(Link::Tcp, raw(remote), raw(server)));
+  sockaddr_in6 mapped{.sin6_family = AF_INET6, .sin6_port = htons(1), .sin6_flowinfo = 0, .sin6_addr = {}};
+  inet_pton(AF_INET6, "::ffff:127.0.0.3", &mapped.sin6_addr);
+  EXPECT_TRUE(IsLoopback(reinterpret_cast<const sockaddr*>(&mapped)));
+  inet_pton(AF_INET6, "::ffff:10.0.0.3", &mapped.sin6_addr);
+  EXPECT_FALSE(IsLoopback(reinterpret_cast<const sockaddr*>(&mapped)));
+}
+
+TEST(PeerParty, AnotherUsersSocketsAreThatUsersParty) {
+  const std::optional<OtherUser> other = FindOtherUser();
+  if (!other) GTEST_SKIP() << "only root can run a process as another user";
+  const int listener = boundSocket(SOCK_STREAM, "127.0.0.1");
+  listen(listener, 4);
+  const uint16_t port = portOf(listener);
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const AsOtherUser stranger(*other, [&] {
+    const int client = boundSocket(SOCK_STREAM, "127.0.0.1");
+    const int udp = boundSocket(SOCK_DGRAM, "127.0.0.1");
+    const sockaddr_in to = addressOf("127.0.0.1", port);
+    const uint16_t udpPort = portOf(udp);
+    if (connect(client, raw(to), sizeof to) != 0) return 1;
+    write(ready[1], &udpPort, sizeof udpPort);
+    pause();
+    return 0;
+  });
+  uint16_t udpPort = 0;
+  ASSERT_EQ(read(ready[0], &udpPort, sizeof udpPort), sizeof udpPort);
+  const int accepted = accept(listener, nullptr, nullptr);
+  const std::string theirs = PartyOfUser(other->uid);
+  EXPECT_EQ(PartyOfSocket(accepted), theirs);
+  const sockaddr_in server = addressOf("127.0.0.1", port);
+  EXPECT_EQ(PartyOfUdpPeer(addressOf("127.0.0.1").sin_addr.s_addr, udpPort, server.sin_addr.s_addr, port), theirs);
+  for (const int each : {accepted, listener, ready[0], ready[1]}) close(each);
+}
+
+}  // namespace
+}  // namespace tormelix::server
