@@ -7,6 +7,8 @@
 namespace tormelix {
 
 inline constexpr int kAceAttemptsADay = 3;
+// The runs of one repeated sweep on the Normal track.
+inline constexpr int kMostSweepRuns = 10;
 
 int StarsOf(const ChartTagData& track, int planetId);
 

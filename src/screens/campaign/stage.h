@@ -11,7 +11,7 @@ namespace tormelix::CHART_NEBULAR_LAYER {
 
 // The stars that a planet needs before it can be swept, and the runs of a repeated sweep on the Normal track.
 inline constexpr int MOPUP_STARLEVEL = kFullPlanetStars;
-inline constexpr int MOPUP_NORMAL_MAX_CNT = 10;
+inline constexpr int MOPUP_NORMAL_MAX_CNT = kMostSweepRuns;
 
 struct Stage {
   ChartTag tag;

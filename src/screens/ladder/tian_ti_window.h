@@ -39,8 +39,8 @@ inline constexpr double MAX_RAD_W = 5 * 3.141592653589793 / 1.5;
 inline constexpr double RAD_ACC = MAX_RAD_W / 1.3333333333333333;
 inline constexpr int BTN_TOUCHABLE_CNT = 7;
 inline constexpr int BACKGROUND_ZORDER = -2;
-inline constexpr int TIANTI_FIGHT_TIMES = 5;
-inline constexpr int TIANTI_COUNTDOWN = 600;
+inline constexpr int TIANTI_FIGHT_TIMES = LADDER::kFightTimes;
+inline constexpr int TIANTI_COUNTDOWN = LADDER::kCooldownSeconds;
 inline constexpr int kPlanetsAFrame = 5;
 
 struct PlanetCreated {

@@ -15,8 +15,6 @@ namespace {
 
 using namespace msg::chart_task;
 
-constexpr int kMostSweepRuns = 10;
-
 // The battle that may be reported. Planet 0 is none.
 struct StartedFight {
   static constexpr std::string_view kName = "chartFight";
