@@ -1,7 +1,6 @@
 #include "ui/proto.h"
 
 #include <map>
-#include <utility>
 
 #include "core/log.h"
 #include "core/timer.h"
@@ -83,7 +82,6 @@ void clsProto::AddTo(engine::Node& parent, int zOrder, std::optional<int> tag) {
   } else {
     parent.AddChild(engine::Share(placed), zOrder);
   }
-  placed_ = engine::Share(placed);
 }
 
 void clsProto::RemoveFromParent(engine::Cleanup cleanup) {
@@ -104,7 +102,6 @@ void clsProto::onNodeEvent(engine::Notice notice) {
       if (nodeEvents_) OnExit();
       break;
     case engine::Notice::Cleanup:
-      placed_.reset();
       if (!IsCProtoRetain()) letGoOfNode();
       if (nodeEvents_) OnCleanup();
       if (nodeEvents_ && autoRelease_) Release();
@@ -115,7 +112,6 @@ void clsProto::onNodeEvent(engine::Notice notice) {
 
 void clsProto::OnRelease() {
   clsObject::OnRelease();
-  if (const engine::NodePtr placed = std::exchange(placed_, {}).lock()) placed->RemoveFromParent();
   letGoOfNode();
   if (IsCreateInfoEnabled() && !IsCProtoRetain()) watchForLeak();
 }

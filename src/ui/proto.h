@@ -1,10 +1,8 @@
 // Gives an engine node the life of an object: an id, timers, listeners and keyed hooks for its notices.
 //
-// The two lives are separate. Removing the node leaves the wrapper unreleased unless AutoRelease is set, and releasing
-// the wrapper destroys no node. But a wrapper that placed its node (AddTo) takes it off its parent at its last release,
-// so that nothing stays on the screen of what is gone; a node that it only bound, such as a label of a layout, stays.
-// The node keeps its wrapper's memory; the wrapper keeps its node only until that is cleaned up, so a widget that is
-// thrown away with its parent takes its wrapper along.
+// The two lives are separate. Releasing the wrapper leaves the node with its parent, and removing the node leaves the
+// wrapper unreleased unless AutoRelease is set. The node keeps its wrapper's memory; the wrapper keeps its node only
+// until that is cleaned up, so a widget that is thrown away with its parent takes its wrapper along.
 #pragma once
 
 #include <functional>
@@ -42,8 +40,7 @@ class clsProto : public clsObject {
   virtual engine::Node& GetPlacedNode() const { return GetCProto(); }
 
   // The commonest operations of the node; GetCProto() has the rest.
-  // The one way to put a wrapper's node into a parent, so that its release takes it out again. Without a tag the node
-  // keeps its own.
+  // Without a tag the node keeps its own.
   void AddTo(engine::Node& parent, int zOrder = 0, std::optional<int> tag = std::nullopt);
   void AddChild(engine::NodePtr child, int zOrder = 0) { GetCProto().AddChild(std::move(child), zOrder); }
   // Does nothing when the node is gone.
@@ -74,8 +71,6 @@ class clsProto : public clsObject {
 
   std::weak_ptr<engine::Node> node_;
   engine::NodePtr kept_;
-  // What AddTo put into a parent; none once that was cleaned up with its tree, which is left as it lies.
-  std::weak_ptr<engine::Node> placed_;
   bool nodeEvents_ = false;
   bool autoRelease_ = false;
 };

@@ -117,40 +117,6 @@ TEST_F(UiBaseTest, ChildObjectsGoWithTheirOwnerUnlessRetained) {
   EXPECT_TRUE(retained->IsReleased() && plain->IsReleased());
 }
 
-// A wrapper bound to a node of a tree that it did not place, such as a label of a layout.
-struct clsBorrowed : PROTO::clsProto {
-  explicit clsBorrowed(engine::Node& node) : node_(node) {}
-  void Init() override {
-    clsProto::Init();
-    SetCProto(engine::Share(node_));
-  }
-  engine::Node& node_;
-};
-
-TEST_F(UiBaseTest, AWrapperThatPlacedItsNodeTakesItOffAtItsRelease) {
-  const auto panel = Panel();
-  const auto layer = LAYER::Create();
-  layer->AddTo(panel->Child<engine::Node>("panel"));
-  const auto borrowed = New<clsBorrowed>(panel->Child<engine::Node>("panel.center"));
-  const auto cleanedUp = LAYER::Create();
-  cleanedUp->EnableNodeEvent(true);
-  cleanedUp->SetAutoRelease(true);
-  cleanedUp->SetCleanupHook("k", [&] { log.push_back("cleanup"); });
-  cleanedUp->AddTo(panel->Child<engine::Node>("panel.center"));
-
-  layer->Release();
-  borrowed->Release();
-  EXPECT_EQ(layer->GetCProto().GetParent(), nullptr);
-  EXPECT_NE(panel->GetChildByPath("panel.center"), nullptr);
-  const size_t onCanvas = canvas.GetChildren().size();
-  panel->Release();
-  EXPECT_EQ(canvas.GetChildren().size(), onCanvas - 1);
-  // Taken down with its parent, it is cleaned up once.
-  panel->RemoveFromParent();
-  EXPECT_THAT(log, ElementsAre("cleanup"));
-  EXPECT_TRUE(cleanedUp->IsReleased());
-}
-
 TEST_F(UiBaseTest, ClicksAreLockedForAFrameAndStopWithTheRelease) {
   auto& plain = AddWidget<engine::Button>({200, 50});
   UI_BASE::SetTouchCb(plain, engine::TouchPhase::Ended, [&](const engine::Touch&) { log.push_back("touch"); });

@@ -36,6 +36,13 @@ namespace {
 
 using namespace msg::zodiac;
 
+// A map rebuilt in place for the next constellation keeps nothing of the last one on the screen.
+template <class T>
+void takeDown(std::shared_ptr<T>& member) {
+  if (member) member->RemoveFromParent();
+  ReleaseAndReset(member);
+}
+
 constexpr double kFadeSeconds = 0.5;
 constexpr double kGuideDelay = 0.5;
 constexpr engine::Vec2 kScreenDrift{65, -20};
@@ -154,9 +161,9 @@ void clsConstellation::showFirstStarOf(int constellation) {
 void clsConstellation::clearStarMap() {
   for (auto& [index, score] : scores_) ReleaseAndReset(score);
   scores_.clear();
-  for (const auto& effect : effects_) effect->Release();
+  for (auto& effect : effects_) takeDown(effect);
   effects_.clear();
-  ReleaseAndReset(pressOnce_);
+  takeDown(pressOnce_);
   for (const engine::NodePtr& line : lines_) line->RemoveFromParent();
   lines_.clear();
   if (starMap_) starMap_->RemoveFromParent();
@@ -221,12 +228,12 @@ void clsConstellation::refreshCurrentStar() {
   if (!star) return;
   SetLabelText("panel.title", star->Name);
   effects_.push_back(addStarEffect(kStarEffect, starProgress_, true));
-  ReleaseAndReset(pressOnce_);
+  takeDown(pressOnce_);
   pressOnce_ = addStarEffect(kStarPressEffect, starProgress_, false);
 
   const RoleMap enemies = TEAM::CreateRolesById(BATTLE::GetBattleTeamId(star->BattleID, -1));
-  ReleaseAndReset(airGrid_);
-  ReleaseAndReset(groundGrid_);
+  takeDown(airGrid_);
+  takeDown(groundGrid_);
   const auto showFloor = [&](std::string_view path, Floor floor) {
     auto grid = ROLE_GRID_TABLE::Create(floor, Camp::CAMP_DEFEND);
     engine::Node& cell = Child<engine::Node>(path);

@@ -15,6 +15,11 @@ void clsWidget::Init() {
   UpdateStar(star_);
 }
 
+void clsWidget::OnRelease() {
+  clsUIBase::OnRelease();
+  RemoveFromParent();
+}
+
 void clsWidget::UpdateStar(int star) {
   star_ = star;
   for (int i = 1; i <= kMaxStars; ++i) SetVisible(fmt::format("bg.star{}", i), i <= star);
@@ -26,6 +31,12 @@ clsStarScore::clsStarScore(int score, engine::Node& parent)
 void clsStarScore::Init() {
   clsUIBase::Init();
   SetLabelText("bg_panel.text_number", "{}", score_);
+}
+
+// A map rebuilt in place releases its badges: they leave with it.
+void clsStarScore::OnRelease() {
+  clsUIBase::OnRelease();
+  RemoveFromParent();
 }
 
 bool clsStarScore::ResetScore(int score) {

@@ -5,7 +5,7 @@
 
 namespace tormelix::ASSESS_STAR {
 
-// 108 by 36.
+// 108 by 36. Releasing it takes it off the screen.
 class clsWidget : public UI_BASE::clsUIBase {
  public:
   clsWidget(int star, engine::Node& parent);
@@ -15,6 +15,7 @@ class clsWidget : public UI_BASE::clsUIBase {
 
  private:
   void Init() override;
+  void OnRelease() override;
 
   int star_;
 };
@@ -25,7 +26,7 @@ inline constexpr struct {
   engine::Color done{0, 251, 255};
 } ScoreColor;
 
-// 132 by 40.
+// 132 by 40. Releasing it takes it off the screen.
 class clsStarScore : public UI_BASE::clsUIBase {
  public:
   clsStarScore(int score, engine::Node& parent);
@@ -38,6 +39,7 @@ class clsStarScore : public UI_BASE::clsUIBase {
 
  private:
   void Init() override;
+  void OnRelease() override;
 
   void showStatus(bool done);
 

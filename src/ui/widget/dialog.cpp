@@ -33,6 +33,11 @@ void clsDialog::Init() {
   addFrame();
 }
 
+void clsDialog::OnRelease() {
+  clsProto::OnRelease();
+  RemoveFromParent();
+}
+
 void clsDialog::addTouchLayer() {
   const auto close = IfAlive(this, [this](engine::Touch&) { Show(false); });
   const auto layer = GetDirector().Make();

@@ -31,6 +31,7 @@ class clsDialog : public PROTO::clsProto {
 
  private:
   void Init() override;
+  void OnRelease() override;
 
   void addTouchLayer();
   void addFrame();

@@ -19,6 +19,11 @@ void clsSlider::Init() {
   SetVisible("slider", false);
 }
 
+void clsSlider::OnRelease() {
+  RemoveFromParent();
+  clsUIBase::OnRelease();
+}
+
 void clsSlider::SetPercent(double percent) { Child<engine::Slider>("slider").SetPercent(percent); }
 
 void clsSlider::RunAction(Fade fade) {

@@ -22,6 +22,7 @@ class clsSlider : public UI_BASE::clsUIBase {
 
  private:
   void Init() override;
+  void OnRelease() override;
 
   TIMER::TimerKey fadeTimer_;
 };
