@@ -121,6 +121,10 @@ class clsDailyTaskWindow : public WINDOW_BASE::clsWindowBase {
     clsWindowBase::Init();
     SetCloseBtnPath("panel.btn_close");
     RefreshPanel();
+    // A claim's reward may raise the player to the level of tasks not listed yet; it arrives after the claim's reply.
+    AddEventListener(USER::GetPlayer(), USER::EVENT_USER_UPDATE, [this](const USER::FieldUpdate& update) {
+      if (update.key == "Level" && update.from != update.to) RefreshPanel();
+    });
     GUIDE_ANCHORS::Register(*this);
   }
 };

@@ -1,0 +1,174 @@
+// Screens that rebuild what they show in place, after a claim, a refresh, a restart or a tab: what stands on the scene
+// afterwards is what the same screen shows when it is opened afresh in the same state.
+#include "engine/director.h"
+#include "screens/bag/item_window.h"
+#include "screens/common/features.h"
+#include "screens/dipper/dipper.h"
+#include "screens/rewards/achievement_window.h"
+#include "screens/rewards/daily_task_window.h"
+#include "screens/rewards/mail_window.h"
+#include "screens/store/shops.h"
+#include "screens/summon/hero_map_window.h"
+#include "screens/summon/summon_camp_window.h"
+#include "support/logged_in_test.h"
+#include "ui/window/window_base.h"
+
+namespace tormelix {
+namespace {
+
+size_t NodesUnder(const engine::Node& node) {
+  size_t count = 1;
+  for (const auto& child : node.GetChildren()) count += NodesUnder(*child);
+  return count;
+}
+
+class RebuiltScreensTest;
+
+struct Screen {
+  const char* name;
+  std::function<void(UserSaveData&)> prepare;
+  // Opens the screen from where the test stands; a mode brings a scene of its own.
+  std::function<void(RebuiltScreensTest&)> open;
+  // What the player does that makes the screen rebuild in place.
+  std::function<void(RebuiltScreensTest&)> rebuild;
+
+  friend void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+};
+
+class RebuiltScreensTest : public LoggedInTest, public testing::WithParamInterface<Screen> {
+ public:
+  using LoggedInTest::EnterMode;
+
+ protected:
+  // Long enough for tips to fade and for windows to finish opening and closing.
+  void Rest() {
+    Settle();
+    Frames(6 * 60);
+  }
+
+  size_t NodesOnScene() {
+    Rest();
+    // A scene makes its canvases on first use and keeps them: only what stands on them counts.
+    const engine::Node& scene = *GetDirector().GetStage().GetTop();
+    return NodesUnder(scene) - 1 - scene.GetChildren().size();
+  }
+
+  void CloseWindows() {
+    while (const auto window = WINDOW_BASE::GetActivedWindow()) window->Close();
+    Rest();
+  }
+};
+
+void giveMail(UserSaveData& save) {
+  save.Mail.clear();
+  save.Mail[1][1] = {.Id = 1, .Time = 1000, .Title = "补给", .Sender = "司令部", .Item = {{1001, 2}, {1002, 1}}};
+  save.Mail[1][2] = {.Id = 2, .Time = 2000, .Title = "军饷", .Sender = "司令部", .Item = {{1012, 1}}};
+  save.Mail[1][3] = {.Id = 3, .Time = 3000, .IsRead = true, .Title = "通告", .Sender = "司令部"};
+}
+
+void fillBag(UserSaveData& save) {
+  for (const int typeId : {1001, 1002, 1013, 421001, 421002, 421003}) {
+    save.Item[typeId] = {.UserId = save.Id, .TypeId = typeId, .Amount = 10};
+  }
+}
+
+const Screen kScreens[] = {
+    {"MailAfterAClaim", giveMail, [](RebuiltScreensTest&) { MAIL_WINDOW::Open(); },
+     [](RebuiltScreensTest& test) {
+       test.Tap("ui_mail_list@1:btn_read");
+       test.Tap("ui_mail_read:panel.btn_ok");
+       test.Tap("ui_common_reward_msg:panel.layout.btn_ok");
+       test.WaitGone("ui_common_reward_msg:");
+     }},
+    {"ShopAfterARefresh",
+     [](UserSaveData& save) {
+       save.Level = 12;
+       save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR] = 1000;
+     },
+     [](RebuiltScreensTest& test) {
+       SHOP_NORMAL::Open();
+       test.Wait("ui_sell_shop:panel.btn_refresh");
+     },
+     [](RebuiltScreensTest& test) {
+       test.Tap("ui_sell_shop:panel.btn_refresh");
+       test.Tap("ui_msg_box_modal:bg.btn2_bg.btn_ok");
+       test.WaitGone("ui_msg_box_modal:");
+     }},
+    {"BagBackFromAnotherTab", fillBag,
+     [](RebuiltScreensTest& test) {
+       FEATURES::Open(FEATURES::Window{"ITEM_WINDOW"});
+       test.Wait("ui_items:panel.btn_exit");
+     },
+     [](RebuiltScreensTest& test) {
+       test.Tap("ui_items:panel.bag_panel.check_button.checkbox_equip");
+       test.Frames(3);
+       test.Tap("ui_items:panel.bag_panel.check_button.checkbox_all");
+     }},
+    {"CatalogueCardBackFromTheEquipmentTab",
+     {},
+     [](RebuiltScreensTest&) { HERO_MAP_WINDOW::Open(1101, {}); },
+     [](RebuiltScreensTest& test) {
+       test.Tap("ui_hero_map:hero_panel.checkbtn_equip");
+       test.Frames(5);
+       test.Tap("ui_hero_map:hero_panel.checkbtn_zhenlie");
+     }},
+    {"DailyTasksAfterAClaim",
+     [](UserSaveData& save) {
+       save.DailyTaskOfType1Num = {{"LotteryTimes", 12}};
+       save.DailyTaskRewardReceive.clear();
+     },
+     [](RebuiltScreensTest&) { DAILY_TASK_WINDOW::Open(); },
+     [](RebuiltScreensTest& test) {
+       test.Expect("ui_task_info@1:btn_get_reward.title", "淘金达人");
+       test.Tap("ui_task_info@1:btn_get_reward");
+       test.Tap("ui_task_msg:panel.btn_ok");
+       test.WaitGone("ui_task_msg:");
+     }},
+    {"AchievementsAfterAClaim",
+     [](UserSaveData& save) {
+       save.Level = 35;
+       save.AchievementList = {{10, 100003}};
+     },
+     [](RebuiltScreensTest&) { ACHIEVEMENT_WINDOW::Open(); },
+     [](RebuiltScreensTest& test) {
+       test.Tap("ui_task_achievement_info@1:btn_get_reward");
+       test.Tap("ui_common_reward_msg:panel.layout.btn_ok");
+       test.WaitGone("ui_common_reward_msg:");
+     }},
+    {"SummonCampBackFromTheStarSkills",
+     {},
+     [](RebuiltScreensTest&) { SUMMON_CAMP_WINDOW::Open("role"); },
+     [](RebuiltScreensTest& test) {
+       test.Tap("ui_summon_camp:panel.set_info.check_btn_panel.check_btn_starskill");
+       test.Frames(20);
+       test.Tap("ui_summon_camp:panel.set_info.check_btn_panel.check_btn_role");
+     }},
+    {"DipperAfterARestart", [](UserSaveData& save) { save.Level = 30; },
+     [](RebuiltScreensTest& test) { test.EnterMode(DIPPER::LoadUI); },
+     [](RebuiltScreensTest& test) {
+       test.Tap("ui_beidou_panel:panel.btn_fight_1");
+       test.Tap("ui_beidou_fight_info:bg_panel.btn_close");
+       test.WaitGone("ui_beidou_fight_info:");
+       test.Tap("ui_beidou_panel:btn_restart");
+       test.Tap("ui_msg_box_modal:bg.btn2_bg.btn_ok");
+       test.WaitGone("ui_msg_box_modal:");
+     }},
+};
+
+TEST_P(RebuiltScreensTest, HoldsWhatTheScreenOpenedAfreshHolds) {
+  const Screen& screen = GetParam();
+  LogIn(screen.prepare ? screen.prepare : [](UserSaveData&) {});
+  screen.open(*this);
+  screen.rebuild(*this);
+  const size_t rebuilt = NodesOnScene();
+  Shot(fmt::format("rebuilt_{}.png", screen.name));
+  CloseWindows();
+  screen.open(*this);
+  EXPECT_EQ(rebuilt, NodesOnScene());
+}
+
+INSTANTIATE_TEST_SUITE_P(InPlace, RebuiltScreensTest, testing::ValuesIn(kScreens),
+                         [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tormelix
