@@ -1,15 +1,22 @@
 // Screens that rebuild what they show in place, after a claim, a refresh, a restart or a tab: what stands on the scene
 // afterwards is what the same screen shows when it is opened afresh in the same state.
+#include "core/time.h"
 #include "engine/director.h"
 #include "screens/bag/item_window.h"
+#include "screens/colony/colony_ui.h"
 #include "screens/common/features.h"
 #include "screens/dipper/dipper.h"
+#include "screens/ladder/tian_ti.h"
+#include "screens/lottery/lottery.h"
 #include "screens/rewards/achievement_window.h"
 #include "screens/rewards/daily_task_window.h"
 #include "screens/rewards/mail_window.h"
+#include "screens/ruins/model.h"
+#include "screens/ruins/ruins_main.h"
 #include "screens/store/shops.h"
 #include "screens/summon/hero_map_window.h"
 #include "screens/summon/summon_camp_window.h"
+#include "server/ladder/ladder.h"
 #include "support/logged_in_test.h"
 #include "ui/window/window_base.h"
 
@@ -31,6 +38,8 @@ struct Screen {
   std::function<void(RebuiltScreensTest&)> open;
   // What the player does that makes the screen rebuild in place.
   std::function<void(RebuiltScreensTest&)> rebuild;
+  // What the server holds besides the save, set once before the screen first opens.
+  std::function<void(server::Context&)> serve;
 
   friend void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
 };
@@ -143,6 +152,76 @@ const Screen kScreens[] = {
        test.Frames(20);
        test.Tap("ui_summon_camp:panel.set_info.check_btn_panel.check_btn_role");
      }},
+    {"LotteryAfterAFreeDraw",
+     {},
+     [](RebuiltScreensTest& test) { test.EnterMode(LOTTERY::LoadUI); },
+     [](RebuiltScreensTest& test) {
+       test.Tap("ui_lottery_panel:panel.btn_gold_1");
+       test.WaitUntil([&] {
+         if (test.IsShown("ui_hero_new_hero:panel.btn_close")) test.Tap("ui_hero_new_hero:panel.btn_close");
+         return test.IsShown("ui_lottery_result:btn_buy");
+       });
+       test.Tap("ui_lottery_result:btn_close");
+       test.WaitGone("ui_lottery_result:");
+     }},
+    {"LadderAfterTheCooldownAndChallengesAreBought",
+     [](UserSaveData& save) {
+       save.Level = 10;
+       save.VipLevel = 3;
+       save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR] = 100000;
+     },
+     [](RebuiltScreensTest& test) {
+       test.EnterMode(TIAN_TI::LoadUI);
+       test.Wait("ui_tian_ti_panel:panel.btn_arrange");
+     },
+     [](RebuiltScreensTest& test) {
+       test.Tap("ui_tian_ti_panel:btn_start");
+       test.Tap("ui_tian_ti_clearcd:panel.btn_ok");
+       test.WaitGone("ui_tian_ti_panel:btn_start");
+       test.Tap("ui_tian_ti_panel:surplus_panel.btn_buy");
+       test.Tap("ui_tian_ti_addtime:panel.btn_ok");
+       test.Expect("ui_tian_ti_panel:surplus_panel.surplus", "5");
+     },
+     [](server::Context& context) {
+       context.Keep(server::LadderDay{
+           .Day = context.clock.DayBegin(context.now), .FightTimes = 5, .CooldownEnd = context.now + 300});
+     }},
+    {"LostRuinsAfterAWalk",
+     [](UserSaveData& save) {
+       save.Level = 40;
+       // Ruins 1, 29 and 37 lie near the start of the map; 29 is open from 1.
+       save.LostRuinsData =
+           LostRuinsData{.CurId = 1, .StartId = 1, .DestId = 7, .ModeType = 2, .StepCnt = 12, .StepCntLimit = 100};
+       save.LostRuinsData->TraceMap = {{1, TRACE_TYPE_INEXPLORE}, {29, TRACE_TYPE_UNEXPLORE}};
+       save.LostRuinsData->RouteMap = {{1, {{29, FLAG_CONNECTED}, {37, FLAG_CONNECTED}}}};
+       save.LostRuinsData->SyncTime = TIME::GetTimeNow();
+     },
+     [](RebuiltScreensTest& test) {
+       // The map is one of a run: the player leaves it before coming back.
+       if (LOST_RUINS::GetInstance()) test.Tap("ui_exploration_main:btn_exit");
+       test.EnterMode(LOST_RUINS::LoadUI);
+     },
+     [](RebuiltScreensTest& test) {
+       // As the step's confirmation does.
+       MODEL::GetInstance()->WalkToNextRuins(29);
+       test.WaitUntil([] { return MODEL::GetInstance()->GetCurId() == 29; }, "the walk to ruin 29");
+     }},
+    {"ColonyBaseAfterAClaim",
+     [](UserSaveData& save) {
+       save.Level = 20;
+       save.ColonyData.emplace().OwnedMap[1004] = {.gainTime = 0};
+     },
+     [](RebuiltScreensTest& test) {
+       if (COLONY_UI::GetColonyInstance()) test.Tap("ui_colonize_panel:btn_close");
+       test.EnterMode(COLONY_UI::LoadUI, 40);
+       test.Tap("colony_map:planets.main");
+       test.Expect("ui_colonize_statistic:panel.reward.number", "1");
+     },
+     [](RebuiltScreensTest& test) {
+       test.Tap("ui_colonize_statistic:panel.reward.btn_get_reward");
+       test.Tap("ui_colonize_msg:get_reward_panel.btn_close");
+       test.WaitGone("ui_colonize_msg:");
+     }},
     {"DipperAfterARestart", [](UserSaveData& save) { save.Level = 30; },
      [](RebuiltScreensTest& test) { test.EnterMode(DIPPER::LoadUI); },
      [](RebuiltScreensTest& test) {
@@ -158,6 +237,7 @@ const Screen kScreens[] = {
 TEST_P(RebuiltScreensTest, HoldsWhatTheScreenOpenedAfreshHolds) {
   const Screen& screen = GetParam();
   LogIn(screen.prepare ? screen.prepare : [](UserSaveData&) {});
+  if (screen.serve) GetServer().EditPlayer("captain", screen.serve);
   screen.open(*this);
   screen.rebuild(*this);
   const size_t rebuilt = NodesOnScene();
