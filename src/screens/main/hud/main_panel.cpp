@@ -134,6 +134,12 @@ bool clsMainPanel::GetPanelEnabled(std::string_view panelName) const {
   return panel && panel->IsVisible();
 }
 
+std::optional<engine::Rect> clsMainPanel::GetPanelBounds(std::string_view panelName) const {
+  const engine::Node* panel = GetCProto().FindChild(panelName);
+  if (!panel || !panel->IsShown()) return std::nullopt;
+  return panel->GetWorldBounds();
+}
+
 void clsMainPanel::ResetPalette() { palette_->Reset(); }
 
 void clsMainPanel::SetMainPanelTouchEnabled(bool enabled) {

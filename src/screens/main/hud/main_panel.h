@@ -27,6 +27,7 @@ class clsMainPanel : public UI_BASE::clsUIBase, public Hud, public Singleton<cls
   void MoveTo(SCENE::clsScene& scene) override;
   void SetPanelEnabled(std::string_view panelName, bool flag) override;
   bool GetPanelEnabled(std::string_view panelName) const override;
+  std::optional<engine::Rect> GetPanelBounds(std::string_view panelName) const override;
   void ResetPalette() override;
   void SetMainPanelTouchEnabled(bool enabled) override;
   void SetOnlineRewardButtonEnabled(bool flag) override;
