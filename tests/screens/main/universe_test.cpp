@@ -303,6 +303,18 @@ TEST_F(UniverseTest, CornerSwipesTurnTheCarousel) {
   EXPECT_EQ(Front(), 3);
 }
 
+// Ten moves of a tenth of the whole swipe add up to a hair less than the whole, from which the settle has almost
+// nothing left to go: it still arrives, and the map takes the next swipe.
+TEST_F(UniverseTest, ASwipeThatEndsAHairShortOfTheWholeWaySettles) {
+  Arrive();
+  const double whole = MAIN_SCENE::GetUniverse()->GetShowArea().width * 2 / 7;
+  for (const int front : {2, 3}) {
+    Stroke({1100, 100}, -whole / 10, 10);
+    Frames(15);
+    EXPECT_EQ(Front(), front);
+  }
+}
+
 TEST_F(UniverseTest, PlanetsFollowADragAndCoastAfterAFling) {
   Arrive();
   const engine::Vec2 inTheBand{500, 140};

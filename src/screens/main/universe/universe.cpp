@@ -124,9 +124,12 @@ void clsUniverse::settle() {
   const double step = (goal - swipe_->progress) / kSettleSeconds * engine::kStepSeconds;
   blockingLayer_ = BlockMapTouches();
   settleTimer_ = TIMER::ObjCallFre(this, 0, [this, goal, step] {
-    swipe_->progress = std::clamp(swipe_->progress + step, 0.0, 1.0);
+    const double next = std::clamp(swipe_->progress + step, 0.0, 1.0);
+    // A step too small to change the progress, from a hair short of the goal, would leave it short for good.
+    const bool arrived = next == swipe_->progress || std::abs(goal - next) <= std::abs(step) / 2;
+    swipe_->progress = arrived ? goal : next;
     layOut(*swipe_);
-    if (std::abs(goal - swipe_->progress) <= std::abs(step) / 2) finishSettle();
+    if (arrived) finishSettle();
   });
 }
 
