@@ -476,6 +476,63 @@ TEST(Crowding, AnotherUsersCrowdThatRedialsAtOnceKeepsNoLoginOut) {
   }
 }
 
+// Connects that never finish their handshake, from many addresses, as fast as they can: each holds a slot of the
+// link until the link gives it up, and the oldest sockets are closed as new ones open.
+[[noreturn]] void floodBareConnects(int port) {
+  std::deque<std::unique_ptr<Transport>> links;
+  for (int each = 0;; ++each) {
+    links.push_back(Transport::CreateClient(fmt::format("127.0.0.{}", 2 + each % 9)));
+    links.back()->Connect("127.0.0.1", port, kLiveness);
+    links.back()->Flush();
+    if (links.size() > 500) links.pop_front();
+  }
+}
+
+// A client that dials again whenever its dial fails, as the game does, and logs in once it is connected: how long
+// its login took, if it was answered with success within that patience.
+std::optional<steady_clock::duration> loginRedialling(int port, const RequestMessage& login,
+                                                      std::chrono::seconds patience) {
+  const auto started = steady_clock::now();
+  const std::unique_ptr<Transport> player = Transport::CreateClient();
+  player->Connect("127.0.0.1", port, kLiveness);
+  while (steady_clock::now() < started + patience) {
+    while (const std::optional<Transport::Event> event = player->Service(1)) {
+      if (event->kind == Transport::Event::Kind::Connect) player->Send(event->peer, login.Pack());
+      if (event->kind == Transport::Event::Kind::Disconnect) player->Connect("127.0.0.1", port, kLiveness);
+      if (event->kind == Transport::Event::Kind::Receive &&
+          DecodeAs<KX_NETWORK_CODE>(*PushMessage::Unpack(event->bytes).arguments.at(1).Find("code")) ==
+              KX_NETWORK_CODE::SUCCESS) {
+        return steady_clock::now() - started;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// A connect that never completes belongs to no one the game server knows, and the link itself holds it: when the
+// link is full, the party that holds the most such connects gives up its oldest, so another user's flood of them
+// keeps no player of this user from connecting.
+TEST(Crowding, AnotherUsersFloodOfBareConnectsKeepsNoPlayerOut) {
+  const std::optional<OtherUser> other = FindOtherUser();
+  if (!other) GTEST_SKIP() << "only root can run a flood as another user";
+  const TempDir data;
+  const std::vector<std::string> keys = keysOfNewAccounts(data, 3);
+  const ServerProgram program(data.Path());
+  const AsOtherUser flood(*other, [&] {
+    floodBareConnects(program.GamePort());
+    return 0;
+  });
+  std::this_thread::sleep_for(1s);
+  for (int login = 0; login < 3; ++login) {
+    // A player who is kept out waits for ever; a busy machine only makes the wait longer.
+    const std::optional<steady_clock::duration> took =
+        loginRedialling(program.GamePort(), loginOf(std::to_string(login + 1), keys.at(login)), 120s);
+    ASSERT_TRUE(took.has_value()) << "login " << login << " never got in";
+    RecordProperty(fmt::format("login{}Milliseconds", login),
+                   static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(*took).count()));
+  }
+}
+
 // When every player's slot is taken, the party that holds the most makes room: another user's bots, logging in on
 // 64 accounts, let go of none of this user's players.
 TEST(Crowding, AnotherUsersPlayersTakeNoSlotOfThisUsers) {

@@ -116,9 +116,13 @@ class GatedServer : public httplib::Server {
  public:
   GatedServer() {
     new_task_queue = [] { return new AtOnce; };
-    gate_.emplace(kLimits, [this](int socket, std::string request) {
-      workers_.enqueue([this, socket, request = std::move(request)]() mutable { answer(socket, std::move(request)); });
-    });
+    gate_.emplace(
+        kLimits,
+        [this](int socket, std::string request) {
+          workers_.enqueue(
+              [this, socket, request = std::move(request)]() mutable { answer(socket, std::move(request)); });
+        },
+        PartyOfSocket);
   }
   GatedServer(const GatedServer&) = delete;
   GatedServer& operator=(const GatedServer&) = delete;
