@@ -669,18 +669,73 @@ TEST(Crowding, APeerThatSendsOnlyBadPacketsWritesAFewLogLinesASecond) {
   // Those left out are counted.
   links[0]->Send(0, "\x01");
   EXPECT_TRUE(awaitLogged("were left out of the log"));
+}
 
-  // Another peer is heard while this one is held back.
-  links.push_back(Transport::CreateClient());
-  links[1]->Connect("127.0.0.1", server.GamePort(), kLiveness);
-  serveUntil(links, 60s, [&](size_t link, const Transport::Event& event) {
-    return link == 1 && event.kind == Transport::Event::Kind::Connect;
+// Links that send nothing but bad packets, as fast as the server takes them, and dial again when they are let go.
+[[noreturn]] void floodBadPackets(int port, int count) {
+  std::vector<std::unique_ptr<Transport>> links;
+  for (int each = 0; each < count; ++each) {
+    links.push_back(Transport::CreateClient());
+    links.back()->Connect("127.0.0.1", port, kLiveness);
+  }
+  std::vector<std::optional<Transport::PeerId>> peers(links.size());
+  for (;;) {
+    for (size_t link = 0; link < links.size(); ++link) {
+      while (const std::optional<Transport::Event> event = links[link]->Service()) {
+        if (event->kind == Transport::Event::Kind::Connect) peers[link] = event->peer;
+        if (event->kind == Transport::Event::Kind::Disconnect) {
+          peers[link].reset();
+          links[link]->Connect("127.0.0.1", port, kLiveness);
+        }
+      }
+      for (int packet = 0; peers[link] && packet < 20; ++packet)
+        links[link]->Send(*peers[link], "\x01\x02not MessagePack");
+    }
+    std::this_thread::sleep_for(1ms);
+  }
+}
+
+// What the server logs for a peer counts against the peer's party, whichever of its peers it is, and parties share
+// the log's room evenly: another user's flood of bad packets from many peers leaves this user's lines in.
+TEST(Crowding, AnotherUsersFloodOfBadPacketsLeavesThisUsersLinesInTheLog) {
+  const std::optional<OtherUser> other = FindOtherUser();
+  if (!other) GTEST_SKIP() << "only root can run a flood as another user";
+  std::mutex mutex;
+  std::vector<std::string> logged;
+  LocalServer server({.passwordCost = secrets::HashCost::Minimal, .log = [&](std::string_view line) {
+                        const std::scoped_lock lock(mutex);
+                        logged.emplace_back(line);
+                      }});
+  const AsOtherUser flood(*other, [&] {
+    floodBadPackets(server.GamePort(), 8);
+    return 0;
   });
-  for (int packet = 0; packet < 300; ++packet) links[0]->Send(0, "\x01\x02not MessagePack");
-  serveUntil(links, 50ms);
-  // Well framed, but no request.
-  links[1]->Send(0, std::string("\x01\x00\x00\x00\x90", 5));
-  EXPECT_TRUE(awaitLogged("the wrong number of elements"));
+  const auto countLogged = [&](std::string_view text) {
+    const std::scoped_lock lock(mutex);
+    return std::ranges::count_if(logged, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+  };
+  for (const auto deadline = steady_clock::now() + 60s;
+       countLogged("dropped a packet") < 10 && steady_clock::now() < deadline;) {
+    std::this_thread::sleep_for(10ms);
+  }
+  ASSERT_GE(countLogged("dropped a packet"), 10) << "the flood is under way";
+
+  std::vector<std::unique_ptr<Transport>> links;
+  links.push_back(Transport::CreateClient());
+  links[0]->Connect("127.0.0.1", server.GamePort(), kLiveness);
+  ASSERT_TRUE(serveUntil(
+      links, 60s, [](size_t, const Transport::Event& event) { return event.kind == Transport::Event::Kind::Connect; }));
+  // Well framed, but no request: a few a second, within what one party may write.
+  constexpr int kLines = 8;
+  for (int packet = 0; packet < kLines; ++packet) {
+    links[0]->Send(0, std::string("\x01\x00\x00\x00\x90", 5));
+    serveUntil(links, 250ms);
+  }
+  for (const auto deadline = steady_clock::now() + 60s;
+       countLogged("the wrong number of elements") < kLines && steady_clock::now() < deadline;) {
+    serveUntil(links, 10ms);
+  }
+  EXPECT_EQ(countLogged("the wrong number of elements"), kLines);
 }
 
 // The program as an operator starts it, pressed on both ports at once.

@@ -157,7 +157,9 @@ void GameServer::dropSilentNewcomers() {
 void GameServer::onPacket(Transport::PeerId peer, std::string_view packet) {
   // It is being let go, and its session is another's.
   if (kicked_.contains(peer)) return;
-  const ServingPeer serving(fmt::format("game peer {}", peer));
+  // What it makes the server log counts against its party, from whichever of its peers it comes.
+  const auto party = partyOf_.find(peer);
+  const ServingPeer serving(party == partyOf_.end() ? std::string(kUnknownParty) : party->second);
   RequestMessage request;
   try {
     request = RequestMessage::Unpack(packet);
