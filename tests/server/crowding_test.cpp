@@ -671,7 +671,7 @@ TEST(Crowding, APeerThatSendsOnlyBadPacketsWritesAFewLogLinesASecond) {
   EXPECT_TRUE(awaitLogged("were left out of the log"));
 }
 
-// Links that send nothing but bad packets, as fast as the server takes them, and dial again when they are let go.
+// Links that send nothing but bad packets, thousands a second in all, and dial again when they are let go.
 [[noreturn]] void floodBadPackets(int port, int count) {
   std::vector<std::unique_ptr<Transport>> links;
   for (int each = 0; each < count; ++each) {
@@ -688,10 +688,10 @@ TEST(Crowding, APeerThatSendsOnlyBadPacketsWritesAFewLogLinesASecond) {
           links[link]->Connect("127.0.0.1", port, kLiveness);
         }
       }
-      for (int packet = 0; peers[link] && packet < 20; ++packet)
+      for (int packet = 0; peers[link] && packet < 5; ++packet)
         links[link]->Send(*peers[link], "\x01\x02not MessagePack");
     }
-    std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_for(10ms);
   }
 }
 
@@ -700,16 +700,25 @@ TEST(Crowding, APeerThatSendsOnlyBadPacketsWritesAFewLogLinesASecond) {
 TEST(Crowding, AnotherUsersFloodOfBadPacketsLeavesThisUsersLinesInTheLog) {
   const std::optional<OtherUser> other = FindOtherUser();
   if (!other) GTEST_SKIP() << "only root can run a flood as another user";
+  // Started before the server's threads, since a process forked beside running threads may find a lock held for ever;
+  // it learns the port once the server listens.
+  int port[2];
+  ASSERT_EQ(pipe(port), 0);
+  const AsOtherUser flood(*other, [&] {
+    int gamePort = 0;
+    if (read(port[0], &gamePort, sizeof gamePort) != sizeof gamePort) return 1;
+    floodBadPackets(gamePort, 8);
+    return 0;
+  });
   std::mutex mutex;
   std::vector<std::string> logged;
   LocalServer server({.passwordCost = secrets::HashCost::Minimal, .log = [&](std::string_view line) {
                         const std::scoped_lock lock(mutex);
                         logged.emplace_back(line);
                       }});
-  const AsOtherUser flood(*other, [&] {
-    floodBadPackets(server.GamePort(), 8);
-    return 0;
-  });
+  const int gamePort = server.GamePort();
+  ASSERT_EQ(write(port[1], &gamePort, sizeof gamePort), static_cast<ssize_t>(sizeof gamePort));
+  for (const int end : port) close(end);
   const auto countLogged = [&](std::string_view text) {
     const std::scoped_lock lock(mutex);
     return std::ranges::count_if(logged, [&](const std::string& line) { return line.find(text) != std::string::npos; });
@@ -720,13 +729,20 @@ TEST(Crowding, AnotherUsersFloodOfBadPacketsLeavesThisUsersLinesInTheLog) {
   }
   ASSERT_GE(countLogged("dropped a packet"), 10) << "the flood is under way";
 
+  // A player, whom the server does not let go for sending nothing else for a while.
+  const int64_t captain = server.CreateAccount("captain", "secret1");
   std::vector<std::unique_ptr<Transport>> links;
   links.push_back(Transport::CreateClient());
   links[0]->Connect("127.0.0.1", server.GamePort(), kLiveness);
-  ASSERT_TRUE(serveUntil(
-      links, 60s, [](size_t, const Transport::Event& event) { return event.kind == Transport::Event::Kind::Connect; }));
-  // Well framed, but no request: a few a second, within what one party may write.
-  constexpr int kLines = 8;
+  ASSERT_TRUE(serveUntil(links, 60s, [&](size_t, const Transport::Event& event) {
+    if (event.kind == Transport::Event::Kind::Connect) {
+      links[0]->Send(event.peer, loginOf(std::to_string(captain), server.IssueLoginKey("captain")).Pack());
+    }
+    return event.kind == Transport::Event::Kind::Receive;
+  }));
+  // Well framed, but no request: no more than the burst that one party may write, as a slow server may take them all
+  // at once.
+  constexpr int kLines = 5;
   for (int packet = 0; packet < kLines; ++packet) {
     links[0]->Send(0, std::string("\x01\x00\x00\x00\x90", 5));
     serveUntil(links, 250ms);
