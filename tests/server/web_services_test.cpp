@@ -569,6 +569,41 @@ TEST(AccountService, RegistrationsRefusedAsBusyUseUpNone) {
   EXPECT_EQ(registerAs("one_more").Find("m")->AsString(), "注册过于频繁，请1分钟后再试");
 }
 
+// Registrations of one name at once all hash their passwords, and all but one then find the name taken: those have
+// made nothing, and leave the party its registrations.
+TEST(AccountService, RegistrationsThatLoseTheirNameWhileHashingUseUpNone) {
+  constexpr int kAtOnce = 4, kPerParty = 6;
+  const Options options{.accountLimits = {.registrationsPerParty = kPerParty,
+                                          .concurrentHashes = kAtOnce,
+                                          .hashesPerParty = kAtOnce,
+                                          .hashPatience = 600}};
+  Store store("");
+  std::mutex mutex;
+  AccountService service(store, mutex, options);
+  const auto registerAs = [&](const std::string& name) {
+    UrlParamMap params = registrationOf(name, "secret1");
+    params["sign"] = web::SignRegistration(params, options.keys);
+    return statusOf(service.Serve(params, "home"));
+  };
+  std::barrier start(kAtOnce);
+  std::array<std::string, kAtOnce> answers;
+  {
+    std::vector<std::jthread> racing;
+    for (std::string& answer : answers) {
+      racing.emplace_back([&] {
+        start.arrive_and_wait();
+        answer = registerAs("samepilot");
+      });
+    }
+  }
+  EXPECT_EQ(std::ranges::count(answers, web::kRegistered), 1);
+  EXPECT_EQ(std::ranges::count(answers, web::kNameTaken), kAtOnce - 1);
+  for (int each = 1; each < kPerParty; ++each) {
+    EXPECT_EQ(registerAs(fmt::format("pilot{}", each)), web::kRegistered) << each;
+  }
+  EXPECT_EQ(registerAs("one_more"), web::kTryLater);
+}
+
 // Any local process can restart the server's clock of guesses and send from any loopback address: the parties that
 // got into the account are remembered.
 TEST(AccountService, GuessesFromManyAddressesAfterARestartKeepTheOwnerOutFromNowhere) {
