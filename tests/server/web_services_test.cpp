@@ -203,11 +203,25 @@ std::string statusOf(const Value& answer) {
   return -1;
 }
 
+// Whether the condition comes to hold, within patience far beyond what a busy machine takes.
+bool comesToHold(const std::function<bool()>& condition) {
+  for (const auto deadline = steady_clock::now() + 60s; steady_clock::now() < deadline;) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(1ms);
+  }
+  return condition();
+}
+
 struct Guessing {
   explicit Guessing(const AccountLimits& limits = {}) : guard(limits, [this] { return now; }) {}
 
   double now = 1000;
   AccountGuard guard;
+
+  // Until so many requests wait for a hash.
+  void AwaitInLine(size_t count) {
+    ASSERT_TRUE(comesToHold([&] { return guard.Waiting() == count; })) << count << " in line";
+  }
 
   // Nothing when the try was let through and failed, else how long it was told to wait.
   std::optional<double> Fail(const std::string& account, const std::string& address) {
@@ -275,8 +289,12 @@ TEST(AccountGuard, KeepsBoundedFailuresAndTheLongestWaitsOfAFlood) {
   EXPECT_EQ(guessing.Fail("", "guesser"), std::nullopt);
 }
 
+// A request waits for a hash far longer than any test runs, unless it is told otherwise: so a request that returns
+// before that was turned away, and did not wait its patience out.
+constexpr double kHashPatience = 120;
+
 TEST(AccountGuard, TriesUnderWayCountAsFailuresAndOnlyAFewHashesRunAtOnce) {
-  Guessing guessing({.concurrentHashes = 4, .hashesPerParty = 3, .hashPatience = 1});
+  Guessing guessing({.concurrentHashes = 4, .hashesPerParty = 3, .hashPatience = kHashPatience});
   AccountGuard& guard = guessing.guard;
   std::vector<AccountGuard::Try> underWay;
   for (int each = 0; each < 5; ++each) {
@@ -290,29 +308,35 @@ TEST(AccountGuard, TriesUnderWayCountAsFailuresAndOnlyAFewHashesRunAtOnce) {
   for (const char* address : {"A", "A", "A", "B"}) hashing.push_back(*guard.StartHashing(address));
   const auto started = steady_clock::now();
   EXPECT_FALSE(guard.StartHashing("A")) << "A has three already";
-  EXPECT_LT(steady_clock::now() - started, 40ms * kSanitizedSlowdown) << "and is told at once";
-  EXPECT_FALSE(guard.StartHashing("C")) << "after a little wait";
-  std::jthread freeing([&] {
-    std::this_thread::sleep_for(10ms);
+  EXPECT_LT(steady_clock::now() - started, 60s) << "and is told at once";
+  bool isHashing = false;
+  {
+    const std::jthread waiting([&] { isHashing = guard.StartHashing("C").has_value(); });
+    guessing.AwaitInLine(1);
     hashing.pop_back();
-  });
-  EXPECT_TRUE(guard.StartHashing("C"));
+  }
+  EXPECT_TRUE(isHashing) << "C waits for a hash to be free";
+
+  Guessing impatient({.concurrentHashes = 1, .hashPatience = 0.01});
+  const std::optional<AccountGuard::Hashing> running = impatient.guard.StartHashing("A");
+  EXPECT_FALSE(impatient.guard.StartHashing("C")) << "once its patience runs out";
 }
 
 TEST(AccountGuard, AnAddressWithoutFailuresWaitsForAHashAheadOfGuessers) {
-  Guessing guessing({.concurrentHashes = 1, .waitingHashes = 1, .hashesPerParty = 4, .hashPatience = 5});
+  Guessing guessing({.concurrentHashes = 1, .waitingHashes = 1, .hashesPerParty = 4, .hashPatience = kHashPatience});
   AccountGuard& guard = guessing.guard;
   std::optional<AccountGuard::Hashing> running = guard.StartHashing("X");
   guessing.Fail("captain", "guesser");
-  bool guessers = true, players = false;
-  std::jthread guessing1([&] { guessers = guard.StartHashing("guesser").has_value(); });
-  std::this_thread::sleep_for(50ms);
+  std::atomic<bool> guessers = true, players = false, isGuessDone = false;
+  std::jthread guessing1([&] {
+    guessers = guard.StartHashing("guesser").has_value();
+    isGuessDone = true;
+  });
+  guessing.AwaitInLine(1);
   EXPECT_FALSE(guard.StartHashing("guesser")) << "the line is full, and it would be last";
-  const auto started = steady_clock::now();
   std::jthread playing([&] { players = guard.StartHashing("player").has_value(); });
-  guessing1.join();
+  EXPECT_TRUE(comesToHold([&] { return isGuessDone.load(); })) << "put out of line while the hash still runs";
   EXPECT_FALSE(guessers) << "put out of line";
-  EXPECT_LT(steady_clock::now() - started, 2s);
   running.reset();
   playing.join();
   EXPECT_TRUE(players);
@@ -322,17 +346,20 @@ TEST(AccountGuard, AnAddressWithoutFailuresWaitsForAHashAheadOfGuessers) {
 // way, put it behind too.
 TEST(AccountGuard, AGuessFromAFreshAddressWaitsForAHashBehindPlayers) {
   for (const bool hasFailed : {true, false}) {
-    Guessing guessing({.concurrentHashes = 1, .waitingHashes = 1, .hashesPerParty = 4, .hashPatience = 5});
+    Guessing guessing({.concurrentHashes = 1, .waitingHashes = 1, .hashesPerParty = 4, .hashPatience = kHashPatience});
     AccountGuard& guard = guessing.guard;
     std::optional<AccountGuard::Hashing> running = guard.StartHashing("X", "pilot");
     std::vector<AccountGuard::Try> underWay;
     if (hasFailed) guessing.Fail("captain", "used");
     if (!hasFailed) underWay.push_back(std::get<AccountGuard::Try>(guard.TryLogin("captain", "other")));
-    bool guessers = true, players = false;
-    std::jthread guessing1([&] { guessers = guard.StartHashing("fresh", "CAPTAIN").has_value(); });
-    std::this_thread::sleep_for(50ms);
+    std::atomic<bool> guessers = true, players = false, isGuessDone = false;
+    std::jthread guessing1([&] {
+      guessers = guard.StartHashing("fresh", "CAPTAIN").has_value();
+      isGuessDone = true;
+    });
+    guessing.AwaitInLine(1);
     std::jthread playing([&] { players = guard.StartHashing("home", "bystander").has_value(); });
-    guessing1.join();
+    EXPECT_TRUE(comesToHold([&] { return isGuessDone.load(); })) << "while the hash still runs " << hasFailed;
     EXPECT_FALSE(guessers) << "put out of line " << hasFailed;
     running.reset();
     playing.join();
@@ -342,7 +369,7 @@ TEST(AccountGuard, AGuessFromAFreshAddressWaitsForAHashBehindPlayers) {
 
 // Between requests with as few failures, the party with fewer hashes running or waiting goes first.
 TEST(AccountGuard, APartyWithFewerHashesUnderWayIsFirstInLine) {
-  Guessing guessing({.concurrentHashes = 1, .waitingHashes = 2, .hashesPerParty = 4, .hashPatience = 5});
+  Guessing guessing({.concurrentHashes = 1, .waitingHashes = 2, .hashesPerParty = 4, .hashPatience = kHashPatience});
   AccountGuard& guard = guessing.guard;
   std::optional<AccountGuard::Hashing> running = guard.StartHashing("crowd");
   std::mutex mutex;
@@ -353,9 +380,9 @@ TEST(AccountGuard, APartyWithFewerHashesUnderWayIsFirstInLine) {
     order.push_back(hashing ? party : "refused");
   };
   std::jthread crowd(hash, "crowd");
-  std::this_thread::sleep_for(50ms);
+  guessing.AwaitInLine(1);
   std::jthread player(hash, "player");
-  std::this_thread::sleep_for(50ms);
+  guessing.AwaitInLine(2);
   running.reset();
   crowd.join();
   player.join();
@@ -640,7 +667,8 @@ TEST_F(GuardedProgram, SixtyFourGuessesAtOnceLeaveABystandersLoginPromptAndTheSe
     for (const char* name : {"bystander", "captain"}) {
       const auto [status, took] = timed(program.WebPort(), loginOf(name, "secret1"), "127.0.0.1");
       EXPECT_EQ(status, web::kLoggedIn) << name << " " << each;
-      EXPECT_LT(took, 2s) << name << " " << each;
+      // Behind the guessers, it would wait for their hashes, or be told that the server is busy.
+      EXPECT_LT(took, 2s * kSanitizedSlowdown) << name << " " << each;
     }
   }
 #ifndef __SANITIZE_ADDRESS__
