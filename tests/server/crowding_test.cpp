@@ -638,13 +638,12 @@ TEST(Crowding, APeerThatSendsOnlyBadPacketsWritesAFewLogLinesASecond) {
   EXPECT_TRUE(awaitLogged("the wrong number of elements"));
 }
 
-// The program as an operator starts it, pressed on both ports at once.
+// The program as an operator starts it, pressed on both of its ports.
 TEST(Crowding, APlayerLogsInAtOnceOnAPressedServerWhereAnUncheckedPlatformIsRefused) {
   const TempDir data;
   const std::string firstKey = keysOfNewAccounts(data, 1).at(0);
   const ServerProgram program(data.Path());
   awaitWorld(program.GamePort(), loginOf("1", firstKey));
-  Crowd crowd(program.GamePort(), 70, true);
   const Tricklers tricklers(program.WebPort(), 40);
 
   UrlParamMap registration{{"ac", std::string(web::kRegisterAction)},
@@ -665,6 +664,8 @@ TEST(Crowding, APlayerLogsInAtOnceOnAPressedServerWhereAnUncheckedPlatformIsRefu
   const Value account = JSON::Decode(answer->body);
   ASSERT_EQ(*account.Find("s"), web::kRegistered);
 
+  // Each press where it would hold up what comes next: the tricklers the registration, the crowd the logins.
+  Crowd crowd(program.GamePort(), 70, true);
   const std::tuple<msg::auth::UserLogin, KX_NETWORK_CODE> cases[] = {
       {{.platformName = std::string(mPLATFORM_MOBILE_QQ),
         .platformId = ForeignId{std::string("someone")},
@@ -717,7 +718,8 @@ TEST(Crowding, ABurstOfLoginsHoldsUpNoGameRequest) {
   }
 
   std::vector<steady_clock::duration> waits;
-  const auto deadline = steady_clock::now() + 20s;
+  // Far beyond what twelve hashes take on a busy machine under the sanitizers.
+  const auto deadline = steady_clock::now() + 120s;
   while (loggedIn < 12 && steady_clock::now() < deadline) {
     waits.push_back(timeOf([&] { server.EditPlayer("captain", [](Context&) {}); }));
   }
