@@ -129,7 +129,8 @@ class Crowd {
         if (event->kind == Transport::Event::Kind::Connect) {
           player->Send(peer, RequestMessage{1, std::nullopt, "AUTH", "GSUserLogin", ArgumentsOf(login)}.Pack());
         }
-        Assert(event->kind != Transport::Event::Kind::Disconnect, "the login's link was let go before its answer");
+        Assert(code || event->kind != Transport::Event::Kind::Disconnect,
+               "the login's link was let go before its answer");
         if (event->kind != Transport::Event::Kind::Receive) continue;
         code = DecodeAs<KX_NETWORK_CODE>(*PushMessage::Unpack(event->bytes).arguments.at(1).Find("code"));
       }
