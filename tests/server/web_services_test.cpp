@@ -578,15 +578,16 @@ TEST(AccountService, RegistrationsRefusedAsBusyUseUpNone) {
     if (statusOf(answer) == web::kRegistered) ++made;
     if (answer.Find("m")->AsString() == "服务器繁忙，请稍后再试") ++busy;
   };
-  std::atomic<bool> isDone = false;
+  // Two clients register one name after another until one is refused while the other's hash runs, however the
+  // machine's threads take turns.
   {
-    const std::jthread first([&] {
-      count(registerAs("firstpilot"));
-      isDone = true;
-    });
-    for (int each = 0; busy < 3 && !isDone; ++each) count(registerAs(fmt::format("meanwhile{}", each)));
+    const auto registerUntilBusy = [&](const std::string& prefix) {
+      for (int each = 0; busy == 0 && made < 3; ++each) count(registerAs(fmt::format("{}{}", prefix, each)));
+    };
+    const std::jthread other(registerUntilBusy, "other");
+    registerUntilBusy("meanwhile");
   }
-  ASSERT_GT(busy, 0) << "the hash takes long enough for others to be refused";
+  ASSERT_GT(busy, 0) << "two registrations came to hash at once";
   for (int each = 0; made < 3 && each < 3; ++each) {
     const Value answer = registerAs(fmt::format("later{}", each));
     EXPECT_EQ(statusOf(answer), web::kRegistered) << answer.Find("m")->AsString();
