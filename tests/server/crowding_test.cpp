@@ -114,24 +114,31 @@ class Crowd {
     });
   }
 
-  // How long a login takes on a link of its own, while the crowd is kept alive; and the reply's code.
-  std::pair<KX_NETWORK_CODE, steady_clock::duration> TimeLogin(const msg::auth::UserLogin& login) {
+  struct Login {
+    KX_NETWORK_CODE code;
+    size_t crowdHeld;  // Of the crowd, the links still connected when the answer came.
+  };
+  // A login on a link of its own, while the crowd is kept alive. A login that waited for the crowd to be let go finds
+  // none of it held; one that is kept out never gets its answer, or has its link let go first.
+  Login LogIn(const msg::auth::UserLogin& login) {
     const std::unique_ptr<Transport> player = Transport::CreateClient();
     const Transport::PeerId peer = player->Connect("127.0.0.1", port_, kLiveness).value();
     std::optional<KX_NETWORK_CODE> code;
-    const auto started = steady_clock::now();
-    for (const auto deadline = started + 5s; !code && steady_clock::now() < deadline;) {
+    for (const auto deadline = steady_clock::now() + 60s; !code && steady_clock::now() < deadline;) {
       while (const std::optional<Transport::Event> event = player->Service()) {
         if (event->kind == Transport::Event::Kind::Connect) {
           player->Send(peer, RequestMessage{1, std::nullopt, "AUTH", "GSUserLogin", ArgumentsOf(login)}.Pack());
         }
+        Assert(code || event->kind != Transport::Event::Kind::Disconnect,
+               "the login's link was let go before its answer");
         if (event->kind != Transport::Event::Kind::Receive) continue;
         code = DecodeAs<KX_NETWORK_CODE>(*PushMessage::Unpack(event->bytes).arguments.at(1).Find("code"));
       }
+      // The crowd's news of being let go, which the server sent before this answer, is read too.
       serve(1ms);
     }
     Assert(code.has_value(), "the login had no answer");
-    return {*code, steady_clock::now() - started};
+    return {*code, static_cast<size_t>(std::ranges::count(isConnected_, true))};
   }
 
   // How many of the crowd are still connected when all have been let go, or the time is up.
@@ -154,19 +161,24 @@ class Crowd {
   std::vector<bool> isConnected_;
 };
 
+RequestMessage loginOf(const std::string& platformId, const std::string& key);
+void awaitWorld(int port, const RequestMessage& firstLogin);
+
 TEST(Crowding, PeersThatDoNotLogInNeitherFillTheGameServerNorStay) {
   for (const bool sendsPacket : {false, true}) {
     SCOPED_TRACE(sendsPacket ? "one packet each" : "silent");
     LocalServer server({.passwordCost = secrets::HashCost::Minimal});
     const int64_t captain = server.CreateAccount("captain", "secret1");
+    const int64_t first = server.CreateAccount("first", "secret1");
+    awaitWorld(server.GamePort(), loginOf(std::to_string(first), server.IssueLoginKey("first")));
     Crowd crowd(server.GamePort(), 70, sendsPacket);
 
     const msg::auth::UserLogin login{.platformName = std::string(mPLATFORM_SOLBRIN),
                                      .platformId = ForeignId{captain},
                                      .platformKey = server.IssueLoginKey("captain")};
-    const auto [code, took] = crowd.TimeLogin(login);
+    const auto [code, crowdHeld] = crowd.LogIn(login);
     EXPECT_EQ(code, KX_NETWORK_CODE::SUCCESS);
-    EXPECT_LT(took, 1s * kSanitizedSlowdown) << "well before the crowd's patience of 5 s runs out";
+    EXPECT_GT(crowdHeld, 0u) << "answered before the crowd's patience of 5 s runs out";
     // A peer that the server lets go learns it from the server's word or, if that word is lost on a busy machine,
     // from the link's own time-out; either way it is gone well within half a minute.
     EXPECT_EQ(crowd.CountConnected(30s), 0u) << "they are let go";
@@ -188,15 +200,16 @@ std::vector<std::string> keysOfNewAccounts(const TempDir& data, int count) {
 // and a party holds a few of them at most.
 TEST(Crowding, NewcomersFromManyAddressesKeepNoLoginOut) {
   const TempDir data;
-  const std::string key = keysOfNewAccounts(data, 1).at(0);
+  const std::vector<std::string> keys = keysOfNewAccounts(data, 2);
   const ServerProgram program(data.Path());
+  awaitWorld(program.GamePort(), loginOf("2", keys.at(1)));
   std::vector<std::string> addresses;
   for (int address = 2; address <= 10; ++address) addresses.push_back(fmt::format("127.0.0.{}", address));
   Crowd crowd(program.GamePort(), 8 * static_cast<int>(addresses.size()), false, addresses);
-  const auto [code, took] =
-      crowd.TimeLogin({.platformName = std::string(mPLATFORM_SOLBRIN), .platformId = ForeignId{1}, .platformKey = key});
+  const auto [code, crowdHeld] = crowd.LogIn(
+      {.platformName = std::string(mPLATFORM_SOLBRIN), .platformId = ForeignId{1}, .platformKey = keys.at(0)});
   EXPECT_EQ(code, KX_NETWORK_CODE::SUCCESS);
-  EXPECT_LT(took, 2s);
+  EXPECT_GT(crowdHeld, 0u) << "it did not wait for the crowd to be let go";
 }
 
 // Links of players that each send one request once connected, and keep what comes back.
@@ -372,19 +385,23 @@ TEST(Crowding, APeerOfOneAccountAfterAnotherKeepsNoOtherPlayerOut) {
 
   for (int login = 0; login < 8; ++login) {
     const std::unique_ptr<Transport> mate = Transport::CreateClient();
-    const Transport::PeerId peer = mate->Connect("127.0.0.1", program.GamePort(), kLiveness).value();
+    Transport::PeerId peer = mate->Connect("127.0.0.1", program.GamePort(), kLiveness).value();
     std::optional<KX_NETWORK_CODE> code;
     const auto started = steady_clock::now();
-    while (!code && steady_clock::now() - started < 2s) {
+    // Kept out, it would wait as long as the bots dial; a busy machine only makes it wait longer. The bots are of its
+    // own party, which may let it go while it is new: it dials again, as the game does.
+    while (!code && steady_clock::now() - started < 60s) {
       churn();
       while (const std::optional<Transport::Event> event = mate->Service()) {
         if (event->kind == Transport::Event::Kind::Connect) mate->Send(peer, loginOf("2", keys.at(1)).Pack());
+        if (event->kind == Transport::Event::Kind::Disconnect) {
+          peer = mate->Connect("127.0.0.1", program.GamePort(), kLiveness).value();
+        }
         if (event->kind == Transport::Event::Kind::Receive)
           code = codeOf(PushMessage::Unpack(event->bytes).arguments.at(1));
       }
     }
     EXPECT_EQ(code, KX_NETWORK_CODE::SUCCESS) << login;
-    EXPECT_LT(steady_clock::now() - started, 1s) << login;
   }
 }
 
@@ -754,12 +771,13 @@ TEST(Crowding, AnotherUsersFloodOfBadPacketsLeavesThisUsersLinesInTheLog) {
   EXPECT_EQ(countLogged("the wrong number of elements"), kLines);
 }
 
-// The program as an operator starts it, pressed on both ports at once.
+// The program as an operator starts it, pressed on both of its ports.
 TEST(Crowding, APlayerLogsInAtOnceOnAPressedServerWhereAnUncheckedPlatformIsRefused) {
   const TempDir data;
+  const std::string firstKey = keysOfNewAccounts(data, 1).at(0);
   const ServerProgram program(data.Path());
+  awaitWorld(program.GamePort(), loginOf("1", firstKey));
   const Tricklers tricklers(program.WebPort(), 40);
-  Crowd crowd(program.GamePort(), 70, true);
 
   UrlParamMap registration{{"ac", std::string(web::kRegisterAction)},
                            {"uname", "captain"},
@@ -773,12 +791,14 @@ TEST(Crowding, APlayerLogsInAtOnceOnAPressedServerWhereAnUncheckedPlatformIsRefu
   client.set_read_timeout(10);
   const auto started = steady_clock::now();
   const httplib::Result answer = client.Get(fmt::format("{}?{}", web::kAccountPath, EncodeURLParamMap(registration)));
-  EXPECT_LT(steady_clock::now() - started, 2s) << "the password's hash is all that it waits for";
+  // Held behind the tricklers, it would wait out their deadline of 2 s; the sanitizers make the hash itself slow.
+  EXPECT_LT(steady_clock::now() - started, 2s * kSanitizedSlowdown) << "the password's hash is all that it waits for";
   ASSERT_TRUE(answer && answer->status == 200);
   const Value account = JSON::Decode(answer->body);
   ASSERT_EQ(*account.Find("s"), web::kRegistered);
 
-  // The refusal first: a first login starts the world of the fresh server, which holds up the next login a moment.
+  // Each press where it would hold up what comes next: the tricklers the registration, the crowd the logins.
+  Crowd crowd(program.GamePort(), 70, true);
   const std::tuple<msg::auth::UserLogin, KX_NETWORK_CODE> cases[] = {
       {{.platformName = std::string(mPLATFORM_MOBILE_QQ),
         .platformId = ForeignId{std::string("someone")},
@@ -790,9 +810,9 @@ TEST(Crowding, APlayerLogsInAtOnceOnAPressedServerWhereAnUncheckedPlatformIsRefu
        KX_NETWORK_CODE::SUCCESS},
   };
   for (const auto& [login, expected] : cases) {
-    const auto [code, took] = crowd.TimeLogin(login);
+    const auto [code, crowdHeld] = crowd.LogIn(login);
     EXPECT_EQ(code, expected) << *login.platformName;
-    EXPECT_LT(took, 1s) << *login.platformName;
+    EXPECT_GT(crowdHeld, 0u) << *login.platformName << ": answered before the crowd is let go";
   }
 }
 
@@ -831,7 +851,8 @@ TEST(Crowding, ABurstOfLoginsHoldsUpNoGameRequest) {
   }
 
   std::vector<steady_clock::duration> waits;
-  const auto deadline = steady_clock::now() + 20s;
+  // Far beyond what twelve hashes take on a busy machine under the sanitizers.
+  const auto deadline = steady_clock::now() + 120s;
   while (loggedIn < 12 && steady_clock::now() < deadline) {
     waits.push_back(timeOf([&] { server.EditPlayer("captain", [](Context&) {}); }));
   }

@@ -204,11 +204,25 @@ std::string statusOf(const Value& answer) {
   return -1;
 }
 
+// Whether the condition comes to hold, within patience far beyond what a busy machine takes.
+bool comesToHold(const std::function<bool()>& condition) {
+  for (const auto deadline = steady_clock::now() + 60s; steady_clock::now() < deadline;) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(1ms);
+  }
+  return condition();
+}
+
 struct Guessing {
   explicit Guessing(const AccountLimits& limits = {}) : guard(limits, [this] { return now; }) {}
 
   double now = 1000;
   AccountGuard guard;
+
+  // Until so many requests wait for a hash.
+  void AwaitInLine(size_t count) {
+    ASSERT_TRUE(comesToHold([&] { return guard.Waiting() == count; })) << count << " in line";
+  }
 
   // Nothing when the try was let through and failed, else how long it was told to wait.
   std::optional<double> Fail(const std::string& account, const std::string& address) {
@@ -276,8 +290,12 @@ TEST(AccountGuard, KeepsBoundedFailuresAndTheLongestWaitsOfAFlood) {
   EXPECT_EQ(guessing.Fail("", "guesser"), std::nullopt);
 }
 
+// A request waits for a hash far longer than any test runs, unless it is told otherwise: so a request that returns
+// before that was turned away, and did not wait its patience out.
+constexpr double kHashPatience = 120;
+
 TEST(AccountGuard, TriesUnderWayCountAsFailuresAndOnlyAFewHashesRunAtOnce) {
-  Guessing guessing({.concurrentHashes = 4, .hashesPerParty = 3, .hashPatience = 1});
+  Guessing guessing({.concurrentHashes = 4, .hashesPerParty = 3, .hashPatience = kHashPatience});
   AccountGuard& guard = guessing.guard;
   std::vector<AccountGuard::Try> underWay;
   for (int each = 0; each < 5; ++each) {
@@ -291,29 +309,35 @@ TEST(AccountGuard, TriesUnderWayCountAsFailuresAndOnlyAFewHashesRunAtOnce) {
   for (const char* address : {"A", "A", "A", "B"}) hashing.push_back(*guard.StartHashing(address));
   const auto started = steady_clock::now();
   EXPECT_FALSE(guard.StartHashing("A")) << "A has three already";
-  EXPECT_LT(steady_clock::now() - started, 40ms * kSanitizedSlowdown) << "and is told at once";
-  EXPECT_FALSE(guard.StartHashing("C")) << "after a little wait";
-  std::jthread freeing([&] {
-    std::this_thread::sleep_for(10ms);
+  EXPECT_LT(steady_clock::now() - started, 60s) << "and is told at once";
+  bool isHashing = false;
+  {
+    const std::jthread waiting([&] { isHashing = guard.StartHashing("C").has_value(); });
+    guessing.AwaitInLine(1);
     hashing.pop_back();
-  });
-  EXPECT_TRUE(guard.StartHashing("C"));
+  }
+  EXPECT_TRUE(isHashing) << "C waits for a hash to be free";
+
+  Guessing impatient({.concurrentHashes = 1, .hashPatience = 0.01});
+  const std::optional<AccountGuard::Hashing> running = impatient.guard.StartHashing("A");
+  EXPECT_FALSE(impatient.guard.StartHashing("C")) << "once its patience runs out";
 }
 
 TEST(AccountGuard, AnAddressWithoutFailuresWaitsForAHashAheadOfGuessers) {
-  Guessing guessing({.concurrentHashes = 1, .waitingHashes = 1, .hashesPerParty = 4, .hashPatience = 5});
+  Guessing guessing({.concurrentHashes = 1, .waitingHashes = 1, .hashesPerParty = 4, .hashPatience = kHashPatience});
   AccountGuard& guard = guessing.guard;
   std::optional<AccountGuard::Hashing> running = guard.StartHashing("X");
   guessing.Fail("captain", "guesser");
-  bool guessers = true, players = false;
-  std::jthread guessing1([&] { guessers = guard.StartHashing("guesser").has_value(); });
-  std::this_thread::sleep_for(50ms);
+  std::atomic<bool> guessers = true, players = false, isGuessDone = false;
+  std::jthread guessing1([&] {
+    guessers = guard.StartHashing("guesser").has_value();
+    isGuessDone = true;
+  });
+  guessing.AwaitInLine(1);
   EXPECT_FALSE(guard.StartHashing("guesser")) << "the line is full, and it would be last";
-  const auto started = steady_clock::now();
   std::jthread playing([&] { players = guard.StartHashing("player").has_value(); });
-  guessing1.join();
+  EXPECT_TRUE(comesToHold([&] { return isGuessDone.load(); })) << "put out of line while the hash still runs";
   EXPECT_FALSE(guessers) << "put out of line";
-  EXPECT_LT(steady_clock::now() - started, 2s);
   running.reset();
   playing.join();
   EXPECT_TRUE(players);
@@ -323,17 +347,20 @@ TEST(AccountGuard, AnAddressWithoutFailuresWaitsForAHashAheadOfGuessers) {
 // way, put it behind too.
 TEST(AccountGuard, AGuessFromAFreshAddressWaitsForAHashBehindPlayers) {
   for (const bool hasFailed : {true, false}) {
-    Guessing guessing({.concurrentHashes = 1, .waitingHashes = 1, .hashesPerParty = 4, .hashPatience = 5});
+    Guessing guessing({.concurrentHashes = 1, .waitingHashes = 1, .hashesPerParty = 4, .hashPatience = kHashPatience});
     AccountGuard& guard = guessing.guard;
     std::optional<AccountGuard::Hashing> running = guard.StartHashing("X", "pilot");
     std::vector<AccountGuard::Try> underWay;
     if (hasFailed) guessing.Fail("captain", "used");
     if (!hasFailed) underWay.push_back(std::get<AccountGuard::Try>(guard.TryLogin("captain", "other")));
-    bool guessers = true, players = false;
-    std::jthread guessing1([&] { guessers = guard.StartHashing("fresh", "CAPTAIN").has_value(); });
-    std::this_thread::sleep_for(50ms);
+    std::atomic<bool> guessers = true, players = false, isGuessDone = false;
+    std::jthread guessing1([&] {
+      guessers = guard.StartHashing("fresh", "CAPTAIN").has_value();
+      isGuessDone = true;
+    });
+    guessing.AwaitInLine(1);
     std::jthread playing([&] { players = guard.StartHashing("home", "bystander").has_value(); });
-    guessing1.join();
+    EXPECT_TRUE(comesToHold([&] { return isGuessDone.load(); })) << "while the hash still runs " << hasFailed;
     EXPECT_FALSE(guessers) << "put out of line " << hasFailed;
     running.reset();
     playing.join();
@@ -343,7 +370,7 @@ TEST(AccountGuard, AGuessFromAFreshAddressWaitsForAHashBehindPlayers) {
 
 // Between requests with as few failures, the party with fewer hashes running or waiting goes first.
 TEST(AccountGuard, APartyWithFewerHashesUnderWayIsFirstInLine) {
-  Guessing guessing({.concurrentHashes = 1, .waitingHashes = 2, .hashesPerParty = 4, .hashPatience = 5});
+  Guessing guessing({.concurrentHashes = 1, .waitingHashes = 2, .hashesPerParty = 4, .hashPatience = kHashPatience});
   AccountGuard& guard = guessing.guard;
   std::optional<AccountGuard::Hashing> running = guard.StartHashing("crowd");
   std::mutex mutex;
@@ -354,9 +381,9 @@ TEST(AccountGuard, APartyWithFewerHashesUnderWayIsFirstInLine) {
     order.push_back(hashing ? party : "refused");
   };
   std::jthread crowd(hash, "crowd");
-  std::this_thread::sleep_for(50ms);
+  guessing.AwaitInLine(1);
   std::jthread player(hash, "player");
-  std::this_thread::sleep_for(50ms);
+  guessing.AwaitInLine(2);
   running.reset();
   crowd.join();
   player.join();
@@ -619,15 +646,16 @@ TEST(AccountService, RegistrationsRefusedAsBusyUseUpNone) {
     if (statusOf(answer) == web::kRegistered) ++made;
     if (answer.Find("m")->AsString() == "服务器繁忙，请稍后再试") ++busy;
   };
-  std::atomic<bool> isDone = false;
+  // Two clients register one name after another until one is refused while the other's hash runs, however the
+  // machine's threads take turns.
   {
-    const std::jthread first([&] {
-      count(registerAs("firstpilot"));
-      isDone = true;
-    });
-    for (int each = 0; busy < 3 && !isDone; ++each) count(registerAs(fmt::format("meanwhile{}", each)));
+    const auto registerUntilBusy = [&](const std::string& prefix) {
+      for (int each = 0; busy == 0 && made < 3; ++each) count(registerAs(fmt::format("{}{}", prefix, each)));
+    };
+    const std::jthread other(registerUntilBusy, "other");
+    registerUntilBusy("meanwhile");
   }
-  ASSERT_GT(busy, 0) << "the hash takes long enough for others to be refused";
+  ASSERT_GT(busy, 0) << "two registrations came to hash at once";
   for (int each = 0; made < 3 && each < 3; ++each) {
     const Value answer = registerAs(fmt::format("later{}", each));
     EXPECT_EQ(statusOf(answer), web::kRegistered) << answer.Find("m")->AsString();
@@ -635,6 +663,41 @@ TEST(AccountService, RegistrationsRefusedAsBusyUseUpNone) {
   }
   EXPECT_EQ(made, 3);
   EXPECT_EQ(registerAs("one_more").Find("m")->AsString(), "注册过于频繁，请1分钟后再试");
+}
+
+// Registrations of one name at once all hash their passwords, and all but one then find the name taken: those have
+// made nothing, and leave the party its registrations.
+TEST(AccountService, RegistrationsThatLoseTheirNameWhileHashingUseUpNone) {
+  constexpr int kAtOnce = 4, kPerParty = 6;
+  const Options options{.accountLimits = {.registrationsPerParty = kPerParty,
+                                          .concurrentHashes = kAtOnce,
+                                          .hashesPerParty = kAtOnce,
+                                          .hashPatience = 600}};
+  Store store("");
+  std::mutex mutex;
+  AccountService service(store, mutex, options);
+  const auto registerAs = [&](const std::string& name) {
+    UrlParamMap params = registrationOf(name, "secret1");
+    params["sign"] = web::SignRegistration(params, options.keys);
+    return statusOf(service.Serve(params, "home"));
+  };
+  std::barrier start(kAtOnce);
+  std::array<std::string, kAtOnce> answers;
+  {
+    std::vector<std::jthread> racing;
+    for (std::string& answer : answers) {
+      racing.emplace_back([&] {
+        start.arrive_and_wait();
+        answer = registerAs("samepilot");
+      });
+    }
+  }
+  EXPECT_EQ(std::ranges::count(answers, web::kRegistered), 1);
+  EXPECT_EQ(std::ranges::count(answers, web::kNameTaken), kAtOnce - 1);
+  for (int each = 1; each < kPerParty; ++each) {
+    EXPECT_EQ(registerAs(fmt::format("pilot{}", each)), web::kRegistered) << each;
+  }
+  EXPECT_EQ(registerAs("one_more"), web::kTryLater);
 }
 
 // Any local process can restart the server's clock of guesses and send from any loopback address: the parties that
@@ -673,7 +736,8 @@ TEST_F(GuardedProgram, SixtyFourGuessesAtOnceLeaveABystandersLoginPromptAndTheSe
     for (const char* name : {"bystander", "captain"}) {
       const auto [status, took] = timed(program.WebPort(), loginOf(name, "secret1"), "127.0.0.1");
       EXPECT_EQ(status, web::kLoggedIn) << name << " " << each;
-      EXPECT_LT(took, 2s) << name << " " << each;
+      // Behind the guessers, it would wait for their hashes, or be told that the server is busy.
+      EXPECT_LT(took, 2s * kSanitizedSlowdown) << name << " " << each;
     }
   }
 #ifndef __SANITIZE_ADDRESS__
