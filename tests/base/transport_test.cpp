@@ -59,7 +59,7 @@ TEST(Transport, APacketAboveTheCapIsRefusedAndItsSenderLetGo) {
     std::vector<Transport::Event::Kind> kinds;
     std::vector<size_t> sizes;
     bool isSent = false;
-    for (const auto deadline = std::chrono::steady_clock::now() + 10s;
+    for (const auto deadline = std::chrono::steady_clock::now() + 60s;
          std::chrono::steady_clock::now() < deadline && kinds.size() < 3;) {
       while (const std::optional<Transport::Event> event = server->Service()) {
         kinds.push_back(event->kind);

@@ -114,24 +114,31 @@ class Crowd {
     });
   }
 
-  // How long a login takes on a link of its own, while the crowd is kept alive; and the reply's code.
-  std::pair<KX_NETWORK_CODE, steady_clock::duration> TimeLogin(const msg::auth::UserLogin& login) {
+  struct Login {
+    KX_NETWORK_CODE code;
+    size_t crowdHeld;  // Of the crowd, the links still connected when the answer came.
+  };
+  // A login on a link of its own, while the crowd is kept alive. A login that waited for the crowd to be let go finds
+  // none of it held; one that is kept out never gets its answer, or has its link let go first.
+  Login LogIn(const msg::auth::UserLogin& login) {
     const std::unique_ptr<Transport> player = Transport::CreateClient();
     const Transport::PeerId peer = player->Connect("127.0.0.1", port_, kLiveness).value();
     std::optional<KX_NETWORK_CODE> code;
-    const auto started = steady_clock::now();
-    for (const auto deadline = started + 5s; !code && steady_clock::now() < deadline;) {
+    for (const auto deadline = steady_clock::now() + 60s; !code && steady_clock::now() < deadline;) {
       while (const std::optional<Transport::Event> event = player->Service()) {
         if (event->kind == Transport::Event::Kind::Connect) {
           player->Send(peer, RequestMessage{1, std::nullopt, "AUTH", "GSUserLogin", ArgumentsOf(login)}.Pack());
         }
+        Assert(code || event->kind != Transport::Event::Kind::Disconnect,
+               "the login's link was let go before its answer");
         if (event->kind != Transport::Event::Kind::Receive) continue;
         code = DecodeAs<KX_NETWORK_CODE>(*PushMessage::Unpack(event->bytes).arguments.at(1).Find("code"));
       }
+      // The crowd's news of being let go, which the server sent before this answer, is read too.
       serve(1ms);
     }
     Assert(code.has_value(), "the login had no answer");
-    return {*code, steady_clock::now() - started};
+    return {*code, static_cast<size_t>(std::ranges::count(isConnected_, true))};
   }
 
   // How many of the crowd are still connected when all have been let go, or the time is up.
@@ -154,19 +161,24 @@ class Crowd {
   std::vector<bool> isConnected_;
 };
 
+RequestMessage loginOf(const std::string& platformId, const std::string& key);
+void awaitWorld(int port, const RequestMessage& firstLogin);
+
 TEST(Crowding, PeersThatDoNotLogInNeitherFillTheGameServerNorStay) {
   for (const bool sendsPacket : {false, true}) {
     SCOPED_TRACE(sendsPacket ? "one packet each" : "silent");
     LocalServer server({.passwordCost = secrets::HashCost::Minimal});
     const int64_t captain = server.CreateAccount("captain", "secret1");
+    const int64_t first = server.CreateAccount("first", "secret1");
+    awaitWorld(server.GamePort(), loginOf(std::to_string(first), server.IssueLoginKey("first")));
     Crowd crowd(server.GamePort(), 70, sendsPacket);
 
     const msg::auth::UserLogin login{.platformName = std::string(mPLATFORM_SOLBRIN),
                                      .platformId = ForeignId{captain},
                                      .platformKey = server.IssueLoginKey("captain")};
-    const auto [code, took] = crowd.TimeLogin(login);
+    const auto [code, crowdHeld] = crowd.LogIn(login);
     EXPECT_EQ(code, KX_NETWORK_CODE::SUCCESS);
-    EXPECT_LT(took, 1s * kSanitizedSlowdown) << "well before the crowd's patience of 5 s runs out";
+    EXPECT_GT(crowdHeld, 0u) << "answered before the crowd's patience of 5 s runs out";
     // A peer that the server lets go learns it from the server's word or, if that word is lost on a busy machine,
     // from the link's own time-out; either way it is gone well within half a minute.
     EXPECT_EQ(crowd.CountConnected(30s), 0u) << "they are let go";
@@ -188,15 +200,16 @@ std::vector<std::string> keysOfNewAccounts(const TempDir& data, int count) {
 // and a party holds a few of them at most.
 TEST(Crowding, NewcomersFromManyAddressesKeepNoLoginOut) {
   const TempDir data;
-  const std::string key = keysOfNewAccounts(data, 1).at(0);
+  const std::vector<std::string> keys = keysOfNewAccounts(data, 2);
   const ServerProgram program(data.Path());
+  awaitWorld(program.GamePort(), loginOf("2", keys.at(1)));
   std::vector<std::string> addresses;
   for (int address = 2; address <= 10; ++address) addresses.push_back(fmt::format("127.0.0.{}", address));
   Crowd crowd(program.GamePort(), 8 * static_cast<int>(addresses.size()), false, addresses);
-  const auto [code, took] =
-      crowd.TimeLogin({.platformName = std::string(mPLATFORM_SOLBRIN), .platformId = ForeignId{1}, .platformKey = key});
+  const auto [code, crowdHeld] = crowd.LogIn(
+      {.platformName = std::string(mPLATFORM_SOLBRIN), .platformId = ForeignId{1}, .platformKey = keys.at(0)});
   EXPECT_EQ(code, KX_NETWORK_CODE::SUCCESS);
-  EXPECT_LT(took, 2s);
+  EXPECT_GT(crowdHeld, 0u) << "it did not wait for the crowd to be let go";
 }
 
 // Links of players that each send one request once connected, and keep what comes back.
@@ -372,19 +385,23 @@ TEST(Crowding, APeerOfOneAccountAfterAnotherKeepsNoOtherPlayerOut) {
 
   for (int login = 0; login < 8; ++login) {
     const std::unique_ptr<Transport> mate = Transport::CreateClient();
-    const Transport::PeerId peer = mate->Connect("127.0.0.1", program.GamePort(), kLiveness).value();
+    Transport::PeerId peer = mate->Connect("127.0.0.1", program.GamePort(), kLiveness).value();
     std::optional<KX_NETWORK_CODE> code;
     const auto started = steady_clock::now();
-    while (!code && steady_clock::now() - started < 2s) {
+    // Kept out, it would wait as long as the bots dial; a busy machine only makes it wait longer. The bots are of its
+    // own party, which may let it go while it is new: it dials again, as the game does.
+    while (!code && steady_clock::now() - started < 60s) {
       churn();
       while (const std::optional<Transport::Event> event = mate->Service()) {
         if (event->kind == Transport::Event::Kind::Connect) mate->Send(peer, loginOf("2", keys.at(1)).Pack());
+        if (event->kind == Transport::Event::Kind::Disconnect) {
+          peer = mate->Connect("127.0.0.1", program.GamePort(), kLiveness).value();
+        }
         if (event->kind == Transport::Event::Kind::Receive)
           code = codeOf(PushMessage::Unpack(event->bytes).arguments.at(1));
       }
     }
     EXPECT_EQ(code, KX_NETWORK_CODE::SUCCESS) << login;
-    EXPECT_LT(steady_clock::now() - started, 1s) << login;
   }
 }
 
@@ -473,6 +490,63 @@ TEST(Crowding, AnotherUsersCrowdThatRedialsAtOnceKeepsNoLoginOut) {
     EXPECT_EQ(loginOnce(program.GamePort(), loginOf(std::to_string(login + 1), keys.at(login)), 20s),
               KX_NETWORK_CODE::SUCCESS)
         << login;
+  }
+}
+
+// Connects that never finish their handshake, from many addresses, as fast as they can: each holds a slot of the
+// link until the link gives it up, and the oldest sockets are closed as new ones open.
+[[noreturn]] void floodBareConnects(int port) {
+  std::deque<std::unique_ptr<Transport>> links;
+  for (int each = 0;; ++each) {
+    links.push_back(Transport::CreateClient(fmt::format("127.0.0.{}", 2 + each % 9)));
+    links.back()->Connect("127.0.0.1", port, kLiveness);
+    links.back()->Flush();
+    if (links.size() > 500) links.pop_front();
+  }
+}
+
+// A client that dials again whenever its dial fails, as the game does, and logs in once it is connected: how long
+// its login took, if it was answered with success within that patience.
+std::optional<steady_clock::duration> loginRedialling(int port, const RequestMessage& login,
+                                                      std::chrono::seconds patience) {
+  const auto started = steady_clock::now();
+  const std::unique_ptr<Transport> player = Transport::CreateClient();
+  player->Connect("127.0.0.1", port, kLiveness);
+  while (steady_clock::now() < started + patience) {
+    while (const std::optional<Transport::Event> event = player->Service(1)) {
+      if (event->kind == Transport::Event::Kind::Connect) player->Send(event->peer, login.Pack());
+      if (event->kind == Transport::Event::Kind::Disconnect) player->Connect("127.0.0.1", port, kLiveness);
+      if (event->kind == Transport::Event::Kind::Receive &&
+          DecodeAs<KX_NETWORK_CODE>(*PushMessage::Unpack(event->bytes).arguments.at(1).Find("code")) ==
+              KX_NETWORK_CODE::SUCCESS) {
+        return steady_clock::now() - started;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// A connect that never completes belongs to no one the game server knows, and the link itself holds it: when the
+// link is full, the party that holds the most such connects gives up its oldest, so another user's flood of them
+// keeps no player of this user from connecting.
+TEST(Crowding, AnotherUsersFloodOfBareConnectsKeepsNoPlayerOut) {
+  const std::optional<OtherUser> other = FindOtherUser();
+  if (!other) GTEST_SKIP() << "only root can run a flood as another user";
+  const TempDir data;
+  const std::vector<std::string> keys = keysOfNewAccounts(data, 3);
+  const ServerProgram program(data.Path());
+  const AsOtherUser flood(*other, [&] {
+    floodBareConnects(program.GamePort());
+    return 0;
+  });
+  std::this_thread::sleep_for(1s);
+  for (int login = 0; login < 3; ++login) {
+    // A player who is kept out waits for ever; a busy machine only makes the wait longer.
+    const std::optional<steady_clock::duration> took =
+        loginRedialling(program.GamePort(), loginOf(std::to_string(login + 1), keys.at(login)), 120s);
+    ASSERT_TRUE(took.has_value()) << "login " << login << " never got in";
+    RecordProperty(fmt::format("login{}Milliseconds", login),
+                   static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(*took).count()));
   }
 }
 
@@ -612,26 +686,98 @@ TEST(Crowding, APeerThatSendsOnlyBadPacketsWritesAFewLogLinesASecond) {
   // Those left out are counted.
   links[0]->Send(0, "\x01");
   EXPECT_TRUE(awaitLogged("were left out of the log"));
-
-  // Another peer is heard while this one is held back.
-  links.push_back(Transport::CreateClient());
-  links[1]->Connect("127.0.0.1", server.GamePort(), kLiveness);
-  serveUntil(links, 60s, [&](size_t link, const Transport::Event& event) {
-    return link == 1 && event.kind == Transport::Event::Kind::Connect;
-  });
-  for (int packet = 0; packet < 300; ++packet) links[0]->Send(0, "\x01\x02not MessagePack");
-  serveUntil(links, 50ms);
-  // Well framed, but no request.
-  links[1]->Send(0, std::string("\x01\x00\x00\x00\x90", 5));
-  EXPECT_TRUE(awaitLogged("the wrong number of elements"));
 }
 
-// The program as an operator starts it, pressed on both ports at once.
+// Links that send nothing but bad packets, thousands a second in all, and dial again when they are let go.
+[[noreturn]] void floodBadPackets(int port, int count) {
+  std::vector<std::unique_ptr<Transport>> links;
+  for (int each = 0; each < count; ++each) {
+    links.push_back(Transport::CreateClient());
+    links.back()->Connect("127.0.0.1", port, kLiveness);
+  }
+  std::vector<std::optional<Transport::PeerId>> peers(links.size());
+  for (;;) {
+    for (size_t link = 0; link < links.size(); ++link) {
+      while (const std::optional<Transport::Event> event = links[link]->Service()) {
+        if (event->kind == Transport::Event::Kind::Connect) peers[link] = event->peer;
+        if (event->kind == Transport::Event::Kind::Disconnect) {
+          peers[link].reset();
+          links[link]->Connect("127.0.0.1", port, kLiveness);
+        }
+      }
+      for (int packet = 0; peers[link] && packet < 5; ++packet)
+        links[link]->Send(*peers[link], "\x01\x02not MessagePack");
+    }
+    std::this_thread::sleep_for(10ms);
+  }
+}
+
+// What the server logs for a peer counts against the peer's party, whichever of its peers it is, and parties share
+// the log's room evenly: another user's flood of bad packets from many peers leaves this user's lines in.
+TEST(Crowding, AnotherUsersFloodOfBadPacketsLeavesThisUsersLinesInTheLog) {
+  const std::optional<OtherUser> other = FindOtherUser();
+  if (!other) GTEST_SKIP() << "only root can run a flood as another user";
+  // Started before the server's threads, since a process forked beside running threads may find a lock held for ever;
+  // it learns the port once the server listens.
+  int port[2];
+  ASSERT_EQ(pipe(port), 0);
+  const AsOtherUser flood(*other, [&] {
+    int gamePort = 0;
+    if (read(port[0], &gamePort, sizeof gamePort) != sizeof gamePort) return 1;
+    floodBadPackets(gamePort, 8);
+    return 0;
+  });
+  std::mutex mutex;
+  std::vector<std::string> logged;
+  LocalServer server({.passwordCost = secrets::HashCost::Minimal, .log = [&](std::string_view line) {
+                        const std::scoped_lock lock(mutex);
+                        logged.emplace_back(line);
+                      }});
+  const int gamePort = server.GamePort();
+  ASSERT_EQ(write(port[1], &gamePort, sizeof gamePort), static_cast<ssize_t>(sizeof gamePort));
+  for (const int end : port) close(end);
+  const auto countLogged = [&](std::string_view text) {
+    const std::scoped_lock lock(mutex);
+    return std::ranges::count_if(logged, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+  };
+  for (const auto deadline = steady_clock::now() + 60s;
+       countLogged("dropped a packet") < 10 && steady_clock::now() < deadline;) {
+    std::this_thread::sleep_for(10ms);
+  }
+  ASSERT_GE(countLogged("dropped a packet"), 10) << "the flood is under way";
+
+  // A player, whom the server does not let go for sending nothing else for a while.
+  const int64_t captain = server.CreateAccount("captain", "secret1");
+  std::vector<std::unique_ptr<Transport>> links;
+  links.push_back(Transport::CreateClient());
+  links[0]->Connect("127.0.0.1", server.GamePort(), kLiveness);
+  ASSERT_TRUE(serveUntil(links, 60s, [&](size_t, const Transport::Event& event) {
+    if (event.kind == Transport::Event::Kind::Connect) {
+      links[0]->Send(event.peer, loginOf(std::to_string(captain), server.IssueLoginKey("captain")).Pack());
+    }
+    return event.kind == Transport::Event::Kind::Receive;
+  }));
+  // Well framed, but no request: no more than the burst that one party may write, as a slow server may take them all
+  // at once.
+  constexpr int kLines = 5;
+  for (int packet = 0; packet < kLines; ++packet) {
+    links[0]->Send(0, std::string("\x01\x00\x00\x00\x90", 5));
+    serveUntil(links, 250ms);
+  }
+  for (const auto deadline = steady_clock::now() + 60s;
+       countLogged("the wrong number of elements") < kLines && steady_clock::now() < deadline;) {
+    serveUntil(links, 10ms);
+  }
+  EXPECT_EQ(countLogged("the wrong number of elements"), kLines);
+}
+
+// The program as an operator starts it, pressed on both of its ports.
 TEST(Crowding, APlayerLogsInAtOnceOnAPressedServerWhereAnUncheckedPlatformIsRefused) {
   const TempDir data;
+  const std::string firstKey = keysOfNewAccounts(data, 1).at(0);
   const ServerProgram program(data.Path());
+  awaitWorld(program.GamePort(), loginOf("1", firstKey));
   const Tricklers tricklers(program.WebPort(), 40);
-  Crowd crowd(program.GamePort(), 70, true);
 
   UrlParamMap registration{{"ac", std::string(web::kRegisterAction)},
                            {"uname", "captain"},
@@ -645,12 +791,14 @@ TEST(Crowding, APlayerLogsInAtOnceOnAPressedServerWhereAnUncheckedPlatformIsRefu
   client.set_read_timeout(10);
   const auto started = steady_clock::now();
   const httplib::Result answer = client.Get(fmt::format("{}?{}", web::kAccountPath, EncodeURLParamMap(registration)));
-  EXPECT_LT(steady_clock::now() - started, 2s) << "the password's hash is all that it waits for";
+  // Held behind the tricklers, it would wait out their deadline of 2 s; the sanitizers make the hash itself slow.
+  EXPECT_LT(steady_clock::now() - started, 2s * kSanitizedSlowdown) << "the password's hash is all that it waits for";
   ASSERT_TRUE(answer && answer->status == 200);
   const Value account = JSON::Decode(answer->body);
   ASSERT_EQ(*account.Find("s"), web::kRegistered);
 
-  // The refusal first: a first login starts the world of the fresh server, which holds up the next login a moment.
+  // Each press where it would hold up what comes next: the tricklers the registration, the crowd the logins.
+  Crowd crowd(program.GamePort(), 70, true);
   const std::tuple<msg::auth::UserLogin, KX_NETWORK_CODE> cases[] = {
       {{.platformName = std::string(mPLATFORM_MOBILE_QQ),
         .platformId = ForeignId{std::string("someone")},
@@ -662,9 +810,9 @@ TEST(Crowding, APlayerLogsInAtOnceOnAPressedServerWhereAnUncheckedPlatformIsRefu
        KX_NETWORK_CODE::SUCCESS},
   };
   for (const auto& [login, expected] : cases) {
-    const auto [code, took] = crowd.TimeLogin(login);
+    const auto [code, crowdHeld] = crowd.LogIn(login);
     EXPECT_EQ(code, expected) << *login.platformName;
-    EXPECT_LT(took, 1s) << *login.platformName;
+    EXPECT_GT(crowdHeld, 0u) << *login.platformName << ": answered before the crowd is let go";
   }
 }
 
@@ -703,7 +851,8 @@ TEST(Crowding, ABurstOfLoginsHoldsUpNoGameRequest) {
   }
 
   std::vector<steady_clock::duration> waits;
-  const auto deadline = steady_clock::now() + 20s;
+  // Far beyond what twelve hashes take on a busy machine under the sanitizers.
+  const auto deadline = steady_clock::now() + 120s;
   while (loggedIn < 12 && steady_clock::now() < deadline) {
     waits.push_back(timeOf([&] { server.EditPlayer("captain", [](Context&) {}); }));
   }

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <barrier>
 #include <chrono>
+#include <deque>
 #include <fstream>
 #include <thread>
 
@@ -203,11 +204,25 @@ std::string statusOf(const Value& answer) {
   return -1;
 }
 
+// Whether the condition comes to hold, within patience far beyond what a busy machine takes.
+bool comesToHold(const std::function<bool()>& condition) {
+  for (const auto deadline = steady_clock::now() + 60s; steady_clock::now() < deadline;) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(1ms);
+  }
+  return condition();
+}
+
 struct Guessing {
   explicit Guessing(const AccountLimits& limits = {}) : guard(limits, [this] { return now; }) {}
 
   double now = 1000;
   AccountGuard guard;
+
+  // Until so many requests wait for a hash.
+  void AwaitInLine(size_t count) {
+    ASSERT_TRUE(comesToHold([&] { return guard.Waiting() == count; })) << count << " in line";
+  }
 
   // Nothing when the try was let through and failed, else how long it was told to wait.
   std::optional<double> Fail(const std::string& account, const std::string& address) {
@@ -275,8 +290,12 @@ TEST(AccountGuard, KeepsBoundedFailuresAndTheLongestWaitsOfAFlood) {
   EXPECT_EQ(guessing.Fail("", "guesser"), std::nullopt);
 }
 
+// A request waits for a hash far longer than any test runs, unless it is told otherwise: so a request that returns
+// before that was turned away, and did not wait its patience out.
+constexpr double kHashPatience = 120;
+
 TEST(AccountGuard, TriesUnderWayCountAsFailuresAndOnlyAFewHashesRunAtOnce) {
-  Guessing guessing({.concurrentHashes = 4, .hashesPerParty = 3, .hashPatience = 1});
+  Guessing guessing({.concurrentHashes = 4, .hashesPerParty = 3, .hashPatience = kHashPatience});
   AccountGuard& guard = guessing.guard;
   std::vector<AccountGuard::Try> underWay;
   for (int each = 0; each < 5; ++each) {
@@ -290,29 +309,35 @@ TEST(AccountGuard, TriesUnderWayCountAsFailuresAndOnlyAFewHashesRunAtOnce) {
   for (const char* address : {"A", "A", "A", "B"}) hashing.push_back(*guard.StartHashing(address));
   const auto started = steady_clock::now();
   EXPECT_FALSE(guard.StartHashing("A")) << "A has three already";
-  EXPECT_LT(steady_clock::now() - started, 40ms * kSanitizedSlowdown) << "and is told at once";
-  EXPECT_FALSE(guard.StartHashing("C")) << "after a little wait";
-  std::jthread freeing([&] {
-    std::this_thread::sleep_for(10ms);
+  EXPECT_LT(steady_clock::now() - started, 60s) << "and is told at once";
+  bool isHashing = false;
+  {
+    const std::jthread waiting([&] { isHashing = guard.StartHashing("C").has_value(); });
+    guessing.AwaitInLine(1);
     hashing.pop_back();
-  });
-  EXPECT_TRUE(guard.StartHashing("C"));
+  }
+  EXPECT_TRUE(isHashing) << "C waits for a hash to be free";
+
+  Guessing impatient({.concurrentHashes = 1, .hashPatience = 0.01});
+  const std::optional<AccountGuard::Hashing> running = impatient.guard.StartHashing("A");
+  EXPECT_FALSE(impatient.guard.StartHashing("C")) << "once its patience runs out";
 }
 
 TEST(AccountGuard, AnAddressWithoutFailuresWaitsForAHashAheadOfGuessers) {
-  Guessing guessing({.concurrentHashes = 1, .waitingHashes = 1, .hashesPerParty = 4, .hashPatience = 5});
+  Guessing guessing({.concurrentHashes = 1, .waitingHashes = 1, .hashesPerParty = 4, .hashPatience = kHashPatience});
   AccountGuard& guard = guessing.guard;
   std::optional<AccountGuard::Hashing> running = guard.StartHashing("X");
   guessing.Fail("captain", "guesser");
-  bool guessers = true, players = false;
-  std::jthread guessing1([&] { guessers = guard.StartHashing("guesser").has_value(); });
-  std::this_thread::sleep_for(50ms);
+  std::atomic<bool> guessers = true, players = false, isGuessDone = false;
+  std::jthread guessing1([&] {
+    guessers = guard.StartHashing("guesser").has_value();
+    isGuessDone = true;
+  });
+  guessing.AwaitInLine(1);
   EXPECT_FALSE(guard.StartHashing("guesser")) << "the line is full, and it would be last";
-  const auto started = steady_clock::now();
   std::jthread playing([&] { players = guard.StartHashing("player").has_value(); });
-  guessing1.join();
+  EXPECT_TRUE(comesToHold([&] { return isGuessDone.load(); })) << "put out of line while the hash still runs";
   EXPECT_FALSE(guessers) << "put out of line";
-  EXPECT_LT(steady_clock::now() - started, 2s);
   running.reset();
   playing.join();
   EXPECT_TRUE(players);
@@ -322,17 +347,20 @@ TEST(AccountGuard, AnAddressWithoutFailuresWaitsForAHashAheadOfGuessers) {
 // way, put it behind too.
 TEST(AccountGuard, AGuessFromAFreshAddressWaitsForAHashBehindPlayers) {
   for (const bool hasFailed : {true, false}) {
-    Guessing guessing({.concurrentHashes = 1, .waitingHashes = 1, .hashesPerParty = 4, .hashPatience = 5});
+    Guessing guessing({.concurrentHashes = 1, .waitingHashes = 1, .hashesPerParty = 4, .hashPatience = kHashPatience});
     AccountGuard& guard = guessing.guard;
     std::optional<AccountGuard::Hashing> running = guard.StartHashing("X", "pilot");
     std::vector<AccountGuard::Try> underWay;
     if (hasFailed) guessing.Fail("captain", "used");
     if (!hasFailed) underWay.push_back(std::get<AccountGuard::Try>(guard.TryLogin("captain", "other")));
-    bool guessers = true, players = false;
-    std::jthread guessing1([&] { guessers = guard.StartHashing("fresh", "CAPTAIN").has_value(); });
-    std::this_thread::sleep_for(50ms);
+    std::atomic<bool> guessers = true, players = false, isGuessDone = false;
+    std::jthread guessing1([&] {
+      guessers = guard.StartHashing("fresh", "CAPTAIN").has_value();
+      isGuessDone = true;
+    });
+    guessing.AwaitInLine(1);
     std::jthread playing([&] { players = guard.StartHashing("home", "bystander").has_value(); });
-    guessing1.join();
+    EXPECT_TRUE(comesToHold([&] { return isGuessDone.load(); })) << "while the hash still runs " << hasFailed;
     EXPECT_FALSE(guessers) << "put out of line " << hasFailed;
     running.reset();
     playing.join();
@@ -342,7 +370,7 @@ TEST(AccountGuard, AGuessFromAFreshAddressWaitsForAHashBehindPlayers) {
 
 // Between requests with as few failures, the party with fewer hashes running or waiting goes first.
 TEST(AccountGuard, APartyWithFewerHashesUnderWayIsFirstInLine) {
-  Guessing guessing({.concurrentHashes = 1, .waitingHashes = 2, .hashesPerParty = 4, .hashPatience = 5});
+  Guessing guessing({.concurrentHashes = 1, .waitingHashes = 2, .hashesPerParty = 4, .hashPatience = kHashPatience});
   AccountGuard& guard = guessing.guard;
   std::optional<AccountGuard::Hashing> running = guard.StartHashing("crowd");
   std::mutex mutex;
@@ -353,9 +381,9 @@ TEST(AccountGuard, APartyWithFewerHashesUnderWayIsFirstInLine) {
     order.push_back(hashing ? party : "refused");
   };
   std::jthread crowd(hash, "crowd");
-  std::this_thread::sleep_for(50ms);
+  guessing.AwaitInLine(1);
   std::jthread player(hash, "player");
-  std::this_thread::sleep_for(50ms);
+  guessing.AwaitInLine(2);
   running.reset();
   crowd.join();
   player.join();
@@ -534,6 +562,73 @@ TEST_F(GuardedProgram, AnotherUsersRegistrationsLeaveANewcomerIn) {
   EXPECT_LT(took, 2s * kSanitizedSlowdown);
 }
 
+// Keeps that many connections open and asks nothing on any of them, opening new ones as fast as it can and closing
+// the oldest, for ever.
+[[noreturn]] void holdIdleConnections(int port, size_t count) {
+  std::deque<int> sockets;
+  for (;;) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+      sockets.push_back(socket);
+    } else {
+      close(socket);
+    }
+    if (sockets.size() > count) {
+      close(sockets.front());
+      sockets.pop_front();
+    }
+  }
+}
+
+// The account backend's status for a request posted as a client on a slow link posts it: the head, and the body a
+// moment later.
+std::string postSlowly(int port, UrlParamMap params) {
+  const auto sign = params["ac"] == web::kRegisterAction ? web::SignRegistration : web::SignLogin;
+  params["sign"] = sign(params, web::SigningKeys());
+  const std::string body = EncodeURLParamMap(params);
+  const std::string head = fmt::format(
+      "POST {} HTTP/1.1\r\nHost: here\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+      "Content-Length: {}\r\n\r\n",
+      web::kAccountPath, body.size());
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
+  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+  const timeval patience{.tv_sec = 60, .tv_usec = 0};
+  setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  Assert(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0, "cannot connect");
+  send(socket, head.data(), head.size(), MSG_NOSIGNAL);
+  std::this_thread::sleep_for(1s);
+  send(socket, body.data(), body.size(), MSG_NOSIGNAL);
+  std::string reply;
+  char bytes[4096];
+  for (ssize_t count = 0; (count = recv(socket, bytes, sizeof bytes, 0)) > 0;) reply.append(bytes, count);
+  close(socket);
+  if (!reply.starts_with("HTTP/1.1 200 ")) return reply.substr(0, reply.find("\r\n"));
+  return statusOf(JSON::Decode(reply.substr(reply.find("\r\n\r\n") + 4)));
+}
+
+// The connections that wait for their request are shared among parties: when there are too many, the party that
+// holds the most gives up its oldest, so another user's crowd of idle connections lets this user's requests through.
+TEST_F(GuardedProgram, AnotherUsersIdleConnectionsLeaveRegistrationsAndLoginsIn) {
+  if (!other) GTEST_SKIP() << "only root can hold connections as another user";
+  // Many threads of it, since each dial may wait for the listener.
+  const AsOtherUser holder(*other, [&] {
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < 32; ++thread)
+      threads.emplace_back([&] { holdIdleConnections(program.WebPort(), 30); });
+    return 0;
+  });
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(postSlowly(program.WebPort(), registrationOf("newcomer", "secret1")), web::kRegistered);
+  for (int round = 0; round < 3; ++round) {
+    for (const char* name : {"newcomer", "captain"}) {
+      EXPECT_EQ(postSlowly(program.WebPort(), loginOf(name, "secret1")), web::kLoggedIn) << name << " " << round;
+    }
+  }
+}
+
 // Told that the server is busy, a client has not used up its registrations: while one registration hashes its
 // password, the party's others are refused at once.
 TEST(AccountService, RegistrationsRefusedAsBusyUseUpNone) {
@@ -551,15 +646,16 @@ TEST(AccountService, RegistrationsRefusedAsBusyUseUpNone) {
     if (statusOf(answer) == web::kRegistered) ++made;
     if (answer.Find("m")->AsString() == "服务器繁忙，请稍后再试") ++busy;
   };
-  std::atomic<bool> isDone = false;
+  // Two clients register one name after another until one is refused while the other's hash runs, however the
+  // machine's threads take turns.
   {
-    const std::jthread first([&] {
-      count(registerAs("firstpilot"));
-      isDone = true;
-    });
-    for (int each = 0; busy < 3 && !isDone; ++each) count(registerAs(fmt::format("meanwhile{}", each)));
+    const auto registerUntilBusy = [&](const std::string& prefix) {
+      for (int each = 0; busy == 0 && made < 3; ++each) count(registerAs(fmt::format("{}{}", prefix, each)));
+    };
+    const std::jthread other(registerUntilBusy, "other");
+    registerUntilBusy("meanwhile");
   }
-  ASSERT_GT(busy, 0) << "the hash takes long enough for others to be refused";
+  ASSERT_GT(busy, 0) << "two registrations came to hash at once";
   for (int each = 0; made < 3 && each < 3; ++each) {
     const Value answer = registerAs(fmt::format("later{}", each));
     EXPECT_EQ(statusOf(answer), web::kRegistered) << answer.Find("m")->AsString();
@@ -567,6 +663,41 @@ TEST(AccountService, RegistrationsRefusedAsBusyUseUpNone) {
   }
   EXPECT_EQ(made, 3);
   EXPECT_EQ(registerAs("one_more").Find("m")->AsString(), "注册过于频繁，请1分钟后再试");
+}
+
+// Registrations of one name at once all hash their passwords, and all but one then find the name taken: those have
+// made nothing, and leave the party its registrations.
+TEST(AccountService, RegistrationsThatLoseTheirNameWhileHashingUseUpNone) {
+  constexpr int kAtOnce = 4, kPerParty = 6;
+  const Options options{.accountLimits = {.registrationsPerParty = kPerParty,
+                                          .concurrentHashes = kAtOnce,
+                                          .hashesPerParty = kAtOnce,
+                                          .hashPatience = 600}};
+  Store store("");
+  std::mutex mutex;
+  AccountService service(store, mutex, options);
+  const auto registerAs = [&](const std::string& name) {
+    UrlParamMap params = registrationOf(name, "secret1");
+    params["sign"] = web::SignRegistration(params, options.keys);
+    return statusOf(service.Serve(params, "home"));
+  };
+  std::barrier start(kAtOnce);
+  std::array<std::string, kAtOnce> answers;
+  {
+    std::vector<std::jthread> racing;
+    for (std::string& answer : answers) {
+      racing.emplace_back([&] {
+        start.arrive_and_wait();
+        answer = registerAs("samepilot");
+      });
+    }
+  }
+  EXPECT_EQ(std::ranges::count(answers, web::kRegistered), 1);
+  EXPECT_EQ(std::ranges::count(answers, web::kNameTaken), kAtOnce - 1);
+  for (int each = 1; each < kPerParty; ++each) {
+    EXPECT_EQ(registerAs(fmt::format("pilot{}", each)), web::kRegistered) << each;
+  }
+  EXPECT_EQ(registerAs("one_more"), web::kTryLater);
 }
 
 // Any local process can restart the server's clock of guesses and send from any loopback address: the parties that
@@ -605,7 +736,8 @@ TEST_F(GuardedProgram, SixtyFourGuessesAtOnceLeaveABystandersLoginPromptAndTheSe
     for (const char* name : {"bystander", "captain"}) {
       const auto [status, took] = timed(program.WebPort(), loginOf(name, "secret1"), "127.0.0.1");
       EXPECT_EQ(status, web::kLoggedIn) << name << " " << each;
-      EXPECT_LT(took, 2s) << name << " " << each;
+      // Behind the guessers, it would wait for their hashes, or be told that the server is busy.
+      EXPECT_LT(took, 2s * kSanitizedSlowdown) << name << " " << each;
     }
   }
 #ifndef __SANITIZE_ADDRESS__

@@ -1,6 +1,10 @@
 // The chat's rules, as the client checks them before it sends a line and the server applies them.
 #pragma once
 
+#include <string_view>
+
+#include "content/name_check.h"
+
 namespace tormelix::CHAT_RULES {
 
 inline constexpr int kWorldVip = 2;              // The VIP level from which the world channel is open.
@@ -8,5 +12,11 @@ inline constexpr int kFreeMessages = 10;         // Lines that a player says fre
 inline constexpr int kPriceInGas = 1000;         // Of each line after those.
 inline constexpr int kMaxWidth = 200;            // Of a line, a wide character counting two.
 inline constexpr int kWorldCooldownSeconds = 1;  // Between two lines in the world channel.
+
+// Measured as a name is: a character of two or more bytes counts two.
+inline bool IsTooWide(std::string_view line) { return !NAME_CHECK::IsNameCharLengthValid(line, kMaxWidth); }
+
+// Once the free lines are used up, each line costs gas, also for a count that stands above them.
+constexpr bool CostsGas(int freeLinesUsed) { return freeLinesUsed >= kFreeMessages; }
 
 }  // namespace tormelix::CHAT_RULES

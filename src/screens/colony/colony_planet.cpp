@@ -143,9 +143,29 @@ void clsPlanet::setName(std::string_view name, int level) {
   nameLabel_->SetStyle(style);
   nameLabel_->SetOutline(2);
   nameLabel_->SetColor(kNameColor);
-  nameLabel_->SetAnchor({0.5, 1});
-  nameLabel_->SetPosition({0, -GetHeight() / 2 - kNameGap});
   GetCProto().AddChild(nameLabel_, kInFront);
+  colonyUI_.PlaceNames();
+}
+
+void clsPlanet::putName(bool above) {
+  nameLabel_->SetAnchor({0.5, above ? 0.0 : 1.0});
+  nameLabel_->SetPosition({0, (above ? 1 : -1) * (GetHeight() / 2 + kNameGap)});
+}
+
+void clsPlanet::PlaceName(const engine::Rect& screen, const std::vector<engine::Rect>& covers) {
+  if (!nameLabel_) return;
+  const auto isClear = [&](const engine::Rect& name) {
+    return screen.Contains({name.x, name.y}) && screen.Contains({name.Right(), name.Top()}) &&
+           std::ranges::none_of(covers, [&](const engine::Rect& cover) {
+             return name.x < cover.Right() && cover.x < name.Right() && name.y < cover.Top() && cover.y < name.Top();
+           });
+  };
+  for (const bool above : {false, true}) {
+    putName(above);
+    if (isClear(nameLabel_->GetWorldBounds())) return nameLabel_->SetVisible(true);
+  }
+  putName(false);
+  nameLabel_->SetVisible(false);
 }
 
 void clsPlanet::SetAsUnexploredPlanet() {

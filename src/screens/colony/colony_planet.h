@@ -58,6 +58,9 @@ class clsPlanet : public MANUAL_BTN::clsSpriteFrameButton {
   void SetAsOwnedPlanet(bool isNew);
   // At its own scale times the perspective's.
   void SetScale(double scale);
+  // Shows its name below it, or above it where below it the name would leave the screen or lie under one of those;
+  // where neither is clear, the name waits unseen.
+  void PlaceName(const engine::Rect& screen, const std::vector<engine::Rect>& covers);
 
  protected:
   void Init() override;
@@ -68,6 +71,7 @@ class clsPlanet : public MANUAL_BTN::clsSpriteFrameButton {
   void clearMarks();
   void setRings(std::string_view back, std::string_view front);
   void setName(std::string_view name, int level);
+  void putName(bool above);
   void onTap();
   void attack();
   void openEnemyWindow();

@@ -188,6 +188,19 @@ void clsColonyUI::layout() {
     mainPlanet_->SetScale(scaleAt(offset));
   }
   background_->SetPosition({-viewPoint.x * kBackgroundShare.x, -viewPoint.y * kBackgroundShare.y});
+  PlaceNames();
+}
+
+void clsColonyUI::PlaceNames() {
+  covers_.clear();
+  if (const std::shared_ptr<clsMainPanel> panel = clsMainPanel::FindInstance()) {
+    for (const std::string_view path : {"title_panel", "btn_close", "panel"}) {
+      covers_.push_back(panel->Child(path).GetWorldBounds());
+    }
+  }
+  if (const std::optional<engine::Rect> palette = MAIN_PANEL::GetPanelBounds("btn_panel")) covers_.push_back(*palette);
+  const engine::Rect screen = engine::Rect::Of(GetDirector().GetVisibleSize());
+  for (const auto& [planetId, planet] : planetMap_) planet->PlaceName(screen, covers_);
 }
 
 void clsColonyUI::startRefresh() {

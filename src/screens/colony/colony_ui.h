@@ -98,6 +98,8 @@ class clsColonyUI : public PROTO::clsProto, public Singleton<clsColonyUI> {
   bool IsPlanetOccupied(int planetId) const;
 
   COLONY_PLANET::clsPlanet* GetPlanet(int planetId) const;
+  // Puts every name where it shows whole, clear of the mode panel's header and buttons and of the HUD's palette.
+  void PlaceNames();
   COLONY_PLANET::clsMainPlanet* GetMainPlanet() const { return mainPlanet_.get(); }
 
  private:
@@ -125,6 +127,8 @@ class clsColonyUI : public PROTO::clsProto, public Singleton<clsColonyUI> {
   std::shared_ptr<COLONY_PLANET::clsMainPlanet> mainPlanet_;
   engine::NodePtr background_;
   engine::NodePtr planetLayer_;
+  // What the names keep clear of, kept from one layout to the next.
+  std::vector<engine::Rect> covers_;
   TIMER::TimerKey refreshTimer_;
   std::optional<engine::ActionId> move_;  // The view's glide to a point, an action of its node.
   TIMER::TimerKey syncTimer_;

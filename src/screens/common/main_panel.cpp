@@ -29,6 +29,10 @@ void SetPanelEnabled(std::string_view panelName, bool flag) {
 
 bool GetPanelEnabled(std::string_view panelName) { return hud() && hud()->GetPanelEnabled(panelName); }
 
+std::optional<engine::Rect> GetPanelBounds(std::string_view panelName) {
+  return hud() ? hud()->GetPanelBounds(panelName) : std::nullopt;
+}
+
 void ResetPalette() {
   if (hud()) hud()->ResetPalette();
 }

@@ -2,7 +2,10 @@
 // its panels. Before login there is none, and these functions do nothing.
 #pragma once
 
+#include <optional>
 #include <string_view>
+
+#include "engine/geometry.h"
 
 #include "screens/common/features.h"
 
@@ -36,6 +39,7 @@ struct Hud {
   virtual void MoveTo(SCENE::clsScene& scene) = 0;
   virtual void SetPanelEnabled(std::string_view panelName, bool flag) = 0;
   virtual bool GetPanelEnabled(std::string_view panelName) const = 0;
+  virtual std::optional<engine::Rect> GetPanelBounds(std::string_view panelName) const = 0;
   virtual void ResetPalette() = 0;
   virtual void SetMainPanelTouchEnabled(bool enabled) = 0;
   virtual void SetOnlineRewardButtonEnabled(bool flag) = 0;
@@ -46,6 +50,8 @@ void SetMainPanel(SCENE::clsScene& scene);
 void UpdateStatus(const Status& statusMap);
 void SetPanelEnabled(std::string_view panelName, bool flag);
 bool GetPanelEnabled(std::string_view panelName);
+// Where that panel stands on the screen; none while it is not shown.
+std::optional<engine::Rect> GetPanelBounds(std::string_view panelName);
 // Closes the palette without any animation.
 void ResetPalette();
 // For the guide: the flex button, the head, the resources and the sign-in button.

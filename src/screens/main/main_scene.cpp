@@ -70,6 +70,7 @@ void LoadUI(SCENE::clsScene& scene) {
   Service<GUIDE_TARGETS::StarMap>() = UNIVERSE::MakeGuideStarMap(universe);
 
   MAIN_PANEL::GetInstance().MoveTo(scene);
+  if (const std::optional<engine::Rect> row = MAIN_PANEL::GetButtonRowBounds()) universe->StandBelow(*row);
   universe->SetEnterHook("updateHeadPanel", updateMainPanel);
   state().scene = Ref(&scene);
   attachGuideRouter(scene);

@@ -257,22 +257,6 @@ void toBoth(const std::string& name) {
   machines().tab.ProcessEvent({.Name = name});
 }
 
-// Each character whose first byte is 192 to 247 counts 2, any other byte 1.
-int widthOf(std::string_view text) {
-  int width = 0;
-  for (size_t at = 0; at < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[at]);
-    if (byte >= 192 && byte <= 247) {
-      width += 2;
-      at += byte <= 223 ? 2 : byte <= 239 ? 3 : 4;
-    } else {
-      width += 1;
-      at += 1;
-    }
-  }
-  return width;
-}
-
 }  // namespace
 
 const MessageList& GetAllMessageList() { return machines()._allMessageList; }
@@ -405,8 +389,8 @@ void clsChatWindow::onTabInactive() {
 void clsChatWindow::refreshPrice() {
   const std::optional<ChatRecord>& record = USER::GetPlayer().GetChatData();
   const int used = record ? record->freeChatTimes : 0;
-  SetVisible("panel.world_panel.price_panel.free_panel", used < CHAT_FREE_TIMES);
-  SetVisible("panel.world_panel.price_panel.gold_panel", used >= CHAT_FREE_TIMES);
+  SetVisible("panel.world_panel.price_panel.free_panel", !CHAT_RULES::CostsGas(used));
+  SetVisible("panel.world_panel.price_panel.gold_panel", CHAT_RULES::CostsGas(used));
   SetLabelText("panel.world_panel.price_panel.free_panel.residue", "({})", CHAT_FREE_TIMES - used);
 }
 
@@ -426,10 +410,10 @@ void clsChatWindow::sendMessage(bool isWorld) {
   USER::clsUser& player = USER::GetPlayer();
   if (isWorld && isCoolingDown_) return void(MSG_BOX::CreateTips("请不要说话太快"));
   if (!NAME_CHECK::IsNameValid(GetTables(), text)) return void(MSG_BOX::CreateTips("发言中含有非法字符"));
-  if (widthOf(text) > CHAT_RULES::kMaxWidth) return void(MSG_BOX::CreateTips("输入字符超过上限"));
+  if (CHAT_RULES::IsTooWide(text)) return void(MSG_BOX::CreateTips("输入字符超过上限"));
   if (text.empty()) return void(MSG_BOX::CreateTips("请输入要发送的信息"));
   const std::optional<ChatRecord>& record = player.GetChatData();
-  if ((record ? record->freeChatTimes : 0) == CHAT_FREE_TIMES && !player.CheckGold(CHAT_COST)) return;
+  if (CHAT_RULES::CostsGas(record ? record->freeChatTimes : 0) && !player.CheckGold(CHAT_COST)) return;
   if (isWorld) {
     if (player.GetVipLevel() < CHAT_VIP) return void(MSG_BOX::CreateTips(fmt::format("VIP{}以上才能发言", CHAT_VIP)));
     isCoolingDown_ = true;

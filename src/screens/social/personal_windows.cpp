@@ -4,7 +4,6 @@
 #include "content/messages/newbie.h"
 #include "content/messages/tian_ti.h"
 #include "content/messages/user_setting.h"
-#include "content/name_check.h"
 #include "core/guide_events.h"
 #include "core/hook.h"
 #include "core/import.h"
@@ -22,7 +21,7 @@ namespace tormelix {
 
 namespace CHANGE_USER_NAME_WINDOW {
 
-int getChangeNameCost(const USER::clsUser& player) { return player.GetChangeNameTimes() ? CHANGE_NAME_COST : 0; }
+int getChangeNameCost(const USER::clsUser& player) { return RENAME_RULES::PriceOf(player.GetChangeNameTimes()); }
 
 clsWindow::clsWindow()
     : clsWindowBase({.jsonPath = "publish/ui_main_change_name.json",
@@ -54,12 +53,10 @@ void clsWindow::askRandomName() {
 
 void clsWindow::onOk() {
   const std::string name = input_->GetText();
-  const auto refuse = [](std::string_view text) { MSG_BOX::CreateModelessMsgBox(text)->Show(); };
-  if (name.empty()) return refuse("昵称不能为空");
-  if (!NAME_CHECK::IsNameCharLengthValid(name, NAME_MAX_LENGTH)) return refuse("昵称长度不能超过14个字符。");
-  if (!NAME_CHECK::IsNameCharValid(name)) return refuse("昵称中含有非法字符，换一个吧！");
-  if (NAME_CHECK::IsHasEmojiChar(name)) return refuse("昵称中含有非法字符，换一个吧！亲");
-  if (!NAME_CHECK::IsNameValid(GetTables(), name)) return refuse("名字不合法");
+  if (const std::optional<std::string_view> fault = RENAME_RULES::NameFault(GetTables(), name)) {
+    MSG_BOX::CreateModelessMsgBox(*fault)->Show();
+    return;
+  }
 
   USER::clsUser& player = USER::GetPlayer();
   const int cost = getChangeNameCost(player);

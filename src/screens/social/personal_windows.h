@@ -1,6 +1,7 @@
 // The player's own windows: the fleet card, the rename window and the settings.
 #pragma once
 
+#include "content/rules/rename.h"
 #include "core/object.h"
 #include "ui/widget/editor_with_cursor.h"
 #include "ui/window/window_base.h"
@@ -12,8 +13,8 @@ class clsUser;
 
 namespace CHANGE_USER_NAME_WINDOW {
 
-inline constexpr int CHANGE_NAME_COST = 100;
-inline constexpr int NAME_MAX_LENGTH = 14;
+inline constexpr int CHANGE_NAME_COST = RENAME_RULES::kPriceInSpar;
+inline constexpr int NAME_MAX_LENGTH = RENAME_RULES::kNameMaxWidth;
 inline constexpr std::string_view VALID_STRING = "_";
 
 // Free while the player has never renamed; every later rename costs the same.

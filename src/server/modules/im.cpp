@@ -53,7 +53,7 @@ ReqSendMsg::Reply reqSendMsg(const ReqSendMsg& request, Context& context) {
   }
   Require(EncodeUtf8(DecodeUtf8(text)) == text, "发言中含有非法字符");
   Require(NAME_CHECK::IsNameValid(context.tables, text), "发言中含有非法字符");
-  Require(NAME_CHECK::IsNameCharLengthValid(text, kMaxWidth), "输入字符超过上限");
+  Require(!IsTooWide(text), "输入字符超过上限");
   Require(!text.empty(), "请输入要发送的信息");
 
   std::optional<From> addressee;
@@ -64,7 +64,7 @@ ReqSendMsg::Reply reqSendMsg(const ReqSendMsg& request, Context& context) {
   }
 
   ChatRecord record = context.save.ChatData.value_or(ChatRecord());
-  if (record.freeChatTimes >= kFreeMessages) {
+  if (CostsGas(record.freeChatTimes)) {
     Pay(context, ResourceType::mRESOURCE_TYPE_GAS, kPriceInGas);
   } else {
     ++record.freeChatTimes;

@@ -1,6 +1,6 @@
 #include "content/messages/user_setting.h"
 
-#include "content/name_check.h"
+#include "content/rules/rename.h"
 #include "content/tables/head_table.h"
 #include "server/crew/crew.h"
 #include "server/im/chat_world.h"
@@ -20,22 +20,12 @@ ChangeHead::Reply changeHead(const ChangeHead& request, Context& context) {
   return {.ok = true};
 }
 
-constexpr int kNameMaxLength = 14;
-constexpr int kRenamePrice = 100;
+using RENAME_RULES::NameFault;
+
 constexpr int kRandomNameTries = 64;
 
 bool isTaken(const Context& context, std::string_view name) {
   return context.chat && context.chat->IsNameTaken(name, context.save.Id);
-}
-
-// The same rules as the rename window's, in its order; nothing when the name passes.
-std::optional<std::string_view> nameFault(const Tables& tables, std::string_view name) {
-  if (name.empty()) return "昵称不能为空";
-  if (!NAME_CHECK::IsNameCharLengthValid(name, kNameMaxLength)) return "昵称长度不能超过14个字符。";
-  if (!NAME_CHECK::IsNameCharValid(name)) return "昵称中含有非法字符，换一个吧！";
-  if (NAME_CHECK::IsHasEmojiChar(name)) return "昵称中含有非法字符，换一个吧！亲";
-  if (!NAME_CHECK::IsNameValid(tables, name)) return "名字不合法";
-  return std::nullopt;
 }
 
 // The crew's names are made of the same parts.
@@ -43,7 +33,7 @@ RandomName::Reply randomName(const RandomName&, Context& context) {
   const auto pick = [&](int count) { return context.random.Between(0, count - 1); };
   for (int attempt = 0; attempt < kRandomNameTries; ++attempt) {
     const std::string name = ComposeName(pick);
-    if (!nameFault(context.tables, name) && !isTaken(context, name) && name != context.save.NickName) {
+    if (!NameFault(context.tables, name) && !isTaken(context, name) && name != context.save.NickName) {
       return {.ok = true, .randomName = name};
     }
   }
@@ -52,13 +42,13 @@ RandomName::Reply randomName(const RandomName&, Context& context) {
 
 RequestChangeUserName::Reply changeUserName(const RequestChangeUserName& request, Context& context) {
   const std::string& name = request.newName;
-  if (const auto fault = nameFault(context.tables, name)) return {.err = std::string(*fault)};
+  if (const auto fault = NameFault(context.tables, name)) return {.err = std::string(*fault)};
   if (name == context.save.NickName) return {.err = "与当前名称相同"};
   if (isTaken(context, name)) return {.err = "该名称已被使用"};
-  if (context.save.ChangeNameTimes) {
+  if (const int price = RENAME_RULES::PriceOf(context.save.ChangeNameTimes)) {
     const auto spar = context.save.ResourceMap.find(ResourceType::mRESOURCE_TYPE_SPAR);
-    if (spar == context.save.ResourceMap.end() || spar->second < kRenamePrice) return {.err = "晶石不足"};
-    Pay(context, ResourceType::mRESOURCE_TYPE_SPAR, kRenamePrice);
+    if (spar == context.save.ResourceMap.end() || spar->second < price) return {.err = "晶石不足"};
+    Pay(context, ResourceType::mRESOURCE_TYPE_SPAR, price);
   }
   context.save.ChangeNameTimes = context.save.ChangeNameTimes.value_or(0) + 1;
   context.save.NickName = name;

@@ -205,6 +205,11 @@ size_t AccountGuard::Entries() {
   return parties_.size() + accounts_.size() + pairs_.size();
 }
 
+size_t AccountGuard::Waiting() {
+  const std::scoped_lock lock(mutex_);
+  return inLine_.size();
+}
+
 AccountGuard::Hashing::Hashing(AccountGuard& guard, std::string party) : guard_(&guard), party_(std::move(party)) {}
 
 AccountGuard::Hashing::Hashing(Hashing&& other) noexcept

@@ -90,6 +90,8 @@ class AccountGuard {
 
   // The failures and tries kept, of parties, accounts and pairs of them.
   size_t Entries();
+  // The requests that wait for a hash.
+  size_t Waiting();
 
  private:
   struct Failures {

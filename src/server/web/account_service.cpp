@@ -81,7 +81,11 @@ Value AccountService::registerAccount(const UrlParamMap& params, const std::stri
   }
 
   const std::scoped_lock lock(mutex_);
-  if (isTaken()) return answer(web::kNameTaken, "账号已经存在");
+  if (isTaken()) {
+    // Another registration took the name while this one hashed: this one made nothing either.
+    guard_.WithdrawRegistration(party);
+    return answer(web::kNameTaken, "账号已经存在");
+  }
   auto transaction = store_.Begin();
   const int64_t id = store_.AddAccount(name, hash);
   Value data = accountData(id, store_.IssueLoginKey(id, options_.clock.Seconds()));

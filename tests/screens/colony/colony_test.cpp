@@ -1,10 +1,12 @@
 #include "screens/colony/colony_ui.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/const.h"
 #include "core/hook.h"
 #include "core/step_hook.h"
+#include "engine/director.h"
 #include "engine/widgets/label.h"
 #include "screens/colony/colony_model.h"
 #include "screens/colony/colony_planet.h"
@@ -178,6 +180,55 @@ TEST_P(ColonyShapesTest, WhereTheViewOpensNoPlanetStandsUnderTheTitleBar) {
           << planetId << " at " << box.x << "," << box.y << " " << box.width << "x" << box.height;
     }
   }
+}
+
+// A name shows whole, on the screen and clear of the header and the mode's buttons, where the map opens
+// and all the while that it is dragged round, in steps, far past each of its edges.
+TEST_P(ColonyShapesTest, NamesStayWholeAndClearWhileTheMapIsDragged) {
+  LogIn([](UserSaveData& save) { save.Level = 60; });
+  const COLONY_UI::clsColonyUI& view = Enter();
+  const std::vector<std::pair<std::string, engine::Rect>> covers = {
+      {"the header", BoundsOf("ui_colonize_panel:title_panel")},
+      {"the back button", BoundsOf("ui_colonize_panel:btn_close")},
+      {"the mode's buttons", BoundsOf("ui_colonize_panel:panel")}};
+  const engine::Rect screen = engine::Rect::Of(GetDirector().GetVisibleSize());
+  std::set<std::string> faults;
+  std::set<std::string> named;
+  const auto look = [&](std::string_view when) {
+    for (const auto& [planetId, grid] : COLONY_MODEL::GetPlanetGridMap()) {
+      for (const engine::NodePtr& child : view.GetPlanet(planetId)->GetCProto().GetChildren()) {
+        const auto* label = dynamic_cast<const engine::Label*>(child.get());
+        if (!label || !label->IsShown()) continue;
+        named.insert(label->GetText());
+        const engine::Rect name = label->GetWorldBounds();
+        if (!screen.Contains({name.x, name.y}) || !screen.Contains({name.Right(), name.Top()}))
+          faults.insert(fmt::format("{} leaves the screen {}", label->GetText(), when));
+        for (const auto& [whose, cover] : covers) {
+          if (name.x < cover.Right() && cover.x < name.Right() && name.y < cover.Top() && cover.y < name.Top())
+            faults.insert(fmt::format("{} lies under {} {}", label->GetText(), whose, when));
+        }
+      }
+    }
+  };
+  look("where the map opens");
+  engine::Input& input = GetDirector().GetInput();
+  for (const Vec2 way : {Vec2{1, 0}, Vec2{0, 1}, Vec2{-1, 0}, Vec2{0, -1}, Vec2{-1, 0}, Vec2{1, -1}}) {
+    for (int stroke = 0; stroke < 4; ++stroke) {
+      Vec2 finger = screen.Center() - way * 200;
+      input.TouchBegan(finger);
+      for (int move = 0; move < 10; ++move) {
+        Frames(1);
+        finger = finger + way * 40;
+        input.TouchMoved(finger);
+        look("while the map is dragged");
+      }
+      input.TouchEnded(finger);
+      Frames(70);
+      look("once it rests");
+    }
+  }
+  EXPECT_GT(named.size(), 10u);
+  EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ColonyShapesTest, testing::Values("1280x640", "1280x720", "1280x960"));

@@ -1,6 +1,8 @@
 #include "screens/main/universe/universe.h"
 
+#include "drive/target.h"
 #include "screens/main/hud/main_panel.h"
+#include "screens/main/hud/online_reward_button.h"
 #include "screens/main/main_scene_test.h"
 #include "screens/main/universe/planet_title.h"
 
@@ -137,6 +139,27 @@ class FittedUniverseTest : public UniverseTest, public testing::WithParamInterfa
     }
     return shown;
   }
+
+  static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
+  }
+
+  // Turns the planets round once, three degrees at a time, with each nebula in front, and swipes them on from the
+  // upper left corner, which brings the one behind to the front.
+  void GoRoundEveryFront(const std::function<void(int front)>& look) {
+    std::set<int> fronts;
+    for (int turn = 0; turn < 3; ++turn) {
+      const int front = *fronts.insert(Front()).first;
+      for (int step = 0; step < 120; ++step) {
+        for (const auto& nebular : MAIN_SCENE::GetUniverse()->GetNebularList()) nebular->RefreshPlanetPos(1);
+        look(front);
+      }
+      const double swipe = MAIN_SCENE::GetUniverse()->GetShowArea().width * 2 / 7;
+      Stroke({60, GetDirector().GetVisibleSize().height - 20}, swipe / 4, 4);
+      Frames(15);
+    }
+    EXPECT_THAT(fronts, testing::ElementsAre(1, 2, 3));
+  }
 };
 
 // A veteran's map, where every feature is open: its planets go round once while each nebula stands in front, and the
@@ -195,6 +218,61 @@ TEST_P(FittedUniverseTest, NoPlateHidesAnotherOrLeavesTheScreen) {
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+// The front planets go round below the HUD's buttons, with a prize ready so that the online reward's button shows
+// "可领取!" and pulses, caught at its largest.
+TEST_P(FittedUniverseTest, NoFrontPlanetPassesUnderTheHudsButtons) {
+  Arrive([](UserSaveData& save) { save.Level = 60; });
+  AdvanceClock(3600);
+  Expect("ui_main:activity_panel.btn_online_rewards.time", "可领取!");
+  engine::Node& online = MAIN_PANEL::GetInstance().Child("activity_panel.btn_online_rewards");
+  std::set<std::string> faults;
+  GoRoundEveryFront([&](int front) {
+    online.StopAllActions();
+    online.SetScale(MAIN_PANEL::kPulseScale);
+    for (const engine::Node* control : drive::PressableControls(GetDirector())) {
+      for (const auto& [id, planet] : MAIN_SCENE::GetUniverse()->GetNebularList()[front - 1]->GetPlanetMap()) {
+        if (Overlap(planet->GetBodyBounds(), control->GetWorldBounds()))
+          faults.insert(fmt::format("planet {} passes under {}", id, control->Describe()));
+      }
+    }
+  });
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// The open palette's buttons stand apart from the HUD's others, and cover no name on the map.
+TEST_P(FittedUniverseTest, TheOpenPaletteStandsApartAndCoversNoName) {
+  Arrive([](UserSaveData& save) { save.Level = 60; });
+  Tap("ui_main:btn_panel.btn_flex");
+  Frames(30);
+  const auto inADrawer = [](const engine::Node& control) {
+    const std::string name = control.Describe();
+    return name.starts_with("ui_main:btn_panel.bottom_panel") || name.starts_with("ui_main:btn_panel.right_panel");
+  };
+  constexpr double kApart = 4;
+  std::set<std::string> faults;
+  std::vector<const engine::Node*> drawers, others;
+  for (const engine::Node* control : drive::PressableControls(GetDirector()))
+    (inADrawer(*control) ? drawers : others).push_back(control);
+  for (const engine::Node* drawn : drawers) {
+    const engine::Rect bounds = drawn->GetWorldBounds();
+    const engine::Rect around{bounds.x - kApart, bounds.y - kApart, bounds.width + 2 * kApart,
+                              bounds.height + 2 * kApart};
+    for (const engine::Node* other : others) {
+      if (Overlap(around, other->GetWorldBounds()))
+        faults.insert(fmt::format("{} touches {}", drawn->Describe(), other->Describe()));
+    }
+  }
+  GoRoundEveryFront([&](int) {
+    for (const Shown& shown : ShownOnTheMap()) {
+      for (const engine::Node* drawn : drawers) {
+        if (shown.kind != Shown::FRONT_PLANET && Overlap(shown.bounds, drawn->GetWorldBounds()))
+          faults.insert(fmt::format("{} lies under {}", shown.whose, drawn->Describe()));
+      }
+    }
+  });
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, FittedUniverseTest, testing::Values("1280x720", "1024x768", "1440x720"));
 
 TEST_F(UniverseTest, CornerSwipesTurnTheCarousel) {
@@ -223,6 +301,18 @@ TEST_F(UniverseTest, CornerSwipesTurnTheCarousel) {
   Stroke(lowerRight, -whole, 1);
   Frames(15);
   EXPECT_EQ(Front(), 3);
+}
+
+// Ten moves of a tenth of the whole swipe add up to a hair less than the whole, from which the settle has almost
+// nothing left to go: it still arrives, and the map takes the next swipe.
+TEST_F(UniverseTest, ASwipeThatEndsAHairShortOfTheWholeWaySettles) {
+  Arrive();
+  const double whole = MAIN_SCENE::GetUniverse()->GetShowArea().width * 2 / 7;
+  for (const int front : {2, 3}) {
+    Stroke({1100, 100}, -whole / 10, 10);
+    Frames(15);
+    EXPECT_EQ(Front(), front);
+  }
 }
 
 TEST_F(UniverseTest, PlanetsFollowADragAndCoastAfterAFling) {

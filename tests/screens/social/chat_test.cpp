@@ -228,17 +228,20 @@ TEST_F(ChatSendTest, ARowUnderAPressStaysUntilTheTouchEnds) {
   Wait("ui_chat_list[丙的第3句]:panel");
 }
 
+// The server charges every line once the count stands at the free lines or above them; so does the client's check.
 TEST_F(ChatSendTest, OnceTheFreeLinesAreUsedALineNeedsTheGasInHand) {
-  open([](UserSaveData& save) {
-    save.ChatData = ChatRecord{.freeChatTimes = CHAT_FREE_TIMES};
-    save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS] = CHAT_COST - 1;
-  });
+  open([](UserSaveData& save) { save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS] = CHAT_COST - 1; });
   talkTo(server::kFirstCommanderId, "舰长");
-  Type(kPrivateInput, "你好");
-  Tap("ui_chat_panel:panel.private_panel.btn_send");
-  Wait("ui_msg_box_modal:");
-  EXPECT_EQ(TextOf(kPrivateInput), "你好");
-  Shot("chat_short_of_gas.png");
+  for (const int used : {CHAT_FREE_TIMES, CHAT_FREE_TIMES + 1}) {
+    USER::GetPlayer().SetChatData(ChatRecord{.freeChatTimes = used});
+    Type(kPrivateInput, "你好");
+    Tap("ui_chat_panel:panel.private_panel.btn_send");
+    Expect("ui_msg_box_modal:bg.scrollview.text", "燃气不足。是否花费晶石换取燃气？");
+    EXPECT_EQ(TextOf(kPrivateInput), "你好") << used << " used: nothing went out";
+    if (used == CHAT_FREE_TIMES) Shot("chat_short_of_gas.png");
+    Tap("ui_msg_box_modal:bg.btn2_bg.btn_cancel");
+    WaitGone("ui_msg_box_modal:");
+  }
 }
 
 }  // namespace

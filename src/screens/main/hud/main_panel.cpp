@@ -1,5 +1,7 @@
 #include "screens/main/hud/main_panel.h"
 
+#include <algorithm>
+
 #include "content/channel.h"
 #include "core/event.h"
 #include "core/settings.h"
@@ -132,6 +134,12 @@ bool clsMainPanel::GetPanelEnabled(std::string_view panelName) const {
   return panel && panel->IsVisible();
 }
 
+std::optional<engine::Rect> clsMainPanel::GetPanelBounds(std::string_view panelName) const {
+  const engine::Node* panel = GetCProto().FindChild(panelName);
+  if (!panel || !panel->IsShown()) return std::nullopt;
+  return panel->GetWorldBounds();
+}
+
 void clsMainPanel::ResetPalette() { palette_->Reset(); }
 
 void clsMainPanel::SetMainPanelTouchEnabled(bool enabled) {
@@ -152,6 +160,29 @@ std::optional<engine::Rect> GetPaletteColumnBounds() {
   const std::shared_ptr<clsMainPanel> panel = clsMainPanel::FindInstance();
   if (!panel || !panel->GetCProto().IsVisible()) return std::nullopt;
   return panel->GetPalette().GetOpenColumnBounds();
+}
+
+std::optional<engine::Rect> GetPaletteRowBounds() {
+  const std::shared_ptr<clsMainPanel> panel = clsMainPanel::FindInstance();
+  if (!panel || !panel->GetCProto().IsVisible()) return std::nullopt;
+  return panel->GetPalette().GetOpenRowBounds();
+}
+
+std::optional<engine::Rect> GetButtonRowBounds() {
+  const std::shared_ptr<clsMainPanel> panel = clsMainPanel::FindInstance();
+  if (!panel || !panel->GetCProto().IsVisible()) return std::nullopt;
+  const auto spanning = [](const engine::Rect& a, const engine::Rect& b) {
+    const double left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+    return engine::Rect{left, bottom, std::max(a.Right(), b.Right()) - left, std::max(a.Top(), b.Top()) - bottom};
+  };
+  // The online reward's button as it stands at rest, grown about its centre as far as it pulses.
+  const engine::Node& online = panel->Child("activity_panel.btn_online_rewards");
+  const engine::Rect rest = engine::Rect::Around(online.GetWorldBounds().Center(), online.GetSize());
+  const engine::Rect pulsing =
+      engine::Rect::Around(rest.Center(), {rest.width * kPulseScale, rest.height * kPulseScale});
+  return spanning(
+      spanning(panel->Child("activity_panel").GetWorldBounds(), panel->Child("btn_directory").GetWorldBounds()),
+      pulsing);
 }
 
 void SetBtnClickedCB(engine::Widget& button, std::function<void()> action) {

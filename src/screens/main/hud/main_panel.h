@@ -27,6 +27,7 @@ class clsMainPanel : public UI_BASE::clsUIBase, public Hud, public Singleton<cls
   void MoveTo(SCENE::clsScene& scene) override;
   void SetPanelEnabled(std::string_view panelName, bool flag) override;
   bool GetPanelEnabled(std::string_view panelName) const override;
+  std::optional<engine::Rect> GetPanelBounds(std::string_view panelName) const override;
   void ResetPalette() override;
   void SetMainPanelTouchEnabled(bool enabled) override;
   void SetOnlineRewardButtonEnabled(bool flag) override;
@@ -54,9 +55,14 @@ clsMainPanel& GetInstance();
 // Where the bar of resources lies on the screen, which the plates of the star map keep clear of; none while the HUD is
 // not shown.
 std::optional<engine::Rect> GetResourceBarBounds();
-// Where the palette's right-hand column stands when open, which the plates keep clear of as well, so that opening it
-// covers none of them.
+// Where the palette's right-hand column and its bottom row stand when open, which the plates keep clear of as well, so
+// that opening it covers none of them.
 std::optional<engine::Rect> GetPaletteColumnBounds();
+std::optional<engine::Rect> GetPaletteRowBounds();
+
+// Where the row of buttons below the head panel (the online reward, the sign-in, the game list) reaches, the online
+// reward's pulse included; the front planets of the star map pass below it. None while the HUD is not shown.
+std::optional<engine::Rect> GetButtonRowBounds();
 
 // The HUD's own kind of press: the button shrinks under the finger, and no lock applies.
 void SetBtnClickedCB(engine::Widget& button, std::function<void()> action);

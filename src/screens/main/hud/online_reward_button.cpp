@@ -15,8 +15,8 @@ namespace act = engine::act;
 constexpr std::string_view kButton = "activity_panel.btn_online_rewards";
 
 engine::Action pulse() {
-  return act::Forever(
-      act::Sequence({act::ScaleTo(0.1, 1.1), act::ScaleTo(0.2, 1.2), act::ScaleTo(0.3, 1.1), act::ScaleTo(0.4, 1)}));
+  return act::Forever(act::Sequence(
+      {act::ScaleTo(0.1, 1.1), act::ScaleTo(0.2, kPulseScale), act::ScaleTo(0.3, 1.1), act::ScaleTo(0.4, 1)}));
 }
 
 }  // namespace

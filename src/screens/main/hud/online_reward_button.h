@@ -7,6 +7,9 @@
 
 namespace tormelix::MAIN_PANEL {
 
+// The largest that the button grows as it pulses.
+inline constexpr double kPulseScale = 1.2;
+
 class OnlineRewardButton : public clsObject {
  public:
   explicit OnlineRewardButton(UI_BASE::clsUIBase& hud);

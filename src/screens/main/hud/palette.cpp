@@ -76,10 +76,10 @@ void Palette::ShowFuncPanel(bool visible) {
   right_.panel.SetVisible(visible);
 }
 
-engine::Rect Palette::GetOpenColumnBounds() const {
-  const engine::Node& parent = *right_.panel.GetParent();
-  const engine::Vec2 shift = parent.ToWorld(right_.openPlace) - parent.ToWorld(right_.panel.GetPosition());
-  const engine::Rect bounds = right_.panel.GetWorldBounds();
+engine::Rect Palette::Drawer::OpenBounds() const {
+  const engine::Node& parent = *panel.GetParent();
+  const engine::Vec2 shift = parent.ToWorld(openPlace) - parent.ToWorld(panel.GetPosition());
+  const engine::Rect bounds = panel.GetWorldBounds();
   return {bounds.x + shift.x, bounds.y + shift.y, bounds.width, bounds.height};
 }
 

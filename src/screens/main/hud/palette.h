@@ -19,8 +19,9 @@ class Palette : public clsObject {
   // Closed at once, the flex button's look included.
   void Reset();
   void ShowFuncPanel(bool visible);
-  // Where the right-hand column stands on the screen once open, whether or not it is.
-  engine::Rect GetOpenColumnBounds() const;
+  // Where the right-hand column and the bottom row stand on the screen once open, whether or not they are.
+  engine::Rect GetOpenColumnBounds() const { return right_.OpenBounds(); }
+  engine::Rect GetOpenRowBounds() const { return bottom_.OpenBounds(); }
 
   void SetPaletteEnabled(bool flag);
   void SetFlexButtonEnabled(bool flag) { flexButton_.SetTouchable(flag); }
@@ -31,6 +32,8 @@ class Palette : public clsObject {
   struct Drawer {
     // `direction` is the way out, in its own widths and heights.
     Drawer(engine::Widget& widget, engine::Vec2 direction);
+
+    engine::Rect OpenBounds() const;
 
     engine::Widget& panel;
     engine::Vec2 closedPlace;

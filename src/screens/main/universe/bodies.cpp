@@ -45,9 +45,11 @@ void clsPlanet::Init() {
 
 engine::Size clsPlanet::GetSize() const { return {button_->GetWidth(), button_->GetHeight()}; }
 
-engine::Rect clsPlanet::GetBodyBounds() const {
+engine::Rect clsPlanet::GetBodyBounds() const { return GetCProto().IsShown() ? GetPlacedBounds() : engine::Rect{}; }
+
+engine::Rect clsPlanet::GetPlacedBounds() const {
   const engine::Node& node = GetCProto();
-  return node.IsShown() ? node.GetTransformToWorld().Bounds(engine::Rect::Around({}, GetSize())) : engine::Rect{};
+  return node.IsVisible() ? node.GetTransformToWorld().Bounds(engine::Rect::Around({}, GetSize())) : engine::Rect{};
 }
 
 void clsPlanet::SetTouchEnabled(bool enabled) { button_->setTouchEnabled(enabled); }

@@ -30,6 +30,8 @@ class clsPlanet : public PROTO::clsProto {
   engine::Size GetSize() const;
   // Where its button is drawn, on the screen; empty while it is not shown.
   engine::Rect GetBodyBounds() const;
+  // Where its button is placed, on the screen, whether or not the map is shown; empty while it is out of sight.
+  engine::Rect GetPlacedBounds() const;
   void SetTouchEnabled(bool enabled);
   void UpdateScale(double scale);
   PLANET_TITLE::clsPlanetTitle& GetTitle() const { return *title_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "content/tables/universe_table.h"
@@ -28,6 +29,8 @@ constexpr double kFlingDamping = 4;
 constexpr double kTopFlingSpeed = 2 * MaxAngularV;
 constexpr double kSteeringSpeed = 40 * DefaultAngularV;
 constexpr double kFrontTolerance = kHalfTurn / 16;
+// Where a planet's reach is looked at, round its orbit: every three degrees.
+constexpr int kOrbitSamples = 120;
 
 // One frame nearer to the default speed, in the same direction.
 double eased(double speed) {
@@ -106,6 +109,31 @@ void clsNebular::UpdateFuncOpen() {
 }
 
 void clsNebular::RefreshPlanetPos(double deltaT) {
+  placePlanets(deltaT);
+  if (star_) star_->UpdateTitle();
+  if (movedCb_) movedCb_();
+}
+
+double clsNebular::HighestPassBetween(double left, double right) {
+  std::vector<double> radians;
+  for (const auto& [id, planet] : planetMap_) radians.push_back(planet->GetRadian());
+  double highest = -std::numeric_limits<double>::infinity();
+  for (int sample = 0; sample < kOrbitSamples; ++sample) {
+    auto radian = radians.begin();
+    for (const auto& [id, planet] : planetMap_) planet->SetRadian(*radian++ + kFullTurn * sample / kOrbitSamples);
+    placePlanets(0);
+    for (const auto& [id, planet] : planetMap_) {
+      const engine::Rect body = planet->GetPlacedBounds();
+      if (body.width > 0 && body.x < right && body.Right() > left) highest = std::max(highest, body.Top());
+    }
+  }
+  auto radian = radians.begin();
+  for (const auto& [id, planet] : planetMap_) planet->SetRadian(*radian++);
+  placePlanets(0);
+  return highest;
+}
+
+void clsNebular::placePlanets(double deltaT) {
   const auto& [k, D, R] = perspParams_;
   for (const auto& [id, planet] : planetMap_) {
     const double angle = Reduced(planet->GetRadian() + angularV_ * deltaT);
@@ -117,8 +145,6 @@ void clsNebular::RefreshPlanetPos(double deltaT) {
     planet->UpdateScale(seen.scale * seen.scale);
     planet->GetCProto().SetZOrder(static_cast<int>(std::floor(radiusB_ - seen.position.y)));
   }
-  if (star_) star_->UpdateTitle();
-  if (movedCb_) movedCb_();
 }
 
 void clsNebular::whirl() {

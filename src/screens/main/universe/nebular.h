@@ -40,6 +40,9 @@ class clsNebular : public PROTO::clsProto {
   void UpdateFuncOpen();
   // Turns the planets for so many seconds, and puts them where they are seen.
   void RefreshPlanetPos(double deltaT = 0);
+  // The highest on the screen that the body of a planet reaches, all the way round, of those that pass between left
+  // and right; the planets are left where they were.
+  double HighestPassBetween(double left, double right);
   // Called whenever its bodies have moved on the screen.
   void SetMovedCb(std::function<void()> cb) { movedCb_ = std::move(cb); }
 
@@ -53,6 +56,7 @@ class clsNebular : public PROTO::clsProto {
 
   void addDragLayer();
   void addBodies(const UniverseNebularRow& row);
+  void placePlanets(double deltaT);
   void whirl();
   void onDragBegan(double x);
   void onDragMoved(double x);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "content/tables/universe_table.h"
@@ -33,8 +34,10 @@ double fitScale() {
   return up <= across ? up : across * (1 + std::max(0.0, up - 1) / 2);
 }
 
-// Between two plates that had to make way, in design units.
+// Between two plates that had to make way, and between the front planets and the HUD's buttons above them, in design
+// units.
 constexpr double kPlateGap = 2;
+constexpr double kRowGap = 4;
 
 bool overlap(const engine::Rect& a, const engine::Rect& b) {
   return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
@@ -45,7 +48,7 @@ engine::Rect moved(const engine::Rect& rect, engine::Vec2 shift) {
 }
 
 // What brings a plate whole onto the screen: below the bar of resources if it would lie under it, and left of the
-// palette's column once that opens, just far enough.
+// palette's column and above its row once those open, just far enough.
 engine::Vec2 intoTheOpen(const engine::Rect& bounds) {
   const engine::Size screen = GetDirector().GetVisibleSize();
   double top = screen.height;
@@ -58,8 +61,13 @@ engine::Vec2 intoTheOpen(const engine::Rect& bounds) {
       column && bounds.y < column->Top() && bounds.Top() > column->y && bounds.Right() > column->x) {
     right = column->x;
   }
-  return {std::max(0.0, -bounds.x) - std::max(0.0, bounds.Right() - right),
-          std::max(0.0, -bounds.y) - std::max(0.0, bounds.Top() - top)};
+  const double across = std::max(0.0, -bounds.x) - std::max(0.0, bounds.Right() - right);
+  double bottom = 0;
+  if (const std::optional<engine::Rect> row = MAIN_PANEL::GetPaletteRowBounds();
+      row && bounds.x + across < row->Right() && bounds.Right() + across > row->x && bounds.y < row->Top()) {
+    bottom = row->Top();
+  }
+  return {across, std::max(0.0, bottom - bounds.y) - std::max(0.0, bounds.Top() - top)};
 }
 
 }  // namespace
@@ -116,9 +124,12 @@ void clsUniverse::settle() {
   const double step = (goal - swipe_->progress) / kSettleSeconds * engine::kStepSeconds;
   blockingLayer_ = BlockMapTouches();
   settleTimer_ = TIMER::ObjCallFre(this, 0, [this, goal, step] {
-    swipe_->progress = std::clamp(swipe_->progress + step, 0.0, 1.0);
+    const double next = std::clamp(swipe_->progress + step, 0.0, 1.0);
+    // A step too small to change the progress, from a hair short of the goal, would leave it short for good.
+    const bool arrived = next == swipe_->progress || std::abs(goal - next) <= std::abs(step) / 2;
+    swipe_->progress = arrived ? goal : next;
     layOut(*swipe_);
-    if (std::abs(goal - swipe_->progress) <= std::abs(step) / 2) finishSettle();
+    if (arrived) finishSettle();
   });
 }
 
@@ -151,13 +162,29 @@ void clsUniverse::layOut(const Swipe& swipe) {
 void clsUniverse::place(int index, double angle) {
   clsNebular& nebular = *nebularList_[wrapped(index) - 1];
   const double radiusA = kRadiusAShare * std::hypot(showArea_.width, showArea_.height);
-  const engine::Vec2 position{radiusA * std::cos(angle), kRadiusB * std::sin(angle)};
-  nebular.SetPosition(position);
-  nebular.GetCProto().SetZOrder(static_cast<int>(std::lround(kRadiusB - position.y)));
+  const engine::Vec2 onTheEllipse{radiusA * std::cos(angle), kRadiusB * std::sin(angle)};
+  // The nebula in front stands lower by the whole drop, those at the ends of the ellipse where they were.
+  nebular.SetPosition(onTheEllipse + frontDrop_ * std::max(0.0, -std::sin(angle)));
+  nebular.GetCProto().SetZOrder(static_cast<int>(std::lround(kRadiusB - onTheEllipse.y)));
   nebular.SetScale(std::pow((2 - std::sin(angle)) * 0.35, 3) * fitScale());
   nebular.SetVisible(std::abs(Reduced(angle) - kQuarterTurn) >= kQuarterTurn / 2);
   // The name plates follow the new size even while the nebula stands still.
   nebular.RefreshPlanetPos();
+}
+
+void clsUniverse::StandBelow(const engine::Rect& row) {
+  const int front = curNebularIdx_;
+  double highest = -std::numeric_limits<double>::infinity();
+  for (curNebularIdx_ = 1; curNebularIdx_ <= static_cast<int>(nebularList_.size()); ++curNebularIdx_) {
+    layOut({});
+    highest = std::max(highest, nebularList_[curNebularIdx_ - 1]->HighestPassBetween(row.x, row.Right()));
+  }
+  curNebularIdx_ = front;
+  if (const double drop = highest + kRowGap - row.y; drop > 0) {
+    const engine::Node& root = *GetCProto().FindChild("root");
+    frontDrop_ = root.ToLocal({0, -drop}) - root.ToLocal({});
+  }
+  layOut({});
 }
 
 // The front nebula's plates keep their places, the nearest planet's first, and the plates of the nebulae in the

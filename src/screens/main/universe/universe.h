@@ -32,6 +32,8 @@ class clsUniverse : public PROTO::clsProto {
   const std::map<int, NebularRef>& GetNebularMap() const { return nebularMap_; }
   // The place in the list, from 1, of the nebula in front.
   int GetCurNebularIdx() const { return curNebularIdx_; }
+  // Lowers the nebula in front, whichever that is, so that none of its planets passes under that row of buttons.
+  void StandBelow(const engine::Rect& row);
   // Keeps every name plate of the map whole on the screen and clear of the others.
   void ArrangeTitles();
 
@@ -54,6 +56,8 @@ class clsUniverse : public PROTO::clsProto {
   int universeId_;
   MapArea showArea_;
   std::vector<NebularRef> nebularList_;
+  // How far the nebula in front stands below its place on the ellipse, so as to pass below the HUD's buttons.
+  engine::Vec2 frontDrop_;
   std::map<int, NebularRef> nebularMap_;
   int curNebularIdx_ = 1;
   // From the first move of a corner touch until the carousel has settled.
