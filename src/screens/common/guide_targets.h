@@ -227,6 +227,15 @@ struct Directory {
   virtual engine::Widget* ShowTile(int gameplayId) = 0;
 };
 
+// The confirmation of a purchase, under its layout kLayout. Its step's line asks for the purchase, so its bubble leaves
+// in sight what is bought: its picture, name, description, every figure that stands in view, and its price.
+struct Purchase {
+  static constexpr std::string_view kLayout = "ui_sell_buy_tips";
+
+  virtual ~Purchase() = default;
+  virtual std::vector<engine::Rect> GetBoughtBounds() const = 0;
+};
+
 // The trial's zone map, under its layout kLayout: its open gates, "btn_" and the zone's letter, in zone order, each a
 // child of kMap.
 struct TrialMap {

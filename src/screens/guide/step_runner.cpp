@@ -157,6 +157,9 @@ std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target) {
     if (const std::optional<engine::Rect> cells = formation->TapLanding(path)) spoken.push_back(*cells);
     std::ranges::copy(formation->StandingUnits(), std::back_inserter(spoken));
   }
+  if (const auto* purchase = dynamic_cast<const GUIDE_TARGETS::Purchase*>(target.screen.get())) {
+    std::ranges::copy(purchase->GetBoughtBounds(), std::back_inserter(spoken));
+  }
   return spoken;
 }
 
