@@ -1,6 +1,7 @@
 #include "screens/common/shop_window_base.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "battle/skill/skill.h"
 #include "content/messages/level_guide.h"
@@ -153,7 +154,7 @@ void clsShopBuyTips::fillDescription() {
   UI_BASE::RefreshScrollViewSize(Child<engine::ScrollView>(kDescriptionList));
 }
 
-std::vector<engine::Rect> clsShopBuyTips::GetBoughtBounds() const {
+std::vector<engine::Rect> clsShopBuyTips::GetKeptInSight() const {
   std::vector<engine::Rect> bounds;
   for (const char* path : {"bg_panel.items", "bg_panel.text_name", "bg_panel.price"}) {
     bounds.push_back(Child<engine::Node>(path).GetWorldBounds());
@@ -161,15 +162,7 @@ std::vector<engine::Rect> clsShopBuyTips::GetBoughtBounds() const {
   if (!GetLabelText("bg_panel.desc_panel.desc").empty()) {
     bounds.push_back(Child<engine::Node>("bg_panel.desc_panel.desc").GetWorldBounds());
   }
-  // What of the list stands in view.
-  const auto& list = Child<engine::ScrollView>(kDescriptionList);
-  const engine::Rect view = list.GetWorldBounds();
-  for (const engine::NodePtr& row : list.GetChildren()) {
-    const engine::Rect box = row->GetWorldBounds();
-    const double left = std::max(box.x, view.x), right = std::min(box.Right(), view.Right());
-    const double bottom = std::max(box.y, view.y), top = std::min(box.Top(), view.Top());
-    if (row->IsShown() && left < right && bottom < top) bounds.push_back({left, bottom, right - left, top - bottom});
-  }
+  std::ranges::copy(UI_BASE::RowsInView(Child<engine::ScrollView>(kDescriptionList)), std::back_inserter(bounds));
   return bounds;
 }
 

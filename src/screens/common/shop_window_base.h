@@ -80,7 +80,7 @@ class clsShopBuyTips : public WINDOW_BASE::clsWindowBase, public GUIDE_TARGETS::
 
   explicit clsShopBuyTips(OCI oci);
 
-  std::vector<engine::Rect> GetBoughtBounds() const override;
+  std::vector<engine::Rect> GetKeptInSight() const override;
 
  private:
   void Init() override;

@@ -158,7 +158,7 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
 
   // What a step's line speaks of beside the control that it lights, which its bubble must leave in sight: the other
   // nebulae of the chapter beside the one to tap, each gate of the trial, the goods' names and prices, what a purchase
-  // buys and for how much, the cell that a tap on the unit fills.
+  // buys and for how much, the rival's fleet and card, the cell that a tap on the unit fills.
   static std::vector<std::string> namedByLine(const std::string& step) {
     const GuideStep& row = GImport<NewbieGuideTable>().EventSpecific.At(step);
     const std::string screen = row.JsonFilePath.value_or("");
@@ -180,6 +180,9 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
         named.push_back(fmt::format("ui_sell_buy_tips:bg_panel.{}", bought));
       for (int row = 1; drive::Target(fmt::format("ui_hero_stats_info@{}:info_panel", row)).Find(GetDirector()); ++row)
         named.push_back(fmt::format("ui_hero_stats_info@{}:info_panel", row));
+    } else if (screen == "ui_fight_info_jjc") {
+      for (const char* rival : {"floors", "info_jjc_panel.card", "info_jjc_panel.zhenlie_heading"})
+        named.push_back(fmt::format("ui_fight_info_jjc:panel.{}", rival));
     } else if (step == "ArrangeJujishou_6" || step == "ArrangeNewYiLiaoJi_8" || step == "ArrangeFuwen_7") {
       const auto panel = TEAM_PANEL::GetInstance();
       if (const std::optional<int> cell =
