@@ -2,7 +2,10 @@
 
 #include <enet/enet.h>
 
+#include <algorithm>
 #include <cstring>
+#include <map>
+#include <utility>
 
 namespace tormelix {
 namespace {
@@ -52,24 +55,54 @@ bool announcesOversizedPacket(const ENetHost& host, const enet_uint8* bytes, con
   return false;
 }
 
-// Sees every datagram before ENet does. One that starts a packet above the cap is dropped, and its connected sender
-// goes on the list that its peer's `data` points to, to be let go.
-int ENET_CALLBACK refuseOversizedPackets(ENetHost* host, ENetEvent*) {
+size_t peerIdOf(const enet_uint8* bytes) {
+  return static_cast<size_t>(ENET_NET_TO_HOST_16(readAt<enet_uint16>(bytes)) &
+                             ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK));
+}
+
+// Whether the datagram asks for a connection: it names no peer, and its first command is a connect.
+bool asksToConnect(const ENetHost& host) {
+  const enet_uint8* bytes = host.receivedData;
+  if (host.receivedDataLength < sizeof(enet_uint16) || peerIdOf(bytes) != ENET_PROTOCOL_MAXIMUM_PEER_ID) return false;
+  const auto flags = ENET_NET_TO_HOST_16(readAt<enet_uint16>(bytes));
+  const size_t header =
+      (flags & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) ? sizeof(ENetProtocolHeader) : sizeof(enet_uint16);
+  return host.receivedDataLength >= header + sizeof(ENetProtocolCommandHeader) &&
+         (bytes[header] & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_CONNECT;
+}
+
+// Whether the datagram starts a packet above the cap, from a connected peer, which then goes on the list that its
+// `data` points to, to be let go; the datagram is dropped.
+bool refuseOversizedPacket(ENetHost* host) {
   const enet_uint8* bytes = host->receivedData;
-  if (host->receivedDataLength < sizeof(enet_uint16)) return 0;
-  const auto peerId = static_cast<size_t>(ENET_NET_TO_HOST_16(readAt<enet_uint16>(bytes)) &
-                                          ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK));
-  if (peerId >= host->peerCount) return 0;
+  if (host->receivedDataLength < sizeof(enet_uint16)) return false;
+  const size_t peerId = peerIdOf(bytes);
+  if (peerId >= host->peerCount) return false;
   ENetPeer& peer = host->peers[peerId];
   if (!peer.data || peer.state != ENET_PEER_STATE_CONNECTED || peer.address.host != host->receivedAddress.host ||
       peer.address.port != host->receivedAddress.port ||
       !announcesOversizedPacket(*host, bytes, bytes + host->receivedDataLength)) {
-    return 0;
+    return false;
   }
   static_cast<std::vector<Transport::PeerId>*>(peer.data)->push_back(peer.incomingPeerID);
   peer.data = nullptr;
-  return 1;
+  return true;
 }
+
+// The transport whose host this thread is servicing, for the host's intercept, which ENet hands only the host. One of
+// the few values of a thread that the design allows.
+thread_local Transport* serviced = nullptr;
+
+}  // namespace
+
+// Sees every datagram before ENet does.
+int ENET_CALLBACK Transport::intercept(ENetHost* host, ENetEvent*) {
+  if (refuseOversizedPacket(host)) return 1;
+  if (serviced && serviced->partyOf_ && asksToConnect(*host)) serviced->makeRoomForConnect();
+  return 0;
+}
+
+namespace {
 
 ENetHost* createHost(const ENetAddress* address, int maxPeers) {
   static const bool kIsLibraryReady = enet_initialize() == 0;
@@ -77,7 +110,6 @@ ENetHost* createHost(const ENetAddress* address, int maxPeers) {
   ENetHost* host = enet_host_create(address, static_cast<size_t>(maxPeers), kChannelCount, 0, 0);
   if (!host) return nullptr;
   host->maximumPacketSize = kMaxPacketSize;
-  host->intercept = refuseOversizedPackets;
   return host;
 }
 
@@ -97,7 +129,7 @@ std::unique_ptr<Transport> Transport::CreateServer(int port, int maxPeers) {
   return std::unique_ptr<Transport>(host ? new Transport(host) : nullptr);
 }
 
-Transport::Transport(ENetHost* host) : host_(host) {}
+Transport::Transport(ENetHost* host) : host_(host) { host_->intercept = intercept; }
 
 Transport::~Transport() { enet_host_destroy(host_); }
 
@@ -114,7 +146,9 @@ std::optional<Transport::PeerId> Transport::Connect(const std::string& host, int
 std::optional<Transport::Event> Transport::Service(unsigned waitMilliseconds) {
   if (std::optional<Event> refusal = letRefusedPeerGo()) return refusal;
   ENetEvent event{};
+  Transport* const outer = std::exchange(serviced, this);
   const int result = enet_host_service(host_, &event, waitMilliseconds);
+  serviced = outer;
   if (result < 0) return Event{.kind = Event::Kind::Error};
   if (result == 0) return letRefusedPeerGo();
 
@@ -162,6 +196,57 @@ void Transport::SetLiveness(PeerId peer, const Liveness& liveness) {
 void Transport::Flush() { enet_host_flush(host_); }
 
 int Transport::Port() const { return host_->address.port; }
+
+void Transport::ShareHalfOpenSlots(PartyOf partyOf) {
+  partyOf_ = std::move(partyOf);
+  halfOpen_.assign(host_->peerCount, std::nullopt);
+}
+
+void Transport::makeRoomForConnect() {
+  const auto now = std::chrono::steady_clock::now();
+  const ENetAddress& sender = host_->receivedAddress;
+  bool isFull = true;
+  for (size_t slot = 0; slot < host_->peerCount; ++slot) {
+    const ENetPeer& peer = host_->peers[slot];
+    if (peer.state == ENET_PEER_STATE_DISCONNECTED) isFull = false;
+    // A connect sent again while its slot is there takes no other.
+    if (peer.state != ENET_PEER_STATE_DISCONNECTED && peer.address.host == sender.host &&
+        peer.address.port == sender.port) {
+      isFull = false;
+    }
+    std::optional<HalfOpen>& halfOpen = halfOpen_[slot];
+    if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) {
+      halfOpen.reset();
+    } else if (!halfOpen || halfOpen->address != peer.address.host || halfOpen->port != peer.address.port ||
+               halfOpen->connectId != peer.connectID) {
+      halfOpen =
+          HalfOpen{.address = peer.address.host, .port = peer.address.port, .connectId = peer.connectID, .since = now};
+    }
+  }
+  if (!isFull) return;
+
+  // Of the party that holds the most, the oldest; between parties that hold as many, the one whose oldest is older.
+  struct OfParty {
+    size_t count = 0;
+    size_t oldest = 0;
+  };
+  std::map<std::string, OfParty, std::less<>> parties;
+  for (size_t slot = 0; slot < halfOpen_.size(); ++slot) {
+    std::optional<HalfOpen>& halfOpen = halfOpen_[slot];
+    if (!halfOpen) continue;
+    if (!halfOpen->party) halfOpen->party = partyOf_(halfOpen->address, halfOpen->port);
+    OfParty& party = parties[*halfOpen->party];
+    if (party.count++ == 0 || halfOpen->since < halfOpen_[party.oldest]->since) party.oldest = slot;
+  }
+  if (parties.empty()) return;
+  const auto most = std::ranges::max_element(parties, [&](const auto& a, const auto& b) {
+    if (a.second.count != b.second.count) return a.second.count < b.second.count;
+    return halfOpen_[a.second.oldest]->since > halfOpen_[b.second.oldest]->since;
+  });
+  // It has not been announced, so it goes without a word.
+  enet_peer_reset(&host_->peers[most->second.oldest]);
+  halfOpen_[most->second.oldest].reset();
+}
 
 ENetPeer* Transport::peerAt(PeerId peer) const { return &host_->peers[peer]; }
 

@@ -1,7 +1,9 @@
 // One end of the reliable-UDP game link: whole packets, in order, on a single channel.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 
 struct _ENetHost;
 struct _ENetPeer;
+struct _ENetEvent;
 
 namespace tormelix {
 
@@ -36,6 +39,10 @@ class Transport {
     unsigned maxTimeout;
   };
 
+  // Who is on the other end of a datagram, as the owner of a server counts it: from the sender's IPv4 address, in
+  // network order, and its port.
+  using PartyOf = std::function<std::string(uint32_t address, uint16_t port)>;
+
   // Both answer null when no socket can be had. A server listens on loopback only; port 0 picks a free one. A client
   // sends from the local address given, or from any.
   static std::unique_ptr<Transport> CreateClient(const std::string& localAddress = "");
@@ -60,15 +67,34 @@ class Transport {
   void SetLiveness(PeerId peer, const Liveness& liveness);
   void Flush();
   int Port() const;
+  // A connect whose handshake is not complete holds a slot until the link gives it up, seconds later. From now on, a
+  // connect that finds every slot taken has the party that holds the most such slots give up its oldest one, so that
+  // a flood of connects that never complete keeps nobody else from connecting.
+  void ShareHalfOpenSlots(PartyOf partyOf);
 
  private:
+  // A slot taken by a connect that has not completed its handshake, since the link first saw it so.
+  struct HalfOpen {
+    uint32_t address;
+    uint16_t port;
+    uint32_t connectId;
+    std::chrono::steady_clock::time_point since;
+    std::optional<std::string> party{};
+  };
+
   explicit Transport(_ENetHost* host);
   _ENetPeer* peerAt(PeerId peer) const;
   std::optional<Event> letRefusedPeerGo();
+  static int intercept(_ENetHost* host, _ENetEvent* event);
+  // Makes room for the connect that has just arrived, when it would find no slot.
+  void makeRoomForConnect();
 
   _ENetHost* host_;
   // Each connected peer's `data` points here, where it is put when it sends a packet above the cap.
   std::vector<PeerId> refused_;
+  PartyOf partyOf_;
+  // By slot, while `partyOf_` is set.
+  std::vector<std::optional<HalfOpen>> halfOpen_;
 };
 
 }  // namespace tormelix

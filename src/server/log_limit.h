@@ -10,18 +10,19 @@ namespace tormelix::server {
 
 using LogLine = std::function<void(std::string_view line)>;
 
-// Lines written while a thread serves a peer (see `ServingPeer`) count against that peer: a burst of a few lines gets
-// through, and then a few each second; and all peers together have a few more each second, as one process can be any
-// number of peers. The first line let through after some were held back, or the first line of anyone once the peer has
-// been quiet for a while, is preceded by one that says how many. Lines written for no peer all get through. May be
-// called from any thread.
+// Lines written while a thread serves a peer (see `ServingPeer`) count against the peer's party (see
+// server/peer_party.h): a burst of a few lines gets through, and then a few each second. All parties together have
+// twenty a second, shared evenly among the parties that write, so that no party's flood leaves another's lines out.
+// The first line let through after some were held back, or the first line of anyone once the party has been quiet for
+// a while, is preceded by one that says how many, which counts as a line of that party. Lines written for no party
+// all get through. May be called from any thread.
 LogLine LimitRate(LogLine log, std::function<double()> seconds);
 LogLine LimitRate(LogLine log);
 
-// While it lives, what this thread logs is logged for the peer that it names.
+// While it lives, what this thread logs is logged for the party that it names.
 class ServingPeer {
  public:
-  explicit ServingPeer(std::string peer);
+  explicit ServingPeer(std::string party);
   ServingPeer(const ServingPeer&) = delete;
   ServingPeer& operator=(const ServingPeer&) = delete;
   ~ServingPeer();

@@ -72,7 +72,9 @@ std::optional<uid_t> askKernel(Link link, const Endpoint& source, const Endpoint
     const auto* header = reinterpret_cast<const nlmsghdr*>(answer.data());
     if (size > 0 && NLMSG_OK(header, static_cast<size_t>(size)) && header->nlmsg_type == SOCK_DIAG_BY_FAMILY &&
         header->nlmsg_len >= NLMSG_LENGTH(sizeof(inet_diag_msg))) {
-      owner = static_cast<const inet_diag_msg*>(NLMSG_DATA(header))->idiag_uid;
+      // A socket that no process holds any more, such as one that waits out its close, is told as user 0.
+      const auto* found = static_cast<const inet_diag_msg*>(NLMSG_DATA(header));
+      if (found->idiag_inode != 0) owner = found->idiag_uid;
     }
   }
   close(channel);
@@ -106,8 +108,11 @@ std::optional<uid_t> lookThroughTables(Link link, const Endpoint& peer, const En
   while (!owner && std::fgets(line.data(), line.size(), table)) {
     std::array<char, 64> ownText{}, otherText{};
     unsigned uid = 0;
-    if (std::sscanf(line.data(), "%*s %63s %63s %*s %*s %*s %*s %u", ownText.data(), otherText.data(), &uid) != 3) {
-      continue;
+    unsigned long inode = 0;
+    if (std::sscanf(line.data(), "%*s %63s %63s %*s %*s %*s %*s %u %*s %lu", ownText.data(), otherText.data(), &uid,
+                    &inode) != 4 ||
+        inode == 0) {
+      continue;  // No process holds it any more.
     }
     Endpoint own, other;
     if (!readEndpoint(ownText.data(), peer.family, own) || !readEndpoint(otherText.data(), peer.family, other))

@@ -19,6 +19,8 @@ using msg::user_setting::RandomName;
 using msg::user_setting::RequestChangeUserName;
 
 constexpr int64_t kOther = 77;
+constexpr int64_t kHour = 3600, kDay = 24 * kHour;
+constexpr int64_t kJumps[] = {kHour, kDay};
 
 class ChatTest : public HandlerTest {
  protected:
@@ -69,6 +71,7 @@ class ChatTest : public HandlerTest {
   ChatWorld chat{world, tables, clock, 11, static_cast<int64_t>(1.6e9)};
   const From talker = chat.Talkers().at(3);
   const int64_t kCrew = talker.Id;
+  To crew() const { return {.Channel = mIM_CHANNEL_TYPE_USER, .Id = kCrew}; }
 };
 
 TEST_F(ChatTest, TheWorldIsFullFromTheStartAndTheCrewKeepsTalking) {
@@ -191,6 +194,56 @@ TEST_F(ChatTest, OnceADayACommanderWritesFirstAndRealPlayersReachEachOther) {
   EXPECT_EQ(pushes[1].first, kOther);
   chat.Advance(now() + 300);
   EXPECT_TRUE(pushesTo(player.save.Id).empty());  // A real player is not answered for.
+}
+
+// Across midnight and back, by an hour or a day: the crew answers twenty lines and writes first once on the later day,
+// and nothing more on the day before it, until the clock has passed that later day.
+TEST_F(ChatTest, OnlyALaterDayBringsTheCrewsAnswersAndItsFirstLineAgain) {
+  const To crew{.Channel = mIM_CHANNEL_TYPE_USER, .Id = kCrew};
+  player.save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS] = 1'000'000;
+  const auto dayAt = [&](int64_t at, int lines) {
+    chat.OnLogin(player.save.Id, at);
+    for (int i = 0; i < lines; ++i) EXPECT_EQ(send(crew, "在吗", at + i), std::nullopt);
+    chat.Advance(at + 200);
+    return std::ranges::count_if(pushesTo(player.save.Id),
+                                 [&](const OnReceiveMSG& line) { return chat.IsCrew(line.from.Id); });
+  };
+  for (const int64_t jump : kJumps) {
+    const int64_t evening = clock.DayBegin(now()) + (jump == kHour ? 1 : 5) * kDay - 15 * 60;
+    EXPECT_EQ(dayAt(evening + jump, 25), ChatWorld::kAnswersADay + 1) << jump;
+    EXPECT_EQ(dayAt(evening, 25), 0) << jump;
+    EXPECT_EQ(dayAt(evening + jump + 300, 1), 0) << jump;
+    EXPECT_EQ(dayAt(clock.DayBegin(evening + jump) + kDay + 12 * kHour, 1), 2) << "the day after, " << jump;
+  }
+}
+
+// The clock put back by an hour or a day holds up no answer and no line of the crew, and the crew goes on with lines
+// of its own rather than say again what it said in the span that the clock runs through twice.
+TEST_F(ChatTest, AClockPutBackHoldsUpNothingAndTheCrewSaysNothingTwice) {
+  Serve(RequestMsg{});
+  const auto key = [](const OnReceiveMSG& line) {
+    return std::tuple(line.msg.Time.value_or(0), line.from.Name, line.msg.Content);
+  };
+  for (const int64_t jump : kJumps) {
+    const int64_t at = now() + (jump == kHour ? 1 : 3) * kDay;
+    std::set<std::tuple<int64_t, std::string, std::string>> said;
+    for (int64_t time = at - jump - 600; time <= at; time += 600) {
+      chat.Advance(time);
+      for (const OnReceiveMSG& line : pushesTo(player.save.Id)) said.insert(key(line));
+    }
+    ASSERT_EQ(send(crew(), "谢谢你", at), std::nullopt);
+    pushesTo(player.save.Id);
+    chat.OnLogin(player.save.Id, at);
+
+    chat.Advance(at - jump);
+    chat.Advance(at - jump + 600);
+    const auto heard = pushesTo(player.save.Id);
+    EXPECT_EQ(std::ranges::count_if(heard, [&](const OnReceiveMSG& line) { return line.to.Id == player.save.Id; }), 2)
+        << "the answer and the day's first line, " << jump;
+    const auto world = std::ranges::count_if(heard, [](const OnReceiveMSG& line) { return !line.to.Id; });
+    EXPECT_GE(world, 10) << jump;
+    for (const OnReceiveMSG& line : heard) EXPECT_FALSE(said.contains(key(line))) << line.msg.Content << " " << jump;
+  }
 }
 
 TEST_F(ChatTest, RenamingFollowsTheWindowsRulesAndIsFreeOnlyTheFirstTime) {

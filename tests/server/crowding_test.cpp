@@ -476,6 +476,63 @@ TEST(Crowding, AnotherUsersCrowdThatRedialsAtOnceKeepsNoLoginOut) {
   }
 }
 
+// Connects that never finish their handshake, from many addresses, as fast as they can: each holds a slot of the
+// link until the link gives it up, and the oldest sockets are closed as new ones open.
+[[noreturn]] void floodBareConnects(int port) {
+  std::deque<std::unique_ptr<Transport>> links;
+  for (int each = 0;; ++each) {
+    links.push_back(Transport::CreateClient(fmt::format("127.0.0.{}", 2 + each % 9)));
+    links.back()->Connect("127.0.0.1", port, kLiveness);
+    links.back()->Flush();
+    if (links.size() > 500) links.pop_front();
+  }
+}
+
+// A client that dials again whenever its dial fails, as the game does, and logs in once it is connected: how long
+// its login took, if it was answered with success within that patience.
+std::optional<steady_clock::duration> loginRedialling(int port, const RequestMessage& login,
+                                                      std::chrono::seconds patience) {
+  const auto started = steady_clock::now();
+  const std::unique_ptr<Transport> player = Transport::CreateClient();
+  player->Connect("127.0.0.1", port, kLiveness);
+  while (steady_clock::now() < started + patience) {
+    while (const std::optional<Transport::Event> event = player->Service(1)) {
+      if (event->kind == Transport::Event::Kind::Connect) player->Send(event->peer, login.Pack());
+      if (event->kind == Transport::Event::Kind::Disconnect) player->Connect("127.0.0.1", port, kLiveness);
+      if (event->kind == Transport::Event::Kind::Receive &&
+          DecodeAs<KX_NETWORK_CODE>(*PushMessage::Unpack(event->bytes).arguments.at(1).Find("code")) ==
+              KX_NETWORK_CODE::SUCCESS) {
+        return steady_clock::now() - started;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// A connect that never completes belongs to no one the game server knows, and the link itself holds it: when the
+// link is full, the party that holds the most such connects gives up its oldest, so another user's flood of them
+// keeps no player of this user from connecting.
+TEST(Crowding, AnotherUsersFloodOfBareConnectsKeepsNoPlayerOut) {
+  const std::optional<OtherUser> other = FindOtherUser();
+  if (!other) GTEST_SKIP() << "only root can run a flood as another user";
+  const TempDir data;
+  const std::vector<std::string> keys = keysOfNewAccounts(data, 3);
+  const ServerProgram program(data.Path());
+  const AsOtherUser flood(*other, [&] {
+    floodBareConnects(program.GamePort());
+    return 0;
+  });
+  std::this_thread::sleep_for(1s);
+  for (int login = 0; login < 3; ++login) {
+    // A player who is kept out waits for ever; a busy machine only makes the wait longer.
+    const std::optional<steady_clock::duration> took =
+        loginRedialling(program.GamePort(), loginOf(std::to_string(login + 1), keys.at(login)), 120s);
+    ASSERT_TRUE(took.has_value()) << "login " << login << " never got in";
+    RecordProperty(fmt::format("login{}Milliseconds", login),
+                   static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(*took).count()));
+  }
+}
+
 // When every player's slot is taken, the party that holds the most makes room: another user's bots, logging in on
 // 64 accounts, let go of none of this user's players.
 TEST(Crowding, AnotherUsersPlayersTakeNoSlotOfThisUsers) {
@@ -612,18 +669,89 @@ TEST(Crowding, APeerThatSendsOnlyBadPacketsWritesAFewLogLinesASecond) {
   // Those left out are counted.
   links[0]->Send(0, "\x01");
   EXPECT_TRUE(awaitLogged("were left out of the log"));
+}
 
-  // Another peer is heard while this one is held back.
-  links.push_back(Transport::CreateClient());
-  links[1]->Connect("127.0.0.1", server.GamePort(), kLiveness);
-  serveUntil(links, 60s, [&](size_t link, const Transport::Event& event) {
-    return link == 1 && event.kind == Transport::Event::Kind::Connect;
+// Links that send nothing but bad packets, thousands a second in all, and dial again when they are let go.
+[[noreturn]] void floodBadPackets(int port, int count) {
+  std::vector<std::unique_ptr<Transport>> links;
+  for (int each = 0; each < count; ++each) {
+    links.push_back(Transport::CreateClient());
+    links.back()->Connect("127.0.0.1", port, kLiveness);
+  }
+  std::vector<std::optional<Transport::PeerId>> peers(links.size());
+  for (;;) {
+    for (size_t link = 0; link < links.size(); ++link) {
+      while (const std::optional<Transport::Event> event = links[link]->Service()) {
+        if (event->kind == Transport::Event::Kind::Connect) peers[link] = event->peer;
+        if (event->kind == Transport::Event::Kind::Disconnect) {
+          peers[link].reset();
+          links[link]->Connect("127.0.0.1", port, kLiveness);
+        }
+      }
+      for (int packet = 0; peers[link] && packet < 5; ++packet)
+        links[link]->Send(*peers[link], "\x01\x02not MessagePack");
+    }
+    std::this_thread::sleep_for(10ms);
+  }
+}
+
+// What the server logs for a peer counts against the peer's party, whichever of its peers it is, and parties share
+// the log's room evenly: another user's flood of bad packets from many peers leaves this user's lines in.
+TEST(Crowding, AnotherUsersFloodOfBadPacketsLeavesThisUsersLinesInTheLog) {
+  const std::optional<OtherUser> other = FindOtherUser();
+  if (!other) GTEST_SKIP() << "only root can run a flood as another user";
+  // Started before the server's threads, since a process forked beside running threads may find a lock held for ever;
+  // it learns the port once the server listens.
+  int port[2];
+  ASSERT_EQ(pipe(port), 0);
+  const AsOtherUser flood(*other, [&] {
+    int gamePort = 0;
+    if (read(port[0], &gamePort, sizeof gamePort) != sizeof gamePort) return 1;
+    floodBadPackets(gamePort, 8);
+    return 0;
   });
-  for (int packet = 0; packet < 300; ++packet) links[0]->Send(0, "\x01\x02not MessagePack");
-  serveUntil(links, 50ms);
-  // Well framed, but no request.
-  links[1]->Send(0, std::string("\x01\x00\x00\x00\x90", 5));
-  EXPECT_TRUE(awaitLogged("the wrong number of elements"));
+  std::mutex mutex;
+  std::vector<std::string> logged;
+  LocalServer server({.passwordCost = secrets::HashCost::Minimal, .log = [&](std::string_view line) {
+                        const std::scoped_lock lock(mutex);
+                        logged.emplace_back(line);
+                      }});
+  const int gamePort = server.GamePort();
+  ASSERT_EQ(write(port[1], &gamePort, sizeof gamePort), static_cast<ssize_t>(sizeof gamePort));
+  for (const int end : port) close(end);
+  const auto countLogged = [&](std::string_view text) {
+    const std::scoped_lock lock(mutex);
+    return std::ranges::count_if(logged, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+  };
+  for (const auto deadline = steady_clock::now() + 60s;
+       countLogged("dropped a packet") < 10 && steady_clock::now() < deadline;) {
+    std::this_thread::sleep_for(10ms);
+  }
+  ASSERT_GE(countLogged("dropped a packet"), 10) << "the flood is under way";
+
+  // A player, whom the server does not let go for sending nothing else for a while.
+  const int64_t captain = server.CreateAccount("captain", "secret1");
+  std::vector<std::unique_ptr<Transport>> links;
+  links.push_back(Transport::CreateClient());
+  links[0]->Connect("127.0.0.1", server.GamePort(), kLiveness);
+  ASSERT_TRUE(serveUntil(links, 60s, [&](size_t, const Transport::Event& event) {
+    if (event.kind == Transport::Event::Kind::Connect) {
+      links[0]->Send(event.peer, loginOf(std::to_string(captain), server.IssueLoginKey("captain")).Pack());
+    }
+    return event.kind == Transport::Event::Kind::Receive;
+  }));
+  // Well framed, but no request: no more than the burst that one party may write, as a slow server may take them all
+  // at once.
+  constexpr int kLines = 5;
+  for (int packet = 0; packet < kLines; ++packet) {
+    links[0]->Send(0, std::string("\x01\x00\x00\x00\x90", 5));
+    serveUntil(links, 250ms);
+  }
+  for (const auto deadline = steady_clock::now() + 60s;
+       countLogged("the wrong number of elements") < kLines && steady_clock::now() < deadline;) {
+    serveUntil(links, 10ms);
+  }
+  EXPECT_EQ(countLogged("the wrong number of elements"), kLines);
 }
 
 // The program as an operator starts it, pressed on both ports at once.

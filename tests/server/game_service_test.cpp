@@ -194,6 +194,24 @@ TEST_F(GameServiceTest, ALoginNeedsAKeyOfItsOwnBackendThatHasNotExpired) {
   EXPECT_EQ(codeOf(envelope(loginOf(1, store.IssueLoginKey(1, options.clock.Seconds())))), SUCCESS);
 }
 
+// A key lives no longer than its length, whichever way the clock jumps after it was issued: forward past its end, or
+// back, which would leave more than its length ahead of it.
+TEST_F(GameServiceTest, ALoginKeyLivesNoLongerThanItsLengthWhenTheClockJumps) {
+  constexpr int64_t kHour = 3600;
+  const int64_t issued = static_cast<int64_t>(now);
+  const std::string key = store.IssueLoginKey(1, issued);
+  const std::tuple<int64_t, KX_NETWORK_CODE> cases[] = {
+      {kHour, SUCCESS},     {Store::kLoginKeySeconds - 1, SUCCESS}, {kSecondsPerDay, AUTH_ERROR},
+      {-kHour, AUTH_ERROR}, {-kSecondsPerDay, AUTH_ERROR},          {-365 * int64_t{kSecondsPerDay}, AUTH_ERROR},
+  };
+  for (const auto& [jump, code] : cases) {
+    now = static_cast<double>(issued + jump);
+    EXPECT_EQ(codeOf(envelope(loginOf(1, key))), code) << jump;
+  }
+  now = static_cast<double>(issued);
+  EXPECT_EQ(codeOf(envelope(loginOf(1, key))), SUCCESS) << "put right again";
+}
+
 // It reads as a record, but not as a save: the player hears of a broken save, and the log says whose and where.
 TEST_F(GameServiceTest, ASaveOfTheWrongShapeIsABrokenSave) {
   store.SavePlayer(1, {Value::Map{{"Level", "high"}}, Value::Map()});

@@ -25,55 +25,69 @@ struct Logged {
   std::vector<std::string> Take() { return std::exchange(lines, {}); }
 };
 
-TEST(LogLimit, APeerThatFloodsTheLogKeepsOutOnlyItsOwnLines) {
+TEST(LogLimit, APartyThatFloodsTheLogKeepsOutOnlyItsOwnLines) {
   Logged logged;
-  logged.For("game peer 1", 100, "bad");
+  logged.For("user 1001", 100, "bad");
   EXPECT_EQ(logged.Take(), std::vector<std::string>(5, "bad"));
 
-  // Other peers, and the server itself, are not held back for it.
-  logged.For("game peer 2", 2, "broken save");
+  // Other parties, and the server itself, are not held back for it.
+  logged.For("user 1002", 2, "broken save");
   logged.For("", 20, "own");
   EXPECT_EQ(logged.Take().size(), 22u);
 
-  logged.For("game peer 1", 1, "bad");
+  logged.For("user 1001", 1, "bad");
   EXPECT_THAT(logged.Take(), IsEmpty());
   logged.now += 0.5;
-  logged.For("game peer 1", 1, "bad");
+  logged.For("user 1001", 1, "bad");
   EXPECT_THAT(logged.Take(),
-              ElementsAre("96 lines from game peer 1 were left out of the log, too many came at once", "bad"));
+              ElementsAre("96 lines from user 1001 were left out of the log, too many came at once", "bad"));
 }
 
-TEST(LogLimit, WhatAPeerThatWentQuietHadHeldBackIsToldAtTheNextLine) {
+TEST(LogLimit, WhatAPartyThatWentQuietHadHeldBackIsToldAtTheNextLine) {
   Logged logged;
-  logged.For("web client 127.0.0.1:4000", 8, "bad");
+  logged.For("user 1003", 8, "bad");
   logged.Take();
   logged.now += 0.1;
   logged.For("", 1, "own");
-  EXPECT_THAT(logged.Take(), ElementsAre("own")) << "the peer may still be at it";
+  EXPECT_THAT(logged.Take(), ElementsAre("own")) << "the party may still be at it";
   logged.now += 5;
   logged.For("", 1, "own");
-  EXPECT_THAT(
-      logged.Take(),
-      ElementsAre("3 lines from web client 127.0.0.1:4000 were left out of the log, too many came at once", "own"));
+  EXPECT_THAT(logged.Take(),
+              ElementsAre("3 lines from user 1003 were left out of the log, too many came at once", "own"));
 }
 
-// Any local process can send from any address of the loopback network, each a peer of its own.
-TEST(LogLimit, PeersTogetherWriteAFewLinesASecond) {
+// Parties together write a few lines a second, shared evenly among those that write: several that flood leave a
+// quiet one's lines in, and the server's own.
+TEST(LogLimit, PartiesShareTheLinesOfAllSoThatNoFloodLeavesAnothersOut) {
   Logged logged;
-  for (int peer = 0; peer < 1000; ++peer)
-    logged.For(fmt::format("web client 127.0.{}.{}", peer / 250, peer % 250), 3, "bad");
-  const size_t burst = logged.Take().size();
-  EXPECT_LE(burst, 20u);
+  size_t total = 0;
+  int quietLines = 0;
+  for (int step = 0; step < 50; ++step, logged.now += 0.1) {
+    for (int flood = 1; flood <= 5; ++flood) logged.For(fmt::format("user {}", 1000 + flood), 50, "bad");
+    if (step % 5 == 0) {
+      logged.For("user 1000", 1, "quiet");
+      ++quietLines;
+    }
+    const std::vector<std::string> lines = logged.Take();
+    total += lines.size();
+    EXPECT_EQ(std::ranges::count(lines, "quiet"), step % 5 == 0 ? 1 : 0) << "at " << step;
+  }
+  EXPECT_EQ(quietLines, 10);
+  EXPECT_LE(total, 6u * 5 + 20u * 5) << "a burst of each, then twenty a second";
   logged.For("", 3, "own");
   EXPECT_EQ(logged.Take().size(), 3u) << "the server's own lines are not held back";
 
-  logged.now += 1;
-  logged.For("web client 127.0.9.1", 1, "bad");
-  EXPECT_THAT(logged.Take(),
-              ElementsAre(fmt::format("{} lines from many peers were left out of the log, too many came at "
-                                      "once",
-                                      3000 - burst),
-                          "bad"));
+  // Each flood is told what it lost once it writes again or has been quiet for a while.
+  logged.now += 10;
+  logged.For("user 1001", 1, "bad");
+  const std::vector<std::string> lines = logged.Take();
+  ASSERT_EQ(lines.size(), 6u);
+  for (int flood = 1; flood <= 5; ++flood) {
+    EXPECT_THAT(lines,
+                testing::Contains(testing::MatchesRegex(fmt::format(
+                    "[0-9]+ lines from user {} were left out of the log, too many came at once", 1000 + flood))));
+  }
+  EXPECT_EQ(lines.back(), "bad");
 }
 
 }  // namespace

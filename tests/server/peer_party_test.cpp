@@ -6,6 +6,8 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "server/other_user.h"
 
 namespace tormelix::server {
@@ -90,6 +92,21 @@ TEST(PeerParty, APeerWhoseSocketIsNotFoundIsUnknownAndOneFromElsewhereIsItsAddre
   EXPECT_TRUE(IsLoopback(reinterpret_cast<const sockaddr*>(&mapped)));
   inet_pton(AF_INET6, "::ffff:10.0.0.3", &mapped.sin6_addr);
   EXPECT_FALSE(IsLoopback(reinterpret_cast<const sockaddr*>(&mapped)));
+}
+
+// The kernel keeps a closed connection's socket a while, and tells user 0 as the owner of one that waits out its close.
+TEST(PeerParty, APeerWhoseSocketNoProcessHoldsIsUnknown) {
+  Connection tcp("127.0.0.5");
+  sockaddr_in peer{}, local{};
+  socklen_t size = sizeof peer;
+  getpeername(tcp.accepted, reinterpret_cast<sockaddr*>(&peer), &size);
+  getsockname(tcp.accepted, reinterpret_cast<sockaddr*>(&local), &size);
+  close(std::exchange(tcp.client, -1));
+  EXPECT_EQ(PartyOf(Link::Tcp, raw(peer), raw(local)), kUnknownParty) << "closed by its process";
+  close(std::exchange(tcp.accepted, -1));
+  usleep(100'000);
+  EXPECT_EQ(PartyOf(Link::Tcp, raw(peer), raw(local)), kUnknownParty) << "waiting out its close";
+  EXPECT_FALSE(OwnerInTables(Link::Tcp, raw(peer), raw(local)));
 }
 
 TEST(PeerParty, AnotherUsersSocketsAreThatUsersParty) {

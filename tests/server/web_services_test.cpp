@@ -9,6 +9,7 @@
 #include <atomic>
 #include <barrier>
 #include <chrono>
+#include <deque>
 #include <fstream>
 #include <thread>
 
@@ -532,6 +533,73 @@ TEST_F(GuardedProgram, AnotherUsersRegistrationsLeaveANewcomerIn) {
   const auto [status, took] = timed(program.WebPort(), registrationOf("newcomer", "secret1"), "127.0.0.1");
   EXPECT_EQ(status, web::kRegistered);
   EXPECT_LT(took, 2s * kSanitizedSlowdown);
+}
+
+// Keeps that many connections open and asks nothing on any of them, opening new ones as fast as it can and closing
+// the oldest, for ever.
+[[noreturn]] void holdIdleConnections(int port, size_t count) {
+  std::deque<int> sockets;
+  for (;;) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+      sockets.push_back(socket);
+    } else {
+      close(socket);
+    }
+    if (sockets.size() > count) {
+      close(sockets.front());
+      sockets.pop_front();
+    }
+  }
+}
+
+// The account backend's status for a request posted as a client on a slow link posts it: the head, and the body a
+// moment later.
+std::string postSlowly(int port, UrlParamMap params) {
+  const auto sign = params["ac"] == web::kRegisterAction ? web::SignRegistration : web::SignLogin;
+  params["sign"] = sign(params, web::SigningKeys());
+  const std::string body = EncodeURLParamMap(params);
+  const std::string head = fmt::format(
+      "POST {} HTTP/1.1\r\nHost: here\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+      "Content-Length: {}\r\n\r\n",
+      web::kAccountPath, body.size());
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
+  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+  const timeval patience{.tv_sec = 60, .tv_usec = 0};
+  setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  Assert(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0, "cannot connect");
+  send(socket, head.data(), head.size(), MSG_NOSIGNAL);
+  std::this_thread::sleep_for(1s);
+  send(socket, body.data(), body.size(), MSG_NOSIGNAL);
+  std::string reply;
+  char bytes[4096];
+  for (ssize_t count = 0; (count = recv(socket, bytes, sizeof bytes, 0)) > 0;) reply.append(bytes, count);
+  close(socket);
+  if (!reply.starts_with("HTTP/1.1 200 ")) return reply.substr(0, reply.find("\r\n"));
+  return statusOf(JSON::Decode(reply.substr(reply.find("\r\n\r\n") + 4)));
+}
+
+// The connections that wait for their request are shared among parties: when there are too many, the party that
+// holds the most gives up its oldest, so another user's crowd of idle connections lets this user's requests through.
+TEST_F(GuardedProgram, AnotherUsersIdleConnectionsLeaveRegistrationsAndLoginsIn) {
+  if (!other) GTEST_SKIP() << "only root can hold connections as another user";
+  // Many threads of it, since each dial may wait for the listener.
+  const AsOtherUser holder(*other, [&] {
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < 32; ++thread)
+      threads.emplace_back([&] { holdIdleConnections(program.WebPort(), 30); });
+    return 0;
+  });
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(postSlowly(program.WebPort(), registrationOf("newcomer", "secret1")), web::kRegistered);
+  for (int round = 0; round < 3; ++round) {
+    for (const char* name : {"newcomer", "captain"}) {
+      EXPECT_EQ(postSlowly(program.WebPort(), loginOf(name, "secret1")), web::kLoggedIn) << name << " " << round;
+    }
+  }
 }
 
 // Told that the server is busy, a client has not used up its registrations: while one registration hashes its

@@ -172,6 +172,31 @@ TEST_F(ZodiacTest, AClockPutBackKeepsTheLaterWeeksClimb) {
   }
 }
 
+// Put back across Monday's midnight, by an hour or by a day, the clock leaves the later week's standings and the week
+// before's history as they stand, and goes on adding to them.
+TEST_F(ZodiacTest, AClockPutBackKeepsTheLaterWeeksStandings) {
+  const double sunday = clock.DayBegin(static_cast<int64_t>(now)) + 6 * 24 * 3600 - 1800;  // 23:30
+  for (const double jump : {3600.0, double{24 * 3600}}) {
+    now = sunday + (jump == 3600 ? kWeek : 2 * kWeek) - 3600;
+    Player player = NewPlayer();
+    Fight(player, 1, 1);
+    now += 3600 + jump;
+    Serve(player, GetConstellationUserData{1});  // Told of the new week.
+    Fight(player, 1, 1);
+    now -= jump;
+    Fight(player, 1, 2);
+    const GetRankData::Reply back = Serve(player, GetRankData{});
+    ASSERT_TRUE(back.userRankPresent) << jump;
+    EXPECT_EQ(back.userRankPresent->Progress, 102) << jump;
+    now += jump + 60;
+    const GetRankData::Reply later = Serve(player, GetRankData{});
+    ASSERT_TRUE(later.userRankPresent) << jump;
+    EXPECT_EQ(later.userRankPresent->Progress, 102) << jump;
+    ASSERT_TRUE(later.userRankHistory) << jump;
+    EXPECT_EQ(later.userRankHistory->Progress, 101) << jump;
+  }
+}
+
 TEST_F(ZodiacTest, AResetNeedsTheVipPrivilegeCrystalAndAResetLeft) {
   Player player = NewPlayer();
   Fight(player, 1, 1);

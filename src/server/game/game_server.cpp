@@ -63,6 +63,10 @@ GameServer::GameServer(GameService& service, std::mutex& mutex, const Options& o
       transport_(Transport::CreateServer(options.gamePort, kSlots)) {
   Assert(transport_, fmt::format("the game server cannot listen on port {}", options.gamePort));
   port_ = transport_->Port();
+  // A connect that never completes holds one of the link's slots for seconds; the party that holds most gives its up.
+  transport_->ShareHalfOpenSlots([port = static_cast<uint16_t>(port_)](uint32_t address, uint16_t peerPort) {
+    return PartyOfUdpPeer(address, peerPort, htonl(INADDR_LOOPBACK), port);
+  });
   if (options.isStepped) return;
   thread_ = std::jthread([this](const std::stop_token& stop) {
     while (!stop.stop_requested()) Step(kWaitMilliseconds);
@@ -153,7 +157,9 @@ void GameServer::dropSilentNewcomers() {
 void GameServer::onPacket(Transport::PeerId peer, std::string_view packet) {
   // It is being let go, and its session is another's.
   if (kicked_.contains(peer)) return;
-  const ServingPeer serving(fmt::format("game peer {}", peer));
+  // What it makes the server log counts against its party, from whichever of its peers it comes.
+  const auto party = partyOf_.find(peer);
+  const ServingPeer serving(party == partyOf_.end() ? std::string(kUnknownParty) : party->second);
   RequestMessage request;
   try {
     request = RequestMessage::Unpack(packet);

@@ -99,7 +99,7 @@ void ChatWorld::crewWorldLines(int64_t from, int64_t to) {
   from = std::max(from, to - static_cast<int64_t>(kHistory) * kSlotSeconds);
   std::vector<std::pair<int64_t, Entry>> lines;
   for (int64_t slot = from / kSlotSeconds; slot <= to / kSlotSeconds; ++slot) {
-    const uint64_t draw = hash(static_cast<uint64_t>(slot));
+    const uint64_t draw = hash(static_cast<uint64_t>(slot), timesPutBack_);
     const int64_t time = slot * kSlotSeconds + static_cast<int64_t>(draw % 20);
     if (time <= from || time > to) continue;
     lines.emplace_back(time, Entry{.From = pick(std::span<const From>(talkers_), draw >> 8),
@@ -107,18 +107,28 @@ void ChatWorld::crewWorldLines(int64_t from, int64_t to) {
   }
   for (int64_t tip = from / kTipSeconds + 1; tip * kTipSeconds <= to; ++tip) {
     const int64_t time = tip * kTipSeconds;
-    lines.emplace_back(time,
-                       Entry{.From = {.Name = std::string(talk::kAssistantName), .HeadId = talk::kAssistantHeadId},
-                             .Msg = {.Content = std::string(pick(talk::Tips(), static_cast<uint64_t>(tip))),
-                                     .Time = time,
-                                     .Color = talk::kAssistantColor}});
+    lines.emplace_back(
+        time, Entry{.From = {.Name = std::string(talk::kAssistantName), .HeadId = talk::kAssistantHeadId},
+                    .Msg = {.Content = std::string(pick(talk::Tips(), static_cast<uint64_t>(tip) + timesPutBack_)),
+                            .Time = time,
+                            .Color = talk::kAssistantColor}});
   }
   std::ranges::stable_sort(lines, {}, &std::pair<int64_t, Entry>::first);
   const size_t skip = lines.size() > kHistory ? lines.size() - kHistory : 0;
   for (size_t i = skip; i < lines.size(); ++i) Post(std::move(lines[i].second));
 }
 
+// A clock put back leaves every wait as long as it was, and the crew talks on from the time that it shows.
+void ChatWorld::followClock(int64_t now) {
+  if (now >= advancedTo_) return;
+  const int64_t back = advancedTo_ - now;
+  for (Answer& answer : answers_) answer.due -= back;
+  advancedTo_ = now;
+  ++timesPutBack_;
+}
+
 void ChatWorld::Advance(int64_t now) {
+  followClock(now);
   if (!isStarted_ && streams_.empty() && answers_.empty()) {
     advancedTo_ = std::max(advancedTo_, now);
     return;
@@ -159,9 +169,13 @@ MsgMap ChatWorld::OpenStream(int64_t userId, int64_t now) {
   return replay;
 }
 
+// Only a later day than the last one's brings another; a clock put back does not.
 void ChatWorld::OnLogin(int64_t userId, int64_t now) {
+  followClock(now);
   const int64_t day = clock_.DayBegin(now);
-  if (!openedOnDay_.insert({userId, day}).second) return;
+  int64_t& opened = openedOnDay_[userId];
+  if (opened >= day) return;
+  opened = day;
   const uint64_t draw = hash(static_cast<uint64_t>(userId), static_cast<uint64_t>(day), 7);
   answers_.push_back(
       {.due = now + kOpenerDelay, .userId = userId, .text = std::string(pick(talk::Openers(), draw >> 16))});
@@ -196,9 +210,14 @@ void ChatWorld::push(int64_t userId, int64_t msgId, const Entry& entry) {
                        EnvelopeOf(OnReceiveMSG{.msgId = msgId, .from = entry.From, .to = entry.To, .msg = entry.Msg}));
 }
 
-// One answer a line, a few seconds later, and only so many a day.
+// One answer a line, a few seconds later, and only so many a day; a clock put back goes on with the later day's count.
 void ChatWorld::scheduleAnswer(const Entry& entry, int64_t now) {
-  int& answered = answeredOnDay_[{entry.From.Id, clock_.DayBegin(now)}];
+  followClock(now);
+  auto& [day, answered] = answeredOnDay_[entry.From.Id];
+  if (const int64_t today = clock_.DayBegin(now); day < today) {
+    day = today;
+    answered = 0;
+  }
   if (answered >= kAnswersADay) return;
   ++answered;
   const uint64_t draw = hash(static_cast<uint64_t>(entry.From.Id), static_cast<uint64_t>(now), 3);

@@ -77,6 +77,7 @@ class ChatWorld {
   void push(int64_t userId, int64_t msgId, const msg::im::Entry& entry);
   void scheduleAnswer(const msg::im::Entry& entry, int64_t now);
   void crewWorldLines(int64_t from, int64_t to);
+  void followClock(int64_t now);
 
   World& shared_;
   const Tables& tables_;
@@ -84,6 +85,9 @@ class ChatWorld {
   uint64_t seed_;
   int64_t nextId_;
   int64_t advancedTo_;
+  // How often the clock has been put back, so that the crew's lines over a span that the clock runs through again are
+  // lines of their own.
+  uint64_t timesPutBack_ = 0;
   bool isStarted_ = false;
   std::vector<msg::im::From> talkers_;
   PlayerLookup lookup_;
@@ -94,8 +98,9 @@ class ChatWorld {
   std::map<int64_t, std::deque<std::pair<int64_t, msg::im::Entry>>> private_;
   std::set<int64_t> streams_;
   std::vector<Answer> answers_;
-  std::map<std::pair<int64_t, int64_t>, int> answeredOnDay_;  // By player and day.
-  std::set<std::pair<int64_t, int64_t>> openedOnDay_;
+  // By player: the latest day on which the crew answered, and how often; the latest day on which it wrote first.
+  std::map<int64_t, std::pair<int64_t, int>> answeredOnDay_;
+  std::map<int64_t, int64_t> openedOnDay_;
   std::vector<std::pair<int64_t, PushMessage>> outbox_;
 };
 

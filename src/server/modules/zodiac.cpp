@@ -188,9 +188,10 @@ std::optional<StandingEntry> commanderStanding(const Commander& commander, uint6
   return entry;
 }
 
+// The standings of the latest week that the server has seen: a clock put back goes on with them, as with the climb.
 ZodiacStandings loadStandings(World& world, int64_t week) {
   ZodiacStandings standings = world.Load<ZodiacStandings>();
-  if (standings.Week != week) {
+  if (standings.Week < week) {
     const bool lastWeek = standings.Week == week - kWeekSeconds;
     standings.HistoryWeek = week - kWeekSeconds;
     standings.History = lastWeek ? std::move(standings.Present) : std::map<int64_t, StandingEntry>{};
@@ -337,8 +338,8 @@ SetZodiacUserData::Reply setStar(const SetZodiacUserData& request, Context& cont
 
 msg::zodiac::GetRankData::Reply rankData(const msg::zodiac::GetRankData&, Context& context) {
   World& world = context.GetWorld();
-  const int64_t week = weekOf(context);
-  const ZodiacStandings standings = loadStandings(world, week);
+  const ZodiacStandings standings = loadStandings(world, weekOf(context));
+  const int64_t week = standings.Week;
   const std::vector<ClimbStar> order = climbOrder(context);
   msg::zodiac::GetRankData::Reply reply;
 

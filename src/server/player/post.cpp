@@ -1,6 +1,6 @@
 #include "server/player/post.h"
 
-#include <tuple>
+#include <utility>
 
 namespace tormelix::server {
 namespace {
@@ -18,13 +18,14 @@ size_t countMails(const MailBox& box) {
   return count;
 }
 
-// The read before the unread, and of those the oldest.
+// The read before the unread, and of those the one that came first. Ids follow the order of arrival, where times need
+// not: a mail may carry the time of what it rewards, and a clock put back stamps a new mail older than the last.
 void dropOldest(MailBox& box) {
   std::optional<std::pair<int, int64_t>> oldest;
-  std::tuple<bool, int64_t, int64_t> oldestKey{};
+  std::pair<bool, int64_t> oldestKey{};
   for (const auto& [type, mails] : box) {
     for (const auto& [id, mail] : mails) {
-      const std::tuple key{!mail.IsRead, mail.Time, id};
+      const std::pair key{!mail.IsRead, id};
       if (!oldest || key < oldestKey) {
         oldest = {type, id};
         oldestKey = key;

@@ -7,7 +7,7 @@ namespace tormelix::server {
 
 inline constexpr int kSystemMailType = 1;
 
-// A box holds so many; a new mail pushes out the oldest, read ones first.
+// A box holds so many; a new mail pushes out the one that came first, read ones first.
 inline constexpr size_t kMailBoxSize = 50;
 
 // Gives the mail the next free id and the request's time unless it has one, and puts it in the box.

@@ -213,10 +213,12 @@ std::string Store::IssueLoginKey(int64_t accountId, int64_t now) {
   return key;
 }
 
+// Keys outlive a restart, so their expiry is a time of the wall clock; one that lies further ahead than a key's length
+// was issued while the clock stood ahead of where it stands now, and a clock put back never lengthens a key's life.
 bool Store::IsLoginKey(int64_t accountId, std::string_view key, int64_t now) {
   return database()
-      .Find("SELECT 1 FROM login_keys WHERE account = ? AND fingerprint = ? AND expiry > ?",
-            {accountId, secrets::Fingerprint(key), now})
+      .Find("SELECT 1 FROM login_keys WHERE account = ? AND fingerprint = ? AND expiry > ? AND expiry <= ?",
+            {accountId, secrets::Fingerprint(key), now, now + kLoginKeySeconds})
       .has_value();
 }
 

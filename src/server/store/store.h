@@ -43,7 +43,8 @@ class Store {
   void SavePlayer(int64_t userId, const Player& player);
 
   // The proof of an account that its backend hands out at every login, and that the game's login must show. A key
-  // serves any number of logins until it expires; a store keeps only its fingerprint.
+  // serves any number of logins until it expires, a key's length after it was issued by the wall clock, and at once
+  // when the clock is put back before it was issued; a store keeps only its fingerprint.
   static constexpr int64_t kLoginKeySeconds = 24 * 3600;
   std::string IssueLoginKey(int64_t accountId, int64_t now);
   bool IsLoginKey(int64_t accountId, std::string_view key, int64_t now);

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <deque>
+#include <map>
 #include <utility>
 
 #include "base/error.h"
@@ -43,8 +45,11 @@ void sendAll(int socket, std::string_view bytes) {
 
 }  // namespace
 
-RequestGate::RequestGate(const Limits& limits, Pass pass)
-    : limits_(limits), pass_(std::move(pass)), wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+RequestGate::RequestGate(const Limits& limits, Pass pass, PartyOf partyOf)
+    : limits_(limits),
+      pass_(std::move(pass)),
+      partyOf_(std::move(partyOf)),
+      wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
   Assert(wake_ >= 0, "the web server cannot make an event");
   thread_ = std::jthread([this](const std::stop_token& stop) { run(stop); });
 }
@@ -210,13 +215,34 @@ void RequestGate::takeAdmitted() {
     fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
     waiting_.push_back({.socket = socket, .deadline = steady_clock::now() + limits_.deadline});
   }
+  makeRoom();
+}
+
+// The waiting connections are shared among parties: the one that holds the most gives up its longest waiting, so that
+// no party's crowd, however fast it dials, has another's connections let go. Between parties that hold as many, the
+// one whose connection has waited longest. The list is in the order of arrival.
+void RequestGate::makeRoom() {
   if (waiting_.size() <= limits_.maxWaiting) return;
-  // The list is in the order of arrival.
-  const auto excess = static_cast<std::ptrdiff_t>(waiting_.size() - limits_.maxWaiting);
-  for (auto each = waiting_.begin(); each != waiting_.begin() + excess; ++each) {
-    refuse(each->socket, "503 Service Unavailable");
+  std::map<std::string_view, std::deque<size_t>> parties;
+  for (size_t index = 0; index < waiting_.size(); ++index) {
+    Waiting& waiting = waiting_[index];
+    if (!waiting.party) waiting.party = partyOf_(waiting.socket);
+    parties[*waiting.party].push_back(index);
   }
-  waiting_.erase(waiting_.begin(), waiting_.begin() + excess);
+  std::vector<bool> isRefused(waiting_.size());
+  for (size_t excess = waiting_.size() - limits_.maxWaiting; excess > 0; --excess) {
+    const auto most = std::ranges::max_element(parties, [](const auto& a, const auto& b) {
+      if (a.second.size() != b.second.size()) return a.second.size() < b.second.size();
+      return a.second.front() > b.second.front();
+    });
+    const size_t index = most->second.front();
+    most->second.pop_front();
+    if (most->second.empty()) parties.erase(most);
+    refuse(waiting_[index].socket, "503 Service Unavailable");
+    isRefused[index] = true;
+  }
+  size_t index = 0;
+  std::erase_if(waiting_, [&](const Waiting&) { return isRefused[index++]; });
 }
 
 bool RequestGate::receive(Waiting& waiting) {

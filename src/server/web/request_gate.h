@@ -19,7 +19,8 @@ class RequestGate {
     std::chrono::milliseconds deadline;
     size_t maxHeadSize;
     size_t maxBodySize;
-    size_t maxWaiting;  // Beyond it, the longest waiting connection is let go.
+    // Beyond it, the longest waiting connection of the party that holds the most is let go.
+    size_t maxWaiting;
     // For a reply, and more for each `replyBytesPerSecond` that its reader takes, so that a download that flows
     // is never cut.
     std::chrono::milliseconds replyDeadline;
@@ -30,8 +31,10 @@ class RequestGate {
   // Gets a connection and its whole request, on the gate's thread, and owns the socket from then on. An
   // "Expect: 100-continue" has been answered, and is no longer in the request.
   using Pass = std::function<void(int socket, std::string request)>;
+  // Who is on the other end of a connection (see server/peer_party.h).
+  using PartyOf = std::function<std::string(int socket)>;
 
-  RequestGate(const Limits& limits, Pass pass);
+  RequestGate(const Limits& limits, Pass pass, PartyOf partyOf);
   RequestGate(const RequestGate&) = delete;
   RequestGate& operator=(const RequestGate&) = delete;
   // Closes the connections that are still waiting.
@@ -51,6 +54,8 @@ class RequestGate {
     std::chrono::steady_clock::time_point deadline;
     std::string bytes{};
     bool isContinued = false;
+    // Found once the gate is full.
+    std::optional<std::string> party{};
   };
 
   struct Replying {
@@ -65,6 +70,8 @@ class RequestGate {
 
   void run(const std::stop_token& stop);
   void takeAdmitted();
+  // Lets go of the connections beyond the most that may wait.
+  void makeRoom();
   void takeReplies();
   // Starts a new span of progress once the current one is over.
   void measureProgress(std::chrono::steady_clock::time_point now);
@@ -78,6 +85,7 @@ class RequestGate {
 
   const Limits limits_;
   const Pass pass_;
+  const PartyOf partyOf_;
   int wake_;
   std::mutex mutex_;
   std::vector<int> admitted_;

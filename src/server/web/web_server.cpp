@@ -116,9 +116,13 @@ class GatedServer : public httplib::Server {
  public:
   GatedServer() {
     new_task_queue = [] { return new AtOnce; };
-    gate_.emplace(kLimits, [this](int socket, std::string request) {
-      workers_.enqueue([this, socket, request = std::move(request)]() mutable { answer(socket, std::move(request)); });
-    });
+    gate_.emplace(
+        kLimits,
+        [this](int socket, std::string request) {
+          workers_.enqueue(
+              [this, socket, request = std::move(request)]() mutable { answer(socket, std::move(request)); });
+        },
+        PartyOfSocket);
   }
   GatedServer(const GatedServer&) = delete;
   GatedServer& operator=(const GatedServer&) = delete;
@@ -138,11 +142,8 @@ class GatedServer : public httplib::Server {
 
   void answer(int socket, std::string request) {
     GatedStream stream(socket, std::move(request));
-    std::string ip;
-    int port = 0;
-    stream.get_remote_ip_and_port(ip, port);
-    // By address alone: each connection has a port of its own.
-    const ServingPeer serving(fmt::format("web client {}", ip));
+    // The connection is open while it is served, so its peer's socket is there to be found.
+    const ServingPeer serving(PartyOfSocket(socket));
     bool isClosed = false;
     process_request(stream, true, isClosed, nullptr);
     gate_->Reply(socket, stream.TakeReply());
