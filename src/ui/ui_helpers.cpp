@@ -1,5 +1,6 @@
 #include "ui/ui_helpers.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -92,6 +93,18 @@ double GetScrollPercentage(const engine::ScrollView& view, double distance) {
       view.GetDirection() == engine::ScrollDirection::Horizontal ? &engine::Size::width : &engine::Size::height;
   const double range = view.GetLaidOutContentSize().*length - view.GetSize().*length;
   return range < 0 ? 100 : range == 0 ? 0 : distance / range * 100;
+}
+
+std::vector<engine::Rect> RowsInView(const engine::ScrollView& view) {
+  const engine::Rect shown = view.GetWorldBounds();
+  std::vector<engine::Rect> rows;
+  for (const engine::NodePtr& row : view.GetChildren()) {
+    const engine::Rect box = row->GetWorldBounds();
+    const double left = std::max(box.x, shown.x), right = std::min(box.Right(), shown.Right());
+    const double bottom = std::max(box.y, shown.y), top = std::min(box.Top(), shown.Top());
+    if (row->IsShown() && left < right && bottom < top) rows.push_back({left, bottom, right - left, top - bottom});
+  }
+  return rows;
 }
 
 void TryReleaseScrollViewChildren(engine::ScrollView& view) {

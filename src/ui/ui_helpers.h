@@ -2,7 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
+#include "engine/geometry.h"
 #include "engine/touch.h"
 
 namespace tormelix::engine {
@@ -42,6 +44,8 @@ void RefreshLayoutSize(engine::Panel& layout);
 void RefreshScrollViewSize(engine::ScrollView& view);
 // The percentage at which the content has scrolled by `distance`; 100 for content shorter than the view.
 double GetScrollPercentage(const engine::ScrollView& view, double distance);
+// Of each shown row of the list, the part that stands in its view, in world coordinates; none for a row out of view.
+std::vector<engine::Rect> RowsInView(const engine::ScrollView& view);
 // Releases the wrapper of every child. The caller removes the children afterwards.
 void TryReleaseScrollViewChildren(engine::ScrollView& view);
 

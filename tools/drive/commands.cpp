@@ -24,10 +24,13 @@
 #include "engine/director.h"
 #include "engine/input.h"
 #include "player/user.h"
+#include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
 #include "screens/common/hero_window.h"
 #include "server/game/context.h"
 #include "server/local_server.h"
 #include "server/modules/modules.h"
+#include "ui/ui_base.h"
 
 namespace tormelix::drive {
 namespace {
@@ -181,6 +184,15 @@ void hero(Driver&, Args args) {
   FEATURES::Open(ROLE_DETAIL_WINDOW::kRoleDetail, role, FEATURES::BackCb{});
 }
 
+// Whether the team set-up in front still has a free cell that a unit of one cell could take.
+void room(Driver& driver, Args) {
+  driver.Wait(fmt::format("{}:", GUIDE_TARGETS::Formation::kLayout));
+  const auto screen = GUIDE_ANCHORS::Find(GUIDE_TARGETS::Formation::kLayout);
+  const auto* formation = dynamic_cast<const GUIDE_TARGETS::Formation*>(screen.get());
+  Assert(formation != nullptr, "no team set-up is open");
+  Assert(formation->HasRoomFor(1, 1), "the team set-up has no free cell");
+}
+
 void still(Driver& driver, Args) {
   if (driver.GetOptions().onStill)
     driver.GetOptions().onStill(driver, fmt::to_string(fmt::join(ShownLayouts(GetDirector()), ", ")));
@@ -206,6 +218,7 @@ constexpr Command kCommands[] = {
     {"wait", "TARGET", [](Driver& driver, Args args) { driver.Wait(args[0]); }},
     {"gone", "TARGET", [](Driver& driver, Args args) { driver.WaitGone(args[0]); }},
     {"within", "TARGET PART", within},
+    {"room", "", room},
     {"expect", "TARGET TEXT", [](Driver& driver, Args args) { driver.Expect(args[0], args[1]); }},
     {"tap", "TARGET", [](Driver& driver, Args args) { driver.Tap(args[0]); }},
     {"tap_until", "TARGET TARGET FRAMES",

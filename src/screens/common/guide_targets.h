@@ -227,6 +227,19 @@ struct Directory {
   virtual engine::Widget* ShowTile(int gameplayId) = 0;
 };
 
+// A window whose lit button acts on what the window shows, so that the bubble of its step leaves that in sight wherever
+// it finds room: a purchase what is bought and for how much, a rival his fleet and his record.
+struct KeptInSight {
+  virtual ~KeptInSight() = default;
+  virtual std::vector<engine::Rect> GetKeptInSight() const = 0;
+};
+
+// The confirmation of a purchase, under its layout kLayout: it keeps in sight the picture, name and description of what
+// is bought, every figure of it that stands in view, and its price.
+struct Purchase : KeptInSight {
+  static constexpr std::string_view kLayout = "ui_sell_buy_tips";
+};
+
 // The trial's zone map, under its layout kLayout: its open gates, "btn_" and the zone's letter, in zone order, each a
 // child of kMap.
 struct TrialMap {

@@ -1,6 +1,7 @@
 #include "screens/common/shop_window_base.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "battle/skill/skill.h"
 #include "content/messages/level_guide.h"
@@ -24,6 +25,7 @@ namespace tormelix::SHOP_WINDOW_BASE {
 namespace {
 
 constexpr char kStrip[] = "panel.scrollview";
+constexpr char kDescriptionList[] = "bg_panel.desc_panel.scrollview";
 constexpr int kUtc8Seconds = 8 * kSecondsPerHour;
 
 const CoinTypeRow* coinOf(std::optional<ResourceType> type) {
@@ -98,7 +100,7 @@ void clsShopItemList::Init() {
 }
 
 clsShopBuyTips::clsShopBuyTips(OCI oci)
-    : clsWindowBase({.jsonPath = "publish/ui_sell_buy_tips.json", .IsBucketBottom = false, .AutoClose = true}),
+    : clsWindowBase({.jsonPath = GUIDE_TARGETS::LayoutPath(kLayout), .IsBucketBottom = false, .AutoClose = true}),
       oci_(std::move(oci)) {}
 
 void clsShopBuyTips::Init() {
@@ -129,25 +131,39 @@ void clsShopBuyTips::onOk() {
 }
 
 void clsShopBuyTips::fillDescription() {
-  constexpr char kList[] = "bg_panel.desc_panel.scrollview";
-  RemoveChildByPath(kList);
+  RemoveChildByPath(kDescriptionList);
   if (!oci_.equipmentID) {
     SetLabelText("bg_panel.desc_panel.desc", "");
-    AddChildByPath(kList, New<ITEM_WINDOW::clsItemDesc>(ITEM_WINDOW::clsItemDesc::OCI{.text = oci_.description}));
+    AddChildByPath(kDescriptionList,
+                   New<ITEM_WINDOW::clsItemDesc>(ITEM_WINDOW::clsItemDesc::OCI{.text = oci_.description}));
   } else {
     SetLabelText("bg_panel.desc_panel.desc", oci_.description);
-    const double width = Child(kList).GetSize().width;
+    // The rows keep their own size: scaled to the list's width they would stand taller than the list lays them out,
+    // and their top would be cut off by the list's edge.
     for (const EQUIPMENT::EquipmentPropEntry& prop : EQUIPMENT::GetEquipmentPropMapBase(*oci_.equipmentID)) {
-      AddChildByPath(kList, PROPERTY_INFO::CreatePropertyInfo(prop.attr_info.Name, prop.attr_value.base, 0, width,
-                                                              prop.attr_info.Precision, prop.attr_info.Percent));
+      AddChildByPath(kDescriptionList,
+                     PROPERTY_INFO::CreatePropertyInfo(prop.attr_info.Name, prop.attr_value.base, 0, std::nullopt,
+                                                       prop.attr_info.Precision, prop.attr_info.Percent));
     }
     const EquipmentRow* equipment = EQUIPMENT::GetEquipmentInfo(*oci_.equipmentID);
     if (equipment && equipment->ExtraSkill) {
-      AddChildByPath(kList, New<ITEM_WINDOW::clsItemDesc>(
-                                ITEM_WINDOW::clsItemDesc::OCI{.text = SKILL::GetDesc(*equipment->ExtraSkill, 0)}));
+      AddChildByPath(kDescriptionList, New<ITEM_WINDOW::clsItemDesc>(ITEM_WINDOW::clsItemDesc::OCI{
+                                           .text = SKILL::GetDesc(*equipment->ExtraSkill, 0)}));
     }
   }
-  UI_BASE::RefreshScrollViewSize(Child<engine::ScrollView>(kList));
+  UI_BASE::RefreshScrollViewSize(Child<engine::ScrollView>(kDescriptionList));
+}
+
+std::vector<engine::Rect> clsShopBuyTips::GetKeptInSight() const {
+  std::vector<engine::Rect> bounds;
+  for (const char* path : {"bg_panel.items", "bg_panel.text_name", "bg_panel.price"}) {
+    bounds.push_back(Child<engine::Node>(path).GetWorldBounds());
+  }
+  if (!GetLabelText("bg_panel.desc_panel.desc").empty()) {
+    bounds.push_back(Child<engine::Node>("bg_panel.desc_panel.desc").GetWorldBounds());
+  }
+  std::ranges::copy(UI_BASE::RowsInView(Child<engine::ScrollView>(kDescriptionList)), std::back_inserter(bounds));
+  return bounds;
 }
 
 clsShopWindowBase::clsShopWindowBase(OCI oci)

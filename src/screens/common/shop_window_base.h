@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "player/shop.h"
+#include "screens/common/guide_targets.h"
 #include "ui/window/window_base.h"
 
 namespace tormelix::SHOP_WINDOW_BASE {
@@ -60,7 +61,7 @@ class clsShopItemList : public UI_BASE::clsUIBase {
 };
 
 // The confirmation of one purchase. It checks the price; buying is the caller's.
-class clsShopBuyTips : public WINDOW_BASE::clsWindowBase {
+class clsShopBuyTips : public WINDOW_BASE::clsWindowBase, public GUIDE_TARGETS::Purchase {
  public:
   struct OCI {
     std::string name;
@@ -78,6 +79,8 @@ class clsShopBuyTips : public WINDOW_BASE::clsWindowBase {
   };
 
   explicit clsShopBuyTips(OCI oci);
+
+  std::vector<engine::Rect> GetKeptInSight() const override;
 
  private:
   void Init() override;

@@ -6,7 +6,7 @@ namespace tormelix::GUIDE_LAYERS {
 
 // On the battle screen of the first battle, between its moments.
 inline constexpr int FIRST_BATTLE_MASK_LAYER_ID = 10001;
-// What a passed tap of two steps leaves on a window, until the step after takes it away.
+// What the sniper's passed tap leaves on the formation, until the step after his placing takes it away.
 inline constexpr int NEW_ADD_MASK_LAYER = 1007;
 // While the guide waits for a screen to build its target: a card of the summon camp; a slot, a skill or a tab of the
 // hero window and the camp.

@@ -14,7 +14,6 @@
 #include "player/user.h"
 #include "screens/common/guide_anchors.h"
 #include "screens/common/guide_targets.h"
-#include "screens/common/hero_window.h"
 #include "screens/guide/prompt_widget.h"
 #include "ui/armature.h"
 #include "ui/scene.h"
@@ -32,15 +31,14 @@ constexpr int kClippingZ = 10, kPressZ = 11, kArrowZ = 12, kGateZ = 100, kBlockZ
 constexpr std::string_view kStarSkillCard = "bg.HeroInfoView.gd_1.img.btn_x1012";
 constexpr std::string_view kTrialGates[] = {"map.btn_z", "map.btn_r", "map.btn_c", "map.btn_s", "map.btn_x"};
 
-// Two steps leave the window under them blocked after their tap, until the step after takes the block away.
+// The sniper's tap leaves the formation blocked, until the step after his placing takes the block away. The star-up
+// lesson has no step between its tap and its result window to block the hero window after: the request's loading
+// mask holds the window meanwhile, and a block would stay there for good if the star-up were refused.
 void blockAfter(const std::optional<GuideStepRow>& step) {
-  std::shared_ptr<UI_BASE::clsUIBase> screen;
-  if (step == UNWAITED_STEP::HeroUPStar_6) {
-    if (const auto window = ROLE_DETAIL_WINDOW::GetInstance()) screen = Ref(&window->GetScreen());
-  } else if (step == GUIDE_STEP::ArrangeJujishou_6) {
-    screen = GUIDE_ANCHORS::Find(GUIDE_TARGETS::Formation::kLayout);
+  if (step != GUIDE_STEP::ArrangeJujishou_6) return;
+  if (const auto screen = GUIDE_ANCHORS::Find(GUIDE_TARGETS::Formation::kLayout)) {
+    screen->GetCProto().AddChild(CreateMaskLayer(), kBlockZ, NEW_ADD_MASK_LAYER);
   }
-  if (screen) screen->GetCProto().AddChild(CreateMaskLayer(), kBlockZ, NEW_ADD_MASK_LAYER);
 }
 
 }  // namespace

@@ -252,9 +252,6 @@ std::shared_ptr<clsStepRunner> makeRunner() {
       .adjust = adjustOptional,
       .beforeShow =
           [](GuideStepRow step) {
-            if (step == GUIDE_STEP::HeroUPStar_7) {
-              if (const auto window = ROLE_DETAIL_WINDOW::GetInstance()) removeBlock(Ref(&window->GetScreen()));
-            }
             if (step == GUIDE_STEP::ArrangeJujishou_7)
               removeBlock(GUIDE_ANCHORS::Find(GUIDE_TARGETS::Formation::kLayout));
             if (step == kRoomMade) waitForRoom();

@@ -12,6 +12,7 @@
 #include "core/timer.h"
 #include "engine/director.h"
 #include "engine/input.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
 #include "screens/common/guide_anchors.h"
 #include "screens/common/guide_targets.h"
@@ -143,7 +144,14 @@ std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target) {
     for (const auto& child : parent.GetChildren()) {
       const auto* control = dynamic_cast<const engine::Widget*>(child.get());
       if (!control || !control->IsTouchable() || !child->IsShown()) continue;
-      if (const engine::Rect box = child->GetWorldBounds(); !box.Contains(target.hole.Center())) spoken.push_back(box);
+      const engine::Rect box = child->GetWorldBounds();
+      if (box.Contains(target.hole.Center())) continue;
+      // Of a list, its entries: the room that they leave in it is free.
+      if (const auto* list = dynamic_cast<const engine::ScrollView*>(control)) {
+        std::ranges::copy(UI_BASE::RowsInView(*list), std::back_inserter(spoken));
+      } else {
+        spoken.push_back(box);
+      }
     }
   };
   const std::string& path = row.ButtonPath.value_or("");
@@ -156,6 +164,9 @@ std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target) {
   if (const auto* formation = dynamic_cast<const GUIDE_TARGETS::Formation*>(target.screen.get())) {
     if (const std::optional<engine::Rect> cells = formation->TapLanding(path)) spoken.push_back(*cells);
     std::ranges::copy(formation->StandingUnits(), std::back_inserter(spoken));
+  }
+  if (const auto* shown = dynamic_cast<const GUIDE_TARGETS::KeptInSight*>(target.screen.get())) {
+    std::ranges::copy(shown->GetKeptInSight(), std::back_inserter(spoken));
   }
   return spoken;
 }

@@ -141,8 +141,8 @@ std::shared_ptr<UI_BASE::clsUIBase> FindScreen(std::string_view layout);
 // Of a step whose event is the universe's, the hole over its nebula (which wins) or planet.
 std::optional<engine::Rect> UniverseHole(const GuideStep& row);
 // What a spotlight's line speaks of beside the control that it lights, which its bubble leaves in sight where it can:
-// the controls beside the lit one, the entries of a list whose entry is lit, and on the formation the units that stand
-// on the grid and the cells that a tap on a unit of the list fills.
+// the controls beside the lit one, the entries of a list whose entry is lit, on the formation the units that stand on
+// the grid and the cells that a tap on a unit of the list fills, and what a window keeps in sight for its button.
 std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target);
 // The hole of a step whose path names a list of its screen, over the entry that the path means, as the screen gives it;
 // the control is given up. False, and nothing changed, for any other step.

@@ -10,8 +10,6 @@ inline constexpr double MAP_WIDTH = 3200;
 inline constexpr double MAP_HEIGHT = 1800;
 inline constexpr int FOG_COLUMNS = 40;
 inline constexpr int FOG_ROWS = 24;
-// The HUD's bar across the top of the map.
-inline constexpr double kHeaderHeight = 76;
 
 inline constexpr std::string_view RESOURCE_DIR = "publish/ui/lost_ruins/";
 inline constexpr std::string_view kRuinsSheet = "publish/ui/lost_ruins/ruins.plist";

@@ -11,6 +11,7 @@
 #include "screens/ruins/lines.h"
 #include "screens/ruins/model.h"
 #include "screens/ruins/ruins.h"
+#include "screens/ruins/ruins_main.h"
 #include "screens/ruins/utils.h"
 
 namespace tormelix::LOST_RUINS_UI {
@@ -91,7 +92,9 @@ void clsLostRuins::fitBelowHeader(const std::set<int>& opening) {
     bottom = std::min(bottom, low);
   }
   if (bottom > top) return;
-  const double lowered = std::max(std::min(0.0, visible.height - CONST_DATA::kHeaderHeight - top), -bottom);
+  const auto hud = LOST_RUINS::GetInstance();
+  const double header = hud ? hud->GetHeaderHeight() : 0;
+  const double lowered = std::max(std::min(0.0, visible.height - header - top), -bottom);
   SetOffset(clamp(offset_ + engine::Vec2{0, lowered}).position);
 }
 

@@ -32,6 +32,9 @@ class clsMainUI : public UI_BASE::clsUIBase, public Singleton<clsMainUI> {
   };
   explicit clsMainUI(OCI oci);
 
+  // The bar across the top of the screen, below which the map keeps the ruins that it opens on.
+  double GetHeaderHeight() const { return Child<engine::Node>("top_bar").GetSize().height; }
+
  private:
   void Init() override;
   void OnRelease() override;

@@ -69,7 +69,7 @@ TEST_F(GuideTest, ADragStepIsDoneOnlyOnceItsUnitStandsOnTheLitCells) {
               .Center();
       if (lit.Contains(middle)) litCells.insert(index), litPoints.push_back(middle);
     }
-    int done = 0;
+    ASSERT_FALSE(litPoints.empty());
     for (const engine::Vec2 point : litPoints) {
       open(row);
       NEWBIE::eventProgressDisplay(GUIDE_STEPS::FindStepNamed(step));
@@ -84,16 +84,10 @@ TEST_F(GuideTest, ADragStepIsDoneOnlyOnceItsUnitStandsOnTheLitCells) {
         EXPECT_EQ(NEWBIE::GetCurrentStep(), step);
         EXPECT_EQ(pieces(), 8);
       }
+      // A release on any of the lit cells stands the unit on them all.
       drop(point);
       const auto placed = panel->GetRoleIdMap();
-      if (placed.empty()) {
-        EXPECT_EQ(NEWBIE::GetCurrentStep(), step) << point.x << "," << point.y;
-        EXPECT_EQ(pieces(), 8) << point.x << "," << point.y;
-        EXPECT_TRUE(HOOK::HasStepHook(*row.NextRow, HOOK::WaitKey(GuideEngine::Forced, *row.Next)));
-        continue;
-      }
-      ++done;
-      ASSERT_EQ(placed.size(), 1u);
+      ASSERT_EQ(placed.size(), 1u) << point.x << "," << point.y;
       EXPECT_EQ(placed.begin()->second, unit);
       const std::vector<int> covered =
           GRID::CoveredCells(GRID::Cell::At(placed.begin()->first), ROLE::GetRoleData(unit)->InitCapacity);
@@ -101,7 +95,6 @@ TEST_F(GuideTest, ADragStepIsDoneOnlyOnceItsUnitStandsOnTheLitCells) {
       EXPECT_EQ(NEWBIE::GetCurrentStep(), *row.Next);
       EXPECT_EQ(MASK_WIDGET::GuideCanvas().FindChildByTag(NEWBIE_DRAG_WIDGET::MASK_LAYER_TAG), nullptr);
     }
-    EXPECT_GE(done, 1);
     NEWBIE_DRAG_WIDGET::RemovePieces();
   }
   panel->Cancel();

@@ -157,8 +157,8 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
   }
 
   // What a step's line speaks of beside the control that it lights, which its bubble must leave in sight: the other
-  // nebulae of the chapter beside the one to tap, each gate of the trial, the goods' names and prices, the cell that a
-  // tap on the unit fills.
+  // nebulae of the chapter beside the one to tap, each gate of the trial, the goods' names and prices, what a purchase
+  // buys and for how much, the rival's fleet and card, the cell that a tap on the unit fills.
   static std::vector<std::string> namedByLine(const std::string& step) {
     const GuideStep& row = GImport<NewbieGuideTable>().EventSpecific.At(step);
     const std::string screen = row.JsonFilePath.value_or("");
@@ -175,6 +175,14 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
         for (const char* line : {"name", "price"})
           named.push_back(fmt::format("ui_sell_items_buy@{}:btn_buy.{}", good, line));
       }
+    } else if (screen == "ui_sell_buy_tips") {
+      for (const char* bought : {"items", "text_name", "desc_panel.desc", "price"})
+        named.push_back(fmt::format("ui_sell_buy_tips:bg_panel.{}", bought));
+      for (int row = 1; drive::Target(fmt::format("ui_hero_stats_info@{}:info_panel", row)).Find(GetDirector()); ++row)
+        named.push_back(fmt::format("ui_hero_stats_info@{}:info_panel", row));
+    } else if (screen == "ui_fight_info_jjc") {
+      for (const char* rival : {"floors", "info_jjc_panel.card", "info_jjc_panel.zhenlie_heading"})
+        named.push_back(fmt::format("ui_fight_info_jjc:panel.{}", rival));
     } else if (step == "ArrangeJujishou_6" || step == "ArrangeNewYiLiaoJi_8" || step == "ArrangeFuwen_7") {
       const auto panel = TEAM_PANEL::GetInstance();
       if (const std::optional<int> cell =
@@ -385,8 +393,14 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   SHOP_NORMAL::Open();
   Wait("ui_sell_list_items:");
   check({"OpenShop_4", "OpenPaiMai_6"});
-  Tap("ui_sell_items_buy:");
+  // The lesson buys the goods that it lights, as a newcomer meets them: a piece of equipment, whose figures show.
+  show("OpenShop_4");
+  Frames(30);
+  const engine::Vec2 good = piece(MASK_WIDGET::ARMATURE_PRESS_TAG)->GetPosition();
+  clear();
+  Tap(fmt::format("{},{}", good.x, good.y));
   Wait("ui_sell_buy_tips:bg_panel.btn_ok");
+  Wait("ui_hero_stats_info:info_panel");
   check({"OpenShop_5"});
   closeWindow();
   closeWindow();

@@ -1,5 +1,10 @@
 #include "screens/battle/info/tianti_enemy_info.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "engine/widgets/scroll_view.h"
+
 #include "battle/skill/skill.h"
 #include "content/messages/level_guide.h"
 #include "core/guide_events.h"
@@ -24,6 +29,15 @@ void clsWindow::Init() {
   ShowPortrait(holder_.HeadId);
   ShowTeam(holder_.RoleMap, CONST::CAMP_DEFEND);
   ListFormations(Listing::ActiveOnly);
+}
+
+std::vector<engine::Rect> clsWindow::GetKeptInSight() const {
+  std::vector<engine::Rect> kept;
+  for (const std::string& path : {std::string("panel.floors"), InfoPath("card"), InfoPath("zhenlie_heading")}) {
+    kept.push_back(Child<engine::Node>(path).GetWorldBounds());
+  }
+  std::ranges::copy(UI_BASE::RowsInView(Child<engine::ScrollView>(InfoPath("zhenlie_list"))), std::back_inserter(kept));
+  return kept;
 }
 
 void clsWindow::OnRelease() {

@@ -3,12 +3,14 @@
 
 #include "content/battle_array.h"
 #include "screens/battle/info/formation_window.h"
+#include "screens/common/guide_targets.h"
 
 namespace tormelix::TIANTI_ENEMY_INFO {
 
 inline constexpr int STAR_SKILL_COUNT = 2;
 
-class clsWindow : public ZHENLIE_WINDOW::clsFormationWindow {
+// Its challenge keeps in sight the rival's fleet on both floors, his card and the formations that his fleet makes.
+class clsWindow : public ZHENLIE_WINDOW::clsFormationWindow, public GUIDE_TARGETS::KeptInSight {
  public:
   using PkCb = std::function<void(clsWindow&)>;
   struct OCI {
@@ -34,6 +36,8 @@ class clsWindow : public ZHENLIE_WINDOW::clsFormationWindow {
 
   void SetPkCb(PkCb action) { pkCb_ = std::move(action); }
   void EnablePk(bool enabled);
+
+  std::vector<engine::Rect> GetKeptInSight() const override;
 
  private:
   void Init() override;
