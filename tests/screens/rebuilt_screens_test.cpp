@@ -2,10 +2,15 @@
 // afterwards is what the same screen shows when it is opened afresh in the same state.
 #include "core/time.h"
 #include "engine/director.h"
+#include "player/role.h"
+#include "player/user.h"
 #include "screens/bag/item_window.h"
+#include "screens/blackhole/blackhole.h"
 #include "screens/colony/colony_ui.h"
 #include "screens/common/features.h"
+#include "screens/common/hero_window.h"
 #include "screens/dipper/dipper.h"
+#include "screens/hero/equipment_enchant.h"
 #include "screens/ladder/tian_ti.h"
 #include "screens/lottery/lottery.h"
 #include "screens/rewards/achievement_window.h"
@@ -16,6 +21,7 @@
 #include "screens/store/shops.h"
 #include "screens/summon/hero_map_window.h"
 #include "screens/summon/summon_camp_window.h"
+#include "screens/trial/trial.h"
 #include "server/ladder/ladder.h"
 #include "support/logged_in_test.h"
 #include "ui/window/window_base.h"
@@ -79,6 +85,11 @@ void fillBag(UserSaveData& save) {
   for (const int typeId : {1001, 1002, 1013, 421001, 421002, 421003}) {
     save.Item[typeId] = {.UserId = save.Id, .TypeId = typeId, .Amount = 10};
   }
+}
+
+void openCaptain(RebuiltScreensTest& test) {
+  FEATURES::Open(ROLE_DETAIL_WINDOW::kRoleDetail, USER::GetPlayer().FindRole(1101), FEATURES::BackCb{});
+  test.Wait("ui_hero_role:hero_panel.btn_close");
 }
 
 const Screen kScreens[] = {
@@ -231,6 +242,88 @@ const Screen kScreens[] = {
        test.Tap("ui_beidou_panel:btn_restart");
        test.Tap("ui_msg_box_modal:bg.btn2_bg.btn_ok");
        test.WaitGone("ui_msg_box_modal:");
+     }},
+    {"BlackHoleAfterAReset",
+     [](UserSaveData& save) {
+       save.Level = 28;
+       save.VipLevel = 6;
+       save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR] = 1000;
+     },
+     [](RebuiltScreensTest& test) {
+       if (BLACKHOLE::GetInstance()) test.Tap("ui_black_hole_main:btn_exit");
+       test.EnterMode(BLACKHOLE::LoadUI);
+     },
+     [](RebuiltScreensTest& test) {
+       test.Tap("ui_black_hole_main:vira_panel");
+       test.Tap("ui_black_hole_mode:panel.btn_restart");
+       test.Tap("ui_msg_box_modal:bg.btn2_bg.btn_ok");
+       test.WaitGone("ui_black_hole_mode:");
+     },
+     [](server::Context& context) {
+       const int64_t day = context.clock.DayBegin(context.now);
+       context.ledgers.Set(
+           "blackhole", Value::Map{{"Day", day}, {"ReadDay", day}, {"Times", 2}, {"RiftType", BLACKHOLE::VIRA_RIFT}});
+     }},
+    {"TrialAfterTheDayTurns", [](UserSaveData& save) { save.Level = 20; },
+     [](RebuiltScreensTest& test) {
+       if (TRIAL::GetInstance()) test.Tap("ui_shilian_panel:btn_close");
+       test.EnterMode(TRIAL::LoadUI);
+     },
+     [](RebuiltScreensTest&) {
+       // As a win and then a result that finds the day turned do.
+       TRIAL::GetInstance()->UpdateFinishTimes(TRIAL::MATRIX, 3);
+       TRIAL::GetInstance()->Redraw(std::nullopt);
+     }},
+    {"HeroWindowAfterAStarUp",
+     [](UserSaveData& save) {
+       const Requirement& starUp = ROLE::GetRoleData(1101)->StarupRequirement.At(1);
+       for (const auto& [item, count] : starUp.item)
+         save.Item[item] = {.UserId = save.Id, .TypeId = item, .Amount = count};
+       save.ResourceMap[ResourceType::mRESOURCE_TYPE_GAS] = starUp.gold + 100000;
+     },
+     openCaptain,
+     [](RebuiltScreensTest& test) {
+       test.Tap("ui_hero_role:hero_panel.starlevel_panel.btn_uplevel");
+       test.Tap("ui_msg_box_modal:bg.btn2_bg.btn_ok");
+       test.Tap("ui_hero_star_change:panel.btn_close");
+       test.WaitGone("ui_hero_star_change:");
+     }},
+    {"HeroWindowAfterAnExperienceItem",
+     [](UserSaveData& save) { save.Item[1001] = {.UserId = save.Id, .TypeId = 1001, .Amount = 10}; }, openCaptain,
+     [](RebuiltScreensTest& test) {
+       test.Tap("ui_hero_role:hero_panel.exp_panel.btn_upgrade");
+       test.Wait("ui_hero_addexp:panel.item_4");
+       test.Frames(30);
+       test.Tap("ui_items_grid@1:btn_grid");
+       test.Tap("ui_hero_addexp:panel.btn_close");
+       test.WaitGone("ui_hero_addexp:");
+       test.WaitUntil(
+           [] {
+             const auto captain = USER::GetPlayer().FindRole(1101);
+             return captain->GetLevel() > 1 || captain->GetExp() > 0;
+           },
+           "the captain's experience");
+     }},
+    {"EnchantmentBackFromAnotherHero",
+     [](UserSaveData& save) {
+       save.Level = 40;
+       RoleSaveData& captain = save.Role[1101];
+       captain.Quality = 2;
+       captain.Equipment[1] = {.SId = "piece", .UserId = save.Id, .RoleId = 1101, .TypeId = 412001, .EquipPos = 1};
+       save.Role[1301] = {.SId = "second", .UserId = save.Id, .TypeId = 1301, .Level = 10};
+       save.Item[1013] = {.UserId = save.Id, .TypeId = 1013, .Amount = 5};
+     },
+     [](RebuiltScreensTest& test) {
+       FEATURES::Open(FEATURES::Window{"EQUIPMENT_ENCHANT"});
+       test.Wait("ui_enchantment_panel:panel.btn_exit");
+       EQUIPMENT_ENCHANT::GetInstance()->ChooseHero(1301);
+     },
+     [](RebuiltScreensTest& test) {
+       EQUIPMENT_ENCHANT::GetInstance()->ChooseHero(1101);
+       test.Frames(2);
+       test.Tap("ui_enchantment_panel:panel.equip_show.equipment_1");
+       test.Tap("ui_enchantment_material_grid@1:item");
+       EQUIPMENT_ENCHANT::GetInstance()->ChooseHero(1301);
      }},
 };
 

@@ -38,6 +38,8 @@ constexpr size_t kRowsPerPage = 3;
 constexpr std::string_view kInfo = "panel.enchantment_info";
 constexpr std::string_view kMaterials = "panel.enchantment_info.enchant_material.scrollview";
 constexpr int kHeadTag = 1;
+// The checked frame over the chosen slot.
+constexpr int kMarkTag = 99;
 
 std::string info(std::string_view child) { return fmt::format("{}.{}", kInfo, child); }
 
@@ -249,13 +251,17 @@ void clsEquipEnchantUI::resetPanel() {
 
 void clsEquipEnchantUI::openHeroList() {
   if (slot_ != 0 && slots_.contains(slot_)) slots_.at(slot_)->RemoveChildByPath("equip_panel");
-  if (slot_ != 0) {
-    if (engine::Node* holder = GetChildByPathF("panel.equip_show.equipment_{}", slot_)) holder->RemoveChildByTag(99);
-  }
+  unmarkSlot();
   slot_ = 0;
   WINDOW_BASE::Open<clsRoleChooseList>([weak = Weak(this)](int typeId) {
     if (const auto window = weak.lock(); IsAlive(window)) window->ChooseHero(typeId);
   });
+}
+
+void clsEquipEnchantUI::unmarkSlot() {
+  if (slot_ == 0) return;
+  if (engine::Node* holder = GetChildByPathF("panel.equip_show.equipment_{}", slot_))
+    holder->RemoveChildByTag(kMarkTag);
 }
 
 void clsEquipEnchantUI::ChooseHero(int roleTypeId) {
@@ -263,6 +269,7 @@ void clsEquipEnchantUI::ChooseHero(int roleTypeId) {
   if (!hero_) return;
   if (heroChosenBefore_) EVENT::DispatchEvent(EVENT::Create(EVENT::GetGlobalTarget(), EVENT_ITEM_REFRESH));
   heroChosenBefore_ = true;
+  unmarkSlot();
   slot_ = 0;
   resetPanel();
   engine::Node& headSlot = Child<engine::Node>(info("equip_attribute.choose_hero"));
@@ -288,9 +295,7 @@ void clsEquipEnchantUI::ChooseHero(int roleTypeId) {
 void clsEquipEnchantUI::ChooseSlot(int slot) {
   if (slot == slot_) return;
   EVENT::DispatchEvent(EVENT::Create(EVENT::GetGlobalTarget(), EVENT_ITEM_REFRESH));
-  if (slot_ != 0) {
-    if (engine::Node* holder = GetChildByPathF("panel.equip_show.equipment_{}", slot_)) holder->RemoveChildByTag(99);
-  }
+  unmarkSlot();
   slot_ = slot;
   resetPanel();
   const auto worn = piece();
@@ -304,7 +309,7 @@ void clsEquipEnchantUI::ChooseSlot(int slot) {
       std::make_shared<engine::Image>(GetCProto().GetDirector(), "publish/ui/hero/equip_grid_checked.png");
   mark->SetSize(holder.GetSize());
   mark->SetPosition(holder.GetSize().Center());
-  mark->SetTag(99);
+  mark->SetTag(kMarkTag);
   holder.AddChild(mark, 10);
   SetLabelText(info("equip_attribute.attribute_info.equipment_name"), worn->GetConfig().Name);
   fillAttributes();

@@ -156,6 +156,8 @@ class clsEquipEnchantUI : public WINDOW_BASE::clsWindowBase, public InstanceReco
  private:
   void resetPanel();
   void openHeroList();
+  // Takes the checked frame off the chosen slot.
+  void unmarkSlot();
   void fillAttributes();
   void drawBar();
   void recompute();
