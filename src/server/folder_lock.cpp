@@ -42,13 +42,9 @@ FolderLock::FolderLock(const std::string& dataDir) {
     Fail(holder.empty() ? fmt::format("{} is in use by another server", dataDir)
                         : fmt::format("{} is in use by the server of process {}", dataDir, holder));
   }
+  // The process id serves only the message of a server refused: on a full disk the lock holds without it.
   const std::string id = fmt::format("{}\n", getpid());
-  const bool written = ftruncate(file_, 0) == 0 && pwrite(file_, id.data(), id.size(), 0) == std::ssize(id);
-  if (!written) {
-    const int failure = errno;
-    close(file_);
-    Fail(fmt::format("cannot write {}: {}", path, std::strerror(failure)));
-  }
+  if (ftruncate(file_, 0) == 0) (void)pwrite(file_, id.data(), id.size(), 0);
 }
 
 FolderLock::~FolderLock() { close(file_); }

@@ -475,11 +475,11 @@ TEST(Crowding, AnotherUsersCrowdThatRedialsAtOnceKeepsNoLoginOut) {
   const TempDir data;
   const std::vector<std::string> keys = keysOfNewAccounts(data, 12);
   const ServerProgram program(data.Path());
-  // Four threads of it, as fast as they can.
+  // Four threads of it, as fast as they can, standing until the test ends and kills it: every login below meets it.
   const AsOtherUser crowd(*other, [&] {
     std::vector<std::jthread> threads;
     for (int thread = 0; thread < 4; ++thread) {
-      threads.emplace_back([&] { redialForever(program.GamePort(), 9, 8, 20s); });
+      threads.emplace_back([&] { redialForever(program.GamePort(), 9, 8, 10min); });
     }
     return 0;
   });

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "server/folder_lock.h"
 #include "server/local_server.h"
 #include "server/server_program.h"
 #include "support/temp_dir.h"
@@ -81,6 +83,34 @@ TEST(FolderLock, ASecondServerOnTheFolderRefusesToStartAndNamesTheFirst) {
   EXPECT_NE(beside.output.find(fmt::format("process {}", getpid())), std::string::npos) << beside.output;
   EXPECT_THROW(LocalServer({.dataDir = data.Path(), .passwordCost = secrets::HashCost::Minimal}), Error)
       << "a second server of the same process";
+}
+
+// On a full disk the lock is still taken and a second server still refused; only the first's process id is missing.
+TEST(FolderLock, AFullDiskKeepsNoServerFromItsFolder) {
+  const TempDir data;
+  const pid_t process = fork();
+  ASSERT_GE(process, 0);
+  if (process == 0) {
+    // No file may grow by a byte, as on a disk with no free block.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit none{.rlim_cur = 0, .rlim_max = RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &none);
+    try {
+      const FolderLock lock(data.Path());
+      try {
+        const FolderLock second(data.Path());
+      } catch (const Error& refused) {
+        _exit(std::string_view(refused.what()).find("is in use by another server") != std::string_view::npos ? 0 : 3);
+      }
+      _exit(2);
+    } catch (const Error&) {
+      _exit(1);
+    }
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(process, &status, 0), process);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the first refused to start, 2: the second started, 3: another refusal";
 }
 
 TEST(FolderLock, EachFolderHasItsOwnServer) {

@@ -195,6 +195,24 @@ TEST_F(StorageTest, TheLoopbackAddressesOfAnOlderStoreBecomeItsOwnUsersParty) {
       Database(path).Find("SELECT last FROM login_addresses WHERE account = 1 AND address = ?", {own})->Integer(0), 30);
 }
 
+// The parties kept are those that logged in last, whatever time the clock showed: one that logs in after the clock
+// was put back a day is the latest, not the first to go.
+TEST_F(StorageTest, AClockPutBackKeepsTheLatestLoginPartiesAnAccountKnows) {
+  Store store(path);
+  store.AddAccount("captain", "hash");
+  constexpr int64_t kNow = 1'800'000'000, kDay = 24 * 3600;
+  for (int64_t each = 0; each < Store::kLoginPartiesKept; ++each) {
+    store.AddLoginParty(1, fmt::format("user {}", 1000 + each), kNow + each);
+  }
+  store.AddLoginParty(1, "user 2000", kNow - kDay);
+  store.AddLoginParty(1, "user 2001", kNow - kDay + 1);
+  EXPECT_TRUE(store.IsLoginParty(1, "user 2000"));
+  EXPECT_TRUE(store.IsLoginParty(1, "user 2001"));
+  EXPECT_FALSE(store.IsLoginParty(1, "user 1000")) << "the first of them went first";
+  EXPECT_FALSE(store.IsLoginParty(1, "user 1001"));
+  EXPECT_TRUE(store.IsLoginParty(1, "user 1002"));
+}
+
 TEST_F(StorageTest, OnceAStoreHasBeenMadeAMissingOrEmptyOneIsAFault) {
   makeStore();
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);

@@ -228,12 +228,14 @@ void Store::OpenSession(int64_t userId, std::string_view key) {
 }
 
 // The table keeps its name and its column `address`, which holds a party's key: a party from elsewhere is its
-// address, as it was before parties.
+// address, as it was before parties. A login is never stamped earlier than the account's latest, so that after the
+// clock is put back the party that logged in last is still the last to go.
 void Store::AddLoginParty(int64_t accountId, std::string_view party, int64_t now) {
   database().Run(
-      "INSERT INTO login_addresses (account, address, last) VALUES (?, ?, ?) "
+      "INSERT INTO login_addresses (account, address, last) VALUES (?, ?, "
+      "MAX(?, (SELECT COALESCE(MAX(last), 0) FROM login_addresses WHERE account = ?))) "
       "ON CONFLICT (account, address) DO UPDATE SET last = excluded.last",
-      {accountId, party, now});
+      {accountId, party, now, accountId});
   database().Run(
       "DELETE FROM login_addresses WHERE account = ? AND rowid NOT IN "
       "(SELECT rowid FROM login_addresses WHERE account = ? ORDER BY last DESC, rowid DESC LIMIT ?)",
