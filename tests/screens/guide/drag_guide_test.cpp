@@ -18,8 +18,9 @@ TEST(DragGuide, TheSnipersDragStartsAStripLower) {
 }
 
 // A drag step is done only once its unit stands on the lit cells. Every drag of the table, and one of a unit two cells
-// high, is tried through real touches on each lit cell, each time after a drop beside them: a drop either places the
-// unit on the lit cells and moves the guide on, or places nothing and leaves the step as it was, hand and all.
+// high, is tried through real touches on each lit cell, each time after drops beside them: a drop beside the lit cells
+// places nothing and leaves the step as it was, hand and all; a drop on any lit cell places the unit on the lit cells
+// and moves the guide on.
 TEST_F(GuideTest, ADragStepIsDoneOnlyOnceItsUnitStandsOnTheLitCells) {
   LogIn([](UserSaveData& save) {
     save.Level = 18;

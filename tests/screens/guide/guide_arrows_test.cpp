@@ -157,8 +157,9 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
   }
 
   // What a step's line speaks of beside the control that it lights, which its bubble must leave in sight: the other
-  // nebulae of the chapter beside the one to tap, each gate of the trial, the goods' names and prices, what a purchase
-  // buys and for how much, the rival's fleet and card, the cell that a tap on the unit fills.
+  // nebulae of the chapter beside the one to tap, a chapter's planet's name, each gate of the trial, the goods' names
+  // and prices, what a purchase buys and for how much, the rival's fleet and card, the cell that a tap on the unit
+  // fills.
   static std::vector<std::string> namedByLine(const std::string& step) {
     const GuideStep& row = GImport<NewbieGuideTable>().EventSpecific.At(step);
     const std::string screen = row.JsonFilePath.value_or("");
@@ -183,6 +184,10 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
     } else if (screen == "ui_fight_info_jjc") {
       for (const char* rival : {"floors", "info_jjc_panel.card", "info_jjc_panel.zhenlie_heading"})
         named.push_back(fmt::format("ui_fight_info_jjc:panel.{}", rival));
+    } else if (const std::string& lit = row.ButtonPath.value_or("");
+               screen.starts_with("ui_paotu_") && lit.starts_with("galaxy_panel.btn_fight_")) {
+      // A chapter's planet goes by the name beneath it.
+      named.push_back(fmt::format("{}:galaxy_panel.name_{}", screen, lit.substr(lit.rfind('_') + 1)));
     } else if (step == "ArrangeJujishou_6" || step == "ArrangeNewYiLiaoJi_8" || step == "ArrangeFuwen_7") {
       const auto panel = TEAM_PANEL::GetInstance();
       if (const std::optional<int> cell =
