@@ -629,18 +629,25 @@ TEST_F(GuardedProgram, AnotherUsersIdleConnectionsLeaveRegistrationsAndLoginsIn)
   }
 }
 
-// Told that the server is busy, a client has not used up its registrations: while one registration hashes its
-// password, the party's others are refused at once.
-TEST(AccountService, RegistrationsRefusedAsBusyUseUpNone) {
-  const Options options{.accountLimits = {.registrationsPerParty = 3, .concurrentHashes = 1, .hashesPerParty = 1}};
-  Store store("");
-  std::mutex mutex;
-  AccountService service(store, mutex, options);
-  const auto registerAs = [&](const std::string& name) {
+// An account service of its own store, which registrations from one party ask with the password "secret1".
+struct Registrar {
+  explicit Registrar(Options limits) : options(std::move(limits)) {}
+  Value Register(const std::string& name) {
     UrlParamMap params = registrationOf(name, "secret1");
     params["sign"] = web::SignRegistration(params, options.keys);
     return service.Serve(params, "home");
-  };
+  }
+  const Options options;
+  Store store{""};
+  std::mutex mutex;
+  AccountService service{store, mutex, options};
+};
+
+// Told that the server is busy, a client has not used up its registrations: while one registration hashes its
+// password, the party's others are refused at once.
+TEST(AccountService, RegistrationsRefusedAsBusyUseUpNone) {
+  Registrar registrar({.accountLimits = {.registrationsPerParty = 3, .concurrentHashes = 1, .hashesPerParty = 1}});
+  const auto registerAs = [&](const std::string& name) { return registrar.Register(name); };
   std::atomic<int> made = 0, busy = 0;
   const auto count = [&](const Value& answer) {
     if (statusOf(answer) == web::kRegistered) ++made;
@@ -669,18 +676,11 @@ TEST(AccountService, RegistrationsRefusedAsBusyUseUpNone) {
 // made nothing, and leave the party its registrations.
 TEST(AccountService, RegistrationsThatLoseTheirNameWhileHashingUseUpNone) {
   constexpr int kAtOnce = 4, kPerParty = 6;
-  const Options options{.accountLimits = {.registrationsPerParty = kPerParty,
-                                          .concurrentHashes = kAtOnce,
-                                          .hashesPerParty = kAtOnce,
-                                          .hashPatience = 600}};
-  Store store("");
-  std::mutex mutex;
-  AccountService service(store, mutex, options);
-  const auto registerAs = [&](const std::string& name) {
-    UrlParamMap params = registrationOf(name, "secret1");
-    params["sign"] = web::SignRegistration(params, options.keys);
-    return statusOf(service.Serve(params, "home"));
-  };
+  Registrar registrar({.accountLimits = {.registrationsPerParty = kPerParty,
+                                         .concurrentHashes = kAtOnce,
+                                         .hashesPerParty = kAtOnce,
+                                         .hashPatience = 600}});
+  const auto registerAs = [&](const std::string& name) { return statusOf(registrar.Register(name)); };
   std::barrier start(kAtOnce);
   std::array<std::string, kAtOnce> answers;
   {
