@@ -54,6 +54,21 @@ class RebuiltScreensTest : public LoggedInTest, public testing::WithParamInterfa
  public:
   using LoggedInTest::EnterMode;
 
+  // Enters a mode afresh, first leaving it by `exit` if it is still open.
+  void ReenterMode(bool isOpen, std::string_view exit,
+                   const std::function<void(SCENE::clsScene&, std::function<void()>)>& loadUI, int frames = 2) {
+    if (isOpen) Tap(exit);
+    EnterMode(loadUI, frames);
+  }
+
+  // Taps one thing, then the button that closes a window (one that the first tap opened, most often), and waits for
+  // that window to go.
+  void TapThenClose(std::string_view first, std::string_view closer) {
+    Tap(first);
+    Tap(closer);
+    WaitGone(closer.substr(0, closer.find(':') + 1));
+  }
+
  protected:
   // Long enough for tips to fade and for windows to finish opening and closing.
   void Rest() {
@@ -96,9 +111,7 @@ const Screen kScreens[] = {
     {"MailAfterAClaim", giveMail, [](RebuiltScreensTest&) { MAIL_WINDOW::Open(); },
      [](RebuiltScreensTest& test) {
        test.Tap("ui_mail_list@1:btn_read");
-       test.Tap("ui_mail_read:panel.btn_ok");
-       test.Tap("ui_common_reward_msg:panel.layout.btn_ok");
-       test.WaitGone("ui_common_reward_msg:");
+       test.TapThenClose("ui_mail_read:panel.btn_ok", "ui_common_reward_msg:panel.layout.btn_ok");
      }},
     {"ShopAfterARefresh",
      [](UserSaveData& save) {
@@ -110,9 +123,7 @@ const Screen kScreens[] = {
        test.Wait("ui_sell_shop:panel.btn_refresh");
      },
      [](RebuiltScreensTest& test) {
-       test.Tap("ui_sell_shop:panel.btn_refresh");
-       test.Tap("ui_msg_box_modal:bg.btn2_bg.btn_ok");
-       test.WaitGone("ui_msg_box_modal:");
+       test.TapThenClose("ui_sell_shop:panel.btn_refresh", "ui_msg_box_modal:bg.btn2_bg.btn_ok");
      }},
     {"BagBackFromAnotherTab", fillBag,
      [](RebuiltScreensTest& test) {
@@ -140,9 +151,7 @@ const Screen kScreens[] = {
      [](RebuiltScreensTest&) { DAILY_TASK_WINDOW::Open(); },
      [](RebuiltScreensTest& test) {
        test.Expect("ui_task_info@1:btn_get_reward.title", "淘金达人");
-       test.Tap("ui_task_info@1:btn_get_reward");
-       test.Tap("ui_task_msg:panel.btn_ok");
-       test.WaitGone("ui_task_msg:");
+       test.TapThenClose("ui_task_info@1:btn_get_reward", "ui_task_msg:panel.btn_ok");
      }},
     {"AchievementsAfterAClaim",
      [](UserSaveData& save) {
@@ -151,9 +160,7 @@ const Screen kScreens[] = {
      },
      [](RebuiltScreensTest&) { ACHIEVEMENT_WINDOW::Open(); },
      [](RebuiltScreensTest& test) {
-       test.Tap("ui_task_achievement_info@1:btn_get_reward");
-       test.Tap("ui_common_reward_msg:panel.layout.btn_ok");
-       test.WaitGone("ui_common_reward_msg:");
+       test.TapThenClose("ui_task_achievement_info@1:btn_get_reward", "ui_common_reward_msg:panel.layout.btn_ok");
      }},
     {"SummonCampBackFromTheStarSkills",
      {},
@@ -209,8 +216,7 @@ const Screen kScreens[] = {
      },
      [](RebuiltScreensTest& test) {
        // The map is one of a run: the player leaves it before coming back.
-       if (LOST_RUINS::GetInstance()) test.Tap("ui_exploration_main:btn_exit");
-       test.EnterMode(LOST_RUINS::LoadUI);
+       test.ReenterMode(LOST_RUINS::GetInstance() != nullptr, "ui_exploration_main:btn_exit", LOST_RUINS::LoadUI);
      },
      [](RebuiltScreensTest& test) {
        // As the step's confirmation does.
@@ -223,25 +229,20 @@ const Screen kScreens[] = {
        save.ColonyData.emplace().OwnedMap[1004] = {.gainTime = 0};
      },
      [](RebuiltScreensTest& test) {
-       if (COLONY_UI::GetColonyInstance()) test.Tap("ui_colonize_panel:btn_close");
-       test.EnterMode(COLONY_UI::LoadUI, 40);
+       test.ReenterMode(COLONY_UI::GetColonyInstance() != nullptr, "ui_colonize_panel:btn_close", COLONY_UI::LoadUI,
+                        40);
        test.Tap("colony_map:planets.main");
        test.Expect("ui_colonize_statistic:panel.reward.number", "1");
      },
      [](RebuiltScreensTest& test) {
-       test.Tap("ui_colonize_statistic:panel.reward.btn_get_reward");
-       test.Tap("ui_colonize_msg:get_reward_panel.btn_close");
-       test.WaitGone("ui_colonize_msg:");
+       test.TapThenClose("ui_colonize_statistic:panel.reward.btn_get_reward",
+                         "ui_colonize_msg:get_reward_panel.btn_close");
      }},
     {"DipperAfterARestart", [](UserSaveData& save) { save.Level = 30; },
      [](RebuiltScreensTest& test) { test.EnterMode(DIPPER::LoadUI); },
      [](RebuiltScreensTest& test) {
-       test.Tap("ui_beidou_panel:panel.btn_fight_1");
-       test.Tap("ui_beidou_fight_info:bg_panel.btn_close");
-       test.WaitGone("ui_beidou_fight_info:");
-       test.Tap("ui_beidou_panel:btn_restart");
-       test.Tap("ui_msg_box_modal:bg.btn2_bg.btn_ok");
-       test.WaitGone("ui_msg_box_modal:");
+       test.TapThenClose("ui_beidou_panel:panel.btn_fight_1", "ui_beidou_fight_info:bg_panel.btn_close");
+       test.TapThenClose("ui_beidou_panel:btn_restart", "ui_msg_box_modal:bg.btn2_bg.btn_ok");
      }},
     {"BlackHoleAfterAReset",
      [](UserSaveData& save) {
@@ -250,8 +251,7 @@ const Screen kScreens[] = {
        save.ResourceMap[ResourceType::mRESOURCE_TYPE_SPAR] = 1000;
      },
      [](RebuiltScreensTest& test) {
-       if (BLACKHOLE::GetInstance()) test.Tap("ui_black_hole_main:btn_exit");
-       test.EnterMode(BLACKHOLE::LoadUI);
+       test.ReenterMode(BLACKHOLE::GetInstance() != nullptr, "ui_black_hole_main:btn_exit", BLACKHOLE::LoadUI);
      },
      [](RebuiltScreensTest& test) {
        test.Tap("ui_black_hole_main:vira_panel");
@@ -266,8 +266,7 @@ const Screen kScreens[] = {
      }},
     {"TrialAfterTheDayTurns", [](UserSaveData& save) { save.Level = 20; },
      [](RebuiltScreensTest& test) {
-       if (TRIAL::GetInstance()) test.Tap("ui_shilian_panel:btn_close");
-       test.EnterMode(TRIAL::LoadUI);
+       test.ReenterMode(TRIAL::GetInstance() != nullptr, "ui_shilian_panel:btn_close", TRIAL::LoadUI);
      },
      [](RebuiltScreensTest&) {
        // As a win and then a result that finds the day turned do.
@@ -284,9 +283,7 @@ const Screen kScreens[] = {
      openCaptain,
      [](RebuiltScreensTest& test) {
        test.Tap("ui_hero_role:hero_panel.starlevel_panel.btn_uplevel");
-       test.Tap("ui_msg_box_modal:bg.btn2_bg.btn_ok");
-       test.Tap("ui_hero_star_change:panel.btn_close");
-       test.WaitGone("ui_hero_star_change:");
+       test.TapThenClose("ui_msg_box_modal:bg.btn2_bg.btn_ok", "ui_hero_star_change:panel.btn_close");
      }},
     {"HeroWindowAfterAnExperienceItem",
      [](UserSaveData& save) { save.Item[1001] = {.UserId = save.Id, .TypeId = 1001, .Amount = 10}; }, openCaptain,
@@ -294,9 +291,7 @@ const Screen kScreens[] = {
        test.Tap("ui_hero_role:hero_panel.exp_panel.btn_upgrade");
        test.Wait("ui_hero_addexp:panel.item_4");
        test.Frames(30);
-       test.Tap("ui_items_grid@1:btn_grid");
-       test.Tap("ui_hero_addexp:panel.btn_close");
-       test.WaitGone("ui_hero_addexp:");
+       test.TapThenClose("ui_items_grid@1:btn_grid", "ui_hero_addexp:panel.btn_close");
        test.WaitUntil(
            [] {
              const auto captain = USER::GetPlayer().FindRole(1101);

@@ -196,18 +196,25 @@ std::vector<std::string> keysOfNewAccounts(const TempDir& data, int count) {
   return keys;
 }
 
+// A server of its own over a store of new accounts, whose login keys it holds.
+struct ServedAccounts {
+  explicit ServedAccounts(int count) : keys(keysOfNewAccounts(data, count)), program(data.Path()) {}
+
+  const TempDir data;
+  const std::vector<std::string> keys;
+  const ServerProgram program;
+};
+
 // Any local process can send from any address of 127.0.0.0/8: its newcomers are its party's, from whatever address,
 // and a party holds a few of them at most.
 TEST(Crowding, NewcomersFromManyAddressesKeepNoLoginOut) {
-  const TempDir data;
-  const std::vector<std::string> keys = keysOfNewAccounts(data, 2);
-  const ServerProgram program(data.Path());
-  awaitWorld(program.GamePort(), loginOf("2", keys.at(1)));
+  const ServedAccounts served(2);
+  awaitWorld(served.program.GamePort(), loginOf("2", served.keys.at(1)));
   std::vector<std::string> addresses;
   for (int address = 2; address <= 10; ++address) addresses.push_back(fmt::format("127.0.0.{}", address));
-  Crowd crowd(program.GamePort(), 8 * static_cast<int>(addresses.size()), false, addresses);
+  Crowd crowd(served.program.GamePort(), 8 * static_cast<int>(addresses.size()), false, addresses);
   const auto [code, crowdHeld] = crowd.LogIn(
-      {.platformName = std::string(mPLATFORM_SOLBRIN), .platformId = ForeignId{1}, .platformKey = keys.at(0)});
+      {.platformName = std::string(mPLATFORM_SOLBRIN), .platformId = ForeignId{1}, .platformKey = served.keys.at(0)});
   EXPECT_EQ(code, KX_NETWORK_CODE::SUCCESS);
   EXPECT_GT(crowdHeld, 0u) << "it did not wait for the crowd to be let go";
 }
@@ -305,12 +312,10 @@ void awaitWorld(int port, const RequestMessage& firstLogin) {
 }
 
 TEST(Crowding, AnAccountHasOnePlayerOnlyByTheIdThatItsBackendIssued) {
-  const TempDir data;
-  const std::vector<std::string> keys = keysOfNewAccounts(data, 2);
-  const std::string& key = keys.at(0);
-  const ServerProgram program(data.Path());
-  awaitWorld(program.GamePort(), loginOf("2", keys.at(1)));
-  Players players(program.GamePort());
+  const ServedAccounts served(2);
+  const std::string& key = served.keys.at(0);
+  awaitWorld(served.program.GamePort(), loginOf("2", served.keys.at(1)));
+  Players players(served.program.GamePort());
   const Value first = players.Ask(loginOf("1", key));
   ASSERT_EQ(codeOf(first), KX_NETWORK_CODE::SUCCESS);
   for (const std::string& id : {std::string("001"), std::string("+1"), std::string(1 << 20, '0') + "1"}) {
@@ -323,12 +328,10 @@ TEST(Crowding, AnAccountHasOnePlayerOnlyByTheIdThatItsBackendIssued) {
 
 // Each takes the session from the one before: half by a login, half by resuming the session of the last login.
 TEST(Crowding, PeersOfOneAccountKeepNoOtherPlayerOutAndAreLetGo) {
-  const TempDir data;
-  const std::vector<std::string> keys = keysOfNewAccounts(data, 3);
-  const std::string &captainsKey = keys.at(0), &matesKey = keys.at(1);
-  const ServerProgram program(data.Path());
-  awaitWorld(program.GamePort(), loginOf("3", keys.at(2)));
-  Players bots(program.GamePort());
+  const ServedAccounts served(3);
+  const std::string &captainsKey = served.keys.at(0), &matesKey = served.keys.at(1);
+  awaitWorld(served.program.GamePort(), loginOf("3", served.keys.at(2)));
+  Players bots(served.program.GamePort());
   Session session;
   for (int bot = 0; bot < 64; ++bot) {
     if (bot < 32) {
@@ -339,7 +342,7 @@ TEST(Crowding, PeersOfOneAccountKeepNoOtherPlayerOutAndAreLetGo) {
     }
   }
 
-  Players mate(program.GamePort());
+  Players mate(served.program.GamePort());
   const auto started = steady_clock::now();
   EXPECT_EQ(codeOf(mate.Ask(loginOf("2", matesKey))), KX_NETWORK_CODE::SUCCESS);
   EXPECT_LT(steady_clock::now() - started, 1s * kSanitizedSlowdown);
@@ -359,20 +362,18 @@ TEST(Crowding, PeersOfOneAccountKeepNoOtherPlayerOutAndAreLetGo) {
 TEST(Crowding, APeerOfOneAccountAfterAnotherKeepsNoOtherPlayerOut) {
   // A race between the crowd's dialling and the server's work, which the sanitized server loses by its slowness alone.
   if (kSanitizedSlowdown > 1) GTEST_SKIP() << "a race of speeds";
-  const TempDir data;
-  const std::vector<std::string> keys = keysOfNewAccounts(data, 2);
-  const ServerProgram program(data.Path());
+  const ServedAccounts served(2);
   std::vector<std::unique_ptr<Transport>> dialing;
   std::deque<std::pair<std::unique_ptr<Transport>, steady_clock::time_point>> vanished;
   const auto churn = [&] {
     while (dialing.size() < 32) {
       dialing.push_back(Transport::CreateClient());
-      dialing.back()->Connect("127.0.0.1", program.GamePort(), kLiveness);
+      dialing.back()->Connect("127.0.0.1", served.program.GamePort(), kLiveness);
     }
     std::erase_if(dialing, [&](std::unique_ptr<Transport>& bot) {
       while (const std::optional<Transport::Event> event = bot->Service()) {
         if (event->kind != Transport::Event::Kind::Connect) continue;
-        bot->Send(event->peer, loginOf("1", keys.at(0)).Pack());
+        bot->Send(event->peer, loginOf("1", served.keys.at(0)).Pack());
         bot->Flush();
         vanished.emplace_back(std::move(bot), steady_clock::now());
         return true;
@@ -385,7 +386,7 @@ TEST(Crowding, APeerOfOneAccountAfterAnotherKeepsNoOtherPlayerOut) {
 
   for (int login = 0; login < 8; ++login) {
     const std::unique_ptr<Transport> mate = Transport::CreateClient();
-    Transport::PeerId peer = mate->Connect("127.0.0.1", program.GamePort(), kLiveness).value();
+    Transport::PeerId peer = mate->Connect("127.0.0.1", served.program.GamePort(), kLiveness).value();
     std::optional<KX_NETWORK_CODE> code;
     const auto started = steady_clock::now();
     // Kept out, it would wait as long as the bots dial; a busy machine only makes it wait longer. The bots are of its
@@ -393,9 +394,9 @@ TEST(Crowding, APeerOfOneAccountAfterAnotherKeepsNoOtherPlayerOut) {
     while (!code && steady_clock::now() - started < 60s) {
       churn();
       while (const std::optional<Transport::Event> event = mate->Service()) {
-        if (event->kind == Transport::Event::Kind::Connect) mate->Send(peer, loginOf("2", keys.at(1)).Pack());
+        if (event->kind == Transport::Event::Kind::Connect) mate->Send(peer, loginOf("2", served.keys.at(1)).Pack());
         if (event->kind == Transport::Event::Kind::Disconnect) {
-          peer = mate->Connect("127.0.0.1", program.GamePort(), kLiveness).value();
+          peer = mate->Connect("127.0.0.1", served.program.GamePort(), kLiveness).value();
         }
         if (event->kind == Transport::Event::Kind::Receive)
           code = codeOf(PushMessage::Unpack(event->bytes).arguments.at(1));
@@ -472,14 +473,12 @@ TEST(Crowding, AnotherUsersCrowdThatRedialsAtOnceKeepsNoLoginOut) {
   if (!other) GTEST_SKIP() << "only root can run a crowd as another user";
   // A race between the crowd's dialling and the server's work, which the sanitized server loses by its slowness alone.
   if (kSanitizedSlowdown > 1) GTEST_SKIP() << "a race of speeds";
-  const TempDir data;
-  const std::vector<std::string> keys = keysOfNewAccounts(data, 12);
-  const ServerProgram program(data.Path());
+  const ServedAccounts served(12);
   // Four threads of it, as fast as they can, standing until the test ends and kills it: every login below meets it.
   const AsOtherUser crowd(*other, [&] {
     std::vector<std::jthread> threads;
     for (int thread = 0; thread < 4; ++thread) {
-      threads.emplace_back([&] { redialForever(program.GamePort(), 9, 8, 10min); });
+      threads.emplace_back([&] { redialForever(served.program.GamePort(), 9, 8, 10min); });
     }
     return 0;
   });
@@ -487,7 +486,7 @@ TEST(Crowding, AnotherUsersCrowdThatRedialsAtOnceKeepsNoLoginOut) {
   // It is answered, and not let go: on a quiet machine within a few tens of milliseconds, and a busy one only takes
   // longer.
   for (int login = 0; login < 12; ++login) {
-    EXPECT_EQ(loginOnce(program.GamePort(), loginOf(std::to_string(login + 1), keys.at(login)), 20s),
+    EXPECT_EQ(loginOnce(served.program.GamePort(), loginOf(std::to_string(login + 1), served.keys.at(login)), 20s),
               KX_NETWORK_CODE::SUCCESS)
         << login;
   }
@@ -532,18 +531,16 @@ std::optional<steady_clock::duration> loginRedialling(int port, const RequestMes
 TEST(Crowding, AnotherUsersFloodOfBareConnectsKeepsNoPlayerOut) {
   const std::optional<OtherUser> other = FindOtherUser();
   if (!other) GTEST_SKIP() << "only root can run a flood as another user";
-  const TempDir data;
-  const std::vector<std::string> keys = keysOfNewAccounts(data, 3);
-  const ServerProgram program(data.Path());
+  const ServedAccounts served(3);
   const AsOtherUser flood(*other, [&] {
-    floodBareConnects(program.GamePort());
+    floodBareConnects(served.program.GamePort());
     return 0;
   });
   std::this_thread::sleep_for(1s);
   for (int login = 0; login < 3; ++login) {
     // A player who is kept out waits for ever; a busy machine only makes the wait longer.
     const std::optional<steady_clock::duration> took =
-        loginRedialling(program.GamePort(), loginOf(std::to_string(login + 1), keys.at(login)), 120s);
+        loginRedialling(served.program.GamePort(), loginOf(std::to_string(login + 1), served.keys.at(login)), 120s);
     ASSERT_TRUE(took.has_value()) << "login " << login << " never got in";
     RecordProperty(fmt::format("login{}Milliseconds", login),
                    static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(*took).count()));
@@ -555,16 +552,15 @@ TEST(Crowding, AnotherUsersFloodOfBareConnectsKeepsNoPlayerOut) {
 TEST(Crowding, AnotherUsersPlayersTakeNoSlotOfThisUsers) {
   const std::optional<OtherUser> other = FindOtherUser();
   if (!other) GTEST_SKIP() << "only root can run players as another user";
-  const TempDir data;
-  const std::vector<std::string> keys = keysOfNewAccounts(data, 66);
-  const ServerProgram program(data.Path());
-  awaitWorld(program.GamePort(), loginOf("66", keys.at(65)));
-  Players player(program.GamePort());
-  ASSERT_EQ(codeOf(player.Ask(loginOf("1", keys.at(0)))), KX_NETWORK_CODE::SUCCESS);
+  const ServedAccounts served(66);
+  awaitWorld(served.program.GamePort(), loginOf("66", served.keys.at(65)));
+  Players player(served.program.GamePort());
+  ASSERT_EQ(codeOf(player.Ask(loginOf("1", served.keys.at(0)))), KX_NETWORK_CODE::SUCCESS);
   AsOtherUser bots(*other, [&] {
-    Players players(program.GamePort());
+    Players players(served.program.GamePort());
     for (int bot = 2; bot <= 65; ++bot) {
-      if (codeOf(players.Ask(loginOf(std::to_string(bot), keys.at(bot - 1)))) != KX_NETWORK_CODE::SUCCESS) return 1;
+      if (codeOf(players.Ask(loginOf(std::to_string(bot), served.keys.at(bot - 1)))) != KX_NETWORK_CODE::SUCCESS)
+        return 1;
     }
     return 0;
   });
@@ -773,11 +769,10 @@ TEST(Crowding, AnotherUsersFloodOfBadPacketsLeavesThisUsersLinesInTheLog) {
 
 // The program as an operator starts it, pressed on both of its ports.
 TEST(Crowding, APlayerLogsInAtOnceOnAPressedServerWhereAnUncheckedPlatformIsRefused) {
-  const TempDir data;
-  const std::string firstKey = keysOfNewAccounts(data, 1).at(0);
-  const ServerProgram program(data.Path());
-  awaitWorld(program.GamePort(), loginOf("1", firstKey));
-  const Tricklers tricklers(program.WebPort(), 40);
+  const ServedAccounts served(1);
+  const std::string& firstKey = served.keys.at(0);
+  awaitWorld(served.program.GamePort(), loginOf("1", firstKey));
+  const Tricklers tricklers(served.program.WebPort(), 40);
 
   UrlParamMap registration{{"ac", std::string(web::kRegisterAction)},
                            {"uname", "captain"},
@@ -787,7 +782,7 @@ TEST(Crowding, APlayerLogsInAtOnceOnAPressedServerWhereAnUncheckedPlatformIsRefu
                            {"gid", "25"},
                            {"umacid", "test"}};
   registration["sign"] = web::SignRegistration(registration, web::SigningKeys());
-  httplib::Client client("127.0.0.1", program.WebPort());
+  httplib::Client client("127.0.0.1", served.program.WebPort());
   client.set_read_timeout(10);
   const auto started = steady_clock::now();
   const httplib::Result answer = client.Get(fmt::format("{}?{}", web::kAccountPath, EncodeURLParamMap(registration)));
@@ -798,7 +793,7 @@ TEST(Crowding, APlayerLogsInAtOnceOnAPressedServerWhereAnUncheckedPlatformIsRefu
   ASSERT_EQ(*account.Find("s"), web::kRegistered);
 
   // Each press where it would hold up what comes next: the tricklers the registration, the crowd the logins.
-  Crowd crowd(program.GamePort(), 70, true);
+  Crowd crowd(served.program.GamePort(), 70, true);
   const std::tuple<msg::auth::UserLogin, KX_NETWORK_CODE> cases[] = {
       {{.platformName = std::string(mPLATFORM_MOBILE_QQ),
         .platformId = ForeignId{std::string("someone")},
