@@ -3,8 +3,49 @@
 #include <set>
 
 #include "base/codec.h"
+#include "base/text.h"
+#include "content/tables/equipment_table.h"
 
 namespace tormelix {
+
+namespace {
+
+// A card's or a skill's id, written whole in digits.
+int idOf(std::string_view path) {
+  const bool digits = !path.empty() && std::ranges::all_of(path, [](char c) { return c >= '0' && c <= '9'; });
+  const std::optional<int64_t> id = digits ? ParseInt(path) : std::nullopt;
+  if (!id || *id <= 0) Fail(fmt::format("\"{}\" is no id", path));
+  return static_cast<int>(*id);
+}
+
+}  // namespace
+
+GuideButton GuideButton::Of(std::string_view layout, std::string_view path) {
+  using enum Kind;
+  if (layout == kGuideCampLayout && !path.empty() && path.size() <= 5) {
+    return {.kind = path.size() == 5 ? StarSkillCard : RoleCard, .id = idOf(path)};
+  }
+  if (layout == kGuideHeroLayout && path.find("btn_equip_") != std::string_view::npos) {
+    const int slot = path.back() - '0';
+    if (slot < 1 || slot > EQUIPMENT_NUM) Fail(fmt::format("\"{}\" names no slot from 1 to {}", path, EQUIPMENT_NUM));
+    return {.kind = EquipSlot, .id = slot};
+  }
+  if (layout == kGuideHeroLayout && !path.empty() && path.size() <= 5) return {.kind = Skill, .id = idOf(path)};
+  return {};
+}
+
+bool GuideStep::DecodeFrom(const Value& value, Decoder& decoder) {
+  if (!codec::DecodeRecord(value, *this, decoder)) return false;
+  if (!ButtonPath) return true;
+  try {
+    Button = GuideButton::Of(JsonFilePath.value_or(""), *ButtonPath);
+  } catch (const Error& error) {
+    const Value column("ButtonPath");
+    const Decoder::Scope scope(decoder, column);
+    return decoder.Reject(*value.Find("ButtonPath"), fmt::format("on {}: {}", JsonFilePath.value_or(""), error.what()));
+  }
+  return true;
+}
 
 NewbieGuideTable NewbieGuideTable::Load(const TableFile& file) {
   NewbieGuideTable table = DecodeAs<NewbieGuideTable>(file.root, file.name);

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "base/decoder.h"
 #include "content/tables/guide_step_name.h"
 #include "content/tables/tables.h"
 
@@ -40,6 +41,23 @@ class GuideStepRow {
   const GuideStep* row_;
 };
 
+// The two screens on which a step's `ButtonPath` may name a card, a skill or a slot by its number.
+inline constexpr std::string_view kGuideCampLayout = "ui_summon_camp", kGuideHeroLayout = "ui_hero_role";
+
+// What a step's `ButtonPath` names, read with its `JsonFilePath`. On the summon camp a path of at most four characters
+// is a unit's type id, and one of five a star skill's id; on the hero window a path that holds "btn_equip_" is the
+// button of the slot whose number ends it, and one of at most five characters a skill's id; any other is a control's
+// dotted path. A short path there that is no number, or a slot that the hero lacks, is refused.
+struct GuideButton {
+  enum class Kind { Control, RoleCard, StarSkillCard, Skill, EquipSlot };
+  Kind kind = Kind::Control;
+  // The unit's type id, the star skill's, the skill's, or the slot's number; 0 for a control.
+  int id = 0;
+
+  static GuideButton Of(std::string_view layout, std::string_view path);
+  friend bool operator==(const GuideButton&, const GuideButton&) = default;
+};
+
 // A row of sheet `EventSpecific`, keyed by the step's name.
 struct GuideStep {
   GuideOperation OperationType = GuideOperation::OPERATION_TYPE_EFFECT_ONLY;
@@ -61,8 +79,12 @@ struct GuideStep {
   TORMELIX_FIELDS(OperationType, Desc, NpcID, NpcLR, JsonFilePath, ButtonPath, ArrowDirection, TipDirection, GalaxyID,
                   PlanetID, TargetButtonPath, TargetSize, CanSkip, MaskPath, Next)
 
+  // `ButtonPath` as its screen reads it, decoded with the row.
+  GuideButton Button;
   // The row that `Next` names, found when the table loads.
   std::optional<GuideStepRow> NextRow;
+
+  bool DecodeFrom(const Value& value, Decoder& decoder);
 };
 
 inline constexpr int kForcedGuideLevel = 0, kOptionalGuideLevel = -1;

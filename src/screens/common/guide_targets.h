@@ -160,14 +160,6 @@ struct SummonCamp {
   static constexpr std::string_view kLayout = "ui_summon_camp";
   // The button of the star-skill tab, which the guide lights once the camp has come in.
   static constexpr std::string_view kStarSkillTabButton = "panel.set_info.check_btn_panel.check_btn_starskill";
-  // What a guide step's button path names on the camp: a unit's card by its type id of at most four digits, a star
-  // skill's card by its id of five, or the star-skill tab.
-  enum class Named { kOther, kRoleCard, kStarSkillCard, kStarSkillTab };
-  static Named NameOf(std::string_view path) {
-    if (path == kStarSkillTabButton) return Named::kStarSkillTab;
-    if (path.empty() || path.size() > 5) return Named::kOther;
-    return path.size() == 5 ? Named::kStarSkillCard : Named::kRoleCard;
-  }
 
   virtual ~SummonCamp() = default;
   // The world rectangle of a card on the tab that shows, once that is built; none before.
@@ -278,20 +270,10 @@ struct Nebula {
 
 // The hero window, beside what ROLE_DETAIL_WINDOW::Window gives: each is none while its tab is not showing.
 struct HeroWindow {
-  // A guide step's button path names an equipment slot when it holds this, followed by the slot's number; the evolve
-  // button when it holds the other.
+  // The button of a slot, followed by the slot's number: a guide step names it so (GuideButton).
   static constexpr std::string_view kEquipSlotButton = "btn_equip_";
-  static constexpr std::string_view kEvolveButton = "btn_evolve";
-  // What a guide step's button path names on the window, first match: a slot, a skill by its id of at most five
-  // digits, the evolve button.
-  enum class Named { kOther, kEquipSlot, kSkill, kEvolveButton };
-  static Named NameOf(std::string_view path) {
-    if (path.find(kEquipSlotButton) != std::string_view::npos) return Named::kEquipSlot;
-    if (!path.empty() && path.size() <= 5) return Named::kSkill;
-    if (path.find(kEvolveButton) != std::string_view::npos) return Named::kEvolveButton;
-    return Named::kOther;
-  }
-  static int EquipSlotOf(std::string_view path) { return path.back() - '0'; }
+  // A guide step names the evolve button by a path that holds this.
+  static bool IsEvolveButton(std::string_view path) { return path.find("btn_evolve") != std::string_view::npos; }
 
   virtual ~HeroWindow() = default;
   virtual std::optional<engine::Rect> FindEquipSlot(int slot) const = 0;

@@ -176,8 +176,7 @@ bool adjustOptional(GuideStepRow step, GUIDE_STEPS::Target& target) {
   const std::string& layout = row.JsonFilePath.value_or("");
   const std::string& path = row.ButtonPath.value_or("");
   const engine::Rect b = target.hole;
-  if (layout == HERO_ROLE_WINDOW::kGuideAnchor &&
-      GUIDE_TARGETS::HeroWindow::NameOf(path) == GUIDE_TARGETS::HeroWindow::Named::kEvolveButton) {
+  if (layout == HERO_ROLE_WINDOW::kGuideAnchor && GUIDE_TARGETS::HeroWindow::IsEvolveButton(path)) {
     const auto* window = dynamic_cast<GUIDE_TARGETS::HeroWindow*>(target.screen.get());
     const std::optional<engine::Rect> hole = window ? window->FindEvolveButton() : std::nullopt;
     if (!hole) return false;

@@ -99,13 +99,9 @@ bool lacksButton(const GuideStep& row) {
   const std::string& layout = row.JsonFilePath.value_or("");
   const std::string& path = row.ButtonPath.value_or("");
   if (layout == MAIN_PANEL::kGuideAnchor || row.PlanetID || row.GalaxyID || path.empty()) return false;
-  if (layout == HERO_ROLE_WINDOW::kGuideAnchor) {
-    // The window gives where these are, as they have no path of their own.
-    using enum GUIDE_TARGETS::HeroWindow::Named;
-    if (const auto named = GUIDE_TARGETS::HeroWindow::NameOf(path); named == kSkill || named == kEvolveButton) {
-      return false;
-    }
-  }
+  // The hero window gives where these are, as they have no path of their own.
+  if (row.Button.kind == GuideButton::Kind::Skill) return false;
+  if (layout == HERO_ROLE_WINDOW::kGuideAnchor && GUIDE_TARGETS::HeroWindow::IsEvolveButton(path)) return false;
   const std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
   return window && window->GetCProto().GetLayoutName() == layout && window->GetCProto().IsOnStage() &&
          !window->GetChildByPath(path);
@@ -263,17 +259,15 @@ bool clsStepRunner::showSpotlight(GuideStepRow step, Arrival arrival) {
   const std::string& layout = row.JsonFilePath.value_or("");
   const std::string& path = row.ButtonPath.value_or("");
   using Camp = GUIDE_TARGETS::SummonCamp;
-  using Hero = GUIDE_TARGETS::HeroWindow;
+  using enum GuideButton::Kind;
   const bool lesson = policy_.engine == GuideEngine::Optional;
-  const Camp::Named inCamp = layout == Camp::kLayout ? Camp::NameOf(path) : Camp::Named::kOther;
-  const Hero::Named inHero = layout == HERO_ROLE_WINDOW::kGuideAnchor ? Hero::NameOf(path) : Hero::Named::kOther;
+  const GuideButton::Kind named = row.Button.kind;
   // Only the lessons know the star skills' cards.
-  const bool isCard = (inCamp == Camp::Named::kRoleCard || (lesson && inCamp == Camp::Named::kStarSkillCard)) &&
-                      !row.PlanetID && !row.GalaxyID;
-  const bool isSlot = inHero == Hero::Named::kEquipSlot;
+  const bool isCard = (named == RoleCard || (lesson && named == StarSkillCard)) && !row.PlanetID && !row.GalaxyID;
+  const bool isSlot = named == EquipSlot;
   // A lesson's skill of the hero window, and the camp's star-skill tab, wait for their tab or their window.
-  const bool isSkill = lesson && inHero == Hero::Named::kSkill;
-  const bool isStarSkillTab = lesson && inCamp == Camp::Named::kStarSkillTab;
+  const bool isSkill = lesson && named == Skill;
+  const bool isStarSkillTab = lesson && layout == Camp::kLayout && path == Camp::kStarSkillTabButton;
   if (isSkill || isStarSkillTab || (waits && (isCard || isSlot))) {
     const auto screen = FindScreen(layout);
     if (!screen) return false;
@@ -437,9 +431,8 @@ void clsStepRunner::waitForTarget(GuideStepRow step) {
 void clsStepRunner::waitForCard(GuideStepRow step, Target target) {
   const GuideStep& row = step.Row();
   const auto layer = addWaitingLayer(*target.screen, ROLE_WINDOW_MASK_ID);
-  const std::string path = *row.ButtonPath;
-  const int id = std::stoi(path);
-  const bool isStarSkill = GUIDE_TARGETS::SummonCamp::NameOf(path) == GUIDE_TARGETS::SummonCamp::Named::kStarSkillCard;
+  const int id = row.Button.id;
+  const bool isStarSkill = row.Button.kind == GuideButton::Kind::StarSkillCard;
   auto waited = std::make_shared<double>(0);
   auto timer = std::make_shared<TIMER::TimerKey>();
   *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, target, id, isStarSkill, waited, timer] {
@@ -464,7 +457,7 @@ void clsStepRunner::waitForCard(GuideStepRow step, Target target) {
 void clsStepRunner::waitForSlot(GuideStepRow step, Target target) {
   const GuideStep& row = step.Row();
   addWaitingLayer(*target.screen, HERO_ROLE_WINDOW_MASK_ID);
-  const int slot = GUIDE_TARGETS::HeroWindow::EquipSlotOf(*row.ButtonPath);
+  const int slot = row.Button.id;
   auto waited = std::make_shared<double>(0);
   auto timer = std::make_shared<TIMER::TimerKey>();
   *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, target, slot, waited, timer] {
@@ -503,7 +496,7 @@ void clsStepRunner::stopAt(GuideStepRow step) {
 
 // The skill's control is there once the skill tab has entered.
 void clsStepRunner::waitForSkill(GuideStepRow step, std::shared_ptr<UI_BASE::clsUIBase> screen, Arrival arrival) {
-  const int skill = std::stoi(*step.Row().ButtonPath);
+  const int skill = step.Row().Button.id;
   const auto findSkill = [screen, skill] {
     const auto* window = dynamic_cast<const GUIDE_TARGETS::HeroWindow*>(screen.get());
     return window ? window->FindSkill(skill) : std::nullopt;

@@ -120,10 +120,8 @@ bool isFoundByItsScreen(const GuideStep& step) {
   const std::string& layout = *step.JsonFilePath;
   const std::string& path = step.ButtonPath.value_or("");
   if (step.PlanetID || step.GalaxyID) return true;
-  if (layout == "ui_summon_camp" && path.size() <= 5) return true;  // A hero or star-skill card.
-  if (layout == "ui_hero_role" && (has(path, "btn_equip_") || path.size() <= 5 || has(path, "btn_evolve"))) {
-    return true;
-  }
+  if (step.Button.kind != GuideButton::Kind::Control) return true;  // A card, a skill or a slot.
+  if (layout == kGuideHeroLayout && has(path, "btn_evolve")) return true;
   if (path.starts_with("right_panel.wnd_skill_")) return true;
   return layout == "ui_tian_ti_panel" || layout == "ui_paotu_panel" || layout == "ui_shilian_panel" ||
          layout == "ui_sell_shop" || layout == "ui_colonize_panel";
@@ -180,8 +178,8 @@ class NewbieGuideTableTest : public ScreenTest {
       std::string words;
       // The piece window writes on its button what it does with the piece: its words are read on the live window.
       if (*step.JsonFilePath == "ui_hero_equip_info" && *step.ButtonPath == "info_panel.btn_ok") continue;
-      if (*step.JsonFilePath == "ui_summon_camp" && step.ButtonPath->size() <= 4) {
-        if (const RoleRow* unit = tables.Get<RoleTable>().Role.Find(std::stoi(*step.ButtonPath))) words = unit->Name;
+      if (step.Button.kind == GuideButton::Kind::RoleCard) {
+        if (const RoleRow* unit = tables.Get<RoleTable>().Role.Find(step.Button.id)) words = unit->Name;
       } else if (!isFoundByItsScreen(step)) {
         const std::string file = *step.JsonFilePath == "ui_mian" ? "ui_main" : *step.JsonFilePath;
         if (!std::filesystem::exists(PackageDir() + "/res/publish/" + file + ".json")) continue;
@@ -310,6 +308,40 @@ TEST(NewbieGuideTable, LinksEachStepToTheRowOfItsNextAndRefusesANextWithoutOne) 
   EXPECT_EQ(tables.Get<NewbieGuideTable>().FindStep("StartFB_90"), std::nullopt);
 }
 
+// A step's button path on the camp or the hero window is read as a card, a skill or a slot when the table loads, and a
+// short path there that is no number, or a slot that a hero lacks, is refused with its row and column named.
+TEST(NewbieGuideTable, ReadsEachButtonPathAtLoadAndRefusesAMisfit) {
+  using enum GuideButton::Kind;
+  EXPECT_EQ(shipped().EventSpecific.At("NewJujishou_4").Button, (GuideButton{RoleCard, 2102}));
+  EXPECT_EQ(shipped().EventSpecific.At("NewStarSkill_4").Button, (GuideButton{StarSkillCard, 51012}));
+  EXPECT_EQ(shipped().EventSpecific.At("HeroSkillUp_5").Button, (GuideButton{Skill, 11012}));
+  EXPECT_EQ(shipped().EventSpecific.At("UseEquip7").Button, (GuideButton{EquipSlot, 7}));
+  EXPECT_EQ(shipped().EventSpecific.At("NewStarSkill_3").Button, GuideButton{});
+  EXPECT_EQ(GuideButton::Of("ui_lottery_panel", "1101"), GuideButton{});
+
+  const std::string opening = "\n\"EventSpecific\": {\n";
+  const std::string text = *ReadFile(fmt::format("{}/{}.json", PackageDir(), NewbieGuideTable::kPath));
+  const std::pair<std::string_view, std::string_view> kMisfits[] = {{"ui_summon_camp", "2l02"},
+                                                                    {"ui_summon_camp", "5101a"},
+                                                                    {"ui_hero_role", "skill"},
+                                                                    {"ui_hero_role", "info_panel.btn_equip_8"},
+                                                                    {"ui_hero_role", "info_panel.btn_equip_x"}};
+  Tables tables;
+  tables.Get<NewbieGuideTable>();
+  for (const auto& [layout, path] : kMisfits) {
+    const std::string row = fmt::format(
+        R"("UseEquip_90": {{"OperationType": 2, "JsonFilePath": "{}", "ButtonPath": "{}"}},)", layout, path);
+    try {
+      tables.Reload(NewbieGuideTable::kPath, ReplaceAll(text, opening, opening + row + "\n"));
+      ADD_FAILURE() << path << " was taken on " << layout;
+    } catch (const Error& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(fmt::format("{}.json:3: EventSpecific.UseEquip_90.ButtonPath: on {}",
+                                                               NewbieGuideTable::kPath, layout)));
+    }
+    EXPECT_EQ(tables.Get<NewbieGuideTable>().FindStep("UseEquip_90"), std::nullopt);
+  }
+}
+
 TEST(NewbieGuideTable, KeepsTheEventsOfEachEngineAndOneLevelGuideALevel) {
   std::map<int, std::vector<std::string>> byKind;
   for (const auto& [key, event] : shipped().EventTotal) {
@@ -322,6 +354,14 @@ TEST(NewbieGuideTable, KeepsTheEventsOfEachEngineAndOneLevelGuideALevel) {
                                                      {"OpenPaiMai", 18},  {"StartColony", 20},     {"StartZodiac", 25},
                                                      {"StartBeiDou", 30}, {"StartEnchantment", 35}};
   for (const auto& [name, level] : kGates) EXPECT_EQ(shipped().FindLevelGuide(level)->EventName, name);
+  // The lessons and the level guides wait under one key: no chain may lead from the events of one into the other's.
+  for (const auto& [name, step] : shipped().EventSpecific) {
+    const GuideEventRow* from = shipped().FindEvent(GuideMainName(name));
+    const GuideEventRow* to = step.Next ? shipped().FindEvent(GuideMainName(*step.Next)) : nullptr;
+    if (from && to && from->LevelRequirement != kForcedGuideLevel && to->LevelRequirement != kForcedGuideLevel) {
+      EXPECT_EQ(from->LevelRequirement > 0, to->LevelRequirement > 0) << name << " leads to " << *step.Next;
+    }
+  }
   for (const char* dialogue : {"Rename_1", "StartTianTi_3", "HeroEvolve_4"}) {
     EXPECT_EQ(shipped().EventSpecific.At(dialogue).OperationType, GuideOperation::OPERATION_TYPE_NPC_CONVERSATION);
   }
