@@ -69,7 +69,8 @@ void LoadUI(SCENE::clsScene& scene) {
   universe->GetCProto().SetZOrder(UNIVERSE_LAYER_Z);
   Service<GUIDE_TARGETS::StarMap>() = UNIVERSE::MakeGuideStarMap(universe);
 
-  MAIN_PANEL::GetInstance().MoveTo(scene);
+  // Made here on the first entry.
+  MAIN_PANEL::clsMainPanel::GetInstance()->MoveTo(scene);
   if (const std::optional<engine::Rect> row = MAIN_PANEL::GetButtonRowBounds()) universe->StandBelow(*row);
   universe->SetEnterHook("updateHeadPanel", updateMainPanel);
   state().scene = Ref(&scene);

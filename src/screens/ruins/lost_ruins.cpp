@@ -178,6 +178,6 @@ void clsLostRuins::glide() {
 
 void clsLostRuins::stopGlide() { TIMER::ObjRemoveTimer(this, glideTimer_); }
 
-std::shared_ptr<clsLostRuins> GetInstance() { return clsLostRuins::GetInstance(); }
+std::shared_ptr<clsLostRuins> GetInstance() { return clsLostRuins::FindInstance(); }
 
 }  // namespace tormelix::LOST_RUINS_UI

@@ -72,6 +72,7 @@ class clsLostRuins : public PROTO::clsProto, public Singleton<clsLostRuins> {
   TIMER::TimerKey seekTimer_;
 };
 
+// Null unless the mode is open.
 std::shared_ptr<clsLostRuins> GetInstance();
 
 }  // namespace tormelix::LOST_RUINS_UI

@@ -210,7 +210,7 @@ std::set<int> clsModel::GetUnknownRuinsIdMap() const {
   return ruins;
 }
 
-std::shared_ptr<clsModel> GetInstance() { return clsModel::GetInstance(); }
+std::shared_ptr<clsModel> GetInstance() { return clsModel::FindInstance(); }
 
 const LostRuinsTable& GetTable() { return GImport<LostRuinsTable>(); }
 const Sheet<int, LostRuinsRuinsRow>& GetRuinsMap() { return GetTable().Ruins; }

@@ -100,6 +100,7 @@ class clsModel : public clsObject, public Singleton<clsModel> {
   LostRuinsData* data_ = &own_;
 };
 
+// Null unless the mode is open.
 std::shared_ptr<clsModel> GetInstance();
 
 // The table and its sheets. A missing key gives null.

@@ -76,9 +76,10 @@ void LoadUI(SCENE::clsScene& scene, FEATURES::BackCb callback) {
   const auto background = BACKGROUND::Create();
   background->AddTo(scene.Canvas(SCENE::CANVAS_BG));
   background->SetPosition(GetDirector().GetVisibleSize().Center());
-  const auto map = LOST_RUINS_UI::GetInstance();
+  // Made here, the model first, as the map reads it: the mode's window releases them as it closes.
+  const auto model = MODEL::clsModel::GetInstance();
+  const auto map = LOST_RUINS_UI::clsLostRuins::GetInstance();
   map->AddTo(scene.Canvas(SCENE::CANVAS_MAIN));
-  const auto model = MODEL::GetInstance();
   clsMainUI::GetInstance(clsMainUI::OCI{.parent = &scene.Canvas(SCENE::CANVAS_UI),
                                         .BackGround = background,
                                         .LostRuinsUI = map,

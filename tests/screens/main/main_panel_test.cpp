@@ -15,7 +15,7 @@ using testing::ElementsAre;
 constexpr char kFlex[] = "ui_main:btn_panel.btn_flex";
 constexpr char kBottomPanel[] = "ui_main:btn_panel.bottom_panel";
 
-engine::Widget& hudChild(std::string_view path) { return MAIN_PANEL::GetInstance().Child(path); }
+engine::Widget& hudChild(std::string_view path) { return MAIN_PANEL::GetInstance()->Child(path); }
 
 using MainPanelTest = MainSceneTest;
 

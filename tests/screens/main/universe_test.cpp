@@ -224,7 +224,7 @@ TEST_P(FittedUniverseTest, NoFrontPlanetPassesUnderTheHudsButtons) {
   Arrive([](UserSaveData& save) { save.Level = 60; });
   AdvanceClock(3600);
   Expect("ui_main:activity_panel.btn_online_rewards.time", "可领取!");
-  engine::Node& online = MAIN_PANEL::GetInstance().Child("activity_panel.btn_online_rewards");
+  engine::Node& online = MAIN_PANEL::GetInstance()->Child("activity_panel.btn_online_rewards");
   std::set<std::string> faults;
   GoRoundEveryFront([&](int front) {
     online.StopAllActions();

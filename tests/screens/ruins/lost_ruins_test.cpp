@@ -75,7 +75,8 @@ LostRuinsData aRun() {
 class LostRuinsTest : public LoggedInTest {
  protected:
   void Enter() { EnterMode(LOST_RUINS::LoadUI); }
-  static MODEL::clsModel& Model() { return *MODEL::GetInstance(); }
+  // Made on the first call, as the mode makes it when it opens.
+  static MODEL::clsModel& Model() { return *MODEL::clsModel::GetInstance(); }
 };
 
 TEST_F(LostRuinsTest, TheModelWorksOnThePlayersRecordAndSendsNumbersBeforeItMoves) {
@@ -240,7 +241,7 @@ TEST_F(LostRuinsTest, AFinishedEventShowsItsCreditAndEndsInTheSameStepAndAnUnkno
   LostRuinsData run = aRun();
   run.EventData = LostRuinsEventData{.EventId = 30, .EventStatus = STATUS_EVENT_FINISH, .BaseCredit = 5};
   player.SetLostRuinsData(run);
-  MODEL::GetInstance();
+  Model();
   const auto manager = EVENTS::GetManagerInstance();
   int finished = 0;
   const auto listener = New<clsObject>();

@@ -148,7 +148,7 @@ void clsMainPanel::SetMainPanelTouchEnabled(bool enabled) {
 
 void clsMainPanel::SetOnlineRewardButtonEnabled(bool flag) { onlineReward_->SetEnabled(flag); }
 
-clsMainPanel& GetInstance() { return *clsMainPanel::GetInstance(); }
+std::shared_ptr<clsMainPanel> GetInstance() { return clsMainPanel::FindInstance(); }
 
 std::optional<engine::Rect> GetResourceBarBounds() {
   const std::shared_ptr<clsMainPanel> panel = clsMainPanel::FindInstance();

@@ -49,8 +49,8 @@ class clsMainPanel : public UI_BASE::clsUIBase, public Hud, public Singleton<cls
   std::shared_ptr<GM_WIDGET::clsGMWidget> servicePanel_;
 };
 
-// Made on the first call, which needs a logged-in player.
-clsMainPanel& GetInstance();
+// Null before the main scene has made it, which needs a logged-in player.
+std::shared_ptr<clsMainPanel> GetInstance();
 
 // Where the bar of resources lies on the screen, which the plates of the star map keep clear of; none while the HUD is
 // not shown.
