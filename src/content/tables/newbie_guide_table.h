@@ -41,9 +41,6 @@ class GuideStepRow {
   const GuideStep* row_;
 };
 
-// The two screens on which a step's `ButtonPath` may name a card, a skill or a slot by its number.
-inline constexpr std::string_view kGuideCampLayout = "ui_summon_camp", kGuideHeroLayout = "ui_hero_role";
-
 // What a step's `ButtonPath` names, read with its `JsonFilePath`. On the summon camp a path of at most four characters
 // is a unit's type id, and one of five a star skill's id; on the hero window a path that holds "btn_equip_" is the
 // button of the slot whose number ends it, and one of at most five characters a skill's id; any other is a control's

@@ -27,7 +27,9 @@ void fireIfAwaited(GuideStepName step) {
 }  // namespace
 
 clsNebularLayer::clsNebularLayer(int nebularId, ChartTag tagType)
-    : clsUIBase({.jsonPath = "publish/ui_paotu_constellation.json"}), nebularId_(nebularId), tagType_(tagType) {}
+    : clsUIBase({.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::Constellation::kLayout)}),
+      nebularId_(nebularId),
+      tagType_(tagType) {}
 
 void clsNebularLayer::Init() {
   clsUIBase::Init();

@@ -23,6 +23,7 @@
 #include "screens/colony/colony_ui.h"
 #include "screens/colony/colony_window.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
 #include "ui/armature.h"
 #include "ui/scene.h"
 #include "ui/widget/dialog.h"
@@ -377,7 +378,7 @@ void clsMainPlanet::OnRelease() {
 void clsMainPlanet::SetScale(double scale) { GetCProto().SetScale(mainScale_ * scale); }
 
 clsPlanetComfirmUI::clsPlanetComfirmUI(OCI oci)
-    : clsUIBase({.jsonPath = "publish/ui_colonize_reward.json"}), oci_(std::move(oci)) {}
+    : clsUIBase({.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::ColonyReward::kLayout)}), oci_(std::move(oci)) {}
 
 void clsPlanetComfirmUI::Init() {
   clsUIBase::Init();

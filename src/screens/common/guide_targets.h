@@ -1,5 +1,6 @@
-// What the guide asks of the screens that it points into, beyond their layouts. Each screen implements the part that
-// concerns it; the guide finds the screen through GUIDE_ANCHORS, and the star map through Service<>().
+// What the guide asks of the screens that it points into: the names of their layouts, by which the guide's table knows
+// them and they open their files, and what lies beyond them. Each screen implements the part that concerns it; the
+// guide finds the screen through GUIDE_ANCHORS, and the star map through Service<>().
 #pragma once
 
 #include <functional>
@@ -9,6 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "content/tables/guide_step_name.h"
 #include "core/event_type.h"
 #include "engine/geometry.h"
 
@@ -25,9 +29,71 @@ class clsUIBase;
 
 namespace tormelix::GUIDE_TARGETS {
 
-// The file of the layout of that name, such as "publish/ui_mail.json" for "ui_mail": a screen that the guide points
-// into opens its layout by the name under which the guide knows it.
-inline std::string LayoutPath(std::string_view layout) { return "publish/" + std::string(layout) + ".json"; }
+// The file of the layout of that name, such as "publish/ui_mail.json" for "ui_mail": a screen that the guide's table
+// names opens its layout by the name under which the guide knows it, its `kLayout` below.
+inline std::string LayoutPath(std::string_view layout) { return fmt::format("publish/{}.json", layout); }
+
+// The main panel. The guide's table spells its layout so; the file is kFile.
+struct MainPanel {
+  static constexpr std::string_view kLayout = "ui_mian";
+  static constexpr std::string_view kFile = "ui_main";
+};
+
+// The screens that the guide's table names and that give it nothing beyond their layout.
+struct CampaignEnemyInfo {
+  static constexpr std::string_view kLayout = "ui_fight_info_pve";
+};
+struct LadderEnemyInfo {
+  static constexpr std::string_view kLayout = "ui_fight_info_jjc";
+};
+struct ColonyEnemyInfo {
+  static constexpr std::string_view kLayout = "ui_fight_info_colony";
+};
+struct BattleWin {
+  static constexpr std::string_view kLayout = "ui_fight_results_win";
+};
+struct HeroExp {
+  static constexpr std::string_view kLayout = "ui_hero_addexp";
+};
+struct EquipInfo {
+  static constexpr std::string_view kLayout = "ui_hero_equip_info";
+};
+struct NewHero {
+  static constexpr std::string_view kLayout = "ui_hero_new_hero";
+};
+struct StarUp {
+  static constexpr std::string_view kLayout = "ui_hero_star_change";
+};
+struct Enchantment {
+  static constexpr std::string_view kLayout = "ui_enchantment_panel";
+};
+struct Lottery {
+  static constexpr std::string_view kLayout = "ui_lottery_panel";
+};
+struct LotteryResult {
+  static constexpr std::string_view kLayout = "ui_lottery_result";
+};
+struct Shop {
+  static constexpr std::string_view kLayout = "ui_sell_shop";
+};
+struct TrialDifficulty {
+  static constexpr std::string_view kLayout = "ui_shilian_difficulty";
+};
+struct Dipper {
+  static constexpr std::string_view kLayout = "ui_beidou_panel";
+};
+struct DipperFightInfo {
+  static constexpr std::string_view kLayout = "ui_beidou_fight_info";
+};
+struct Zodiac {
+  static constexpr std::string_view kLayout = "ui_zodiac_main_panel";
+};
+struct ZodiacStars {
+  static constexpr std::string_view kLayout = "ui_zodiac_star";
+};
+struct ColonyReward {
+  static constexpr std::string_view kLayout = "ui_colonize_reward";
+};
 
 }  // namespace tormelix::GUIDE_TARGETS
 
@@ -138,6 +204,8 @@ struct Formation : GuideList {
 enum class SkillButton { FirstHero, FirstStar, SecondStar, SecondHero };
 
 struct BattleHud {
+  static constexpr std::string_view kLayout = "fight_ui_canvas";
+
   virtual ~BattleHud() = default;
   // Null when the battle has no such skill.
   virtual engine::Node* FindSkillButton(SkillButton which) const = 0;
@@ -145,6 +213,7 @@ struct BattleHud {
 
 // The star-skill picker over the formation: on its list of star skills the hole is the first skill's card.
 struct StarSkillPicker {
+  static constexpr std::string_view kLayout = "star_skill";
   static constexpr std::string_view kList = "set_bg.select_skills.skill_ScrollView";
 };
 
@@ -157,7 +226,7 @@ struct Achievements {
 
 // The summon camp, under its layout kLayout.
 struct SummonCamp {
-  static constexpr std::string_view kLayout = "ui_summon_camp";
+  static constexpr std::string_view kLayout = kGuideCampLayout;
   // The button of the star-skill tab, which the guide lights once the camp has come in.
   static constexpr std::string_view kStarSkillTabButton = "panel.set_info.check_btn_panel.check_btn_starskill";
 
@@ -259,6 +328,11 @@ struct Chapter {
   static constexpr std::string_view kTitle = "title_panel.title";
 };
 
+// The campaign's screen of a nebula's planets, which stands over the whole star map.
+struct Constellation {
+  static constexpr std::string_view kLayout = "ui_paotu_constellation";
+};
+
 // The campaign's nebula screens, under their layouts, the first nebula's first; a planet's fight button on them is
 // kPlanetButton followed by its number. Their title stands where the chapter's does.
 struct Nebula {
@@ -270,6 +344,7 @@ struct Nebula {
 
 // The hero window, beside what ROLE_DETAIL_WINDOW::Window gives: each is none while its tab is not showing.
 struct HeroWindow {
+  static constexpr std::string_view kLayout = kGuideHeroLayout;
   // The button of a slot, followed by the slot's number: a guide step names it so (GuideButton).
   static constexpr std::string_view kEquipSlotButton = "btn_equip_";
   // A guide step names the evolve button by a path that holds this.

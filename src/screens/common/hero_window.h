@@ -50,9 +50,6 @@ using RoleFilter = std::function<bool(const SummonRoleInfo&)>;
 inline constexpr FEATURES::Feature<SummonRoleInfo, std::shared_ptr<const WalkList>, RoleFilter> kHeroWindow{
     "HERO_ROLE_WINDOW"};
 
-// The layout name under which the guide finds the window.
-inline constexpr std::string_view kGuideAnchor = "ui_hero_role";
-
 // On the window, each time the panel of that tab enters the scene: the guide waits for them before it points into it.
 inline constexpr EventType<> EQUIP_TAB_ENTER{"HERO_ROLE_WINDOW.EQUIP_TAB_ENTER"};
 inline constexpr EventType<> SKILL_TAB_ENTER{"HERO_ROLE_WINDOW.SKILL_TAB_ENTER"};

@@ -27,9 +27,6 @@ struct Status {
   bool m = false;  // "gm_panel": the service panel.
 };
 
-// The guide's table spells its layout so.
-inline constexpr std::string_view kGuideAnchor = "ui_mian";
-
 // The chat opens inside the node that it is given, and calls back when it has closed.
 inline constexpr FEATURES::Feature<engine::Node&, FEATURES::BackCb> kChatWidget{"CHAT_WIDGET"};
 

@@ -17,6 +17,7 @@
 #include "player/item.h"
 #include "player/user.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
 #include "screens/common/item_grid.h"
 #include "ui/widget/property_info.h"
 #include "ui/window/msg_box.h"
@@ -167,7 +168,8 @@ std::vector<engine::Rect> clsShopBuyTips::GetKeptInSight() const {
 }
 
 clsShopWindowBase::clsShopWindowBase(OCI oci)
-    : clsWindowBase({.jsonPath = "publish/ui_sell_shop.json"}), shop_(std::move(oci.Shop)) {}
+    : clsWindowBase({.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::Shop::kLayout)}),
+      shop_(std::move(oci.Shop)) {}
 
 void clsShopWindowBase::Init() {
   clsWindowBase::Init();

@@ -19,6 +19,7 @@
 #include "screens/battle/setup/team_panel.h"
 #include "screens/common/common_rule_window.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
 #include "screens/common/main_panel.h"
 #include "screens/dipper/dipper_windows.h"
 #include "ui/armature.h"
@@ -60,7 +61,7 @@ Span spanBetween(const engine::Widget& from, const engine::Widget& to) {
 
 clsDipperPanel::clsDipperPanel(SCENE::clsScene& scene, std::shared_ptr<clsDipperModel> model,
                                std::shared_ptr<PROTO::clsProto> background)
-    : clsUIBase({.jsonPath = "publish/ui_beidou_panel.json", .parent = &scene.GetCProto()}),
+    : clsUIBase({.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::Dipper::kLayout), .parent = &scene.GetCProto()}),
       model_(std::move(model)),
       background_(std::move(background)) {}
 

@@ -13,6 +13,7 @@
 #include "player/user.h"
 #include "screens/common/change_head_window.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
 #include "screens/common/role_grid_table.h"
 #include "screens/common/shop_window_base.h"
 #include "ui/armature.h"
@@ -33,7 +34,7 @@ constexpr double kBoxScale = 0.85;
 }  // namespace
 
 clsFightInfoUI::clsFightInfoUI(int starId, std::vector<DipperEnemyData> enemies, std::function<void()> fight)
-    : clsWindowBase({.jsonPath = "publish/ui_beidou_fight_info.json",
+    : clsWindowBase({.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::DipperFightInfo::kLayout),
                      .OpenType = WINDOW_BASE::OPEN_SCALE,
                      .IsBucketBottom = false,
                      .AutoClose = true}),

@@ -118,7 +118,7 @@ bool adjustLevel(GuideStepRow step, GUIDE_STEPS::Target& target) {
   }
   if (layout == GUIDE_TARGETS::Ladder::kLayout) return ladderStar(target);
   if (layout == GUIDE_TARGETS::Colony::kLayout) return colonyPlanet(target);
-  if (layout == "ui_sell_shop") return cheapestGasGoods(target);
+  if (layout == GUIDE_TARGETS::Shop::kLayout) return cheapestGasGoods(target);
   if (layout == GUIDE_TARGETS::TrialMap::kLayout && !openGate(target)) return false;
   if (!target.widget) return false;
   GUIDE_STEPS::HoleOnList(row, target);
@@ -163,7 +163,7 @@ void startGuide(const std::string& guide) {
 
 // The HUD goes along onto the scenes of some modes; the star map stays on the main scene.
 bool isOnMainScene() {
-  const auto hud = GUIDE_ANCHORS::Find(MAIN_PANEL::kGuideAnchor);
+  const auto hud = GUIDE_ANCHORS::Find(GUIDE_TARGETS::MainPanel::kLayout);
   if (!hud || !hud->GetCProto().IsOnStage()) return false;
   const GUIDE_TARGETS::StarMap* map = UNIVERSE_GUIDE::GetStarMap();
   const std::vector<int> nebulae = map ? map->GetNebularIds() : std::vector<int>();

@@ -176,7 +176,7 @@ bool adjustOptional(GuideStepRow step, GUIDE_STEPS::Target& target) {
   const std::string& layout = row.JsonFilePath.value_or("");
   const std::string& path = row.ButtonPath.value_or("");
   const engine::Rect b = target.hole;
-  if (layout == HERO_ROLE_WINDOW::kGuideAnchor && GUIDE_TARGETS::HeroWindow::IsEvolveButton(path)) {
+  if (layout == GUIDE_TARGETS::HeroWindow::kLayout && GUIDE_TARGETS::HeroWindow::IsEvolveButton(path)) {
     const auto* window = dynamic_cast<GUIDE_TARGETS::HeroWindow*>(target.screen.get());
     const std::optional<engine::Rect> hole = window ? window->FindEvolveButton() : std::nullopt;
     if (!hole) return false;
@@ -189,7 +189,7 @@ bool adjustOptional(GuideStepRow step, GUIDE_STEPS::Target& target) {
     target.widget = nullptr;
   };
   if (GUIDE_STEPS::HoleOnList(row, target)) return true;
-  if (layout == "ui_hero_addexp" && has(path, "panel.item_1")) {
+  if (layout == GUIDE_TARGETS::HeroExp::kLayout && has(path, "panel.item_1")) {
     // The 90 square of the item itself, which this window's card holds above its amount.
     const engine::Node* cell = nullptr;
     const std::function<void(const engine::Node&)> seek = [&](const engine::Node& node) {

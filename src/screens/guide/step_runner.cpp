@@ -98,10 +98,10 @@ engine::NodePtr addWaitingLayer(UI_BASE::clsUIBase& screen, int tag) {
 bool lacksButton(const GuideStep& row) {
   const std::string& layout = row.JsonFilePath.value_or("");
   const std::string& path = row.ButtonPath.value_or("");
-  if (layout == MAIN_PANEL::kGuideAnchor || row.PlanetID || row.GalaxyID || path.empty()) return false;
+  if (layout == GUIDE_TARGETS::MainPanel::kLayout || row.PlanetID || row.GalaxyID || path.empty()) return false;
   // The hero window gives where these are, as they have no path of their own.
   if (row.Button.kind == GuideButton::Kind::Skill) return false;
-  if (layout == HERO_ROLE_WINDOW::kGuideAnchor && GUIDE_TARGETS::HeroWindow::IsEvolveButton(path)) return false;
+  if (layout == GUIDE_TARGETS::HeroWindow::kLayout && GUIDE_TARGETS::HeroWindow::IsEvolveButton(path)) return false;
   const std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
   return window && window->GetCProto().GetLayoutName() == layout && window->GetCProto().IsOnStage() &&
          !window->GetChildByPath(path);
@@ -313,11 +313,11 @@ std::optional<Target> clsStepRunner::find(GuideStepRow step) const {
   const std::string& layout = row.JsonFilePath.value_or("");
   const std::string& path = row.ButtonPath.value_or("");
   std::optional<Target> target;
-  if (layout == MAIN_PANEL::kGuideAnchor) {
+  if (layout == GUIDE_TARGETS::MainPanel::kLayout) {
     target = targetOf(GUIDE_ANCHORS::Find(layout), path);
   } else if (row.PlanetID || row.GalaxyID) {
     if (const auto hole = UniverseHole(row))
-      target = Target{.screen = GUIDE_ANCHORS::Find(MAIN_PANEL::kGuideAnchor), .hole = *hole};
+      target = Target{.screen = GUIDE_ANCHORS::Find(GUIDE_TARGETS::MainPanel::kLayout), .hole = *hole};
   } else if (const auto tab = GUIDE_TARGETS::SummonWindow::TabOfLayout(layout)) {
     target = summonTabTarget(*tab, row, policy_.engine);
   } else {

@@ -50,8 +50,8 @@ void keepWholeOnScreen(engine::Node& effect) {
 }
 
 // The screens that lie over the whole star map while they are open.
-constexpr std::string_view kOverStarMap[] = {GUIDE_TARGETS::Chapter::kLayout, "ui_paotu_constellation",
-                                             "ui_lottery_panel"};
+constexpr std::string_view kOverStarMap[] = {GUIDE_TARGETS::Chapter::kLayout, GUIDE_TARGETS::Constellation::kLayout,
+                                             GUIDE_TARGETS::Lottery::kLayout};
 
 engine::NodePtr swallowLayer(std::function<bool(engine::Vec2)> passes, std::shared_ptr<engine::TouchListener>& keeper) {
   auto layer = MASK_WIDGET::ScreenLayer();
@@ -101,7 +101,7 @@ std::optional<engine::Vec2> swipeCorner(const GUIDE_TARGETS::StarMap& map, int n
 }  // namespace
 
 bool IsStarMapCovered(std::optional<int> planetId, std::optional<int> nebularId) {
-  const auto hud = GUIDE_ANCHORS::Find(MAIN_PANEL::kGuideAnchor);
+  const auto hud = GUIDE_ANCHORS::Find(GUIDE_TARGETS::MainPanel::kLayout);
   if (GUIDE_STEPS::IsCovered(GUIDE_STEPS::Target{.screen = hud})) return true;
   for (const std::string_view layout : kOverStarMap) {
     const auto screen = GUIDE_ANCHORS::Find(layout);

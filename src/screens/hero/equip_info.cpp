@@ -14,6 +14,7 @@
 #include "player/role.h"
 #include "player/user.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
 #include "screens/common/hero_skill_tips.h"
 #include "screens/common/item_grid.h"
 #include "screens/hero/attribute_texts.h"
@@ -70,7 +71,9 @@ std::string needPath(int slot, std::string_view child = {}) {
 }  // namespace
 
 clsEquipInfo::clsEquipInfo(OCI oci)
-    : clsWindowBase({.jsonPath = "publish/ui_hero_equip_info.json", .IsBucketBottom = false, .AutoClose = true}),
+    : clsWindowBase({.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::EquipInfo::kLayout),
+                     .IsBucketBottom = false,
+                     .AutoClose = true}),
       oci_(std::move(oci)),
       state_(oci_.state),
       stateBefore_(oci_.state) {

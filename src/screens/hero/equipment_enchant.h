@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "screens/common/guide_targets.h"
 #include "ui/widget/loading_bar.h"
 #include "ui/window/window_base.h"
 
@@ -134,7 +135,8 @@ class clsEquipEnchantUI : public WINDOW_BASE::clsWindowBase, public InstanceReco
     std::function<void()> cb;
   };
   explicit clsEquipEnchantUI(OCI oci)
-      : clsWindowBase({.jsonPath = "publish/ui_enchantment_panel.json"}), CallBack(std::move(oci.cb)) {}
+      : clsWindowBase({.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::Enchantment::kLayout)}),
+        CallBack(std::move(oci.cb)) {}
 
   // The preview, for what the window shows.
   int GetPreviewLevel() const { return previewLevel_; }

@@ -16,6 +16,7 @@
 #include "player/role.h"
 #include "player/user.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
 #include "screens/common/reward/new_role_window.h"
 #include "screens/hero/equip_tab.h"
 #include "screens/hero/info_tab.h"
@@ -66,14 +67,14 @@ void clsTabPanel::armEntry(EventType<> type) {
 }
 
 clsWindow::clsWindow(OCI oci)
-    : clsWindowBase({.jsonPath = fmt::format("publish/{}.json", kGuideAnchor),
+    : clsWindowBase({.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::HeroWindow::kLayout),
                      .OpenType = WINDOW_BASE::OPEN_SCALE,
                      .AutoClose = true}),
       oci_(std::move(oci)) {}
 
 void clsWindow::Init() {
   clsWindowBase::Init();
-  GUIDE_ANCHORS::Register(*this, kGuideAnchor);
+  GUIDE_ANCHORS::Register(*this);
   ROLE_DETAIL_WINDOW::SetInstance(std::weak_ptr<ROLE_DETAIL_WINDOW::Window>(Ref(this)));
   expBar_ = LOADINGBAR::Create(&Child<engine::ProgressBar>("hero_panel.exp_panel.progressbar_bg.progressbar"),
                                &Child("hero_panel.exp_panel.progressbar_bg.exp"));

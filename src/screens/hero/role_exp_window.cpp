@@ -8,6 +8,7 @@
 #include "player/role.h"
 #include "player/user.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
 #include "screens/common/item_grid.h"
 #include "screens/common/role_head.h"
 #include "ui/window/msg_box.h"
@@ -28,7 +29,9 @@ bool atCap(const ROLE::clsRole& role) {
 }  // namespace
 
 clsRoleExp::clsRoleExp(std::shared_ptr<ROLE::clsRole> role)
-    : clsWindowBase({.jsonPath = "publish/ui_hero_addexp.json", .IsBucketBottom = false, .AutoClose = true}),
+    : clsWindowBase({.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::HeroExp::kLayout),
+                     .IsBucketBottom = false,
+                     .AutoClose = true}),
       role_(std::move(role)) {}
 
 void clsRoleExp::Init() {

@@ -8,6 +8,7 @@
 #include "player/role.h"
 #include "player/user.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
 #include "screens/common/hero_window.h"
 #include "screens/common/item_grid.h"
 #include "screens/common/role_head.h"
@@ -95,7 +96,7 @@ void clsRoleTransformDebris::showWays() {
 }
 
 clsRoleStarupResult::clsRoleStarupResult(std::shared_ptr<ROLE::clsRole> role, int64_t oldCombat)
-    : clsWindowBase({.jsonPath = "publish/ui_hero_star_change.json",
+    : clsWindowBase({.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::StarUp::kLayout),
                      .OpenType = WINDOW_BASE::OPEN_SCALE,
                      .IsBucketBottom = false,
                      .AutoClose = true}),

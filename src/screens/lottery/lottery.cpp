@@ -16,6 +16,7 @@
 #include "player/user.h"
 #include "player/vip.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
 #include "screens/common/item_float_desc_widget.h"
 #include "screens/common/main_panel.h"
 #include "screens/lottery/lottery_model.h"
@@ -93,7 +94,7 @@ std::set<int> ownedHeroes() {
 }  // namespace
 
 clsLotteryUI::clsLotteryUI(SCENE::clsScene& scene, FEATURES::BackCb backCb)
-    : clsUIBase({.jsonPath = "publish/ui_lottery_panel.json", .parent = &scene.GetCProto()}),
+    : clsUIBase({.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::Lottery::kLayout), .parent = &scene.GetCProto()}),
       scene_(scene),
       backCb_(std::move(backCb)),
       model_(New<LOTTERY_MODEL::clsLotteryModel>()),

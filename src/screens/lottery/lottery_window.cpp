@@ -9,6 +9,7 @@
 #include "core/step_hook.h"
 #include "player/item.h"
 #include "player/shop.h"
+#include "screens/common/guide_targets.h"
 #include "screens/lottery/lottery.h"
 #include "screens/lottery/lottery_item_display.h"
 #include "screens/lottery/lottery_model.h"
@@ -70,7 +71,8 @@ ItemPairList DisplayListOf(const ItemPairList& prizes, std::set<int>& owned) {
 }
 
 clsRewardWindow::clsRewardWindow(OCI oci)
-    : clsWindowBase({.jsonPath = "publish/ui_lottery_result.json"}), oci_(std::move(oci)) {}
+    : clsWindowBase({.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::LotteryResult::kLayout)}),
+      oci_(std::move(oci)) {}
 
 void clsRewardWindow::Init() {
   clsWindowBase::Init();

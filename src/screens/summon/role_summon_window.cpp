@@ -14,6 +14,7 @@
 #include "player/role.h"
 #include "player/server_data.h"
 #include "player/user.h"
+#include "screens/common/guide_targets.h"
 #include "screens/common/hero_window.h"
 #include "screens/common/reward/new_role_window.h"
 #include "screens/common/reward/new_skill_window.h"
@@ -361,7 +362,7 @@ void clsRoleSummonWindow::OnRelease() {
 void clsRoleSummonWindow::onTabActive(int tabId) {
   auto& page = tabOutside_[tabId];
   if (!page) {
-    const std::string layout = fmt::format("publish/{}.json", kTabs[tabId - 1].layout);
+    const std::string layout = GUIDE_TARGETS::LayoutPath(kTabs[tabId - 1].layout);
     page = tabId == kStarSkillTab ? std::shared_ptr<clsSummonPanel>(New<clsStarPanel>(layout, 5))
                                   : std::shared_ptr<clsSummonPanel>(New<clsRolePanel>(layout, 3));
   } else {

@@ -6,6 +6,7 @@
 #include "core/timer.h"
 #include "player/user.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
 #include "screens/common/main_panel.h"
 #include "screens/common/optional_guide.h"
 #include "screens/common/shared_features.h"
@@ -37,8 +38,7 @@ std::shared_ptr<clsCampPage> makePage(std::string_view name, clsSummonCampWindow
 }  // namespace
 
 clsSummonCampWindow::clsSummonCampWindow(OCI oci)
-    : clsWindowBase({.jsonPath = fmt::format("publish/{}.json", kLayout), .MaskDisabled = true}),
-      oci_(std::move(oci)) {}
+    : clsWindowBase({.jsonPath = GUIDE_TARGETS::LayoutPath(kLayout), .MaskDisabled = true}), oci_(std::move(oci)) {}
 
 void clsSummonCampWindow::Init() {
   clsWindowBase::Init();

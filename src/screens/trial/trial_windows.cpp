@@ -9,6 +9,7 @@
 #include "core/timer.h"
 #include "engine/action.h"
 #include "engine/director.h"
+#include "screens/common/guide_targets.h"
 #include "screens/common/item_float_desc_widget.h"
 #include "screens/trial/trial.h"
 #include "screens/trial/trial_fight.h"
@@ -53,7 +54,7 @@ void clsPopWindow::CloseAnimated() {
 }
 
 clsTrialList::clsTrialList(DifficultyOffer offer)
-    : clsPopWindow("publish/ui_shilian_difficulty.json"), offer_(std::move(offer)) {}
+    : clsPopWindow(GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::TrialDifficulty::kLayout)), offer_(std::move(offer)) {}
 
 void clsTrialList::Init() {
   clsPopWindow::Init();

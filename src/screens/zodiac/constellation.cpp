@@ -21,6 +21,7 @@
 #include "screens/battle/result/fight_win_window.h"
 #include "screens/battle/setup/team_panel.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
 #include "screens/common/role_grid_table.h"
 #include "screens/zodiac/zodiac.h"
 #include "screens/zodiac/zodiac_windows.h"
@@ -76,7 +77,8 @@ FightReport reportOf(const BattleResult& result) {
 }  // namespace
 
 clsConstellation::clsConstellation(SCENE::clsScene& scene, OCI oci)
-    : clsUIBase({.jsonPath = "publish/ui_zodiac_star.json", .parent = &scene.GetCProto()}),
+    : clsUIBase(
+          {.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::ZodiacStars::kLayout), .parent = &scene.GetCProto()}),
       scene_(scene),
       callBack_(std::move(oci.callBack)),
       refreshCb_(std::move(oci.refreshCb)),

@@ -15,6 +15,7 @@
 #include "player/vip.h"
 #include "screens/common/common_rule_window.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
 #include "screens/common/main_panel.h"
 #include "screens/common/shared_features.h"
 #include "screens/zodiac/constellation.h"
@@ -66,7 +67,7 @@ class clsZodiacTask : public TASK_BASE::clsTask {
 }  // namespace
 
 clsZodiac::clsZodiac(SCENE::clsScene& scene, FEATURES::BackCb backCb)
-    : clsUIBase({.jsonPath = "publish/ui_zodiac_main_panel.json", .parent = &scene.GetCProto()}),
+    : clsUIBase({.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::Zodiac::kLayout), .parent = &scene.GetCProto()}),
       scene_(scene),
       backCb_(std::move(backCb)) {}
 

@@ -8,6 +8,7 @@
 
 #include "content/tables/all_tables.h"
 #include "content/tables/newbie_guide_table.h"
+#include "screens/common/guide_targets.h"
 
 namespace tormelix {
 namespace {
@@ -28,7 +29,9 @@ const std::map<std::string, std::string> kMenuWords = {{"btn_panel.right_panel.b
 std::vector<std::string> lineFaults(const NewbieGuideTable& table) {
   std::map<std::string, std::set<std::string>> litMenuWords;
   for (const auto& [name, step] : table.EventSpecific) {
-    if (step.OperationType != GuideOperation::OPERATION_TYPE_BUTTON_LIGHT || step.JsonFilePath != "ui_mian") continue;
+    if (step.OperationType != GuideOperation::OPERATION_TYPE_BUTTON_LIGHT ||
+        step.JsonFilePath != GUIDE_TARGETS::MainPanel::kLayout)
+      continue;
     if (const auto word = kMenuWords.find(step.ButtonPath.value_or("")); word != kMenuWords.end()) {
       litMenuWords[std::string(GuideMainName(name))].insert(word->second);
     }

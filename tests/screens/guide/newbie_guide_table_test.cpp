@@ -14,6 +14,7 @@
 #include "core/runtime.h"
 #include "engine/director.h"
 #include "engine/widgets/widget.h"
+#include "screens/common/guide_targets.h"
 #include "screens/guide/guide_lines.h"
 #include "screens/guide/universe_guide.h"
 #include "support/screen_test.h"
@@ -132,6 +133,14 @@ bool isBuiltByItsScreen(const std::string& path) {
   return path.starts_with("set_bg.grid_panel.gridTable.grid_") || path.starts_with("set_bg.fighter_slider.slider_bg.");
 }
 
+// The file of a layout that the table names.
+std::string fileOf(std::string_view layout) {
+  return std::string(layout == GUIDE_TARGETS::MainPanel::kLayout ? GUIDE_TARGETS::MainPanel::kFile : layout);
+}
+bool isBuilt(std::string_view file) {
+  return std::filesystem::exists(PackageDir() + "/res/" + GUIDE_TARGETS::LayoutPath(file));
+}
+
 // The modes whose screens are still being built.
 const std::set<std::string, std::less<>> kModesToCome = {"ui_colonize_panel", "ui_colonize_reward"};
 
@@ -148,8 +157,8 @@ class NewbieGuideTableTest : public ScreenTest {
         continue;
       }
       if (isFoundByItsScreen(step)) continue;
-      const std::string file = *step.JsonFilePath == "ui_mian" ? "ui_main" : *step.JsonFilePath;
-      if (!std::filesystem::exists(PackageDir() + "/res/publish/" + file + ".json")) {
+      const std::string file = fileOf(*step.JsonFilePath);
+      if (!isBuilt(file)) {
         if (!kModesToCome.contains(file)) faults.push_back(name + " names a screen that is not built: " + file);
         continue;
       }
@@ -181,8 +190,8 @@ class NewbieGuideTableTest : public ScreenTest {
       if (step.Button.kind == GuideButton::Kind::RoleCard) {
         if (const RoleRow* unit = tables.Get<RoleTable>().Role.Find(step.Button.id)) words = unit->Name;
       } else if (!isFoundByItsScreen(step)) {
-        const std::string file = *step.JsonFilePath == "ui_mian" ? "ui_main" : *step.JsonFilePath;
-        if (!std::filesystem::exists(PackageDir() + "/res/publish/" + file + ".json")) continue;
+        const std::string file = fileOf(*step.JsonFilePath);
+        if (!isBuilt(file)) continue;
         const engine::Node* control = layout(file).Find(*step.ButtonPath);
         words = control ? textOf(*control) : "";
       }
@@ -207,7 +216,7 @@ class NewbieGuideTableTest : public ScreenTest {
 
   engine::Node& layout(const std::string& file) {
     auto& node = layouts_[file];
-    if (!node) node = GetDirector().LoadLayout("publish/" + file + ".json");
+    if (!node) node = GetDirector().LoadLayout(GUIDE_TARGETS::LayoutPath(file));
     return *node;
   }
 

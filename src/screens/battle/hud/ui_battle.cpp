@@ -16,6 +16,7 @@
 #include "screens/battle/hud/hp_bar.h"
 #include "screens/battle/info/zhenlie_view_window.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
 #include "ui/widget/countdown.h"
 
 namespace tormelix::UI_BATTLE {
@@ -64,7 +65,7 @@ struct Screens : BattleScreens {
 }  // namespace
 
 clsBattleUI::clsBattleUI(BATTLE::clsBattle& battle)
-    : clsUIBase({.jsonPath = "publish/fight_ui_canvas.json"}), battle_(battle) {}
+    : clsUIBase({.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::BattleHud::kLayout)}), battle_(battle) {}
 
 void clsBattleUI::Init() {
   clsUIBase::Init();

@@ -10,6 +10,7 @@
 #include "net/network.h"
 #include "player/user.h"
 #include "screens/battle/setup/team_panel.h"
+#include "screens/common/guide_targets.h"
 
 namespace tormelix::COLONY_ENEMY_INFO {
 namespace {
@@ -27,7 +28,7 @@ RoleMap teamOf(const UserDefender& user) {
 }  // namespace
 
 clsColonyEnemyInfoWindow::clsColonyEnemyInfoWindow()
-    : clsFormationWindow("publish/ui_fight_info_colony.json", "info_colony_panel") {}
+    : clsFormationWindow(GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::ColonyEnemyInfo::kLayout), "info_colony_panel") {}
 
 void clsColonyEnemyInfoWindow::Init() {
   clsFormationWindow::Init();

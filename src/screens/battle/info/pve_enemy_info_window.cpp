@@ -6,6 +6,7 @@
 #include "core/step_hook.h"
 #include "player/reward.h"
 #include "screens/battle/sweep/sweep_costs.h"
+#include "screens/common/guide_targets.h"
 
 namespace tormelix::PVE_ENEMY_INFO_WINDOW {
 namespace {
@@ -22,7 +23,7 @@ void run(Action action, Arguments&... arguments) {
 }  // namespace
 
 clsEnemyCampInfoWindow::clsEnemyCampInfoWindow(RoleMap enemies, StageInfo stage)
-    : clsFormationWindow("publish/ui_fight_info_pve.json", "info_pve_panel"),
+    : clsFormationWindow(GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::CampaignEnemyInfo::kLayout), "info_pve_panel"),
       enemies_(std::move(enemies)),
       stage_(std::move(stage)) {}
 

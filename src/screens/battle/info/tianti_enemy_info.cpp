@@ -11,11 +11,13 @@
 #include "core/hook.h"
 #include "core/step_hook.h"
 #include "net/network.h"
+#include "screens/common/guide_targets.h"
 
 namespace tormelix::TIANTI_ENEMY_INFO {
 
 clsWindow::clsWindow(OCI holder)
-    : clsFormationWindow("publish/ui_fight_info_jjc.json", "info_jjc_panel"), holder_(std::move(holder)) {}
+    : clsFormationWindow(GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::LadderEnemyInfo::kLayout), "info_jjc_panel"),
+      holder_(std::move(holder)) {}
 
 void clsWindow::Init() {
   clsFormationWindow::Init();

@@ -16,6 +16,7 @@
 #include "player/user.h"
 #include "screens/battle/result/damage_info_window.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
 #include "screens/common/item_float_desc_widget.h"
 #include "ui/armature.h"
 
@@ -55,7 +56,7 @@ void advanceGuide() {
 }  // namespace
 
 clsWindow::clsWindow(OCI oci)
-    : clsWindowBase({.jsonPath = "publish/ui_fight_results_win.json",
+    : clsWindowBase({.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::BattleWin::kLayout),
                      .OpenType = WINDOW_BASE::OPEN_SCALE,
                      .CloseType = WINDOW_BASE::CLOSE_SCALE}),
       oci_(std::move(oci)) {}

@@ -10,6 +10,7 @@
 #include "player/user.h"
 #include "screens/battle/setup/team_panel.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
 #include "ui/scene.h"
 
 namespace tormelix::STARSKILL_PANEL {
@@ -48,7 +49,7 @@ void clsStarSkillGroupPanel::Add(std::shared_ptr<clsStarSkillPanel> entry) {
 
 clsStarSkillConfigPanel::clsStarSkillConfigPanel(TEAM_PANEL::clsTeamConfigPanel& parent, Grades offered,
                                                  const TEAM_PANEL::StarSkillMap& selected)
-    : clsUIBase({.jsonPath = "publish/star_skill.json"}),
+    : clsUIBase({.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::StarSkillPicker::kLayout)}),
       parentPanel_(Ref(&parent)),
       starSkillMap_(std::move(offered)) {
   std::erase_if(starSkillMap_, [](const auto& entry) { return !SKILL::GetInfoByType(entry.first); });

@@ -13,6 +13,7 @@
 #include "player/item.h"
 #include "player/user.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
 #include "screens/common/hero_skill_tips.h"
 #include "screens/common/item_float_desc_widget.h"
 #include "ui/armature.h"
@@ -37,7 +38,7 @@ std::string heroIcon(std::string_view name) { return fmt::format("publish/ui/her
 }  // namespace
 
 clsNewRoleWindow::clsNewRoleWindow(OCI oci)
-    : clsWindowBase({.jsonPath = "publish/ui_hero_new_hero.json"}), hero_(std::move(oci)) {}
+    : clsWindowBase({.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::NewHero::kLayout)}), hero_(std::move(oci)) {}
 
 void clsNewRoleWindow::Init() {
   clsWindowBase::Init();

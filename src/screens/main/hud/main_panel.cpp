@@ -63,7 +63,7 @@ void openFormationEditor() { TEAM_PANEL_EDITOR::Show("main_ui_array"); }
 void clsMainPanel::Init() {
   clsUIBase::Init();
   Service<Hud>() = Ref(this);
-  GUIDE_ANCHORS::Register(*this, kGuideAnchor);
+  GUIDE_ANCHORS::Register(*this, GUIDE_TARGETS::MainPanel::kLayout);
 
   palette_ = New<Palette>(*this);
   bindPaletteButtons();

@@ -2,6 +2,7 @@
 // through screens/common/main_panel.h.
 #pragma once
 
+#include "screens/common/guide_targets.h"
 #include "screens/common/main_panel.h"
 #include "ui/ui_base.h"
 
@@ -20,7 +21,7 @@ class StatusDisplays;
 
 class clsMainPanel : public UI_BASE::clsUIBase, public Hud, public Singleton<clsMainPanel> {
  public:
-  clsMainPanel() : clsUIBase({.jsonPath = "publish/ui_main.json"}) {}
+  clsMainPanel() : clsUIBase({.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::MainPanel::kFile)}) {}
 
   bool IsCProtoRetain() const override { return true; }
 
