@@ -180,6 +180,31 @@ TEST_P(ShapedStarMapGuideTest, AnySwipeThatTurnsTheMapGoesOnToIt) {
   EXPECT_FALSE(IsShown("ui_newbie_prompt:prompt_panel"));
 }
 
+// A swipe the longer way round leaves the hand showing the shorter way from where the map stands then.
+TEST_P(ShapedStarMapGuideTest, AfterASwipeTheOtherWayTheHandShowsTheWayFromThere) {
+  Arrive();
+  const double w = GetDirector().GetVisibleSize().width, h = GetDirector().GetVisibleSize().height;
+  const auto guide = New<UNIVERSE_GUIDE::clsUniverseGuide>();
+  guide->GuideToNebular(3, "滑动星图", 1);
+  Frames(2);
+  ASSERT_TRUE(handTip());
+  EXPECT_LT(handTip()->x, w / 2);
+  EXPECT_GT(handTip()->y, h / 2);
+  engine::Input& input = GetDirector().GetInput();
+  input.TouchBegan({0.95 * w, 0.05 * h});
+  for (int move = 1; move <= 10; ++move) {
+    Frames(1);
+    input.TouchMoved({(0.95 - 0.05 * move) * w, 0.05 * h});
+  }
+  input.TouchEnded({0.45 * w, 0.05 * h});
+  Frames(30);
+  ASSERT_EQ(front(), 2);
+  // From the second of three the last is one on: from the lower right.
+  ASSERT_TRUE(handTip());
+  EXPECT_GT(handTip()->x, w / 2);
+  EXPECT_LT(handTip()->y, h / 2);
+}
+
 // The bubble, which stands in the middle of the screen, makes way for the planet that has come to the front there.
 TEST_P(ShapedStarMapGuideTest, ThePlanetsBubbleLeavesThePlanetInSight) {
   Arrive();
