@@ -35,8 +35,8 @@ void ask(const UrlParamMap& query, std::function<void(const Answer&)> onAnswer) 
                    [onAnswer = std::move(onAnswer)](const auto& answer) { onAnswer(answer.value_or(Answer())); });
 }
 
-constexpr const char* kOtherServer = "服务器不是原来的服务器，密码没有发送。请确认服务器已经重新启动";
-constexpr const char* kNoServer = "连接不上服务器，密码没有发送。请确认服务器已经启动";
+constexpr const char* kOtherServer = "服务器不是原来的服务器，没有发送密码";
+constexpr const char* kNoServer = "连接不上服务器，没有发送密码";
 
 // The backend's host and port, from the address of the servers.
 struct Authority {
