@@ -82,6 +82,8 @@ void set(Field ConfigData::*field, Field value) {
   change(currentKey(), [&](ConfigData& data) { data.*field = std::move(value); });
 }
 
+constexpr size_t kRememberedServers = 64;
+
 std::string serverOwnersPath() { return folder() + "/server_owners.json"; }
 
 // A file that cannot be read remembers nothing, and is written afresh at the next login.
@@ -141,7 +143,11 @@ std::optional<int64_t> GetServerOwner(const std::string& address) {
 void SetServerOwner(const std::string& address, int64_t uid) {
   Value owners = serverOwners();
   if (const Value* known = owners.Find(address); known && *known == Value(uid)) return;
-  owners.Set(address, uid);
+  // The game's own server takes a new port at each start, so the oldest addresses make room.
+  Value::Map& entries = owners.AsMap();
+  std::erase_if(entries, [&](const auto& entry) { return entry.first == Value(address); });
+  if (entries.size() >= kRememberedServers) entries.erase(entries.begin());
+  entries.emplace_back(address, uid);
   if (!CExternal::saveFileData(serverOwnersPath(), JSON::EncodeIndented(owners), 0600)) {
     GPerrorf("cannot remember the owner of the server at {} in {}", address, serverOwnersPath());
   }
