@@ -4,6 +4,7 @@
 #include "core/step_hook.h"
 #include "core/time.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
 #include "screens/main/hud/status_displays.h"
 #include "screens/main/main_scene_test.h"
 
@@ -117,7 +118,7 @@ TEST_F(MainPanelTest, TheGuideFindsItsButtonsAndCanLockThem) {
             S::HeroSkillUp_2, S::GetReward_1, S::StarskillUpGrade_1});
   const auto steps = {"UseEquip_2",    "NewJujishou_2", "NewStarSkill_2", "HeroEvolve_2",      "HeroUPStar_2",
                       "HeroUpGrade_2", "HeroSkillUp_2", "GetReward_1",    "StarskillUpGrade_1"};
-  const auto hud = GUIDE_ANCHORS::Find("ui_mian");
+  const auto hud = GUIDE_ANCHORS::Find(GUIDE_TARGETS::MainPanel::kLayout);
   ASSERT_TRUE(hud);
   const engine::Vec2 flex = hud->Child("btn_panel.btn_flex").GetWorldBounds().Center();
   for (const bool enabled : {false, true}) {
