@@ -60,12 +60,16 @@ class RequestGate {
 
   struct Replying {
     int socket;
+    std::chrono::steady_clock::time_point came;
     std::chrono::steady_clock::time_point deadline;  // Before its reader took anything.
     std::string bytes;
     size_t sent = 0;
-    // What its reader has taken in this span of the gate's clock of progress, and in the one before.
-    size_t sentNow = 0;
-    size_t sentBefore = 0;
+    // What its reader has taken in all when last looked at: what was sent, less what still waits in the socket's
+    // queue, which the kernel fills at once whether the reader reads or not. And how much it had taken when this span
+    // of the gate's clock of progress began, and when the one before it began.
+    size_t taken = 0;
+    size_t takenAtSpan = 0;
+    size_t takenAtSpanBefore = 0;
   };
 
   void run(const std::stop_token& stop);
@@ -78,6 +82,7 @@ class RequestGate {
   std::chrono::steady_clock::time_point deadlineOf(const Replying& replying) const;
   // Whether the reply has gone whole, or its reader is gone.
   static bool send(Replying& replying);
+  static void lookAtTaken(Replying& replying);
   // Whether the connection is done with, passed on or refused.
   bool receive(Waiting& waiting);
   bool judge(Waiting& waiting);
