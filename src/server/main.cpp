@@ -1,5 +1,6 @@
 // tormelix-server: the local servers as a program of their own.
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -26,6 +27,12 @@ int main(int argc, char** argv) {
   app.add_flag("--trust-phone-platforms", options.trustsPhonePlatforms,
                "Let in the logins of phone platforms unchecked, which this server cannot verify");
   CLI11_PARSE(app, argc, argv);
+
+  // Each connection of the web port holds a file: the server may have as many as the system lets it.
+  if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
 
   // Blocked before the servers' threads start, so that only the wait below takes them.
   sigset_t stopSignals;

@@ -67,17 +67,26 @@ RequestGate::~RequestGate() {
 }
 
 void RequestGate::StopPassing() {
+  {
+    const std::scoped_lock lock(mutex_);
+    isPassing_ = false;
+  }
+  room_.notify_all();
   thread_.request_stop();
   const uint64_t one = 1;
   ::write(wake_, &one, sizeof one);
   if (thread_.joinable()) thread_.join();
-  const std::scoped_lock lock(mutex_);
-  isPassing_ = false;
 }
 
 void RequestGate::Admit(int socket) {
   {
-    const std::scoped_lock lock(mutex_);
+    std::unique_lock lock(mutex_);
+    room_.wait(lock, [&] { return held_ < limits_.maxConnections || !isPassing_; });
+    if (!isPassing_) {
+      close(socket);
+      return;
+    }
+    ++held_;
     admitted_.push_back(socket);
   }
   const uint64_t one = 1;
@@ -88,16 +97,18 @@ void RequestGate::Reply(int socket, std::string bytes) {
   const auto now = steady_clock::now();
   Replying replying{.socket = socket, .came = now, .deadline = now + limits_.replyDeadline, .bytes = std::move(bytes)};
   if (send(replying)) {
-    close(socket);
+    letGo(socket);
     return;
   }
+  bool isHeld = false;
   {
     const std::scoped_lock lock(mutex_);
-    if (!isPassing_) {
-      close(socket);
-      return;
-    }
-    replied_.push_back(std::move(replying));
+    if (isPassing_) replied_.push_back(std::move(replying));
+    isHeld = isPassing_;
+  }
+  if (!isHeld) {
+    letGo(socket);
+    return;
   }
   const uint64_t one = 1;
   ::write(wake_, &one, sizeof one);
@@ -163,7 +174,7 @@ void RequestGate::run(const std::stop_token& stop) {
       if (!isDone && later >= deadlineOf(replying)) lookAtTaken(replying);
       if (!isDone && later < deadlineOf(replying)) return false;
       heldReplyBytes_ -= replying.bytes.size();
-      close(replying.socket);
+      letGo(replying.socket);
       return true;
     });
   }
@@ -218,7 +229,7 @@ void RequestGate::takeReplies() {
   for (size_t next = 0; heldReplyBytes_ > limits_.maxHeldReplyBytes && next + 1 < order.size(); ++next) {
     const Replying& cut = replying_[order[next]];
     heldReplyBytes_ -= cut.bytes.size();
-    close(cut.socket);
+    letGo(cut.socket);
     isCut[order[next]] = true;
   }
   size_t index = 0;
@@ -233,7 +244,9 @@ void RequestGate::takeAdmitted() {
   }
   for (const int socket : admitted) {
     fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
-    waiting_.push_back({.socket = socket, .deadline = steady_clock::now() + limits_.deadline});
+    Waiting waiting{.socket = socket, .deadline = steady_clock::now() + limits_.deadline};
+    // What has come is read at once: a peer that has hung up already, or sent its whole request, waits for nothing.
+    if (!receive(waiting)) waiting_.push_back(std::move(waiting));
   }
   makeRoom();
 }
@@ -276,7 +289,7 @@ bool RequestGate::receive(Waiting& waiting) {
     }
     if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return false;
     // It has hung up, or gone, before its request was whole.
-    close(waiting.socket);
+    letGo(waiting.socket);
     return true;
   }
 }
@@ -330,7 +343,16 @@ bool RequestGate::judge(Waiting& waiting) {
 
 void RequestGate::refuse(int socket, std::string_view status) {
   sendAll(socket, fmt::format("HTTP/1.1 {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status));
+  letGo(socket);
+}
+
+void RequestGate::letGo(int socket) {
   close(socket);
+  // Taken, so that the thread that accepts either sees the room or is waiting for this.
+  if (held_.fetch_sub(1) == limits_.maxConnections) {
+    const std::scoped_lock lock(mutex_);
+    room_.notify_all();
+  }
 }
 
 }  // namespace tormelix::server
