@@ -13,6 +13,8 @@
 namespace tormelix::server {
 
 void LogToStandardError(std::string_view line);
+// Seconds of a clock that never goes back.
+double SteadySeconds();
 
 // How hard the account backend makes guessing and mass registration. It counts by party: an OS user for a peer on
 // this machine, an address for one from elsewhere. Times are in seconds.
@@ -62,8 +64,10 @@ struct Options {
   // trust, as a test that plays the platform does.
   bool trustsPhonePlatforms = false;
 
-  // Both are called from the servers' threads.
+  // All three are called from the servers' threads.
   Clock clock = Clock::System();
+  // What the account backend's waits follow, so that a wall clock set back makes no wait longer.
+  std::function<double()> steadyClock = SteadySeconds;
   std::function<void(std::string_view line)> log = LogToStandardError;
 };
 
