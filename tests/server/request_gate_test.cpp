@@ -2,12 +2,17 @@
 // players download and log in.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
+#include "server/account_requests.h"
 #include "server/other_user.h"
 #include "server/server_program.h"
 #include "support/temp_dir.h"
@@ -67,6 +72,77 @@ TEST(RequestGate, ReadersThatTakeNothingCutNoDownloadThatFlows) {
   }
   close(download);
   EXPECT_GT(received, kPatchSize) << "the head and the whole patch";
+}
+
+// The soft and the hard limit of a process's open files.
+std::pair<long, long> fileLimitsOf(pid_t process) {
+  std::ifstream limits(fmt::format("/proc/{}/limits", process));
+  std::pair<long, long> found{};
+  for (std::string line; std::getline(limits, line);) {
+    if (line.starts_with("Max open files")) std::sscanf(line.c_str() + 14, "%ld %ld", &found.first, &found.second);
+  }
+  return found;
+}
+
+size_t descriptorsOf(pid_t process) {
+  std::error_code error;
+  const std::filesystem::directory_iterator entries(fmt::format("/proc/{}/fd", process), error);
+  return error ? 0 : static_cast<size_t>(std::distance(entries, std::filesystem::directory_iterator()));
+}
+
+// Another user's processes dial the web port as fast as they can and hang up at once, far more connections than the
+// server can look into meanwhile. Started with a soft file limit of 1024 under a hard one of 2048, the server raises
+// its own to 2048, holds its descriptors well within that whatever the flood's speed, so that it always has those
+// that finding a peer's party takes, and lets every login of this user in.
+TEST(RequestGate, AnotherUsersFloodOfDialsLeavesTheServerItsFilesAndLetsLoginsIn) {
+  const std::optional<OtherUser> other = FindOtherUser();
+  if (!other) GTEST_SKIP() << "only root can run a flood as another user";
+  const TempDir data;
+  rlimit own{};
+  getrlimit(RLIMIT_NOFILE, &own);
+  const rlimit lowered{.rlim_cur = 1024, .rlim_max = 2048};
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+  const auto program = std::make_unique<ServerProgram>(data.Path());
+  setrlimit(RLIMIT_NOFILE, &own);
+  const auto [files, mostFiles] = fileLimitsOf(program->Pid());
+  EXPECT_EQ(files, mostFiles) << "the soft limit raised to the hard one";
+  httplib::Client client("127.0.0.1", program->WebPort());
+  client.set_connection_timeout(30);
+  client.set_read_timeout(30);
+  ASSERT_TRUE(client.Get(RegistrationPath("captain", "secret1")));
+
+  std::vector<std::unique_ptr<AsOtherUser>> floods;
+  for (int each = 0; each < 4; ++each) {
+    floods.push_back(std::make_unique<AsOtherUser>(*other, [&] {
+      for (const auto started = steady_clock::now(); steady_clock::now() - started < 120s;) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(program->WebPort())), .sin_addr = {}};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        close(socket);
+      }
+      return 0;
+    }));
+  }
+  size_t mostHeld = 0;
+  std::jthread sampler([&](const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+      mostHeld = std::max(mostHeld, descriptorsOf(program->Pid()));
+      std::this_thread::sleep_for(10ms);
+    }
+  });
+  std::this_thread::sleep_for(1s);
+  for (int login = 0; login < 5; ++login) {
+    // A login kept out waits for a second and more on each dial; one refused for want of room is answered 503.
+    const httplib::Result answer = client.Get(LoginPath("captain", "secret1"));
+    ASSERT_TRUE(answer) << "login " << login << " had no answer";
+    EXPECT_EQ(answer->status, 200) << "login " << login;
+    EXPECT_NE(answer->body.find(web::kLoggedIn), std::string::npos) << "login " << login << ": " << answer->body;
+  }
+  sampler.request_stop();
+  sampler.join();
+  EXPECT_LT(mostHeld, static_cast<size_t>(files - 128)) << "the server's descriptors at most, of " << files;
 }
 
 }  // namespace

@@ -17,8 +17,7 @@
 #include <thread>
 #include <utility>
 
-#include "base/text.h"
-#include "content/messages/web.h"
+#include "server/account_requests.h"
 #include "server/other_user.h"
 #include "server/server_program.h"
 #include "support/temp_dir.h"
@@ -113,19 +112,11 @@ uint64_t flood(int port, std::chrono::seconds limit) {
 
 // The registered account's login: its time to answer, and whether it was let in.
 std::pair<double, bool> logIn(int port) {
-  UrlParamMap params{{"ac", std::string(web::kLoginAction)},
-                     {"uname", "captain"},
-                     {"upwd", "secret1"},
-                     {"ulife", "1"},
-                     {"gid", "25"},
-                     {"utime", "1600000000"},
-                     {"umacid", "trial"}};
-  params["sign"] = web::SignLogin(params, web::SigningKeys());
   httplib::Client client("127.0.0.1", port);
   client.set_connection_timeout(30);
   client.set_read_timeout(30);
   const auto started = steady_clock::now();
-  const httplib::Result answer = client.Get(fmt::format("{}?{}", web::kAccountPath, EncodeURLParamMap(params)));
+  const httplib::Result answer = client.Get(LoginPath("captain", "secret1"));
   const bool isIn = answer && answer->status == 200 && answer->body.find(web::kLoggedIn) != std::string::npos;
   return {secondsSince(started), isIn};
 }
@@ -139,16 +130,7 @@ size_t descriptorsOf(pid_t process) {
 int trialOfDials(const OtherUser& other, int processes) {
   const TempDir data;
   const ServerProgram server(data.Path());
-  UrlParamMap registration{{"ac", std::string(web::kRegisterAction)},
-                           {"uname", "captain"},
-                           {"upwd", "secret1"},
-                           {"umail", "0"},
-                           {"utime", "1600000000"},
-                           {"gid", "25"},
-                           {"umacid", "trial"}};
-  registration["sign"] = web::SignRegistration(registration, web::SigningKeys());
-  httplib::Client(fmt::format("http://127.0.0.1:{}", server.WebPort()))
-      .Get(fmt::format("{}?{}", web::kAccountPath, EncodeURLParamMap(registration)));
+  httplib::Client(fmt::format("http://127.0.0.1:{}", server.WebPort())).Get(RegistrationPath("captain", "secret1"));
 
   int counts[2];
   if (pipe(counts) != 0) return 1;
