@@ -1,6 +1,7 @@
 // How the local servers are set up.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -49,6 +50,8 @@ struct Options {
   std::string patchDir;   // Served under /patch; with none there is never a patch.
   int webPort = 0;        // 0 picks a free port.
   int gamePort = 0;
+  // How long an HTTP request has to arrive whole.
+  std::chrono::milliseconds requestDeadline = std::chrono::seconds(2);
   web::SigningKeys keys;
   secrets::HashCost passwordCost = secrets::HashCost::Interactive;
   AccountLimits accountLimits;
