@@ -1,23 +1,20 @@
 // Another user's press at the web port, as readers that take nothing or as a flood of dials, while this user's
 // players download and log in.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <thread>
 
-#include "server/account_requests.h"
 #include "server/other_user.h"
 #include "server/server_program.h"
+#include "server/web_clients.h"
 #include "support/temp_dir.h"
 
-namespace tormelix {
+namespace tormelix::server {
 namespace {
 
 using std::chrono::steady_clock;
@@ -25,16 +22,8 @@ using namespace std::chrono_literals;
 
 constexpr size_t kPatchSize = 4 << 20;
 
-int dial(int port) {
-  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
-  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-  Assert(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0, "cannot connect");
-  return socket;
-}
-
 int askForPatch(int port) {
-  const int socket = dial(port);
+  const int socket = Dial(port);
   const std::string_view request = "GET /patch/common/res.zip HTTP/1.1\r\nHost: here\r\n\r\n";
   Assert(send(socket, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request), "cannot ask");
   return socket;
@@ -84,12 +73,6 @@ std::pair<long, long> fileLimitsOf(pid_t process) {
   return found;
 }
 
-size_t descriptorsOf(pid_t process) {
-  std::error_code error;
-  const std::filesystem::directory_iterator entries(fmt::format("/proc/{}/fd", process), error);
-  return error ? 0 : static_cast<size_t>(std::distance(entries, std::filesystem::directory_iterator()));
-}
-
 // Another user's processes dial the web port as fast as they can and hang up at once, far more connections than the
 // server can look into meanwhile. Started with a soft file limit of 1024 under a hard one of 2048, the server raises
 // its own to 2048, holds its descriptors well within that whatever the flood's speed, so that it always has those
@@ -106,39 +89,27 @@ TEST(RequestGate, AnotherUsersFloodOfDialsLeavesTheServerItsFilesAndLetsLoginsIn
   setrlimit(RLIMIT_NOFILE, &own);
   const auto [files, mostFiles] = fileLimitsOf(program->Pid());
   EXPECT_EQ(files, mostFiles) << "the soft limit raised to the hard one";
-  httplib::Client client("127.0.0.1", program->WebPort());
-  client.set_connection_timeout(30);
-  client.set_read_timeout(30);
-  ASSERT_TRUE(client.Get(RegistrationPath("captain", "secret1")));
+  ASSERT_EQ(StatusOf(AskAccounts(program->WebPort(), RegistrationOf("captain", "secret1"))), web::kRegistered);
 
   std::vector<std::unique_ptr<AsOtherUser>> floods;
   for (int each = 0; each < 4; ++each) {
     floods.push_back(std::make_unique<AsOtherUser>(*other, [&] {
-      for (const auto started = steady_clock::now(); steady_clock::now() - started < 120s;) {
-        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        sockaddr_in address{
-            .sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(program->WebPort())), .sin_addr = {}};
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        close(socket);
-      }
+      DialAndHangUp(program->WebPort(), 120s);
       return 0;
     }));
   }
   size_t mostHeld = 0;
   std::jthread sampler([&](const std::stop_token& stop) {
     while (!stop.stop_requested()) {
-      mostHeld = std::max(mostHeld, descriptorsOf(program->Pid()));
+      mostHeld = std::max(mostHeld, program->OpenFiles());
       std::this_thread::sleep_for(10ms);
     }
   });
   std::this_thread::sleep_for(1s);
   for (int login = 0; login < 5; ++login) {
     // A login kept out waits for a second and more on each dial; one refused for want of room is answered 503.
-    const httplib::Result answer = client.Get(LoginPath("captain", "secret1"));
-    ASSERT_TRUE(answer) << "login " << login << " had no answer";
-    EXPECT_EQ(answer->status, 200) << "login " << login;
-    EXPECT_NE(answer->body.find(web::kLoggedIn), std::string::npos) << "login " << login << ": " << answer->body;
+    EXPECT_EQ(StatusOf(AskAccounts(program->WebPort(), LoginOf("captain", "secret1"))), web::kLoggedIn)
+        << "login " << login;
   }
   sampler.request_stop();
   sampler.join();
@@ -146,4 +117,4 @@ TEST(RequestGate, AnotherUsersFloodOfDialsLeavesTheServerItsFilesAndLetsLoginsIn
 }
 
 }  // namespace
-}  // namespace tormelix
+}  // namespace tormelix::server
