@@ -6,6 +6,7 @@
 #include "core/const.h"
 #include "core/hook.h"
 #include "core/step_hook.h"
+#include "drive/target.h"
 #include "engine/director.h"
 #include "engine/widgets/label.h"
 #include "screens/colony/colony_model.h"
@@ -379,6 +380,18 @@ TEST_F(ColonyTest, AnOwnedPlanetsPopUpShowsTheWholeVipShare) {
   Tap("colony_map:planets.planet_1004");
   Expect("ui_colonize_reward:occupied_panel.rate", "180/小时");
   Expect("ui_colonize_reward:occupied_panel.vip_reward.rate_vip", "36/小时");
+  // Its VIP level stands beside the badge, as the base's does, clear of the caption and the figure.
+  const auto part = [&](std::string_view path) -> const engine::Node& {
+    engine::Node* node =
+        drive::Target(fmt::format("ui_colonize_reward:occupied_panel.vip_reward.{}", path)).Find(GetDirector());
+    if (!node) throw Error(fmt::format("no {}", path));
+    return *node;
+  };
+  const engine::Rect digits = drawnBounds(part("vip_panel.vip_lv"));
+  const engine::Rect caption = part("caption").GetWorldBounds();
+  EXPECT_GE(digits.x, part("vip_panel").GetWorldBounds().Right());
+  EXPECT_TRUE(apart(digits, caption));
+  EXPECT_TRUE(apart(caption, part("rate_vip").GetWorldBounds()));
   Frames(30);
   Shot("colony_vip_share.png");
 }
