@@ -77,24 +77,35 @@ void clsLostRuins::applyOffset() {
   }
 }
 
-// The ruins that show on the screen, and those about to, stand below the header: the highest of them whole, as far as
-// the lowest stays whole above the screen's bottom edge.
-void clsLostRuins::fitBelowHeader(const std::set<int>& opening) {
+// The ruins that show on the screen, and those ahead of the player, stand whole below the header and above the
+// screen's bottom edge. Where they cannot all, those ahead do; and where even they cannot, the highest of them stays
+// clear of the header.
+void clsLostRuins::fitBelowHeader(const std::set<int>& ahead) {
   const engine::Size visible = GetDirector().GetVisibleSize();
-  double top = -std::numeric_limits<double>::infinity(), bottom = std::numeric_limits<double>::infinity();
+  const auto hud = LOST_RUINS::GetInstance();
+  const double ceiling = visible.height - (hud ? hud->GetHeaderHeight() : 0);
+  struct Span {
+    double bottom = std::numeric_limits<double>::infinity(), top = -std::numeric_limits<double>::infinity();
+    void Add(double low, double high) { bottom = std::min(bottom, low), top = std::max(top, high); }
+  } shown, mustShow;
   for (const auto& [ruinsId, ruin] : ruinsManager_->GetRuinsMap()) {
-    if (ruin->GetStatus() == RUINS::STATUS_MYSTORY && !opening.contains(ruinsId)) continue;
+    const bool isAhead = ahead.contains(ruinsId);
+    if (ruin->GetStatus() == RUINS::STATUS_MYSTORY && !isAhead) continue;
     const engine::Rect picture = ruin->getSpriteNode().GetBounds();
     const engine::Vec2 at = ruin->GetMapPosition() + offset_;
     const double left = at.x + picture.x, low = at.y + picture.y;
-    if (left + picture.width <= 0 || left >= visible.width || low >= visible.height) continue;
-    top = std::max(top, low + picture.height);
-    bottom = std::min(bottom, low);
+    if (left + picture.width <= 0 || left >= visible.width || (!isAhead && low >= visible.height)) continue;
+    shown.Add(low, low + picture.height);
+    if (isAhead) mustShow.Add(low, low + picture.height);
   }
-  if (bottom > top) return;
-  const auto hud = LOST_RUINS::GetInstance();
-  const double header = hud ? hud->GetHeaderHeight() : 0;
-  const double lowered = std::max(std::min(0.0, visible.height - header - top), -bottom);
+  // The least move that brings the span between the screen's bottom and the header, if one does.
+  const auto leastMove = [&](const Span& span) -> std::optional<double> {
+    if (span.bottom > span.top || span.top - span.bottom > ceiling) return std::nullopt;
+    return std::clamp(0.0, -span.bottom, ceiling - span.top);
+  };
+  if (shown.bottom > shown.top) return;
+  const double lowered = leastMove(shown).value_or(
+      leastMove(mustShow).value_or(mustShow.bottom > mustShow.top ? -shown.bottom : ceiling - mustShow.top));
   SetOffset(clamp(offset_ + engine::Vec2{0, lowered}).position);
 }
 
@@ -119,6 +130,7 @@ void clsLostRuins::DoSeek() {
 
 void clsLostRuins::WALkToNextRuins(int fromId, int toId, const std::optional<LostRuinsEventData>& eventData) {
   const bool hasEvent = eventData.has_value();
+  walked_ = true;
   linesManager_->LineToSlowArmature(fromId, toId, CONST_DATA::LINE1_ARMATURE_NAME, kWalkedLineScale,
                                     IfAlive(this, [this, fromId, toId, hasEvent] {
                                       ruinsManager_->UpdateRuinsById(fromId);
@@ -131,11 +143,11 @@ void clsLostRuins::WALkToNextRuins(int fromId, int toId, const std::optional<Los
 
 void clsLostRuins::OpenNextRuinsWay(int ruinsId, const std::map<int, int>& nextIdMap) {
   ruinsManager_->UpdateRuinsById(ruinsId);
-  if (fitting_) {
-    std::set<int> opening;
-    for (const auto& [nextId, flag] : nextIdMap) opening.insert(nextId);
-    fitBelowHeader(opening);
-    fitting_ = false;
+  const bool firstWays = std::exchange(fitting_, false);
+  if (std::exchange(walked_, false) || firstWays) {
+    std::set<int> ahead{ruinsId};
+    for (const auto& [nextId, flag] : nextIdMap) ahead.insert(nextId);
+    fitBelowHeader(ahead);
   }
   for (const auto& [nextId, flag] : nextIdMap) {
     fogManager_->HideFogByRuinsId(nextId);
