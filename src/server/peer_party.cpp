@@ -1,9 +1,6 @@
 #include "server/peer_party.h"
 
 #include <arpa/inet.h>
-#include <linux/inet_diag.h>
-#include <linux/netlink.h>
-#include <linux/sock_diag.h>
 #include <netinet/in.h>
 #include <unistd.h>
 
@@ -13,72 +10,17 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/socket_owner.h"
+
 namespace tormelix::server {
 namespace {
 
-// An endpoint as the kernel's socket tables write it: sixteen address bytes (IPv4 in the first four) and a port.
-struct Endpoint {
-  int family = 0;
-  std::array<uint8_t, 16> address{};
-  uint16_t port = 0;  // Host order.
+using Endpoint = SocketEnd;
 
-  bool operator==(const Endpoint&) const = default;
-};
+std::optional<Endpoint> endpointOf(const sockaddr* address) { return SocketEndOf(address); }
 
-std::optional<Endpoint> endpointOf(const sockaddr* address) {
-  Endpoint endpoint;
-  if (address->sa_family == AF_INET) {
-    const auto* in = reinterpret_cast<const sockaddr_in*>(address);
-    endpoint.family = AF_INET;
-    std::memcpy(endpoint.address.data(), &in->sin_addr, 4);
-    endpoint.port = ntohs(in->sin_port);
-    return endpoint;
-  }
-  if (address->sa_family == AF_INET6) {
-    const auto* in = reinterpret_cast<const sockaddr_in6*>(address);
-    endpoint.family = AF_INET6;
-    std::memcpy(endpoint.address.data(), &in->sin6_addr, 16);
-    endpoint.port = ntohs(in->sin6_port);
-    return endpoint;
-  }
-  return std::nullopt;
-}
-
-// One netlink question: the socket of exactly that address and port at each end, and its owner.
 std::optional<uid_t> askKernel(Link link, const Endpoint& source, const Endpoint& destination) {
-  const int channel = socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
-  if (channel < 0) return std::nullopt;
-  struct {
-    nlmsghdr header;
-    inet_diag_req_v2 request;
-  } question{};
-  question.header.nlmsg_len = sizeof question;
-  question.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
-  question.header.nlmsg_flags = NLM_F_REQUEST;
-  question.request.sdiag_family = static_cast<uint8_t>(source.family);
-  question.request.sdiag_protocol = link == Link::Tcp ? IPPROTO_TCP : IPPROTO_UDP;
-  question.request.idiag_states = ~0U;
-  question.request.id.idiag_sport = htons(source.port);
-  question.request.id.idiag_dport = htons(destination.port);
-  std::memcpy(question.request.id.idiag_src, source.address.data(), 16);
-  std::memcpy(question.request.id.idiag_dst, destination.address.data(), 16);
-  question.request.id.idiag_cookie[0] = question.request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
-  sockaddr_nl kernel{.nl_family = AF_NETLINK};
-  std::optional<uid_t> owner;
-  alignas(nlmsghdr) std::array<char, 8192> answer;
-  if (sendto(channel, &question, sizeof question, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) ==
-      static_cast<ssize_t>(sizeof question)) {
-    const ssize_t size = recv(channel, answer.data(), answer.size(), 0);
-    const auto* header = reinterpret_cast<const nlmsghdr*>(answer.data());
-    if (size > 0 && NLMSG_OK(header, static_cast<size_t>(size)) && header->nlmsg_type == SOCK_DIAG_BY_FAMILY &&
-        header->nlmsg_len >= NLMSG_LENGTH(sizeof(inet_diag_msg))) {
-      // A socket that no process holds any more, such as one that waits out its close, is told as user 0.
-      const auto* found = static_cast<const inet_diag_msg*>(NLMSG_DATA(header));
-      if (found->idiag_inode != 0) owner = found->idiag_uid;
-    }
-  }
-  close(channel);
-  return owner;
+  return AskKernelForOwner(link == Link::Tcp ? IPPROTO_TCP : IPPROTO_UDP, source, destination);
 }
 
 // A line of /proc/net/tcp or udp: "sl local remote state ... uid ...", addresses as the raw words in hex.

@@ -1,0 +1,75 @@
+#include "base/socket_owner.h"
+
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace tormelix {
+
+std::optional<SocketEnd> SocketEndOf(const sockaddr* address) {
+  SocketEnd end;
+  if (address->sa_family == AF_INET) {
+    const auto* in = reinterpret_cast<const sockaddr_in*>(address);
+    end.family = AF_INET;
+    std::memcpy(end.address.data(), &in->sin_addr, 4);
+    end.port = ntohs(in->sin_port);
+    return end;
+  }
+  if (address->sa_family == AF_INET6) {
+    const auto* in = reinterpret_cast<const sockaddr_in6*>(address);
+    end.family = AF_INET6;
+    std::memcpy(end.address.data(), &in->sin6_addr, 16);
+    end.port = ntohs(in->sin6_port);
+    return end;
+  }
+  return std::nullopt;
+}
+
+std::optional<uid_t> AskKernelForOwner(int protocol, const SocketEnd& own, const SocketEnd& other) {
+  const int channel = socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+  if (channel < 0) return std::nullopt;
+  struct {
+    nlmsghdr header;
+    inet_diag_req_v2 request;
+  } question{};
+  question.header.nlmsg_len = sizeof question;
+  question.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+  question.header.nlmsg_flags = NLM_F_REQUEST;
+  question.request.sdiag_family = static_cast<uint8_t>(own.family);
+  question.request.sdiag_protocol = static_cast<uint8_t>(protocol);
+  question.request.idiag_states = ~0U;
+  question.request.id.idiag_sport = htons(own.port);
+  question.request.id.idiag_dport = htons(other.port);
+  std::memcpy(question.request.id.idiag_src, own.address.data(), 16);
+  std::memcpy(question.request.id.idiag_dst, other.address.data(), 16);
+  question.request.id.idiag_cookie[0] = question.request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
+  sockaddr_nl kernel{.nl_family = AF_NETLINK};
+  std::optional<uid_t> owner;
+  alignas(nlmsghdr) std::array<char, 8192> answer;
+  if (sendto(channel, &question, sizeof question, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) ==
+      static_cast<ssize_t>(sizeof question)) {
+    const ssize_t size = recv(channel, answer.data(), answer.size(), 0);
+    const auto* header = reinterpret_cast<const nlmsghdr*>(answer.data());
+    if (size > 0 && NLMSG_OK(header, static_cast<size_t>(size)) && header->nlmsg_type == SOCK_DIAG_BY_FAMILY &&
+        header->nlmsg_len >= NLMSG_LENGTH(sizeof(inet_diag_msg))) {
+      // A socket that no process holds any more, such as one that waits out its close, is told as user 0.
+      const auto* found = static_cast<const inet_diag_msg*>(NLMSG_DATA(header));
+      if (found->idiag_inode != 0) owner = found->idiag_uid;
+    }
+  }
+  close(channel);
+  return owner;
+}
+
+std::optional<uid_t> ListenerOwner(const sockaddr* address) {
+  const std::optional<SocketEnd> end = SocketEndOf(address);
+  if (!end) return std::nullopt;
+  // From no address and port, a packet matches no established socket, so the kernel finds the listener.
+  return AskKernelForOwner(IPPROTO_TCP, *end, SocketEnd{.family = end->family});
+}
+
+}  // namespace tormelix

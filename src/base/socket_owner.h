@@ -1,0 +1,35 @@
+// Which OS user owns a socket of this machine, as the kernel's socket diagnostics tell it: the servers ask it of their
+// peers, and the client of the server that it is about to trust with a password.
+#pragma once
+
+#include <sys/socket.h>
+#include <sys/types.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace tormelix {
+
+// An endpoint as the kernel's socket tables write it: sixteen address bytes (IPv4 in the first four) and a port.
+struct SocketEnd {
+  int family = 0;
+  std::array<uint8_t, 16> address{};
+  uint16_t port = 0;  // Host order.
+
+  bool operator==(const SocketEnd&) const = default;
+};
+
+// None for an address of another family than IPv4 and IPv6.
+std::optional<SocketEnd> SocketEndOf(const sockaddr* address);
+
+// One question to the kernel: the owner of the socket of `protocol` (IPPROTO_TCP or IPPROTO_UDP) that it finds for a
+// packet from `other` to `own`, an established one first. None when it finds none, does not answer, or the socket is
+// no process's any more.
+std::optional<uid_t> AskKernelForOwner(int protocol, const SocketEnd& own, const SocketEnd& other);
+
+// The owner of the TCP socket that would take a connection to the address: one that listens at it, or at every address
+// of its port. None when nothing listens there or the kernel does not tell.
+std::optional<uid_t> ListenerOwner(const sockaddr* address);
+
+}  // namespace tormelix

@@ -1,0 +1,72 @@
+// The owner of a listening socket, as the client asks it of a server on this machine before it sends a password.
+#include "base/socket_owner.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include "server/other_user.h"
+
+namespace tormelix {
+namespace {
+
+sockaddr_in loopback(uint16_t port) {
+  return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+}
+
+// Listens at the address (port 0 picks one), and answers the port; -1 when it cannot.
+int listenAt(sockaddr_in address, int& port) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  socklen_t size = sizeof address;
+  if (socket < 0 || bind(socket, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(socket, 1) != 0 ||
+      getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+    return -1;
+  }
+  port = ntohs(address.sin_port);
+  return socket;
+}
+
+std::optional<uid_t> ownerAt(int port) {
+  const sockaddr_in address = loopback(static_cast<uint16_t>(port));
+  return ListenerOwner(reinterpret_cast<const sockaddr*>(&address));
+}
+
+TEST(ListenerOwner, IsTheUserOfTheListenerAtTheAddressOrAtEveryAddressOfItsPortAndNoneWhereNothingListens) {
+  int port = 0;
+  const int own = listenAt(loopback(0), port);
+  ASSERT_GE(own, 0);
+  EXPECT_EQ(ownerAt(port), geteuid());
+  close(own);
+  EXPECT_EQ(ownerAt(port), std::nullopt);
+
+  sockaddr_in everywhere = loopback(0);
+  everywhere.sin_addr.s_addr = htonl(INADDR_ANY);
+  const int wildcard = listenAt(everywhere, port);
+  ASSERT_GE(wildcard, 0);
+  EXPECT_EQ(ownerAt(port), geteuid());
+  close(wildcard);
+}
+
+TEST(ListenerOwner, IsAnotherUserWhoseProcessListensThere) {
+  const std::optional<OtherUser> other = FindOtherUser();
+  if (!other) GTEST_SKIP() << "only root can listen as another user";
+  int ready[2], done[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(done), 0);
+  const AsOtherUser listener(*other, [&] {
+    int port = 0;
+    const int socket = listenAt(loopback(0), port);
+    if (socket < 0 || write(ready[1], &port, sizeof port) != sizeof port) return 1;
+    char byte = 0;
+    return read(done[0], &byte, 1) >= 0 ? 0 : 1;  // Listens until the test is done.
+  });
+  int port = 0;
+  ASSERT_EQ(read(ready[0], &port, sizeof port), static_cast<ssize_t>(sizeof port));
+  EXPECT_EQ(ownerAt(port), other->uid);
+  close(done[1]);
+  for (const int end : {ready[0], ready[1], done[0]}) close(end);
+}
+
+}  // namespace
+}  // namespace tormelix
