@@ -2,11 +2,12 @@
 //
 //   DrawLog log;
 //   log.DrawTree(layer);
-//   EXPECT_THAT(log.CoveredTexts(), testing::IsEmpty());
+//   EXPECT_THAT(log.Covered(DrawLog::IsText), testing::IsEmpty());
 #pragma once
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,12 @@ class DrawLog : public engine::Renderer {
  public:
   struct Drawn {
     bool isText;
+    // Of a picture.
+    std::string file;
     engine::Rect box;
   };
+
+  static bool IsText(const Drawn& drawn) { return drawn.isText; }
 
   // As the stage would draw the node, with what it holds.
   void DrawTree(const engine::Node& node) {
@@ -31,20 +36,23 @@ class DrawLog : public engine::Renderer {
     node.DrawTree(*this, {above, engine::kWhite, engine::kWhite});
   }
 
-  // Each text on which a picture drawn after it lies, by more than a sliver.
-  std::vector<std::string> CoveredTexts() const {
+  // Each name on which a picture other than a name, drawn after it, lies by more than a sliver.
+  template <class IsName>
+  std::vector<std::string> Covered(const IsName& isName) const {
     std::vector<std::string> faults;
-    for (size_t text = 0; text < drawn_.size(); ++text) {
-      if (!drawn_[text].isText) continue;
-      const engine::Rect words = shrunk(drawn_[text].box);
-      for (size_t later = text + 1; later < drawn_.size(); ++later) {
-        const engine::Rect& box = drawn_[later].box;
-        if (drawn_[later].isText ||
+    for (size_t name = 0; name < drawn_.size(); ++name) {
+      if (!isName(drawn_[name])) continue;
+      const engine::Rect words = shrunk(drawn_[name].box);
+      for (size_t later = name + 1; later < drawn_.size(); ++later) {
+        const Drawn& over = drawn_[later];
+        const engine::Rect& box = over.box;
+        if (over.isText || isName(over) ||
             !(words.x < box.Right() && box.x < words.Right() && words.y < box.Top() && box.y < words.Top())) {
           continue;
         }
-        faults.push_back(fmt::format("the text at {:.0f},{:.0f} under a picture at {:.0f},{:.0f} {:.0f}x{:.0f}",
-                                     words.x, words.y, box.x, box.y, box.width, box.height));
+        faults.push_back(fmt::format("the name {} at {:.0f},{:.0f} under {} at {:.0f},{:.0f} {:.0f}x{:.0f}",
+                                     drawn_[name].file, words.x, words.y, over.file, box.x, box.y, box.width,
+                                     box.height));
       }
     }
     return faults;
@@ -52,10 +60,12 @@ class DrawLog : public engine::Renderer {
 
   const std::vector<Drawn>& GetDrawn() const { return drawn_; }
 
-  std::shared_ptr<const engine::LoadedImage> LoadImage(const std::string&) override {
-    return std::make_shared<engine::LoadedImage>();
+  std::shared_ptr<const engine::LoadedImage> LoadImage(const std::string& file) override {
+    auto image = std::make_shared<engine::LoadedImage>();
+    files_[image.get()] = file;
+    return image;
   }
-  void DrawImage(const engine::LoadedImage&, const engine::ImageRegion&, const engine::Quad& quad,
+  void DrawImage(const engine::LoadedImage& image, const engine::ImageRegion&, const engine::Quad& quad,
                  const engine::Paint& paint) override {
     if (paint.color.a == 0) return;
     double left = std::numeric_limits<double>::infinity(), bottom = left, right = -left, top = -left;
@@ -63,7 +73,8 @@ class DrawLog : public engine::Renderer {
       left = std::min<double>(left, corner.x), right = std::max<double>(right, corner.x);
       bottom = std::min<double>(bottom, corner.y), top = std::max<double>(top, corner.y);
     }
-    drawn_.push_back({false, {left, bottom, right - left, top - bottom}});
+    const auto file = files_.find(&image);
+    drawn_.push_back({false, file == files_.end() ? "" : file->second, {left, bottom, right - left, top - bottom}});
   }
   void DrawSolid(const engine::Quad&, engine::Color) override {}
   void DrawText(std::span<const engine::PlacedGlyph> glyphs, const engine::Transform& transform,
@@ -75,7 +86,7 @@ class DrawLog : public engine::Renderer {
       left = std::min<double>(left, glyph.x), right = std::max<double>(right, glyph.x + size);
       bottom = std::min<double>(bottom, glyph.y - 0.2 * size), top = std::max<double>(top, glyph.y + 0.8 * size);
     }
-    drawn_.push_back({true, transform.Bounds({left, bottom, right - left, top - bottom})});
+    drawn_.push_back({true, "text", transform.Bounds({left, bottom, right - left, top - bottom})});
   }
   void PushClip(const engine::Rect&) override {}
   void PopClip() override {}
@@ -90,6 +101,7 @@ class DrawLog : public engine::Renderer {
     return {box.x + kSliver, box.y + kSliver, box.width - 2 * kSliver, box.height - 2 * kSliver};
   }
 
+  std::map<const engine::LoadedImage*, std::string> files_;
   std::vector<Drawn> drawn_;
 };
 

@@ -77,35 +77,26 @@ void clsLostRuins::applyOffset() {
   }
 }
 
-// The ruins that show on the screen, and those ahead of the player, stand whole below the header and above the
-// screen's bottom edge. Where they cannot all, those ahead do; and where even they cannot, the highest of them stays
-// clear of the header.
-void clsLostRuins::fitBelowHeader(const std::set<int>& ahead) {
+// The ruins that show on the screen, and those about to, stand below the header: the highest of them whole, as far as
+// the lowest stays whole above the screen's bottom edge. After a walk the map only comes down: a ruin that the player
+// has left below the screen stays there to be found.
+void clsLostRuins::fitBelowHeader(const std::set<int>& opening, bool afterWalk) {
   const engine::Size visible = GetDirector().GetVisibleSize();
-  const auto hud = LOST_RUINS::GetInstance();
-  const double ceiling = visible.height - (hud ? hud->GetHeaderHeight() : 0);
-  struct Span {
-    double bottom = std::numeric_limits<double>::infinity(), top = -std::numeric_limits<double>::infinity();
-    void Add(double low, double high) { bottom = std::min(bottom, low), top = std::max(top, high); }
-  } shown, mustShow;
+  double top = -std::numeric_limits<double>::infinity(), bottom = std::numeric_limits<double>::infinity();
   for (const auto& [ruinsId, ruin] : ruinsManager_->GetRuinsMap()) {
-    const bool isAhead = ahead.contains(ruinsId);
-    if (ruin->GetStatus() == RUINS::STATUS_MYSTORY && !isAhead) continue;
+    if (ruin->GetStatus() == RUINS::STATUS_MYSTORY && !opening.contains(ruinsId)) continue;
     const engine::Rect picture = ruin->getSpriteNode().GetBounds();
     const engine::Vec2 at = ruin->GetMapPosition() + offset_;
     const double left = at.x + picture.x, low = at.y + picture.y;
-    if (left + picture.width <= 0 || left >= visible.width || (!isAhead && low >= visible.height)) continue;
-    shown.Add(low, low + picture.height);
-    if (isAhead) mustShow.Add(low, low + picture.height);
+    if (left + picture.width <= 0 || left >= visible.width || low >= visible.height) continue;
+    top = std::max(top, low + picture.height);
+    bottom = std::min(bottom, low);
   }
-  // The least move that brings the span between the screen's bottom and the header, if one does.
-  const auto leastMove = [&](const Span& span) -> std::optional<double> {
-    if (span.bottom > span.top || span.top - span.bottom > ceiling) return std::nullopt;
-    return std::clamp(0.0, -span.bottom, ceiling - span.top);
-  };
-  if (shown.bottom > shown.top) return;
-  const double lowered = leastMove(shown).value_or(
-      leastMove(mustShow).value_or(mustShow.bottom > mustShow.top ? -shown.bottom : ceiling - mustShow.top));
+  if (bottom > top) return;
+  const auto hud = LOST_RUINS::GetInstance();
+  const double header = hud ? hud->GetHeaderHeight() : 0;
+  double lowered = std::max(std::min(0.0, visible.height - header - top), -bottom);
+  if (afterWalk) lowered = std::min(lowered, 0.0);
   SetOffset(clamp(offset_ + engine::Vec2{0, lowered}).position);
 }
 
@@ -115,7 +106,7 @@ void clsLostRuins::InitLostRuins() {
   linesManager_->InitLineMap();
   fogManager_->InitFogListMap();
   fitting_ = true;
-  fitBelowHeader({});
+  fitBelowHeader({}, false);
   TIMER::ObjRemoveTimer(this, seekTimer_);
   seekTimer_ = TIMER::ObjCallOnce(this, kSeekDelay, [this] {
     seekTimer_ = {};
@@ -144,10 +135,11 @@ void clsLostRuins::WALkToNextRuins(int fromId, int toId, const std::optional<Los
 void clsLostRuins::OpenNextRuinsWay(int ruinsId, const std::map<int, int>& nextIdMap) {
   ruinsManager_->UpdateRuinsById(ruinsId);
   const bool firstWays = std::exchange(fitting_, false);
-  if (std::exchange(walked_, false) || firstWays) {
+  const bool afterWalk = std::exchange(walked_, false);
+  if (firstWays || afterWalk) {
     std::set<int> ahead{ruinsId};
     for (const auto& [nextId, flag] : nextIdMap) ahead.insert(nextId);
-    fitBelowHeader(ahead);
+    fitBelowHeader(ahead, afterWalk);
   }
   for (const auto& [nextId, flag] : nextIdMap) {
     fogManager_->HideFogByRuinsId(nextId);

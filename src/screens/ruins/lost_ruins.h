@@ -53,7 +53,7 @@ class clsLostRuins : public PROTO::clsProto, public Singleton<clsLostRuins> {
   void OnRelease() override;
 
   void applyOffset();
-  void fitBelowHeader(const std::set<int>& ahead);
+  void fitBelowHeader(const std::set<int>& ahead, bool afterWalk);
   void glide();
   void stopGlide();
 

@@ -73,7 +73,7 @@ TEST_P(ShapedLadderWindowTest, NoPlanetCoversTheNamesOfTheTopList) {
   log.DrawTree(*window.GetPlanetWidgetByIndex(1)->GetCProto().GetParent());
   EXPECT_GE(std::ranges::count_if(log.GetDrawn(), [](const DrawLog::Drawn& each) { return each.isText; }), 6)
       << "the names and ranks of the first three at least";
-  EXPECT_THAT(log.CoveredTexts(), testing::IsEmpty());
+  EXPECT_THAT(log.Covered(DrawLog::IsText), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShapedLadderWindowTest, testing::Values("1280x960", "1280x720", "1280x640"));

@@ -240,9 +240,9 @@ TEST_P(ShapedLostRuinsTest, TheOpenedMapShowsItsRuinsWholeBelowTheHeader) {
   EXPECT_EQ(shown, 3);
 }
 
-// The player has panned the map so that the ruins ahead lie under the header; once a walk ends, the ways that open
-// from the ruin reached show whole below it again.
-TEST_P(ShapedLostRuinsTest, AfterAWalkTheWaysAheadShowWholeBelowTheHeader) {
+// The player has panned the map so that a revealed ruin lies under the header; once a walk ends and its ways open, the
+// map comes down so that every revealed ruin on the screen shows whole below the header again.
+TEST_P(ShapedLostRuinsTest, AfterAWalkNoRevealedRuinLiesUnderTheHeader) {
   LogIn([](UserSaveData& save) {
     save.Level = 40;
     save.LostRuinsData = aRun();
