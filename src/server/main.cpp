@@ -1,5 +1,6 @@
 // tormelix-server: the local servers as a program of their own.
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -43,6 +44,12 @@ int main(int argc, char** argv) {
   if (options.dataDir.empty() && app.count("--data") == 0) {
     fmt::print(stderr, "tormelix-server: HOME is not set: name a folder with --data\n");
     return 1;
+  }
+
+  // Each connection of the web port holds a file: the server may have as many as the system lets it.
+  if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
   }
 
   // Blocked before the servers' threads start, so that only the wait below takes them.

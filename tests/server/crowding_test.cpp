@@ -238,9 +238,8 @@ KX_NETWORK_CODE codeOf(const Value& reply) { return DecodeAs<KX_NETWORK_CODE>(*r
 // it may give up the peers whose replies are on their way. Returns once it serves again, with the first player gone
 // unannounced, as a player who vanishes.
 void awaitWorld(int port, const RequestMessage& firstLogin) {
-  constexpr Transport::Liveness kWaitingOutAnyTurn{1000, 32, 120'000, 120'000};
-  Players(port, kWaitingOutAnyTurn).Ask(firstLogin);
-  Players(port, kWaitingOutAnyTurn).Ask({1, std::nullopt, "AUTH", "GS01Resume", {}});
+  Players(port, kPatientLiveness).Ask(firstLogin);
+  Players(port, kPatientLiveness).Ask({1, std::nullopt, "AUTH", "GS01Resume", {}});
 }
 
 TEST(Crowding, AnAccountHasOnePlayerOnlyByTheIdThatItsBackendIssued) {
@@ -287,23 +286,25 @@ TEST(Crowding, PeersOfOneAccountKeepNoOtherPlayerOutAndAreLetGo) {
   EXPECT_FALSE(links.back().isKicked);
 }
 
-// Bots that each take the account's session on a fresh link and then vanish, as fast as they can dial: each is kicked
-// in turn, and none acknowledges its kick.
+// Bots that each take the account's session on a fresh link and then vanish, one after another as fast as the server
+// lets each in: each is kicked in turn, and none acknowledges its kick. A few at a time, fewer than the newcomers that
+// a party may hold, so that the mate, of their party, is let go for none of them however slow the server.
 TEST(Crowding, APeerOfOneAccountAfterAnotherKeepsNoOtherPlayerOut) {
-  // A race between the crowd's dialling and the server's work, which the sanitized server loses by its slowness alone.
-  if (kSanitizedSlowdown > 1) GTEST_SKIP() << "a race of speeds";
   const ServedAccounts served(2);
   std::vector<std::unique_ptr<Transport>> dialing;
   std::deque<std::pair<std::unique_ptr<Transport>, steady_clock::time_point>> vanished;
   const auto churn = [&] {
-    while (dialing.size() < 32) {
+    while (dialing.size() < 4) {
       dialing.push_back(Transport::CreateClient());
       dialing.back()->Connect("127.0.0.1", served.program.GamePort(), kLiveness);
     }
     std::erase_if(dialing, [&](std::unique_ptr<Transport>& bot) {
       while (const std::optional<Transport::Event> event = bot->Service()) {
-        if (event->kind != Transport::Event::Kind::Connect) continue;
-        bot->Send(event->peer, GameLoginOf("1", served.keys.at(0)).Pack());
+        if (event->kind == Transport::Event::Kind::Connect) {
+          bot->Send(event->peer, GameLoginOf("1", served.keys.at(0)).Pack());
+        }
+        if (event->kind == Transport::Event::Kind::Disconnect) return true;
+        if (event->kind != Transport::Event::Kind::Receive) continue;
         bot->Flush();
         vanished.emplace_back(std::move(bot), steady_clock::now());
         return true;
@@ -319,8 +320,8 @@ TEST(Crowding, APeerOfOneAccountAfterAnotherKeepsNoOtherPlayerOut) {
     Transport::PeerId peer = mate->Connect("127.0.0.1", served.program.GamePort(), kLiveness).value();
     std::optional<KX_NETWORK_CODE> code;
     const auto started = steady_clock::now();
-    // Kept out, it would wait as long as the bots dial; a busy machine only makes it wait longer. The bots are of its
-    // own party, which may let it go while it is new: it dials again, as the game does.
+    // Kept out, it would wait as long as the bots dial; a busy machine only makes it wait longer. Were it let go while
+    // it is new, it dials again, as the game does.
     while (!code && steady_clock::now() - started < 60s) {
       churn();
       while (const std::optional<Transport::Event> event = mate->Service()) {
@@ -365,8 +366,6 @@ TEST(Crowding, LoggedInPeersThatAskNothingKeepNoNewPlayerOut) {
 TEST(Crowding, AnotherUsersCrowdThatRedialsAtOnceKeepsNoLoginOut) {
   const std::optional<OtherUser> other = FindOtherUser();
   if (!other) GTEST_SKIP() << "only root can run a crowd as another user";
-  // A race between the crowd's dialling and the server's work, which the sanitized server loses by its slowness alone.
-  if (kSanitizedSlowdown > 1) GTEST_SKIP() << "a race of speeds";
   const ServedAccounts served(12);
   // Four threads of it, as fast as they can, standing until the test ends and kills it: every login below meets it.
   const AsOtherUser crowd(*other, [&] {
@@ -377,10 +376,11 @@ TEST(Crowding, AnotherUsersCrowdThatRedialsAtOnceKeepsNoLoginOut) {
     return 0;
   });
   std::this_thread::sleep_for(1s);
-  // It is answered, and not let go: on a quiet machine within a few tens of milliseconds, and a busy one only takes
-  // longer.
+  // It is answered, and not let go: on a quiet machine within a few tens of milliseconds. A slow server, the sanitized
+  // one too, only takes longer, which its link waits out: only the server's word could let it go.
   for (int login = 0; login < 12; ++login) {
-    EXPECT_EQ(LoginOnce(served.program.GamePort(), GameLoginOf(std::to_string(login + 1), served.keys.at(login)), 20s),
+    EXPECT_EQ(LoginOnce(served.program.GamePort(), GameLoginOf(std::to_string(login + 1), served.keys.at(login)), 120s,
+                        kPatientLiveness),
               KX_NETWORK_CODE::SUCCESS)
         << login;
   }
@@ -650,11 +650,12 @@ TEST(Crowding, AnotherUsersFloodOfBadPacketsLeavesThisUsersLinesInTheLog) {
   }
   ASSERT_GE(countLogged("dropped a packet"), 10) << "the flood is under way";
 
-  // A player, whom the server does not let go for sending nothing else for a while.
+  // A player, whom the server does not let go for sending nothing else for a while, on a link that waits out a server
+  // slowed by the flood.
   const int64_t captain = server.CreateAccount("captain", "secret1");
   std::vector<std::unique_ptr<Transport>> links;
   links.push_back(Transport::CreateClient());
-  links[0]->Connect("127.0.0.1", server.GamePort(), kLiveness);
+  links[0]->Connect("127.0.0.1", server.GamePort(), kPatientLiveness);
   ASSERT_TRUE(serveUntil(links, 60s, [&](size_t, const Transport::Event& event) {
     if (event.kind == Transport::Event::Kind::Connect) {
       links[0]->Send(event.peer, GameLoginOf(std::to_string(captain), server.IssueLoginKey("captain")).Pack());

@@ -22,6 +22,8 @@ namespace tormelix::server {
 
 // The liveness of a test's links: quick to connect, and to notice a server that has gone.
 inline constexpr Transport::Liveness kLiveness{1000, 32, 5000, 15000};
+// The liveness of a link that waits out any turn of a slow or busy server: only the server's word lets it go.
+inline constexpr Transport::Liveness kPatientLiveness{1000, 32, 120'000, 120'000};
 
 inline RequestMessage GameLoginOf(const std::string& platformId, const std::string& key) {
   const msg::auth::UserLogin login{
@@ -58,11 +60,11 @@ inline int RedialForever(int port, int addresses, int perAddress, std::chrono::s
 }
 
 // A bare login, with no redial, sent a frame after the link is up, as the game sends it: its reply's code, if one
-// comes in time.
-inline std::optional<KX_NETWORK_CODE> LoginOnce(int port, const RequestMessage& login,
-                                                std::chrono::milliseconds limit) {
+// comes in time and the link is not let go first.
+inline std::optional<KX_NETWORK_CODE> LoginOnce(int port, const RequestMessage& login, std::chrono::milliseconds limit,
+                                                const Transport::Liveness& liveness = kLiveness) {
   const std::unique_ptr<Transport> player = Transport::CreateClient();
-  const Transport::PeerId peer = player->Connect("127.0.0.1", port, kLiveness).value();
+  const Transport::PeerId peer = player->Connect("127.0.0.1", port, liveness).value();
   std::optional<std::chrono::steady_clock::time_point> sendAt;
   for (const auto deadline = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < deadline;) {
     if (sendAt && std::chrono::steady_clock::now() >= *sendAt) {

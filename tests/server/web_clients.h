@@ -204,4 +204,34 @@ inline std::vector<int> OpenIdleReaders(int port, std::string_view path, int cou
   return readers;
 }
 
+inline sockaddr_in LoopbackAddressOf(int port) {
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
+  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+  return address;
+}
+
+// A connection to the web server at `port`.
+inline int Dial(int port) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  const sockaddr_in address = LoopbackAddressOf(port);
+  Assert(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0, "cannot connect");
+  return socket;
+}
+
+// Dials the web server as fast as it can and hangs up at once, for `time`; answers how many dials the kernel took. On
+// loopback a dial has mostly been connected by the time that it returns, so the server has a connection to take for
+// each.
+inline uint64_t DialAndHangUp(int port, std::chrono::seconds time) {
+  const sockaddr_in address = LoopbackAddressOf(port);
+  uint64_t dials = 0;
+  for (const auto started = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - started < time;) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 || errno == EINPROGRESS) {
+      ++dials;
+    }
+    close(socket);
+  }
+  return dials;
+}
+
 }  // namespace tormelix::server

@@ -4,9 +4,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -97,6 +99,92 @@ void besideSlowReaders() {
   for (const int socket : readers) close(socket);
 }
 
+// Six downloads of a patch at 1 MB/s, while another user's readers ask for it `rate` times a second and take none of
+// it: how many came whole.
+void besideReadersThatTakeNothing(const OtherUser& other, int rate) {
+  constexpr size_t kPatchSize = 4 << 20;
+  const TempDir data, patches;
+  patches.Write("common/res.zip", std::string(kPatchSize, 'p'));
+  const ServerProgram program(data.Path(), {"--patches", patches.Path()});
+  const std::string request = "GET /patch/common/res.zip HTTP/1.1\r\nHost: here\r\n\r\n";
+  const auto ask = [&] {
+    const int socket = Dial(program.WebPort());
+    send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    return socket;
+  };
+  const AsOtherUser readers(other, [&] {
+    std::vector<int> sockets;
+    const auto started = steady_clock::now();
+    for (int each = 0; each < rate * 8; ++each) {
+      sockets.push_back(ask());
+      std::this_thread::sleep_until(started + each * 1000ms / rate);
+    }
+    pause();
+    return 0;
+  });
+  std::this_thread::sleep_for(500ms);
+  std::vector<size_t> received(6);
+  {
+    std::vector<std::jthread> downloads;
+    for (size_t& bytes : received) {
+      downloads.emplace_back([&] {
+        const int socket = ask();
+        const auto started = steady_clock::now();
+        for (char chunk[16 << 10]; steady_clock::now() - started < 60s;) {
+          const ssize_t count = recv(socket, chunk, sizeof chunk, 0);
+          if (count <= 0) break;
+          bytes += static_cast<size_t>(count);
+          std::this_thread::sleep_until(started + bytes * 1us);
+        }
+        close(socket);
+      });
+    }
+  }
+  fmt::print("downloads at 1 MB/s beside {} readers a second that take nothing: {} of {} came whole\n", rate,
+             std::ranges::count_if(received, [](size_t bytes) { return bytes > kPatchSize; }), received.size());
+}
+
+// Logins while another user's processes dial the web port as fast as they can and hang up at once; with how fast
+// they dialled, and the most files that the server held meanwhile.
+void besideAFloodOfDials(const OtherUser& other) {
+  constexpr int kProcesses = 12;
+  constexpr auto kFlood = 8s;
+  const TempDir data;
+  const ServerProgram program(data.Path());
+  AskAccounts(program.WebPort(), RegistrationOf("captain", "secret1"));
+  std::array<int, 2> counts{};
+  Assert(pipe(counts.data()) == 0, "no pipe");
+  std::vector<std::unique_ptr<AsOtherUser>> floods;
+  for (int each = 0; each < kProcesses; ++each) {
+    floods.push_back(std::make_unique<AsOtherUser>(other, [&] {
+      const uint64_t dials = DialAndHangUp(program.WebPort(), kFlood);
+      write(counts[1], &dials, sizeof dials);
+      return 0;
+    }));
+  }
+  size_t mostHeld = 0;
+  std::jthread sampler([&](const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+      mostHeld = std::max(mostHeld, program.OpenFiles());
+      std::this_thread::sleep_for(20ms);
+    }
+  });
+  std::this_thread::sleep_for(1s);
+  measure("a login beside another user's flood of dials", 9, [&](int) { return logsIn(program.WebPort(), "captain"); });
+  uint64_t dials = 0;
+  for (const auto& flood : floods) {
+    flood->Wait();
+    uint64_t some = 0;
+    read(counts[0], &some, sizeof some);
+    dials += some;
+  }
+  sampler.request_stop();
+  sampler.join();
+  for (const int end : counts) close(end);
+  fmt::print("  of {:.0f} dials a second, the server holding at most {} files\n",
+             static_cast<double>(dials) / std::chrono::duration<double>(kFlood).count(), mostHeld);
+}
+
 }  // namespace
 }  // namespace tormelix::server
 
@@ -108,5 +196,9 @@ int main() {
   besideTricklers();
   if (other) besideAnotherUsersCrowd(*other);
   besideSlowReaders();
+  if (other) {
+    besideAFloodOfDials(*other);
+    for (const int rate : {64, 128}) besideReadersThatTakeNothing(*other, rate);
+  }
   if (!other) fmt::print("Run as root for the trials of another user's processes.\n");
 }
