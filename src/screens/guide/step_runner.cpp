@@ -151,14 +151,14 @@ struct SpokenOn {
 const std::vector<SpokenOn>& spokenOnScreens() {
   static const std::vector<SpokenOn> spoken = [] {
     std::vector<SpokenOn> all{
-        {"ui_colonize_reward",
+        {GUIDE_TARGETS::ColonyReward::kLayout,
          {"attack_panel.rate_name", "attack_panel.gas", "attack_panel.rate", "attack_panel.reward_name",
           "attack_panel.reward"}},
-        {"ui_fight_info_colony",
+        {GUIDE_TARGETS::ColonyEnemyInfo::kLayout,
          {"panel.floors", "panel.info_colony_panel.card", "panel.info_colony_panel.zhenlie_heading"}},
-        {"ui_beidou_fight_info", {"bg_panel.desc"}},
-        {"ui_zodiac_star", {"panel.battle_array"}},
-        {"ui_zodiac_main_panel", {}},
+        {GUIDE_TARGETS::DipperFightInfo::kLayout, {"bg_panel.desc"}},
+        {GUIDE_TARGETS::ZodiacStars::kLayout, {"panel.battle_array"}},
+        {GUIDE_TARGETS::Zodiac::kLayout, {}},
     };
     for (int sign = 1; sign <= 12; ++sign)
       all.back().paths.push_back(fmt::format("map.map_star_disk.btn_{}.name", sign));
