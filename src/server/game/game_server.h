@@ -8,6 +8,7 @@
 
 #include "base/transport.h"
 #include "server/game/game_service.h"
+#include "server/peer_party.h"
 
 namespace tormelix::server {
 
@@ -42,9 +43,17 @@ class GameServer {
     Instant heard;
   };
 
+  // A peer that has connected while its party is being looked up, and what it has sent meanwhile.
+  struct Arrival {
+    UdpPeer from;
+    std::vector<std::string> packets;
+    size_t bytes = 0;
+  };
+
   void onEvent(const Transport::Event& event);
   void onPacket(Transport::PeerId peer, std::string_view packet);
-  void welcome(Transport::PeerId peer, uint32_t address, uint16_t port);
+  void welcome(Transport::PeerId peer, std::string party);
+  void welcomeArrivals();
   void dropNewcomer(Transport::PeerId peer);
   void dropSilentNewcomers();
   void hand(int64_t userId, Transport::PeerId peer);
@@ -57,10 +66,12 @@ class GameServer {
   GameService& service_;
   std::mutex& mutex_;
   const Options& options_;
+  UdpPartyLookup parties_;
   std::unique_ptr<Transport> transport_;
   int port_ = 0;
   std::map<int64_t, Transport::PeerId> peerOfUser_;
   std::map<Transport::PeerId, Holder> holders_;
+  std::map<Transport::PeerId, Arrival> arrivals_;
   std::map<Transport::PeerId, Newcomer> newcomers_;
   // The party of each peer that has connected, until it goes.
   std::map<Transport::PeerId, std::string> partyOf_;
