@@ -1,6 +1,7 @@
 // How the local servers are set up.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -14,6 +15,8 @@
 namespace tormelix::server {
 
 void LogToStandardError(std::string_view line);
+// Seconds of a clock that never goes back.
+double SteadySeconds();
 
 // How hard the account backend makes guessing and mass registration. It counts by party: an OS user for a peer on
 // this machine, an address for one from elsewhere. Times are in seconds.
@@ -48,6 +51,8 @@ struct Options {
   std::string patchDir;   // Served under /patch; with none there is never a patch.
   int webPort = 0;        // 0 picks a free port.
   int gamePort = 0;
+  // How long an HTTP request has to arrive whole.
+  std::chrono::milliseconds requestDeadline = std::chrono::seconds(2);
   web::SigningKeys keys;
   secrets::HashCost passwordCost = secrets::HashCost::Interactive;
   AccountLimits accountLimits;
@@ -65,8 +70,10 @@ struct Options {
   // Who the game link's peers are, asked off the game thread; when empty, their sockets' owners as the kernel tells.
   UdpParties gamePeerParties;
 
-  // Both are called from the servers' threads.
+  // All three are called from the servers' threads.
   Clock clock = Clock::System();
+  // What the account backend's waits follow, so that a wall clock set back makes no wait longer.
+  std::function<double()> steadyClock = SteadySeconds;
   std::function<void(std::string_view line)> log = LogToStandardError;
 };
 

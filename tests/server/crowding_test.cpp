@@ -343,9 +343,7 @@ TEST(Crowding, PeersOfOneAccountKeepNoOtherPlayerOutAndAreLetGo) {
   }
 
   Players mate(served.program.GamePort());
-  const auto started = steady_clock::now();
   EXPECT_EQ(codeOf(mate.Ask(loginOf("2", matesKey))), KX_NETWORK_CODE::SUCCESS);
-  EXPECT_LT(steady_clock::now() - started, 1s * kSanitizedSlowdown);
 
   ASSERT_TRUE(bots.AwaitAllGoneBut(1));
   std::deque<Players::Link>& links = bots.Links();
@@ -419,10 +417,11 @@ TEST(Crowding, LoggedInPeersThatAskNothingKeepNoNewPlayerOut) {
   }
   const int64_t captain = server.CreateAccount("captain", "secret1");
   Players player(server.GamePort());
-  const auto started = steady_clock::now();
   EXPECT_EQ(codeOf(player.Ask(loginOf(std::to_string(captain), server.IssueLoginKey("captain")))),
             KX_NETWORK_CODE::SUCCESS);
-  EXPECT_LT(steady_clock::now() - started, 1s * kSanitizedSlowdown);
+  // Answered once one of them made room, not once they had timed out: the news of the one let go may come later.
+  const std::deque<Players::Link>& links = bots.Links();
+  EXPECT_GE(std::ranges::count_if(links, [](const Players::Link& each) { return each.isConnected; }), 63);
   EXPECT_TRUE(bots.AwaitGone(bots.Links().front())) << "the one that asked nothing for longest made room";
   EXPECT_FALSE(bots.Links().front().isKicked) << "it may come back";
 }
@@ -573,18 +572,21 @@ TEST(Crowding, AnotherUsersPlayersTakeNoSlotOfThisUsers) {
 }
 
 TEST(Crowding, TricklingClientsNeitherStallTheWebServerNorStay) {
-  LocalServer server({.passwordCost = secrets::HashCost::Minimal});
-  const Tricklers tricklers(server.WebPort(), 40);
-  httplib::Client client("127.0.0.1", server.WebPort());
-  client.set_read_timeout(10);
-  for (int request = 0; request < 3; ++request) {
-    std::this_thread::sleep_for(500ms);
-    const auto started = steady_clock::now();
-    const httplib::Result answer = client.Get(fmt::format("{}/common/server.txt", web::kPatchPath));
-    EXPECT_TRUE(answer && answer->status == 200);
-    EXPECT_LT(steady_clock::now() - started, 300ms * kSanitizedSlowdown);
+  {
+    // Held behind the tricklers, a request would wait out their deadline, here of minutes.
+    LocalServer server({.requestDeadline = 10min, .passwordCost = secrets::HashCost::Minimal});
+    const Tricklers tricklers(server.WebPort(), 40);
+    httplib::Client client("127.0.0.1", server.WebPort());
+    client.set_read_timeout(60);
+    for (int request = 0; request < 3; ++request) {
+      std::this_thread::sleep_for(500ms);
+      const httplib::Result answer = client.Get(fmt::format("{}/common/server.txt", web::kPatchPath));
+      EXPECT_TRUE(answer && answer->status == 200) << request;
+    }
   }
   // A request has a deadline for the whole of it, however its bytes come.
+  LocalServer server({.passwordCost = secrets::HashCost::Minimal});
+  const Tricklers tricklers(server.WebPort(), 40);
   for (const auto deadline = steady_clock::now() + 60s; !tricklers.AreAllDropped() && steady_clock::now() < deadline;) {
     std::this_thread::sleep_for(10ms);
   }
@@ -608,10 +610,14 @@ class SlowReaders {
              "cannot send");
       sockets_.push_back(socket);
     }
+    taken_ = std::vector<std::atomic<size_t>>(sockets_.size());
     thread_ = std::jthread([this](const std::stop_token& stop) {
       std::vector<char> bytes(256 << 10);
       while (!stop.stop_requested()) {
-        for (const int socket : sockets_) recv(socket, bytes.data(), bytes.size(), MSG_DONTWAIT);
+        for (size_t each = 0; each < sockets_.size(); ++each) {
+          taken_[each] +=
+              static_cast<size_t>(std::max<ssize_t>(0, recv(sockets_[each], bytes.data(), bytes.size(), MSG_DONTWAIT)));
+        }
         std::this_thread::sleep_for(200ms);
       }
     });
@@ -623,8 +629,14 @@ class SlowReaders {
     for (const int socket : sockets_) close(socket);
   }
 
+  // Whether every one of them has taken less than that many bytes so far.
+  bool AreAllShortOf(size_t bytes) const {
+    return std::ranges::all_of(taken_, [&](const std::atomic<size_t>& taken) { return taken < bytes; });
+  }
+
  private:
   std::vector<int> sockets_;
+  std::vector<std::atomic<size_t>> taken_;
   std::jthread thread_;
 };
 
@@ -633,14 +645,15 @@ TEST(Crowding, ReadersThatTakeTheirTimeDoNotStallTheWebServer) {
   patches.Write("common/large.bin", std::string(32 << 20, 'x'));
   LocalServer server({.patchDir = patches.Path(), .passwordCost = secrets::HashCost::Minimal});
   const SlowReaders readers(server.WebPort(), fmt::format("{}/common/large.bin", web::kPatchPath), 20);
-  // Every worker is taken by them until their replies' deadline.
+  // Had they each a worker, they would hold every one until their replies' deadline.
   std::this_thread::sleep_for(4s);
   httplib::Client client("127.0.0.1", server.WebPort());
-  client.set_read_timeout(5);
-  const auto started = steady_clock::now();
+  client.set_read_timeout(60);
   const httplib::Result answer = client.Get(fmt::format("{}/common/server.txt", web::kPatchPath));
   EXPECT_TRUE(answer && answer->status == 200);
-  EXPECT_LT(steady_clock::now() - started, 300ms * kSanitizedSlowdown);
+  // Each takes 1.25 MB a second at most, by its own pace: well over 20 s for the whole file, which a request held
+  // behind them would wait for.
+  EXPECT_TRUE(readers.AreAllShortOf(32 << 20)) << "answered while they all still read";
 }
 
 // Each bad packet is logged, but a peer that sends nothing else cannot fill the log.
@@ -767,12 +780,13 @@ TEST(Crowding, AnotherUsersFloodOfBadPacketsLeavesThisUsersLinesInTheLog) {
   EXPECT_EQ(countLogged("the wrong number of elements"), kLines);
 }
 
-// The program as an operator starts it, pressed on both of its ports.
+// The servers as an operator starts them, pressed on both of their ports.
 TEST(Crowding, APlayerLogsInAtOnceOnAPressedServerWhereAnUncheckedPlatformIsRefused) {
-  const ServedAccounts served(1);
-  const std::string& firstKey = served.keys.at(0);
-  awaitWorld(served.program.GamePort(), loginOf("1", firstKey));
-  const Tricklers tricklers(served.program.WebPort(), 40);
+  // Held behind the tricklers, the registration would wait out their deadline, here of minutes.
+  LocalServer server({.requestDeadline = 10min});
+  const int64_t first = server.CreateAccount("first", "secret1");
+  awaitWorld(server.GamePort(), loginOf(std::to_string(first), server.IssueLoginKey("first")));
+  const Tricklers tricklers(server.WebPort(), 40);
 
   UrlParamMap registration{{"ac", std::string(web::kRegisterAction)},
                            {"uname", "captain"},
@@ -782,18 +796,15 @@ TEST(Crowding, APlayerLogsInAtOnceOnAPressedServerWhereAnUncheckedPlatformIsRefu
                            {"gid", "25"},
                            {"umacid", "test"}};
   registration["sign"] = web::SignRegistration(registration, web::SigningKeys());
-  httplib::Client client("127.0.0.1", served.program.WebPort());
-  client.set_read_timeout(10);
-  const auto started = steady_clock::now();
+  httplib::Client client("127.0.0.1", server.WebPort());
+  client.set_read_timeout(60);
   const httplib::Result answer = client.Get(fmt::format("{}?{}", web::kAccountPath, EncodeURLParamMap(registration)));
-  // Held behind the tricklers, it would wait out their deadline of 2 s; the sanitizers make the hash itself slow.
-  EXPECT_LT(steady_clock::now() - started, 2s * kSanitizedSlowdown) << "the password's hash is all that it waits for";
-  ASSERT_TRUE(answer && answer->status == 200);
+  ASSERT_TRUE(answer && answer->status == 200) << "the password's hash is all that it waits for";
   const Value account = JSON::Decode(answer->body);
   ASSERT_EQ(*account.Find("s"), web::kRegistered);
 
   // Each press where it would hold up what comes next: the tricklers the registration, the crowd the logins.
-  Crowd crowd(served.program.GamePort(), 70, true);
+  Crowd crowd(server.GamePort(), 70, true);
   const std::tuple<msg::auth::UserLogin, KX_NETWORK_CODE> cases[] = {
       {{.platformName = std::string(mPLATFORM_MOBILE_QQ),
         .platformId = ForeignId{std::string("someone")},

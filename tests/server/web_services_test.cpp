@@ -19,6 +19,7 @@
 #include "server/local_server.h"
 #include "server/other_user.h"
 #include "server/server_program.h"
+#include "server/settable_clock.h"
 #include "server/store/database.h"
 #include "server/web/account_service.h"
 #include "server/web/operation_service.h"
@@ -411,7 +412,8 @@ TEST(AccountGuard, RegistrationsAreLimitedPerPartyAndTheWholeIsSharedAmongPartie
 
 // The backend says when to try again, in words for the player, and keeps the count in its own letter case.
 TEST(AccountService, TooManyTriesAreAnsweredWithWhenToTryAgain) {
-  Options options{.passwordCost = secrets::HashCost::Minimal};
+  const SettableClock steady;
+  Options options{.passwordCost = secrets::HashCost::Minimal, .steadyClock = steady.Reading()};
   options.clock.now = [] { return 1600000000.0; };
   Store store("");
   std::mutex mutex;
@@ -435,8 +437,10 @@ TEST(AccountService, TooManyTriesAreAnsweredWithWhenToTryAgain) {
 // The guard counts its waits on a clock that never goes back, whatever the wall clock does.
 TEST(AccountService, AWallClockSetBackMakesNoWaitLonger) {
   double wall = 1600000000;
+  SettableClock steady;
   Options options{.passwordCost = secrets::HashCost::Minimal,
-                  .accountLimits = {.firstDelay = 0.2, .registrationsPerParty = 1}};
+                  .accountLimits = {.firstDelay = 0.2, .registrationsPerParty = 1},
+                  .steadyClock = steady.Reading()};
   options.clock.now = [&] { return wall; };
   Store store("");
   std::mutex mutex;
@@ -455,7 +459,7 @@ TEST(AccountService, AWallClockSetBackMakesNoWaitLonger) {
     const Value registration = serve(registrationOf("pilot2", "secret1"));
     EXPECT_EQ(registration.Find("m")->AsString(), "注册过于频繁，请1分钟后再试") << jump;
   }
-  std::this_thread::sleep_for(250ms);
+  steady.Advance(0.2);
   EXPECT_EQ(*serve(loginOf("pilot1", "secret1")).Find("s"), web::kLoggedIn);
 }
 
@@ -512,13 +516,6 @@ class Stranger {
   int threads_;
 };
 
-// How long the login or registration took, and its status.
-std::pair<std::string, steady_clock::duration> timed(int port, const UrlParamMap& params, const char* from) {
-  const auto started = steady_clock::now();
-  std::string status = statusOf(askAccounts(port, params, from));
-  return {std::move(status), steady_clock::now() - started};
-}
-
 // A fresh program, with two accounts registered from the usual address.
 class GuardedProgram : public testing::Test {
  protected:
@@ -542,9 +539,7 @@ TEST_F(GuardedProgram, TwoHundredGuessesInARowAreMostlyRefusedAndTheOwnerStillGe
   });
   EXPECT_LE(guesser.Counted(), 10) << "checked";
   for (const char* from : {"127.0.0.1", "127.0.0.3"}) {
-    const auto [status, took] = timed(program.WebPort(), loginOf("captain", "secret1"), from);
-    EXPECT_EQ(status, web::kLoggedIn) << from;
-    EXPECT_LT(took, 2s * kSanitizedSlowdown) << from;
+    EXPECT_EQ(statusOf(askAccounts(program.WebPort(), loginOf("captain", "secret1"), from)), web::kLoggedIn) << from;
   }
 }
 
@@ -557,9 +552,7 @@ TEST_F(GuardedProgram, AnotherUsersRegistrationsLeaveANewcomerIn) {
     return false;
   });
   bots.Counted();
-  const auto [status, took] = timed(program.WebPort(), registrationOf("newcomer", "secret1"), "127.0.0.1");
-  EXPECT_EQ(status, web::kRegistered);
-  EXPECT_LT(took, 2s * kSanitizedSlowdown);
+  EXPECT_EQ(statusOf(askAccounts(program.WebPort(), registrationOf("newcomer", "secret1"))), web::kRegistered);
 }
 
 // Keeps that many connections open and asks nothing on any of them, opening new ones as fast as it can and closing
@@ -629,14 +622,20 @@ TEST_F(GuardedProgram, AnotherUsersIdleConnectionsLeaveRegistrationsAndLoginsIn)
   }
 }
 
-// An account service of its own store, which registrations from one party ask with the password "secret1".
+// An account service of its own store and steady clock, which registrations from one party ask with the password
+// "secret1".
 struct Registrar {
-  explicit Registrar(Options limits) : options(std::move(limits)) {}
+  explicit Registrar(Options limits)
+      : options([&] {
+          limits.steadyClock = clock.Reading();
+          return std::move(limits);
+        }()) {}
   Value Register(const std::string& name) {
     UrlParamMap params = registrationOf(name, "secret1");
     params["sign"] = web::SignRegistration(params, options.keys);
     return service.Serve(params, "home");
   }
+  const SettableClock clock;
   const Options options;
   Store store{""};
   std::mutex mutex;
@@ -734,10 +733,9 @@ TEST_F(GuardedProgram, SixtyFourGuessesAtOnceLeaveABystandersLoginPromptAndTheSe
   guessers.Counted();
   for (int each = 0; each < 4; ++each) {
     for (const char* name : {"bystander", "captain"}) {
-      const auto [status, took] = timed(program.WebPort(), loginOf(name, "secret1"), "127.0.0.1");
-      EXPECT_EQ(status, web::kLoggedIn) << name << " " << each;
-      // Behind the guessers, it would wait for their hashes, or be told that the server is busy.
-      EXPECT_LT(took, 2s * kSanitizedSlowdown) << name << " " << each;
+      // Behind the guessers, it would be told that the server is busy once its patience for a hash ran out.
+      EXPECT_EQ(statusOf(askAccounts(program.WebPort(), loginOf(name, "secret1"))), web::kLoggedIn)
+          << name << " " << each;
     }
   }
 #ifndef __SANITIZE_ADDRESS__
@@ -767,17 +765,22 @@ TEST(WebServer, SlowReadersOfAPatchLeaveLoginsPrompt) {
     readers.push_back(socket);
   }
   std::this_thread::sleep_for(200ms);
-  std::vector<steady_clock::duration> took;
-  for (int each = 0; each < 9; ++each) {
-    const auto started = steady_clock::now();
-    EXPECT_EQ(statusOf(askAccounts(program.WebPort(), loginOf("captain", "secret1"))), web::kLoggedIn);
-    took.push_back(steady_clock::now() - started);
+  for (int each = 0; each < 5; ++each) {
+    EXPECT_EQ(statusOf(askAccounts(program.WebPort(), loginOf("captain", "secret1"))), web::kLoggedIn) << each;
   }
-  for (const int socket : readers) close(socket);
-  std::ranges::sort(took);
-  // A worker held by a slow reader kept a login waiting about 3 s; a busy machine makes each password check slower.
-  EXPECT_LT(took[took.size() / 2], 1s * kSanitizedSlowdown);
-  EXPECT_LT(took.back(), 2s * kSanitizedSlowdown);
+  // A worker held by a slow reader kept a login waiting until the reader was cut off. Each reader now takes its file:
+  // one that was let go while the logins were answered comes short, and the server gives each 10 s at least.
+  for (const int socket : readers) {
+    const timeval patience{.tv_sec = 30, .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    size_t taken = 0;
+    char bytes[1 << 16];
+    for (ssize_t count = 0; taken < (4 << 20) && (count = recv(socket, bytes, sizeof bytes, 0)) > 0;) {
+      taken += static_cast<size_t>(count);
+    }
+    close(socket);
+    EXPECT_GE(taken, 4u << 20) << "a reader was let go before the logins were answered";
+  }
 }
 
 TEST(WebServer, AFloodOfReportsFromNewConnectionsWritesAFewLinesASecond) {

@@ -342,6 +342,12 @@ bool clsMainPanel::IsPlanetOccupied(int planetId) const {
   return oci_.colonyUI && oci_.colonyUI->IsPlanetOccupied(planetId);
 }
 
+std::optional<engine::Rect> clsMainPanel::GetHomePlanet() const {
+  const COLONY_PLANET::clsMainPlanet* planet = oci_.colonyUI ? oci_.colonyUI->GetMainPlanet() : nullptr;
+  if (!planet) return std::nullopt;
+  return planet->GetCProto().GetWorldBounds();
+}
+
 void clsMainPanel::Init() {
   clsUIBase::Init();
   GUIDE_ANCHORS::Register(*this);

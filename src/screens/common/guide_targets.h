@@ -259,6 +259,8 @@ struct Colony {
   virtual std::optional<engine::Rect> GetPlanetPosAndCSize(int planetId) const = 0;
   // Whether an enemy holds the planet.
   virtual bool IsPlanetOccupied(int planetId) const = 0;
+  // Where the player's own planet stands on the screen; none without it.
+  virtual std::optional<engine::Rect> GetHomePlanet() const = 0;
 };
 
 // The campaign's chapter screen, under its layout kLayout, and its title.

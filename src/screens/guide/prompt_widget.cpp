@@ -75,6 +75,36 @@ std::optional<engine::Vec2> findRoom(engine::Size size, engine::Vec2 at, std::sp
   return found == near.end() ? std::nullopt : std::optional(*found);
 }
 
+double coveredArea(const engine::Rect& box, std::span<const engine::Rect> pieces) {
+  double area = 0;
+  for (const engine::Rect& piece : pieces) {
+    const double w = std::min(box.Right(), piece.Right()) - std::max(box.x, piece.x);
+    const double h = std::min(box.Top(), piece.Top()) - std::max(box.y, piece.y);
+    if (w > 0 && h > 0) area += w * h;
+  }
+  return area;
+}
+
+// On a screen too small to leave them all in sight, the place clear of the spots that covers the least of the rest,
+// the nearest of those alike; none when no place on the screen is clear of the spots.
+std::optional<engine::Vec2> leastCovering(engine::Size size, engine::Vec2 at, std::span<const engine::Rect> spots,
+                                          std::span<const engine::Rect> rather) {
+  constexpr double kStep = 4;
+  std::optional<engine::Vec2> best;
+  double bestArea = 0, bestDistance = 0;
+  for (double y = 0; y + size.height <= CONST::VISIBLE_HEIGHT(); y += kStep) {
+    for (double x = 0; x + size.width <= CONST::VISIBLE_WIDTH(); x += kStep) {
+      const engine::Rect box{x, y, size.width, size.height};
+      if (std::ranges::any_of(spots, [&box](const engine::Rect& spot) { return overlaps(box, spot); })) continue;
+      const double area = coveredArea(box, rather), distance = std::hypot(x - at.x, y - at.y);
+      if (!best || area < bestArea || (area == bestArea && distance < bestDistance)) {
+        best = engine::Vec2{x, y}, bestArea = area, bestDistance = distance;
+      }
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 void Place(engine::Node& bubble, engine::Vec2 at, std::span<const engine::Rect> spots,
@@ -85,6 +115,7 @@ void Place(engine::Node& bubble, engine::Vec2 at, std::span<const engine::Rect> 
   // Among many pieces the nearest room keeps the bubble by what it points at; beside a few, it stands clear of them
   // all.
   std::optional<engine::Vec2> place = rather.empty() ? std::nullopt : findRoom(size, at, all, true);
+  if (!place && !rather.empty()) place = leastCovering(size, at, spots, rather);
   if (!place) place = findRoom(size, at, spots, false);
   if (!place) {
     // No room anywhere: it stands where it was sent, on the screen.

@@ -138,8 +138,63 @@ void AddStarterHooks(const StarterMap& starters, const HookNameMap& hooks, std::
   }
 }
 
+namespace {
+
+// What the lines of the modes' steps speak of on their screens, beside the control that they light: the reward and the
+// gas of a colony planet, the garrison's fleet and card, the dipper's rule, the constellation's enemies, the
+// constellations' names.
+struct SpokenOn {
+  std::string_view layout;
+  std::vector<std::string> paths;
+};
+
+const std::vector<SpokenOn>& spokenOnScreens() {
+  static const std::vector<SpokenOn> spoken = [] {
+    std::vector<SpokenOn> all{
+        {"ui_colonize_reward",
+         {"attack_panel.rate_name", "attack_panel.gas", "attack_panel.rate", "attack_panel.reward_name",
+          "attack_panel.reward"}},
+        {"ui_fight_info_colony",
+         {"panel.floors", "panel.info_colony_panel.card", "panel.info_colony_panel.zhenlie_heading"}},
+        {"ui_beidou_fight_info", {"bg_panel.desc"}},
+        {"ui_zodiac_star", {"panel.battle_array"}},
+        {"ui_zodiac_main_panel", {}},
+    };
+    for (int sign = 1; sign <= 12; ++sign)
+      all.back().paths.push_back(fmt::format("map.map_star_disk.btn_{}.name", sign));
+    return all;
+  }();
+  return spoken;
+}
+
+}  // namespace
+
 std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target) {
   std::vector<engine::Rect> spoken;
+  if (target.screen) {
+    const std::string_view layout = target.screen->GetCProto().GetLayoutName();
+    for (const SpokenOn& on : spokenOnScreens()) {
+      if (on.layout != layout) continue;
+      for (const std::string& path : on.paths) {
+        if (const engine::Node* piece = target.screen->GetChildByPath(path); piece && piece->IsShown()) {
+          spoken.push_back(piece->GetWorldBounds());
+        }
+      }
+    }
+    // Choosing a planet to take, the player's own stands in sight.
+    if (const auto* colony = dynamic_cast<const GUIDE_TARGETS::Colony*>(target.screen.get())) {
+      if (const std::optional<engine::Rect> home = colony->GetHomePlanet()) spoken.push_back(*home);
+    }
+    // Closing the hero window, the lesson speaks of the equipment just put on.
+    if (const auto* hero = dynamic_cast<const GUIDE_TARGETS::HeroWindow*>(target.screen.get())) {
+      for (int slot = 1; slot <= 4; ++slot) {
+        if (const std::optional<engine::Rect> box = hero->FindEquipSlot(slot);
+            box && !box->Contains(target.hole.Center())) {
+          spoken.push_back(*box);
+        }
+      }
+    }
+  }
   const auto controlsIn = [&](const engine::Node& parent) {
     for (const auto& child : parent.GetChildren()) {
       const auto* control = dynamic_cast<const engine::Widget*>(child.get());
@@ -364,7 +419,11 @@ void clsStepRunner::follow(GuideStepRow step, const std::shared_ptr<MASK_WIDGET:
     const std::optional<Target> target = find(step);
     const bool hidden = !target || IsCovered(*target);
     mask->SetStandingAside(hidden);
-    if (!hidden && target->hole != mask->GetHole()) mask->MoveHole(target->hole);
+    if (!hidden && target->hole != mask->GetHole()) {
+      // What the line speaks of has moved with it.
+      mask->SetKeptInSight(SpokenOf(step.Row(), *target));
+      mask->MoveHole(target->hole);
+    }
   });
 }
 

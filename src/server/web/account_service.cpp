@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -39,15 +38,10 @@ bool isWord(std::string_view text) {
   return std::ranges::all_of(text, [](unsigned char c) { return c == '_' || (c < 0x80 && std::isalnum(c)); });
 }
 
-// The guard's waits, which a wall clock set back must not make longer.
-double steadySeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 }  // namespace
 
 AccountService::AccountService(Store& store, std::mutex& mutex, const Options& options)
-    : store_(store), mutex_(mutex), options_(options), guard_(options.accountLimits, steadySeconds) {}
+    : store_(store), mutex_(mutex), options_(options), guard_(options.accountLimits, options.steadyClock) {}
 
 void AccountService::addKnownParty(int64_t accountId, const std::string& party) {
   if (party != kUnknownParty) store_.AddLoginParty(accountId, party, options_.clock.Seconds());

@@ -21,9 +21,9 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 // Only a request that has arrived whole takes a worker, so that clients that take their time hold none; a request
-// has this long to arrive.
+// has the options' deadline to arrive.
 constexpr size_t kThreadCount = 16;
-constexpr RequestGate::Limits kLimits{.deadline = std::chrono::seconds(2),
+constexpr RequestGate::Limits kLimits{.deadline = {},
                                       .maxHeadSize = 16 << 10,
                                       .maxBodySize = 1 << 20,
                                       .maxWaiting = 512,
@@ -114,10 +114,12 @@ class AtOnce : public httplib::TaskQueue {
 // The library's server, with the gate in front of its workers.
 class GatedServer : public httplib::Server {
  public:
-  GatedServer() {
+  explicit GatedServer(std::chrono::milliseconds requestDeadline) {
     new_task_queue = [] { return new AtOnce; };
+    RequestGate::Limits limits = kLimits;
+    limits.deadline = requestDeadline;
     gate_.emplace(
-        kLimits,
+        limits,
         [this](int socket, std::string request) {
           workers_.enqueue(
               [this, socket, request = std::move(request)]() mutable { answer(socket, std::move(request)); });
@@ -158,7 +160,7 @@ class GatedServer : public httplib::Server {
 WebServer::WebServer(Store& store, const Listing& listing, std::mutex& mutex, const Options& options)
     : mutex_(mutex),
       accounts_(std::make_unique<AccountService>(store, mutex, options)),
-      http_(std::make_unique<GatedServer>()) {
+      http_(std::make_unique<GatedServer>(options.requestDeadline)) {
   // The account backend takes the lock itself, so that hashing a password holds up no game request.
   route(web::kAccountPath, [this](const UrlParamMap& params, const std::function<std::string()>& party) {
     return accounts_->Serve(params, party());

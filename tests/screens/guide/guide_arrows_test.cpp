@@ -149,8 +149,23 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
       if (!node) return fmt::format("{} is not on screen", target);
       kept.emplace_back(target, node->GetWorldBounds());
     }
+    // What the line names may go under the bubble only where the screen leaves it no room clear of them all.
+    const auto roomElsewhere = [&] {
+      for (double y = 0; y + over.height <= CONST::VISIBLE_HEIGHT(); y += 4) {
+        for (double x = 0; x + over.width <= CONST::VISIBLE_WIDTH(); x += 4) {
+          const engine::Rect box{x, y, over.width, over.height};
+          if (std::ranges::none_of(kept, [&box](const auto& piece) {
+                const engine::Rect& b = piece.second;
+                return box.x < b.Right() && b.x < box.Right() && box.y < b.Top() && b.y < box.Top();
+              })) {
+            return true;
+          }
+        }
+      }
+      return false;
+    };
     for (const auto& [what, box] : kept) {
-      if (covers(box))
+      if (covers(box) && (what == "the hole" || what == "the arrow" || roomElsewhere()))
         return fmt::format("bubble at {},{} {}x{} over {}", over.x, over.y, over.width, over.height, what);
     }
     return {};
@@ -181,9 +196,32 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
         named.push_back(fmt::format("ui_sell_buy_tips:bg_panel.{}", bought));
       for (int row = 1; drive::Target(fmt::format("ui_hero_stats_info@{}:info_panel", row)).Find(GetDirector()); ++row)
         named.push_back(fmt::format("ui_hero_stats_info@{}:info_panel", row));
-    } else if (screen == "ui_fight_info_jjc") {
-      for (const char* rival : {"floors", "info_jjc_panel.card", "info_jjc_panel.zhenlie_heading"})
-        named.push_back(fmt::format("ui_fight_info_jjc:panel.{}", rival));
+    } else if (screen == "ui_fight_info_jjc" || screen == "ui_fight_info_colony") {
+      const std::string_view info = screen == "ui_fight_info_jjc" ? "info_jjc_panel" : "info_colony_panel";
+      named.push_back(fmt::format("{}:panel.floors", screen));
+      for (const char* rival : {"card", "zhenlie_heading", "zhenlie_list"})
+        named.push_back(fmt::format("{}:panel.{}.{}", screen, info, rival));
+    } else if (screen == "ui_colonize_reward") {
+      for (const char* figure : {"rate_name", "gas", "rate", "reward_name", "reward"})
+        named.push_back(fmt::format("ui_colonize_reward:attack_panel.{}", figure));
+    } else if (screen == "ui_colonize_panel") {
+      named.push_back("colony_map:planets.main");
+    } else if (screen == "ui_beidou_fight_info") {
+      named.push_back("ui_beidou_fight_info:bg_panel.desc");
+    } else if (screen == "ui_zodiac_star") {
+      named.push_back("ui_zodiac_star:panel.battle_array");
+    } else if (screen == "ui_zodiac_main_panel") {
+      for (int sign = 1; sign <= 12; ++sign)
+        named.push_back(fmt::format("ui_zodiac_main_panel:map.map_star_disk.btn_{}.name", sign));
+    } else if (screen == "ui_shilian_difficulty") {
+      for (int level = 1;
+           drive::Target(fmt::format("ui_shilian_difficulty:panel.btn_lv_{}", level)).Find(GetDirector()); ++level) {
+        if (fmt::format("panel.btn_lv_{}", level) != row.ButtonPath) {
+          named.push_back(fmt::format("ui_shilian_difficulty:panel.btn_lv_{}", level));
+        }
+      }
+    } else if (step == "UseEquip_9") {
+      for (int slot = 1; slot <= 4; ++slot) named.push_back(fmt::format("ui_hero_role_equip:panel.btn_equip_{}", slot));
     } else if (const std::string& lit = row.ButtonPath.value_or("");
                screen.starts_with("ui_paotu_") && lit.starts_with("galaxy_panel.btn_fight_")) {
       // A chapter's planet goes by the name beneath it.
