@@ -208,11 +208,13 @@ void Transport::ShareHalfOpenSlots(PartyOf partyOf) {
 bool Transport::admitConnect() {
   const ENetAddress& sender = host_->receivedAddress;
   const std::string party = partyOf_(sender.host, sender.port).value_or("");
-  if (const auto held = halfOpenOf_.find(party); held != halfOpenOf_.end() && held->second >= kMaxHalfOpenAParty) {
+  if (const auto held = halfOpenOf_.find(party);
+      freeSlots_ < kRoomForAnyone && held != halfOpenOf_.end() && held->second >= kMaxHalfOpenAParty) {
     return false;
   }
   makeRoomForConnect();
   ++halfOpenOf_[party];
+  if (freeSlots_ > 0) --freeSlots_;
   letIn_[endpointKey(sender)] = party;
   return true;
 }
@@ -220,8 +222,10 @@ bool Transport::admitConnect() {
 void Transport::noteHalfOpen() {
   const auto now = std::chrono::steady_clock::now();
   halfOpenOf_.clear();
+  freeSlots_ = 0;
   for (size_t slot = 0; slot < host_->peerCount; ++slot) {
     const ENetPeer& peer = host_->peers[slot];
+    if (peer.state == ENET_PEER_STATE_DISCONNECTED) ++freeSlots_;
     std::optional<HalfOpen>& halfOpen = halfOpen_[slot];
     if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) {
       halfOpen.reset();

@@ -44,9 +44,10 @@ class Transport {
   // network order, and its port. It answers at once, from what it knows; of a sender that it does not know yet, it
   // answers nothing, and finds out meanwhile.
   using PartyOf = std::function<std::optional<std::string>(uint32_t address, uint16_t port)>;
-  // How many connects of one party may be in their handshake at once. Those whose party is not known yet count as one
-  // party.
+  // While fewer slots than `kRoomForAnyone` are free, so many connects of one party may be in their handshake at once.
+  // Those whose party is not known yet count as one party.
   static constexpr size_t kMaxHalfOpenAParty = 8;
+  static constexpr size_t kRoomForAnyone = 16;
 
   // Both answer null when no socket can be had. A server listens on loopback only; port 0 picks a free one. A client
   // sends from the local address given, or from any.
@@ -72,10 +73,11 @@ class Transport {
   void SetLiveness(PeerId peer, const Liveness& liveness);
   void Flush();
   int Port() const;
-  // A connect whose handshake is not complete holds a slot until the link gives it up, seconds later. From now on, a
-  // connect of a party that has `kMaxHalfOpenAParty` of them is dropped as it arrives, before any other work, and one
-  // that finds every slot taken has the party that holds the most such slots give up its oldest one, so that a flood
-  // of connects, however fast, keeps nobody else from connecting and costs no more than any other datagram.
+  // A connect whose handshake is not complete holds a slot until the link gives it up, seconds later. From now on,
+  // while the link is crowded, a connect of a party that has `kMaxHalfOpenAParty` of them is dropped as it arrives,
+  // before any other work, and one that finds every slot taken has the party that holds the most such slots give up its
+  // oldest one, so that a flood of connects, however fast, keeps nobody else from connecting and costs no more than
+  // any other datagram.
   void ShareHalfOpenSlots(PartyOf partyOf);
 
  private:
@@ -107,6 +109,7 @@ class Transport {
   // By slot, while `partyOf_` is set; and how many each share holds.
   std::vector<std::optional<HalfOpen>> halfOpen_;
   std::unordered_map<std::string, size_t> halfOpenOf_;
+  size_t freeSlots_ = 0;
   // The shares of the connects let in since the slots were last noted, by sender.
   std::unordered_map<uint64_t, std::string> letIn_;
 };

@@ -238,8 +238,18 @@ std::vector<std::string> PartiesOfUdpPeers(std::span<const UdpPeer> peers, UdpPe
   return parties;
 }
 
-UdpPartyLookup::UdpPartyLookup(UdpParties lookUp)
-    : lookUp_(std::move(lookUp)), thread_([this](const std::stop_token& stop) { this->lookUp(stop); }) {}
+std::optional<std::string> QuickPartyOfUdpPeer(UdpPeer peer, UdpPeer local) {
+  const Endpoint peerEnd = endpointOf(peer);
+  if (peerEnd.address[0] != 127) return addressParty(peerEnd);
+  const std::optional<std::optional<uid_t>> told = kernelOwner(Link::Udp, peerEnd, endpointOf(local));
+  if (!told) return std::nullopt;
+  return *told ? PartyOfUser(**told) : std::string(kUnknownParty);
+}
+
+UdpPartyLookup::UdpPartyLookup(Quick quick, UdpParties lookUp)
+    : quick_(std::move(quick)),
+      lookUp_(std::move(lookUp)),
+      thread_([this](const std::stop_token& stop) { this->lookUp(stop); }) {}
 
 UdpPartyLookup::~UdpPartyLookup() {
   thread_.request_stop();
@@ -248,7 +258,7 @@ UdpPartyLookup::~UdpPartyLookup() {
 
 std::optional<std::string> UdpPartyLookup::Known(UdpPeer peer) {
   const Instant now = std::chrono::steady_clock::now();
-  const std::scoped_lock lock(mutex_);
+  std::unique_lock lock(mutex_);
   if (const auto found = known_.find(keyOf(peer)); found != known_.end()) {
     Entry& entry = found->second;
     if (entry.party && now - entry.since < kKeptFor) return entry.party;
@@ -256,7 +266,17 @@ std::optional<std::string> UdpPartyLookup::Known(UdpPeer peer) {
     if (!entry.party) return std::string(kUnknownParty);
     known_.erase(found);
   }
-  if (!makeRoom(now)) return std::string(kUnknownParty);
+  // A crowd of new sockets is found as fast as it can send from them, and costs no more than one question each.
+  if (quick_) {
+    lock.unlock();
+    std::optional<std::string> party = quick_(peer);
+    lock.lock();
+    if (party) {
+      if (makeRoom(now, true)) known_[keyOf(peer)] = {.party = party, .since = now};
+      return party;
+    }
+  }
+  if (!makeRoom(now, false)) return std::string(kUnknownParty);
   known_[keyOf(peer)] = {.party = std::nullopt, .since = now};
   waiting_.push_back(peer);
   asked_.notify_one();
@@ -272,9 +292,11 @@ std::string UdpPartyLookup::Await(UdpPeer peer) {
   }
 }
 
-bool UdpPartyLookup::makeRoom(Instant now) {
+bool UdpPartyLookup::makeRoom(Instant now, bool isAnswer) {
   if (known_.size() < kMaxKnown) return true;
-  std::erase_if(known_, [&](const auto& entry) { return entry.second.party && now - entry.second.since >= kKeptFor; });
+  std::erase_if(known_, [&](const auto& entry) {
+    return entry.second.party && (isAnswer || now - entry.second.since >= kKeptFor);
+  });
   return known_.size() < kMaxKnown;
 }
 

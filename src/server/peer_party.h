@@ -62,14 +62,21 @@ using UdpParties = std::function<std::vector<std::string>(std::span<const UdpPee
 // tables, which leaves unknown those not found by then. Without `asksKernel`, as where the kernel does not answer.
 std::vector<std::string> PartiesOfUdpPeers(std::span<const UdpPeer> peers, UdpPeer local, bool asksKernel = true);
 
-// The parties of a UDP socket's peers, as its owner's thread asks them: at once from what is known, or looked up on a
-// thread of their own, so that however long a lookup takes, that thread never waits for one.
+// The party of a peer of the UDP socket at `local`, when the kernel tells it at once; nothing when it does not answer.
+std::optional<std::string> QuickPartyOfUdpPeer(UdpPeer peer, UdpPeer local);
+
+// The parties of a UDP socket's peers, as its owner's thread asks them: at once from what is known or from the quick
+// answer, and otherwise looked up on a thread of their own, so that however long a lookup takes, that thread never
+// waits for one.
 class UdpPartyLookup {
  public:
   // A peer looked up longer ago than this is unknown until its answer comes.
   static constexpr auto kPatience = std::chrono::seconds(1);
 
-  explicit UdpPartyLookup(UdpParties lookUp);
+  using Quick = std::function<std::optional<std::string>(UdpPeer peer)>;
+
+  // Without a quick answer, every peer is looked up.
+  UdpPartyLookup(Quick quick, UdpParties lookUp);
   UdpPartyLookup(const UdpPartyLookup&) = delete;
   ~UdpPartyLookup();
 
@@ -87,9 +94,11 @@ class UdpPartyLookup {
   };
 
   void lookUp(const std::stop_token& stop);
-  // Answers whether there is room for another entry, having made room where it could.
-  bool makeRoom(Instant now);
+  // Answers whether there is room for another entry, having made room where it could: by forgetting the answers that
+  // are out of date, or else all of them when `isAnswer`.
+  bool makeRoom(Instant now, bool isAnswer);
 
+  const Quick quick_;
   const UdpParties lookUp_;
   std::mutex mutex_;
   std::condition_variable_any asked_;

@@ -33,19 +33,19 @@ constexpr auto kPatience = 60s;
 class Player {
  public:
   Player(LocalServer& server, const std::string& name)
-      : link_(Transport::CreateClient()), login_(NewAccountsLogin(server, name)) {
-    peer_ = link_->Connect("127.0.0.1", server.GamePort(), kLiveness).value();
-  }
+      : link_(Transport::CreateClient()), login_(NewAccountsLogin(server, name)), port_(server.GamePort()) {}
 
-  // Sends its login once connected, again if connected already, and answers whether it was answered in time.
+  // Connects and sends its login once connected, or sends it again if connected already, and answers whether it was
+  // answered in time.
   bool LogIn() {
-    if (isConnected_) link_->Send(peer_, login_.Pack());
+    if (!peer_) peer_ = link_->Connect("127.0.0.1", port_, kLiveness).value();
+    if (isConnected_) link_->Send(*peer_, login_.Pack());
     bool isAnswered = false;
     for (const auto deadline = steady_clock::now() + kPatience; !isAnswered && steady_clock::now() < deadline;) {
       while (const std::optional<Transport::Event> event = link_->Service(1)) {
         if (event->kind == Transport::Event::Kind::Connect) {
           isConnected_ = true;
-          link_->Send(peer_, login_.Pack());
+          link_->Send(*peer_, login_.Pack());
         }
         if (event->kind == Transport::Event::Kind::Disconnect) isConnected_ = false;
         if (event->kind == Transport::Event::Kind::Receive &&
@@ -67,13 +67,15 @@ class Player {
 
  private:
   std::unique_ptr<Transport> link_;
-  Transport::PeerId peer_ = 0;
   RequestMessage login_;
+  int port_;
+  std::optional<Transport::PeerId> peer_;
   bool isConnected_ = false;
 };
 
-// Another user's connects, from 2,000 sockets at once, ten from each, as fast as it can send them: the server starts a
-// handshake for a few of them only, and drops the rest on their party as they come, so its players go on as before.
+// Another user's connects, from 2,000 sockets at once, ten from each, as fast as it can send them, and as many again:
+// once they crowd the link, the server starts a handshake for none of them, and drops them on their party as they
+// come, so its players go on as before.
 TEST(LinkFlood, AnotherUsersConnectsAreDroppedOnItsPartyAndCostThePlayersNothing) {
   const std::optional<OtherUser> other = FindOtherUser();
   if (!other) GTEST_SKIP() << "only root can run a process as another user";
@@ -96,32 +98,50 @@ TEST(LinkFlood, AnotherUsersConnectsAreDroppedOnItsPartyAndCostThePlayersNothing
     uint16_t port = 0;
     if (read(toFlood[0], &port, sizeof port) != sizeof port) return 2;
     const sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    for (int round = 0; round < kRounds; ++round) {
-      for (const int socket : sockets) {
-        sendto(socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&server), sizeof server);
+    // Which sockets the server has answered, once what it had to answer by then has come.
+    std::vector<bool> wasAnswered(sockets.size());
+    const auto floodAndCount = [&] {
+      for (int round = 0; round < kRounds; ++round) {
+        for (const int socket : sockets) {
+          sendto(socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&server),
+                 sizeof server);
+        }
       }
-    }
-    // Told when the players are done; what the server has answered by then is in the sockets.
+      // Until a second passes without a new one: the server may still be working through what it was sent.
+      int newly = 0;
+      for (auto quiet = steady_clock::now(); steady_clock::now() - quiet < 1s; std::this_thread::sleep_for(10ms)) {
+        for (size_t each = 0; each < sockets.size(); ++each) {
+          char reply[1500];
+          bool isAnswered = false;
+          while (recv(sockets[each], reply, sizeof reply, 0) > 0) isAnswered = true;
+          if (isAnswered && !wasAnswered[each]) {
+            ++newly;
+            quiet = steady_clock::now();
+          }
+          wasAnswered[each] = wasAnswered[each] || isAnswered;
+        }
+      }
+      return newly;
+    };
+    // The first connects crowd the link, which then takes none more of this party's.
+    floodAndCount();
+    const int answered = floodAndCount();
+    // Held until the players are done.
     char done = 0;
     if (read(toFlood[0], &done, 1) != 1) return 3;
-    int answered = 0;
-    for (const int socket : sockets) {
-      char reply[1500];
-      if (recv(socket, reply, sizeof reply, 0) > 0) ++answered;
-    }
     return write(fromFlood[1], &answered, sizeof answered) == sizeof answered ? 0 : 4;
   });
 
   LocalServer server;
   Player playing(server, "playing");
   ASSERT_TRUE(playing.LogIn());
+  // Their accounts are made first, since a password's hash holds the server for a while.
+  std::vector<std::unique_ptr<Player>> newcomers;
+  for (int each = 0; each < 3; ++each)
+    newcomers.push_back(std::make_unique<Player>(server, fmt::format("newcomer{}", each)));
   const auto port = static_cast<uint16_t>(server.GamePort());
   ASSERT_EQ(write(toFlood[1], &port, sizeof port), static_cast<ssize_t>(sizeof port));
-  std::vector<std::unique_ptr<Player>> newcomers;
-  for (int each = 0; each < 3; ++each) {
-    newcomers.push_back(std::make_unique<Player>(server, fmt::format("newcomer{}", each)));
-    EXPECT_TRUE(newcomers.back()->LogIn()) << each;
-  }
+  for (int each = 0; each < 3; ++each) EXPECT_TRUE(newcomers[each]->LogIn()) << each;
   EXPECT_TRUE(playing.LogIn());
   EXPECT_TRUE(playing.IsConnected());
 
@@ -129,9 +149,8 @@ TEST(LinkFlood, AnotherUsersConnectsAreDroppedOnItsPartyAndCostThePlayersNothing
   int answered = 0;
   ASSERT_EQ(read(fromFlood[0], &answered, sizeof answered), static_cast<ssize_t>(sizeof answered));
   EXPECT_EQ(flood.Wait(), 0);
-  // The share of connects whose party is not known yet, and its own share once it is known: each half-open slot lasts
-  // seconds, longer than the flood.
-  EXPECT_LE(answered, static_cast<int>(2 * Transport::kMaxHalfOpenAParty)) << "of " << kSockets << " sockets";
+  // Each half-open slot lasts seconds, longer than the flood.
+  EXPECT_EQ(answered, 0) << "of " << kSockets << " sockets, once the link was crowded";
   for (const int each : {toFlood[0], toFlood[1], fromFlood[0], fromFlood[1]}) close(each);
 }
 

@@ -63,11 +63,12 @@ GameServer::GameServer(GameService& service, std::mutex& mutex, const Options& o
     : service_(service),
       mutex_(mutex),
       options_(options),
-      parties_([this](std::span<const UdpPeer> peers) {
-        return options_.gamePeerParties
-                   ? options_.gamePeerParties(peers)
-                   : PartiesOfUdpPeers(peers, {htonl(INADDR_LOOPBACK), static_cast<uint16_t>(port_)});
-      }),
+      parties_(
+          options.gamePeerParties ? UdpPartyLookup::Quick()
+                                  : [this](UdpPeer peer) { return QuickPartyOfUdpPeer(peer, ownEnd()); },
+          [this](std::span<const UdpPeer> peers) {
+            return options_.gamePeerParties ? options_.gamePeerParties(peers) : PartiesOfUdpPeers(peers, ownEnd());
+          }),
       transport_(Transport::CreateServer(options.gamePort, kSlots)) {
   Assert(transport_, fmt::format("the game server cannot listen on port {}", options.gamePort));
   port_ = transport_->Port();

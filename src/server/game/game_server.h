@@ -1,6 +1,8 @@
 // The game server's socket and thread: it hands requests to the service, and knows which peer is which player.
 #pragma once
 
+#include <netinet/in.h>
+
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -50,6 +52,7 @@ class GameServer {
     size_t bytes = 0;
   };
 
+  UdpPeer ownEnd() const { return {.address = htonl(INADDR_LOOPBACK), .port = static_cast<uint16_t>(port_)}; }
   void onEvent(const Transport::Event& event);
   void onPacket(Transport::PeerId peer, std::string_view packet);
   void welcome(Transport::PeerId peer, std::string party);
