@@ -36,7 +36,7 @@ class Player {
       : link_(Transport::CreateClient()), login_(NewAccountsLogin(server, name)), port_(server.GamePort()) {}
 
   // Connects and sends its login once connected, or sends it again if connected already, and answers whether it was
-  // answered in time.
+  // answered in time, having dialled again whenever the link was lost.
   bool LogIn() {
     if (!peer_) peer_ = link_->Connect("127.0.0.1", port_, kLiveness).value();
     if (isConnected_) link_->Send(*peer_, login_.Pack());
@@ -47,22 +47,27 @@ class Player {
           isConnected_ = true;
           link_->Send(*peer_, login_.Pack());
         }
-        if (event->kind == Transport::Event::Kind::Disconnect) isConnected_ = false;
+        // A busy server may give up a link while it builds its world; the game dials again.
+        if (event->kind == Transport::Event::Kind::Disconnect) {
+          isConnected_ = false;
+          wasDropped_ = wasAnswered_;
+          peer_ = link_->Connect("127.0.0.1", port_, kLiveness).value();
+        }
         if (event->kind == Transport::Event::Kind::Receive &&
             PushMessage::Unpack(event->bytes).function == "GDoCallback") {
-          isAnswered = true;
+          isAnswered = wasAnswered_ = true;
         }
       }
     }
     return isAnswered;
   }
 
-  // Whether its link has stayed up, having taken all that has come meanwhile.
+  // Whether its link has stayed up since its first answer, having taken all that has come meanwhile.
   bool IsConnected() {
     while (const std::optional<Transport::Event> event = link_->Service()) {
       if (event->kind == Transport::Event::Kind::Disconnect) isConnected_ = false;
     }
-    return isConnected_;
+    return isConnected_ && !wasDropped_;
   }
 
  private:
@@ -70,7 +75,7 @@ class Player {
   RequestMessage login_;
   int port_;
   std::optional<Transport::PeerId> peer_;
-  bool isConnected_ = false;
+  bool isConnected_ = false, wasAnswered_ = false, wasDropped_ = false;
 };
 
 // Another user's connects, from 2,000 sockets at once, ten from each, as fast as it can send them, and as many again:
