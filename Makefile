@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
 
-.PHONY: all run test sanitize bench format check-format content packages clean
+.PHONY: all run test sanitize bench trial format check-format content packages clean
 
 all: build/build.ninja
 	@cmake --build --preset default
@@ -31,6 +31,11 @@ bench: build/build.ninja
 	@build/bin/tormelix-drive --measure --figure visit tools/bench/visit.drive
 	@build/bin/tormelix-drive tools/bench/soak.drive
 	@build/bin/tormelix-drive tools/bench/soak_veteran.drive
+
+# How long a player waits at a pressed server, the press mostly of another OS user's processes: run as root.
+trial: build/build.ninja
+	@cmake --build --preset default --target tormelix-trial
+	@build/bin/tormelix-trial
 
 format: packages
 	@clang-format -i $(SOURCES)

@@ -6,8 +6,11 @@
 
 #include "account/account_file.h"
 #include "base/disk.h"
+#include "base/json.h"
 #include "core/file.h"
 #include "core/global.h"
+#include "core/log.h"
+#include "core/native_layer.h"
 #include "core/runtime.h"
 #include "core/timer.h"
 #include "net/network.h"
@@ -79,6 +82,20 @@ void set(Field ConfigData::*field, Field value) {
   change(currentKey(), [&](ConfigData& data) { data.*field = std::move(value); });
 }
 
+constexpr size_t kRememberedServers = 64;
+
+std::string serverOwnersPath() { return folder() + "/server_owners.json"; }
+
+// A file that cannot be read remembers nothing, and is written afresh at the next login.
+Value serverOwners() {
+  try {
+    Value owners = JSON::Decode(CExternal::getFileData(serverOwnersPath()).value_or("{}"), serverOwnersPath());
+    return owners.IsMap() ? owners : Value(Value::Map{});
+  } catch (const Error&) {
+    return Value::Map{};
+  }
+}
+
 class SoundSwitches : public SOUND::Switches {
   bool IsLoggedIn() const override { return currentKey().has_value(); }
   std::optional<bool> Get(SOUND::Switch which) const override { return GetSystemConfMap().*fieldOf(which); }
@@ -115,6 +132,25 @@ void SetAccount(const std::string& account, const std::string& passwd) {
     data.Account = account;
     data.Passwd = passwd;
   });
+}
+
+std::optional<int64_t> GetServerOwner(const std::string& address) {
+  const Value owners = serverOwners();
+  const Value* uid = owners.Find(address);
+  return uid && uid->IsInt() ? std::optional(uid->AsInt()) : std::nullopt;
+}
+
+void SetServerOwner(const std::string& address, int64_t uid) {
+  Value owners = serverOwners();
+  if (const Value* known = owners.Find(address); known && *known == Value(uid)) return;
+  // The game's own server takes a new port at each start, so the oldest addresses make room.
+  Value::Map& entries = owners.AsMap();
+  std::erase_if(entries, [&](const auto& entry) { return entry.first == Value(address); });
+  if (entries.size() >= kRememberedServers) entries.erase(entries.begin());
+  entries.emplace_back(address, uid);
+  if (!CExternal::saveFileData(serverOwnersPath(), JSON::EncodeIndented(owners), 0600)) {
+    GPerrorf("cannot remember the owner of the server at {} in {}", address, serverOwnersPath());
+  }
 }
 
 std::optional<ForeignId> GetPlatformId() { return GetConfigData().PlatformId; }

@@ -61,6 +61,11 @@ OwnAccount GetAccount();
 // Always into the global file.
 void SetAccount(const std::string& account, const std::string& passwd);
 
+// The OS user whose server listened at the address ("host:port" of the account backend) when the player last registered
+// or logged in there; none for an address never reached so from this machine's loopback. Kept apart from the records.
+std::optional<int64_t> GetServerOwner(const std::string& address);
+void SetServerOwner(const std::string& address, int64_t uid);
+
 std::optional<ForeignId> GetPlatformId();
 void SetPlatformId(std::optional<ForeignId> platformId);
 std::optional<std::string> GetPlatformKey();

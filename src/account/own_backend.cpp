@@ -1,9 +1,20 @@
 #include "account/own_backend.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "account/account.h"
 #include "account/web_client.h"
+#include "base/socket_owner.h"
+#include "base/text.h"
 #include "core/runtime.h"
 #include "core/settings.h"
 #include "core/time.h"
+#include "core/timer.h"
 
 namespace tormelix::PLATFORM {
 namespace {
@@ -22,6 +33,103 @@ struct Answer {
 void ask(const UrlParamMap& query, std::function<void(const Answer&)> onAnswer) {
   web::Get<Answer>(web::UrlOf(web::kAccountPath, query),
                    [onAnswer = std::move(onAnswer)](const auto& answer) { onAnswer(answer.value_or(Answer())); });
+}
+
+constexpr const char* kOtherServer = "服务器不是原来的服务器，没有发送密码";
+constexpr const char* kNoServer = "连接不上服务器，没有发送密码";
+
+// The backend's host and port, from the address of the servers.
+struct Authority {
+  std::string host;
+  uint16_t port = 0;
+};
+
+std::optional<Authority> authorityOf(std::string_view url) {
+  const size_t scheme = url.find("://");
+  if (scheme == std::string_view::npos) return std::nullopt;
+  std::string_view rest = url.substr(scheme + 3);
+  rest = rest.substr(0, rest.find_first_of("/?#"));
+  if (const size_t at = rest.rfind('@'); at != std::string_view::npos) rest.remove_prefix(at + 1);
+  Authority authority{.port = static_cast<uint16_t>(url.starts_with("https") ? 443 : 80)};
+  std::string_view port;
+  if (rest.starts_with('[')) {
+    const size_t close = rest.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    authority.host = rest.substr(1, close - 1);
+    port = rest.substr(close + 1);
+  } else {
+    const size_t colon = rest.find(':');
+    authority.host = rest.substr(0, colon);
+    port = colon == std::string_view::npos ? "" : rest.substr(colon);
+  }
+  if (port.empty()) return authority;
+  const std::optional<int64_t> number = port.starts_with(':') ? ParseInt(port.substr(1)) : std::nullopt;
+  if (!number || *number <= 0 || *number > UINT16_MAX) return std::nullopt;
+  authority.port = static_cast<uint16_t>(*number);
+  return authority;
+}
+
+// Who listens where the backend is, when that is this machine's loopback. Names are not looked up, which could take
+// long, but for "localhost"; a backend elsewhere is none of the kernel's to tell.
+struct Listeners {
+  std::string address;  // "host:port", under which the player's server is remembered.
+  bool isLoopback = false;
+  std::set<uid_t> owners;  // Of the sockets that listen at the backend's addresses.
+};
+
+Listeners listenersOf(const std::string& url) {
+  const std::optional<Authority> authority = authorityOf(url);
+  if (!authority) return {};
+  Listeners listeners{.address = fmt::format("{}:{}", authority->host, authority->port)};
+  sockaddr_in v4{.sin_family = AF_INET, .sin_port = htons(authority->port), .sin_addr = {}, .sin_zero = {}};
+  sockaddr_in6 v6{.sin6_family = AF_INET6,
+                  .sin6_port = htons(authority->port),
+                  .sin6_flowinfo = 0,
+                  .sin6_addr = {},
+                  .sin6_scope_id = 0};
+  const bool isLocalhost = authority->host == "localhost";
+  std::vector<const sockaddr*> addresses;
+  if (inet_pton(AF_INET, isLocalhost ? "127.0.0.1" : authority->host.c_str(), &v4.sin_addr) == 1) {
+    addresses.push_back(reinterpret_cast<const sockaddr*>(&v4));
+  }
+  if (inet_pton(AF_INET6, isLocalhost ? "::1" : authority->host.c_str(), &v6.sin6_addr) == 1) {
+    addresses.push_back(reinterpret_cast<const sockaddr*>(&v6));
+  }
+  for (const sockaddr* address : addresses) {
+    if (!IsLoopback(address)) continue;
+    listeners.isLoopback = true;
+    if (const std::optional<uid_t> owner = ListenerOwner(address)) listeners.owners.insert(*owner);
+  }
+  return listeners;
+}
+
+// Why the password may not go, if it may not: it goes only to a server of the OS user with whose server at that
+// address the player last registered or logged in, whoever else may have taken the port while that server is down.
+const char* refusalOf(const Listeners& listeners) {
+  const std::optional<int64_t> remembered =
+      listeners.isLoopback ? ACCOUNT::GetServerOwner(listeners.address) : std::nullopt;
+  if (!remembered) return nullptr;
+  if (listeners.owners.empty()) return kNoServer;
+  return std::ranges::all_of(listeners.owners, [&](uid_t owner) { return owner == *remembered; }) ? nullptr
+                                                                                                  : kOtherServer;
+}
+
+// Sends a request that carries the password, if its server may have it, and remembers that server's user when it
+// lets the player in.
+void askWithPassword(const UrlParamMap& query, std::function<PlatformLoginResult(const Answer&)> judge,
+                     PlatformLoginCallback callback) {
+  const Listeners listeners = listenersOf(GetSettings().server);
+  if (const char* refusal = refusalOf(listeners)) {
+    TIMER::CallOnce(0, [callback = std::move(callback), refusal] { callback({.msg = refusal}); });
+    return;
+  }
+  ask(query, [listeners, judge = std::move(judge), callback = std::move(callback)](const Answer& answer) {
+    const PlatformLoginResult result = judge(answer);
+    if (result.success && listeners.owners.size() == 1) {
+      ACCOUNT::SetServerOwner(listeners.address, *listeners.owners.begin());
+    }
+    callback(result);
+  });
 }
 
 UrlParamMap credentials(std::string_view action, const Params& params) {
@@ -57,18 +165,19 @@ void PSolbrinRegister(const Params& params, PlatformLoginCallback callback) {
                 {"uadid", "0"},
                 {"usite", "0"}});
   query["sign"] = web::SignRegistration(query, GetSettings().publisher.keys);
-  ask(query, [callback = std::move(callback)](const Answer& answer) {
-    callback(resultOf(answer, web::kRegistered, registrationFailure(answer.s)));
-  });
+  askWithPassword(
+      query, [](const Answer& answer) { return resultOf(answer, web::kRegistered, registrationFailure(answer.s)); },
+      std::move(callback));
 }
 
 void PSolbrinLogin(const Params& params, PlatformLoginCallback callback) {
   UrlParamMap query = credentials(web::kLoginAction, params);
   query.insert({{"ulife", std::to_string(params.islife)}, {"umail", params.mail.value_or("")}});
   query["sign"] = web::SignLogin(query, GetSettings().publisher.keys);
-  ask(query, [callback = std::move(callback)](const Answer& answer) {
-    callback(resultOf(answer, web::kLoggedIn, "登录失败，请检查账号和密码是否正确"));
-  });
+  askWithPassword(
+      query,
+      [](const Answer& answer) { return resultOf(answer, web::kLoggedIn, "登录失败，请检查账号和密码是否正确"); },
+      std::move(callback));
 }
 
 void PSolbrinCheckUUID(const Params& params, std::function<void(const NameCheck&)> callback) {

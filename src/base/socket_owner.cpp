@@ -6,6 +6,7 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace tormelix {
@@ -27,6 +28,16 @@ std::optional<SocketEnd> SocketEndOf(const sockaddr* address) {
     return end;
   }
   return std::nullopt;
+}
+
+bool IsLoopback(const sockaddr* address) {
+  const std::optional<SocketEnd> end = SocketEndOf(address);
+  if (!end) return false;
+  const auto& bytes = end->address;
+  if (end->family == AF_INET) return bytes[0] == 127;
+  static constexpr std::array<uint8_t, 16> kLoopback6{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+  static constexpr std::array<uint8_t, 12> kMapped{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+  return bytes == kLoopback6 || (std::equal(kMapped.begin(), kMapped.end(), bytes.begin()) && bytes[12] == 127);
 }
 
 std::optional<uid_t> AskKernelForOwner(int protocol, const SocketEnd& own, const SocketEnd& other) {

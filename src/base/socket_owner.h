@@ -23,6 +23,9 @@ struct SocketEnd {
 // None for an address of another family than IPv4 and IPv6.
 std::optional<SocketEnd> SocketEndOf(const sockaddr* address);
 
+// Whether the address is on this machine's loopback: 127.0.0.0/8, ::1, or 127.0.0.0/8 mapped into IPv6.
+bool IsLoopback(const sockaddr* address);
+
 // One question to the kernel: the owner of the socket of `protocol` (IPPROTO_TCP or IPPROTO_UDP) that it finds for a
 // packet from `other` to `own`, an established one first. None when it finds none, does not answer, or the socket is
 // no process's any more.

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "base/error.h"
+#include "server/store/database.h"
 
 namespace tormelix::server {
 namespace {
@@ -27,10 +29,20 @@ std::string holderOf(int file) {
 }  // namespace
 
 FolderLock::FolderLock(const std::string& dataDir) {
+  // Followed if it is a link, since a user may well keep the folder elsewhere; what counts is the folder itself.
+  struct stat status {};
+  Assert(stat(dataDir.c_str(), &status) == 0, fmt::format("cannot open {}: {}", dataDir, std::strerror(errno)));
+  Assert(S_ISDIR(status.st_mode), fmt::format("{}: it is no folder", dataDir));
+  if (const std::optional<std::string> refusal = NotOwnedAlone(dataDir, status)) Fail(*refusal);
   const std::string path = dataDir + "/server.lock";
   // Each opening is a lock of its own, so that a second server in this same process is refused as well.
   file_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   Assert(file_ >= 0, fmt::format("cannot open {}: {}", path, std::strerror(errno)));
+  const bool isLooked = fstat(file_, &status) == 0;  // It cannot fail on a file just opened.
+  if (const std::optional<std::string> refusal = NotOwnedAlone(path, status); isLooked && refusal) {
+    close(file_);
+    Fail(*refusal);
+  }
   int locked = 0;
   while ((locked = flock(file_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
   }

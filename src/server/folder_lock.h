@@ -9,7 +9,8 @@ namespace tormelix::server {
 // lock go when the process ends, however it ends, so a lock left by a dead process stops nobody.
 class FolderLock {
  public:
-  // Throws an Error that names the process holding the folder, when another server holds it.
+  // Throws an Error that names the process holding the folder, when another server holds it, and one that names the
+  // folder when it is another user's or others may write it.
   explicit FolderLock(const std::string& dataDir);
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;

@@ -1,7 +1,10 @@
 #include "server/local_server.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "base/package.h"
@@ -16,12 +19,15 @@
 namespace tormelix::server {
 namespace {
 
-// None for a store in memory, which nobody else can open.
+// None for a store in memory, which nobody else can open. A folder that it makes is its user's alone.
 std::unique_ptr<FolderLock> lockFolder(const std::string& dataDir) {
   if (dataDir.empty()) return nullptr;
   std::error_code error;
-  std::filesystem::create_directories(dataDir, error);
-  Assert(!error, fmt::format("cannot create {}: {}", dataDir, error.message()));
+  const std::filesystem::path parent = std::filesystem::path(dataDir).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, error);
+  Assert(!error, fmt::format("cannot create {}: {}", parent.string(), error.message()));
+  Assert(mkdir(dataDir.c_str(), 0700) == 0 || errno == EEXIST,
+         fmt::format("cannot create {}: {}", dataDir, std::strerror(errno)));
   return std::make_unique<FolderLock>(dataDir);
 }
 

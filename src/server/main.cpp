@@ -1,15 +1,30 @@
 // tormelix-server: the local servers as a program of their own.
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <cstdlib>
 
 #include "server/local_server.h"
+
+namespace {
+
+// The user's own, beside the game's writable folder: $XDG_DATA_HOME/tormelix-server, or
+// ~/.local/share/tormelix-server. Empty where there is no home to put it in.
+std::string defaultDataDir() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
+    return std::string(data) + "/tormelix-server";
+  const char* home = std::getenv("HOME");
+  return home && *home ? std::string(home) + "/.local/share/tormelix-server" : "";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace tormelix::server;
 
-  Options options{.dataDir = "tormelix-server-data", .webPort = 8640, .gamePort = 8641};
+  Options options{.dataDir = defaultDataDir(), .webPort = 8640, .gamePort = 8641};
   CLI::App app("The game, account, operation and patch servers of Tormelix, on loopback.", "tormelix-server");
   app.failure_message([](const CLI::App*, const CLI::Error& error) {
     return fmt::format("tormelix-server: {} (see --help)\n", error.what());
@@ -26,6 +41,16 @@ int main(int argc, char** argv) {
   app.add_flag("--trust-phone-platforms", options.trustsPhonePlatforms,
                "Let in the logins of phone platforms unchecked, which this server cannot verify");
   CLI11_PARSE(app, argc, argv);
+  if (options.dataDir.empty() && app.count("--data") == 0) {
+    fmt::print(stderr, "tormelix-server: HOME is not set: name a folder with --data\n");
+    return 1;
+  }
+
+  // Each connection of the web port holds a file: the server may have as many as the system lets it.
+  if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
 
   // Blocked before the servers' threads start, so that only the wait below takes them.
   sigset_t stopSignals;

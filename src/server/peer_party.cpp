@@ -138,15 +138,7 @@ constexpr auto kTableDeadline = std::chrono::milliseconds(800);
 
 }  // namespace
 
-bool IsLoopback(const sockaddr* address) {
-  const std::optional<Endpoint> endpoint = endpointOf(address);
-  if (!endpoint) return false;
-  const auto& bytes = endpoint->address;
-  if (endpoint->family == AF_INET) return bytes[0] == 127;
-  static constexpr std::array<uint8_t, 16> kLoopback6{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-  static constexpr std::array<uint8_t, 12> kMapped{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
-  return bytes == kLoopback6 || (std::equal(kMapped.begin(), kMapped.end(), bytes.begin()) && bytes[12] == 127);
-}
+bool IsLoopback(const sockaddr* address) { return tormelix::IsLoopback(address); }
 
 std::optional<uid_t> OwnerOf(Link link, const sockaddr* peer, const sockaddr* local) {
   if (!IsLoopback(peer)) return std::nullopt;

@@ -18,10 +18,12 @@
 #include "content/messages/auth.h"
 #include "content/messages/envelope.h"
 #include "content/messages/web.h"
+#include "server/link_clients.h"
 #include "server/local_server.h"
 #include "server/other_user.h"
 #include "server/server_program.h"
 #include "server/store/store.h"
+#include "server/web_clients.h"
 #include "support/temp_dir.h"
 
 namespace tormelix::server {
@@ -29,8 +31,6 @@ namespace {
 
 using std::chrono::steady_clock;
 using namespace std::chrono_literals;
-
-constexpr Transport::Liveness kLiveness{1000, 32, 5000, 15000};
 
 // Services every link until the condition holds, or the time is up.
 bool serveUntil(const std::vector<std::unique_ptr<Transport>>& links, std::chrono::milliseconds limit,
@@ -46,56 +46,6 @@ bool serveUntil(const std::vector<std::unique_ptr<Transport>>& links, std::chron
   }
   return false;
 }
-
-// A TCP connection that sends the start of a request, and then a byte at a time.
-class SlowClient {
- public:
-  explicit SlowClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    Assert(connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0, "cannot connect");
-    Assert(send(socket_, "GET /openapi.php?op=", 20, MSG_NOSIGNAL) == 20, "cannot send");
-  }
-  SlowClient(const SlowClient&) = delete;
-  ~SlowClient() { close(socket_); }
-
-  void Trickle() { send(socket_, "x", 1, MSG_NOSIGNAL); }
-
-  // Whether the server has hung up on it, with whatever it said first.
-  bool IsDropped() const {
-    char bytes[256];
-    for (;;) {
-      const ssize_t count = recv(socket_, bytes, sizeof bytes, MSG_DONTWAIT);
-      if (count <= 0) return count == 0 || errno == ECONNRESET;
-    }
-  }
-
- private:
-  int socket_;
-};
-
-// Slow clients that send a byte each a tenth of a second, much faster than any one read of theirs could be timed
-// out, until the object goes.
-class Tricklers {
- public:
-  Tricklers(int port, int count) {
-    for (int each = 0; each < count; ++each) clients_.push_back(std::make_unique<SlowClient>(port));
-    thread_ = std::jthread([this](const std::stop_token& stop) {
-      while (!stop.stop_requested()) {
-        for (const auto& client : clients_) client->Trickle();
-        std::this_thread::sleep_for(100ms);
-      }
-    });
-  }
-
-  bool AreAllDropped() const {
-    return std::ranges::all_of(clients_, [](const auto& each) { return each->IsDropped(); });
-  }
-
- private:
-  std::vector<std::unique_ptr<SlowClient>> clients_;
-  std::jthread thread_;
-};
 
 // Links of one address that each send one packet, or none, and never log in; and one for a player.
 class Crowd {
@@ -161,7 +111,6 @@ class Crowd {
   std::vector<bool> isConnected_;
 };
 
-RequestMessage loginOf(const std::string& platformId, const std::string& key);
 void awaitWorld(int port, const RequestMessage& firstLogin);
 
 TEST(Crowding, PeersThatDoNotLogInNeitherFillTheGameServerNorStay) {
@@ -170,7 +119,7 @@ TEST(Crowding, PeersThatDoNotLogInNeitherFillTheGameServerNorStay) {
     LocalServer server({.passwordCost = secrets::HashCost::Minimal});
     const int64_t captain = server.CreateAccount("captain", "secret1");
     const int64_t first = server.CreateAccount("first", "secret1");
-    awaitWorld(server.GamePort(), loginOf(std::to_string(first), server.IssueLoginKey("first")));
+    awaitWorld(server.GamePort(), GameLoginOf(std::to_string(first), server.IssueLoginKey("first")));
     Crowd crowd(server.GamePort(), 70, sendsPacket);
 
     const msg::auth::UserLogin login{.platformName = std::string(mPLATFORM_SOLBRIN),
@@ -185,20 +134,9 @@ TEST(Crowding, PeersThatDoNotLogInNeitherFillTheGameServerNorStay) {
   }
 }
 
-// The login keys of accounts 1 to `count`, in the store of a server yet to start in that folder.
-std::vector<std::string> keysOfNewAccounts(const TempDir& data, int count) {
-  Store store(data.Path() + "/server.db");
-  std::vector<std::string> keys;
-  for (int account = 1; account <= count; ++account) {
-    keys.push_back(
-        store.IssueLoginKey(store.AddAccount(fmt::format("player{}", account), "hash"), Clock::System().Seconds()));
-  }
-  return keys;
-}
-
 // A server of its own over a store of new accounts, whose login keys it holds.
 struct ServedAccounts {
-  explicit ServedAccounts(int count) : keys(keysOfNewAccounts(data, count)), program(data.Path()) {}
+  explicit ServedAccounts(int count) : keys(KeysOfNewAccounts(data, count)), program(data.Path()) {}
 
   const TempDir data;
   const std::vector<std::string> keys;
@@ -209,7 +147,7 @@ struct ServedAccounts {
 // and a party holds a few of them at most.
 TEST(Crowding, NewcomersFromManyAddressesKeepNoLoginOut) {
   const ServedAccounts served(2);
-  awaitWorld(served.program.GamePort(), loginOf("2", served.keys.at(1)));
+  awaitWorld(served.program.GamePort(), GameLoginOf("2", served.keys.at(1)));
   std::vector<std::string> addresses;
   for (int address = 2; address <= 10; ++address) addresses.push_back(fmt::format("127.0.0.{}", address));
   Crowd crowd(served.program.GamePort(), 8 * static_cast<int>(addresses.size()), false, addresses);
@@ -296,32 +234,25 @@ class Players {
 
 KX_NETWORK_CODE codeOf(const Value& reply) { return DecodeAs<KX_NETWORK_CODE>(*reply.Find("code")); }
 
-RequestMessage loginOf(const std::string& platformId, const std::string& key) {
-  const msg::auth::UserLogin login{
-      .platformName = std::string(mPLATFORM_SOLBRIN), .platformId = ForeignId{platformId}, .platformKey = key};
-  return {1, std::nullopt, "AUTH", "GSUserLogin", ArgumentsOf(login)};
-}
-
 // The first login has the server build its world, which holds its thread for seconds on a slow machine, and meanwhile
 // it may give up the peers whose replies are on their way. Returns once it serves again, with the first player gone
 // unannounced, as a player who vanishes.
 void awaitWorld(int port, const RequestMessage& firstLogin) {
-  constexpr Transport::Liveness kWaitingOutAnyTurn{1000, 32, 120'000, 120'000};
-  Players(port, kWaitingOutAnyTurn).Ask(firstLogin);
-  Players(port, kWaitingOutAnyTurn).Ask({1, std::nullopt, "AUTH", "GS01Resume", {}});
+  Players(port, kPatientLiveness).Ask(firstLogin);
+  Players(port, kPatientLiveness).Ask({1, std::nullopt, "AUTH", "GS01Resume", {}});
 }
 
 TEST(Crowding, AnAccountHasOnePlayerOnlyByTheIdThatItsBackendIssued) {
   const ServedAccounts served(2);
   const std::string& key = served.keys.at(0);
-  awaitWorld(served.program.GamePort(), loginOf("2", served.keys.at(1)));
+  awaitWorld(served.program.GamePort(), GameLoginOf("2", served.keys.at(1)));
   Players players(served.program.GamePort());
-  const Value first = players.Ask(loginOf("1", key));
+  const Value first = players.Ask(GameLoginOf("1", key));
   ASSERT_EQ(codeOf(first), KX_NETWORK_CODE::SUCCESS);
   for (const std::string& id : {std::string("001"), std::string("+1"), std::string(1 << 20, '0') + "1"}) {
-    EXPECT_EQ(codeOf(players.Ask(loginOf(id, key))), KX_NETWORK_CODE::AUTH_ERROR) << id.size();
+    EXPECT_EQ(codeOf(players.Ask(GameLoginOf(id, key))), KX_NETWORK_CODE::AUTH_ERROR) << id.size();
   }
-  const Value again = players.Ask(loginOf("1", key));
+  const Value again = players.Ask(GameLoginOf("1", key));
   EXPECT_EQ(*again.Find("newUser"), Value(false));
   EXPECT_EQ(*again.Find("data")->Find("Id"), *first.Find("data")->Find("Id"));
 }
@@ -330,12 +261,12 @@ TEST(Crowding, AnAccountHasOnePlayerOnlyByTheIdThatItsBackendIssued) {
 TEST(Crowding, PeersOfOneAccountKeepNoOtherPlayerOutAndAreLetGo) {
   const ServedAccounts served(3);
   const std::string &captainsKey = served.keys.at(0), &matesKey = served.keys.at(1);
-  awaitWorld(served.program.GamePort(), loginOf("3", served.keys.at(2)));
+  awaitWorld(served.program.GamePort(), GameLoginOf("3", served.keys.at(2)));
   Players bots(served.program.GamePort());
   Session session;
   for (int bot = 0; bot < 64; ++bot) {
     if (bot < 32) {
-      const Value reply = bots.Ask(loginOf("1", captainsKey));
+      const Value reply = bots.Ask(GameLoginOf("1", captainsKey));
       session = {reply.Find("data")->Find("Id")->AsInt(), reply.Find("sessionKey")->AsString()};
     } else {
       EXPECT_EQ(codeOf(bots.Ask({2, session, "AUTH", "GS01Resume", {}})), KX_NETWORK_CODE::SUCCESS);
@@ -343,7 +274,7 @@ TEST(Crowding, PeersOfOneAccountKeepNoOtherPlayerOutAndAreLetGo) {
   }
 
   Players mate(served.program.GamePort());
-  EXPECT_EQ(codeOf(mate.Ask(loginOf("2", matesKey))), KX_NETWORK_CODE::SUCCESS);
+  EXPECT_EQ(codeOf(mate.Ask(GameLoginOf("2", matesKey))), KX_NETWORK_CODE::SUCCESS);
 
   ASSERT_TRUE(bots.AwaitAllGoneBut(1));
   std::deque<Players::Link>& links = bots.Links();
@@ -355,23 +286,25 @@ TEST(Crowding, PeersOfOneAccountKeepNoOtherPlayerOutAndAreLetGo) {
   EXPECT_FALSE(links.back().isKicked);
 }
 
-// Bots that each take the account's session on a fresh link and then vanish, as fast as they can dial: each is kicked
-// in turn, and none acknowledges its kick.
+// Bots that each take the account's session on a fresh link and then vanish, one after another as fast as the server
+// lets each in: each is kicked in turn, and none acknowledges its kick. A few at a time, fewer than the newcomers that
+// a party may hold, so that the mate, of their party, is let go for none of them however slow the server.
 TEST(Crowding, APeerOfOneAccountAfterAnotherKeepsNoOtherPlayerOut) {
-  // A race between the crowd's dialling and the server's work, which the sanitized server loses by its slowness alone.
-  if (kSanitizedSlowdown > 1) GTEST_SKIP() << "a race of speeds";
   const ServedAccounts served(2);
   std::vector<std::unique_ptr<Transport>> dialing;
   std::deque<std::pair<std::unique_ptr<Transport>, steady_clock::time_point>> vanished;
   const auto churn = [&] {
-    while (dialing.size() < 32) {
+    while (dialing.size() < 4) {
       dialing.push_back(Transport::CreateClient());
       dialing.back()->Connect("127.0.0.1", served.program.GamePort(), kLiveness);
     }
     std::erase_if(dialing, [&](std::unique_ptr<Transport>& bot) {
       while (const std::optional<Transport::Event> event = bot->Service()) {
-        if (event->kind != Transport::Event::Kind::Connect) continue;
-        bot->Send(event->peer, loginOf("1", served.keys.at(0)).Pack());
+        if (event->kind == Transport::Event::Kind::Connect) {
+          bot->Send(event->peer, GameLoginOf("1", served.keys.at(0)).Pack());
+        }
+        if (event->kind == Transport::Event::Kind::Disconnect) return true;
+        if (event->kind != Transport::Event::Kind::Receive) continue;
         bot->Flush();
         vanished.emplace_back(std::move(bot), steady_clock::now());
         return true;
@@ -387,12 +320,13 @@ TEST(Crowding, APeerOfOneAccountAfterAnotherKeepsNoOtherPlayerOut) {
     Transport::PeerId peer = mate->Connect("127.0.0.1", served.program.GamePort(), kLiveness).value();
     std::optional<KX_NETWORK_CODE> code;
     const auto started = steady_clock::now();
-    // Kept out, it would wait as long as the bots dial; a busy machine only makes it wait longer. The bots are of its
-    // own party, which may let it go while it is new: it dials again, as the game does.
+    // Kept out, it would wait as long as the bots dial; a busy machine only makes it wait longer. Were it let go while
+    // it is new, it dials again, as the game does.
     while (!code && steady_clock::now() - started < 60s) {
       churn();
       while (const std::optional<Transport::Event> event = mate->Service()) {
-        if (event->kind == Transport::Event::Kind::Connect) mate->Send(peer, loginOf("2", served.keys.at(1)).Pack());
+        if (event->kind == Transport::Event::Kind::Connect)
+          mate->Send(peer, GameLoginOf("2", served.keys.at(1)).Pack());
         if (event->kind == Transport::Event::Kind::Disconnect) {
           peer = mate->Connect("127.0.0.1", served.program.GamePort(), kLiveness).value();
         }
@@ -408,16 +342,17 @@ TEST(Crowding, APeerOfOneAccountAfterAnotherKeepsNoOtherPlayerOut) {
 TEST(Crowding, LoggedInPeersThatAskNothingKeepNoNewPlayerOut) {
   LocalServer server({.passwordCost = secrets::HashCost::Minimal});
   const int64_t first = server.CreateAccount("first", "secret1");
-  awaitWorld(server.GamePort(), loginOf(std::to_string(first), server.IssueLoginKey("first")));
+  awaitWorld(server.GamePort(), GameLoginOf(std::to_string(first), server.IssueLoginKey("first")));
   Players bots(server.GamePort());
   for (int bot = 0; bot < 64; ++bot) {
     const std::string name = fmt::format("bot{}", bot);
     const int64_t account = server.CreateAccount(name, "secret1");
-    EXPECT_EQ(codeOf(bots.Ask(loginOf(std::to_string(account), server.IssueLoginKey(name)))), KX_NETWORK_CODE::SUCCESS);
+    EXPECT_EQ(codeOf(bots.Ask(GameLoginOf(std::to_string(account), server.IssueLoginKey(name)))),
+              KX_NETWORK_CODE::SUCCESS);
   }
   const int64_t captain = server.CreateAccount("captain", "secret1");
   Players player(server.GamePort());
-  EXPECT_EQ(codeOf(player.Ask(loginOf(std::to_string(captain), server.IssueLoginKey("captain")))),
+  EXPECT_EQ(codeOf(player.Ask(GameLoginOf(std::to_string(captain), server.IssueLoginKey("captain")))),
             KX_NETWORK_CODE::SUCCESS);
   // Answered once one of them made room, not once they had timed out: the news of the one let go may come later.
   const std::deque<Players::Link>& links = bots.Links();
@@ -426,66 +361,26 @@ TEST(Crowding, LoggedInPeersThatAskNothingKeepNoNewPlayerOut) {
   EXPECT_FALSE(bots.Links().front().isKicked) << "it may come back";
 }
 
-// Newcomers from many addresses, each of which dials again as soon as it is let go, for at most that long.
-int redialForever(int port, int addresses, int perAddress, std::chrono::seconds limit) {
-  std::vector<std::unique_ptr<Transport>> links;
-  for (int each = 0; each < addresses * perAddress; ++each) {
-    links.push_back(Transport::CreateClient(fmt::format("127.0.0.{}", 2 + each % addresses)));
-    links.back()->Connect("127.0.0.1", port, kLiveness);
-  }
-  for (const auto deadline = steady_clock::now() + limit; steady_clock::now() < deadline;) {
-    for (auto& link : links) {
-      while (const std::optional<Transport::Event> event = link->Service()) {
-        if (event->kind == Transport::Event::Kind::Disconnect) link->Connect("127.0.0.1", port, kLiveness);
-      }
-    }
-  }
-  return 0;
-}
-
-// A bare login, with no redial, sent a frame after the link is up, as the game sends it: its reply's code, if one
-// comes in time.
-std::optional<KX_NETWORK_CODE> loginOnce(int port, const RequestMessage& login, std::chrono::milliseconds limit) {
-  const std::unique_ptr<Transport> player = Transport::CreateClient();
-  const Transport::PeerId peer = player->Connect("127.0.0.1", port, kLiveness).value();
-  std::optional<steady_clock::time_point> sendAt;
-  for (const auto deadline = steady_clock::now() + limit; steady_clock::now() < deadline;) {
-    if (sendAt && steady_clock::now() >= *sendAt) {
-      player->Send(peer, login.Pack());
-      sendAt = steady_clock::time_point::max();
-    }
-    while (const std::optional<Transport::Event> event = player->Service(1)) {
-      if (event->kind == Transport::Event::Kind::Connect) sendAt = steady_clock::now() + 17ms;
-      if (event->kind == Transport::Event::Kind::Disconnect) return std::nullopt;
-      if (event->kind == Transport::Event::Kind::Receive) {
-        return DecodeAs<KX_NETWORK_CODE>(*PushMessage::Unpack(event->bytes).arguments.at(1).Find("code"));
-      }
-    }
-  }
-  return std::nullopt;
-}
-
 // The newcomers' slots are shared among parties: the one that holds the most gives up its oldest, so another user's
 // crowd, however fast it dials, drops no peer of this one.
 TEST(Crowding, AnotherUsersCrowdThatRedialsAtOnceKeepsNoLoginOut) {
   const std::optional<OtherUser> other = FindOtherUser();
   if (!other) GTEST_SKIP() << "only root can run a crowd as another user";
-  // A race between the crowd's dialling and the server's work, which the sanitized server loses by its slowness alone.
-  if (kSanitizedSlowdown > 1) GTEST_SKIP() << "a race of speeds";
   const ServedAccounts served(12);
   // Four threads of it, as fast as they can, standing until the test ends and kills it: every login below meets it.
   const AsOtherUser crowd(*other, [&] {
     std::vector<std::jthread> threads;
     for (int thread = 0; thread < 4; ++thread) {
-      threads.emplace_back([&] { redialForever(served.program.GamePort(), 9, 8, 10min); });
+      threads.emplace_back([&] { RedialForever(served.program.GamePort(), 9, 8, 10min); });
     }
     return 0;
   });
   std::this_thread::sleep_for(1s);
-  // It is answered, and not let go: on a quiet machine within a few tens of milliseconds, and a busy one only takes
-  // longer.
+  // It is answered, and not let go: on a quiet machine within a few tens of milliseconds. A slow server, the sanitized
+  // one too, only takes longer, which its link waits out: only the server's word could let it go.
   for (int login = 0; login < 12; ++login) {
-    EXPECT_EQ(loginOnce(served.program.GamePort(), loginOf(std::to_string(login + 1), served.keys.at(login)), 20s),
+    EXPECT_EQ(LoginOnce(served.program.GamePort(), GameLoginOf(std::to_string(login + 1), served.keys.at(login)), 120s,
+                        kPatientLiveness),
               KX_NETWORK_CODE::SUCCESS)
         << login;
   }
@@ -539,7 +434,7 @@ TEST(Crowding, AnotherUsersFloodOfBareConnectsKeepsNoPlayerOut) {
   for (int login = 0; login < 3; ++login) {
     // A player who is kept out waits for ever; a busy machine only makes the wait longer.
     const std::optional<steady_clock::duration> took =
-        loginRedialling(served.program.GamePort(), loginOf(std::to_string(login + 1), served.keys.at(login)), 120s);
+        loginRedialling(served.program.GamePort(), GameLoginOf(std::to_string(login + 1), served.keys.at(login)), 120s);
     ASSERT_TRUE(took.has_value()) << "login " << login << " never got in";
     RecordProperty(fmt::format("login{}Milliseconds", login),
                    static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(*took).count()));
@@ -552,13 +447,13 @@ TEST(Crowding, AnotherUsersPlayersTakeNoSlotOfThisUsers) {
   const std::optional<OtherUser> other = FindOtherUser();
   if (!other) GTEST_SKIP() << "only root can run players as another user";
   const ServedAccounts served(66);
-  awaitWorld(served.program.GamePort(), loginOf("66", served.keys.at(65)));
+  awaitWorld(served.program.GamePort(), GameLoginOf("66", served.keys.at(65)));
   Players player(served.program.GamePort());
-  ASSERT_EQ(codeOf(player.Ask(loginOf("1", served.keys.at(0)))), KX_NETWORK_CODE::SUCCESS);
+  ASSERT_EQ(codeOf(player.Ask(GameLoginOf("1", served.keys.at(0)))), KX_NETWORK_CODE::SUCCESS);
   AsOtherUser bots(*other, [&] {
     Players players(served.program.GamePort());
     for (int bot = 2; bot <= 65; ++bot) {
-      if (codeOf(players.Ask(loginOf(std::to_string(bot), served.keys.at(bot - 1)))) != KX_NETWORK_CODE::SUCCESS)
+      if (codeOf(players.Ask(GameLoginOf(std::to_string(bot), served.keys.at(bot - 1)))) != KX_NETWORK_CODE::SUCCESS)
         return 1;
     }
     return 0;
@@ -755,14 +650,15 @@ TEST(Crowding, AnotherUsersFloodOfBadPacketsLeavesThisUsersLinesInTheLog) {
   }
   ASSERT_GE(countLogged("dropped a packet"), 10) << "the flood is under way";
 
-  // A player, whom the server does not let go for sending nothing else for a while.
+  // A player, whom the server does not let go for sending nothing else for a while, on a link that waits out a server
+  // slowed by the flood.
   const int64_t captain = server.CreateAccount("captain", "secret1");
   std::vector<std::unique_ptr<Transport>> links;
   links.push_back(Transport::CreateClient());
-  links[0]->Connect("127.0.0.1", server.GamePort(), kLiveness);
+  links[0]->Connect("127.0.0.1", server.GamePort(), kPatientLiveness);
   ASSERT_TRUE(serveUntil(links, 60s, [&](size_t, const Transport::Event& event) {
     if (event.kind == Transport::Event::Kind::Connect) {
-      links[0]->Send(event.peer, loginOf(std::to_string(captain), server.IssueLoginKey("captain")).Pack());
+      links[0]->Send(event.peer, GameLoginOf(std::to_string(captain), server.IssueLoginKey("captain")).Pack());
     }
     return event.kind == Transport::Event::Kind::Receive;
   }));
@@ -785,7 +681,7 @@ TEST(Crowding, APlayerLogsInAtOnceOnAPressedServerWhereAnUncheckedPlatformIsRefu
   // Held behind the tricklers, the registration would wait out their deadline, here of minutes.
   LocalServer server({.requestDeadline = 10min});
   const int64_t first = server.CreateAccount("first", "secret1");
-  awaitWorld(server.GamePort(), loginOf(std::to_string(first), server.IssueLoginKey("first")));
+  awaitWorld(server.GamePort(), GameLoginOf(std::to_string(first), server.IssueLoginKey("first")));
   const Tricklers tricklers(server.WebPort(), 40);
 
   UrlParamMap registration{{"ac", std::string(web::kRegisterAction)},

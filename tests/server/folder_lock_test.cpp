@@ -12,6 +12,7 @@
 
 #include "server/folder_lock.h"
 #include "server/local_server.h"
+#include "server/other_user.h"
 #include "server/server_program.h"
 #include "support/temp_dir.h"
 
@@ -24,8 +25,9 @@ struct Ending {
   std::string output;
 };
 
-// Runs tormelix-server on the folder until it ends by itself, or greets and is stopped.
-Ending RunServer(const std::string& dataDir) {
+// Runs tormelix-server with the options, and with its home in `home` if one is given, until it ends by itself, or
+// greets and is stopped.
+Ending RunServerWith(std::vector<std::string> options, const std::string& home = "") {
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tormelix-server");
   int output[2];
   Assert(pipe(output) == 0, "cannot make a pipe");
@@ -34,7 +36,16 @@ Ending RunServer(const std::string& dataDir) {
   if (process == 0) {
     dup2(output[1], STDOUT_FILENO);
     dup2(output[1], STDERR_FILENO);
-    execl(program.c_str(), program.c_str(), "--data", dataDir.c_str(), "--port", "0", "--game-port", "0", nullptr);
+    if (!home.empty()) {
+      setenv("HOME", home.c_str(), 1);
+      unsetenv("XDG_DATA_HOME");
+    }
+    options.insert(options.begin(), program);
+    for (const char* port : {"--port", "0", "--game-port", "0"}) options.emplace_back(port);
+    std::vector<char*> argv;
+    for (std::string& option : options) argv.push_back(option.data());
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
   close(output[1]);
@@ -56,6 +67,8 @@ Ending RunServer(const std::string& dataDir) {
   waitpid(process, &ending.status, 0);
   return ending;
 }
+
+Ending RunServer(const std::string& dataDir) { return RunServerWith({"--data", dataDir}); }
 
 TEST(FolderLock, ASecondServerOnTheFolderRefusesToStartAndNamesTheFirst) {
   const TempDir data;
@@ -117,6 +130,94 @@ TEST(FolderLock, EachFolderHasItsOwnServer) {
   const TempDir one, other;
   const LocalServer first({.dataDir = one.Path(), .passwordCost = secrets::HashCost::Minimal});
   EXPECT_TRUE(RunServer(other.Path()).hasStarted);
+}
+
+// What another user made first, or may still change, must not become the store: it could read every account and save,
+// and set their passwords. Each case is refused with a message that names what is wrong, and nothing is written.
+TEST(DataFolder, AFolderOrAStoreFileThatAnotherUserOwnsOrMayWriteIsRefused) {
+  const std::optional<OtherUser> other = FindOtherUser();
+  if (!other) GTEST_SKIP() << "only root can give a file to another user";
+  const auto giveAway = [&](const std::string& path) { return chown(path.c_str(), other->uid, other->gid) == 0; };
+  struct Case {
+    const char* what;
+    const char* named;  // The file that the message names, in the data folder; the folder itself when empty.
+    std::function<bool(const TempDir& root, const std::string& data)> prepare;
+  };
+  const Case cases[] = {
+      {"a folder of another user, with an empty store in it", "",
+       [&](const TempDir& root, const std::string& data) {
+         root.Write("data/server.db", "");
+         return giveAway(data) && giveAway(data + "/server.db");
+       }},
+      {"a folder that others may write", "",
+       [](const TempDir&, const std::string& data) {
+         return std::filesystem::create_directory(data) && chmod(data.c_str(), 0777) == 0;
+       }},
+      {"a store of another user", "server.db",
+       [&](const TempDir& root, const std::string& data) {
+         root.Write("data/server.db", "");
+         return giveAway(data + "/server.db");
+       }},
+      {"a store that others may write", "server.db",
+       [](const TempDir& root, const std::string& data) {
+         root.Write("data/server.db", "");
+         return chmod((data + "/server.db").c_str(), 0666) == 0;
+       }},
+      {"a store that is a link", "server.db",
+       [](const TempDir& root, const std::string& data) {
+         return std::filesystem::create_directory(data) &&
+                symlink((root / "elsewhere").c_str(), (data + "/server.db").c_str()) == 0;
+       }},
+      {"a journal that is a link", "server.db-wal",
+       [](const TempDir& root, const std::string& data) {
+         return std::filesystem::create_directory(data) &&
+                symlink((root / "elsewhere").c_str(), (data + "/server.db-wal").c_str()) == 0;
+       }},
+      {"a lock file of another user", "server.lock",
+       [&](const TempDir& root, const std::string& data) {
+         root.Write("data/server.lock", "");
+         return giveAway(data + "/server.lock");
+       }},
+      {"a journal of another user", "server.db-shm",
+       [&](const TempDir& root, const std::string& data) {
+         root.Write("data/server.db-shm", "");
+         return giveAway(data + "/server.db-shm");
+       }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    const TempDir root;
+    const std::string data = root / "data";
+    ASSERT_TRUE(each.prepare(root, data));
+    const std::string named = *each.named ? data + "/" + each.named : data;
+    try {
+      const LocalServer server({.dataDir = data, .passwordCost = secrets::HashCost::Minimal});
+      ADD_FAILURE() << "the server took it";
+    } catch (const Error& error) {
+      EXPECT_NE(std::string_view(error.what()).find(named + ":"), std::string_view::npos) << error.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(root / "elsewhere")) << "written through a link";
+    if (std::filesystem::is_regular_file(data + "/server.db")) {
+      EXPECT_EQ(std::filesystem::file_size(data + "/server.db"), 0) << "the store was written";
+    }
+  }
+}
+
+// The default folder is the user's own, made for the owner alone, as are the folders that a server makes.
+TEST(DataFolder, TheDefaultIsTheUsersOwnAndANewFolderIsTheOwnersAlone) {
+  const TempDir home;
+  const Ending started = RunServerWith({}, home.Path());
+  EXPECT_TRUE(started.hasStarted) << started.output;
+  const std::filesystem::path data = home / ".local/share/tormelix-server";
+  EXPECT_TRUE(std::filesystem::exists(data / "server.db"));
+  EXPECT_EQ(std::filesystem::status(data).permissions(), std::filesystem::perms::owner_all);
+
+  const LocalServer server({.dataDir = home / "new/data", .passwordCost = secrets::HashCost::Minimal});
+  EXPECT_EQ(std::filesystem::status(home / "new/data").permissions(), std::filesystem::perms::owner_all);
+  // One made beforehand by its owner and readable by others serves as it always did.
+  std::filesystem::create_directory(home / "shared");
+  chmod((home / "shared").c_str(), 0755);
+  EXPECT_NO_THROW(LocalServer({.dataDir = home / "shared", .passwordCost = secrets::HashCost::Minimal}));
 }
 
 }  // namespace

@@ -59,6 +59,12 @@ class ServerProgram {
   pid_t Pid() const { return process_; }
   int GamePort() const { return gamePort_; }
   int WebPort() const { return webPort_; }
+  // How many files it holds open.
+  size_t OpenFiles() const {
+    std::error_code error;
+    const std::filesystem::directory_iterator files("/proc/" + std::to_string(process_) + "/fd", error);
+    return error ? 0 : static_cast<size_t>(std::distance(files, std::filesystem::directory_iterator()));
+  }
 
  private:
   pid_t process_ = 0;

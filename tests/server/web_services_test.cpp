@@ -24,6 +24,7 @@
 #include "server/web/account_service.h"
 #include "server/web/operation_service.h"
 #include "server/web/web_server.h"
+#include "server/web_clients.h"
 #include "support/temp_dir.h"
 
 namespace tormelix::server {
@@ -106,38 +107,6 @@ TEST(WebServer, AFailureInsideIsAnswered500AndLoggedWithItsCause) {
   EXPECT_THAT(logged[0], testing::Not(testing::HasSubstr("secret1")));
 }
 
-// What the server answers to bytes sent on a connection of their own, up to its hanging up. With a body to follow,
-// only the head goes first, and the body once the server has asked for it.
-// A client may come from any address of the loopback network.
-std::string exchange(int port, std::string_view head, std::string_view body = {}, const char* from = "127.0.0.1") {
-  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
-  inet_pton(AF_INET, from, &address.sin_addr);
-  Assert(bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0, "cannot bind");
-  address.sin_port = htons(static_cast<uint16_t>(port));
-  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-  const timeval patience{.tv_sec = 5, .tv_usec = 0};
-  setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-  Assert(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0, "cannot connect");
-  std::string answer;
-  const auto sendAll = [&](std::string_view bytes) {
-    for (ssize_t sent = 0; !bytes.empty() && sent >= 0; bytes.remove_prefix(static_cast<size_t>(sent))) {
-      sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-      if (sent < 0) return;
-    }
-  };
-  char bytes[4096];
-  sendAll(head);
-  if (!body.empty()) {
-    const ssize_t count = recv(socket, bytes, sizeof bytes, 0);
-    answer.append(bytes, static_cast<size_t>(std::max<ssize_t>(count, 0)));
-    sendAll(body);
-  }
-  for (ssize_t count = 0; (count = recv(socket, bytes, sizeof bytes, 0)) > 0;) answer.append(bytes, count);
-  close(socket);
-  return answer;
-}
-
 // Only a request that has arrived whole reaches the server behind the gate.
 TEST(WebServer, ARequestIsServedWhenItIsWholeAndRefusedWhenItIsOutOfBounds) {
   Store store("");
@@ -164,36 +133,12 @@ TEST(WebServer, ARequestIsServedWhenItIsWholeAndRefusedWhenItIsOutOfBounds) {
   };
   for (const auto& [head, body, answer] : cases) {
     SCOPED_TRACE(head.substr(0, 80));
-    const std::string reply = exchange(server.Port(), head, body);
+    const std::string reply = Exchange(server.Port(), head, body);
     EXPECT_THAT(reply, testing::StartsWith(answer));
     if (std::string_view(answer).ends_with("OK")) {
       EXPECT_THAT(reply, testing::HasSubstr(R"({"ret")"));
     }
   }
-}
-
-// The account backend's answer to a request that is signed as the client signs it.
-Value askAccounts(int port, UrlParamMap params, const char* from = "127.0.0.1") {
-  const auto sign = params["ac"] == web::kRegisterAction ? web::SignRegistration : web::SignLogin;
-  params["sign"] = sign(params, web::SigningKeys());
-  const std::string reply = exchange(
-      port, fmt::format("GET {}?{} HTTP/1.1\r\nHost: here\r\n\r\n", web::kAccountPath, EncodeURLParamMap(params)), {},
-      from);
-  const size_t body = reply.find("\r\n\r\n");
-  return body == std::string::npos ? Value() : JSON::Decode(reply.substr(body + 4));
-}
-
-UrlParamMap loginOf(const std::string& name, const std::string& password) {
-  return {{"ac", std::string(web::kLoginAction)}, {"uname", name}, {"upwd", password}, {"gid", "25"}};
-}
-
-UrlParamMap registrationOf(const std::string& name, const std::string& password) {
-  return {{"ac", std::string(web::kRegisterAction)}, {"uname", name}, {"upwd", password}, {"gid", "25"}};
-}
-
-std::string statusOf(const Value& answer) {
-  const Value* status = answer.Find("s");
-  return status ? status->AsString() : "no answer";
 }
 
 // Kilobytes.
@@ -424,14 +369,14 @@ TEST(AccountService, TooManyTriesAreAnsweredWithWhenToTryAgain) {
     return service.Serve(params, from);
   };
   for (int each = 0; each < 10; ++each) {
-    EXPECT_EQ(*serve(registrationOf(fmt::format("pilot{}", each), "secret1"), "home").Find("s"), web::kRegistered);
+    EXPECT_EQ(*serve(RegistrationOf(fmt::format("pilot{}", each), "secret1"), "home").Find("s"), web::kRegistered);
   }
-  const Value refused = serve(registrationOf("pilot10", "secret1"), "home");
+  const Value refused = serve(RegistrationOf("pilot10", "secret1"), "home");
   EXPECT_EQ(*refused.Find("s"), web::kTryLater);
   EXPECT_EQ(refused.Find("m")->AsString(), "注册过于频繁，请1分钟后再试");
-  for (int each = 0; each < 5; ++each) EXPECT_EQ(*serve(loginOf("Pilot1", "wrong1"), "away").Find("s"), "4004");
-  EXPECT_EQ(serve(loginOf("pilot1", "wrong1"), "away").Find("m")->AsString(), "尝试次数过多，请1秒后再试");
-  EXPECT_EQ(*serve(loginOf("pilot1", "secret1"), "home").Find("s"), web::kLoggedIn);
+  for (int each = 0; each < 5; ++each) EXPECT_EQ(*serve(LoginOf("Pilot1", "wrong1"), "away").Find("s"), "4004");
+  EXPECT_EQ(serve(LoginOf("pilot1", "wrong1"), "away").Find("m")->AsString(), "尝试次数过多，请1秒后再试");
+  EXPECT_EQ(*serve(LoginOf("pilot1", "secret1"), "home").Find("s"), web::kLoggedIn);
 }
 
 // The guard counts its waits on a clock that never goes back, whatever the wall clock does.
@@ -450,78 +395,25 @@ TEST(AccountService, AWallClockSetBackMakesNoWaitLonger) {
     params["sign"] = sign(params, options.keys);
     return service.Serve(params, "home");
   };
-  ASSERT_EQ(*serve(registrationOf("pilot1", "secret1")).Find("s"), web::kRegistered);
-  for (int each = 0; each < 5; ++each) ASSERT_EQ(*serve(loginOf("pilot1", "wrong1")).Find("s"), "4004");
+  ASSERT_EQ(*serve(RegistrationOf("pilot1", "secret1")).Find("s"), web::kRegistered);
+  for (int each = 0; each < 5; ++each) ASSERT_EQ(*serve(LoginOf("pilot1", "wrong1")).Find("s"), "4004");
   for (const double jump : {-3600, -86400, 3600, -86400}) {
     wall += jump;
-    const Value login = serve(loginOf("pilot1", "wrong1"));
+    const Value login = serve(LoginOf("pilot1", "wrong1"));
     EXPECT_EQ(login.Find("m")->AsString(), "尝试次数过多，请1秒后再试") << jump;
-    const Value registration = serve(registrationOf("pilot2", "secret1"));
+    const Value registration = serve(RegistrationOf("pilot2", "secret1"));
     EXPECT_EQ(registration.Find("m")->AsString(), "注册过于频繁，请1分钟后再试") << jump;
   }
   steady.Advance(0.2);
-  EXPECT_EQ(*serve(loginOf("pilot1", "secret1")).Find("s"), web::kLoggedIn);
+  EXPECT_EQ(*serve(LoginOf("pilot1", "secret1")).Find("s"), web::kLoggedIn);
 }
-
-// Another OS user's process that asks the account backend on a few threads, as fast as it can, until it is ended or
-// the time is up: `ask(thread, round)` makes a request and says whether its answer is one to count. Once each thread
-// has asked `rounds` times, it tells how many of those answers counted.
-class Stranger {
- public:
-  Stranger(const OtherUser& user, int threads, int rounds, std::function<bool(int thread, int round)> ask)
-      : pipe_(makePipe()),
-        process_(user,
-                 [&] {
-                   std::vector<std::jthread> running;
-                   for (int thread = 0; thread < threads; ++thread) {
-                     running.emplace_back([&, thread] {
-                       int counted = 0;
-                       for (int round = 0; steady_clock::now() < started_ + 30s; ++round) {
-                         counted += ask(thread, round) ? 1 : 0;
-                         if (round + 1 == rounds) write(pipe_[1], &counted, sizeof counted);
-                       }
-                     });
-                   }
-                   return 0;
-                 }),
-        threads_(threads) {}
-  Stranger(const Stranger&) = delete;
-  ~Stranger() {
-    for (const int end : pipe_) close(end);
-  }
-
-  // The answers that counted, of every thread's first rounds, once they have all come.
-  int Counted() {
-    int total = 0;
-    for (int thread = 0; thread < threads_; ++thread) {
-      pollfd ready{.fd = pipe_[0], .events = POLLIN, .revents = 0};
-      int counted = 0;
-      Assert(poll(&ready, 1, 60'000) == 1 && read(pipe_[0], &counted, sizeof counted) == sizeof counted,
-             "the stranger is stuck");
-      total += counted;
-    }
-    return total;
-  }
-
- private:
-  static std::array<int, 2> makePipe() {
-    std::array<int, 2> ends{};
-    Assert(pipe(ends.data()) == 0, "no pipe");
-    return ends;
-  }
-
-  steady_clock::time_point started_ = steady_clock::now();
-  std::array<int, 2> pipe_;
-  AsOtherUser process_;
-  int threads_;
-};
 
 // A fresh program, with two accounts registered from the usual address.
 class GuardedProgram : public testing::Test {
  protected:
   void SetUp() override {
     for (const char* name : {"captain", "bystander"}) {
-      ASSERT_EQ(statusOf(askAccounts(program.WebPort(), registrationOf(name, "secret1"))), web::kRegistered);
+      ASSERT_EQ(StatusOf(AskAccounts(program.WebPort(), RegistrationOf(name, "secret1"))), web::kRegistered);
     }
     other = FindOtherUser();
   }
@@ -535,11 +427,11 @@ class GuardedProgram : public testing::Test {
 TEST_F(GuardedProgram, TwoHundredGuessesInARowAreMostlyRefusedAndTheOwnerStillGetsIn) {
   if (!other) GTEST_SKIP() << "only root can guess as another user";
   Stranger guesser(*other, 1, 200, [&](int, int) {
-    return statusOf(askAccounts(program.WebPort(), loginOf("captain", "guess1"), "127.0.0.1")) == "4004";
+    return StatusOf(AskAccounts(program.WebPort(), LoginOf("captain", "guess1"), "127.0.0.1")) == "4004";
   });
   EXPECT_LE(guesser.Counted(), 10) << "checked";
   for (const char* from : {"127.0.0.1", "127.0.0.3"}) {
-    EXPECT_EQ(statusOf(askAccounts(program.WebPort(), loginOf("captain", "secret1"), from)), web::kLoggedIn) << from;
+    EXPECT_EQ(StatusOf(AskAccounts(program.WebPort(), LoginOf("captain", "secret1"), from)), web::kLoggedIn) << from;
   }
 }
 
@@ -548,11 +440,11 @@ TEST_F(GuardedProgram, AnotherUsersRegistrationsLeaveANewcomerIn) {
   if (!other) GTEST_SKIP() << "only root can register as another user";
   Stranger bots(*other, 7, 12, [&](int thread, int round) {
     const std::string from = fmt::format("127.0.3.{}", 1 + thread);
-    askAccounts(program.WebPort(), registrationOf(fmt::format("bot{}x{}", thread, round), "secret1"), from.c_str());
+    AskAccounts(program.WebPort(), RegistrationOf(fmt::format("bot{}x{}", thread, round), "secret1"), from.c_str());
     return false;
   });
   bots.Counted();
-  EXPECT_EQ(statusOf(askAccounts(program.WebPort(), registrationOf("newcomer", "secret1"))), web::kRegistered);
+  EXPECT_EQ(StatusOf(AskAccounts(program.WebPort(), RegistrationOf("newcomer", "secret1"))), web::kRegistered);
 }
 
 // Keeps that many connections open and asks nothing on any of them, opening new ones as fast as it can and closing
@@ -599,7 +491,7 @@ std::string postSlowly(int port, UrlParamMap params) {
   for (ssize_t count = 0; (count = recv(socket, bytes, sizeof bytes, 0)) > 0;) reply.append(bytes, count);
   close(socket);
   if (!reply.starts_with("HTTP/1.1 200 ")) return reply.substr(0, reply.find("\r\n"));
-  return statusOf(JSON::Decode(reply.substr(reply.find("\r\n\r\n") + 4)));
+  return StatusOf(JSON::Decode(reply.substr(reply.find("\r\n\r\n") + 4)));
 }
 
 // The connections that wait for their request are shared among parties: when there are too many, the party that
@@ -614,10 +506,10 @@ TEST_F(GuardedProgram, AnotherUsersIdleConnectionsLeaveRegistrationsAndLoginsIn)
     return 0;
   });
   std::this_thread::sleep_for(1s);
-  EXPECT_EQ(postSlowly(program.WebPort(), registrationOf("newcomer", "secret1")), web::kRegistered);
+  EXPECT_EQ(postSlowly(program.WebPort(), RegistrationOf("newcomer", "secret1")), web::kRegistered);
   for (int round = 0; round < 3; ++round) {
     for (const char* name : {"newcomer", "captain"}) {
-      EXPECT_EQ(postSlowly(program.WebPort(), loginOf(name, "secret1")), web::kLoggedIn) << name << " " << round;
+      EXPECT_EQ(postSlowly(program.WebPort(), LoginOf(name, "secret1")), web::kLoggedIn) << name << " " << round;
     }
   }
 }
@@ -631,7 +523,7 @@ struct Registrar {
           return std::move(limits);
         }()) {}
   Value Register(const std::string& name) {
-    UrlParamMap params = registrationOf(name, "secret1");
+    UrlParamMap params = RegistrationOf(name, "secret1");
     params["sign"] = web::SignRegistration(params, options.keys);
     return service.Serve(params, "home");
   }
@@ -649,7 +541,7 @@ TEST(AccountService, RegistrationsRefusedAsBusyUseUpNone) {
   const auto registerAs = [&](const std::string& name) { return registrar.Register(name); };
   std::atomic<int> made = 0, busy = 0;
   const auto count = [&](const Value& answer) {
-    if (statusOf(answer) == web::kRegistered) ++made;
+    if (StatusOf(answer) == web::kRegistered) ++made;
     if (answer.Find("m")->AsString() == "服务器繁忙，请稍后再试") ++busy;
   };
   // Two clients register one name after another until one is refused while the other's hash runs, however the
@@ -664,7 +556,7 @@ TEST(AccountService, RegistrationsRefusedAsBusyUseUpNone) {
   ASSERT_GT(busy, 0) << "two registrations came to hash at once";
   for (int each = 0; made < 3 && each < 3; ++each) {
     const Value answer = registerAs(fmt::format("later{}", each));
-    EXPECT_EQ(statusOf(answer), web::kRegistered) << answer.Find("m")->AsString();
+    EXPECT_EQ(StatusOf(answer), web::kRegistered) << answer.Find("m")->AsString();
     count(answer);
   }
   EXPECT_EQ(made, 3);
@@ -679,7 +571,7 @@ TEST(AccountService, RegistrationsThatLoseTheirNameWhileHashingUseUpNone) {
                                          .concurrentHashes = kAtOnce,
                                          .hashesPerParty = kAtOnce,
                                          .hashPatience = 600}});
-  const auto registerAs = [&](const std::string& name) { return statusOf(registrar.Register(name)); };
+  const auto registerAs = [&](const std::string& name) { return StatusOf(registrar.Register(name)); };
   std::barrier start(kAtOnce);
   std::array<std::string, kAtOnce> answers;
   {
@@ -706,18 +598,18 @@ TEST(AccountService, GuessesFromManyAddressesAfterARestartKeepTheOwnerOutFromNow
   if (!other) GTEST_SKIP() << "only root can guess as another user";
   const TempDir data;
   std::optional<ServerProgram> program(std::in_place, data.Path());
-  ASSERT_EQ(statusOf(askAccounts(program->WebPort(), registrationOf("captain", "secret1"), "127.0.0.5")),
+  ASSERT_EQ(StatusOf(AskAccounts(program->WebPort(), RegistrationOf("captain", "secret1"), "127.0.0.5")),
             web::kRegistered);
-  ASSERT_EQ(statusOf(askAccounts(program->WebPort(), loginOf("captain", "secret1"))), web::kLoggedIn);
+  ASSERT_EQ(StatusOf(AskAccounts(program->WebPort(), LoginOf("captain", "secret1"))), web::kLoggedIn);
   program.reset();
   program.emplace(data.Path());
   Stranger guesser(*other, 12, 3, [&](int thread, int) {
     const std::string from = fmt::format("127.0.1.{}", 1 + thread);
-    return statusOf(askAccounts(program->WebPort(), loginOf("captain", "guess1"), from.c_str())) == "4004";
+    return StatusOf(AskAccounts(program->WebPort(), LoginOf("captain", "guess1"), from.c_str())) == "4004";
   });
   EXPECT_GT(guesser.Counted(), 0) << "some were checked";
   for (const char* from : {"127.0.0.1", "127.0.0.5", "127.0.2.1"}) {
-    EXPECT_EQ(statusOf(askAccounts(program->WebPort(), loginOf("captain", "secret1"), from)), web::kLoggedIn) << from;
+    EXPECT_EQ(StatusOf(AskAccounts(program->WebPort(), LoginOf("captain", "secret1"), from)), web::kLoggedIn) << from;
   }
 }
 
@@ -727,14 +619,14 @@ TEST_F(GuardedProgram, SixtyFourGuessesAtOnceLeaveABystandersLoginPromptAndTheSe
   constexpr int kGuessers = 64;
   Stranger guessers(*other, kGuessers, 3, [&](int thread, int round) {
     const std::string from = fmt::format("127.{}.{}.{}", 10 + thread, round / 250, 1 + round % 250);
-    askAccounts(program.WebPort(), loginOf("captain", "guess1"), from.c_str());
+    AskAccounts(program.WebPort(), LoginOf("captain", "guess1"), from.c_str());
     return false;
   });
   guessers.Counted();
   for (int each = 0; each < 4; ++each) {
     for (const char* name : {"bystander", "captain"}) {
       // Behind the guessers, it would be told that the server is busy once its patience for a hash ran out.
-      EXPECT_EQ(statusOf(askAccounts(program.WebPort(), loginOf(name, "secret1"))), web::kLoggedIn)
+      EXPECT_EQ(StatusOf(AskAccounts(program.WebPort(), LoginOf(name, "secret1"))), web::kLoggedIn)
           << name << " " << each;
     }
   }
@@ -749,24 +641,12 @@ TEST(WebServer, SlowReadersOfAPatchLeaveLoginsPrompt) {
   const TempDir data, patches;
   patches.Write("common/res.zip", std::string(4 << 20, 'p'));
   const ServerProgram program(data.Path(), {"--patches", patches.Path()});
-  ASSERT_EQ(statusOf(askAccounts(program.WebPort(), registrationOf("captain", "secret1"))), web::kRegistered);
+  ASSERT_EQ(StatusOf(AskAccounts(program.WebPort(), RegistrationOf("captain", "secret1"))), web::kRegistered);
 
-  std::vector<int> readers;
-  for (int each = 0; each < 20; ++each) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int small = 4096;
-    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-    sockaddr_in address{
-        .sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(program.WebPort())), .sin_addr = {}};
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    const std::string_view request = "GET /patch/common/res.zip HTTP/1.1\r\nHost: here\r\n\r\n";
-    ASSERT_EQ(send(socket, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
-    readers.push_back(socket);
-  }
+  const std::vector<int> readers = OpenIdleReaders(program.WebPort(), "/patch/common/res.zip", 20);
   std::this_thread::sleep_for(200ms);
   for (int each = 0; each < 5; ++each) {
-    EXPECT_EQ(statusOf(askAccounts(program.WebPort(), loginOf("captain", "secret1"))), web::kLoggedIn) << each;
+    EXPECT_EQ(StatusOf(AskAccounts(program.WebPort(), LoginOf("captain", "secret1"))), web::kLoggedIn) << each;
   }
   // A worker held by a slow reader kept a login waiting until the reader was cut off. Each reader now takes its file:
   // one that was let go while the logins were answered comes short, and the server gives each 10 s at least.
@@ -794,7 +674,7 @@ TEST(WebServer, AFloodOfReportsFromNewConnectionsWritesAFewLinesASecond) {
   for (int each = 0; each < 5000 && steady_clock::now() - started < 1s; ++each) {
     UrlParamMap report{{"cmd", "100046"}, {"op", "report"}, {"randnum", std::to_string(each)}, {"errorid", "crash"}};
     report["key"] = web::SignOperation(report, web::SigningKeys());
-    exchange(server.WebPort(),
+    Exchange(server.WebPort(),
              fmt::format("GET {}?{} HTTP/1.1\r\nHost: here\r\n\r\n", web::kOperationPath, EncodeURLParamMap(report)));
   }
   const double seconds = std::chrono::duration<double>(steady_clock::now() - started).count();

@@ -71,7 +71,7 @@ def bake(out):
         "plate": box(alpha("#12264a", 0.88), alpha(INK, 0.88), "#2c79b4", cut=10, size=(64, 40)),
         "field": box("#050b18", "#0b1a33", "#3390c8", cut=8, glow=0.2, size=(64, 48)),
         "slot": box("#1a3358", "#0a152b", "#28547f"),
-        "bg06": box(alpha("#15305a", 0.96), alpha("#08122a", 0.96), EDGE, cut=14, glow=0.35, size=(75, 87), line=2),
+        "bg06": box("#15305a", "#08122a", EDGE, cut=14, glow=0.35, size=(75, 87), line=2),
         "selected": selection(),
         "heading": strip(256, 36, STEEL, 0.6, 0.18, 0).rect(0, 0, 4, 36, EDGE),
         "banner": banner(),

@@ -58,10 +58,13 @@ clsItemGrid::OCI GridInfoOf(int typeId, int amount, std::optional<double> side) 
 }
 
 clsItemDesc::clsItemDesc(OCI oci)
-    : clsUIBase({.jsonPath = "publish/ui_items_equip_skill_desc.json"}), text_(std::move(oci.text)) {}
+    : clsUIBase({.jsonPath = "publish/ui_items_equip_skill_desc.json"}),
+      text_(std::move(oci.text)),
+      width_(oci.width) {}
 
 void clsItemDesc::Init() {
   clsUIBase::Init();
+  if (width_) Child("text").SetSize({*width_, 0});
   SetLabelText("text", text_);
   GetCProto().SetSize(Child("text").GetSize());
 }

@@ -57,6 +57,8 @@ class clsItemDesc : public UI_BASE::clsUIBase {
  public:
   struct OCI {
     std::string text;
+    // Where the text wraps; the layout's own width, made for the bag's panel, when absent.
+    std::optional<double> width;
   };
 
   explicit clsItemDesc(OCI oci);
@@ -65,6 +67,7 @@ class clsItemDesc : public UI_BASE::clsUIBase {
   void Init() override;
 
   std::string text_;
+  std::optional<double> width_;
 };
 
 }  // namespace tormelix::ITEM_WINDOW

@@ -26,6 +26,8 @@ namespace {
 
 constexpr char kStrip[] = "panel.scrollview";
 constexpr char kDescriptionList[] = "bg_panel.desc_panel.scrollview";
+// Between the description's text and the sides of its list.
+constexpr double kDescriptionMargin = 10;
 constexpr int kUtc8Seconds = 8 * kSecondsPerHour;
 
 const CoinTypeRow* coinOf(std::optional<ResourceType> type) {
@@ -132,10 +134,12 @@ void clsShopBuyTips::onOk() {
 
 void clsShopBuyTips::fillDescription() {
   RemoveChildByPath(kDescriptionList);
+  // The text spans the list, as the item's own line above it does.
+  const double textWidth = Child(kDescriptionList).GetSize().width - 2 * kDescriptionMargin;
   if (!oci_.equipmentID) {
     SetLabelText("bg_panel.desc_panel.desc", "");
-    AddChildByPath(kDescriptionList,
-                   New<ITEM_WINDOW::clsItemDesc>(ITEM_WINDOW::clsItemDesc::OCI{.text = oci_.description}));
+    AddChildByPath(kDescriptionList, New<ITEM_WINDOW::clsItemDesc>(
+                                         ITEM_WINDOW::clsItemDesc::OCI{.text = oci_.description, .width = textWidth}));
   } else {
     SetLabelText("bg_panel.desc_panel.desc", oci_.description);
     // The rows keep their own size: scaled to the list's width they would stand taller than the list lays them out,
@@ -148,7 +152,7 @@ void clsShopBuyTips::fillDescription() {
     const EquipmentRow* equipment = EQUIPMENT::GetEquipmentInfo(*oci_.equipmentID);
     if (equipment && equipment->ExtraSkill) {
       AddChildByPath(kDescriptionList, New<ITEM_WINDOW::clsItemDesc>(ITEM_WINDOW::clsItemDesc::OCI{
-                                           .text = SKILL::GetDesc(*equipment->ExtraSkill, 0)}));
+                                           .text = SKILL::GetDesc(*equipment->ExtraSkill, 0), .width = textWidth}));
     }
   }
   UI_BASE::RefreshScrollViewSize(Child<engine::ScrollView>(kDescriptionList));

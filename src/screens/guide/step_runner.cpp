@@ -39,6 +39,10 @@ constexpr double kPollSeconds = 1.0 / 30;
 
 engine::Size visibleSize() { return {CONST::VISIBLE_WIDTH(), CONST::VISIBLE_HEIGHT()}; }
 
+// The camp's close button, at its top left, and the side of it where its arrow stands: on the camp's title bar.
+constexpr std::string_view kCampsClose = "btn_close";
+constexpr int kCampsCloseArrow = 2;
+
 // The stencil and the hole of a control; a control that is not on screen has none.
 std::optional<Target> targetOf(std::shared_ptr<UI_BASE::clsUIBase> screen, std::string_view path) {
   if (!screen) return std::nullopt;
@@ -479,10 +483,15 @@ bool IsCovered(const Target& target) {
 void clsStepRunner::waitForTarget(GuideStepRow step) {
   auto waited = std::make_shared<double>(0);
   auto timer = std::make_shared<TIMER::TimerKey>();
-  *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, waited, timer] {
+  auto closer = std::make_shared<std::shared_ptr<MASK_WIDGET::clsMaskWidget>>();
+  *timer = TIMER::ObjCallFre(this, kPollSeconds, [this, step, waited, timer, closer] {
     const std::optional<Target> target = current_ == step ? find(step) : std::nullopt;
     // Under a window the screen that it points at may not be found at all: it is looked for again once it closes.
-    if (current_ == step && (target ? IsCovered(*target) : WINDOW_BASE::GetActivedWindow() != nullptr)) return;
+    if (current_ == step && (target ? IsCovered(*target) : WINDOW_BASE::GetActivedWindow() != nullptr)) {
+      if (policy_.engine == GuideEngine::Forced) lightCampsClose(*closer);
+      return;
+    }
+    takeDown(*closer);
     *waited += kPollSeconds;
     if (!target && current_ == step && *waited < kTargetPatience) return;
     TIMER::ObjRemoveTimer(this, *timer);
@@ -490,6 +499,30 @@ void clsStepRunner::waitForTarget(GuideStepRow step) {
     // The guide stops at a step that it could not show: no screen moves it on past it.
     if (current_ == step) stopAt(step);
   });
+}
+
+// The forced guide's lessons in the camp end with the camp still open over the screen of the next step: its close
+// button is lit, without a line, for as long as the camp stands in front.
+void clsStepRunner::lightCampsClose(std::shared_ptr<MASK_WIDGET::clsMaskWidget>& closer) {
+  if (closer && IsAlive(closer) && closer->IsUp()) return;
+  const std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
+  if (!window || window->GetCProto().GetLayoutName() != GUIDE_TARGETS::SummonCamp::kLayout) return;
+  engine::Node* close = window->GetChildByPath(kCampsClose);
+  if (!close || !close->IsShown()) return;
+  if (closer && IsAlive(closer)) closer->Release();
+  closer = MASK_WIDGET::Create({.ParentSize = visibleSize(), .Hole = close->GetWorldBounds()});
+  closer->SetArrowDirection(kCampsCloseArrow);
+  closer->SetStencilWidget(close);
+  closer->DoClipping();
+}
+
+void clsStepRunner::takeDown(std::shared_ptr<MASK_WIDGET::clsMaskWidget>& closer) {
+  if (!closer) return;
+  if (IsAlive(closer)) {
+    if (closer->IsUp()) MASK_WIDGET::RemovePieces();
+    closer->Release();
+  }
+  closer.reset();
 }
 
 // A hero's card comes when its tab has laid it out; an empty list stops the guide there.

@@ -94,6 +94,8 @@ class clsStepRunner : public clsObject {
   bool showDrag(GuideStepRow step);
   void follow(GuideStepRow step, const std::shared_ptr<MASK_WIDGET::clsMaskWidget>& mask);
   void waitForTarget(GuideStepRow step);
+  static void lightCampsClose(std::shared_ptr<MASK_WIDGET::clsMaskWidget>& closer);
+  static void takeDown(std::shared_ptr<MASK_WIDGET::clsMaskWidget>& closer);
   void waitForScreen(GuideStepRow step);
   void waitForStarMap(GuideStepRow step);
   void guideOnStarMap(GuideStepRow step);

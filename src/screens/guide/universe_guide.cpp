@@ -325,7 +325,6 @@ void clsNebularGuide::GuideToNebular(int nebularId, std::function<void()> callba
   }
   const GUIDE_TARGETS::StarMap& map = *found;
   targetIdx_ = static_cast<int>(target - ids.begin()) + 1;
-  orient_ = FindOrient(map.GetCurNebularIdx(), targetIdx_, static_cast<int>(ids.size()));
 
   engine::Node& canvas = MASK_WIDGET::GuideCanvas();
   // The hand shows the shorter way, but any swipe that turns the map goes on to it: the other way round comes to the
@@ -339,20 +338,14 @@ void clsNebularGuide::GuideToNebular(int nebularId, std::function<void()> callba
   canvas.AddChild(swallowLayer_, kSwallowZ);
   MAIN_PANEL::SetMainPanelTouchEnabled(false);
   arrow_ = MASK_WIDGET::Effect("newbie_slide", "play2");
-  if (orient_ == 1) {
-    // Its tip well inside the upper-left corner, from which alone the swipe counts, at every shape of screen, and
-    // sliding right, as the swipe must go. Turned on its side, it would start below the corner and slide down.
-    arrow_->SetPosition(0.1 * CONST::VISIBLE_WIDTH(), 0.93 * CONST::VISIBLE_HEIGHT());
-  } else {
-    arrow_->SetPosition(0.8 * CONST::VISIBLE_WIDTH(), 0.2 * CONST::VISIBLE_HEIGHT());
-  }
-  arrow_->SetScale(-kSlideScale * orient_, kSlideScale);
   canvas.AddChild(arrow_, kArrowZ);
-  keepWholeOnScreen(*arrow_);
+  showTheWay(map);
 
   arrival_ = TIMER::ObjCallFre(this, 0, [this, nebularId, callback = std::move(callback)] {
     const GUIDE_TARGETS::StarMap* map = GetStarMap();
     if (!map || map->GetCurNebularIdx() != targetIdx_) {
+      // A swipe the longer way round has brought another nebula to the front: the way is shown from there.
+      if (map && map->GetCurNebularIdx() != shownFrom_) showTheWay(*map);
       // While something covers the map the guide keeps no touch, so that the player can put that away first.
       const bool covered = IsStarMapCovered({}, nebularId);
       keeper_->enabled = !covered;
@@ -363,6 +356,20 @@ void clsNebularGuide::GuideToNebular(int nebularId, std::function<void()> callba
     StopGuide();
     callback();
   });
+}
+
+void clsNebularGuide::showTheWay(const GUIDE_TARGETS::StarMap& map) {
+  shownFrom_ = map.GetCurNebularIdx();
+  orient_ = FindOrient(shownFrom_, targetIdx_, static_cast<int>(map.GetNebularIds().size()));
+  if (orient_ == 1) {
+    // Its tip well inside the upper-left corner, from which alone the swipe counts, at every shape of screen, and
+    // sliding right, as the swipe must go. Turned on its side, it would start below the corner and slide down.
+    arrow_->SetPosition(0.1 * CONST::VISIBLE_WIDTH(), 0.93 * CONST::VISIBLE_HEIGHT());
+  } else {
+    arrow_->SetPosition(0.8 * CONST::VISIBLE_WIDTH(), 0.2 * CONST::VISIBLE_HEIGHT());
+  }
+  arrow_->SetScale(-kSlideScale * orient_, kSlideScale);
+  keepWholeOnScreen(*arrow_);
 }
 
 void clsStarMapStep::takeDownOverlay() {

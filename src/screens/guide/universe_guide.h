@@ -128,9 +128,14 @@ class clsNebularGuide : public clsStarMapStep {
   void StopGuide() override;
 
  private:
+  // Lays the hand on the shorter way to the nebula from the one in front.
+  void showTheWay(const GUIDE_TARGETS::StarMap& map);
+
   // In the star map's list, counted from 1; 1 brings the previous nebula, -1 the next.
   int targetIdx_ = 0;
   int orient_ = 0;
+  // The nebula in front when the hand was laid.
+  int shownFrom_ = 0;
   TIMER::TimerKey arrival_;
 };
 

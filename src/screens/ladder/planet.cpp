@@ -58,6 +58,8 @@ void clsWidget::SetTouchEnabled(bool enabled) { GetBtnStarWidget().SetTouchable(
 
 engine::Widget& clsWidget::GetBtnStarWidget() const { return Child("btn_star"); }
 
+engine::NodePtr clsWidget::GetNameNode() const { return Child<engine::Node>("info_panel").shared_from_this(); }
+
 void clsWidget::PlayEffect() {
   if (!effect_) {
     effect_ = ARMATURE::Create("tianti_own");

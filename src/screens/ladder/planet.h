@@ -25,6 +25,8 @@ class clsWidget : public UI_BASE::clsUIBase {
   void SetTouchEnabled(bool enabled);
   void SetClickCb(ClickCb callback) { clickCb_ = std::move(callback); }
   engine::Widget& GetBtnStarWidget() const;
+  // The name and rank under the planet.
+  engine::NodePtr GetNameNode() const;
 
   void PlayEffect();
   void StopEffect();

@@ -105,7 +105,7 @@ void clsWindow::LoadData() {
 void clsWindow::buildEventLayer() {
   eventLayer_ = GetDirector().Make();
   GetCProto().AddChild(eventLayer_, -1);
-  container_ = GetDirector().Make();
+  container_ = GetDirector().Make<NAMES_ABOVE::Layer>();
   const engine::Size screen = GetDirector().GetVisibleSize();
   container_->SetPosition(screen.width / 2, screen.height / 3);
   eventLayer_->AddChild(container_, -1);
@@ -141,6 +141,7 @@ void clsWindow::initPlanets(int total) {
       planet->SetVisible(false);
       planet->SetClickCb([this](PLANET::clsWidget& tapped) { onPlanetClick(tapped); });
       planet->AddTo(*container_);
+      container_->Lift(planet->GetNameNode());
       building_.push_back(planet);
       DispatchEvent(EVENT_CREATE_PLANET, {.Widget = planet.get(), .Index = index, .Total = total});
     }

@@ -9,6 +9,7 @@
 #include "core/event_type.h"
 #include "core/timer.h"
 #include "screens/common/guide_targets.h"
+#include "screens/common/names_above.h"
 #include "screens/ladder/spiral.h"
 #include "ui/ui_base.h"
 #include "ui/widget/drag_fling.h"
@@ -124,7 +125,8 @@ class clsWindow : public UI_BASE::clsUIBase, public InstanceRecord<clsWindow>, p
   double autoRotateRadW_ = 0;
 
   engine::NodePtr eventLayer_;
-  engine::NodePtr container_;
+  // The planets, their names drawn over all of them.
+  std::shared_ptr<NAMES_ABOVE::Layer> container_;
   std::shared_ptr<AUTO_SCROLL_BG::clsAutoScrollBg> bgObj_;
   std::shared_ptr<COUNTDOWN::clsCountDown> countDownObj_;
   TIMER::TimerKey timerId_, autoRotateTimerId_, rotateTimerId_, buildTimerId_, arrowTimerId_;

@@ -78,8 +78,9 @@ void clsLostRuins::applyOffset() {
 }
 
 // The ruins that show on the screen, and those about to, stand below the header: the highest of them whole, as far as
-// the lowest stays whole above the screen's bottom edge.
-void clsLostRuins::fitBelowHeader(const std::set<int>& opening) {
+// the lowest stays whole above the screen's bottom edge. After a walk the map only comes down: a ruin that the player
+// has left below the screen stays there to be found.
+void clsLostRuins::fitBelowHeader(const std::set<int>& opening, bool afterWalk) {
   const engine::Size visible = GetDirector().GetVisibleSize();
   double top = -std::numeric_limits<double>::infinity(), bottom = std::numeric_limits<double>::infinity();
   for (const auto& [ruinsId, ruin] : ruinsManager_->GetRuinsMap()) {
@@ -94,7 +95,8 @@ void clsLostRuins::fitBelowHeader(const std::set<int>& opening) {
   if (bottom > top) return;
   const auto hud = LOST_RUINS::GetInstance();
   const double header = hud ? hud->GetHeaderHeight() : 0;
-  const double lowered = std::max(std::min(0.0, visible.height - header - top), -bottom);
+  double lowered = std::max(std::min(0.0, visible.height - header - top), -bottom);
+  if (afterWalk) lowered = std::min(lowered, 0.0);
   SetOffset(clamp(offset_ + engine::Vec2{0, lowered}).position);
 }
 
@@ -104,7 +106,7 @@ void clsLostRuins::InitLostRuins() {
   linesManager_->InitLineMap();
   fogManager_->InitFogListMap();
   fitting_ = true;
-  fitBelowHeader({});
+  fitBelowHeader({}, false);
   TIMER::ObjRemoveTimer(this, seekTimer_);
   seekTimer_ = TIMER::ObjCallOnce(this, kSeekDelay, [this] {
     seekTimer_ = {};
@@ -119,6 +121,7 @@ void clsLostRuins::DoSeek() {
 
 void clsLostRuins::WALkToNextRuins(int fromId, int toId, const std::optional<LostRuinsEventData>& eventData) {
   const bool hasEvent = eventData.has_value();
+  walked_ = true;
   linesManager_->LineToSlowArmature(fromId, toId, CONST_DATA::LINE1_ARMATURE_NAME, kWalkedLineScale,
                                     IfAlive(this, [this, fromId, toId, hasEvent] {
                                       ruinsManager_->UpdateRuinsById(fromId);
@@ -131,11 +134,12 @@ void clsLostRuins::WALkToNextRuins(int fromId, int toId, const std::optional<Los
 
 void clsLostRuins::OpenNextRuinsWay(int ruinsId, const std::map<int, int>& nextIdMap) {
   ruinsManager_->UpdateRuinsById(ruinsId);
-  if (fitting_) {
-    std::set<int> opening;
-    for (const auto& [nextId, flag] : nextIdMap) opening.insert(nextId);
-    fitBelowHeader(opening);
-    fitting_ = false;
+  const bool firstWays = std::exchange(fitting_, false);
+  const bool afterWalk = std::exchange(walked_, false);
+  if (firstWays || afterWalk) {
+    std::set<int> ahead{ruinsId};
+    for (const auto& [nextId, flag] : nextIdMap) ahead.insert(nextId);
+    fitBelowHeader(ahead, afterWalk);
   }
   for (const auto& [nextId, flag] : nextIdMap) {
     fogManager_->HideFogByRuinsId(nextId);

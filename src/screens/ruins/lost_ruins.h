@@ -53,7 +53,7 @@ class clsLostRuins : public PROTO::clsProto, public Singleton<clsLostRuins> {
   void OnRelease() override;
 
   void applyOffset();
-  void fitBelowHeader(const std::set<int>& opening);
+  void fitBelowHeader(const std::set<int>& ahead, bool afterWalk);
   void glide();
   void stopGlide();
 
@@ -65,6 +65,8 @@ class clsLostRuins : public PROTO::clsProto, public Singleton<clsLostRuins> {
   engine::Vec2 offset_;
   // Until the player first touches the shown run, the map keeps its ruins whole below the header.
   bool fitting_ = false;
+  // A walk has ended, so the ways that open next are brought into sight with the ruin reached.
+  bool walked_ = false;
   // Either speed reaching nothing ends the glide.
   DRAG_FLING::clsGlide glide_{DRAG_FLING::clsGlide::Stop::AtRest};
   TIMER::TimerKey updateTimer_;

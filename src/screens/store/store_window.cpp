@@ -64,7 +64,7 @@ class clsStoreItem : public UI_BASE::clsUIBase {
     }
     SetBtnClickedCB("btn_buy", [this] {
       if (!PAY::GetEnabled()) {
-        MSG_BOX::CreateModelessMsgBox("购买功能尚未开放！");
+        MSG_BOX::CreateTips("购买功能尚未开放！");
         return;
       }
       PAY::MakeBill(typeId_);

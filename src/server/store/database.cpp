@@ -31,9 +31,24 @@ const char* playerLineOf(int code) {
 
 // SQLite gives its journals the mode of the database, which must therefore be right before it first opens it.
 void keepToOwner(const std::string& path) {
-  const int file = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, kOwnerOnly);
-  if (file >= 0) close(file);
-  for (const char* suffix : {"", "-wal", "-shm"}) chmod((path + suffix).c_str(), kOwnerOnly);
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const std::string name = path + suffix;
+    const bool isDatabase = *suffix == '\0';
+    // Not blocking, in case it is a pipe, which the checks below refuse.
+    const int file =
+        open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | (isDatabase ? O_CREAT : 0), kOwnerOnly);
+    if (file < 0 && errno == ENOENT && !isDatabase) continue;
+    if (file < 0 && errno == ELOOP)
+      Fail(fmt::format("{}: the store's file is a link, which the server never follows", name));
+    if (file < 0) return;  // SQLite says why, as a fault of the store.
+    struct stat status {};
+    const std::optional<std::string> refusal = fstat(file, &status) != 0 || !S_ISREG(status.st_mode)
+                                                   ? fmt::format("{}: the store's file is no plain file", name)
+                                                   : NotOwnedAlone(name, status);
+    if (!refusal) fchmod(file, kOwnerOnly);
+    close(file);
+    if (refusal) Fail(*refusal);
+  }
 }
 
 struct Binder {
@@ -54,6 +69,22 @@ struct Binder {
 };
 
 }  // namespace
+
+std::optional<std::string> NotOwnedAlone(const std::string& path, const struct stat& status) {
+  if (status.st_uid != geteuid()) {
+    return fmt::format(
+        "{}: it is the OS user {}'s, who could read and change every account and save; give the server "
+        "a folder of its own user's",
+        path, status.st_uid);
+  }
+  if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    return fmt::format(
+        "{}: other users may write it, and so change every account and save; make it its owner's alone "
+        "(chmod go-w)",
+        path);
+  }
+  return std::nullopt;
+}
 
 Database::Row::Row(sqlite3_stmt* statement) : statement_(statement, sqlite3_finalize) {}
 
@@ -78,7 +109,8 @@ void Database::Transaction::Commit() {
 Database::Database(const std::string& path) : path_(path), connection_(nullptr, sqlite3_close_v2) {
   if (!path.empty()) keepToOwner(path);
   sqlite3* connection = nullptr;
-  const int result = sqlite3_open(path.empty() ? ":memory:" : path.c_str(), &connection);
+  const int result = sqlite3_open_v2(path.empty() ? ":memory:" : path.c_str(), &connection,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   connection_.reset(connection);
   if (result != SQLITE_OK) {
     const std::string message = fmt::format("cannot open the database {}: {}", path, sqlite3_errstr(result));

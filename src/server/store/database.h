@@ -13,6 +13,7 @@
 #include "base/error.h"
 
 struct sqlite3;
+struct stat;
 struct sqlite3_stmt;
 
 namespace tormelix::server {
@@ -27,6 +28,10 @@ class StorageFault : public Error {
  private:
   std::string forPlayer_;
 };
+
+// Why the folder or file of a store at the path may not serve, naming it, unless it is this process's user's and no
+// other user may write it: whoever else could change it would have every account and save.
+std::optional<std::string> NotOwnedAlone(const std::string& path, const struct stat& status);
 
 class Database {
  public:
@@ -65,7 +70,8 @@ class Database {
   };
 
   // An empty path makes a database that lives in memory only. A file is readable by its owner only, and is checked
-  // for damage: a damaged one throws a StorageFault, and is left as it is.
+  // for damage: a damaged one throws a StorageFault, and is left as it is. The file and its journals are never followed
+  // where they are links; one that is a link, another user's, or writable by others throws an Error.
   explicit Database(const std::string& path);
 
   void RunScript(const char* statements);

@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <linux/sockios.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -65,17 +67,26 @@ RequestGate::~RequestGate() {
 }
 
 void RequestGate::StopPassing() {
+  {
+    const std::scoped_lock lock(mutex_);
+    isPassing_ = false;
+  }
+  room_.notify_all();
   thread_.request_stop();
   const uint64_t one = 1;
   ::write(wake_, &one, sizeof one);
   if (thread_.joinable()) thread_.join();
-  const std::scoped_lock lock(mutex_);
-  isPassing_ = false;
 }
 
 void RequestGate::Admit(int socket) {
   {
-    const std::scoped_lock lock(mutex_);
+    std::unique_lock lock(mutex_);
+    room_.wait(lock, [&] { return held_ < limits_.maxConnections || !isPassing_; });
+    if (!isPassing_) {
+      close(socket);
+      return;
+    }
+    ++held_;
     admitted_.push_back(socket);
   }
   const uint64_t one = 1;
@@ -83,19 +94,21 @@ void RequestGate::Admit(int socket) {
 }
 
 void RequestGate::Reply(int socket, std::string bytes) {
-  Replying replying{
-      .socket = socket, .deadline = steady_clock::now() + limits_.replyDeadline, .bytes = std::move(bytes)};
+  const auto now = steady_clock::now();
+  Replying replying{.socket = socket, .came = now, .deadline = now + limits_.replyDeadline, .bytes = std::move(bytes)};
   if (send(replying)) {
-    close(socket);
+    letGo(socket);
     return;
   }
+  bool isHeld = false;
   {
     const std::scoped_lock lock(mutex_);
-    if (!isPassing_) {
-      close(socket);
-      return;
-    }
-    replied_.push_back(std::move(replying));
+    if (isPassing_) replied_.push_back(std::move(replying));
+    isHeld = isPassing_;
+  }
+  if (!isHeld) {
+    letGo(socket);
+    return;
   }
   const uint64_t one = 1;
   ::write(wake_, &one, sizeof one);
@@ -107,14 +120,21 @@ bool RequestGate::send(Replying& replying) {
                                  replying.bytes.size() - replying.sent, MSG_NOSIGNAL | MSG_DONTWAIT);
     if (count > 0) {
       replying.sent += static_cast<size_t>(count);
-      replying.sentNow += static_cast<size_t>(count);
     } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      lookAtTaken(replying);
       return false;
     } else if (count == 0 || errno != EINTR) {
       return true;  // The reader has gone.
     }
   }
   return true;
+}
+
+void RequestGate::lookAtTaken(Replying& replying) {
+  int queued = 0;
+  if (ioctl(replying.socket, SIOCOUTQ, &queued) == 0 && queued >= 0) {
+    replying.taken = replying.sent - std::min(replying.sent, static_cast<size_t>(queued));
+  }
 }
 
 void RequestGate::run(const std::stop_token& stop) {
@@ -149,9 +169,12 @@ void RequestGate::run(const std::stop_token& stop) {
     });
     std::erase_if(replying_, [&](Replying& replying) {
       const pollfd& entry = polled.at(index++);
-      if (!(entry.revents && send(replying)) && later < deadlineOf(replying)) return false;
+      const bool isDone = entry.revents && send(replying);
+      // A reader that takes a little at a time may have earned more time without waking the poll.
+      if (!isDone && later >= deadlineOf(replying)) lookAtTaken(replying);
+      if (!isDone && later < deadlineOf(replying)) return false;
       heldReplyBytes_ -= replying.bytes.size();
-      close(replying.socket);
+      letGo(replying.socket);
       return true;
     });
   }
@@ -159,7 +182,7 @@ void RequestGate::run(const std::stop_token& stop) {
 
 steady_clock::time_point RequestGate::deadlineOf(const Replying& replying) const {
   const auto earned = std::chrono::duration_cast<steady_clock::duration>(std::chrono::duration<double>(
-      static_cast<double>(replying.sent) / static_cast<double>(limits_.replyBytesPerSecond)));
+      static_cast<double>(replying.taken) / static_cast<double>(limits_.replyBytesPerSecond)));
   return replying.deadline + earned;
 }
 
@@ -167,8 +190,9 @@ void RequestGate::measureProgress(steady_clock::time_point now) {
   const auto spans = (now - spanStart_) / kProgressSpan;
   if (spans == 0) return;
   for (Replying& replying : replying_) {
-    replying.sentBefore = spans == 1 ? replying.sentNow : 0;
-    replying.sentNow = 0;
+    lookAtTaken(replying);
+    replying.takenAtSpanBefore = spans == 1 ? replying.takenAtSpan : replying.taken;
+    replying.takenAtSpan = replying.taken;
   }
   spanStart_ += spans * kProgressSpan;
 }
@@ -185,20 +209,27 @@ void RequestGate::takeReplies() {
     replying_.push_back(std::move(replying));
   }
   if (heldReplyBytes_ <= limits_.maxHeldReplyBytes) return;
-  // Those whose readers took least of late go first, then those that took least in all, and of equals the one that
-  // came first: a reply that is being read keeps going, whoever else asks. The list is in the order of arrival.
+  // Those whose readers took least of late, for the time that they have had since the span before this one began or
+  // since they came, go first; then those that took least in all, and of equals the one that came first. A reply that
+  // is being read keeps going, whoever else asks, and one that has just come is not let go for having had no time to
+  // be read: a reader that reads nothing takes no more than its first few kilobytes. The list is in the order of
+  // arrival.
   std::vector<size_t> order(replying_.size());
   for (size_t index = 0; index < order.size(); ++index) order[index] = index;
+  for (Replying& replying : replying_) lookAtTaken(replying);
+  const auto now = steady_clock::now();
   const auto progress = [&](size_t index) {
     const Replying& replying = replying_[index];
-    return std::pair(replying.sentNow + replying.sentBefore, replying.sent);
+    const auto since = std::max(replying.came, spanStart_ - kProgressSpan);
+    const double seconds = std::max(std::chrono::duration<double>(now - since).count(), 1e-3);
+    return std::pair(static_cast<double>(replying.taken - replying.takenAtSpanBefore) / seconds, replying.taken);
   };
   std::ranges::stable_sort(order, {}, progress);
   std::vector<bool> isCut(replying_.size());
   for (size_t next = 0; heldReplyBytes_ > limits_.maxHeldReplyBytes && next + 1 < order.size(); ++next) {
     const Replying& cut = replying_[order[next]];
     heldReplyBytes_ -= cut.bytes.size();
-    close(cut.socket);
+    letGo(cut.socket);
     isCut[order[next]] = true;
   }
   size_t index = 0;
@@ -213,7 +244,9 @@ void RequestGate::takeAdmitted() {
   }
   for (const int socket : admitted) {
     fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
-    waiting_.push_back({.socket = socket, .deadline = steady_clock::now() + limits_.deadline});
+    Waiting waiting{.socket = socket, .deadline = steady_clock::now() + limits_.deadline};
+    // What has come is read at once: a peer that has hung up already, or sent its whole request, waits for nothing.
+    if (!receive(waiting)) waiting_.push_back(std::move(waiting));
   }
   makeRoom();
 }
@@ -256,7 +289,7 @@ bool RequestGate::receive(Waiting& waiting) {
     }
     if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return false;
     // It has hung up, or gone, before its request was whole.
-    close(waiting.socket);
+    letGo(waiting.socket);
     return true;
   }
 }
@@ -310,7 +343,16 @@ bool RequestGate::judge(Waiting& waiting) {
 
 void RequestGate::refuse(int socket, std::string_view status) {
   sendAll(socket, fmt::format("HTTP/1.1 {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status));
+  letGo(socket);
+}
+
+void RequestGate::letGo(int socket) {
   close(socket);
+  // Taken, so that the thread that accepts either sees the room or is waiting for this.
+  if (held_.fetch_sub(1) == limits_.maxConnections) {
+    const std::scoped_lock lock(mutex_);
+    room_.notify_all();
+  }
 }
 
 }  // namespace tormelix::server

@@ -3,7 +3,9 @@
 // a deadline for its whole request and another for its whole reply, which a reader that keeps taking it moves on.
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -27,6 +29,9 @@ class RequestGate {
     size_t replyBytesPerSecond;
     // Of replies not yet taken; beyond it, those whose readers have taken least of late are let go.
     size_t maxHeldReplyBytes;
+    // Of connections held, each a descriptor from its accepting to its close. The next one to be accepted waits in the
+    // kernel's queue, which costs the server nothing, until one of them goes.
+    size_t maxConnections;
   };
   // Gets a connection and its whole request, on the gate's thread, and owns the socket from then on. An
   // "Expect: 100-continue" has been answered, and is no longer in the request.
@@ -40,12 +45,14 @@ class RequestGate {
   // Closes the connections that are still waiting.
   ~RequestGate();
 
-  // From any thread; the gate owns the socket from then on.
+  // From the thread that accepts connections, which waits here while the gate holds the most it may; the gate owns the
+  // socket from then on.
   void Admit(int socket);
   // Sends a reply and closes its connection: at once as far as the socket takes it, and the rest from the gate's
   // thread as the reader takes it. From any thread; the gate owns the socket from then on.
   void Reply(int socket, std::string bytes);
-  // Passes no more requests on. Replies that come later are sent only as far as their socket takes them at once.
+  // Passes no more requests on, and admits no more connections. Replies that come later are sent only as far as their
+  // socket takes them at once.
   void StopPassing();
 
  private:
@@ -60,12 +67,16 @@ class RequestGate {
 
   struct Replying {
     int socket;
+    std::chrono::steady_clock::time_point came;
     std::chrono::steady_clock::time_point deadline;  // Before its reader took anything.
     std::string bytes;
     size_t sent = 0;
-    // What its reader has taken in this span of the gate's clock of progress, and in the one before.
-    size_t sentNow = 0;
-    size_t sentBefore = 0;
+    // What its reader has taken in all when last looked at: what was sent, less what still waits in the socket's
+    // queue, which the kernel fills at once whether the reader reads or not. And how much it had taken when this span
+    // of the gate's clock of progress began, and when the one before it began.
+    size_t taken = 0;
+    size_t takenAtSpan = 0;
+    size_t takenAtSpanBefore = 0;
   };
 
   void run(const std::stop_token& stop);
@@ -78,16 +89,21 @@ class RequestGate {
   std::chrono::steady_clock::time_point deadlineOf(const Replying& replying) const;
   // Whether the reply has gone whole, or its reader is gone.
   static bool send(Replying& replying);
+  static void lookAtTaken(Replying& replying);
   // Whether the connection is done with, passed on or refused.
   bool receive(Waiting& waiting);
   bool judge(Waiting& waiting);
-  static void refuse(int socket, std::string_view status);
+  void refuse(int socket, std::string_view status);
+  // Closes a connection that the gate holds.
+  void letGo(int socket);
 
   const Limits limits_;
   const Pass pass_;
   const PartyOf partyOf_;
   int wake_;
   std::mutex mutex_;
+  std::condition_variable room_;
+  std::atomic<size_t> held_ = 0;
   std::vector<int> admitted_;
   std::vector<Replying> replied_;
   bool isPassing_ = true;

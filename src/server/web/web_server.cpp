@@ -4,9 +4,11 @@
 #include <fmt/format.h>
 #include <httplib.h>
 #include <netdb.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "base/error.h"
@@ -29,7 +31,22 @@ constexpr RequestGate::Limits kLimits{.deadline = {},
                                       .maxWaiting = 512,
                                       .replyDeadline = std::chrono::seconds(10),
                                       .replyBytesPerSecond = 64 << 10,
-                                      .maxHeldReplyBytes = 128 << 20};
+                                      .maxHeldReplyBytes = 128 << 20,
+                                      .maxConnections = 4096};
+// Each connection holds a descriptor until it closes: so many of the process's are kept for the rest of the server,
+// the lookups of parties among them.
+constexpr rlim_t kSpareFiles = 256;
+
+// Fewer connections where the process may open fewer files.
+RequestGate::Limits limitsOfThisProcess() {
+  RequestGate::Limits limits = kLimits;
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY) {
+    const rlim_t left = files.rlim_cur - std::min(files.rlim_cur, kSpareFiles);
+    limits.maxConnections = std::clamp<size_t>(left, 16, kLimits.maxConnections);
+  }
+  return limits;
+}
 
 // A request that the gate has read whole. The reply is kept, for the gate to send as its reader takes it, so that a
 // reader that takes its time holds no worker.
@@ -111,12 +128,14 @@ class AtOnce : public httplib::TaskQueue {
   void shutdown() override {}
 };
 
+}  // namespace
+
 // The library's server, with the gate in front of its workers.
 class GatedServer : public httplib::Server {
  public:
   explicit GatedServer(std::chrono::milliseconds requestDeadline) {
     new_task_queue = [] { return new AtOnce; };
-    RequestGate::Limits limits = kLimits;
+    RequestGate::Limits limits = limitsOfThisProcess();
     limits.deadline = requestDeadline;
     gate_.emplace(
         limits,
@@ -128,6 +147,12 @@ class GatedServer : public httplib::Server {
   }
   GatedServer(const GatedServer&) = delete;
   GatedServer& operator=(const GatedServer&) = delete;
+
+  // Admits no more connections, so that the thread that accepts them, which may be waiting for room, ends.
+  void Stop() {
+    gate_->StopPassing();
+    stop();
+  }
 
   // The workers finish what they have begun, and the gate sends what they leave it.
   ~GatedServer() override {
@@ -154,8 +179,6 @@ class GatedServer : public httplib::Server {
   httplib::ThreadPool workers_{kThreadCount};
   std::optional<RequestGate> gate_;
 };
-
-}  // namespace
 
 WebServer::WebServer(Store& store, const Listing& listing, std::mutex& mutex, const Options& options)
     : mutex_(mutex),
@@ -190,7 +213,7 @@ WebServer::WebServer(Store& store, const Listing& listing, std::mutex& mutex, co
   listen(options.webPort);
 }
 
-WebServer::~WebServer() { http_->stop(); }
+WebServer::~WebServer() { http_->Stop(); }
 
 WebServer::Service WebServer::locked(std::function<Value(const UrlParamMap&)> service) {
   return [this, service = std::move(service)](const UrlParamMap& params, const std::function<std::string()>&) {
@@ -238,12 +261,17 @@ void WebServer::servePatches(const std::string& folder) {
 void WebServer::listen(int port) {
   http_->set_tcp_nodelay(true);
   // The library's default would let a second server share the port unnoticed.
-  http_->set_socket_options([](int socket) {
+  int listening = -1;
+  http_->set_socket_options([&listening](int socket) {
     const int on = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    listening = socket;
   });
   port_ = port == 0 ? http_->bind_to_any_port(kLoopback) : http_->bind_to_port(kLoopback, port) ? port : -1;
   Assert(port_ > 0, fmt::format("the web server cannot listen on port {}", port));
+  // The library's queue of five connections not yet accepted would turn away a player's dial, for a second or more,
+  // whenever a crowd's fill it.
+  ::listen(listening, SOMAXCONN);
 
   thread_ = std::jthread([this] { http_->listen_after_bind(); });
   // A server that is not running yet would miss the call to stop.

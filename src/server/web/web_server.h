@@ -16,6 +16,7 @@ class Server;
 namespace tormelix::server {
 
 class AccountService;
+class GatedServer;
 
 class WebServer {
  public:
@@ -37,7 +38,7 @@ class WebServer {
 
   std::mutex& mutex_;
   std::unique_ptr<AccountService> accounts_;
-  std::unique_ptr<httplib::Server> http_;
+  std::unique_ptr<GatedServer> http_;
   int port_ = 0;
   std::jthread thread_;
 };

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "backend/bitmap.h"
 #include "core/const.h"
 #include "core/hook.h"
 #include "core/step_hook.h"
+#include "drive/target.h"
 #include "engine/director.h"
 #include "engine/widgets/label.h"
 #include "screens/colony/colony_model.h"
@@ -302,6 +304,31 @@ TEST_F(ColonyTest, TheBaseTellsWhenThereIsNothingAndPaysTheServersCount) {
   EXPECT_LT(WINDOW_BASE::GetActivedWindow()->Child("panel.reward.btn_get_reward").GetColor().r, 255) << "grey";
   Tap("ui_colonize_statistic:panel.reward.btn_get_reward");
   Expect(kTip, "当前没有任何奖励可领取！");
+
+  // The tip lies over the base's figures and hides them: away from its own text, each row inside its frame is one
+  // colour, as it is where nothing lies behind.
+  const backend::Bitmap shot = backend::LoadBitmap(Shot("colony_no_reward.png"));
+  const engine::Rect tip = BoundsOf("ui_msg_box_modeless:bg");
+  const engine::Rect figure = BoundsOf("ui_colonize_statistic:panel.reward.avg");
+  ASSERT_TRUE(tip.Contains(figure.Center())) << "the tip lies over the hourly figure";
+  const auto& text = *drive::Target("ui_msg_box_modeless:bg.text").Find(GetDirector());
+  const engine::Size written = dynamic_cast<const engine::Label&>(text).GetTextSize();
+  const engine::Rect words{tip.Center().x - written.width / 2 - 2,
+                           text.GetWorldBounds().Center().y - written.height / 2 - 2, written.width + 4,
+                           written.height + 4};
+  constexpr int kEdge = 24;  // The frame's border and glow.
+  int shows = 0;
+  for (int y = static_cast<int>(tip.y) + kEdge; y < static_cast<int>(tip.Top()) - kEdge; ++y) {
+    const int row = shot.height - 1 - y;
+    const engine::Color plain = shot.At(static_cast<int>(tip.x) + kEdge, row);
+    for (int x = static_cast<int>(tip.x) + kEdge; x < static_cast<int>(tip.Right()) - kEdge; ++x) {
+      if (words.Contains({double(x), double(y)})) continue;
+      const engine::Color seen = shot.At(x, row);
+      const int off = std::max({std::abs(seen.r - plain.r), std::abs(seen.g - plain.g), std::abs(seen.b - plain.b)});
+      shows += off > 2;
+    }
+  }
+  EXPECT_EQ(shows, 0) << "pixels of what lies behind show through the tip";
 }
 
 TEST_F(ColonyTest, AClaimShowsWhatTheServerPaid) {
@@ -379,6 +406,18 @@ TEST_F(ColonyTest, AnOwnedPlanetsPopUpShowsTheWholeVipShare) {
   Tap("colony_map:planets.planet_1004");
   Expect("ui_colonize_reward:occupied_panel.rate", "180/小时");
   Expect("ui_colonize_reward:occupied_panel.vip_reward.rate_vip", "36/小时");
+  // Its VIP level stands beside the badge, as the base's does, clear of the caption and the figure.
+  const auto part = [&](std::string_view path) -> const engine::Node& {
+    engine::Node* node =
+        drive::Target(fmt::format("ui_colonize_reward:occupied_panel.vip_reward.{}", path)).Find(GetDirector());
+    if (!node) throw Error(fmt::format("no {}", path));
+    return *node;
+  };
+  const engine::Rect digits = drawnBounds(part("vip_panel.vip_lv"));
+  const engine::Rect caption = part("caption").GetWorldBounds();
+  EXPECT_GE(digits.x, part("vip_panel").GetWorldBounds().Right());
+  EXPECT_TRUE(apart(digits, caption));
+  EXPECT_TRUE(apart(caption, part("rate_vip").GetWorldBounds()));
   Frames(30);
   Shot("colony_vip_share.png");
 }

@@ -28,5 +28,37 @@ TEST_F(GuideTest, AFinishedForcedGuideTellsNoChainsEndAgain) {
   EXPECT_FALSE(NETWORK::IsAwaitingReply());
 }
 
+// Equipped, the captain's lesson goes on to the next planet, which the camp still covers: the camp's close button is
+// lit until the camp is closed, and then the planet.
+TEST_F(MainSceneTest, TheCampOverTheNextPlanetIsLitToClose) {
+  Arrive([](UserSaveData& save) {
+    save.CurrentNewbieEvent = "ThirdBattle";
+    SetTracks(save, {.Normal = {.Progress = 10102}});
+  });
+  UNIVERSE::EnterGameplayScene({.CutScene = true, .DoTouch = "CHAPTER_LAYER"});
+  Tap("ui_paotu_pass_1:map.btn_tianyingzuo");
+  Wait("ui_paotu_tianyingzuo:galaxy_panel.btn_fight_3");
+  const auto pressAt = [] {
+    const engine::Node* press = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_PRESS_TAG);
+    return press ? std::optional(press->GetPosition()) : std::nullopt;
+  };
+  // Where the step lights the planet, without the camp.
+  NEWBIE::eventProgressDisplay(GUIDE_STEP::ThirdBattle_4);
+  Frames(30);
+  const std::optional<engine::Vec2> planet = pressAt();
+  ASSERT_TRUE(planet);
+  MASK_WIDGET::RemovePieces();
+  SUMMON_CAMP_WINDOW::Open();
+  Wait("ui_summon_camp:btn_close");
+  NEWBIE::eventProgressDisplay(GUIDE_STEP::ThirdBattle_4);
+  Frames(30);
+  EXPECT_EQ(pressAt(), drive::Target("ui_summon_camp:btn_close").Find(GetDirector())->GetWorldBounds().Center());
+  EXPECT_NE(MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_ARROW_TAG), nullptr);
+  Tap("ui_summon_camp:btn_close");
+  WaitGone("ui_summon_camp:");
+  Frames(30);
+  EXPECT_EQ(pressAt(), planet);
+}
+
 }  // namespace
 }  // namespace tormelix

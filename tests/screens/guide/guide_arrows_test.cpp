@@ -565,14 +565,7 @@ TEST_P(ShapedArrowTest, TheStarMapsArrowsLieWholeOnScreenAndOnNoOtherControl) {
     MAIN_PANEL::SetMainPanelTouchEnabled(false);
     for (int turn = 0; row.PlanetID && !UNIVERSE_GUIDE::GetStarMap()->FindPlanet(*row.PlanetID) && turn < 5; ++turn) {
       const double w = CONST::VISIBLE_WIDTH(), h = CONST::VISIBLE_HEIGHT();
-      engine::Input& input = GetDirector().GetInput();
-      input.TouchBegan({0.95 * w, 0.05 * h});
-      for (int move = 1; move <= 10; ++move) {
-        Frames(1);
-        input.TouchMoved({(0.95 - 0.05 * move) * w, 0.05 * h});
-      }
-      input.TouchEnded({0.45 * w, 0.05 * h});
-      Frames(30);
+      Stroke({0.95 * w, 0.05 * h}, {0.45 * w, 0.05 * h}, [this](int frames) { Frames(frames); });
     }
     MAIN_PANEL::SetMainPanelTouchEnabled(true);
     show(step);

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include "base/disk.h"
@@ -122,6 +123,18 @@ class GuideTest : public LoggedInTest {
 
   int clicks = 0;
 };
+
+// A finger's stroke in ten moves, one a frame, as a swipe of the star map; the map is then left to come to rest.
+inline void Stroke(engine::Vec2 from, engine::Vec2 to, const std::function<void(int)>& frames) {
+  engine::Input& input = GetDirector().GetInput();
+  input.TouchBegan(from);
+  for (int move = 1; move <= 10; ++move) {
+    frames(1);
+    input.TouchMoved(from + (to - from) * (move / 10.0));
+  }
+  input.TouchEnded(to);
+  frames(30);
+}
 
 inline bool overlaps(const engine::Rect& a, const engine::Rect& b) {
   return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();

@@ -139,14 +139,7 @@ TEST_P(ShapedStarMapGuideTest, FollowingTheHandTurnsTheMapToTheNebula) {
     for (int frame = 0; frame < 240; ++frame, Frames(1)) {
       if ((*handTip() - *from).Length() > (to - *from).Length()) to = *handTip();
     }
-    engine::Input& input = GetDirector().GetInput();
-    input.TouchBegan(*from);
-    for (int move = 1; move <= 10; ++move) {
-      Frames(1);
-      input.TouchMoved(*from + (to - *from) * (move / 10.0));
-    }
-    input.TouchEnded(to);
-    Frames(30);
+    Stroke(*from, to, [this](int frames) { Frames(frames); });
     ASSERT_EQ(front(), nebula) << "a stroke from " << from->x << "," << from->y << " to " << to.x << "," << to.y;
   }
 }
@@ -156,16 +149,7 @@ TEST_P(ShapedStarMapGuideTest, FollowingTheHandTurnsTheMapToTheNebula) {
 TEST_P(ShapedStarMapGuideTest, AnySwipeThatTurnsTheMapGoesOnToIt) {
   Arrive();
   const double w = GetDirector().GetVisibleSize().width, h = GetDirector().GetVisibleSize().height;
-  const auto swipe = [&](engine::Vec2 from, engine::Vec2 to) {
-    engine::Input& input = GetDirector().GetInput();
-    input.TouchBegan(from);
-    for (int move = 1; move <= 10; ++move) {
-      Frames(1);
-      input.TouchMoved(from + (to - from) * (move / 10.0));
-    }
-    input.TouchEnded(to);
-    Frames(30);
-  };
+  const auto swipe = [this](engine::Vec2 from, engine::Vec2 to) { Stroke(from, to, [this](int n) { Frames(n); }); };
   // From the home nebula the hand shows the way back, from the upper left, to the last of three.
   const auto guide = New<UNIVERSE_GUIDE::clsUniverseGuide>();
   guide->GuideToNebular(3, "滑动星图", 1);
@@ -178,6 +162,24 @@ TEST_P(ShapedStarMapGuideTest, AnySwipeThatTurnsTheMapGoesOnToIt) {
   EXPECT_EQ(front(), 3);
   EXPECT_EQ(MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::NEWBIE_PROMPT_TAG), nullptr);
   EXPECT_FALSE(IsShown("ui_newbie_prompt:prompt_panel"));
+}
+
+// A swipe the longer way round leaves the hand showing the shorter way from where the map stands then.
+TEST_P(ShapedStarMapGuideTest, AfterASwipeTheOtherWayTheHandShowsTheWayFromThere) {
+  Arrive();
+  const double w = GetDirector().GetVisibleSize().width, h = GetDirector().GetVisibleSize().height;
+  const auto guide = New<UNIVERSE_GUIDE::clsUniverseGuide>();
+  guide->GuideToNebular(3, "滑动星图", 1);
+  Frames(2);
+  ASSERT_TRUE(handTip());
+  EXPECT_LT(handTip()->x, w / 2);
+  EXPECT_GT(handTip()->y, h / 2);
+  Stroke({0.95 * w, 0.05 * h}, {0.45 * w, 0.05 * h}, [this](int frames) { Frames(frames); });
+  ASSERT_EQ(front(), 2);
+  // From the second of three the last is one on: from the lower right.
+  ASSERT_TRUE(handTip());
+  EXPECT_GT(handTip()->x, w / 2);
+  EXPECT_LT(handTip()->y, h / 2);
 }
 
 // The bubble, which stands in the middle of the screen, makes way for the planet that has come to the front there.

@@ -1,6 +1,10 @@
 #include "screens/ladder/tian_ti_window.h"
 
+#include <gmock/gmock.h>
 #include "engine/director.h"
+#include "screens/ladder/planet.h"
+
+#include "support/draw_log.h"
 #include "support/logged_in_test.h"
 
 namespace tormelix {
@@ -8,6 +12,8 @@ namespace {
 
 class LadderWindowTest : public LoggedInTest {
  protected:
+  using LoggedInTest::LoggedInTest;
+
   // The spiral built, with ranks 11-20 on it and the player at 15.
   TIAN_TI_WINDOW::clsWindow& Open() {
     LogIn([](UserSaveData& save) { save.Level = 10; });
@@ -46,6 +52,31 @@ TEST_F(LadderWindowTest, TheTopListButtonWithoutAnActionTurnsToTheTopAndBack) {
   Turn();
   EXPECT_DOUBLE_EQ(window.GetCurProg(), 5) << "rank 15 is the fifth planet";
 }
+
+// On a wide screen, a 16:9 one and a 4:3 one.
+class ShapedLadderWindowTest : public LadderWindowTest, public testing::WithParamInterface<const char*> {
+ protected:
+  ShapedLadderWindowTest() : LadderWindowTest(Sized(GetParam())) {}
+};
+
+// At rest on the top list, a planet in front of another covers neither its name nor its rank.
+TEST_P(ShapedLadderWindowTest, NoPlanetCoversTheNamesOfTheTopList) {
+  TIAN_TI_WINDOW::clsWindow& window = Open();
+  msg::tian_ti::RankMap ranks;
+  for (int rank = 1; rank <= 20; ++rank) ranks[rank].Name = fmt::format("舰长{}", rank);
+  window.UpdateRankInfo(ranks);
+  window.JumpToRank(15);
+  Tap("ui_tian_ti_panel:panel.btn_ranking");
+  Turn();
+  Frames(30);
+  DrawLog log;
+  log.DrawTree(*window.GetPlanetWidgetByIndex(1)->GetCProto().GetParent());
+  EXPECT_GE(std::ranges::count_if(log.GetDrawn(), [](const DrawLog::Drawn& each) { return each.isText; }), 6)
+      << "the names and ranks of the first three at least";
+  EXPECT_THAT(log.Covered(DrawLog::IsText), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapedLadderWindowTest, testing::Values("1280x960", "1280x720", "1280x640"));
 
 }  // namespace
 }  // namespace tormelix

@@ -5,6 +5,7 @@
 #include "screens/main/hud/online_reward_button.h"
 #include "screens/main/main_scene_test.h"
 #include "screens/main/universe/planet_title.h"
+#include "support/draw_log.h"
 
 namespace tormelix {
 namespace {
@@ -270,6 +271,24 @@ TEST_P(FittedUniverseTest, TheOpenPaletteStandsApartAndCoversNoName) {
       }
     }
   });
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// Whichever planet passes in front of another, or of its sun, the names of both are drawn over it.
+TEST_P(FittedUniverseTest, NoBodyPassesOverAName) {
+  Arrive([](UserSaveData& save) { save.Level = 60; });
+  const auto isName = [](const DrawLog::Drawn& drawn) { return drawn.file.find("/name/") != std::string::npos; };
+  std::set<std::string> faults;
+  int names = 0;
+  GoRoundEveryFront([&](int) {
+    for (const auto& [nebulaId, nebular] : MAIN_SCENE::GetUniverse()->GetNebularMap()) {
+      DrawLog log;
+      log.DrawTree(nebular->GetCProto());
+      names += static_cast<int>(std::ranges::count_if(log.GetDrawn(), isName));
+      for (const std::string& fault : log.Covered(isName)) faults.insert(fmt::format("nebula {}: {}", nebulaId, fault));
+    }
+  });
+  EXPECT_GT(names, 0);
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 

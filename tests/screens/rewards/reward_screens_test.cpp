@@ -1,3 +1,4 @@
+#include "account/pay.h"
 #include "drive/target.h"
 #include "engine/director.h"
 #include "player/item.h"
@@ -10,6 +11,7 @@
 #include "screens/rewards/sign_in_window.h"
 #include "screens/store/shops.h"
 #include "screens/store/store_window.h"
+#include "server/modules/modules.h"
 #include "support/logged_in_test.h"
 #include "ui/window/msg_box.h"
 
@@ -269,6 +271,20 @@ TEST_F(RewardScreensTest, StoreHeaderCountsWhatTheNextVipLevelNeeds) {
   WaitGone("ui_main_store_vip:panel.vip_next");
   EXPECT_FALSE(IsShown("ui_main_store_vip:panel.btn_right"));
   Shot("store_vip_15.png");
+}
+
+// With payment switched off a pack says so, and no bill is made.
+TEST_F(RewardScreensTest, AStoreWithoutPaymentTellsSoAndMakesNoBill) {
+  LogIn();
+  PAY::SetEnabled(false);
+  STORE_WINDOW::Open();
+  Tap("ui_main_store_item@1:btn_buy");
+  Expect(kTip, "购买功能尚未开放！");
+  Settle();
+  size_t bills = 0;
+  GetServer().EditPlayer("captain", [&](server::Context& context) { bills = server::UnfinishedBills(context).size(); });
+  EXPECT_EQ(bills, 0u);
+  EXPECT_TRUE(IsShown("ui_main_store:")) << "the store stays open";
 }
 
 TEST_F(RewardScreensTest, OnlyTheLadderShopShowsWhatThePlayerHoldsOfItsCurrency) {

@@ -213,23 +213,57 @@ class ShapedLostRuinsTest : public LoggedInTest, public testing::WithParamInterf
   ShapedLostRuinsTest() : LoggedInTest(Sized(GetParam())) {}
 };
 
+// The revealed ruins that show on the screen, each standing whole below the header, else a fault.
+std::vector<std::string> shownRuins(double header, int& shown) {
+  const double screen = GetDirector().GetVisibleSize().height;
+  const double width = GetDirector().GetVisibleSize().width;
+  std::vector<std::string> faults;
+  shown = 0;
+  for (const auto& [ruinsId, ruin] : RUINS::GetManagerInstance()->GetRuinsMap()) {
+    if (ruin->GetStatus() == RUINS::STATUS_MYSTORY) continue;
+    const engine::Rect box = ruin->getSpriteNode().GetWorldBounds();
+    if (box.y >= screen || box.Right() <= 0 || box.x >= width) continue;
+    ++shown;
+    if (box.Top() > header || box.y < 0) faults.push_back(fmt::format("ruin {} at {}..{}", ruinsId, box.y, box.Top()));
+  }
+  return faults;
+}
+
 // Every ruin that shows on the opened map stands whole below the header, the highest of them too.
 TEST_P(ShapedLostRuinsTest, TheOpenedMapShowsItsRuinsWholeBelowTheHeader) {
   USER::clsUser& player = LogIn([](UserSaveData& save) { save.Level = 40; });
   player.SetLostRuinsData(aRun());
   EnterMode(LOST_RUINS::LoadUI);
   Expect("ui_exploration_main:menu_panel.number_steps", "88");
-  const double header = BoundsOf("ui_exploration_main:top_bar").y;
-  const double screen = GetDirector().GetVisibleSize().height;
   int shown = 0;
+  EXPECT_THAT(shownRuins(BoundsOf("ui_exploration_main:top_bar").y, shown), testing::IsEmpty());
+  EXPECT_EQ(shown, 3);
+}
+
+// The player has panned the map so that a revealed ruin lies under the header; once a walk ends and its ways open, the
+// map comes down so that every revealed ruin on the screen shows whole below the header again.
+TEST_P(ShapedLostRuinsTest, AfterAWalkNoRevealedRuinLiesUnderTheHeader) {
+  LogIn([](UserSaveData& save) {
+    save.Level = 40;
+    save.LostRuinsData = aRun();
+  });
+  EnterMode(LOST_RUINS::LoadUI);
+  Expect("ui_exploration_main:menu_panel.number_steps", "88");
+  Frames(120);
+  const double header = BoundsOf("ui_exploration_main:top_bar").y;
+  LOST_RUINS_UI::clsLostRuins& map = *LOST_RUINS_UI::GetInstance();
+  double highest = 0;
   for (const auto& [ruinsId, ruin] : RUINS::GetManagerInstance()->GetRuinsMap()) {
-    if (ruin->GetStatus() == RUINS::STATUS_MYSTORY) continue;
-    const engine::Rect box = ruin->getSpriteNode().GetWorldBounds();
-    if (box.y >= screen) continue;
-    ++shown;
-    EXPECT_LE(box.Top(), header) << "ruin " << ruinsId;
-    EXPECT_GE(box.y, 0) << "ruin " << ruinsId;
+    if (ruin->GetStatus() != RUINS::STATUS_MYSTORY)
+      highest = std::max(highest, ruin->getSpriteNode().GetWorldBounds().Top());
   }
+  map.SetOffset(map.GetOffset() + engine::Vec2{0, header - highest + 60});
+  int shown = 0;
+  ASSERT_THAT(shownRuins(header, shown), testing::Not(testing::IsEmpty())) << "a ruin lies under the header";
+
+  map.WALkToNextRuins(37, 1, std::nullopt);
+  Frames(240);
+  EXPECT_THAT(shownRuins(header, shown), testing::IsEmpty());
   EXPECT_EQ(shown, 3);
 }
 

@@ -41,6 +41,19 @@ TEST_F(ShopShortageTest, TooLittleMoneyOpensTheShortageBoxAndSendsNothing) {
   EXPECT_EQ(shop->GetSellStatusList(), before) << "nothing sold out";
 }
 
+// The buy window's description wraps at the width of its list, not at that of the bag's narrower one.
+TEST_F(ShopTitleTest, TheBuyWindowsDescriptionSpansItsList) {
+  LogIn([](UserSaveData& save) { save.Level = 12; });
+  SHOP_NORMAL::Open();
+  Tap("ui_sell_items_buy@1:btn_buy");
+  Wait("ui_sell_buy_tips:bg_panel.btn_ok");
+  const engine::Rect list = BoundsOf("ui_sell_buy_tips:bg_panel.desc_panel.scrollview");
+  const engine::Rect text = BoundsOf("ui_items_equip_skill_desc:text");
+  EXPECT_GE(text.width, list.width - 40);
+  EXPECT_GE(text.x, list.x);
+  EXPECT_LE(text.Right(), list.Right());
+}
+
 // A shop names itself where every window does, beside the mark at the left of its title bar.
 TEST_F(ShopTitleTest, StandsInTheWindowsTitleBar) {
   LogIn([](UserSaveData& save) { save.Level = 12; });

@@ -11,6 +11,8 @@
 #include "engine/director.h"
 #include "engine/sprite.h"
 #include "player/user.h"
+#include "screens/common/names_above.h"
+#include "screens/main/universe/planet_title.h"
 
 namespace tormelix::UNIVERSE {
 namespace {
@@ -48,11 +50,15 @@ void clsNebular::Init() {
   radiusA_ = row.RadiusA;
   radiusB_ = row.RadiusB;
 
-  SetCProto(GetDirector().Make());
+  // The names of its sun and planets are drawn over all of them, whichever passes in front.
+  const auto layer = GetDirector().Make<NAMES_ABOVE::Layer>();
+  SetCProto(layer);
   GetCProto().SetName(fmt::format("nebular_{}", nebularId_));
   GetCProto().SetRotation(row.Rotation - kCarouselTilt);
   addDragLayer();
   addBodies(row);
+  for (const auto& [id, planet] : planetMap_) layer->Lift(planet->GetTitle().GetCProto().shared_from_this());
+  if (star_) layer->Lift(star_->GetTitle().GetCProto().shared_from_this());
 
   EnableNodeEvent(true);
   SetEnterHook("StartWhirl", [this] {

@@ -1,0 +1,146 @@
+// The password goes only to the server that the player registered or logged in with: while it is down, a process of
+// another user that took its port gets nothing, and a shared server of another user that the player chose still serves.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <cstring>
+
+#include "account/platform.h"
+#include "drive/driver.h"
+#include "server/local_server.h"
+#include "server/other_user.h"
+#include "support/temp_dir.h"
+
+namespace tormelix {
+namespace {
+
+// Forked before the test starts any thread, it waits for its orders.
+class Stranger {
+ public:
+  // `act` is given the port that the test sends, and its answer is the child's exit code.
+  Stranger(const OtherUser& user, const std::function<int(int port, int done)>& act)
+      : pipes_(makePipes()), process_(user, [this, act] {
+          // Only the test's own ends stay open on its side, so that it sees the test close them.
+          close(orders_[1]);
+          close(reports_[0]);
+          int port = 0;
+          if (read(orders_[0], &port, sizeof port) != sizeof port) return 100;
+          return act(port, orders_[0]);
+        }) {}
+  ~Stranger() {
+    for (const int end : {orders_[0], orders_[1], reports_[0], reports_[1]}) close(end);
+  }
+
+  void Start(int port) { ASSERT_EQ(write(orders_[1], &port, sizeof port), static_cast<ssize_t>(sizeof port)); }
+  // What the child reports once it is ready.
+  int Report() {
+    int report = -1;
+    return read(reports_[0], &report, sizeof report) == sizeof report ? report : -1;
+  }
+  void Tell(int report) const { (void)!write(reports_[1], &report, sizeof report); }
+  // Tells it that the test is done, and answers its exit code.
+  int Finish() {
+    close(std::exchange(orders_[1], -1));
+    return process_.Wait();
+  }
+
+ private:
+  bool makePipes() { return pipe(orders_) == 0 && pipe(reports_) == 0; }
+
+  int orders_[2] = {-1, -1}, reports_[2] = {-1, -1};
+  bool pipes_;
+  AsOtherUser process_;
+};
+
+sockaddr_in loopback(int port) {
+  return {.sin_family = AF_INET,
+          .sin_port = htons(static_cast<uint16_t>(port)),
+          .sin_addr = {htonl(INADDR_LOOPBACK)},
+          .sin_zero = {}};
+}
+
+PlatformLoginResult attempt(drive::Driver& driver, auto how, const PLATFORM::Params& params) {
+  std::optional<PlatformLoginResult> result;
+  how(mPLATFORM_SOLBRIN, params, [&](const PlatformLoginResult& answer) { result = answer; });
+  driver.WaitUntil([&] { return result.has_value(); }, "the answer");
+  return *result;
+}
+
+const PLATFORM::Params kCaptain{.uuid = "captain", .password = "hunter2"};
+
+TEST(ServerOwner, AnotherUsersProcessOnThePortOfTheServerThatIsDownGetsNoPassword) {
+  const std::optional<OtherUser> other = FindOtherUser();
+  if (!other) GTEST_SKIP() << "only root can listen as another user";
+  // Listens at the port once told, and tells what it was sent: 1 if it was dialled, 2 if it got the password.
+  Stranger stranger(*other, [&stranger](int port, int done) {
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int yes = 1;
+    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    const sockaddr_in address = loopback(port);
+    const bool isListening =
+        bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 && listen(listener, 4) == 0;
+    stranger.Tell(isListening ? 1 : 0);
+    int heard = 0;
+    for (pollfd polled[2] = {{done, POLLIN, 0}, {listener, POLLIN, 0}}; isListening;) {
+      if (poll(polled, 2, -1) <= 0 || polled[0].revents != 0) break;
+      const int caller = accept(listener, nullptr, nullptr);
+      if (caller < 0) continue;
+      heard = std::max(heard, 1);
+      char request[4096];
+      pollfd reading{caller, POLLIN, 0};
+      if (poll(&reading, 1, 10'000) > 0) {
+        const ssize_t size = read(caller, request, sizeof request);
+        if (size > 0 && memmem(request, static_cast<size_t>(size), "upwd", 4)) heard = 2;
+      }
+      close(caller);
+    }
+    return heard;
+  });
+
+  const TempDir home, data;
+  std::optional<server::LocalServer> server;
+  server.emplace(server::Options{.dataDir = data.Path(), .passwordCost = secrets::HashCost::Minimal});
+  const int port = server->WebPort();
+  drive::Driver driver({.settings = {.server = server->Url(), .home = home.Path()}, .opening = Opening::EmptyScene});
+  ASSERT_TRUE(attempt(driver, PLATFORM::Register, kCaptain).success);
+
+  server.reset();
+  stranger.Start(port);
+  ASSERT_EQ(stranger.Report(), 1) << "the other user could not listen at the port";
+  const PlatformLoginResult refused = attempt(driver, PLATFORM::Login, kCaptain);
+  EXPECT_FALSE(refused.success);
+  EXPECT_TRUE(refused.msg.value_or("").starts_with("服务器不是原来的服务器")) << refused.msg.value_or("");
+  EXPECT_EQ(stranger.Finish(), 0) << "1: the client dialled the other user's process, 2: and sent it the password";
+
+  // The player's own server, back on its port, has the password again.
+  server.emplace(server::Options{.dataDir = data.Path(), .webPort = port, .passwordCost = secrets::HashCost::Minimal});
+  EXPECT_TRUE(attempt(driver, PLATFORM::Login, kCaptain).success);
+}
+
+TEST(ServerOwner, ASharedServerOfAnotherUserThatThePlayerChoseKeepsServing) {
+  const std::optional<OtherUser> other = FindOtherUser();
+  if (!other) GTEST_SKIP() << "only root can run a server as another user";
+  // Runs a server of its own on a port of its choice, and reports that port.
+  Stranger stranger(*other, [&stranger](int, int done) {
+    const server::LocalServer shared({.passwordCost = secrets::HashCost::Minimal});
+    stranger.Tell(shared.WebPort());
+    char byte = 0;
+    return read(done, &byte, 1) >= 0 ? 0 : 1;
+  });
+  stranger.Start(0);
+  const int port = stranger.Report();
+  ASSERT_GT(port, 0);
+
+  const TempDir home;
+  drive::Driver driver({.settings = {.server = fmt::format("http://127.0.0.1:{}", port), .home = home.Path()},
+                        .opening = Opening::EmptyScene});
+  EXPECT_TRUE(attempt(driver, PLATFORM::Register, kCaptain).success);
+  EXPECT_TRUE(attempt(driver, PLATFORM::Login, kCaptain).success);
+  EXPECT_EQ(stranger.Finish(), 0);
+}
+
+}  // namespace
+}  // namespace tormelix
