@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -77,6 +78,15 @@ class Player {
   std::optional<Transport::PeerId> peer_;
   bool isConnected_ = false, wasAnswered_ = false, wasDropped_ = false;
 };
+
+// Serves the player's link, as the game does, until the condition holds, and answers whether it did in time.
+bool serveUntil(Player& player, const std::function<bool()>& isDone) {
+  for (const auto deadline = steady_clock::now() + kPatience; !isDone(); std::this_thread::sleep_for(1ms)) {
+    if (steady_clock::now() > deadline) return false;
+    player.IsConnected();
+  }
+  return true;
+}
 
 // Another user's connects, from 2,000 sockets at once, ten from each, as fast as it can send them, and as many again:
 // once they crowd the link, the server starts a handshake for none of them, and drops them on their party as they
@@ -146,7 +156,13 @@ TEST(LinkFlood, AnotherUsersConnectsAreDroppedOnItsPartyAndCostThePlayersNothing
     newcomers.push_back(std::make_unique<Player>(server, fmt::format("newcomer{}", each)));
   const auto port = static_cast<uint16_t>(server.GamePort());
   ASSERT_EQ(write(toFlood[1], &port, sizeof port), static_cast<ssize_t>(sizeof port));
-  for (int each = 0; each < 3; ++each) EXPECT_TRUE(newcomers[each]->LogIn()) << each;
+  std::atomic<bool> areIn = false;
+  std::jthread logins([&] {
+    for (int each = 0; each < 3; ++each) EXPECT_TRUE(newcomers[each]->LogIn()) << each;
+    areIn = true;
+  });
+  EXPECT_TRUE(serveUntil(playing, [&] { return areIn.load(); }));
+  logins.join();
   EXPECT_TRUE(playing.LogIn());
   EXPECT_TRUE(playing.IsConnected());
 
@@ -197,12 +213,14 @@ TEST(LinkFlood, APartyThatTakesLongToFindHoldsNoOtherPlayerBack) {
     isHeld = true;
   }
   Player arriving(server, "arriving");
-  std::jthread arrival([&] { EXPECT_TRUE(arriving.LogIn()); });
-  {
-    std::unique_lock lock(mutex);
-    ASSERT_TRUE(changed.wait_for(lock, kPatience, [&] { return heldLookups > 0; }));
-  }
+  std::atomic<bool> hasArrived = false;
+  std::jthread arrival([&] {
+    EXPECT_TRUE(arriving.LogIn());
+    hasArrived = true;
+  });
+  ASSERT_TRUE(serveUntil(playing, [&] { return heldLookups > 0; }));
   EXPECT_TRUE(playing.LogIn());
+  EXPECT_TRUE(serveUntil(playing, [&] { return hasArrived.load(); }));
   arrival.join();
   EXPECT_TRUE(playing.IsConnected());
 }
