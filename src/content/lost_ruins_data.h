@@ -11,9 +11,6 @@
 
 namespace tormelix {
 
-// The level from which the mode is open.
-inline constexpr int kLostRuinsLevel = 32;
-
 // The state of a route from one ruin to the next.
 inline constexpr int FLAG_NOT_CONNECT = 0;
 inline constexpr int FLAG_CONNECTED = 1;  // Open, not yet walked.

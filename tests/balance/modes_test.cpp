@@ -3,9 +3,8 @@
 
 #include "balance/career.h"
 #include "balance/modes.h"
-#include "content/rules/ladder.h"
+#include "content/rules/open_levels.h"
 #include "content/rules/trial.h"
-#include "content/rules/zodiac.h"
 #include "content/tables/team_table.h"
 #include "content/tables/trial_table.h"
 #include "content/tables/zodiac_table.h"
@@ -75,16 +74,18 @@ TEST_F(ModesTest, APlayerWinsTheFirstFightsOfEachModeAtTheLevelAtWhichItOpens) {
                               .configId = BattleConfigId::BATTLE_CONFIG_TRIAL});
          }});
   }
-  fights.push_back({"the zodiac's first star", ZODIAC_RULES::kOpenLevel, [](auto& fleet, auto seed) {
-                      return Fly(fleet, {.seed = seed,
-                                         .battleId = GImport<ZodiacTable>().FindStar(1, 1)->BattleID,
-                                         .configId = BattleConfigId::BATTLE_CONFIG_ZODIAC});
-                    }});
+  fights.push_back(
+      {"the zodiac's first star", OPEN_LEVELS::Of(GetTables(), OPEN_LEVELS::kZodiac), [](auto& fleet, auto seed) {
+         return Fly(fleet, {.seed = seed,
+                            .battleId = GImport<ZodiacTable>().FindStar(1, 1)->BattleID,
+                            .configId = BattleConfigId::BATTLE_CONFIG_ZODIAC});
+       }});
   // A newcomer joins below the whole crew, whose weakest hold the ranks just above.
   for (const size_t above : {1, 2}) {
-    fights.push_back(
-        {fmt::format("the ladder's rank {} above a newcomer", above), LADDER::kOpenLevel,
-         [&, above](auto& fleet, auto seed) { return FlyAgainst(fleet, crew[crew.size() - above].troop, seed); }});
+    fights.push_back({fmt::format("the ladder's rank {} above a newcomer", above),
+                      OPEN_LEVELS::Of(GetTables(), OPEN_LEVELS::kLadder), [&, above](auto& fleet, auto seed) {
+                        return FlyAgainst(fleet, crew[crew.size() - above].troop, seed);
+                      }});
   }
   for (const auto& [name, level, fly] : fights) {
     int won = 0;

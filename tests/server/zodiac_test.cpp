@@ -5,6 +5,7 @@
 #include "content/messages/zodiac.h"
 #include "content/rules/achievement.h"
 #include "content/rules/battle_report.h"
+#include "content/rules/open_levels.h"
 #include "content/rules/zodiac.h"
 #include "content/tables/item_table.h"
 #include "content/tables/sell_table.h"
@@ -23,8 +24,8 @@ class ZodiacTest : public PlayersTest {
   void SetUp() override { store->SaveRecord("zodiac_standings", Value::Map()); }
 
   // Logged in, so that the zodiac's goods are in stock.
-  Player NewPlayer(int level = ZODIAC_RULES::kOpenLevel) {
-    Player player = PlayersTest::NewPlayer(level);
+  Player NewPlayer(std::optional<int> level = {}) {
+    Player player = PlayersTest::NewPlayer(level.value_or(OPEN_LEVELS::Of(*tables, OPEN_LEVELS::kZodiac)));
     Context context = ContextOf(player);
     OnLogin(context);
     player = {std::move(context.save), std::move(context.ledgers)};

@@ -1,6 +1,7 @@
 // The chat's rules, as the client checks them before it sends a line and the server applies them.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "content/name_check.h"
@@ -12,6 +13,7 @@ inline constexpr int kFreeMessages = 10;         // Lines that a player says fre
 inline constexpr int kPriceInGas = 1000;         // Of each line after those.
 inline constexpr int kMaxWidth = 200;            // Of a line, a wide character counting two.
 inline constexpr int kWorldCooldownSeconds = 1;  // Between two lines in the world channel.
+inline constexpr size_t kHistory = 50;           // The newest lines that a channel keeps, to show and to replay.
 
 // Measured as a name is: a character of two or more bytes counts two.
 inline bool IsTooWide(std::string_view line) { return !NAME_CHECK::IsNameCharLengthValid(line, kMaxWidth); }

@@ -13,7 +13,6 @@ struct VipTable;
 
 namespace tormelix::COLONY_RULES {
 
-inline constexpr int kOpenLevel = 20;
 inline constexpr int kChangeEnemyAfter = kSecondsPerDay;  // A player's planet may get another enemy after a day.
 
 // What the owned planets have made, and the part of it that the VIP rate adds.

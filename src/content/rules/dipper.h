@@ -8,8 +8,6 @@
 
 namespace tormelix::DIPPER_RULES {
 
-inline constexpr int kOpenLevel = 30;
-
 // The restarts left today: the table's free ones and the VIP level's, less those used.
 inline int LeftResets(const DipperTable& dipper, const VipTable& vip, int vipLevel, int resetNum) {
   return std::max(vip.Allowance(vipLevel, VIPFunc::DipperReset) + dipper.Config.ResetNum.Value - resetNum, 0);

@@ -10,7 +10,6 @@ inline constexpr int kPlanetCount = 150;     // Ranks on one map.
 inline constexpr int kOwnPlanetIndex = 140;  // Where the own rank stands on its map, once it is below that.
 inline constexpr int kFightTimes = 5;        // Challenges a day.
 inline constexpr int kCooldownSeconds = 600;
-inline constexpr int kOpenLevel = 10;
 inline constexpr int kRewardHour = 21;  // The rank held then earns its bracket's reward.
 inline constexpr int kComputerBattleBase = 2000000;
 

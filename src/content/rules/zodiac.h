@@ -12,7 +12,6 @@
 
 namespace tormelix::ZODIAC_RULES {
 
-inline constexpr int kOpenLevel = 25;
 inline constexpr int kBestAssess = 9;  // Only a star once won with it may be skipped.
 inline constexpr int kFirstConstellation = 1;
 

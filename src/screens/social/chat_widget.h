@@ -15,7 +15,7 @@ namespace tormelix::CHAT_WIDGET {
 
 using msg::im::mIM_CHANNEL_TYPE_USER;
 using msg::im::mIM_CHANNEL_TYPE_WORLD;
-inline constexpr size_t static_MaxNum = 50;
+inline constexpr size_t static_MaxNum = CHAT_RULES::kHistory;
 inline constexpr int CHAT_VIP = CHAT_RULES::kWorldVip;
 inline constexpr int CHAT_COST = CHAT_RULES::kPriceInGas;
 inline constexpr int CHAT_FREE_TIMES = CHAT_RULES::kFreeMessages;

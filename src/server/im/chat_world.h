@@ -12,6 +12,7 @@
 #include "base/clock.h"
 #include "content/messages/envelope.h"
 #include "content/messages/im.h"
+#include "content/rules/chat.h"
 #include "content/tables/tables.h"
 #include "server/game/world.h"
 
@@ -19,7 +20,7 @@ namespace tormelix::server {
 
 class ChatWorld {
  public:
-  static constexpr size_t kHistory = 50;
+  static constexpr size_t kHistory = CHAT_RULES::kHistory;
   static constexpr size_t kPrivateInReplay = 20;
   static constexpr int kSlotSeconds = 40;  // One crew line a slot, so 20 to 60 s apart.
   static constexpr int kTipSeconds = 600;

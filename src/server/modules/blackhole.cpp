@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "content/rules/open_levels.h"
 #include "content/tables/blackhole_table.h"
 #include "content/tables/vip_table.h"
 #include "content/tables/zhenlie_table.h"
@@ -19,7 +20,6 @@ namespace {
 
 using namespace msg::blackhole;
 
-constexpr int kOpenLevel = 28;
 constexpr size_t kListed = 50;
 constexpr int64_t kKeptDays = 30;  // Of the board; a player away for longer forgoes that day's reward.
 
@@ -218,7 +218,7 @@ SendRiftData::Reply sendRiftData(const SendRiftData& request, Context& context) 
     context.Keep(ledger);
     return {.refresh = true, .userData = userDataOf(ledger)};
   }
-  Require(context.save.Level >= kOpenLevel, "等级不足，无法进入黑洞");
+  Require(OPEN_LEVELS::IsOpen(context.tables, OPEN_LEVELS::kBlackHole, context.save.Level), "等级不足，无法进入黑洞");
   const BlackHoleRow& rift = riftRow(context, request.riftId);
   if (ledger.RiftType && *ledger.RiftType != request.riftId) {
     throw Refusal{fmt::format("舰长，舰队已深陷{},今日无法逃脱！", riftRow(context, *ledger.RiftType).Name)};

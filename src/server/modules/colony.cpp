@@ -6,6 +6,7 @@
 
 #include "content/rules/battle_report.h"
 #include "content/rules/colony.h"
+#include "content/rules/open_levels.h"
 #include "content/tables/battle_table.h"
 #include "content/tables/vip_table.h"
 #include "server/colony/colony.h"
@@ -25,7 +26,7 @@ constexpr int kHeroExpPerGrade = 2;
 constexpr int kGasPerGrade = 50;  // Of an NPC's planet; a rival's yields its `gold`.
 
 Colony open(Context& context) {
-  Require(context.save.Level >= COLONY_RULES::kOpenLevel, "等级不足，无法进入星际远航");
+  Require(OPEN_LEVELS::IsOpen(context.tables, OPEN_LEVELS::kColony, context.save.Level), "等级不足，无法进入星际远航");
   return Colony(context);
 }
 
@@ -176,7 +177,9 @@ ChangeEnemyUser::Reply changeEnemyUser(const ChangeEnemyUser& request, Context& 
 }  // namespace
 
 void CatchUpColony(Context& context, bool deliversRecord) {
-  if (!context.world || !context.save.ColonyData || context.save.Level < COLONY_RULES::kOpenLevel) return;
+  if (!context.world || !context.save.ColonyData ||
+      !OPEN_LEVELS::IsOpen(context.tables, OPEN_LEVELS::kColony, context.save.Level))
+    return;
   Colony colony(context);
   if (deliversRecord) colony.Watch().News = {};
   colony.Keep();

@@ -9,6 +9,7 @@
 
 #include "content/rules/battle_report.h"
 #include "content/rules/dipper.h"
+#include "content/rules/open_levels.h"
 #include "content/rules/role_stats.h"
 #include "content/tables/chart_table.h"
 #include "content/tables/dipper_table.h"
@@ -143,7 +144,7 @@ std::vector<DipperEnemyData> makeEnemies(Context& context) {
 // The run as the player finds it: the day's restarts, and troops for a run that has none. A clock put back keeps the
 // later day's restarts.
 DipperLedger loadRun(Context& context) {
-  Require(context.save.Level >= DIPPER_RULES::kOpenLevel, "等级不足，北斗七星尚未开启");
+  Require(OPEN_LEVELS::IsOpen(context.tables, OPEN_LEVELS::kDipper, context.save.Level), "等级不足，北斗七星尚未开启");
   DipperLedger run = context.Load<DipperLedger>();
   if (const int64_t today = context.clock.DayBegin(context.now); run.day < today) {
     run.day = today;

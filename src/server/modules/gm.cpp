@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "content/rules/campaign.h"
 #include "content/rules/colony.h"
+#include "content/rules/open_levels.h"
 #include "content/tables/chart_table.h"
 #include "content/tables/item_table.h"
 #include "content/tables/role_table.h"
@@ -140,7 +141,8 @@ constexpr int kMostInvasions = 100;
 
 // The colony's actions work on a colony that the player has entered already, and open to the player's level.
 bool hasColony(const Context& context) {
-  return context.gmRight && context.save.ColonyData && context.save.Level >= COLONY_RULES::kOpenLevel;
+  return context.gmRight && context.save.ColonyData &&
+         OPEN_LEVELS::IsOpen(context.tables, OPEN_LEVELS::kColony, context.save.Level);
 }
 
 InvadeCmd::Reply invade(const InvadeCmd& request, Context& context) {

@@ -7,6 +7,7 @@
 #include <queue>
 #include <set>
 
+#include "content/rules/open_levels.h"
 #include "content/tables/lost_ruins_table.h"
 #include "server/modules/modules.h"
 #include "server/player/rewards.h"
@@ -166,7 +167,7 @@ RequestLostRuinsData::Reply requestLostRuinsData(const RequestLostRuinsData& req
   if (context.save.LostRuinsData && isToday(context, *context.save.LostRuinsData)) {
     return {*context.save.LostRuinsData};
   }
-  Require(context.save.Level >= kLostRuinsLevel, "等级尚未达到要求！");
+  Require(OPEN_LEVELS::IsOpen(context.tables, OPEN_LEVELS::kLostRuins, context.save.Level), "等级尚未达到要求！");
   const LostRuinsTable& lostRuins = table(context);
   const LostRuinsModeRow* mode = lostRuins.Mode.Find(request.modeType);
   Require(mode, "没有这个挑战模式");

@@ -3,6 +3,7 @@
 #include "content/messages/tian_ti.h"
 
 #include "content/rules/ladder.h"
+#include "content/rules/open_levels.h"
 #include "content/tables/user_table.h"
 #include "content/tables/vip_table.h"
 #include "server/ladder/ladder.h"
@@ -34,7 +35,7 @@ int countdownOf(const LadderDay& day, int64_t now) {
 
 // The ladder as the player finds it: ranked, with what has happened since it last looked.
 Ladder open(Context& context) {
-  Require(context.save.Level >= LADDER::kOpenLevel, "等级不足，无法进入天梯");
+  Require(OPEN_LEVELS::IsOpen(context.tables, OPEN_LEVELS::kLadder, context.save.Level), "等级不足，无法进入天梯");
   Ladder ladder(context);
   ladder.Seat();
   ladder.CatchUp();
@@ -42,7 +43,7 @@ Ladder open(Context& context) {
 }
 
 RequestRankInfo::Reply rankInfo(const RequestRankInfo&, Context& context) {
-  if (context.save.Level < LADDER::kOpenLevel) return {.ok = false};
+  if (!OPEN_LEVELS::IsOpen(context.tables, OPEN_LEVELS::kLadder, context.save.Level)) return {.ok = false};
   Ladder ladder = open(context);
   const int own = *ladder.RankOf(context.save.Id);
   const LadderDay day = today(context);
@@ -175,7 +176,7 @@ BuyFightTimes::Reply buyFightTimes(const BuyFightTimes&, Context& context) {
 }
 
 RequestRecord::Reply requestRecord(const RequestRecord&, Context& context) {
-  if (context.save.Level < LADDER::kOpenLevel) return {};
+  if (!OPEN_LEVELS::IsOpen(context.tables, OPEN_LEVELS::kLadder, context.save.Level)) return {};
   Ladder ladder = open(context);
   RequestRecord::Reply reply{.RecordList = ladder.StandingOf(context.save.Id).Records};
   ladder.Keep();
@@ -185,7 +186,7 @@ RequestRecord::Reply requestRecord(const RequestRecord&, Context& context) {
 }  // namespace
 
 void CatchUpLadder(Context& context) {
-  if (!context.world || context.save.Level < LADDER::kOpenLevel) return;
+  if (!context.world || !OPEN_LEVELS::IsOpen(context.tables, OPEN_LEVELS::kLadder, context.save.Level)) return;
   Ladder ladder(context);
   if (!ladder.RankOf(context.save.Id)) return;
   ladder.CatchUp();

@@ -7,6 +7,7 @@
 
 #include "content/messages/rankings.h"
 #include "content/rules/battle_report.h"
+#include "content/rules/open_levels.h"
 #include "content/rules/shop.h"
 #include "content/rules/zodiac.h"
 #include "content/tables/item_table.h"
@@ -115,7 +116,8 @@ bool isFinished(const Context& context, const ZodiacClimb& climb) {
 }
 
 ZodiacClimb openClimb(Context& context) {
-  Require(context.save.Level >= ZODIAC_RULES::kOpenLevel, "等级不足，无法进入黄道十二宫");
+  Require(OPEN_LEVELS::IsOpen(context.tables, OPEN_LEVELS::kZodiac, context.save.Level),
+          "等级不足，无法进入黄道十二宫");
   return loadClimb(context);
 }
 
@@ -365,7 +367,7 @@ msg::zodiac::GetRankData::Reply rankData(const msg::zodiac::GetRankData&, Contex
 }  // namespace
 
 void CatchUpZodiac(Context& context) {
-  if (context.save.Level < ZODIAC_RULES::kOpenLevel) return;
+  if (!OPEN_LEVELS::IsOpen(context.tables, OPEN_LEVELS::kZodiac, context.save.Level)) return;
   const auto shop = context.save.Shop.find(ShopType::Zodiac);
   if (shop == context.save.Shop.end() || shop->second.RefreshTime.value_or(0) < weekOf(context)) stockShop(context);
 }

@@ -87,7 +87,7 @@ class ShapedHudTest : public HudTest, public testing::WithParamInterface<const c
   ShapedHudTest() : HudTest(Sized(GetParam())) {}
 };
 
-// The fifth planet's rebels are riflemen and gunners of the player's own race, tinted, and one of them is an elite.
+// The fifth planet's rebels are riflemen and gunners of the player's own race, and one of them is an elite.
 constexpr char kRebelsWithAnElite[] = "pt_101050";
 
 // Whether the figure shows that battle picture on the bone, in the picture's own colours.

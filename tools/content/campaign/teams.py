@@ -18,8 +18,6 @@ HAND_MADE = {f"pt_{planet}0" for planet in _BOTH_TRACKS + _NORMAL_ONLY} | {f"pt_
 NORMAL_VARIANT = 1  # The last digit of a Normal unit's role id; the Ace unit's is one more.
 TOP_LEVEL, TOP_STAR, TOP_QUALITY = 100, 5, 12
 CHAMPION_HUES = [100, 280]
-# The player's fleet is of the same race as the rebels, so the rebels wear rust where the fleet wears steel.
-REBEL_HUE = 150
 SMALL_CHAMPION_SCALE, LARGE_CHAMPION_SCALE = 1.8, 1.4
 HOME_RACE_SHARE = 0.6
 
@@ -113,7 +111,7 @@ def _record(role, strength):
         "Quality": strength.quality,
         "SkillGrades": _skill_grades(role, strength.level, strength.quality if strength.skilled else 0),
         "Color": [255, 255, 255],
-        "Hue": REBEL_HUE if role.race == cast.RURADU else 0,
+        "Hue": 0,
         "Scale": 1,
     }
 
