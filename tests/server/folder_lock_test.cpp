@@ -207,7 +207,7 @@ TEST(DataFolder, AFolderOrAStoreFileThatAnotherUserOwnsOrMayWriteIsRefused) {
 // The default folder is the user's own, made for the owner alone, as are the folders that a server makes.
 TEST(DataFolder, TheDefaultIsTheUsersOwnAndANewFolderIsTheOwnersAlone) {
   const TempDir home;
-  const Ending started = RunServerWith({}, home.Path());
+  const Ending started = RunServerWith({}, home.Path(), home.Path());
   EXPECT_TRUE(started.hasStarted) << started.output;
   const std::filesystem::path data = home / ".local/share/tormelix-server";
   EXPECT_TRUE(std::filesystem::exists(data / "server.db"));
