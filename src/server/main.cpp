@@ -44,10 +44,7 @@ void takeEarlierStore(const std::string& dataDir) {
   if (hasStore(dataDir) || !hasStore(earlier)) return;
   try {
     const server::FolderLock earlierLock(earlier);
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(dataDir).parent_path(), error);
-    Assert(mkdir(dataDir.c_str(), 0700) == 0 || errno == EEXIST,
-           fmt::format("cannot create {}: {}", dataDir, std::strerror(errno)));
+    server::MakeOwnFolder(dataDir);
     const server::FolderLock lock(dataDir);
     const std::string copy = dataDir + "/server.db.copy";
     Assert(unlink(copy.c_str()) == 0 || errno == ENOENT,

@@ -209,9 +209,10 @@ TEST(DataFolder, TheDefaultIsTheUsersOwnAndANewFolderIsTheOwnersAlone) {
   const TempDir home;
   const Ending started = RunServerWith({}, home.Path(), home.Path());
   EXPECT_TRUE(started.hasStarted) << started.output;
-  const std::filesystem::path data = home / ".local/share/tormelix-server";
-  EXPECT_TRUE(std::filesystem::exists(data / "server.db"));
-  EXPECT_EQ(std::filesystem::status(data).permissions(), std::filesystem::perms::owner_all);
+  EXPECT_TRUE(std::filesystem::exists(home / ".local/share/tormelix-server/server.db"));
+  for (const char* made : {".local", ".local/share", ".local/share/tormelix-server"}) {
+    EXPECT_EQ(std::filesystem::status(home / made).permissions(), std::filesystem::perms::owner_all) << made;
+  }
 
   const LocalServer server({.dataDir = home / "new/data", .passwordCost = secrets::HashCost::Minimal});
   EXPECT_EQ(std::filesystem::status(home / "new/data").permissions(), std::filesystem::perms::owner_all);
