@@ -650,11 +650,12 @@ TEST(Crowding, AnotherUsersFloodOfBadPacketsLeavesThisUsersLinesInTheLog) {
   }
   ASSERT_GE(countLogged("dropped a packet"), 10) << "the flood is under way";
 
-  // A player, whom the server does not let go for sending nothing else for a while.
+  // A player, whom the server does not let go for sending nothing else for a while, on a link that waits out a server
+  // slowed by the flood.
   const int64_t captain = server.CreateAccount("captain", "secret1");
   std::vector<std::unique_ptr<Transport>> links;
   links.push_back(Transport::CreateClient());
-  links[0]->Connect("127.0.0.1", server.GamePort(), kLiveness);
+  links[0]->Connect("127.0.0.1", server.GamePort(), kPatientLiveness);
   ASSERT_TRUE(serveUntil(links, 60s, [&](size_t, const Transport::Event& event) {
     if (event.kind == Transport::Event::Kind::Connect) {
       links[0]->Send(event.peer, GameLoginOf(std::to_string(captain), server.IssueLoginKey("captain")).Pack());
