@@ -70,7 +70,9 @@ std::optional<Authority> authorityOf(std::string_view url) {
 }
 
 // Who listens where the backend is, when that is this machine's loopback. Names are not looked up, which could take
-// long, but for "localhost"; a backend elsewhere is none of the kernel's to tell.
+// long, but for "localhost" and the names under it, which the web client dials on loopback itself; an address is read
+// in every form that the web client takes, such as "127.1", and the unspecified address, by which the kernel dials this
+// machine, stands for loopback. A backend elsewhere is none of the kernel's to tell.
 struct Listeners {
   std::string address;  // "host:port", under which the player's server is remembered.
   bool isLoopback = false;
@@ -80,19 +82,23 @@ struct Listeners {
 Listeners listenersOf(const std::string& url) {
   const std::optional<Authority> authority = authorityOf(url);
   if (!authority) return {};
-  Listeners listeners{.address = fmt::format("{}:{}", authority->host, authority->port)};
+  std::string host = ToLowerAscii(authority->host);
+  Listeners listeners{.address = fmt::format("{}:{}", host, authority->port)};
+  if (host.ends_with('.')) host.pop_back();
   sockaddr_in v4{.sin_family = AF_INET, .sin_port = htons(authority->port), .sin_addr = {}, .sin_zero = {}};
   sockaddr_in6 v6{.sin6_family = AF_INET6,
                   .sin6_port = htons(authority->port),
                   .sin6_flowinfo = 0,
                   .sin6_addr = {},
                   .sin6_scope_id = 0};
-  const bool isLocalhost = authority->host == "localhost";
+  const bool isLocalhost = host == "localhost" || host.ends_with(".localhost");
   std::vector<const sockaddr*> addresses;
-  if (inet_pton(AF_INET, isLocalhost ? "127.0.0.1" : authority->host.c_str(), &v4.sin_addr) == 1) {
+  if (inet_aton(isLocalhost ? "127.0.0.1" : host.c_str(), &v4.sin_addr) == 1) {
+    if (v4.sin_addr.s_addr == htonl(INADDR_ANY)) v4.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     addresses.push_back(reinterpret_cast<const sockaddr*>(&v4));
   }
-  if (inet_pton(AF_INET6, isLocalhost ? "::1" : authority->host.c_str(), &v6.sin6_addr) == 1) {
+  if (inet_pton(AF_INET6, isLocalhost ? "::1" : host.c_str(), &v6.sin6_addr) == 1) {
+    if (IN6_IS_ADDR_UNSPECIFIED(&v6.sin6_addr)) v6.sin6_addr = in6addr_loopback;
     addresses.push_back(reinterpret_cast<const sockaddr*>(&v6));
   }
   for (const sockaddr* address : addresses) {

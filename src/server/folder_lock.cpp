@@ -28,6 +28,16 @@ std::string holderOf(int file) {
 
 }  // namespace
 
+void MakeOwnFolder(const std::string& path) {
+  if (mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) return;
+  const size_t slash = path.find_last_of('/', path.find_last_not_of('/'));
+  if (errno == ENOENT && slash != std::string::npos && slash != 0) {
+    MakeOwnFolder(path.substr(0, slash));
+    if (mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) return;
+  }
+  Fail(fmt::format("cannot create {}: {}", path, std::strerror(errno)));
+}
+
 FolderLock::FolderLock(const std::string& dataDir) {
   // Followed if it is a link, since a user may well keep the folder elsewhere; what counts is the folder itself.
   struct stat status {};

@@ -1,11 +1,6 @@
 #include "server/local_server.h"
 
 #include <fmt/format.h>
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
 
 #include "base/package.h"
 #include "base/text.h"
@@ -22,12 +17,7 @@ namespace {
 // None for a store in memory, which nobody else can open. A folder that it makes is its user's alone.
 std::unique_ptr<FolderLock> lockFolder(const std::string& dataDir) {
   if (dataDir.empty()) return nullptr;
-  std::error_code error;
-  const std::filesystem::path parent = std::filesystem::path(dataDir).parent_path();
-  if (!parent.empty()) std::filesystem::create_directories(parent, error);
-  Assert(!error, fmt::format("cannot create {}: {}", parent.string(), error.message()));
-  Assert(mkdir(dataDir.c_str(), 0700) == 0 || errno == EEXIST,
-         fmt::format("cannot create {}: {}", dataDir, std::strerror(errno)));
+  MakeOwnFolder(dataDir);
   return std::make_unique<FolderLock>(dataDir);
 }
 

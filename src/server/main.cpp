@@ -1,12 +1,19 @@
 // tormelix-server: the local servers as a program of their own.
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
+#include "server/folder_lock.h"
 #include "server/local_server.h"
+#include "server/store/database.h"
 
 namespace {
 
@@ -17,6 +24,41 @@ std::string defaultDataDir() {
     return std::string(data) + "/tormelix-server";
   const char* home = std::getenv("HOME");
   return home && *home ? std::string(home) + "/.local/share/tormelix-server" : "";
+}
+
+// Where the server kept its accounts and saves, in the current folder, when it was started without --data.
+constexpr const char* kEarlierDataDir = "tormelix-server-data";
+
+bool hasStore(const std::string& dataDir) {
+  struct stat status {};
+  return lstat((dataDir + "/server.db").c_str(), &status) == 0 || errno != ENOENT;
+}
+
+// A player who started the server here before finds his accounts and saves in the default folder: where that has no
+// store yet and the earlier folder has one, the store is copied over, under another name first so that a copy cut
+// short is never taken for it. The earlier folder must pass every check of a data folder, and is left as it was; where
+// it does not, or it is in use, the server does not start empty but says why.
+void takeEarlierStore(const std::string& dataDir) {
+  using namespace tormelix;
+  const std::string earlier = std::filesystem::absolute(kEarlierDataDir);
+  if (hasStore(dataDir) || !hasStore(earlier)) return;
+  try {
+    const server::FolderLock earlierLock(earlier);
+    server::MakeOwnFolder(dataDir);
+    const server::FolderLock lock(dataDir);
+    const std::string copy = dataDir + "/server.db.copy";
+    Assert(unlink(copy.c_str()) == 0 || errno == ENOENT,
+           fmt::format("cannot remove {}: {}", copy, std::strerror(errno)));
+    server::Database(earlier + "/server.db").Run("VACUUM INTO ?", {std::string_view(copy)});
+    Assert(rename(copy.c_str(), (dataDir + "/server.db").c_str()) == 0,
+           fmt::format("cannot rename {}: {}", copy, std::strerror(errno)));
+  } catch (const Error& error) {
+    Fail(
+        fmt::format("{}\nThe accounts and saves of the server started here before are in {}: they were not taken "
+                    "into {}, and the server does not start without them",
+                    error.what(), earlier, dataDir));
+  }
+  fmt::print("The accounts and saves of {} are now in {}; {} is left as it was.\n", earlier, dataDir, earlier);
 }
 
 }  // namespace
@@ -60,6 +102,7 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   try {
+    if (app.count("--data") == 0) takeEarlierStore(options.dataDir);
     const LocalServer server(options);
     fmt::print("Game port {}. To play: tormelix --server {}\n", server.GamePort(), server.Url());
     std::fflush(stdout);

@@ -71,7 +71,10 @@ PlatformLoginResult attempt(drive::Driver& driver, auto how, const PLATFORM::Par
 
 const PLATFORM::Params kCaptain{.uuid = "captain", .password = "hunter2"};
 
-TEST(ServerOwner, AnotherUsersProcessOnThePortOfTheServerThatIsDownGetsNoPassword) {
+// Each way of writing this machine's loopback that the client dials there.
+class PasswordAt : public testing::TestWithParam<const char*> {};
+
+TEST_P(PasswordAt, AnotherUsersProcessOnThePortOfTheServerThatIsDownGetsNoPassword) {
   const std::optional<OtherUser> other = FindOtherUser();
   if (!other) GTEST_SKIP() << "only root can listen as another user";
   // Listens at the port once told, and tells what it was sent: 1 if it was dialled, 2 if it got the password.
@@ -104,7 +107,8 @@ TEST(ServerOwner, AnotherUsersProcessOnThePortOfTheServerThatIsDownGetsNoPasswor
   std::optional<server::LocalServer> server;
   server.emplace(server::Options{.dataDir = data.Path(), .passwordCost = secrets::HashCost::Minimal});
   const int port = server->WebPort();
-  drive::Driver driver({.settings = {.server = server->Url(), .home = home.Path()}, .opening = Opening::EmptyScene});
+  drive::Driver driver({.settings = {.server = fmt::format("http://{}:{}", GetParam(), port), .home = home.Path()},
+                        .opening = Opening::EmptyScene});
   ASSERT_TRUE(attempt(driver, PLATFORM::Register, kCaptain).success);
 
   server.reset();
@@ -119,6 +123,13 @@ TEST(ServerOwner, AnotherUsersProcessOnThePortOfTheServerThatIsDownGetsNoPasswor
   server.emplace(server::Options{.dataDir = data.Path(), .webPort = port, .passwordCost = secrets::HashCost::Minimal});
   EXPECT_TRUE(attempt(driver, PLATFORM::Login, kCaptain).success);
 }
+
+INSTANTIATE_TEST_SUITE_P(Loopback, PasswordAt, testing::Values("127.0.0.1", "LocalHost", "127.1", "0.0.0.0"),
+                         [](const auto& spelling) {
+                           std::string name = std::string("At") + spelling.param;
+                           std::erase(name, '.');
+                           return name;
+                         });
 
 TEST(ServerOwner, ASharedServerOfAnotherUserThatThePlayerChoseKeepsServing) {
   const std::optional<OtherUser> other = FindOtherUser();

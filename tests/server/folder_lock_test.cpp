@@ -25,9 +25,9 @@ struct Ending {
   std::string output;
 };
 
-// Runs tormelix-server with the options, and with its home in `home` if one is given, until it ends by itself, or
-// greets and is stopped.
-Ending RunServerWith(std::vector<std::string> options, const std::string& home = "") {
+// Runs tormelix-server with the options, with its home in `home` and in the folder `here` if they are given, until it
+// ends by itself, or greets and is stopped.
+Ending RunServerWith(std::vector<std::string> options, const std::string& home = "", const std::string& here = "") {
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tormelix-server");
   int output[2];
   Assert(pipe(output) == 0, "cannot make a pipe");
@@ -40,6 +40,7 @@ Ending RunServerWith(std::vector<std::string> options, const std::string& home =
       setenv("HOME", home.c_str(), 1);
       unsetenv("XDG_DATA_HOME");
     }
+    if (!here.empty() && chdir(here.c_str()) != 0) _exit(126);
     options.insert(options.begin(), program);
     for (const char* port : {"--port", "0", "--game-port", "0"}) options.emplace_back(port);
     std::vector<char*> argv;
@@ -206,11 +207,12 @@ TEST(DataFolder, AFolderOrAStoreFileThatAnotherUserOwnsOrMayWriteIsRefused) {
 // The default folder is the user's own, made for the owner alone, as are the folders that a server makes.
 TEST(DataFolder, TheDefaultIsTheUsersOwnAndANewFolderIsTheOwnersAlone) {
   const TempDir home;
-  const Ending started = RunServerWith({}, home.Path());
+  const Ending started = RunServerWith({}, home.Path(), home.Path());
   EXPECT_TRUE(started.hasStarted) << started.output;
-  const std::filesystem::path data = home / ".local/share/tormelix-server";
-  EXPECT_TRUE(std::filesystem::exists(data / "server.db"));
-  EXPECT_EQ(std::filesystem::status(data).permissions(), std::filesystem::perms::owner_all);
+  EXPECT_TRUE(std::filesystem::exists(home / ".local/share/tormelix-server/server.db"));
+  for (const char* made : {".local", ".local/share", ".local/share/tormelix-server"}) {
+    EXPECT_EQ(std::filesystem::status(home / made).permissions(), std::filesystem::perms::owner_all) << made;
+  }
 
   const LocalServer server({.dataDir = home / "new/data", .passwordCost = secrets::HashCost::Minimal});
   EXPECT_EQ(std::filesystem::status(home / "new/data").permissions(), std::filesystem::perms::owner_all);
@@ -218,6 +220,54 @@ TEST(DataFolder, TheDefaultIsTheUsersOwnAndANewFolderIsTheOwnersAlone) {
   std::filesystem::create_directory(home / "shared");
   chmod((home / "shared").c_str(), 0755);
   EXPECT_NO_THROW(LocalServer({.dataDir = home / "shared", .passwordCost = secrets::HashCost::Minimal}));
+}
+
+// A player who started the server without --data before kept his store in "tormelix-server-data" of the folder he
+// started it in. Started there again, the server has his accounts and saves, or says why not and does not start empty.
+TEST(DataFolder, TheStoreOfTheEarlierDefaultFolderIsKept) {
+  const TempDir home, here;
+  const std::string earlier = here / "tormelix-server-data";
+  const std::string data = home / ".local/share/tormelix-server";
+  const auto keepAnAccount = [&] {
+    LocalServer({.dataDir = earlier, .passwordCost = secrets::HashCost::Minimal}).CreateAccount("ann", "ann's word");
+  };
+  {
+    keepAnAccount();
+    const Ending started = RunServerWith({}, home.Path(), here.Path());
+    ASSERT_TRUE(started.hasStarted) << started.output;
+    EXPECT_NE(started.output.find(data), std::string::npos) << started.output;
+    LocalServer server({.dataDir = data, .passwordCost = secrets::HashCost::Minimal});
+    EXPECT_NO_THROW(server.IssueLoginKey("ann"));
+  }
+  EXPECT_NO_THROW(LocalServer({.dataDir = earlier, .passwordCost = secrets::HashCost::Minimal}).IssueLoginKey("ann"))
+      << "the earlier folder was changed";
+
+  struct Refusal {
+    const char* what;
+    std::function<std::unique_ptr<ServerProgram>()> prepare;  // What it answers runs until the server is tried.
+    std::string named;
+  };
+  const Refusal refusals[] = {
+      {"an earlier folder that others may write",
+       [&] {
+         chmod(earlier.c_str(), 0777);
+         return nullptr;
+       },
+       earlier + ":"},
+      {"an earlier folder in use by a server started before", [&] { return std::make_unique<ServerProgram>(earlier); },
+       earlier + " is in use"},
+  };
+  for (const Refusal& each : refusals) {
+    SCOPED_TRACE(each.what);
+    std::filesystem::remove_all(data);
+    std::filesystem::remove_all(earlier);
+    keepAnAccount();
+    const std::unique_ptr<ServerProgram> running = each.prepare();
+    const Ending refused = RunServerWith({}, home.Path(), here.Path());
+    EXPECT_FALSE(refused.hasStarted) << refused.output;
+    EXPECT_NE(refused.output.find(each.named), std::string::npos) << refused.output;
+    EXPECT_FALSE(std::filesystem::exists(data + "/server.db")) << "a store was made without the player's";
+  }
 }
 
 }  // namespace

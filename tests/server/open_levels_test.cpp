@@ -9,6 +9,7 @@
 #include "content/messages/tian_ti.h"
 #include "content/messages/zodiac.h"
 #include "content/rules/open_levels.h"
+#include "content/tables/strengthen_table.h"
 #include "content/tables/universe_table.h"
 #include "server/world_test.h"
 
@@ -17,7 +18,8 @@ namespace {
 
 class OpenLevelsTest : public PlayersTest {
  protected:
-  // The levels at which the client's rows of every list open the feature.
+  // The levels at which the client's rows of every list open the feature: the star map, the directory, the airship
+  // and the get-stronger shortcuts.
   std::set<int> clientLevels(std::string_view feature) const {
     const UniverseTable& universe = tables->Get<UniverseTable>();
     std::set<int> levels;
@@ -29,6 +31,7 @@ class OpenLevelsTest : public PlayersTest {
     add(universe.Planet);
     add(universe.GameplayOverview);
     add(universe.MainAirship);
+    add(tables->Get<StrengthenTable>().Item);
     return levels;
   }
 };

@@ -42,6 +42,8 @@ engine::Size visibleSize() { return {CONST::VISIBLE_WIDTH(), CONST::VISIBLE_HEIG
 // The camp's close button, at its top left, and the side of it where its arrow stands: on the camp's title bar.
 constexpr std::string_view kCampsClose = "btn_close";
 constexpr int kCampsCloseArrow = 2;
+// The camp's list of cards.
+constexpr std::string_view kCampsCards = "panel.set_info.scrollview";
 
 // The stencil and the hole of a control; a control that is not on screen has none.
 std::optional<Target> targetOf(std::shared_ptr<UI_BASE::clsUIBase> screen, std::string_view path) {
@@ -178,6 +180,37 @@ std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target) {
       for (const std::string& path : on.paths) {
         if (const engine::Node* piece = target.screen->GetChildByPath(path); piece && piece->IsShown()) {
           spoken.push_back(piece->GetWorldBounds());
+        }
+      }
+    }
+    // In the camp, its tabs and the cards in view beside the lit one.
+    if (layout == GUIDE_TARGETS::SummonCamp::kLayout) {
+      if (const engine::Node* tab = target.screen->GetChildByPath(GUIDE_TARGETS::SummonCamp::kStarSkillTabButton);
+          tab && tab->GetParent()) {
+        for (const auto& other : tab->GetParent()->GetChildren()) {
+          if (other->IsShown() && !other->GetWorldBounds().Contains(target.hole.Center()))
+            spoken.push_back(other->GetWorldBounds());
+        }
+      }
+      // A star skill's card keeps the technology points in sight rather.
+      const bool starSkill = GUIDE_TARGETS::SummonCamp::NameOf(row.ButtonPath.value_or("")) ==
+                             GUIDE_TARGETS::SummonCamp::Named::kStarSkillCard;
+      if (const auto* cards =
+              starSkill ? nullptr
+                        : dynamic_cast<const engine::ScrollView*>(target.screen->GetChildByPath(kCampsCards))) {
+        const engine::Vec2 lit = target.hole.Center();
+        for (const engine::Rect& row : UI_BASE::RowsInView(*cards)) {
+          if (!row.Contains(lit)) spoken.push_back(row);
+        }
+        // The lit card's row keeps the cards beside it.
+        for (const auto& row : cards->GetChildren()) {
+          if (!row->IsShown() || !row->GetWorldBounds().Contains(lit)) continue;
+          for (const auto& card : row->GetChildren()) {
+            const engine::Rect box = card->GetWorldBounds();
+            if (card->IsShown() && !box.Contains(lit) &&
+                box.width * box.height >= target.hole.width * target.hole.height / 2)
+              spoken.push_back(box);
+          }
         }
       }
     }

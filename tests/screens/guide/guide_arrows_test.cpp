@@ -178,6 +178,7 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
   static std::vector<std::string> namedByLine(const std::string& step) {
     const GuideStep& row = GImport<NewbieGuideTable>().EventSpecific.At(step);
     const std::string screen = row.JsonFilePath.value_or("");
+    const std::string& lit = row.ButtonPath.value_or("");
     std::vector<std::string> named;
     if (screen == "ui_paotu_pass_1") {
       for (const char* nebula : {"btn_tianyingzuo", "btn_haitunzuo", "btn_tianlangxing", "btn_houfazuo"}) {
@@ -220,10 +221,19 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
           named.push_back(fmt::format("ui_shilian_difficulty:panel.btn_lv_{}", level));
         }
       }
+    } else if (screen == "ui_summon_camp") {
+      // The camp's tabs, and its cards in view beside the lit one.
+      for (const char* tab : {"check_btn_role", "check_btn_starskill", "check_btn_map"}) {
+        if (fmt::format("panel.set_info.check_btn_panel.{}", tab) != lit)
+          named.push_back(fmt::format("ui_summon_camp:panel.set_info.check_btn_panel.{}", tab));
+      }
+      for (const char* card : {"btn_summon_camp_new", "btn_summon_camp"}) {
+        for (int n = 1; drive::Target(fmt::format("{}@{}:", card, n)).Find(GetDirector()); ++n)
+          named.push_back(fmt::format("{}@{}:", card, n));
+      }
     } else if (step == "UseEquip_9") {
       for (int slot = 1; slot <= 4; ++slot) named.push_back(fmt::format("ui_hero_role_equip:panel.btn_equip_{}", slot));
-    } else if (const std::string& lit = row.ButtonPath.value_or("");
-               screen.starts_with("ui_paotu_") && lit.starts_with("galaxy_panel.btn_fight_")) {
+    } else if (screen.starts_with("ui_paotu_") && lit.starts_with("galaxy_panel.btn_fight_")) {
       // A chapter's planet goes by the name beneath it.
       named.push_back(fmt::format("{}:galaxy_panel.name_{}", screen, lit.substr(lit.rfind('_') + 1)));
     } else if (step == "ArrangeJujishou_6" || step == "ArrangeNewYiLiaoJi_8" || step == "ArrangeFuwen_7") {
