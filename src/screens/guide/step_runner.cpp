@@ -193,8 +193,7 @@ std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target) {
         }
       }
       // A star skill's card keeps the technology points in sight rather.
-      const bool starSkill = GUIDE_TARGETS::SummonCamp::NameOf(row.ButtonPath.value_or("")) ==
-                             GUIDE_TARGETS::SummonCamp::Named::kStarSkillCard;
+      const bool starSkill = row.Button.kind == GuideButton::Kind::StarSkillCard;
       if (const auto* cards =
               starSkill ? nullptr
                         : dynamic_cast<const engine::ScrollView*>(target.screen->GetChildByPath(kCampsCards))) {
