@@ -55,6 +55,8 @@ bool announcesOversizedPacket(const ENetHost& host, const enet_uint8* bytes, con
   return false;
 }
 
+uint64_t endpointKey(const ENetAddress& address) { return uint64_t{address.host} << 16 | address.port; }
+
 size_t peerIdOf(const enet_uint8* bytes) {
   return static_cast<size_t>(ENET_NET_TO_HOST_16(readAt<enet_uint16>(bytes)) &
                              ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK));
@@ -98,7 +100,7 @@ thread_local Transport* serviced = nullptr;
 // Sees every datagram before ENet does.
 int ENET_CALLBACK Transport::intercept(ENetHost* host, ENetEvent*) {
   if (refuseOversizedPacket(host)) return 1;
-  if (serviced && serviced->partyOf_ && asksToConnect(*host)) serviced->makeRoomForConnect();
+  if (serviced && serviced->partyOf_ && asksToConnect(*host)) return serviced->admitConnect() ? 0 : 1;
   return 0;
 }
 
@@ -145,6 +147,7 @@ std::optional<Transport::PeerId> Transport::Connect(const std::string& host, int
 
 std::optional<Transport::Event> Transport::Service(unsigned waitMilliseconds) {
   if (std::optional<Event> refusal = letRefusedPeerGo()) return refusal;
+  if (partyOf_) noteHalfOpen();
   ENetEvent event{};
   Transport* const outer = std::exchange(serviced, this);
   const int result = enet_host_service(host_, &event, waitMilliseconds);
@@ -202,28 +205,60 @@ void Transport::ShareHalfOpenSlots(PartyOf partyOf) {
   halfOpen_.assign(host_->peerCount, std::nullopt);
 }
 
-void Transport::makeRoomForConnect() {
-  const auto now = std::chrono::steady_clock::now();
+bool Transport::admitConnect() {
   const ENetAddress& sender = host_->receivedAddress;
-  bool isFull = true;
+  const std::string party = partyOf_(sender.host, sender.port).value_or("");
+  if (const auto held = halfOpenOf_.find(party);
+      freeSlots_ < kRoomForAnyone && held != halfOpenOf_.end() && held->second >= kMaxHalfOpenAParty) {
+    return false;
+  }
+  makeRoomForConnect();
+  ++halfOpenOf_[party];
+  if (freeSlots_ > 0) --freeSlots_;
+  letIn_[endpointKey(sender)] = party;
+  return true;
+}
+
+void Transport::noteHalfOpen() {
+  const auto now = std::chrono::steady_clock::now();
+  halfOpenOf_.clear();
+  freeSlots_ = 0;
   for (size_t slot = 0; slot < host_->peerCount; ++slot) {
     const ENetPeer& peer = host_->peers[slot];
-    if (peer.state == ENET_PEER_STATE_DISCONNECTED) isFull = false;
-    // A connect sent again while its slot is there takes no other.
-    if (peer.state != ENET_PEER_STATE_DISCONNECTED && peer.address.host == sender.host &&
-        peer.address.port == sender.port) {
-      isFull = false;
-    }
+    if (peer.state == ENET_PEER_STATE_DISCONNECTED) ++freeSlots_;
     std::optional<HalfOpen>& halfOpen = halfOpen_[slot];
     if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) {
       halfOpen.reset();
-    } else if (!halfOpen || halfOpen->address != peer.address.host || halfOpen->port != peer.address.port ||
-               halfOpen->connectId != peer.connectID) {
-      halfOpen =
-          HalfOpen{.address = peer.address.host, .port = peer.address.port, .connectId = peer.connectID, .since = now};
+      continue;
+    }
+    if (!halfOpen || halfOpen->address != peer.address.host || halfOpen->port != peer.address.port ||
+        halfOpen->connectId != peer.connectID) {
+      const auto letIn = letIn_.find(endpointKey(peer.address));
+      halfOpen = HalfOpen{.address = peer.address.host,
+                          .port = peer.address.port,
+                          .connectId = peer.connectID,
+                          .since = now,
+                          .share = letIn == letIn_.end() ? std::string() : letIn->second};
+    }
+    if (!halfOpen->party) halfOpen->party = partyOf_(halfOpen->address, halfOpen->port);
+    // A connect let in before its party was known keeps the share of those, so that a crowd of new sockets holds no
+    // more slots than the unknown may.
+    ++halfOpenOf_[halfOpen->share];
+  }
+  letIn_.clear();
+}
+
+void Transport::makeRoomForConnect() {
+  const ENetAddress& sender = host_->receivedAddress;
+  noteHalfOpen();
+  for (size_t slot = 0; slot < host_->peerCount; ++slot) {
+    const ENetPeer& peer = host_->peers[slot];
+    // A connect sent again while its slot is there takes no other.
+    if (peer.state == ENET_PEER_STATE_DISCONNECTED ||
+        (peer.address.host == sender.host && peer.address.port == sender.port)) {
+      return;
     }
   }
-  if (!isFull) return;
 
   // Of the party that holds the most, the oldest; between parties that hold as many, the one whose oldest is older.
   struct OfParty {
@@ -232,10 +267,9 @@ void Transport::makeRoomForConnect() {
   };
   std::map<std::string, OfParty, std::less<>> parties;
   for (size_t slot = 0; slot < halfOpen_.size(); ++slot) {
-    std::optional<HalfOpen>& halfOpen = halfOpen_[slot];
+    const std::optional<HalfOpen>& halfOpen = halfOpen_[slot];
     if (!halfOpen) continue;
-    if (!halfOpen->party) halfOpen->party = partyOf_(halfOpen->address, halfOpen->port);
-    OfParty& party = parties[*halfOpen->party];
+    OfParty& party = parties[halfOpen->party.value_or("")];
     if (party.count++ == 0 || halfOpen->since < halfOpen_[party.oldest]->since) party.oldest = slot;
   }
   if (parties.empty()) return;
@@ -245,6 +279,7 @@ void Transport::makeRoomForConnect() {
   });
   // It has not been announced, so it goes without a word.
   enet_peer_reset(&host_->peers[most->second.oldest]);
+  --halfOpenOf_[halfOpen_[most->second.oldest]->share];
   halfOpen_[most->second.oldest].reset();
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct _ENetHost;
@@ -40,8 +41,13 @@ class Transport {
   };
 
   // Who is on the other end of a datagram, as the owner of a server counts it: from the sender's IPv4 address, in
-  // network order, and its port.
-  using PartyOf = std::function<std::string(uint32_t address, uint16_t port)>;
+  // network order, and its port. It answers at once, from what it knows; of a sender that it does not know yet, it
+  // answers nothing, and finds out meanwhile.
+  using PartyOf = std::function<std::optional<std::string>(uint32_t address, uint16_t port)>;
+  // While fewer slots than `kRoomForAnyone` are free, so many connects of one party may be in their handshake at once.
+  // Those whose party is not known yet count as one party.
+  static constexpr size_t kMaxHalfOpenAParty = 8;
+  static constexpr size_t kRoomForAnyone = 16;
 
   // Both answer null when no socket can be had. A server listens on loopback only; port 0 picks a free one. A client
   // sends from the local address given, or from any.
@@ -67,9 +73,11 @@ class Transport {
   void SetLiveness(PeerId peer, const Liveness& liveness);
   void Flush();
   int Port() const;
-  // A connect whose handshake is not complete holds a slot until the link gives it up, seconds later. From now on, a
-  // connect that finds every slot taken has the party that holds the most such slots give up its oldest one, so that
-  // a flood of connects that never complete keeps nobody else from connecting.
+  // A connect whose handshake is not complete holds a slot until the link gives it up, seconds later. From now on,
+  // while the link is crowded, a connect of a party that has `kMaxHalfOpenAParty` of them is dropped as it arrives,
+  // before any other work, and one that finds every slot taken has the party that holds the most such slots give up its
+  // oldest one, so that a flood of connects, however fast, keeps nobody else from connecting and costs no more than
+  // any other datagram.
   void ShareHalfOpenSlots(PartyOf partyOf);
 
  private:
@@ -79,6 +87,8 @@ class Transport {
     uint16_t port;
     uint32_t connectId;
     std::chrono::steady_clock::time_point since;
+    // Whose share it counts in: its party as known when it was let in, or empty when it was not known yet.
+    std::string share;
     std::optional<std::string> party{};
   };
 
@@ -86,15 +96,22 @@ class Transport {
   _ENetPeer* peerAt(PeerId peer) const;
   std::optional<Event> letRefusedPeerGo();
   static int intercept(_ENetHost* host, _ENetEvent* event);
-  // Makes room for the connect that has just arrived, when it would find no slot.
+  // Whether the connect that has just arrived may go on, having made room for it when it would find no slot.
+  bool admitConnect();
+  // Notes which slots are half-open, and of which party.
+  void noteHalfOpen();
   void makeRoomForConnect();
 
   _ENetHost* host_;
   // Each connected peer's `data` points here, where it is put when it sends a packet above the cap.
   std::vector<PeerId> refused_;
   PartyOf partyOf_;
-  // By slot, while `partyOf_` is set.
+  // By slot, while `partyOf_` is set; and how many each share holds.
   std::vector<std::optional<HalfOpen>> halfOpen_;
+  std::unordered_map<std::string, size_t> halfOpenOf_;
+  size_t freeSlots_ = 0;
+  // The shares of the connects let in since the slots were last noted, by sender.
+  std::unordered_map<uint64_t, std::string> letIn_;
 };
 
 }  // namespace tormelix

@@ -10,6 +10,7 @@
 #include "base/clock.h"
 #include "base/secrets.h"
 #include "content/messages/web.h"
+#include "server/peer_party.h"
 
 namespace tormelix::server {
 
@@ -66,6 +67,8 @@ struct Options {
   // This server cannot ask a phone platform whether a login is real, so it refuses them unless told to take them on
   // trust, as a test that plays the platform does.
   bool trustsPhonePlatforms = false;
+  // Who the game link's peers are, asked off the game thread; when empty, their sockets' owners as the kernel tells.
+  UdpParties gamePeerParties;
 
   // All three are called from the servers' threads.
   Clock clock = Clock::System();

@@ -6,9 +6,13 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "base/socket_owner.h"
 
@@ -38,40 +42,99 @@ bool readEndpoint(const char* text, int family, Endpoint& endpoint) {
   return true;
 }
 
+using Instant = std::chrono::steady_clock::time_point;
+
+// Shows `visit` each socket of the kernel's table that a process holds, by its own end, its other end and its owner,
+// until `visit` answers true or the deadline has passed. The table lists every socket of its kind that anyone holds,
+// and takes seconds to read at tens of thousands.
+template <typename Visit>
+void lookThroughTable(Link link, int family, Instant deadline, Visit visit) {
+  const std::string path =
+      fmt::format("/proc/net/{}{}", link == Link::Tcp ? "tcp" : "udp", family == AF_INET ? "" : "6");
+  const int table = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (table < 0) return;
+  constexpr size_t kPiece = 1 << 16;
+  std::string text;
+  bool isHeading = true, isDone = false;
+  while (!isDone && std::chrono::steady_clock::now() < deadline) {
+    const size_t kept = text.size();
+    text.resize(kept + kPiece);
+    const ssize_t size = read(table, text.data() + kept, kPiece);
+    text.resize(kept + static_cast<size_t>(std::max<ssize_t>(size, 0)));
+    if (size <= 0) break;
+    size_t start = 0;
+    for (size_t end; !isDone && (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+      text[end] = '\0';
+      const char* line = text.data() + start;
+      if (std::exchange(isHeading, false)) continue;
+      std::array<char, 64> ownText{}, otherText{};
+      unsigned uid = 0;
+      unsigned long inode = 0;
+      Endpoint own, other;
+      // A socket of inode 0 is no process's any more.
+      if (std::sscanf(line, "%*s %63s %63s %*s %*s %*s %*s %u %*s %lu", ownText.data(), otherText.data(), &uid,
+                      &inode) == 4 &&
+          inode != 0 && readEndpoint(ownText.data(), family, own) && readEndpoint(otherText.data(), family, other)) {
+        isDone = visit(own, other, static_cast<uid_t>(uid));
+      }
+    }
+    text.erase(0, start);
+  }
+  close(table);
+}
+
 // Where the kernel gives no answer: its socket tables, looked through.
 std::optional<uid_t> lookThroughTables(Link link, const Endpoint& peer, const Endpoint& local) {
-  const bool isV4 = peer.family == AF_INET;
-  const std::string path = fmt::format("/proc/net/{}{}", link == Link::Tcp ? "tcp" : "udp", isV4 ? "" : "6");
-  FILE* table = std::fopen(path.c_str(), "re");
-  if (!table) return std::nullopt;
   std::optional<uid_t> owner, ofWildcard;
-  std::array<char, 512> line;
-  std::fgets(line.data(), line.size(), table);  // The heading.
-  while (!owner && std::fgets(line.data(), line.size(), table)) {
-    std::array<char, 64> ownText{}, otherText{};
-    unsigned uid = 0;
-    unsigned long inode = 0;
-    if (std::sscanf(line.data(), "%*s %63s %63s %*s %*s %*s %*s %u %*s %lu", ownText.data(), otherText.data(), &uid,
-                    &inode) != 4 ||
-        inode == 0) {
-      continue;  // No process holds it any more.
-    }
-    Endpoint own, other;
-    if (!readEndpoint(ownText.data(), peer.family, own) || !readEndpoint(otherText.data(), peer.family, other))
-      continue;
+  Endpoint wildcard = peer;
+  wildcard.address = {};
+  lookThroughTable(link, peer.family, Instant::max(), [&](const Endpoint& own, const Endpoint& other, uid_t uid) {
     if (link == Link::Tcp) {
       if (own == peer && other == local) owner = uid;
-      continue;
+      return owner.has_value();
     }
     // A UDP socket bound to every address of its port takes what no socket of exactly that address takes.
-    Endpoint wildcard = peer;
-    wildcard.address = {};
     if (own == peer) owner = uid;
     if (own == wildcard) ofWildcard = uid;
-  }
-  std::fclose(table);
+    return owner.has_value();
+  });
   return owner ? owner : ofWildcard;
 }
+
+// What the kernel tells of the peer's socket: its owner, or whether it knows of none; nothing when it does not answer.
+std::optional<std::optional<uid_t>> kernelOwner(Link link, const Endpoint& peer, const Endpoint& local) {
+  // The kernel finds a TCP socket by its own end first, and a UDP socket by the end that sends to it first.
+  const auto ask = [&](const Endpoint& own, const Endpoint& other) {
+    return link == Link::Tcp ? askKernel(link, own, other) : askKernel(link, other, own);
+  };
+  if (const std::optional<uid_t> owner = ask(peer, local)) return owner;
+  // When the kernel finds the server's own end, it answers for sockets of this kind, and the peer's is gone.
+  if (ask(local, peer)) return std::optional<uid_t>();
+  return std::nullopt;
+}
+
+std::string addressParty(const Endpoint& endpoint) {
+  std::array<char, INET6_ADDRSTRLEN> text{};
+  if (!inet_ntop(endpoint.family, endpoint.address.data(), text.data(), text.size())) {
+    return std::string(kUnknownParty);
+  }
+  return text.data();
+}
+
+Endpoint endpointOf(UdpPeer peer) {
+  Endpoint endpoint{.family = AF_INET, .port = peer.port};
+  std::memcpy(endpoint.address.data(), &peer.address, 4);
+  return endpoint;
+}
+
+uint64_t keyOf(UdpPeer peer) { return uint64_t{peer.address} << 16 | peer.port; }
+
+// The most peers whose parties are known or asked at once, and how long an answer is kept: a port that its socket
+// gives up may soon be another's.
+constexpr size_t kMaxKnown = 1 << 14;
+constexpr auto kKeptFor = std::chrono::seconds(10);
+// However many sockets the tables hold, a look through them ends then; the peers not found by then are unknown.
+constexpr auto kTableDeadline = std::chrono::milliseconds(800);
 
 }  // namespace
 
@@ -81,14 +144,8 @@ std::optional<uid_t> OwnerOf(Link link, const sockaddr* peer, const sockaddr* lo
   if (!IsLoopback(peer)) return std::nullopt;
   const std::optional<Endpoint> peerEnd = endpointOf(peer), localEnd = endpointOf(local);
   if (!peerEnd || !localEnd || peerEnd->family != localEnd->family) return std::nullopt;
-  // The kernel finds a TCP socket by its own end first, and a UDP socket by the end that sends to it first.
-  const auto ask = [&](const Endpoint& own, const Endpoint& other) {
-    return link == Link::Tcp ? askKernel(link, own, other) : askKernel(link, other, own);
-  };
-  if (const std::optional<uid_t> owner = ask(*peerEnd, *localEnd)) return owner;
-  // When the kernel finds the server's own end, it answers for sockets of this kind, and the peer's is gone. Only a
-  // kernel that does not answer has its tables looked through, which takes longer the more sockets there are.
-  if (ask(*localEnd, *peerEnd)) return std::nullopt;
+  // Only a kernel that does not answer has its tables looked through, which takes longer the more sockets there are.
+  if (const std::optional<std::optional<uid_t>> told = kernelOwner(link, *peerEnd, *localEnd)) return *told;
   return lookThroughTables(link, *peerEnd, *localEnd);
 }
 
@@ -102,12 +159,8 @@ std::string PartyOfUser(uid_t uid) { return fmt::format("user {}", uid); }
 
 std::string PartyOf(Link link, const sockaddr* peer, const sockaddr* local) {
   if (!IsLoopback(peer)) {
-    std::array<char, INET6_ADDRSTRLEN> text{};
     const std::optional<Endpoint> endpoint = endpointOf(peer);
-    if (!endpoint || !inet_ntop(endpoint->family, endpoint->address.data(), text.data(), text.size())) {
-      return std::string(kUnknownParty);
-    }
-    return text.data();
+    return endpoint ? addressParty(*endpoint) : std::string(kUnknownParty);
   }
   const std::optional<uid_t> owner = OwnerOf(link, peer, local);
   return owner ? PartyOfUser(*owner) : std::string(kUnknownParty);
@@ -127,6 +180,134 @@ std::string PartyOfUdpPeer(uint32_t peerAddress, uint16_t peerPort, uint32_t loc
   const sockaddr_in peer{.sin_family = AF_INET, .sin_port = htons(peerPort), .sin_addr = {peerAddress}};
   const sockaddr_in local{.sin_family = AF_INET, .sin_port = htons(localPort), .sin_addr = {localAddress}};
   return PartyOf(Link::Udp, reinterpret_cast<const sockaddr*>(&peer), reinterpret_cast<const sockaddr*>(&local));
+}
+
+std::vector<std::string> PartiesOfUdpPeers(std::span<const UdpPeer> peers, UdpPeer local, bool asksKernel) {
+  std::vector<std::string> parties(peers.size(), std::string(kUnknownParty));
+  const Endpoint localEnd = endpointOf(local);
+  // Of the peers that the kernel does not answer for, by their own end, and by their port alone for a socket bound to
+  // every address of it.
+  std::unordered_map<uint64_t, std::vector<size_t>> byEnd, byPort;
+  for (size_t each = 0; each < peers.size(); ++each) {
+    const Endpoint peer = endpointOf(peers[each]);
+    if (peer.address[0] != 127) {
+      parties[each] = addressParty(peer);
+      continue;
+    }
+    if (asksKernel) {
+      if (const std::optional<std::optional<uid_t>> told = kernelOwner(Link::Udp, peer, localEnd)) {
+        if (*told) parties[each] = PartyOfUser(**told);
+        continue;
+      }
+    }
+    byEnd[keyOf(peers[each])].push_back(each);
+    byPort[peers[each].port].push_back(each);
+  }
+  if (byEnd.empty()) return parties;
+
+  std::vector<bool> isExact(peers.size());
+  size_t unfound = byEnd.size();
+  lookThroughTable(Link::Udp, AF_INET, std::chrono::steady_clock::now() + kTableDeadline,
+                   [&](const Endpoint& own, const Endpoint&, uid_t uid) {
+                     uint32_t address = 0;
+                     std::memcpy(&address, own.address.data(), 4);
+                     if (address == 0) {
+                       if (const auto found = byPort.find(own.port); found != byPort.end()) {
+                         for (const size_t each : found->second) {
+                           if (!isExact[each]) parties[each] = PartyOfUser(uid);
+                         }
+                       }
+                     } else if (const auto found = byEnd.find(keyOf({address, own.port})); found != byEnd.end()) {
+                       for (const size_t each : found->second) {
+                         parties[each] = PartyOfUser(uid);
+                         isExact[each] = true;
+                       }
+                       byEnd.erase(found);
+                       --unfound;
+                     }
+                     return unfound == 0;
+                   });
+  return parties;
+}
+
+std::optional<std::string> QuickPartyOfUdpPeer(UdpPeer peer, UdpPeer local) {
+  const Endpoint peerEnd = endpointOf(peer);
+  if (peerEnd.address[0] != 127) return addressParty(peerEnd);
+  const std::optional<std::optional<uid_t>> told = kernelOwner(Link::Udp, peerEnd, endpointOf(local));
+  if (!told) return std::nullopt;
+  return *told ? PartyOfUser(**told) : std::string(kUnknownParty);
+}
+
+UdpPartyLookup::UdpPartyLookup(Quick quick, UdpParties lookUp)
+    : quick_(std::move(quick)),
+      lookUp_(std::move(lookUp)),
+      thread_([this](const std::stop_token& stop) { this->lookUp(stop); }) {}
+
+UdpPartyLookup::~UdpPartyLookup() {
+  thread_.request_stop();
+  thread_ = {};
+}
+
+std::optional<std::string> UdpPartyLookup::Known(UdpPeer peer) {
+  const Instant now = std::chrono::steady_clock::now();
+  std::unique_lock lock(mutex_);
+  if (const auto found = known_.find(keyOf(peer)); found != known_.end()) {
+    Entry& entry = found->second;
+    if (entry.party && now - entry.since < kKeptFor) return entry.party;
+    if (!entry.party && now - entry.since < kPatience) return std::nullopt;
+    if (!entry.party) return std::string(kUnknownParty);
+    known_.erase(found);
+  }
+  // A crowd of new sockets is found as fast as it can send from them, and costs no more than one question each.
+  if (quick_) {
+    lock.unlock();
+    std::optional<std::string> party = quick_(peer);
+    lock.lock();
+    if (party) {
+      if (makeRoom(now, true)) known_[keyOf(peer)] = {.party = party, .since = now};
+      return party;
+    }
+  }
+  if (!makeRoom(now, false)) return std::string(kUnknownParty);
+  known_[keyOf(peer)] = {.party = std::nullopt, .since = now};
+  waiting_.push_back(peer);
+  asked_.notify_one();
+  return std::nullopt;
+}
+
+std::string UdpPartyLookup::Await(UdpPeer peer) {
+  const Instant until = std::chrono::steady_clock::now() + kPatience;
+  for (;;) {
+    if (std::optional<std::string> party = Known(peer)) return std::move(*party);
+    std::unique_lock lock(mutex_);
+    answered_.wait_until(lock, until, [&] { return known_.at(keyOf(peer)).party.has_value(); });
+  }
+}
+
+bool UdpPartyLookup::makeRoom(Instant now, bool isAnswer) {
+  if (known_.size() < kMaxKnown) return true;
+  std::erase_if(known_, [&](const auto& entry) {
+    return entry.second.party && (isAnswer || now - entry.second.since >= kKeptFor);
+  });
+  return known_.size() < kMaxKnown;
+}
+
+// All that waits is looked up together, since a look through the kernel's tables answers for many as soon as for one.
+void UdpPartyLookup::lookUp(const std::stop_token& stop) {
+  std::unique_lock lock(mutex_);
+  while (asked_.wait(lock, stop, [&] { return !waiting_.empty(); })) {
+    const std::vector<UdpPeer> peers(waiting_.begin(), waiting_.end());
+    waiting_.clear();
+    lock.unlock();
+    const std::vector<std::string> parties = lookUp_(peers);
+    lock.lock();
+    const Instant now = std::chrono::steady_clock::now();
+    for (size_t each = 0; each < peers.size(); ++each) {
+      known_[keyOf(peers[each])] = {.party = each < parties.size() ? parties[each] : std::string(kUnknownParty),
+                                    .since = now};
+    }
+    answered_.notify_all();
+  }
 }
 
 }  // namespace tormelix::server

@@ -8,10 +8,19 @@
 #include <sys/socket.h>
 #include <sys/types.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <unordered_map>
+#include <vector>
 
 namespace tormelix::server {
 
@@ -39,5 +48,64 @@ std::string PartyOfUdpPeer(uint32_t peerAddress, uint16_t peerPort, uint32_t loc
 
 // The key of OS user `uid`'s party.
 std::string PartyOfUser(uid_t uid);
+
+// An IPv4 peer of a UDP socket: its address in network order, its port in host order.
+struct UdpPeer {
+  uint32_t address = 0;
+  uint16_t port = 0;
+};
+
+// The parties of many peers of one UDP socket, in their order. It may take long, and is asked off the game thread.
+using UdpParties = std::function<std::vector<std::string>(std::span<const UdpPeer> peers)>;
+
+// The kernel's answer for each peer of the socket at `local`; for those that it does not answer, one look through its
+// tables, which leaves unknown those not found by then. Without `asksKernel`, as where the kernel does not answer.
+std::vector<std::string> PartiesOfUdpPeers(std::span<const UdpPeer> peers, UdpPeer local, bool asksKernel = true);
+
+// The party of a peer of the UDP socket at `local`, when the kernel tells it at once; nothing when it does not answer.
+std::optional<std::string> QuickPartyOfUdpPeer(UdpPeer peer, UdpPeer local);
+
+// The parties of a UDP socket's peers, as its owner's thread asks them: at once from what is known or from the quick
+// answer, and otherwise looked up on a thread of their own, so that however long a lookup takes, that thread never
+// waits for one.
+class UdpPartyLookup {
+ public:
+  // A peer looked up longer ago than this is unknown until its answer comes.
+  static constexpr auto kPatience = std::chrono::seconds(1);
+
+  using Quick = std::function<std::optional<std::string>(UdpPeer peer)>;
+
+  // Without a quick answer, every peer is looked up.
+  UdpPartyLookup(Quick quick, UdpParties lookUp);
+  UdpPartyLookup(const UdpPartyLookup&) = delete;
+  ~UdpPartyLookup();
+
+  // The peer's party when it is known; otherwise it is looked up, and nothing is answered. A lookup that is still
+  // under way after `kPatience` answers `kUnknownParty`. So is a peer beyond the most that can be known at once.
+  std::optional<std::string> Known(UdpPeer peer);
+  // The same, waiting for the answer, for an owner that must have it before it goes on.
+  std::string Await(UdpPeer peer);
+
+ private:
+  using Instant = std::chrono::steady_clock::time_point;
+  struct Entry {
+    std::optional<std::string> party;
+    Instant since;  // Asked or answered.
+  };
+
+  void lookUp(const std::stop_token& stop);
+  // Answers whether there is room for another entry, having made room where it could: by forgetting the answers that
+  // are out of date, or else all of them when `isAnswer`.
+  bool makeRoom(Instant now, bool isAnswer);
+
+  const Quick quick_;
+  const UdpParties lookUp_;
+  std::mutex mutex_;
+  std::condition_variable_any asked_;
+  std::condition_variable answered_;
+  std::unordered_map<uint64_t, Entry> known_;
+  std::deque<UdpPeer> waiting_;
+  std::jthread thread_;
+};
 
 }  // namespace tormelix::server

@@ -109,6 +109,26 @@ TEST(PeerParty, APeerWhoseSocketNoProcessHoldsIsUnknown) {
   EXPECT_FALSE(OwnerInTables(Link::Tcp, raw(peer), raw(local)));
 }
 
+// Where the kernel does not answer, one look through its table finds many peers at once.
+TEST(PeerParty, PeersThatTheKernelDoesNotAnswerForAreFoundInItsTableTogether) {
+  const int exact = boundSocket(SOCK_DGRAM, "127.0.0.6"), any = boundSocket(SOCK_DGRAM, "0.0.0.0");
+  const int gone = boundSocket(SOCK_DGRAM, "127.0.0.1");
+  const uint16_t gonePort = portOf(gone);
+  close(gone);
+  const auto address = [](const char* host) { return addressOf(host).sin_addr.s_addr; };
+  const std::vector<UdpPeer> peers{{address("127.0.0.6"), portOf(exact)},
+                                   {address("127.0.0.7"), portOf(any)},
+                                   {address("127.0.0.1"), gonePort},
+                                   {address("192.0.2.7"), 4000}};
+  const std::string me = PartyOfUser(getuid());
+  for (const bool asksKernel : {true, false}) {
+    EXPECT_THAT(PartiesOfUdpPeers(peers, {address("127.0.0.1"), 7000}, asksKernel),
+                testing::ElementsAre(me, me, kUnknownParty, "192.0.2.7"))
+        << asksKernel;
+  }
+  for (const int each : {exact, any}) close(each);
+}
+
 TEST(PeerParty, AnotherUsersSocketsAreThatUsersParty) {
   const std::optional<OtherUser> other = FindOtherUser();
   if (!other) GTEST_SKIP() << "only root can run a process as another user";

@@ -24,6 +24,9 @@ constexpr auto kPatienceWithNewcomers = std::chrono::seconds(5);
 constexpr size_t kMaxNewcomersAParty = 8;
 // A peer whose session another has taken has this long to take the message that says so.
 constexpr auto kPatienceWithKickedPeers = std::chrono::seconds(1);
+// What a peer may send while its party is looked up, far beyond a client's login or the requests that it repeats after
+// a loss; a peer that sends more is let go.
+constexpr size_t kMaxArrivalBytes = 256 << 10;
 // The client pings every second; a peer that has acknowledged nothing for 5 to 10 s, by its round trips, is gone.
 constexpr Transport::Liveness kPeerLiveness{1000, 32, 5000, 10000};
 // A stepped server takes turns with its client on one thread, so neither can acknowledge anything while the other
@@ -60,13 +63,18 @@ GameServer::GameServer(GameService& service, std::mutex& mutex, const Options& o
     : service_(service),
       mutex_(mutex),
       options_(options),
+      parties_(
+          options.gamePeerParties ? UdpPartyLookup::Quick()
+                                  : [this](UdpPeer peer) { return QuickPartyOfUdpPeer(peer, ownEnd()); },
+          [this](std::span<const UdpPeer> peers) {
+            return options_.gamePeerParties ? options_.gamePeerParties(peers) : PartiesOfUdpPeers(peers, ownEnd());
+          }),
       transport_(Transport::CreateServer(options.gamePort, kSlots)) {
   Assert(transport_, fmt::format("the game server cannot listen on port {}", options.gamePort));
   port_ = transport_->Port();
   // A connect that never completes holds one of the link's slots for seconds; the party that holds most gives its up.
-  transport_->ShareHalfOpenSlots([port = static_cast<uint16_t>(port_)](uint32_t address, uint16_t peerPort) {
-    return PartyOfUdpPeer(address, peerPort, htonl(INADDR_LOOPBACK), port);
-  });
+  transport_->ShareHalfOpenSlots(
+      [this](uint32_t address, uint16_t port) { return parties_.Known({.address = address, .port = port}); });
   if (options.isStepped) return;
   thread_ = std::jthread([this](const std::stop_token& stop) {
     while (!stop.stop_requested()) Step(kWaitMilliseconds);
@@ -87,6 +95,7 @@ void GameServer::PushTo(int64_t userId, const PushMessage& push) {
 void GameServer::Step(unsigned waitMilliseconds) {
   std::optional<Transport::Event> event = transport_->Service(waitMilliseconds);
   for (; event && event->kind != Transport::Event::Kind::Error; event = transport_->Service()) onEvent(*event);
+  welcomeArrivals();
   dropSilentNewcomers();
   dropKickedPeers();
   {
@@ -115,16 +124,38 @@ void GameServer::onEvent(const Transport::Event& event) {
   if (event.kind == Transport::Event::Kind::Receive) return onPacket(event.peer, event.bytes);
   // Whether the peer comes or goes, its id no longer stands for what it stood for.
   forget(event.peer);
+  arrivals_.erase(event.peer);
   newcomers_.erase(event.peer);
   kicked_.erase(event.peer);
   partyOf_.erase(event.peer);
-  if (event.kind == Transport::Event::Kind::Connect) welcome(event.peer, event.address, event.port);
+  if (event.kind != Transport::Event::Kind::Connect) return;
+  transport_->SetLiveness(event.peer, options_.isStepped ? kSteppedPeerLiveness : kPeerLiveness);
+  const UdpPeer from{.address = event.address, .port = event.port};
+  // A stepped server answers on the same turn in every run.
+  if (options_.isStepped) return welcome(event.peer, parties_.Await(from));
+  if (std::optional<std::string> party = parties_.Known(from)) return welcome(event.peer, std::move(*party));
+  arrivals_[event.peer] = {.from = from, .packets = {}};
+}
+
+// Each peer whose party has been found is welcomed, and then served what it has sent meanwhile. A lookup takes a
+// bounded time, after which the peer is unknown.
+void GameServer::welcomeArrivals() {
+  for (auto each = arrivals_.begin(); each != arrivals_.end();) {
+    std::optional<std::string> party = parties_.Known(each->second.from);
+    if (!party) {
+      ++each;
+      continue;
+    }
+    const Transport::PeerId peer = each->first;
+    const std::vector<std::string> packets = std::move(each->second.packets);
+    each = arrivals_.erase(each);
+    welcome(peer, std::move(*party));
+    for (const std::string& packet : packets) onPacket(peer, packet);
+  }
 }
 
 // The longest waiting newcomer of the party, or of the party that holds the most, makes room for this one.
-void GameServer::welcome(Transport::PeerId peer, uint32_t address, uint16_t port) {
-  transport_->SetLiveness(peer, options_.isStepped ? kSteppedPeerLiveness : kPeerLiveness);
-  std::string party = PartyOfUdpPeer(address, port, htonl(INADDR_LOOPBACK), static_cast<uint16_t>(port_));
+void GameServer::welcome(Transport::PeerId peer, std::string party) {
   std::optional<Transport::PeerId> oldest;
   size_t waiting = 0;
   for (const auto& [other, newcomer] : newcomers_) {
@@ -157,6 +188,15 @@ void GameServer::dropSilentNewcomers() {
 void GameServer::onPacket(Transport::PeerId peer, std::string_view packet) {
   // It is being let go, and its session is another's.
   if (kicked_.contains(peer)) return;
+  if (const auto arrival = arrivals_.find(peer); arrival != arrivals_.end()) {
+    arrival->second.bytes += packet.size();
+    arrival->second.packets.emplace_back(packet);
+    if (arrival->second.bytes > kMaxArrivalBytes) {
+      transport_->DisconnectNow(peer);
+      arrivals_.erase(arrival);
+    }
+    return;
+  }
   // What it makes the server log counts against its party, from whichever of its peers it comes.
   const auto party = partyOf_.find(peer);
   const ServingPeer serving(party == partyOf_.end() ? std::string(kUnknownParty) : party->second);

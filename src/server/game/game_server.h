@@ -1,6 +1,8 @@
 // The game server's socket and thread: it hands requests to the service, and knows which peer is which player.
 #pragma once
 
+#include <netinet/in.h>
+
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -8,6 +10,7 @@
 
 #include "base/transport.h"
 #include "server/game/game_service.h"
+#include "server/peer_party.h"
 
 namespace tormelix::server {
 
@@ -42,9 +45,18 @@ class GameServer {
     Instant heard;
   };
 
+  // A peer that has connected while its party is being looked up, and what it has sent meanwhile.
+  struct Arrival {
+    UdpPeer from;
+    std::vector<std::string> packets;
+    size_t bytes = 0;
+  };
+
+  UdpPeer ownEnd() const { return {.address = htonl(INADDR_LOOPBACK), .port = static_cast<uint16_t>(port_)}; }
   void onEvent(const Transport::Event& event);
   void onPacket(Transport::PeerId peer, std::string_view packet);
-  void welcome(Transport::PeerId peer, uint32_t address, uint16_t port);
+  void welcome(Transport::PeerId peer, std::string party);
+  void welcomeArrivals();
   void dropNewcomer(Transport::PeerId peer);
   void dropSilentNewcomers();
   void hand(int64_t userId, Transport::PeerId peer);
@@ -57,10 +69,12 @@ class GameServer {
   GameService& service_;
   std::mutex& mutex_;
   const Options& options_;
+  UdpPartyLookup parties_;
   std::unique_ptr<Transport> transport_;
   int port_ = 0;
   std::map<int64_t, Transport::PeerId> peerOfUser_;
   std::map<Transport::PeerId, Holder> holders_;
+  std::map<Transport::PeerId, Arrival> arrivals_;
   std::map<Transport::PeerId, Newcomer> newcomers_;
   // The party of each peer that has connected, until it goes.
   std::map<Transport::PeerId, std::string> partyOf_;

@@ -1,0 +1,229 @@
+// Connects to the game link that cost its players nothing: another user's flood of them, and peers whose party takes
+// long to find.
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "base/transport.h"
+#include "content/messages/envelope.h"
+#include "server/connect_datagram.h"
+#include "server/local_server.h"
+#include "server/other_user.h"
+
+namespace tormelix::server {
+namespace {
+
+using std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr Transport::Liveness kLiveness{1000, 32, 5000, 15000};
+// Far beyond what the server takes on a busy machine.
+constexpr auto kPatience = 60s;
+
+// A player's game link, which asks and waits for the answer.
+class Player {
+ public:
+  Player(LocalServer& server, const std::string& name)
+      : link_(Transport::CreateClient()), login_(NewAccountsLogin(server, name)), port_(server.GamePort()) {}
+
+  // Connects and sends its login once connected, or sends it again if connected already, and answers whether it was
+  // answered in time, having dialled again whenever the link was lost.
+  bool LogIn() {
+    if (!peer_) peer_ = link_->Connect("127.0.0.1", port_, kLiveness).value();
+    if (isConnected_) link_->Send(*peer_, login_.Pack());
+    bool isAnswered = false;
+    for (const auto deadline = steady_clock::now() + kPatience; !isAnswered && steady_clock::now() < deadline;) {
+      while (const std::optional<Transport::Event> event = link_->Service(1)) {
+        if (event->kind == Transport::Event::Kind::Connect) {
+          isConnected_ = true;
+          link_->Send(*peer_, login_.Pack());
+        }
+        // A busy server may give up a link while it builds its world; the game dials again.
+        if (event->kind == Transport::Event::Kind::Disconnect) {
+          isConnected_ = false;
+          wasDropped_ = wasAnswered_;
+          peer_ = link_->Connect("127.0.0.1", port_, kLiveness).value();
+        }
+        if (event->kind == Transport::Event::Kind::Receive &&
+            PushMessage::Unpack(event->bytes).function == "GDoCallback") {
+          isAnswered = wasAnswered_ = true;
+        }
+      }
+    }
+    return isAnswered;
+  }
+
+  // Whether its link has stayed up since its first answer, having taken all that has come meanwhile.
+  bool IsConnected() {
+    while (const std::optional<Transport::Event> event = link_->Service()) {
+      if (event->kind == Transport::Event::Kind::Disconnect) isConnected_ = false;
+    }
+    return isConnected_ && !wasDropped_;
+  }
+
+ private:
+  std::unique_ptr<Transport> link_;
+  RequestMessage login_;
+  int port_;
+  std::optional<Transport::PeerId> peer_;
+  bool isConnected_ = false, wasAnswered_ = false, wasDropped_ = false;
+};
+
+// Serves the player's link, as the game does, until the condition holds, and answers whether it did in time.
+bool serveUntil(Player& player, const std::function<bool()>& isDone) {
+  for (const auto deadline = steady_clock::now() + kPatience; !isDone(); std::this_thread::sleep_for(1ms)) {
+    if (steady_clock::now() > deadline) return false;
+    player.IsConnected();
+  }
+  return true;
+}
+
+// Another user's connects, from 2,000 sockets at once, ten from each, as fast as it can send them, and as many again:
+// once they crowd the link, the server starts a handshake for none of them, and drops them on their party as they
+// come, so its players go on as before.
+TEST(LinkFlood, AnotherUsersConnectsAreDroppedOnItsPartyAndCostThePlayersNothing) {
+  const std::optional<OtherUser> other = FindOtherUser();
+  if (!other) GTEST_SKIP() << "only root can run a process as another user";
+  constexpr int kSockets = 2000, kRounds = 10;
+  const std::string datagram = ConnectDatagram();
+  ASSERT_FALSE(datagram.empty());
+
+  // Started before the server, whose threads a child must not share.
+  int toFlood[2], fromFlood[2];
+  ASSERT_EQ(pipe(toFlood), 0);
+  ASSERT_EQ(pipe(fromFlood), 0);
+  AsOtherUser flood(*other, [&] {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    std::vector<int> sockets;
+    for (int each = 0; each < kSockets; ++each) sockets.push_back(LoopbackUdpSocket());
+    if (sockets.back() < 0) return 1;
+    uint16_t port = 0;
+    if (read(toFlood[0], &port, sizeof port) != sizeof port) return 2;
+    const sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    // Which sockets the server has answered, once what it had to answer by then has come.
+    std::vector<bool> wasAnswered(sockets.size());
+    const auto floodAndCount = [&] {
+      for (int round = 0; round < kRounds; ++round) {
+        for (const int socket : sockets) {
+          sendto(socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&server),
+                 sizeof server);
+        }
+      }
+      // Until a second passes without a new one: the server may still be working through what it was sent.
+      int newly = 0;
+      for (auto quiet = steady_clock::now(); steady_clock::now() - quiet < 1s; std::this_thread::sleep_for(10ms)) {
+        for (size_t each = 0; each < sockets.size(); ++each) {
+          char reply[1500];
+          bool isAnswered = false;
+          while (recv(sockets[each], reply, sizeof reply, 0) > 0) isAnswered = true;
+          if (isAnswered && !wasAnswered[each]) {
+            ++newly;
+            quiet = steady_clock::now();
+          }
+          wasAnswered[each] = wasAnswered[each] || isAnswered;
+        }
+      }
+      return newly;
+    };
+    // The first connects crowd the link, which then takes none more of this party's.
+    floodAndCount();
+    const int answered = floodAndCount();
+    // Held until the players are done.
+    char done = 0;
+    if (read(toFlood[0], &done, 1) != 1) return 3;
+    return write(fromFlood[1], &answered, sizeof answered) == sizeof answered ? 0 : 4;
+  });
+
+  LocalServer server;
+  Player playing(server, "playing");
+  ASSERT_TRUE(playing.LogIn());
+  // Their accounts are made first, since a password's hash holds the server for a while.
+  std::vector<std::unique_ptr<Player>> newcomers;
+  for (int each = 0; each < 3; ++each)
+    newcomers.push_back(std::make_unique<Player>(server, fmt::format("newcomer{}", each)));
+  const auto port = static_cast<uint16_t>(server.GamePort());
+  ASSERT_EQ(write(toFlood[1], &port, sizeof port), static_cast<ssize_t>(sizeof port));
+  std::atomic<bool> areIn = false;
+  std::jthread logins([&] {
+    for (int each = 0; each < 3; ++each) EXPECT_TRUE(newcomers[each]->LogIn()) << each;
+    areIn = true;
+  });
+  EXPECT_TRUE(serveUntil(playing, [&] { return areIn.load(); }));
+  logins.join();
+  EXPECT_TRUE(playing.LogIn());
+  EXPECT_TRUE(playing.IsConnected());
+
+  ASSERT_EQ(write(toFlood[1], "x", 1), 1);
+  int answered = 0;
+  ASSERT_EQ(read(fromFlood[0], &answered, sizeof answered), static_cast<ssize_t>(sizeof answered));
+  EXPECT_EQ(flood.Wait(), 0);
+  // Each half-open slot lasts seconds, longer than the flood.
+  EXPECT_EQ(answered, 0) << "of " << kSockets << " sockets, once the link was crowded";
+  for (const int each : {toFlood[0], toFlood[1], fromFlood[0], fromFlood[1]}) close(each);
+}
+
+// Where the kernel does not tell who owns a peer's socket, its tables are read, which takes seconds when another user
+// holds many sockets. Here a lookup holds on for minutes: meanwhile the players are served, and the peer that waits
+// for it is let in as unknown once its patience is over.
+TEST(LinkFlood, APartyThatTakesLongToFindHoldsNoOtherPlayerBack) {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool isHeld = false, isReleased = false;
+  std::atomic<int> heldLookups = 0;
+  Options options;
+  options.gamePeerParties = [&](std::span<const UdpPeer> peers) {
+    std::unique_lock lock(mutex);
+    if (isHeld) {
+      ++heldLookups;
+      changed.notify_all();
+      changed.wait_for(lock, 3min, [&] { return isReleased; });
+    }
+    return std::vector<std::string>(peers.size(), PartyOfUser(getuid()));
+  };
+  // Whatever a test asserts, the held lookup ends before the server does.
+  const auto release = [&] {
+    const std::scoped_lock lock(mutex);
+    isReleased = true;
+    changed.notify_all();
+  };
+  struct Releaser {
+    std::function<void()> release;
+    ~Releaser() { release(); }
+  };
+  LocalServer server(std::move(options));
+  const Releaser releaser{release};
+  Player playing(server, "playing");
+  ASSERT_TRUE(playing.LogIn());
+
+  {
+    const std::scoped_lock lock(mutex);
+    isHeld = true;
+  }
+  Player arriving(server, "arriving");
+  std::atomic<bool> hasArrived = false;
+  std::jthread arrival([&] {
+    EXPECT_TRUE(arriving.LogIn());
+    hasArrived = true;
+  });
+  ASSERT_TRUE(serveUntil(playing, [&] { return heldLookups > 0; }));
+  EXPECT_TRUE(playing.LogIn());
+  EXPECT_TRUE(serveUntil(playing, [&] { return hasArrived.load(); }));
+  arrival.join();
+  EXPECT_TRUE(playing.IsConnected());
+}
+
+}  // namespace
+}  // namespace tormelix::server
