@@ -1,6 +1,10 @@
 #include "screens/ladder/planet.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
 #include "screens/ladder/tian_ti.h"
 #include "ui/armature.h"
 
@@ -19,6 +23,7 @@ clsWidget::clsWidget(int rank, std::string name, bool isInfoVisible)
 
 void clsWidget::Init() {
   clsUIBase::Init();
+  infoX_ = Child("info_panel").GetPosition().x;
   SetName(name_);
   SetRank(rank_);
   SetVisible("info_panel", false);
@@ -59,6 +64,28 @@ void clsWidget::SetTouchEnabled(bool enabled) { GetBtnStarWidget().SetTouchable(
 engine::Widget& clsWidget::GetBtnStarWidget() const { return Child("btn_star"); }
 
 engine::NodePtr clsWidget::GetNameNode() const { return Child<engine::Node>("info_panel").shared_from_this(); }
+
+void clsWidget::KeepInfoWithin(double left, double right) {
+  engine::Node& info = Child("info_panel");
+  info.SetPosition({infoX_, info.GetPosition().y});
+  // The room that the two texts take in the world, and the world's length of one unit of the planet.
+  double low = std::numeric_limits<double>::infinity();
+  double high = -low;
+  double unit = 1;
+  for (const char* path : {"info_panel.name", "info_panel.ranking"}) {
+    const auto& label = Child<engine::Label>(path);
+    if (label.GetSize().width <= 0) continue;
+    const engine::Rect box = label.GetWorldBounds();
+    unit = box.width / label.GetSize().width;
+    const double half = std::min(label.GetTextSize().width, label.GetSize().width) / 2 * unit;
+    low = std::min(low, box.x + box.width / 2 - half);
+    high = std::max(high, box.x + box.width / 2 + half);
+  }
+  // Names wholly beyond the edge belong to planets out of sight, and stay there.
+  if (high <= left || low >= right) return;
+  const double shift = low < left ? left - low : high > right ? right - high : 0;
+  info.SetPosition({infoX_ + shift / unit, info.GetPosition().y});
+}
 
 void clsWidget::PlayEffect() {
   if (!effect_) {

@@ -27,6 +27,9 @@ class clsWidget : public UI_BASE::clsUIBase {
   engine::Widget& GetBtnStarWidget() const;
   // The name and rank under the planet.
   engine::NodePtr GetNameNode() const;
+  // Slides the name and rank sideways from under the planet, no further than they need to be read whole between these
+  // two x of the world.
+  void KeepInfoWithin(double left, double right);
 
   void PlayEffect();
   void StopEffect();
@@ -39,6 +42,8 @@ class clsWidget : public UI_BASE::clsUIBase {
   int rank_;
   std::string name_;
   bool isInfoVisible_;
+  // Where the layout puts the name and rank, under the planet.
+  double infoX_ = 0;
   ClickCb clickCb_;
   std::shared_ptr<ARMATURE::clsArmature> effect_;
 };

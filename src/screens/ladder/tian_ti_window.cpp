@@ -30,6 +30,8 @@ constexpr double kBgShareOfDrag = 5;
 constexpr double kArrowStep = 0.2;
 constexpr double kArrowBgSpeed = 20;
 constexpr double kArrowRestBgSpeed = 0.2;
+// How far the names of the planets at the ends stay from the screen's sides.
+constexpr double kEdgeRoom = 16;
 constexpr std::string_view kArrowPressed = "publish/ui/common/btn_left_2.png";
 constexpr std::string_view kArrowNormal = "publish/ui/common/btn_left_1.png";
 constexpr std::string_view kPlaceholderName = "玩家名字";
@@ -164,6 +166,7 @@ void clsWindow::setCameraFocus(double progress) {
   const int total = GetTotalSize();
   if (total == 0) return;
   const SpiralCamera camera(geometry_, total, progress);
+  const double screenWidth = GetDirector().GetVisibleSize().width;
   for (int index = 1; index <= total; ++index) {
     PLANET::clsWidget& planet = *planetList_[static_cast<size_t>(index - 1)];
     const bool isNear = std::abs(progress - index) < BTN_TOUCHABLE_CNT / 2.0;
@@ -177,6 +180,7 @@ void clsWindow::setCameraFocus(double progress) {
     node.SetPosition(place.position);
     node.SetScale(place.scale);
     node.SetZOrder(place.zOrder);
+    if (isNear) planet.KeepInfoWithin(kEdgeRoom, screenWidth - kEdgeRoom);
   }
 }
 

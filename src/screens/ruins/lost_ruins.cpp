@@ -78,24 +78,31 @@ void clsLostRuins::applyOffset() {
 }
 
 // The ruins that show on the screen, and those about to, stand below the header: the highest of them whole, as far as
-// the lowest stays whole above the screen's bottom edge. After a walk the map only comes down: a ruin that the player
-// has left below the screen stays there to be found.
+// the lowest stays whole above the screen's bottom edge. Where they cannot all, the ruin reached and those it opens the
+// ways to do. After a walk the map only comes down: a ruin that the player has left below the screen stays there to be
+// found.
 void clsLostRuins::fitBelowHeader(const std::set<int>& opening, bool afterWalk) {
   const engine::Size visible = GetDirector().GetVisibleSize();
-  double top = -std::numeric_limits<double>::infinity(), bottom = std::numeric_limits<double>::infinity();
+  const auto hud = LOST_RUINS::GetInstance();
+  const double ceiling = visible.height - (hud ? hud->GetHeaderHeight() : 0);
+  struct Span {
+    double bottom = std::numeric_limits<double>::infinity(), top = -std::numeric_limits<double>::infinity();
+    void Add(double low, double high) { bottom = std::min(bottom, low), top = std::max(top, high); }
+    bool IsEmpty() const { return bottom > top; }
+  } shown, opened;
   for (const auto& [ruinsId, ruin] : ruinsManager_->GetRuinsMap()) {
-    if (ruin->GetStatus() == RUINS::STATUS_MYSTORY && !opening.contains(ruinsId)) continue;
+    const bool isOpening = opening.contains(ruinsId);
+    if (ruin->GetStatus() == RUINS::STATUS_MYSTORY && !isOpening) continue;
     const engine::Rect picture = ruin->getSpriteNode().GetBounds();
     const engine::Vec2 at = ruin->GetMapPosition() + offset_;
     const double left = at.x + picture.x, low = at.y + picture.y;
-    if (left + picture.width <= 0 || left >= visible.width || low >= visible.height) continue;
-    top = std::max(top, low + picture.height);
-    bottom = std::min(bottom, low);
+    if (left + picture.width <= 0 || left >= visible.width || (!isOpening && low >= visible.height)) continue;
+    shown.Add(low, low + picture.height);
+    if (isOpening) opened.Add(low, low + picture.height);
   }
-  if (bottom > top) return;
-  const auto hud = LOST_RUINS::GetInstance();
-  const double header = hud ? hud->GetHeaderHeight() : 0;
-  double lowered = std::max(std::min(0.0, visible.height - header - top), -bottom);
+  if (shown.IsEmpty()) return;
+  const Span& kept = shown.top - shown.bottom <= ceiling || opened.IsEmpty() ? shown : opened;
+  double lowered = std::max(std::min(0.0, ceiling - kept.top), -kept.bottom);
   if (afterWalk) lowered = std::min(lowered, 0.0);
   SetOffset(clamp(offset_ + engine::Vec2{0, lowered}).position);
 }

@@ -76,6 +76,28 @@ TEST_P(ShapedLadderWindowTest, NoPlanetCoversTheNamesOfTheTopList) {
   EXPECT_THAT(log.Covered(DrawLog::IsText), testing::IsEmpty());
 }
 
+// The planets at the ends of the seven that show their names stand half beyond the screen's edge; their names and
+// ranks come in as far as they need to be read whole.
+TEST_P(ShapedLadderWindowTest, TheNamesAtTheEndsStayOnTheScreen) {
+  TIAN_TI_WINDOW::clsWindow& window = Open();
+  msg::tian_ti::RankMap ranks;
+  for (int rank = 2990; rank <= 3010; ++rank) ranks[rank].Name = fmt::format("晨星朱雀星{}", rank);
+  window.UpdateRankInfo(ranks);
+  window.JumpToRank(3000);
+  Frames(2);
+  DrawLog log;
+  log.DrawTree(*window.GetPlanetWidgetByIndex(1)->GetCProto().GetParent());
+  const double width = GetDirector().GetVisibleSize().width;
+  int texts = 0;
+  for (const DrawLog::Drawn& each : log.GetDrawn()) {
+    if (!each.isText) continue;
+    ++texts;
+    EXPECT_GE(each.box.x, 0) << "a text cut by the left edge";
+    EXPECT_LE(each.box.x + each.box.width, width) << "a text cut by the right edge";
+  }
+  EXPECT_EQ(texts, 14) << "the names and ranks of seven planets";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ShapedLadderWindowTest, testing::Values("1280x960", "1280x720", "1280x640"));
 
 }  // namespace

@@ -267,6 +267,36 @@ TEST_P(ShapedLostRuinsTest, AfterAWalkNoRevealedRuinLiesUnderTheHeader) {
   EXPECT_EQ(shown, 3);
 }
 
+// Where the revealed ruins on the screen are too many to stand together below the header, the ruin that a walk
+// reached and those it opens the ways to do.
+TEST_P(ShapedLostRuinsTest, AfterAWalkTheWaysItOpensStandBelowTheHeader) {
+  LogIn([](UserSaveData& save) {
+    save.Level = 40;
+    save.LostRuinsData = aRun();
+    save.LostRuinsData->CurId = 37;
+    save.LostRuinsData->TraceMap = {{1, TRACE_TYPE_EXPLORED}, {29, TRACE_TYPE_UNEXPLORE}, {37, TRACE_TYPE_INEXPLORE}};
+    save.LostRuinsData->RouteMap = {{1, {{29, FLAG_CONNECTED}, {37, FLAG_CONNECT_USED}}},
+                                    {37, {{1, FLAG_CONNECT_USED}, {14, FLAG_CONNECTED}, {25, FLAG_CONNECTED}}}};
+  });
+  EnterMode(LOST_RUINS::LoadUI);
+  Frames(120);
+  const double header = BoundsOf("ui_exploration_main:top_bar").y;
+  LOST_RUINS_UI::clsLostRuins& map = *LOST_RUINS_UI::GetInstance();
+  // The first ruin at the screen's bottom, so that the ways of the next reach higher than the header.
+  map.SetOffset(map.GetOffset() -
+                engine::Vec2{0, RUINS::GetManagerInstance()->GetRuinsMap().at(1)->getSpriteNode().GetWorldBounds().y});
+
+  map.WALkToNextRuins(1, 37, std::nullopt);
+  map.OpenNextRuinsWay(37, {{14, FLAG_CONNECTED}, {25, FLAG_CONNECTED}});
+  Frames(240);
+  std::vector<std::string> faults;
+  for (const int ruinsId : {37, 14, 25}) {
+    const engine::Rect box = RUINS::GetManagerInstance()->GetRuinsMap().at(ruinsId)->getSpriteNode().GetWorldBounds();
+    if (box.Top() > header || box.y < 0) faults.push_back(fmt::format("ruin {} at {}..{}", ruinsId, box.y, box.Top()));
+  }
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ShapedLostRuinsTest, testing::Values("1280x960", "1280x720", "1280x640"));
 
 TEST_F(LostRuinsTest, AFinishedEventShowsItsCreditAndEndsInTheSameStepAndAnUnknownOneEndsAtOnce) {
