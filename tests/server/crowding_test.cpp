@@ -162,6 +162,7 @@ class Players {
  public:
   struct Link {
     std::unique_ptr<Transport> transport = Transport::CreateClient();
+    Transport::PeerId peer = 0;
     bool isConnected = false;
     bool isKicked = false;
     std::optional<Value> reply;
@@ -172,13 +173,24 @@ class Players {
   // Answers the request's reply, having served every link meanwhile.
   Value Ask(const RequestMessage& request) {
     Link& link = links_.emplace_back();
-    const Transport::PeerId peer = link.transport->Connect("127.0.0.1", port_, liveness_).value();
+    link.peer = link.transport->Connect("127.0.0.1", port_, liveness_).value();
     const bool isAnswered = serve(kPatience, [&](Link& each, const Transport::Event& event) {
-      if (&each == &link && event.kind == Transport::Event::Kind::Connect) link.transport->Send(peer, request.Pack());
+      if (&each == &link && event.kind == Transport::Event::Kind::Connect) {
+        link.transport->Send(link.peer, request.Pack());
+      }
       return link.reply.has_value();
     });
     Assert(isAnswered, "no reply");
     return *link.reply;
+  }
+
+  // Sends the request on that link, and serves every link until it is answered or let go: what the server sent the
+  // link before it took the request has come by then. Answers whether the link was answered.
+  bool AskAgain(Link& link, const RequestMessage& request) {
+    link.reply.reset();
+    link.transport->Send(link.peer, request.Pack());
+    return serve(kPatience, [&](Link&, const Transport::Event&) { return link.reply || !link.isConnected; }) &&
+           link.reply.has_value();
   }
 
   // Serves every link for that long, or until none is connected.
@@ -448,7 +460,7 @@ TEST(Crowding, AnotherUsersPlayersTakeNoSlotOfThisUsers) {
   if (!other) GTEST_SKIP() << "only root can run players as another user";
   const ServedAccounts served(66);
   awaitWorld(served.program.GamePort(), GameLoginOf("66", served.keys.at(65)));
-  Players player(served.program.GamePort());
+  Players player(served.program.GamePort(), kPatientLiveness);
   ASSERT_EQ(codeOf(player.Ask(GameLoginOf("1", served.keys.at(0)))), KX_NETWORK_CODE::SUCCESS);
   AsOtherUser bots(*other, [&] {
     Players players(served.program.GamePort());
@@ -462,8 +474,10 @@ TEST(Crowding, AnotherUsersPlayersTakeNoSlotOfThisUsers) {
   std::jthread waiting([&] { outcome = bots.Wait(); });
   while (outcome == -2) player.Serve(100ms);
   EXPECT_EQ(outcome, 0) << "every bot logged in";
-  player.Serve(500ms * kSanitizedSlowdown);
-  EXPECT_TRUE(player.Links().front().isConnected) << "the player stays";
+  // Had a bot's login let the player go, the server would have said so before it answered the bot.
+  Players::Link& link = player.Links().front();
+  EXPECT_TRUE(player.AskAgain(link, {2, std::nullopt, "AUTH", "GS01Resume", {}})) << "the player stays";
+  EXPECT_TRUE(link.isConnected && !link.isKicked);
 }
 
 TEST(Crowding, TricklingClientsNeitherStallTheWebServerNorStay) {
@@ -569,13 +583,15 @@ TEST(Crowding, APeerThatSendsOnlyBadPacketsWritesAFewLogLinesASecond) {
     return true;
   });
   serveUntil(links, 1s);
-  const double seconds = std::chrono::duration<double>(steady_clock::now() - started).count();
   const auto countLines = [&] {
     const std::scoped_lock lock(mutex);
     return logged.size();
   };
-  EXPECT_GT(countLines(), 0u);
-  EXPECT_LE(countLines(), static_cast<size_t>(6 + 5 * seconds));
+  // Counted before the time is taken, so that a slow machine only allows more.
+  const size_t lines = countLines();
+  const double seconds = std::chrono::duration<double>(steady_clock::now() - started).count();
+  EXPECT_GT(lines, 0u);
+  EXPECT_LE(lines, static_cast<size_t>(6 + 5 * seconds));
 
   // Serves the links until a line holds the text, and answers whether one does.
   const auto awaitLogged = [&](std::string_view text) {

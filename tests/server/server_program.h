@@ -14,14 +14,6 @@
 
 namespace tormelix {
 
-// How many times longer a server's work takes under the sanitizers: the tests that hold a server to a time, or crowd it
-// as fast as they can, allow for it.
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr int kSanitizedSlowdown = 4;
-#else
-inline constexpr int kSanitizedSlowdown = 1;
-#endif
-
 class ServerProgram {
  public:
   // The options after the data folder and the ports.

@@ -1,9 +1,6 @@
-// A trial of the game link under another user's load: a playing peer's round trips and three logins, beside either a
-// flood of connects or many idle sockets while the kernel does not tell who owns a socket. Loopback only; it runs as
-// root, with the load as `nobody`, and ends what it starts within seconds.
-//   tormelix-link-trial connects [plain]   100,000 connect datagrams a second from 2,000 sockets (or as many that ask
-//                                          nothing)
-//   tormelix-link-trial sockets            60,000 idle UDP sockets, with the kernel's answer withheld
+// The game link's trials: a playing peer's round trips and three logins beside 100,000 connect datagrams a second from
+// 2,000 sockets of another user, as many that ask nothing, or 60,000 idle UDP sockets of that user while the kernel
+// does not tell who owns a socket. Loopback only, and each ends what it starts within seconds.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -27,6 +24,7 @@
 #include "server/local_server.h"
 #include "server/other_user.h"
 #include "server/peer_party.h"
+#include "trial.h"
 
 namespace tormelix::server {
 namespace {
@@ -158,7 +156,7 @@ struct Link {
 };
 
 // How long one look through the kernel's UDP table takes with what is open now, and how many sockets it lists.
-void timeTable() {
+std::string timeTable() {
   const auto start = Clock::now();
   const int table = open("/proc/net/udp", O_RDONLY | O_CLOEXEC);
   std::string piece(1 << 16, '\0');
@@ -168,17 +166,13 @@ void timeTable() {
     lines += std::count(piece.data(), piece.data() + size, '\n');
   const int error = size < 0 ? errno : 0;
   close(table);
-  fmt::print("one look through /proc/net/udp: {} sockets in {:.0f} ms{}\n", lines, millisecondsSince(start),
-             error ? fmt::format(" (stopped: {})", std::strerror(error)) : "");
+  return fmt::format("  one look through /proc/net/udp: {} sockets in {:.0f} ms{}\n", lines, millisecondsSince(start),
+                     error ? fmt::format(" (stopped: {})", std::strerror(error)) : "");
 }
 
-int run(std::string_view kind) {
-  const std::optional<OtherUser> other = FindOtherUser();
-  if (!other) {
-    std::puts("the trial runs as root, to load as another user");
-    return 1;
-  }
-  Load load(*other, kind);
+// One trial, of the load `kind`: "connects", "plain" or "sockets".
+void runLink(const OtherUser& other, std::string_view kind, std::string_view press) {
+  Load load(other, kind);
 
   Options options;
   if (kind == "sockets") {
@@ -197,10 +191,12 @@ int run(std::string_view kind) {
   const auto start = Clock::now();
   auto asked = Clock::now();
   bool isAsking = false;
+  int asks = 0;
   while (Clock::now() - start < kLength) {
     if (!isAsking && Clock::now() - asked >= 50ms) {
       asked = Clock::now();
       isAsking = true;
+      ++asks;
       playing.Ask();
     }
     if (playing.Serve() && isAsking) {
@@ -216,32 +212,26 @@ int run(std::string_view kind) {
     }
     std::this_thread::sleep_for(200us);
   }
-  if (kind == "sockets") timeTable();
+  const std::string table = kind == "sockets" ? timeTable() : "";
   const long sent = load.Stop();
 
-  std::ranges::sort(roundTrips);
-  const auto within = std::ranges::count_if(logins, [](double each) { return each <= 2000; });
-  fmt::print("load: {} ({} datagrams sent)\n", kind, sent);
-  fmt::print("playing peer: link {}; {} round trips (one every 50 ms asked), median {:.1f} ms, slowest {:.1f} ms\n",
-             playing.wasDropped ? "dropped" : "kept", roundTrips.size(),
-             roundTrips.empty() ? 0.0 : roundTrips[roundTrips.size() / 2],
-             roundTrips.empty() ? 0.0 : roundTrips.back());
-  if (isAsking)
-    fmt::print("  the last round trip, asked {:.0f} ms before the end, was never answered\n", millisecondsSince(asked));
-  fmt::print("logins: {} of 3 within 2 s; {}\n", within,
-             fmt::join(logins | std::views::transform([](double ms) { return fmt::format("{:.0f} ms", ms); }), ", "));
-  return 0;
+  const int late =
+      static_cast<int>(newcomers.size() - std::ranges::count_if(logins, [](double ms) { return ms <= 2000; }));
+  PrintFigure(fmt::format("a round trip each 50 ms beside {}", press), roundTrips,
+              asks - static_cast<int>(roundTrips.size()), asks,
+              playing.wasDropped ? "unanswered, link dropped" : "unanswered");
+  PrintFigure(fmt::format("a game login beside {}", press), logins, late, static_cast<int>(newcomers.size()),
+              "not within 2 s");
+  if (sent > 0) fmt::print("  of {} datagrams sent\n", sent);
+  fmt::print("{}", table);
 }
 
 }  // namespace
-}  // namespace tormelix::server
 
-int main(int argc, char** argv) {
-  const std::string_view kind = argc > 1 ? argv[1] : "connects";
-  const std::string_view mode = argc > 2 && std::string_view(argv[2]) == "plain" ? "plain" : kind;
-  if (kind != "connects" && kind != "sockets") {
-    std::puts("usage: tormelix-link-trial connects [plain] | sockets");
-    return 2;
-  }
-  return tormelix::server::run(mode);
+void LinkTrials(const OtherUser& other) {
+  runLink(other, "connects", "100,000 connects a second");
+  runLink(other, "plain", "100,000 datagrams a second, no connect");
+  runLink(other, "sockets", "60,000 idle sockets, the kernel silent");
 }
+
+}  // namespace tormelix::server

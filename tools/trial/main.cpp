@@ -19,6 +19,7 @@
 #include "server/server_program.h"
 #include "server/web_clients.h"
 #include "support/temp_dir.h"
+#include "trial.h"
 
 namespace tormelix::server {
 namespace {
@@ -35,10 +36,7 @@ void measure(std::string_view what, int tries, const std::function<bool(int)>& a
     refused += act(each) ? 0 : 1;
     took.push_back(std::chrono::duration<double, std::milli>(steady_clock::now() - started).count());
   }
-  std::ranges::sort(took);
-  fmt::print("{:<52} {:>8.0f} {:>8.0f} {:>8.0f}   {} of {} refused\n", what, took.front(), took[took.size() / 2],
-             took.back(), refused, tries);
-  std::fflush(stdout);
+  PrintFigure(what, std::move(took), refused, tries, "refused");
 }
 
 bool logsIn(int port, const std::string& name) {
@@ -186,11 +184,20 @@ void besideAFloodOfDials(const OtherUser& other) {
 }
 
 }  // namespace
+
+void PrintFigure(std::string_view what, std::vector<double> took, int failed, int tries, std::string_view failure) {
+  std::ranges::sort(took);
+  const auto at = [&](size_t index) { return took.empty() ? std::string("-") : fmt::format("{:.0f}", took[index]); };
+  fmt::print("{:<68} {:>8} {:>8} {:>8}   {} of {} {}\n", what, at(0), at(took.size() / 2), at(took.size() - 1), failed,
+             tries, failure);
+  std::fflush(stdout);
+}
+
 }  // namespace tormelix::server
 
 int main() {
   using namespace tormelix::server;
-  fmt::print("{:<52} {:>8} {:>8} {:>8}   (ms)\n", "", "quickest", "middle", "slowest");
+  fmt::print("{:<68} {:>8} {:>8} {:>8}   (ms)\n", "", "quickest", "middle", "slowest");
   const std::optional<tormelix::OtherUser> other = tormelix::FindOtherUser();
   if (other) beside64Guessers(*other);
   besideTricklers();
@@ -199,6 +206,7 @@ int main() {
   if (other) {
     besideAFloodOfDials(*other);
     for (const int rate : {64, 128}) besideReadersThatTakeNothing(*other, rate);
+    LinkTrials(*other);
   }
   if (!other) fmt::print("Run as root for the trials of another user's processes.\n");
 }

@@ -18,15 +18,13 @@ def round_hole(size):
 
 
 def press():
-    """Two rings that swell out of the pressed spot; the figure stands around its origin."""
+    """Two rings that swell out around the pressed spot, wide enough from the start to leave a button's label clear."""
     armature = Armature("newbie_press")
     for name in ("outer", "inner"):
         armature.bone(name, Svg.centred(120).circle(0, 0, 52, None, CYAN, 5), additive=True)
-    armature.bone("dot", Svg.centred(40).circle(0, 0, 14, alpha(CYAN, 0.5), WHITE, 2))
     play = armature.animation("play1", 60, loop=True)
-    play.key("outer", scale=[0.4, 1.15], opacity=[1, 0], ease="out")
-    play.key("inner", scale={0: 0.2, 30: 0.2, 59: 0.95}, opacity={0: 0, 30: 1, 59: 0}, ease="out")
-    play.key("dot", scale=[1, 0.8, 1], ease="inOut")
+    play.key("outer", scale=[0.85, 1.35], opacity=[1, 0], ease="out")
+    play.key("inner", scale={0: 0.85, 30: 0.85, 59: 1.2}, opacity={0: 0, 30: 1, 59: 0}, ease="out")
     return armature
 
 

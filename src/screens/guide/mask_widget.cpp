@@ -188,33 +188,53 @@ void clsMaskWidget::placeArrow(engine::Node& arrow) const {
   // that edge: any farther off, it would rest on what lies beside the control, or leave the screen.
   const engine::Rect& hole = oci_.Hole;
   const auto [aw, ah] = EffectSize(arrow);
-  engine::Vec2 corner;
-  double rotation = 0;
-  switch (arrowDirection_.value_or(-1)) {
-    case 1: corner = {hole.Center().x - aw / 2, hole.Top()}; break;
-    case 2: corner = {hole.Right(), hole.Center().y + aw / 2}, rotation = 90; break;
-    case 3: corner = {hole.Center().x + aw / 2, hole.y}, rotation = 180; break;
-    case 4: corner = {hole.x, hole.Center().y - aw / 2}, rotation = 270; break;
-    default: break;  // Unrotated at the canvas's origin.
-  }
-  arrow.SetRotation(rotation);
-  StandByCorner(arrow, corner);
-  // Where that would rest it on something that the step keeps in sight, it reaches into the hole instead, by at most a
-  // third of its length.
-  const engine::Vec2 inward = arrowDirection_ == 1   ? engine::Vec2{0, -1}
-                              : arrowDirection_ == 2 ? engine::Vec2{-1, 0}
-                              : arrowDirection_ == 3 ? engine::Vec2{0, 1}
-                              : arrowDirection_ == 4 ? engine::Vec2{1, 0}
-                                                     : engine::Vec2{0, 0};
-  const auto restsOnKept = [&] {
-    const engine::Rect figure = arrow.GetTransformToWorld().Bounds(effectBox(arrow));
-    return std::ranges::any_of(keptInSight_, [&figure](const engine::Rect& kept) {
-      return figure.x < kept.Right() && kept.x < figure.Right() && figure.y < kept.Top() && kept.y < figure.Top();
-    });
+  const auto standOn = [&](int side, double along, double reach) {
+    engine::Vec2 corner;
+    double rotation = 0;
+    switch (side) {
+      case 1: corner = {hole.Center().x - aw / 2 + along, hole.Top() - reach}; break;
+      case 2: corner = {hole.Right() - reach, hole.Center().y + aw / 2 + along}, rotation = 90; break;
+      case 3: corner = {hole.Center().x + aw / 2 + along, hole.y + reach}, rotation = 180; break;
+      case 4: corner = {hole.x + reach, hole.Center().y - aw / 2 + along}, rotation = 270; break;
+      default: break;  // Unrotated at the canvas's origin.
+    }
+    arrow.SetRotation(rotation);
+    StandByCorner(arrow, corner);
   };
-  for (double reach = 1; reach <= ah / 3 && (inward.x != 0 || inward.y != 0) && restsOnKept(); ++reach) {
-    StandByCorner(arrow, {corner.x + inward.x * reach, corner.y + inward.y * reach});
+  const int named = arrowDirection_.value_or(-1);
+  standOn(named, 0, 0);
+  if (named < 1 || named > 4) return;
+  const auto clear = [&] {
+    const engine::Rect figure = arrow.GetTransformToWorld().Bounds(effectBox(arrow));
+    constexpr double kSlack = 1;
+    const bool onScreen = figure.x >= -kSlack && figure.y >= -kSlack &&
+                          figure.Right() <= CONST::VISIBLE_WIDTH() + kSlack &&
+                          figure.Top() <= CONST::VISIBLE_HEIGHT() + kSlack;
+    return onScreen && std::ranges::none_of(keptInSight_, [&figure](const engine::Rect& kept) {
+             return figure.x < kept.Right() && kept.x < figure.Right() && figure.y < kept.Top() &&
+                    kept.y < figure.Top();
+           });
+  };
+  if (clear()) return;
+  // Where that would rest it on something that the step keeps in sight, it slides along that edge, its tip still on
+  // the hole; then it reaches into the hole, by at most a third of its length; and last it points from another side.
+  const auto tries = [&](int side) {
+    const double edge = side == 1 || side == 3 ? hole.width : hole.height;
+    for (double reach = 0; reach <= ah / 3; reach += 4) {
+      for (double along = 0; along <= edge / 2; along += 4) {
+        for (const double shift : {along, -along}) {
+          standOn(side, shift, reach);
+          if (clear()) return true;
+        }
+      }
+    }
+    return false;
+  };
+  const int opposite = (named + 1) % 4 + 1;
+  for (const int side : {named, opposite, named % 4 + 1, opposite % 4 + 1}) {
+    if (tries(side)) return;
   }
+  standOn(named, 0, 0);
 }
 
 void clsMaskWidget::addBubble(engine::Node& canvas) {

@@ -41,8 +41,26 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
     if (!arrow || !press) return "no arrow";
     const auto* clip = dynamic_cast<const engine::StencilClip*>(
         piece(drag ? NEWBIE_DRAG_WIDGET::CLIPPING_START_NODE_TAG : MASK_WIDGET::CLIPPING_NODE_TAG));
-    return figureFault(*arrow, press->GetPosition(),
-                       clip ? std::optional(clip->GetStencil().GetWorldBounds()) : std::nullopt);
+    if (std::string fault = figureFault(*arrow, press->GetPosition(),
+                                        clip ? std::optional(clip->GetStencil().GetWorldBounds()) : std::nullopt);
+        !fault.empty()) {
+      return fault;
+    }
+    // Nor does it rest on what the line speaks of, which the bubble too leaves in sight.
+    const engine::Rect figure = arrow->GetTransformToWorld().Bounds(
+        arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox());
+    constexpr double kSlack = 1;
+    for (const std::string& target : namedByLine(step)) {
+      const engine::Node* node = drive::Target(target).Find(GetDirector());
+      if (!node || node->GetWorldBounds().Contains(press->GetPosition())) continue;
+      const engine::Rect box = node->GetWorldBounds();
+      if (figure.x < box.Right() - kSlack && box.x < figure.Right() - kSlack && figure.y < box.Top() - kSlack &&
+          box.y < figure.Top() - kSlack) {
+        return fmt::format("arrow at {:.0f},{:.0f} {:.0f}x{:.0f} on {}", figure.x, figure.y, figure.width,
+                           figure.height, target);
+      }
+    }
+    return {};
   }
 
   // Whether anything of the node shows: a picture of its own, or a piece that shows. An empty slot of a row does not.
