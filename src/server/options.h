@@ -9,6 +9,7 @@
 
 #include "base/clock.h"
 #include "base/secrets.h"
+#include "base/transport.h"
 #include "content/messages/web.h"
 #include "server/peer_party.h"
 
@@ -53,6 +54,9 @@ struct Options {
   int gamePort = 0;
   // How long an HTTP request has to arrive whole.
   std::chrono::milliseconds requestDeadline = std::chrono::seconds(2);
+  // When a silent game-link peer is gone: the client pings every second, and a peer that has acknowledged nothing for
+  // 5 to 10 s, by its round trips, is given up.
+  Transport::Liveness peerLiveness{1000, 32, 5000, 10000};
   web::SigningKeys keys;
   secrets::HashCost passwordCost = secrets::HashCost::Interactive;
   AccountLimits accountLimits;

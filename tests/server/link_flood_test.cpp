@@ -17,6 +17,7 @@
 #include "base/transport.h"
 #include "content/messages/envelope.h"
 #include "server/connect_datagram.h"
+#include "server/link_clients.h"
 #include "server/local_server.h"
 #include "server/other_user.h"
 
@@ -26,9 +27,16 @@ namespace {
 using std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr Transport::Liveness kLiveness{1000, 32, 5000, 15000};
 // Far beyond what the server takes on a busy machine.
 constexpr auto kPatience = 60s;
+
+// A server whose links, like its players', give up a silent peer only after minutes, so that a machine too busy to
+// serve both ends for seconds drops no player: a dropped link then tells that the flood cost it, not the machine.
+Options PatientLinks() {
+  Options options;
+  options.peerLiveness = kPatientLiveness;
+  return options;
+}
 
 // A player's game link, which asks and waits for the answer.
 class Player {
@@ -39,7 +47,7 @@ class Player {
   // Connects and sends its login once connected, or sends it again if connected already, and answers whether it was
   // answered in time, having dialled again whenever the link was lost.
   bool LogIn() {
-    if (!peer_) peer_ = link_->Connect("127.0.0.1", port_, kLiveness).value();
+    if (!peer_) peer_ = link_->Connect("127.0.0.1", port_, kPatientLiveness).value();
     if (isConnected_) link_->Send(*peer_, login_.Pack());
     bool isAnswered = false;
     for (const auto deadline = steady_clock::now() + kPatience; !isAnswered && steady_clock::now() < deadline;) {
@@ -52,7 +60,7 @@ class Player {
         if (event->kind == Transport::Event::Kind::Disconnect) {
           isConnected_ = false;
           wasDropped_ = wasAnswered_;
-          peer_ = link_->Connect("127.0.0.1", port_, kLiveness).value();
+          peer_ = link_->Connect("127.0.0.1", port_, kPatientLiveness).value();
         }
         if (event->kind == Transport::Event::Kind::Receive &&
             PushMessage::Unpack(event->bytes).function == "GDoCallback") {
@@ -147,7 +155,7 @@ TEST(LinkFlood, AnotherUsersConnectsAreDroppedOnItsPartyAndCostThePlayersNothing
     return write(fromFlood[1], &answered, sizeof answered) == sizeof answered ? 0 : 4;
   });
 
-  LocalServer server;
+  LocalServer server(PatientLinks());
   Player playing(server, "playing");
   ASSERT_TRUE(playing.LogIn());
   // Their accounts are made first, since a password's hash holds the server for a while.
@@ -183,7 +191,7 @@ TEST(LinkFlood, APartyThatTakesLongToFindHoldsNoOtherPlayerBack) {
   std::condition_variable changed;
   bool isHeld = false, isReleased = false;
   std::atomic<int> heldLookups = 0;
-  Options options;
+  Options options = PatientLinks();
   options.gamePeerParties = [&](std::span<const UdpPeer> peers) {
     std::unique_lock lock(mutex);
     if (isHeld) {

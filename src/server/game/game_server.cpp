@@ -27,8 +27,6 @@ constexpr auto kPatienceWithKickedPeers = std::chrono::seconds(1);
 // What a peer may send while its party is looked up, far beyond a client's login or the requests that it repeats after
 // a loss; a peer that sends more is let go.
 constexpr size_t kMaxArrivalBytes = 256 << 10;
-// The client pings every second; a peer that has acknowledged nothing for 5 to 10 s, by its round trips, is gone.
-constexpr Transport::Liveness kPeerLiveness{1000, 32, 5000, 10000};
 // A stepped server takes turns with its client on one thread, so neither can acknowledge anything while the other
 // works, and a turn lasts as long as the machine makes it: the silence that gives such a peer up is far beyond any
 // turn.
@@ -129,7 +127,7 @@ void GameServer::onEvent(const Transport::Event& event) {
   kicked_.erase(event.peer);
   partyOf_.erase(event.peer);
   if (event.kind != Transport::Event::Kind::Connect) return;
-  transport_->SetLiveness(event.peer, options_.isStepped ? kSteppedPeerLiveness : kPeerLiveness);
+  transport_->SetLiveness(event.peer, options_.isStepped ? kSteppedPeerLiveness : options_.peerLiveness);
   const UdpPeer from{.address = event.address, .port = event.port};
   // A stepped server answers on the same turn in every run.
   if (options_.isStepped) return welcome(event.peer, parties_.Await(from));
