@@ -52,6 +52,10 @@ class clsMaskWidget : public clsObject {
   void SetButtonPath(std::optional<std::string> path) { buttonPath_ = std::move(path); }
   // What the step's line speaks of beside the control, which the bubble leaves in sight where it finds room.
   void SetKeptInSight(std::vector<engine::Rect> spots) { keptInSight_ = std::move(spots); }
+  // Where the tap ring finds the lit control's words, which it leaves readable: the screen that holds the control,
+  // whose words that lie whole in the hole are the control's, a label laid over it among them. Without one, the
+  // stencil widget's own.
+  void SetLitIn(engine::Node& screen) { lit_ = engine::Share(screen); }
   void SetEventName(GuideStepRow step) { eventName_ = step; }
   const std::optional<GuideStepRow>& GetEventName() const { return eventName_; }
 
@@ -72,6 +76,8 @@ class clsMaskWidget : public clsObject {
  private:
   engine::NodePtr makeStencil() const;
   void fitStencil(engine::Node& stencil) const;
+  void measureControl();
+  void placeRing(engine::Node& ring);
   void placeArrow(engine::Node& arrow) const;
   void placeBubble(engine::Node& bubble) const;
   void addArrow(engine::Node& canvas);
@@ -89,6 +95,10 @@ class clsMaskWidget : public clsObject {
   std::optional<std::array<double, 2>> tipDirectionVec_ = std::array<double, 2>{-10, 2};
   std::optional<std::string> buttonPath_;
   std::vector<engine::Rect> keptInSight_;
+  // The lit control, or the screen that holds it. From the hole's corner, as the ring last found them: where the
+  // control's letters lie, and the buttons within it that would take a tap from it.
+  std::weak_ptr<engine::Node> lit_;
+  std::vector<engine::Rect> words_, inner_;
   std::optional<GuideStepRow> eventName_;
   std::shared_ptr<clsObject> bubble_;
   bool pressed_ = false;
