@@ -213,6 +213,16 @@ std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target) {
         }
       }
     }
+    // On a nebula, the names of the planets in sight: the player reads them to find the next.
+    if (row.ButtonPath.value_or("").starts_with(GUIDE_TARGETS::Nebula::kPlanetButton) && target.widget &&
+        target.widget->GetParent()) {
+      for (const auto& name : target.widget->GetParent()->GetChildren()) {
+        const engine::Rect box = name->GetWorldBounds();
+        if (name->IsShown() && name->GetName().starts_with(GUIDE_TARGETS::Nebula::kPlanetName) && box.Right() > 0 &&
+            box.x < CONST::VISIBLE_WIDTH() && box.Top() > 0 && box.y < CONST::VISIBLE_HEIGHT())
+          spoken.push_back(box);
+      }
+    }
     // Choosing a planet to take, the player's own stands in sight.
     if (const auto* colony = dynamic_cast<const GUIDE_TARGETS::Colony*>(target.screen.get())) {
       if (const std::optional<engine::Rect> home = colony->GetHomePlanet()) spoken.push_back(*home);

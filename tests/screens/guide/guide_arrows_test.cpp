@@ -252,8 +252,15 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
     } else if (step == "UseEquip_9") {
       for (int slot = 1; slot <= 4; ++slot) named.push_back(fmt::format("ui_hero_role_equip:panel.btn_equip_{}", slot));
     } else if (screen.starts_with("ui_paotu_") && lit.starts_with("galaxy_panel.btn_fight_")) {
-      // A chapter's planet goes by the name beneath it.
-      named.push_back(fmt::format("{}:galaxy_panel.name_{}", screen, lit.substr(lit.rfind('_') + 1)));
+      // A chapter's planets go by the names beneath them, the lit one's and its neighbours' in sight.
+      for (int planet = 1;
+           const engine::Node* name =
+               drive::Target(fmt::format("{}:galaxy_panel.name_{}", screen, planet)).Find(GetDirector());
+           ++planet) {
+        const engine::Rect box = name->GetWorldBounds();
+        if (box.Right() > 0 && box.x < CONST::VISIBLE_WIDTH() && box.Top() > 0 && box.y < CONST::VISIBLE_HEIGHT())
+          named.push_back(fmt::format("{}:galaxy_panel.name_{}", screen, planet));
+      }
     } else if (step == "ArrangeJujishou_6" || step == "ArrangeNewYiLiaoJi_8" || step == "ArrangeFuwen_7") {
       const auto panel = TEAM_PANEL::GetInstance();
       if (const std::optional<int> cell =
