@@ -143,8 +143,8 @@ void AddStarterHooks(const StarterMap& starters, const HookNameMap& hooks, std::
 namespace {
 
 // What the lines of the modes' steps speak of on their screens, beside the control that they light: the reward and the
-// gas of a colony planet, the garrison's fleet and card, the dipper's rule, the constellation's enemies, the
-// constellations' names.
+// gas of a colony planet, the garrison's fleet and card, the dipper's rule, the constellation's enemies, the zodiac's
+// title and its panel of rule, coins and ranking, and the constellations' names.
 struct SpokenOn {
   std::string_view layout;
   std::vector<std::string> paths;
@@ -160,7 +160,9 @@ const std::vector<SpokenOn>& spokenOnScreens() {
          {"panel.floors", "panel.info_colony_panel.card", "panel.info_colony_panel.zhenlie_heading"}},
         {GUIDE_TARGETS::DipperFightInfo::kLayout, {"bg_panel.desc"}},
         {GUIDE_TARGETS::ZodiacStars::kLayout, {"panel.battle_array"}},
-        {GUIDE_TARGETS::Zodiac::kLayout, {}},
+        {GUIDE_TARGETS::Zodiac::kLayout,
+         {"title", "panel.heading", "panel.btn_rule", "panel.desc", "panel.coin_plate", "panel.btn_ranking",
+          "panel.btn_restart"}},
     };
     for (int sign = 1; sign <= 12; ++sign)
       all.back().paths.push_back(fmt::format("map.map_star_disk.btn_{}.name", sign));
