@@ -281,7 +281,9 @@ std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target) {
     std::ranges::copy(formation->StandingUnits(), std::back_inserter(spoken));
   }
   if (const auto* shown = dynamic_cast<const GUIDE_TARGETS::KeptInSight*>(target.screen.get())) {
-    std::ranges::copy(shown->GetKeptInSight(), std::back_inserter(spoken));
+    // Less the lit control itself.
+    std::ranges::copy_if(shown->GetKeptInSight(), std::back_inserter(spoken),
+                         [&target](const engine::Rect& kept) { return !kept.Contains(target.hole.Center()); });
   }
   return spoken;
 }

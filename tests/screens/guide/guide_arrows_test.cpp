@@ -527,6 +527,12 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   check({"OpenShop_5"});
   closeWindow();
   closeWindow();
+  // The auction's lesson lights its own goods.
+  SHOP_AUCTION::Open();
+  Wait("ui_sell_list_items:");
+  Frames(30);
+  check({"OpenPaiMai_6"});
+  closeWindow();
   FEATURES::Open(FEATURES::Window{"EQUIPMENT_ENCHANT"});
   Wait("ui_enchantment_panel:panel.btn_exit");
   check({"StartEnchantment_4"});
