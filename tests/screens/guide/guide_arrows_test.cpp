@@ -659,6 +659,19 @@ TEST_P(ShapedArrowTest, TheSnipersArrowsLieOnNoOtherCard) {
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+// The forced guide's third battle, as a newcomer meets it with the first planet won: the bubble beside the second
+// leaves the names of the planets around it in sight.
+TEST_P(ShapedArrowTest, TheNextPlanetsBubbleLeavesItsNeighboursNamesInSight) {
+  Arrive([](UserSaveData& save) { SetTracks(save, {.Normal = {.Progress = 10102}}); });
+  UNIVERSE::EnterGameplayScene({.CutScene = true, .DoTouch = "CHAPTER_LAYER"});
+  Wait("ui_paotu_pass_1:map.btn_tianyingzuo");
+  Tap("ui_paotu_pass_1:map.btn_tianyingzuo");
+  Wait("ui_paotu_tianyingzuo:galaxy_panel.btn_fight_2");
+  Frames(30);
+  check({"ThirdBattle_4"});
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 // The star map's steps, each shown on the map as the main scene stands: the swipe's arrow and the arrow over the planet
 // that the guide spins to the front, and the bubble beside them.
 TEST_P(ShapedArrowTest, TheStarMapsArrowsLieWholeOnScreenAndOnNoOtherControl) {
