@@ -236,6 +236,12 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   check({"OpenShop_5"});
   closeWindow();
   closeWindow();
+  // The auction's lesson lights its own goods.
+  SHOP_AUCTION::Open();
+  Wait("ui_sell_list_items:");
+  Frames(30);
+  check({"OpenPaiMai_6"});
+  closeWindow();
   FEATURES::Open(FEATURES::Window{"EQUIPMENT_ENCHANT"});
   Wait("ui_enchantment_panel:panel.btn_exit");
   check({"StartEnchantment_4"});
@@ -359,6 +365,19 @@ TEST_P(ShapedArrowTest, TheSnipersArrowsLieOnNoOtherCard) {
   check({"ArrangeJujishou_6"});
   panel->Cancel();
   Settle();
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// The forced guide's third battle, as a newcomer meets it with the first planet won: the bubble beside the second
+// leaves the names of the planets around it in sight.
+TEST_P(ShapedArrowTest, TheNextPlanetsBubbleLeavesItsNeighboursNamesInSight) {
+  Arrive([](UserSaveData& save) { SetTracks(save, {.Normal = {.Progress = 10102}}); });
+  UNIVERSE::EnterGameplayScene({.CutScene = true, .DoTouch = "CHAPTER_LAYER"});
+  Wait("ui_paotu_pass_1:map.btn_tianyingzuo");
+  Tap("ui_paotu_pass_1:map.btn_tianyingzuo");
+  Wait("ui_paotu_tianyingzuo:galaxy_panel.btn_fight_2");
+  Frames(30);
+  check({"ThirdBattle_4"});
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
