@@ -23,7 +23,7 @@
 #include "screens/guide/newbie.h"
 #include "screens/guide/optional_guide.h"
 #include "ui/armature.h"
-#include "ui/ui_base.h"
+#include "ui/ui_helpers.h"
 
 namespace tormelix::drive {
 namespace {
