@@ -215,6 +215,8 @@ WebServer::WebServer(Store& store, const Listing& listing, std::mutex& mutex, co
 
 WebServer::~WebServer() { http_->Stop(); }
 
+uint64_t WebServer::HashesBegun() const { return accounts_->HashesBegun(); }
+
 WebServer::Service WebServer::locked(std::function<Value(const UrlParamMap&)> service) {
   return [this, service = std::move(service)](const UrlParamMap& params, const std::function<std::string()>&) {
     const std::scoped_lock lock(mutex_);
