@@ -452,15 +452,20 @@ TEST_F(GuardedProgram, TwoHundredGuessesInARowAreMostlyRefusedAndTheOwnerStillGe
   }
 }
 
-// Each of its seven threads from an address of its own: the newcomer's registrations are its own.
+// Each of its seven threads from an address of its own: they are one party, held to a party's registrations, and the
+// newcomer's registrations are its own.
 TEST_F(GuardedProgram, AnotherUsersRegistrationsLeaveANewcomerIn) {
   if (!other) GTEST_SKIP() << "only root can register as another user";
+  const auto started = steady_clock::now();
   Stranger bots(*other, 7, 12, [&](int thread, int round) {
     const std::string from = fmt::format("127.0.3.{}", 1 + thread);
-    AskAccounts(program.WebPort(), RegistrationOf(fmt::format("bot{}x{}", thread, round), "secret1"), from.c_str());
-    return false;
+    const UrlParamMap registration = RegistrationOf(fmt::format("bot{}x{}", thread, round), "secret1");
+    return StatusOf(AskAccounts(program.WebPort(), registration, from.c_str())) == web::kRegistered;
   });
-  bots.Counted();
+  const int registered = bots.Counted();
+  // So many in each minute that they may have taken: a slower machine only allows more.
+  const auto minutes = std::chrono::ceil<std::chrono::minutes>(steady_clock::now() - started).count();
+  EXPECT_LE(registered, AccountLimits().registrationsPerParty * minutes) << "of the other user, in " << minutes;
   EXPECT_EQ(StatusOf(AskAccounts(program.WebPort(), RegistrationOf("newcomer", "secret1"))), web::kRegistered);
 }
 
