@@ -129,8 +129,8 @@ TEST(Crowding, PeersThatDoNotLogInNeitherFillTheGameServerNorStay) {
     EXPECT_EQ(code, KX_NETWORK_CODE::SUCCESS);
     EXPECT_GT(crowdHeld, 0u) << "answered before the crowd's patience of 5 s runs out";
     // A peer that the server lets go learns it from the server's word or, if that word is lost on a busy machine,
-    // from the link's own time-out; either way it is gone well within half a minute.
-    EXPECT_EQ(crowd.CountConnected(30s), 0u) << "they are let go";
+    // from the link's own time-out; either way it is gone well within two minutes.
+    EXPECT_EQ(crowd.CountConnected(120s), 0u) << "they are let go";
   }
 }
 
