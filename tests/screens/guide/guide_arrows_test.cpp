@@ -240,10 +240,14 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
         }
       }
     } else if (screen == "ui_summon_camp") {
-      // The camp's tabs, and its cards in view beside the lit one.
+      // The camp's tabs, the race tabs that filter its list, and its cards in view beside the lit one.
       for (const char* tab : {"check_btn_role", "check_btn_starskill", "check_btn_map"}) {
         if (fmt::format("panel.set_info.check_btn_panel.{}", tab) != lit)
           named.push_back(fmt::format("ui_summon_camp:panel.set_info.check_btn_panel.{}", tab));
+      }
+      for (const char* race : {"all", "hero", "ren", "shen", "chong"}) {
+        const std::string tab = fmt::format("ui_summon_camp:panel.set_info.race_panel.check_btn_{}", race);
+        if (drive::Target(tab).Find(GetDirector())) named.push_back(tab);
       }
       for (const char* card : {"btn_summon_camp_new", "btn_summon_camp"}) {
         for (int n = 1; drive::Target(fmt::format("{}@{}:", card, n)).Find(GetDirector()); ++n)
@@ -549,6 +553,25 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
     }
   }
   EXPECT_THAT(unchecked, testing::IsEmpty());
+}
+
+// The camp as a newcomer meets it at the captain's lessons: five units, so that the last row of the ready ones has a
+// free place beside its card, which the bubble takes rather than the race tabs or a card.
+TEST_P(ShapedArrowTest, TheCampsBubbleLeavesANewcomersCardsAndRaceTabsInSight) {
+  Arrive([](UserSaveData& save) {
+    save.Level = 3;
+    save.CurrentNewbieEvent = "UseEquip";
+    for (const auto& [typeId, level] : std::map<int, int>{{1101, 2}, {1102, 1}, {1205, 1}, {2101, 2}, {2106, 2}}) {
+      save.Role[typeId] = {.SId = fmt::format("test{}", typeId), .TypeId = typeId, .Level = level};
+    }
+  });
+  SUMMON_CAMP_WINDOW::Open();
+  Wait("ui_summon_camp:panel.set_info.race_panel.check_btn_all");
+  Frames(30);
+  clear();
+  check({"UseEquip_3", "HeroUpGrade_3", "HeroSkillUp_3", "HeroUPStar_3", "HeroEvolve_3", "NewJujishou_3"});
+  closeWindow();
+  EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 // The sniper's lessons as the player meets them: the sniper still to recruit, and so first of the camp's units, and
