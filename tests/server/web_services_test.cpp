@@ -683,20 +683,21 @@ TEST(WebServer, SixtyFourGuessesAtOnceLeaveABystandersLoginPromptAndTheServerSma
 
 // Readers that ask for a large file and never take it.
 TEST(WebServer, SlowReadersOfAPatchLeaveLoginsPrompt) {
-  const TempDir data, patches;
+  const TempDir patches;
   patches.Write("common/res.zip", std::string(4 << 20, 'p'));
-  const ServerProgram program(data.Path(), {"--patches", patches.Path()});
-  ASSERT_EQ(StatusOf(AskAccounts(program.WebPort(), RegistrationOf("captain", "secret1"))), web::kRegistered);
+  // Held behind the readers, a login would wait out their deadline, here of minutes.
+  const LocalServer server({.patchDir = patches.Path(), .replyDeadline = 10min});
+  ASSERT_EQ(StatusOf(AskAccounts(server.WebPort(), RegistrationOf("captain", "secret1"))), web::kRegistered);
 
-  const std::vector<int> readers = OpenIdleReaders(program.WebPort(), "/patch/common/res.zip", 20);
+  const std::vector<int> readers = OpenIdleReaders(server.WebPort(), "/patch/common/res.zip", 20);
   std::this_thread::sleep_for(200ms);
   for (int each = 0; each < 5; ++each) {
-    EXPECT_EQ(StatusOf(AskAccounts(program.WebPort(), LoginOf("captain", "secret1"))), web::kLoggedIn) << each;
+    EXPECT_EQ(StatusOf(AskAccounts(server.WebPort(), LoginOf("captain", "secret1"))), web::kLoggedIn) << each;
   }
   // A worker held by a slow reader kept a login waiting until the reader was cut off. Each reader now takes its file:
-  // one that was let go while the logins were answered comes short, and the server gives each 10 s at least.
+  // one that was let go while the logins were answered comes short.
   for (const int socket : readers) {
-    const timeval patience{.tv_sec = 30, .tv_usec = 0};
+    const timeval patience{.tv_sec = 120, .tv_usec = 0};
     setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     size_t taken = 0;
     char bytes[1 << 16];
