@@ -294,6 +294,13 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
         for (int n = 1; drive::Target(fmt::format("{}@{}:", card, n)).Find(GetDirector()); ++n)
           named.push_back(fmt::format("{}@{}:", card, n));
       }
+      // What a star skill's upgrade spends.
+      if (drive::Target("ui_summon_camp:panel.set_info.techpoint_panel").Find(GetDirector()))
+        named.push_back("ui_summon_camp:panel.set_info.techpoint_panel");
+    } else if (screen == "ui_lottery_panel") {
+      // The screen's title, and the heading of the draw beside the gold ones.
+      for (const char* heading : {"title", "panel.btn_npc.title"})
+        named.push_back(fmt::format("ui_lottery_panel:{}", heading));
     } else if (step == "UseEquip_9") {
       for (int slot = 1; slot <= 4; ++slot) named.push_back(fmt::format("ui_hero_role_equip:panel.btn_equip_{}", slot));
     } else if (screen.starts_with("ui_paotu_") && lit.starts_with("galaxy_panel.btn_fight_")) {
