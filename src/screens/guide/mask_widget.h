@@ -50,8 +50,12 @@ class clsMaskWidget : public clsObject {
   // Absent: the bubble stands to the left of the hole.
   void SetTipDirectionVec(std::optional<std::array<double, 2>> offset) { tipDirectionVec_ = offset; }
   void SetButtonPath(std::optional<std::string> path) { buttonPath_ = std::move(path); }
-  // What the step's line speaks of beside the control, which the bubble leaves in sight where it finds room.
-  void SetKeptInSight(std::vector<engine::Rect> spots) { keptInSight_ = std::move(spots); }
+  // What the step's line speaks of beside the control, which the bubble leaves in sight where it finds room, and of
+  // those what the player reads, which it leaves in sight first.
+  void SetKeptInSight(std::vector<engine::Rect> spots, std::vector<engine::Rect> read = {}) {
+    keptInSight_ = std::move(spots);
+    readInSight_ = std::move(read);
+  }
   // Where the tap ring finds the lit control's words, which it leaves readable: the screen that holds the control,
   // whose words that lie whole in the hole are the control's, a label laid over it among them. Without one, the
   // stencil widget's own.
@@ -99,6 +103,7 @@ class clsMaskWidget : public clsObject {
   std::optional<std::array<double, 2>> tipDirectionVec_ = std::array<double, 2>{-10, 2};
   std::optional<std::string> buttonPath_;
   std::vector<engine::Rect> keptInSight_;
+  std::vector<engine::Rect> readInSight_;
   // The lit control, or the screen that holds it. From the hole's corner, as the ring last found them: where the
   // control's letters lie, and the buttons within it that would take a tap from it.
   std::weak_ptr<engine::Node> lit_;
