@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "base/codec.h"
 #include "base/json.h"
 #include "content/tables/lottery_table.h"
@@ -50,19 +48,24 @@ TEST_F(LotteryRulesTest, TenDrawsCostNineAndAFreeOneNothing) {
   EXPECT_EQ(GetLotteryResource(row(3), LOTTERY_MODE_NORMAL), (LotteryPrice{mRESOURCE_TYPE_SPAR, 400}));
   EXPECT_EQ(GetLotteryResource(row(3), LOTTERY_MODE_TEN_TIME).price, 4000) << "no discount";
 
-  // A discount is read in hundredths, so that ten draws whose price comes out whole are charged that whole price.
+  // A discount is read in hundredths, so that ten draws whose price comes out whole are charged that whole price;
+  // a fraction left over is charged as a whole coin and shown to a tenth.
   const struct {
     std::string_view row;
     double price;
+    int64_t charged;
+    std::string_view shown;
   } discounted[] = {
-      {R"({"Price": 10, "Discount": 0.55})", 55},
-      {R"({"Price": 7, "Discount": 0.55})", 38.5},
-      {R"({"Price": 300, "Discount": 0.9})", 2700},
+      {R"({"Price": 10, "Discount": 0.55})", 55, 55, "55"},
+      {R"({"Price": 7, "Discount": 0.55})", 38.5, 39, "38.5"},
+      {R"({"Price": 300, "Discount": 0.9})", 2700, 2700, "2700"},
+      {R"({"Price": 3, "Discount": 0.33})", 9.9, 10, "9.9"},
   };
-  for (const auto& [text, price] : discounted) {
+  for (const auto& [text, price, charged, shown] : discounted) {
     const LotteryPrice got = GetLotteryResource(DecodeAs<LotteryRow>(JSON::Decode(text)), LOTTERY_MODE_TEN_TIME);
     EXPECT_EQ(got.price, price) << text;
-    EXPECT_EQ(std::ceil(got.price), std::ceil(price)) << text << ": what a draw is charged";
+    EXPECT_EQ(got.Charged(), charged) << text << ": what a draw takes from the purse";
+    EXPECT_EQ(got.Shown(), shown) << text << ": what the panel shows";
   }
   EXPECT_THROW(DecodeAs<LotteryRow>(JSON::Decode(R"({"Discount": 0.555})")), Error);
 }

@@ -18,13 +18,14 @@ def round_hole(size):
 
 
 def press():
-    """Two rings that swell out around the pressed spot, wide enough from the start to leave a button's label clear."""
+    """Two rings that swell out around the pressed spot, wide enough from the start to leave clear a button's label of
+    four characters."""
     armature = Armature("newbie_press")
     for name in ("outer", "inner"):
         armature.bone(name, Svg.centred(120).circle(0, 0, 52, None, CYAN, 5), additive=True)
     play = armature.animation("play1", 60, loop=True)
-    play.key("outer", scale=[0.85, 1.35], opacity=[1, 0], ease="out")
-    play.key("inner", scale={0: 0.85, 30: 0.85, 59: 1.2}, opacity={0: 0, 30: 1, 59: 0}, ease="out")
+    play.key("outer", scale=[1.1, 1.6], opacity=[1, 0], ease="out")
+    play.key("inner", scale={0: 1.1, 30: 1.1, 59: 1.45}, opacity={0: 0, 30: 1, 59: 0}, ease="out")
     return armature
 
 

@@ -1,5 +1,9 @@
 #include "content/rules/lottery.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 #include "content/tables/lottery_table.h"
 
 namespace tormelix {
@@ -24,6 +28,12 @@ LotteryPrice GetLotteryResource(const LotteryRow& row, LotteryMode mode) {
     case LOTTERY_MODE_FREE: break;
   }
   return {row.ResourceType, 0};
+}
+
+int64_t LotteryPrice::Charged() const { return static_cast<int64_t>(std::ceil(price)); }
+
+std::string LotteryPrice::Shown() const {
+  return price == std::floor(price) ? fmt::format("{}", static_cast<int64_t>(price)) : fmt::format("{:.1f}", price);
 }
 
 int DrawCount(LotteryMode mode) { return mode == LOTTERY_MODE_TEN_TIME ? 10 : 1; }

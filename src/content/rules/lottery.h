@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "base/fields.h"
 #include "content/resource.h"
@@ -50,6 +51,11 @@ struct LotteryFreeness {
 struct LotteryPrice {
   ResourceType resource = mRESOURCE_TYPE_GAS;
   double price = 0;  // Unrounded: ten draws cost ten times the price by the discount.
+
+  // What the draw takes from the purse: a coin begun is a coin paid.
+  int64_t Charged() const;
+  // The price as the panel shows it: whole prices without a fraction, others to a tenth.
+  std::string Shown() const;
 
   bool operator==(const LotteryPrice&) const = default;
 };

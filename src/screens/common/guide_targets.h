@@ -229,6 +229,8 @@ struct SummonCamp {
   static constexpr std::string_view kLayout = kGuideCampLayout;
   // The button of the star-skill tab, which the guide lights once the camp has come in.
   static constexpr std::string_view kStarSkillTabButton = "panel.set_info.check_btn_panel.check_btn_starskill";
+  // The race tabs that filter the units' list, above it on the right.
+  static constexpr std::string_view kRacePanel = "panel.set_info.race_panel";
 
   virtual ~SummonCamp() = default;
   // The world rectangle of a card on the tab that shows, once that is built; none before.
@@ -342,6 +344,8 @@ struct Nebula {
   static constexpr std::string_view kLayouts[] = {"ui_paotu_tianyingzuo", "ui_paotu_tianlangzuo", "ui_paotu_xiaomazuo",
                                                   "ui_paotu_nanmianzuo"};
   static constexpr std::string_view kPlanetButton = "galaxy_panel.btn_fight_";
+  // Each planet's name, beside its button, followed by the same number.
+  static constexpr std::string_view kPlanetName = "name_";
 };
 
 // The hero window, beside what ROLE_DETAIL_WINDOW::Window gives: each is none while its tab is not showing.

@@ -143,8 +143,8 @@ void AddStarterHooks(const StarterMap& starters, const HookNameMap& hooks, std::
 namespace {
 
 // What the lines of the modes' steps speak of on their screens, beside the control that they light: the reward and the
-// gas of a colony planet, the garrison's fleet and card, the dipper's rule, the constellation's enemies, the
-// constellations' names.
+// gas of a colony planet, the garrison's fleet and card, the dipper's rule, the constellation's enemies, the zodiac's
+// title and its panel of rule, coins and ranking, and the constellations' names.
 struct SpokenOn {
   std::string_view layout;
   std::vector<std::string> paths;
@@ -160,13 +160,41 @@ const std::vector<SpokenOn>& spokenOnScreens() {
          {"panel.floors", "panel.info_colony_panel.card", "panel.info_colony_panel.zhenlie_heading"}},
         {GUIDE_TARGETS::DipperFightInfo::kLayout, {"bg_panel.desc"}},
         {GUIDE_TARGETS::ZodiacStars::kLayout, {"panel.battle_array"}},
-        {GUIDE_TARGETS::Zodiac::kLayout, {}},
+        {GUIDE_TARGETS::Zodiac::kLayout,
+         {"title", "panel.heading", "panel.btn_rule", "panel.desc", "panel.coin_plate", "panel.btn_ranking",
+          "panel.btn_restart"}},
     };
     for (int sign = 1; sign <= 12; ++sign)
       all.back().paths.push_back(fmt::format("map.map_star_disk.btn_{}.name", sign));
     return all;
   }();
   return spoken;
+}
+
+// What shows of each card of the camp's list within its view: a slot of a row stands for the card that it holds, so an
+// empty slot beside the last card is room; a row that holds no card, as the bar above the locked ones, is one piece.
+std::vector<engine::Rect> cardsInView(const engine::ScrollView& list) {
+  const engine::Rect view = list.GetWorldBounds();
+  std::vector<engine::Rect> shown;
+  const auto add = [&](const engine::Node& piece) {
+    const engine::Rect box = piece.GetWorldBounds();
+    const double left = std::max(box.x, view.x), right = std::min(box.Right(), view.Right());
+    const double bottom = std::max(box.y, view.y), top = std::min(box.Top(), view.Top());
+    if (left < right && bottom < top) shown.push_back({left, bottom, right - left, top - bottom});
+  };
+  for (const engine::NodePtr& row : list.GetChildren()) {
+    if (!row->IsShown()) continue;
+    bool holds = false;
+    for (const engine::NodePtr& slot : row->GetChildren()) {
+      for (const engine::NodePtr& card : slot->GetChildren()) {
+        if (!card->IsShown()) continue;
+        add(*card);
+        holds = true;
+      }
+    }
+    if (!holds) add(*row);
+  }
+  return shown;
 }
 
 }  // namespace
@@ -183,13 +211,15 @@ std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target) {
         }
       }
     }
-    // In the camp, its tabs and the cards in view beside the lit one.
+    // In the camp, its tabs, its race tabs and the cards in view beside the lit one.
     if (layout == GUIDE_TARGETS::SummonCamp::kLayout) {
-      if (const engine::Node* tab = target.screen->GetChildByPath(GUIDE_TARGETS::SummonCamp::kStarSkillTabButton);
-          tab && tab->GetParent()) {
-        for (const auto& other : tab->GetParent()->GetChildren()) {
-          if (other->IsShown() && !other->GetWorldBounds().Contains(target.hole.Center()))
-            spoken.push_back(other->GetWorldBounds());
+      const engine::Vec2 lit = target.hole.Center();
+      const engine::Node* tab = target.screen->GetChildByPath(GUIDE_TARGETS::SummonCamp::kStarSkillTabButton);
+      for (const engine::Node* tabs :
+           {tab ? tab->GetParent() : nullptr, target.screen->GetChildByPath(GUIDE_TARGETS::SummonCamp::kRacePanel)}) {
+        if (!tabs || !tabs->IsShown()) continue;
+        for (const auto& other : tabs->GetChildren()) {
+          if (other->IsShown() && !other->GetWorldBounds().Contains(lit)) spoken.push_back(other->GetWorldBounds());
         }
       }
       // A star skill's card keeps the technology points in sight rather.
@@ -197,20 +227,18 @@ std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target) {
       if (const auto* cards =
               starSkill ? nullptr
                         : dynamic_cast<const engine::ScrollView*>(target.screen->GetChildByPath(kCampsCards))) {
-        const engine::Vec2 lit = target.hole.Center();
-        for (const engine::Rect& row : UI_BASE::RowsInView(*cards)) {
-          if (!row.Contains(lit)) spoken.push_back(row);
-        }
-        // The lit card's row keeps the cards beside it.
-        for (const auto& row : cards->GetChildren()) {
-          if (!row->IsShown() || !row->GetWorldBounds().Contains(lit)) continue;
-          for (const auto& card : row->GetChildren()) {
-            const engine::Rect box = card->GetWorldBounds();
-            if (card->IsShown() && !box.Contains(lit) &&
-                box.width * box.height >= target.hole.width * target.hole.height / 2)
-              spoken.push_back(box);
-          }
-        }
+        std::ranges::copy_if(cardsInView(*cards), std::back_inserter(spoken),
+                             [lit](const engine::Rect& card) { return !card.Contains(lit); });
+      }
+    }
+    // On a nebula, the names of the planets in sight: the player reads them to find the next.
+    if (row.ButtonPath.value_or("").starts_with(GUIDE_TARGETS::Nebula::kPlanetButton) && target.widget &&
+        target.widget->GetParent()) {
+      for (const auto& name : target.widget->GetParent()->GetChildren()) {
+        const engine::Rect box = name->GetWorldBounds();
+        if (name->IsShown() && name->GetName().starts_with(GUIDE_TARGETS::Nebula::kPlanetName) && box.Right() > 0 &&
+            box.x < CONST::VISIBLE_WIDTH() && box.Top() > 0 && box.y < CONST::VISIBLE_HEIGHT())
+          spoken.push_back(box);
       }
     }
     // Choosing a planet to take, the player's own stands in sight.
@@ -253,7 +281,9 @@ std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target) {
     std::ranges::copy(formation->StandingUnits(), std::back_inserter(spoken));
   }
   if (const auto* shown = dynamic_cast<const GUIDE_TARGETS::KeptInSight*>(target.screen.get())) {
-    std::ranges::copy(shown->GetKeptInSight(), std::back_inserter(spoken));
+    // Less the lit control itself.
+    std::ranges::copy_if(shown->GetKeptInSight(), std::back_inserter(spoken),
+                         [&target](const engine::Rect& kept) { return !kept.Contains(target.hole.Center()); });
   }
   return spoken;
 }

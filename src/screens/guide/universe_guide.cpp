@@ -25,7 +25,8 @@ namespace {
 constexpr int kBubbleZ = 13, kSwallowZ = 100, kArrowZ = 12;
 constexpr double kHoleSize = 150, kHoleOffset = 100;
 constexpr double kSlideScale = 1.5;
-constexpr double kPressScale = 1.5;
+// The press ring at rest stands a third wider than the planet that it marks.
+constexpr double kPressScale = 1.16;
 
 // Where the planet is drawn just now: its place, at the scale of it and all that holds it.
 std::optional<engine::Rect> drawnPlanet(int planetId, engine::Size size) {

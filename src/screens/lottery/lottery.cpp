@@ -60,11 +60,6 @@ std::string clockText(const COUNTDOWN::TimeObj& time) {
   return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
-// Whole numbers show without a fraction; a price that has one keeps it.
-std::string priceText(double price) {
-  return price == std::floor(price) ? fmt::format("{}", static_cast<int64_t>(price)) : fmt::format("{:.1f}", price);
-}
-
 // The first instant of the day after the one that holds `instant`, on the server's clock. An hour more than a day on
 // from the start of a day always lands in the next one, whatever the clocks are set to that night.
 int64_t nextDayBegin(int64_t instant) {
@@ -144,7 +139,7 @@ LotteryButton* clsLotteryUI::FindButton(std::string_view path) {
 void clsLotteryUI::setUpButton(LotteryButton& button) {
   playIdle(button);
   const LotteryPrice price = model_->GetLotteryResource(button.lotteryId, button.mode);
-  SetLabelText(button.path + ".img_price.price", priceText(price.price));
+  SetLabelText(button.path + ".img_price.price", price.Shown());
   SetBtnClickedCB(button.path, [this, &button] {
     button.lotteryId == kSpecialLotteryId ? onSpecialBtnTouched(button) : onDrawBtnTouched(button);
   });

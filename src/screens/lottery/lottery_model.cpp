@@ -1,7 +1,5 @@
 #include "screens/lottery/lottery_model.h"
 
-#include <cmath>
-
 #include "core/hook.h"
 #include "core/import.h"
 #include "core/time.h"
@@ -40,7 +38,7 @@ LotteryPrice clsLotteryModel::GetLotteryResource(int lotteryId, LotteryMode mode
 
 bool clsLotteryModel::CheckResource(int lotteryId, LotteryMode modeType) const {
   const LotteryPrice cost = GetLotteryResource(lotteryId, modeType);
-  return USER::GetPlayer().CheckResource(cost.resource, static_cast<int64_t>(std::ceil(cost.price)));
+  return USER::GetPlayer().CheckResource(cost.resource, cost.Charged());
 }
 
 void clsLotteryModel::DrawLottery(int lotteryId, LotteryMode modeType, DrawCallback callback,

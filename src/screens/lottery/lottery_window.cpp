@@ -1,7 +1,6 @@
 #include "screens/lottery/lottery_window.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/hook.h"
 #include "core/log.h"
@@ -23,10 +22,6 @@ constexpr std::string_view kHiddenWhileShowing[] = {"img_price", "btn_buy", "btn
 int qualityOf(int typeId) {
   const ItemRow* row = ITEM::GetItemInfo(typeId);
   return row ? row->Quality : 0;
-}
-
-std::string priceText(double price) {
-  return price == std::floor(price) ? fmt::format("{}", static_cast<int64_t>(price)) : fmt::format("{:.1f}", price);
 }
 
 }  // namespace
@@ -86,7 +81,7 @@ void clsRewardWindow::Init() {
   // After a free draw this is already the paid price: the panel has refreshed the button.
   const LotteryPrice price = model.GetLotteryResource(button.lotteryId, button.mode);
   if (const CoinTypeRow* coin = SHOP::GetResourceInfoByType(price.resource)) SetImage("img_price", coin->Icon);
-  SetLabelText("img_price.price", priceText(price.price));
+  SetLabelText("img_price.price", price.Shown());
   SetBtnClickedCB("btn_buy", [this] {
     const std::shared_ptr<LOTTERY::clsLotteryUI> panel = oci_.LotteryUI;
     LOTTERY::LotteryButton* again = oci_.CLotteryBtn;

@@ -23,7 +23,7 @@ inline constexpr double separateBarLength = 64;
 
 // The shared parts of the layout.
 inline constexpr std::string_view kScrollView = "panel.set_info.scrollview";
-inline constexpr std::string_view kRacePanel = "panel.set_info.race_panel";
+inline constexpr std::string_view kRacePanel = GUIDE_TARGETS::SummonCamp::kRacePanel;
 inline constexpr std::string_view kRaceMapPanel = "panel.set_info.race_map_panel";
 inline constexpr std::string_view kTechPointPanel = "panel.set_info.techpoint_panel";
 

@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-
 #include "content/tables/item_table.h"
 #include "content/tables/lottery_table.h"
 #include "content/tables/reward_table.h"
@@ -112,7 +110,7 @@ DrawReply drawLottery(const DrawLottery& request, Context& context) {
   } else {
     Require(request.modeType == LOTTERY_MODE_NORMAL || request.modeType == LOTTERY_MODE_TEN_TIME, "没有这种淘金");
     const LotteryPrice cost = GetLotteryResource(row, request.modeType);
-    Pay(context, cost.resource, static_cast<int64_t>(std::ceil(cost.price)));
+    Pay(context, cost.resource, cost.Charged());
   }
   if (prizes.empty()) prizes = rollPrizes(context, request.lotteryId, request.modeType);
 
@@ -127,7 +125,7 @@ DrawReply specialLottery(const SpecialLottery& request, Context& context) {
   Require(VipAllowance(context, VIPFunc::SpecialLottery) > 0, "VIP等级不足");
   const LotteryRow& row = context.tables.Get<LotteryTable>().Lottery.At(kSpecialLotteryId);
   const LotteryPrice cost = GetLotteryResource(row, LOTTERY_MODE_NORMAL);
-  Pay(context, cost.resource, static_cast<int64_t>(std::ceil(cost.price)));
+  Pay(context, cost.resource, cost.Charged());
 
   const RewardConfig& pool = *FindReward(context.tables, kSpecialPool);
   const RewardAmounts amounts = pool.NumberMap.value_or(RewardAmounts());

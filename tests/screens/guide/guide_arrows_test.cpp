@@ -162,10 +162,17 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
           arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox();
       kept.emplace_back("the arrow", arrow->GetTransformToWorld().Bounds(box));
     }
+    // What is read of them: of a list, its entries, as the room that they leave in it is free.
+    std::vector<engine::Rect> read;
     for (const std::string& target : namedByLine(step)) {
       const engine::Node* node = drive::Target(target).Find(GetDirector());
       if (!node) return fmt::format("{} is not on screen", target);
       kept.emplace_back(target, node->GetWorldBounds());
+      if (const auto* list = dynamic_cast<const engine::ScrollView*>(node)) {
+        std::ranges::copy(UI_BASE::RowsInView(*list), std::back_inserter(read));
+      } else {
+        read.push_back(node->GetWorldBounds());
+      }
     }
     // What the line names may go under the bubble only where the screen leaves it no room clear of them all.
     const auto roomElsewhere = [&] {
@@ -182,8 +189,35 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
       }
       return false;
     };
+    // Nor, where there is none, more of them than the place that covers the least of them, clear of the hole and the
+    // arrow.
+    const auto coveredAt = [&](const engine::Rect& box) {
+      double area = 0;
+      for (const engine::Rect& b : read) {
+        const double w = std::min(box.Right(), b.Right()) - std::max(box.x, b.x);
+        const double h = std::min(box.Top(), b.Top()) - std::max(box.y, b.y);
+        if (w > 0 && h > 0) area += w * h;
+      }
+      return area;
+    };
+    const auto coversMoreThanNeeded = [&] {
+      std::optional<double> least;
+      for (double y = 0; y + over.height <= CONST::VISIBLE_HEIGHT(); y += 4) {
+        for (double x = 0; x + over.width <= CONST::VISIBLE_WIDTH(); x += 4) {
+          const engine::Rect box{x, y, over.width, over.height};
+          if (std::ranges::none_of(kept, [&box](const auto& piece) {
+                const engine::Rect& b = piece.second;
+                return (piece.first == "the hole" || piece.first == "the arrow") && box.x < b.Right() &&
+                       b.x < box.Right() && box.y < b.Top() && b.y < box.Top();
+              })) {
+            least = std::min(least.value_or(coveredAt(box)), coveredAt(box));
+          }
+        }
+      }
+      return least && coveredAt(over) > *least + over.width * kSlack;
+    };
     for (const auto& [what, box] : kept) {
-      if (covers(box) && (what == "the hole" || what == "the arrow" || roomElsewhere()))
+      if (covers(box) && (what == "the hole" || what == "the arrow" || roomElsewhere() || coversMoreThanNeeded()))
         return fmt::format("bubble at {},{} {}x{} over {}", over.x, over.y, over.width, over.height, what);
     }
     return {};
@@ -230,8 +264,15 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
     } else if (screen == "ui_zodiac_star") {
       named.push_back("ui_zodiac_star:panel.battle_array");
     } else if (screen == "ui_zodiac_main_panel") {
-      for (int sign = 1; sign <= 12; ++sign)
+      for (const char* mode : {"title", "panel.heading", "panel.btn_rule", "panel.desc", "panel.coin_plate",
+                               "panel.btn_ranking", "panel.btn_restart"})
+        named.push_back(fmt::format("ui_zodiac_main_panel:{}", mode));
+      // The constellations to choose among, by their pictures and names.
+      for (int sign = 1; sign <= 12; ++sign) {
+        if (fmt::format("map.map_star_disk.btn_{}", sign) != lit)
+          named.push_back(fmt::format("ui_zodiac_main_panel:map.map_star_disk.btn_{}", sign));
         named.push_back(fmt::format("ui_zodiac_main_panel:map.map_star_disk.btn_{}.name", sign));
+      }
     } else if (screen == "ui_shilian_difficulty") {
       for (int level = 1;
            drive::Target(fmt::format("ui_shilian_difficulty:panel.btn_lv_{}", level)).Find(GetDirector()); ++level) {
@@ -240,10 +281,14 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
         }
       }
     } else if (screen == "ui_summon_camp") {
-      // The camp's tabs, and its cards in view beside the lit one.
+      // The camp's tabs, the race tabs that filter its list, and its cards in view beside the lit one.
       for (const char* tab : {"check_btn_role", "check_btn_starskill", "check_btn_map"}) {
         if (fmt::format("panel.set_info.check_btn_panel.{}", tab) != lit)
           named.push_back(fmt::format("ui_summon_camp:panel.set_info.check_btn_panel.{}", tab));
+      }
+      for (const char* race : {"all", "hero", "ren", "shen", "chong"}) {
+        const std::string tab = fmt::format("ui_summon_camp:panel.set_info.race_panel.check_btn_{}", race);
+        if (drive::Target(tab).Find(GetDirector())) named.push_back(tab);
       }
       for (const char* card : {"btn_summon_camp_new", "btn_summon_camp"}) {
         for (int n = 1; drive::Target(fmt::format("{}@{}:", card, n)).Find(GetDirector()); ++n)
@@ -252,8 +297,15 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
     } else if (step == "UseEquip_9") {
       for (int slot = 1; slot <= 4; ++slot) named.push_back(fmt::format("ui_hero_role_equip:panel.btn_equip_{}", slot));
     } else if (screen.starts_with("ui_paotu_") && lit.starts_with("galaxy_panel.btn_fight_")) {
-      // A chapter's planet goes by the name beneath it.
-      named.push_back(fmt::format("{}:galaxy_panel.name_{}", screen, lit.substr(lit.rfind('_') + 1)));
+      // A chapter's planets go by the names beneath them, the lit one's and its neighbours' in sight.
+      for (int planet = 1;
+           const engine::Node* name =
+               drive::Target(fmt::format("{}:galaxy_panel.name_{}", screen, planet)).Find(GetDirector());
+           ++planet) {
+        const engine::Rect box = name->GetWorldBounds();
+        if (box.Right() > 0 && box.x < CONST::VISIBLE_WIDTH() && box.Top() > 0 && box.y < CONST::VISIBLE_HEIGHT())
+          named.push_back(fmt::format("{}:galaxy_panel.name_{}", screen, planet));
+      }
     } else if (step == "ArrangeJujishou_6" || step == "ArrangeNewYiLiaoJi_8" || step == "ArrangeFuwen_7") {
       const auto panel = TEAM_PANEL::GetInstance();
       if (const std::optional<int> cell =
@@ -475,6 +527,12 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   check({"OpenShop_5"});
   closeWindow();
   closeWindow();
+  // The auction's lesson lights its own goods.
+  SHOP_AUCTION::Open();
+  Wait("ui_sell_list_items:");
+  Frames(30);
+  check({"OpenPaiMai_6"});
+  closeWindow();
   FEATURES::Open(FEATURES::Window{"EQUIPMENT_ENCHANT"});
   Wait("ui_enchantment_panel:panel.btn_exit");
   check({"StartEnchantment_4"});
@@ -549,6 +607,25 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
     }
   }
   EXPECT_THAT(unchecked, testing::IsEmpty());
+}
+
+// The camp as a newcomer meets it at the captain's lessons: five units, so that the last row of the ready ones has a
+// free place beside its card, which the bubble takes rather than the race tabs or a card.
+TEST_P(ShapedArrowTest, TheCampsBubbleLeavesANewcomersCardsAndRaceTabsInSight) {
+  Arrive([](UserSaveData& save) {
+    save.Level = 3;
+    save.CurrentNewbieEvent = "UseEquip";
+    for (const auto& [typeId, level] : std::map<int, int>{{1101, 2}, {1102, 1}, {1205, 1}, {2101, 2}, {2106, 2}}) {
+      save.Role[typeId] = {.SId = fmt::format("test{}", typeId), .TypeId = typeId, .Level = level};
+    }
+  });
+  SUMMON_CAMP_WINDOW::Open();
+  Wait("ui_summon_camp:panel.set_info.race_panel.check_btn_all");
+  Frames(30);
+  clear();
+  check({"UseEquip_3", "HeroUpGrade_3", "HeroSkillUp_3", "HeroUPStar_3", "HeroEvolve_3", "NewJujishou_3"});
+  closeWindow();
+  EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 // The sniper's lessons as the player meets them: the sniper still to recruit, and so first of the camp's units, and

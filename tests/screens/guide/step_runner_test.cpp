@@ -146,40 +146,47 @@ TEST_F(GuideTest, TheArrowPointsAtTheHoleFromItsSide) {
 
 // The tap ring is centred on the control and swells out around its label, never across it: at every frame of its
 // play, each of its pictures, a ring with a stroke 5 wide on a radius of 52 in a square of 120, leaves the label's box
-// whole inside its hollow. The labels are those that the guide's buttons wear, at the sizes that their screens give.
+// whole inside its hollow. The labels are those that the guide's lit buttons, tabs and fight buttons wear, at the sizes
+// that their screens give them.
 TEST_F(GuideTest, TheTapRingLeavesTheLabelOfItsButtonReadable) {
   LogIn();
   engine::Widget& target = button();
   target.SetSize({180, 70});
-  for (const double size : {20.0, 28.0, 36.0}) {
-    for (const char* words : {"确定", "关闭", "继续"}) {
-      const auto label = GetDirector().Make<engine::Label>(words, size);
-      label->SetPosition(90, 35);
-      target.AddChild(label);
-      const auto mask = MASK_WIDGET::Create({.ParentSize = {1280, 720}, .Hole = target.GetWorldBounds()});
-      mask->DoClipping();
-      const engine::Node* press = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_PRESS_TAG);
-      const ARMATURE::clsArmature& effect = **press->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>();
-      engine::Skeleton& ring = effect.GetSkeleton();
-      const double frames = effect.GetCurrentAnimationDuration();
-      for (double frame = 0; frame <= frames; ++frame) {
-        ring.GoToFrame(frame);
-        DrawLog log;
-        log.DrawTree(*label);
-        log.DrawTree(*press);
-        ASSERT_TRUE(log.GetDrawn().front().isText);
-        const engine::Rect text = log.GetDrawn().front().box;
-        for (const DrawLog::Drawn& drawn : log.GetDrawn() | std::views::drop(1)) {
-          const engine::Vec2 centre = drawn.box.Center();
-          const double hollow = drawn.box.width / 2 * (52 - 2.5) / 60;
-          const double reach = std::hypot(std::max(centre.x - text.x, text.Right() - centre.x),
-                                          std::max(centre.y - text.y, text.Top() - centre.y));
-          EXPECT_LT(reach, hollow) << words << " at " << size << ", frame " << frame;
-        }
+  struct Worn {
+    const char* words;
+    double size;
+  };
+  for (const auto [words, size] :
+       {Worn{"关闭", 24}, Worn{"兵种", 24}, Worn{"技能", 24}, Worn{"精英", 24}, Worn{"蜕变", 24}, Worn{"出 击", 24},
+        Worn{"星球技能", 24}, Worn{"选择兵种", 24}, Worn{"确定", 26}, Worn{"继续", 26}, Worn{"确 定", 26},
+        Worn{"购买", 26}, Worn{"挑战", 26}, Worn{"进 攻", 26}, Worn{"出 击", 32}, Worn{"挑 战", 32}, Worn{"出 战", 32},
+        Worn{"进 攻", 32}}) {
+    const auto label = GetDirector().Make<engine::Label>(words, size);
+    label->SetPosition(90, 35);
+    target.AddChild(label);
+    const auto mask = MASK_WIDGET::Create({.ParentSize = {1280, 720}, .Hole = target.GetWorldBounds()});
+    mask->DoClipping();
+    const engine::Node* press = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_PRESS_TAG);
+    const ARMATURE::clsArmature& effect = **press->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>();
+    engine::Skeleton& ring = effect.GetSkeleton();
+    const double frames = effect.GetCurrentAnimationDuration();
+    for (double frame = 0; frame <= frames; ++frame) {
+      ring.GoToFrame(frame);
+      DrawLog log;
+      log.DrawTree(*label);
+      log.DrawTree(*press);
+      ASSERT_TRUE(log.GetDrawn().front().isText);
+      const engine::Rect text = log.GetDrawn().front().box;
+      for (const DrawLog::Drawn& drawn : log.GetDrawn() | std::views::drop(1)) {
+        const engine::Vec2 centre = drawn.box.Center();
+        const double hollow = drawn.box.width / 2 * (52 - 2.5) / 60;
+        const double reach = std::hypot(std::max(centre.x - text.x, text.Right() - centre.x),
+                                        std::max(centre.y - text.y, text.Top() - centre.y));
+        EXPECT_LT(reach, hollow) << words << " at " << size << ", frame " << frame;
       }
-      MASK_WIDGET::RemovePieces();
-      target.RemoveChild(*label);
     }
+    MASK_WIDGET::RemovePieces();
+    target.RemoveChild(*label);
   }
 }
 

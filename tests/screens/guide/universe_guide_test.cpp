@@ -307,7 +307,10 @@ TEST_F(StarMapGuideTest, APlanetThatArrivesAfterItsBubbleHasGoneIsGuidedAllTheSa
   }
   pieces.clear();
   Frames(300);
+  EXPECT_TRUE(keptByGuide({48, 48}));  // The planet is lit, and nothing around it takes a touch.
   Tap("universe:root.nebular_1.planet_1");
+  WaitUntil([&] { return !keptByGuide({48, 48}); }, "the screen given back after the planet's tap");
+  EXPECT_TRUE(MASK_WIDGET::GuideCanvas().GetChildren().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShapedStarMapGuideTest,

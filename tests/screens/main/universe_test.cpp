@@ -113,11 +113,17 @@ class FittedUniverseTest : public UniverseTest, public testing::WithParamInterfa
  protected:
   FittedUniverseTest() : UniverseTest(Sized(GetParam())) {}
 
+  // A name plate, or the body of a planet or a sun, of whichever nebula.
   struct Shown {
     std::string whose;
     engine::Rect bounds;
-    // A plate of the front nebula, or of one behind it, over which the front planets are drawn; or a front planet.
-    enum { FRONT_PLATE, PLATE_BEHIND, FRONT_PLANET } kind;
+    bool plate;
+    // Which nebula's, and which body's: the plate's own, or the body itself; 0 for a sun.
+    int nebula;
+    int body;
+    bool front;
+    // Of a plate: where it stands by its body, as it was built.
+    bool home;
   };
 
   static std::vector<Shown> ShownOnTheMap() {
@@ -125,18 +131,18 @@ class FittedUniverseTest : public UniverseTest, public testing::WithParamInterfa
     const UNIVERSE::clsUniverse& universe = *MAIN_SCENE::GetUniverse();
     for (const auto& [nebulaId, nebular] : universe.GetNebularMap()) {
       const bool front = nebular == universe.GetNebularList()[Front() - 1];
-      const auto plate = [&](std::string whose, const engine::Rect& bounds) {
-        if (bounds.width > 0)
-          shown.push_back({std::move(whose), bounds, front ? Shown::FRONT_PLATE : Shown::PLATE_BEHIND});
+      const auto add = [&](std::string whose, const engine::Rect& bounds, bool plate, int body, bool home = false) {
+        if (bounds.width > 0) shown.push_back({std::move(whose), bounds, plate, nebulaId, body, front, home});
       };
       for (const auto& [planetId, planet] : nebular->GetPlanetMap()) {
-        plate(fmt::format("planet {}", planetId), planet->GetTitle().GetNameBounds());
-        if (front && planet->GetCProto().IsShown()) {
-          shown.push_back(
-              {fmt::format("the body of planet {}", planetId), planet->GetBodyBounds(), Shown::FRONT_PLANET});
-        }
+        const PLANET_TITLE::clsTitleBase& title = planet->GetTitle();
+        add(fmt::format("planet {}", planetId), planet->GetTitle().GetNameBounds(), true, planetId, title.AtHome());
+        add(fmt::format("the body of planet {}", planetId), planet->GetBodyBounds(), false, planetId);
       }
-      if (nebular->GetStar()) plate(fmt::format("star of nebula {}", nebulaId), nebular->GetStar()->GetTitleBounds());
+      if (const auto& star = nebular->GetStar()) {
+        add(fmt::format("star of nebula {}", nebulaId), star->GetTitleBounds(), true, 0, star->GetTitle().AtHome());
+        add(fmt::format("the sun of nebula {}", nebulaId), star->GetBodyBounds(), false, 0);
+      }
     }
     return shown;
   }
@@ -164,40 +170,35 @@ class FittedUniverseTest : public UniverseTest, public testing::WithParamInterfa
 };
 
 // A veteran's map, where every feature is open: its planets go round once while each nebula stands in front, and the
-// nebulae are swiped round both ways.
-TEST_P(FittedUniverseTest, NoPlateHidesAnotherOrLeavesTheScreen) {
+// nebulae are swiped round both ways. A planet's plate may lie on its planet; a sun's only where it was built, by the
+// sun's corner.
+TEST_P(FittedUniverseTest, NoPlateLiesOnAnotherOrOnABodyOrLeavesTheScreen) {
   Arrive([](UserSaveData& save) { save.Level = 60; });
   const engine::Size screen = GetDirector().GetVisibleSize();
   const auto whole = [&](const engine::Rect& plate) {
     return plate.x >= -1e-6 && plate.y >= -1e-6 && plate.Right() <= screen.width + 1e-6 &&
            plate.Top() <= screen.height + 1e-6;
   };
-  const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
-  };
   std::set<std::string> faults;
   const auto check = [&](std::string_view when) {
     const auto shown = ShownOnTheMap();
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-      const bool planet = shown[i].kind == Shown::FRONT_PLANET;
-      if (!planet && !whole(shown[i].bounds))
-        faults.insert(fmt::format("{} leaves the screen {}", shown[i].whose, when));
-      for (std::size_t j = i + 1; j < shown.size(); ++j) {
-        const auto kinds = {shown[i].kind, shown[j].kind};
-        const bool matters =
-            !std::ranges::count(kinds, Shown::FRONT_PLANET) || std::ranges::count(kinds, Shown::PLATE_BEHIND) == 1;
-        if (matters && overlap(shown[i].bounds, shown[j].bounds)) {
-          faults.insert(fmt::format("{} and {} overlap {}", shown[i].whose, shown[j].whose, when));
-        }
+    for (const Shown& plate : shown) {
+      if (!plate.plate) continue;
+      if (!whole(plate.bounds)) faults.insert(fmt::format("{} leaves the screen {}", plate.whose, when));
+      for (const Shown& other : shown) {
+        const bool itself = &other == &plate || (other.plate && &other < &plate);
+        const bool ownBody = !other.plate && other.nebula == plate.nebula && other.body == plate.body;
+        if (itself || (ownBody && (plate.body != 0 || plate.home)) || !Overlap(plate.bounds, other.bounds)) continue;
+        faults.insert(fmt::format("{} lies on {} {}, nebula {} in front", plate.whose, other.whose, when, Front()));
       }
     }
   };
   const double swipe = MAIN_SCENE::GetUniverse()->GetShowArea().width * 2 / 7;
   // Round to the left, and back to the right from the other corner.
   for (int turn = 0; turn < 6; ++turn) {
-    // Three degrees at a time; the default speed turns them so far in a second.
-    for (int step = 0; step < 120; ++step) {
-      for (const auto& nebular : MAIN_SCENE::GetUniverse()->GetNebularList()) nebular->RefreshPlanetPos(1);
+    // A degree at a time, the turn of 20 frames at the default speed.
+    for (int step = 0; step < 360; ++step) {
+      for (const auto& nebular : MAIN_SCENE::GetUniverse()->GetNebularList()) nebular->RefreshPlanetPos(1.0 / 3);
       check("at rest");
     }
     engine::Input& input = GetDirector().GetInput();
@@ -266,7 +267,7 @@ TEST_P(FittedUniverseTest, TheOpenPaletteStandsApartAndCoversNoName) {
   GoRoundEveryFront([&](int) {
     for (const Shown& shown : ShownOnTheMap()) {
       for (const engine::Node* drawn : drawers) {
-        if (shown.kind != Shown::FRONT_PLANET && Overlap(shown.bounds, drawn->GetWorldBounds()))
+        if (shown.plate && Overlap(shown.bounds, drawn->GetWorldBounds()))
           faults.insert(fmt::format("{} lies under {}", shown.whose, drawn->Describe()));
       }
     }

@@ -96,6 +96,12 @@ void clsStar::UpdateTitle() {
 
 engine::Rect clsStar::GetTitleBounds() const { return title_->GetNameBounds(); }
 
+engine::Rect clsStar::GetBodyBounds() const {
+  const engine::Node& node = GetCProto();
+  const engine::Size size{button_->GetWidth(), button_->GetHeight()};
+  return node.IsShown() ? node.GetTransformToWorld().Bounds(engine::Rect::Around({}, size)) : engine::Rect{};
+}
+
 void clsStar::addLightning(const std::string& armatureName, double scale) {
   const auto lightning = ARMATURE::Create(armatureName);
   lightning->SetPosition(kLightningPosition);

@@ -59,6 +59,8 @@ class clsStar : public PROTO::clsProto {
   void UpdateTitle();
   PLANET_TITLE::clsStarTitle& GetTitle() const { return *title_; }
   engine::Rect GetTitleBounds() const;
+  // Where its button is drawn, on the screen; empty while it is not shown.
+  engine::Rect GetBodyBounds() const;
 
  private:
   void Init() override;

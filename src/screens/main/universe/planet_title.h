@@ -22,6 +22,7 @@ class clsTitleBase : public UI_BASE::clsUIBase {
   engine::Rect GetNameBounds();
   // Back to where it stands by its body, before the map moves it out of another's way.
   void ReturnHome() { SetPosition(home_); }
+  bool AtHome() const { return GetPosition() == home_; }
   // By so much on the screen.
   void MoveOnScreen(engine::Vec2 shift);
 

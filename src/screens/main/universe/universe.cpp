@@ -188,59 +188,73 @@ void clsUniverse::StandBelow(const engine::Rect& row) {
 }
 
 // The front nebula's plates keep their places, the nearest planet's first, and the plates of the nebulae in the
-// corners make way for them, and for the front planets, which are drawn over them. A plate in the way of one placed
-// before it moves beside that one, to the nearest side where it is clear of all and whole on the screen.
+// corners make way for them. A plate lies on no body of the map but its own: a planet's hangs below it and may rise
+// onto it, a sun's stands by its corner and leaves it where it moves. A plate in the way of a body, or of a plate
+// placed before it, moves beside that one, to the nearest side where it is clear of all and whole on the screen.
 void clsUniverse::ArrangeTitles() {
   titles_.clear();
+  placed_.clear();
+  const auto addBody = [this](const engine::Rect& body) {
+    placed_.push_back(body);
+    return placed_.size() - 1;
+  };
   for (int offset = 0; offset < static_cast<int>(nebularList_.size()); ++offset) {
     const clsNebular& nebular = *nebularList_[wrapped(curNebularIdx_ + offset) - 1];
     const std::size_t first = titles_.size();
     for (const auto& [id, planet] : nebular.GetPlanetMap()) {
-      titles_.emplace_back(planet->GetCProto().ToWorld({}).y, &planet->GetTitle());
+      titles_.push_back(
+          {planet->GetCProto().ToWorld({}).y, &planet->GetTitle(), addBody(planet->GetBodyBounds()), true});
     }
     std::sort(titles_.begin() + static_cast<std::ptrdiff_t>(first), titles_.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    if (nebular.GetStar()) titles_.emplace_back(0, &nebular.GetStar()->GetTitle());
-    if (offset == 0) frontTitles_ = titles_.size();
+              [](const Title& a, const Title& b) { return a.height < b.height; });
+    if (const auto& star = nebular.GetStar())
+      titles_.push_back({0, &star->GetTitle(), addBody(star->GetBodyBounds()), false});
   }
-  placed_.clear();
-  const auto place = [this](PLANET_TITLE::clsTitleBase& title) {
-    title.ReturnHome();
-    const engine::Rect home = title.GetNameBounds();
+  const auto place = [this](const Title& title) {
+    title.title->ReturnHome();
+    const engine::Rect home = title.title->GetNameBounds();
     if (home.width == 0) return;
-    const auto clear = [&](const engine::Rect& rect) {
-      return std::none_of(placed_.begin(), placed_.end(),
-                          [&](const engine::Rect& other) { return overlap(rect, other); });
+    const auto clear = [&](const engine::Rect& rect, bool atHome) {
+      for (std::size_t i = 0; i < placed_.size(); ++i) {
+        if (!(i == title.body && (title.hangs || atHome)) && overlap(rect, placed_[i])) return false;
+      }
+      return true;
     };
     const engine::Vec2 open = intoTheOpen(home);
     engine::Vec2 best = open;
-    if (!clear(moved(home, open))) {
+    if (!clear(moved(home, open), open == engine::Vec2{})) {
       double bestDistance = -1;
-      const engine::Rect at = moved(home, open);
-      for (const engine::Rect& other : placed_) {
+      // Each side of that one, and from there each side of what is still in the way.
+      const auto beside = [&](const engine::Vec2 from, const engine::Rect& other, auto&& next) {
+        const engine::Rect at = moved(home, from);
         const engine::Vec2 sides[] = {{0, other.Top() + kPlateGap - at.y},
                                       {0, other.y - kPlateGap - at.Top()},
                                       {other.Right() + kPlateGap - at.x, 0},
                                       {other.x - kPlateGap - at.Right(), 0}};
         for (const engine::Vec2 side : sides) {
-          const engine::Vec2 shift = open + side + intoTheOpen(moved(at, side));
+          const engine::Vec2 shift = from + side + intoTheOpen(moved(at, side));
           const double distance = shift.Length();
-          if ((bestDistance < 0 || distance < bestDistance) && clear(moved(home, shift))) {
-            best = shift;
-            bestDistance = distance;
+          if (clear(moved(home, shift), false)) {
+            if (bestDistance < 0 || distance < bestDistance) best = shift, bestDistance = distance;
+          } else {
+            next(shift);
           }
         }
+      };
+      const auto besideWhatIsInTheWay = [&](const engine::Vec2 from) {
+        const engine::Rect at = moved(home, from);
+        for (const engine::Rect& other : placed_) {
+          if (overlap(at, other)) beside(from, other, [](engine::Vec2) {});
+        }
+      };
+      for (const engine::Rect& other : placed_) {
+        if (other.width > 0) beside(open, other, besideWhatIsInTheWay);
       }
     }
-    if (best != engine::Vec2{}) title.MoveOnScreen(best);
+    if (best != engine::Vec2{}) title.title->MoveOnScreen(best);
     placed_.push_back(moved(home, best));
   };
-  for (std::size_t i = 0; i < frontTitles_; ++i) place(*titles_[i].second);
-  // The plates behind make way for the bodies of the front planets too.
-  for (const auto& [id, planet] : nebularList_[curNebularIdx_ - 1]->GetPlanetMap()) {
-    if (const engine::Rect body = planet->GetBodyBounds(); body.width > 0) placed_.push_back(body);
-  }
-  for (std::size_t i = frontTitles_; i < titles_.size(); ++i) place(*titles_[i].second);
+  for (const Title& title : titles_) place(title);
 }
 
 int clsUniverse::wrapped(int index) const {

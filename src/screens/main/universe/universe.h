@@ -64,10 +64,18 @@ class clsUniverse : public PROTO::clsProto {
   std::optional<Swipe> swipe_;
   TIMER::TimerKey settleTimer_;
   engine::NodePtr blockingLayer_;
+  // A plate to arrange: how high its body stands on the screen, where that body is in `placed_`, and whether it hangs
+  // below that body, as a planet's does.
+  struct Title {
+    double height;
+    PLANET_TITLE::clsTitleBase* title;
+    std::size_t body;
+    bool hangs;
+  };
   // Kept from one arrangement to the next, so that the turning map allocates nothing.
-  std::vector<std::pair<double, PLANET_TITLE::clsTitleBase*>> titles_;
+  std::vector<Title> titles_;
+  // The bodies of the map, then the plates as they are placed.
   std::vector<engine::Rect> placed_;
-  std::size_t frontTitles_ = 0;
 };
 
 // Fits the universe's area to the screen, and adds it to the scene.
