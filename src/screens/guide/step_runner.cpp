@@ -483,6 +483,8 @@ void clsStepRunner::follow(GuideStepRow step, const std::shared_ptr<MASK_WIDGET:
       // What the line speaks of has moved with it.
       mask->SetKeptInSight(SpokenOf(step.Row(), *target));
       mask->MoveHole(target->hole);
+    } else if (!hidden) {
+      mask->KeepArrowOffControls();
     }
   });
 }
