@@ -72,6 +72,8 @@ void clsDipperPanel::Init() {
     starList_[starId] = &Child(star.UIPath);
     if (GetChildByPath(star.UIPath + ".name")) SetLabelText(star.UIPath + ".name", star.Name);
     SetBtnClickedCB(star.UIPath, [this, starId] { onStarTapped(starId); });
+    // Until the run's state has come, no star can be told open from taken, so none takes a tap.
+    setLook(starId, StarLook::Locked);
   }
   drawOutline();
   SetBtnClickedCB("btn_close", [this] { close(); });

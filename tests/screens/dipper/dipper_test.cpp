@@ -125,6 +125,19 @@ TEST_F(DipperTest, ARunLoadsAsTheServerKeepsItAndTheLastBoxIsStillOffered) {
   EXPECT_EQ(ended.GetLineCount(), 6u);
 }
 
+// Until the server's run has come, the map cannot tell an open star from a taken one, so no star takes a tap.
+TEST_F(DipperTest, NoStarTakesATapUntilTheRunHasCome) {
+  LogIn([](UserSaveData& save) { save.Level = 30; });
+  const auto scene = New<SCENE::clsScene>();
+  SCENE::ReplaceScene(*scene);
+  DIPPER::LoadUI(*scene, [] {});
+  DIPPER::clsDipperPanel& panel = *DIPPER::GetInstance();
+  EXPECT_THAT(Looks(panel), ElementsAre(L, L, L, L, L, L, L));
+  EXPECT_FALSE(panel.Child("panel.btn_fight_1").IsTouchable());
+  Settle();
+  EXPECT_THAT(Looks(panel), ElementsAre(O, L, L, L, L, L, L));
+}
+
 TEST_F(DipperTest, ARefusedBoxTakesTapsAgainAndItsCloseLeavesTheMap) {
   LogIn([](UserSaveData& save) { save.Level = 30; });
   Enter();
