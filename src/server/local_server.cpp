@@ -101,4 +101,6 @@ void LocalServer::SetState(int state, std::string notice) {
   services_->listing.notice = std::move(notice);
 }
 
+uint64_t LocalServer::HashesBegun() const { return services_->web.HashesBegun(); }
+
 }  // namespace tormelix::server

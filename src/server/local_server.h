@@ -39,6 +39,8 @@ class LocalServer {
   void PushTo(const std::string& accountName, const PushMessage& push);
   // What the server list says of the game server; states 4 and 5 keep players out with the notice.
   void SetState(int state, std::string notice = "");
+  // How many password hashes the account backend has begun, as it counts them.
+  uint64_t HashesBegun() const;
 
  private:
   struct Services;

@@ -54,6 +54,8 @@ struct Options {
   int gamePort = 0;
   // How long an HTTP request has to arrive whole.
   std::chrono::milliseconds requestDeadline = std::chrono::seconds(2);
+  // How long an HTTP reply waits for its reader to take some of it.
+  std::chrono::milliseconds replyDeadline = std::chrono::seconds(10);
   // When a silent game-link peer is gone: the client pings every second, and a peer that has acknowledged nothing for
   // 5 to 10 s, by its round trips, is given up.
   Transport::Liveness peerLiveness{1000, 32, 5000, 10000};

@@ -129,8 +129,8 @@ TEST(Crowding, PeersThatDoNotLogInNeitherFillTheGameServerNorStay) {
     EXPECT_EQ(code, KX_NETWORK_CODE::SUCCESS);
     EXPECT_GT(crowdHeld, 0u) << "answered before the crowd's patience of 5 s runs out";
     // A peer that the server lets go learns it from the server's word or, if that word is lost on a busy machine,
-    // from the link's own time-out; either way it is gone well within half a minute.
-    EXPECT_EQ(crowd.CountConnected(30s), 0u) << "they are let go";
+    // from the link's own time-out; either way it is gone well within two minutes.
+    EXPECT_EQ(crowd.CountConnected(120s), 0u) << "they are let go";
   }
 }
 
@@ -302,11 +302,13 @@ TEST(Crowding, PeersOfOneAccountKeepNoOtherPlayerOutAndAreLetGo) {
 // lets each in: each is kicked in turn, and none acknowledges its kick. A few at a time, fewer than the newcomers that
 // a party may hold, so that the mate, of their party, is let go for none of them however slow the server.
 TEST(Crowding, APeerOfOneAccountAfterAnotherKeepsNoOtherPlayerOut) {
+  constexpr int kBotsAtOnce = 4;
   const ServedAccounts served(2);
   std::vector<std::unique_ptr<Transport>> dialing;
   std::deque<std::pair<std::unique_ptr<Transport>, steady_clock::time_point>> vanished;
+  int botLogins = 0;
   const auto churn = [&] {
-    while (dialing.size() < 4) {
+    while (dialing.size() < kBotsAtOnce) {
       dialing.push_back(Transport::CreateClient());
       dialing.back()->Connect("127.0.0.1", served.program.GamePort(), kLiveness);
     }
@@ -319,6 +321,7 @@ TEST(Crowding, APeerOfOneAccountAfterAnotherKeepsNoOtherPlayerOut) {
         if (event->kind != Transport::Event::Kind::Receive) continue;
         bot->Flush();
         vanished.emplace_back(std::move(bot), steady_clock::now());
+        ++botLogins;
         return true;
       }
       return false;
@@ -329,24 +332,27 @@ TEST(Crowding, APeerOfOneAccountAfterAnotherKeepsNoOtherPlayerOut) {
 
   for (int login = 0; login < 8; ++login) {
     const std::unique_ptr<Transport> mate = Transport::CreateClient();
-    Transport::PeerId peer = mate->Connect("127.0.0.1", served.program.GamePort(), kLiveness).value();
+    Transport::PeerId peer = mate->Connect("127.0.0.1", served.program.GamePort(), kPatientLiveness).value();
     std::optional<KX_NETWORK_CODE> code;
     const auto started = steady_clock::now();
-    // Kept out, it would wait as long as the bots dial; a busy machine only makes it wait longer. Were it let go while
-    // it is new, it dials again, as the game does.
+    const int botLoginsBefore = botLogins;
+    // Were it let go while it is new, it dials again, as the game does.
     while (!code && steady_clock::now() - started < 60s) {
       churn();
       while (const std::optional<Transport::Event> event = mate->Service()) {
         if (event->kind == Transport::Event::Kind::Connect)
           mate->Send(peer, GameLoginOf("2", served.keys.at(1)).Pack());
         if (event->kind == Transport::Event::Kind::Disconnect) {
-          peer = mate->Connect("127.0.0.1", served.program.GamePort(), kLiveness).value();
+          peer = mate->Connect("127.0.0.1", served.program.GamePort(), kPatientLiveness).value();
         }
         if (event->kind == Transport::Event::Kind::Receive)
           code = codeOf(PushMessage::Unpack(event->bytes).arguments.at(1));
       }
     }
     EXPECT_EQ(code, KX_NETWORK_CODE::SUCCESS) << login;
+    // It takes as many round trips as a bot's login, which the bots make a few at a time; kept out by the peers that
+    // they leave behind, it would wait while the bots log in again and again as slots come free.
+    EXPECT_LT(botLogins - botLoginsBefore, 8 * kBotsAtOnce) << "bots logged in meanwhile, at login " << login;
   }
 }
 

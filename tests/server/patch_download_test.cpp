@@ -39,7 +39,8 @@ size_t Download(int port, std::chrono::milliseconds pause, size_t slowReaders) {
   size_t received = 0;
   std::vector<int> others;
   const auto started = steady_clock::now();
-  for (char chunk[64 << 10]; steady_clock::now() - started < 60s;) {
+  // Far beyond the download's own pace, which no machine's speed sets.
+  for (char chunk[64 << 10]; steady_clock::now() - started < 5min;) {
     if (steady_clock::now() - started > 500ms && others.size() < slowReaders) others.push_back(AskForPatch(port, 4096));
     pollfd polled{.fd = download, .events = POLLIN, .revents = 0};
     if (poll(&polled, 1, 100) <= 0) continue;

@@ -36,7 +36,8 @@ inline std::string Exchange(int port, std::string_view head, std::string_view bo
   Assert(bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0, "cannot bind");
   address.sin_port = htons(static_cast<uint16_t>(port));
   inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-  const timeval patience{.tv_sec = 5, .tv_usec = 0};
+  // Far beyond what a busy server takes to answer, so that only a server that never answers goes without.
+  const timeval patience{.tv_sec = 120, .tv_usec = 0};
   setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
   Assert(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0, "cannot connect");
   std::string answer;

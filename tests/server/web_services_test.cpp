@@ -251,11 +251,28 @@ TEST(AccountGuard, TriesUnderWayCountAsFailuresAndOnlyAFewHashesRunAtOnce) {
   for (AccountGuard::Try& each : underWay) each.Withdraw();
   EXPECT_EQ(guessing.Fail("captain", "A"), std::nullopt) << "a withdrawn try is no failure";
 
-  std::vector<AccountGuard::Hashing> hashing;
+  std::deque<AccountGuard::Hashing> hashing;
   for (const char* address : {"A", "A", "A", "B"}) hashing.push_back(*guard.StartHashing(address));
-  const auto started = steady_clock::now();
-  EXPECT_FALSE(guard.StartHashing("A")) << "A has three already";
-  EXPECT_LT(steady_clock::now() - started, 60s) << "and is told at once";
+  // A has three already, and is told so before any of them ends; told only once it had waited for a hash, it would
+  // be told after one ended, or let in.
+  std::mutex mutex;
+  std::vector<std::string> order;
+  const auto note = [&](std::string_view event) {
+    const std::scoped_lock lock(mutex);
+    order.emplace_back(event);
+  };
+  {
+    std::atomic<bool> isAnswered = false;
+    const std::jthread asking([&] {
+      note(guard.StartHashing("A") ? "A hashes" : "A is refused");
+      isAnswered = true;
+    });
+    comesToHold([&] { return isAnswered || guard.Waiting() > 0; });
+    note("a hash of A ends");
+    hashing.pop_front();
+  }
+  EXPECT_THAT(order, testing::ElementsAre("A is refused", "a hash of A ends"));
+  hashing.push_back(*guard.StartHashing("A"));
   bool isHashing = false;
   {
     const std::jthread waiting([&] { isHashing = guard.StartHashing("C").has_value(); });
@@ -435,15 +452,20 @@ TEST_F(GuardedProgram, TwoHundredGuessesInARowAreMostlyRefusedAndTheOwnerStillGe
   }
 }
 
-// Each of its seven threads from an address of its own: the newcomer's registrations are its own.
+// Each of its seven threads from an address of its own: they are one party, held to a party's registrations, and the
+// newcomer's registrations are its own.
 TEST_F(GuardedProgram, AnotherUsersRegistrationsLeaveANewcomerIn) {
   if (!other) GTEST_SKIP() << "only root can register as another user";
+  const auto started = steady_clock::now();
   Stranger bots(*other, 7, 12, [&](int thread, int round) {
     const std::string from = fmt::format("127.0.3.{}", 1 + thread);
-    AskAccounts(program.WebPort(), RegistrationOf(fmt::format("bot{}x{}", thread, round), "secret1"), from.c_str());
-    return false;
+    const UrlParamMap registration = RegistrationOf(fmt::format("bot{}x{}", thread, round), "secret1");
+    return StatusOf(AskAccounts(program.WebPort(), registration, from.c_str())) == web::kRegistered;
   });
-  bots.Counted();
+  const int registered = bots.Counted();
+  // So many in each minute that they may have taken: a slower machine only allows more.
+  const auto minutes = std::chrono::ceil<std::chrono::minutes>(steady_clock::now() - started).count();
+  EXPECT_LE(registered, AccountLimits().registrationsPerParty * minutes) << "of the other user, in " << minutes;
   EXPECT_EQ(StatusOf(AskAccounts(program.WebPort(), RegistrationOf("newcomer", "secret1"))), web::kRegistered);
 }
 
@@ -613,45 +635,69 @@ TEST(AccountService, GuessesFromManyAddressesAfterARestartKeepTheOwnerOutFromNow
   }
 }
 
-// Each guess from a fresh address: they wait behind the owner and the bystander, however many guess at once.
-TEST_F(GuardedProgram, SixtyFourGuessesAtOnceLeaveABystandersLoginPromptAndTheServerSmall) {
+// Each guess from a fresh address: the guesser is held back as one party, so that none of its hashes runs beside the
+// owner's and the bystander's, however many guess at once.
+TEST(WebServer, SixtyFourGuessesAtOnceLeaveABystandersLoginPromptAndTheServerSmall) {
+  const std::optional<OtherUser> other = FindOtherUser();
   if (!other) GTEST_SKIP() << "only root can guess as another user";
   constexpr int kGuessers = 64;
+  // The guard's clock stands still, so that a guesser held back stays so however long the test takes; and a login
+  // held behind the guesses would wait minutes for a hash, not be told that the server is busy.
+  const SettableClock clock;
+  std::optional<LocalServer> server;
+  // Started before the server's threads, since a process forked beside running threads may find a lock held for ever;
+  // its threads learn the port once the accounts are there.
+  int port[2];
+  ASSERT_EQ(pipe(port), 0);
   Stranger guessers(*other, kGuessers, 3, [&](int thread, int round) {
+    static const int webPort = [&] {
+      int given = 0;
+      return read(port[0], &given, sizeof given) == sizeof given ? given : 0;
+    }();
     const std::string from = fmt::format("127.{}.{}.{}", 10 + thread, round / 250, 1 + round % 250);
-    AskAccounts(program.WebPort(), LoginOf("captain", "guess1"), from.c_str());
+    AskAccounts(webPort, LoginOf("captain", "guess1"), from.c_str());
     return false;
   });
+  server.emplace(Options{.accountLimits = {.hashPatience = 600}, .steadyClock = clock.Reading()});
+  for (const char* name : {"captain", "bystander"}) {
+    ASSERT_EQ(StatusOf(AskAccounts(server->WebPort(), RegistrationOf(name, "secret1"))), web::kRegistered);
+  }
+  const int webPort = server->WebPort();
+  ASSERT_EQ(write(port[1], &webPort, sizeof webPort), static_cast<ssize_t>(sizeof webPort));
+  for (const int end : port) close(end);
   guessers.Counted();
   for (int each = 0; each < 4; ++each) {
     for (const char* name : {"bystander", "captain"}) {
-      // Behind the guessers, it would be told that the server is busy once its patience for a hash ran out.
-      EXPECT_EQ(StatusOf(AskAccounts(program.WebPort(), LoginOf(name, "secret1"))), web::kLoggedIn)
+      const uint64_t before = server->HashesBegun();
+      EXPECT_EQ(StatusOf(AskAccounts(server->WebPort(), LoginOf(name, "secret1"))), web::kLoggedIn)
           << name << " " << each;
+      // As the server counts them: its own hash, and none of a guess while it waited for that or while that ran.
+      EXPECT_EQ(server->HashesBegun() - before, 1u) << name << " " << each;
     }
   }
 #ifndef __SANITIZE_ADDRESS__
   // The sanitizer keeps freed memory back for a while, the hashes' too.
-  EXPECT_LT(peakMemoryOf(program.Pid()), 512 << 10) << "kilobytes";
+  EXPECT_LT(peakMemoryOf(getpid()), 512 << 10) << "kilobytes";
 #endif
 }
 
 // Readers that ask for a large file and never take it.
 TEST(WebServer, SlowReadersOfAPatchLeaveLoginsPrompt) {
-  const TempDir data, patches;
+  const TempDir patches;
   patches.Write("common/res.zip", std::string(4 << 20, 'p'));
-  const ServerProgram program(data.Path(), {"--patches", patches.Path()});
-  ASSERT_EQ(StatusOf(AskAccounts(program.WebPort(), RegistrationOf("captain", "secret1"))), web::kRegistered);
+  // Held behind the readers, a login would wait out their deadline, here of minutes.
+  const LocalServer server({.patchDir = patches.Path(), .replyDeadline = 10min});
+  ASSERT_EQ(StatusOf(AskAccounts(server.WebPort(), RegistrationOf("captain", "secret1"))), web::kRegistered);
 
-  const std::vector<int> readers = OpenIdleReaders(program.WebPort(), "/patch/common/res.zip", 20);
+  const std::vector<int> readers = OpenIdleReaders(server.WebPort(), "/patch/common/res.zip", 20);
   std::this_thread::sleep_for(200ms);
   for (int each = 0; each < 5; ++each) {
-    EXPECT_EQ(StatusOf(AskAccounts(program.WebPort(), LoginOf("captain", "secret1"))), web::kLoggedIn) << each;
+    EXPECT_EQ(StatusOf(AskAccounts(server.WebPort(), LoginOf("captain", "secret1"))), web::kLoggedIn) << each;
   }
   // A worker held by a slow reader kept a login waiting until the reader was cut off. Each reader now takes its file:
-  // one that was let go while the logins were answered comes short, and the server gives each 10 s at least.
+  // one that was let go while the logins were answered comes short.
   for (const int socket : readers) {
-    const timeval patience{.tv_sec = 30, .tv_usec = 0};
+    const timeval patience{.tv_sec = 120, .tv_usec = 0};
     setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     size_t taken = 0;
     char bytes[1 << 16];

@@ -16,6 +16,7 @@
 #include "backend/typeface.h"
 #include "base/package.h"
 #include "base/scratch_dir.h"
+#include "drive/guide_check.h"
 #include "drive/process_usage.h"
 #include "drive/target.h"
 #include "engine/director.h"
@@ -230,7 +231,17 @@ Vec2 Driver::reach(std::string_view name) {
   return *point;
 }
 
+void Driver::checkGuide() {
+  if (!options_.checksGuide) return;
+  const std::optional<std::string> step = ShownGuideStep();
+  if (!step || !guideStepsChecked_.insert(*step).second) return;
+  if (const std::vector<std::string> faults = GuideFaults(*step); !faults.empty()) {
+    Fail(fmt::format("the guide: {}", fmt::join(faults, "; ")));
+  }
+}
+
 void Driver::tapAt(Vec2 point) {
+  checkGuide();
   // No frame passes between the two, so a target that is moving cannot slip from under the finger.
   timed([point] {
     GetDirector().GetInput().TouchBegan(point);
@@ -240,6 +251,7 @@ void Driver::tapAt(Vec2 point) {
 }
 
 void Driver::dragBetween(Vec2 from, Vec2 to) {
+  checkGuide();
   timed([&] { GetDirector().GetInput().TouchBegan(from); });
   for (int frame = 1; frame <= kDragFrames; ++frame) {
     step();
@@ -268,6 +280,7 @@ void Driver::TapUntil(std::string_view name, std::string_view until, int everyFr
 
 void Driver::Hold(std::string_view target, int frames) {
   const Vec2 point = reach(target);
+  checkGuide();
   timed([&] { GetDirector().GetInput().TouchBegan(point); });
   Frames(frames);
   timed([&] { GetDirector().GetInput().TouchEnded(point); });

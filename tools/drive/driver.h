@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ struct Options {
   bool drawEveryFrame = false;
   // New accounts of its own local server start the forced guide, as in the game's window.
   bool guidesNewPlayers = false;
+  // Before each touch, the guide step on screen, once for each step: its arrow and bubble read as drive/guide_check.h
+  // asks, or the touch throws.
+  bool checksGuide = false;
   // Without them a scenario's `shot` does nothing, and GL is never started.
   bool takesShots = true;
   // Where screenshots with a relative path go.
@@ -123,6 +127,7 @@ class Driver {
   void letServersAnswer();
   bool isAwaitingServer() const;
   engine::Vec2 reach(std::string_view target);
+  void checkGuide();
   void tapAt(engine::Vec2 point);
   void dragBetween(engine::Vec2 from, engine::Vec2 to);
   backend::Screen& screen();
@@ -130,6 +135,7 @@ class Driver {
   Options options_;
   std::unique_ptr<Machine> machine_;
   std::unique_ptr<Client> client_;
+  std::set<std::string> guideStepsChecked_;
   bool collectingErrors_ = false;
   int framesAwaited_ = 0;
   double stepSeconds_ = 0;

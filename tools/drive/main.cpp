@@ -35,6 +35,8 @@ int runProgram(int argc, char** argv) {
   std::string figure = "worst";
   app.add_flag("--draw", options.drawEveryFrame, "Draw every frame, not only screenshots");
   app.add_flag("--guide", options.guidesNewPlayers, "Lead new accounts through the forced guide");
+  app.add_flag("--check-guide", options.checksGuide,
+               "Before each touch, fail where the guide's arrow or bubble covers what the player must see");
   app.add_option("--shots", options.shotDir, "The folder for screenshots");
   app.add_flag("--log", log, "Print the client's console");
   app.add_flag("--measure", measure, "Take no screenshots, and print the peak memory and the slowest step");

@@ -88,6 +88,17 @@ void clsChapterWidget::SetNebularEnabledByNebularId(int nebularId, bool enabled)
   CHART::SetReached(Child(buttonPathOf(nebularId)), enabled);
 }
 
+std::vector<engine::Rect> clsChapterWidget::GetKeptInSight() const {
+  std::vector<engine::Rect> kept;
+  for (const int nebularId : GetChart().NebulaeOf(chapterId_)) {
+    if (const engine::Widget* button = GetNebularCBtnByNebularId(nebularId);
+        button && button->IsShown() && !button->IsTouchable()) {
+      kept.push_back(button->GetWorldBounds());
+    }
+  }
+  return kept;
+}
+
 void clsChapterWidget::UpdateProgress(int progress) {
   const std::optional<int> reached = GetChart().GetNebularIdByProgress(progress);
   for (const int nebularId : GetChart().NebulaeOf(chapterId_)) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/campaign/chart_nebular_layer.h"
+#include "screens/common/guide_targets.h"
 
 namespace tormelix::CHART_CHAPTER_WIDGET {
 
@@ -21,9 +22,13 @@ inline constexpr EventType<ProcessUpdate> EVENT_PROCESS_UPDATE{"EVENT_PROCESS_UP
 inline constexpr std::string_view REWARD_BOX_IMG = "publish/ui/paotu/box_1.png";
 inline constexpr double kZoomSeconds = 0.15;
 
-class clsChapterWidget : public UI_BASE::clsUIBase {
+class clsChapterWidget : public UI_BASE::clsUIBase, public GUIDE_TARGETS::KeptInSight {
  public:
   clsChapterWidget(int chapterId, ChartTag tagType);
+
+  // The nebulae not reached yet, which stand dimmed beside the others and take no touch: a guide's line about the
+  // chapter speaks of them as well.
+  std::vector<engine::Rect> GetKeptInSight() const override;
 
   int GetChapterId() const { return chapterId_; }
   ChartTag GetTagType() const { return tagType_; }

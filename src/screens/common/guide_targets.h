@@ -345,6 +345,8 @@ struct Nebula {
   static constexpr std::string_view kLayouts[] = {"ui_paotu_tianyingzuo", "ui_paotu_tianlangzuo", "ui_paotu_xiaomazuo",
                                                   "ui_paotu_nanmianzuo"};
   static constexpr std::string_view kPlanetButton = "galaxy_panel.btn_fight_";
+  // Each planet's name, beside its button, followed by the same number.
+  static constexpr std::string_view kPlanetName = "name_";
 };
 
 // The hero window, beside what ROLE_DETAIL_WINDOW::Window gives: each is none while its tab is not showing.

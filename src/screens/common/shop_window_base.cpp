@@ -205,6 +205,17 @@ void clsShopWindowBase::setUp() {
   loadScrollView();
 }
 
+std::vector<engine::Rect> clsShopWindowBase::GetKeptInSight() const {
+  std::vector<engine::Rect> kept;
+  const engine::Rect view = Child<engine::ScrollView>(kStrip).GetWorldBounds();
+  for (const auto& cell : itemList_) {
+    const engine::Node* card = cell->GetChildByPath("btn_buy");
+    if (card && card->IsShown() && view.Contains(card->GetWorldBounds().Center()))
+      kept.push_back(card->GetWorldBounds());
+  }
+  return kept;
+}
+
 void clsShopWindowBase::hideResource(bool flag) {
   SetVisible("panel.money", !flag);
   SetVisible("panel.currency", !flag);

@@ -90,7 +90,8 @@ class clsShopBuyTips : public WINDOW_BASE::clsWindowBase, public GUIDE_TARGETS::
   OCI oci_;
 };
 
-class clsShopWindowBase : public WINDOW_BASE::clsWindowBase {
+// Keeps in sight what a player chooses goods by: the picture, name and price of each in view.
+class clsShopWindowBase : public WINDOW_BASE::clsWindowBase, public GUIDE_TARGETS::KeptInSight {
  public:
   struct OCI {
     std::shared_ptr<SHOP::clsBase> Shop;
@@ -106,6 +107,7 @@ class clsShopWindowBase : public WINDOW_BASE::clsWindowBase {
   std::vector<std::shared_ptr<clsShopItem>> GetItemListByResourceType(ResourceType resourceType) const;
   // The cell's position point in the world, and its size.
   std::pair<engine::Vec2, engine::Size> GetItemPosAndCSize(const clsShopItem& cell) const;
+  std::vector<engine::Rect> GetKeptInSight() const override;
 
   // Opens the confirmation of a purchase.
   virtual void ItemClicked(const SellStatus& status);

@@ -204,16 +204,22 @@ void clsMaskWidget::placeArrow(engine::Node& arrow) const {
   const int named = arrowDirection_.value_or(-1);
   standOn(named, 0, 0);
   if (named < 1 || named > 4) return;
+  // Off every control but the lit one where it can be, as it first tries; else at least off what the step keeps in
+  // sight.
+  bool offControls = true;
   const auto clear = [&] {
     const engine::Rect figure = arrow.GetTransformToWorld().Bounds(effectBox(arrow));
     constexpr double kSlack = 1;
     const bool onScreen = figure.x >= -kSlack && figure.y >= -kSlack &&
                           figure.Right() <= CONST::VISIBLE_WIDTH() + kSlack &&
                           figure.Top() <= CONST::VISIBLE_HEIGHT() + kSlack;
-    return onScreen && std::ranges::none_of(keptInSight_, [&figure](const engine::Rect& kept) {
-             return figure.x < kept.Right() && kept.x < figure.Right() && figure.y < kept.Top() &&
-                    kept.y < figure.Top();
-           });
+    return onScreen &&
+           std::ranges::none_of(keptInSight_,
+                                [&figure](const engine::Rect& kept) {
+                                  return figure.x < kept.Right() && kept.x < figure.Right() && figure.y < kept.Top() &&
+                                         kept.y < figure.Top();
+                                }) &&
+           (!offControls || !controlUnder(arrow));
   };
   if (clear()) return;
   // Where that would rest it on something that the step keeps in sight, it slides along that edge, its tip still on
@@ -231,10 +237,38 @@ void clsMaskWidget::placeArrow(engine::Node& arrow) const {
     return false;
   };
   const int opposite = (named + 1) % 4 + 1;
-  for (const int side : {named, opposite, named % 4 + 1, opposite % 4 + 1}) {
-    if (tries(side)) return;
+  for (const bool strict : {true, false}) {
+    offControls = strict;
+    for (const int side : {named, opposite, named % 4 + 1, opposite % 4 + 1}) {
+      if (tries(side)) return;
+    }
   }
   standOn(named, 0, 0);
+}
+
+// The first control other than the lit one that a touch on some point of the arrow's body would reach.
+const engine::Node* clsMaskWidget::controlUnder(const engine::Node& arrow) const {
+  const engine::Rect box = effectBox(arrow);
+  for (const double along : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+    const engine::Vec2 point = arrow.ToWorld({box.Center().x, box.y + along * box.height});
+    for (const engine::Node* hearer : GetDirector().GetInput().NodesAt(point)) {
+      const engine::Node* up = hearer;
+      while (up && up != &GuideCanvas()) up = up->GetParent();
+      if (up || !dynamic_cast<const engine::Widget*>(hearer)) continue;
+      if (!hearer->GetWorldBounds().Contains(oci_.Hole.Center())) return hearer;
+      break;
+    }
+  }
+  return nullptr;
+}
+
+void clsMaskWidget::KeepArrowOffControls() {
+  const auto arrow = arrow_.lock();
+  const engine::Node* under = arrow ? controlUnder(*arrow) : nullptr;
+  if (!under || under == arrowWasOn_) return;
+  arrowWasOn_ = under;
+  placeArrow(*arrow);
+  if (const auto bubble = bubbleNode_.lock()) placeBubble(*bubble);
 }
 
 void clsMaskWidget::addBubble(engine::Node& canvas) {

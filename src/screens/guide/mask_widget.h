@@ -64,6 +64,9 @@ class clsMaskWidget : public clsObject {
   // Moves the hole, with the pieces around it, to where its control has gone.
   void MoveHole(const engine::Rect& hole);
   const engine::Rect& GetHole() const { return oci_.Hole; }
+  // Places the arrow again where it has come to rest on a control other than the lit one, as when the screen beneath
+  // has come to take touches since it was placed: once for each such control.
+  void KeepArrowOffControls();
   // While its control is hidden the overlay is too, and keeps no touch from the game.
   void SetStandingAside(bool aside);
   // Until a tap passes the hole, or other guide code takes the pieces down.
@@ -73,6 +76,7 @@ class clsMaskWidget : public clsObject {
   engine::NodePtr makeStencil() const;
   void fitStencil(engine::Node& stencil) const;
   void placeArrow(engine::Node& arrow) const;
+  const engine::Node* controlUnder(const engine::Node& arrow) const;
   void placeBubble(engine::Node& bubble) const;
   void addArrow(engine::Node& canvas);
   void addBubble(engine::Node& canvas);
@@ -92,6 +96,8 @@ class clsMaskWidget : public clsObject {
   std::optional<GuideStepRow> eventName_;
   std::shared_ptr<clsObject> bubble_;
   bool pressed_ = false;
+  // What the arrow was last placed again for resting on.
+  const engine::Node* arrowWasOn_ = nullptr;
   // The pieces that a move of the hole moves, and the gate's listener.
   std::weak_ptr<engine::Node> stencil_, clip_, press_, arrow_, bubbleNode_, gate_;
   std::weak_ptr<engine::TouchListener> gateListener_;

@@ -143,8 +143,8 @@ void AddStarterHooks(const StarterMap& starters, const HookNameMap& hooks, std::
 namespace {
 
 // What the lines of the modes' steps speak of on their screens, beside the control that they light: the reward and the
-// gas of a colony planet, the garrison's fleet and card, the dipper's rule, the constellation's enemies, the
-// constellations' names.
+// gas of a colony planet, the garrison's fleet and card, the dipper's rule, the constellation's enemies, the zodiac's
+// title and its panel of rule, coins and ranking, and the constellations' names.
 struct SpokenOn {
   std::string_view layout;
   std::vector<std::string> paths;
@@ -160,7 +160,9 @@ const std::vector<SpokenOn>& spokenOnScreens() {
          {"panel.floors", "panel.info_colony_panel.card", "panel.info_colony_panel.zhenlie_heading"}},
         {GUIDE_TARGETS::DipperFightInfo::kLayout, {"bg_panel.desc"}},
         {GUIDE_TARGETS::ZodiacStars::kLayout, {"panel.battle_array"}},
-        {GUIDE_TARGETS::Zodiac::kLayout, {}},
+        {GUIDE_TARGETS::Zodiac::kLayout,
+         {"title", "panel.heading", "panel.btn_rule", "panel.desc", "panel.coin_plate", "panel.btn_ranking",
+          "panel.btn_restart"}},
     };
     for (int sign = 1; sign <= 12; ++sign)
       all.back().paths.push_back(fmt::format("map.map_star_disk.btn_{}.name", sign));
@@ -229,6 +231,16 @@ std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target) {
                              [lit](const engine::Rect& card) { return !card.Contains(lit); });
       }
     }
+    // On a nebula, the names of the planets in sight: the player reads them to find the next.
+    if (row.ButtonPath.value_or("").starts_with(GUIDE_TARGETS::Nebula::kPlanetButton) && target.widget &&
+        target.widget->GetParent()) {
+      for (const auto& name : target.widget->GetParent()->GetChildren()) {
+        const engine::Rect box = name->GetWorldBounds();
+        if (name->IsShown() && name->GetName().starts_with(GUIDE_TARGETS::Nebula::kPlanetName) && box.Right() > 0 &&
+            box.x < CONST::VISIBLE_WIDTH() && box.Top() > 0 && box.y < CONST::VISIBLE_HEIGHT())
+          spoken.push_back(box);
+      }
+    }
     // Choosing a planet to take, the player's own stands in sight.
     if (const auto* colony = dynamic_cast<const GUIDE_TARGETS::Colony*>(target.screen.get())) {
       if (const std::optional<engine::Rect> home = colony->GetHomePlanet()) spoken.push_back(*home);
@@ -269,7 +281,9 @@ std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target) {
     std::ranges::copy(formation->StandingUnits(), std::back_inserter(spoken));
   }
   if (const auto* shown = dynamic_cast<const GUIDE_TARGETS::KeptInSight*>(target.screen.get())) {
-    std::ranges::copy(shown->GetKeptInSight(), std::back_inserter(spoken));
+    // Less the lit control itself.
+    std::ranges::copy_if(shown->GetKeptInSight(), std::back_inserter(spoken),
+                         [&target](const engine::Rect& kept) { return !kept.Contains(target.hole.Center()); });
   }
   return spoken;
 }
@@ -469,6 +483,8 @@ void clsStepRunner::follow(GuideStepRow step, const std::shared_ptr<MASK_WIDGET:
       // What the line speaks of has moved with it.
       mask->SetKeptInSight(SpokenOf(step.Row(), *target));
       mask->MoveHole(target->hole);
+    } else if (!hidden) {
+      mask->KeepArrowOffControls();
     }
   });
 }

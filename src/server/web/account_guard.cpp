@@ -210,6 +210,11 @@ size_t AccountGuard::Waiting() {
   return inLine_.size();
 }
 
+uint64_t AccountGuard::HashesBegun() {
+  const std::scoped_lock lock(mutex_);
+  return begun_;
+}
+
 AccountGuard::Hashing::Hashing(AccountGuard& guard, std::string party) : guard_(&guard), party_(std::move(party)) {}
 
 AccountGuard::Hashing::Hashing(Hashing&& other) noexcept
@@ -258,6 +263,7 @@ std::optional<AccountGuard::Hashing> AccountGuard::StartHashing(const std::strin
     return std::nullopt;
   }
   ++hashing_;
+  ++begun_;
   return Hashing(*this, party);
 }
 

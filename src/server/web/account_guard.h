@@ -92,6 +92,8 @@ class AccountGuard {
   size_t Entries();
   // The requests that wait for a hash.
   size_t Waiting();
+  // The hashes that have begun so far.
+  uint64_t HashesBegun();
 
  private:
   struct Failures {
@@ -126,6 +128,7 @@ class AccountGuard {
   int hashing_ = 0;
   std::set<InLine> inLine_;
   uint64_t arrivals_ = 0;
+  uint64_t begun_ = 0;
   std::map<std::string, int, std::less<>> hashingOf_;  // Running or waiting, by party.
 };
 

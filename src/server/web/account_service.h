@@ -18,6 +18,8 @@ class AccountService {
   // registration gives the account's login key as `d.key`. Holds the mutex only while it reads or writes the store,
   // and never while it hashes a password. May be called from any thread.
   Value Serve(const UrlParamMap& params, const std::string& party);
+  // How many password hashes it has begun.
+  uint64_t HashesBegun() { return guard_.HashesBegun(); }
 
  private:
   Value registerAccount(const UrlParamMap& params, const std::string& party);

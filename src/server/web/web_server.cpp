@@ -23,13 +23,13 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 // Only a request that has arrived whole takes a worker, so that clients that take their time hold none; a request
-// has the options' deadline to arrive.
+// has the options' deadline to arrive, and a reply the options' deadline to be taken.
 constexpr size_t kThreadCount = 16;
 constexpr RequestGate::Limits kLimits{.deadline = {},
                                       .maxHeadSize = 16 << 10,
                                       .maxBodySize = 1 << 20,
                                       .maxWaiting = 512,
-                                      .replyDeadline = std::chrono::seconds(10),
+                                      .replyDeadline = {},
                                       .replyBytesPerSecond = 64 << 10,
                                       .maxHeldReplyBytes = 128 << 20,
                                       .maxConnections = 4096};
@@ -133,10 +133,11 @@ class AtOnce : public httplib::TaskQueue {
 // The library's server, with the gate in front of its workers.
 class GatedServer : public httplib::Server {
  public:
-  explicit GatedServer(std::chrono::milliseconds requestDeadline) {
+  GatedServer(std::chrono::milliseconds requestDeadline, std::chrono::milliseconds replyDeadline) {
     new_task_queue = [] { return new AtOnce; };
     RequestGate::Limits limits = limitsOfThisProcess();
     limits.deadline = requestDeadline;
+    limits.replyDeadline = replyDeadline;
     gate_.emplace(
         limits,
         [this](int socket, std::string request) {
@@ -183,7 +184,7 @@ class GatedServer : public httplib::Server {
 WebServer::WebServer(Store& store, const Listing& listing, std::mutex& mutex, const Options& options)
     : mutex_(mutex),
       accounts_(std::make_unique<AccountService>(store, mutex, options)),
-      http_(std::make_unique<GatedServer>(options.requestDeadline)) {
+      http_(std::make_unique<GatedServer>(options.requestDeadline, options.replyDeadline)) {
   // The account backend takes the lock itself, so that hashing a password holds up no game request.
   route(web::kAccountPath, [this](const UrlParamMap& params, const std::function<std::string()>& party) {
     return accounts_->Serve(params, party());
@@ -214,6 +215,8 @@ WebServer::WebServer(Store& store, const Listing& listing, std::mutex& mutex, co
 }
 
 WebServer::~WebServer() { http_->Stop(); }
+
+uint64_t WebServer::HashesBegun() const { return accounts_->HashesBegun(); }
 
 WebServer::Service WebServer::locked(std::function<Value(const UrlParamMap&)> service) {
   return [this, service = std::move(service)](const UrlParamMap& params, const std::function<std::string()>&) {

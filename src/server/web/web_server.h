@@ -25,6 +25,8 @@ class WebServer {
   ~WebServer();
 
   int Port() const { return port_; }
+  // How many password hashes the account backend has begun.
+  uint64_t HashesBegun() const;
 
  private:
   // With the client's party (see server/peer_party.h), which is looked up only when asked for.

@@ -31,253 +31,12 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
     }
   }
 
-  // What is wrong with the arrow of the step on screen now; empty when nothing is.
-  std::string arrowFault(const std::string& step) {
-    const bool drag = GImport<NewbieGuideTable>().EventSpecific.At(step).OperationType ==
-                      GuideOperation::OPERATION_TYPE_EMBATTLE_SLIDE;
-    const engine::Node* arrow = piece(drag ? NEWBIE_DRAG_WIDGET::ARMATURE_ARROW_TAG : MASK_WIDGET::ARMATURE_ARROW_TAG);
-    const engine::Node* press = piece(drag ? NEWBIE_DRAG_WIDGET::ARMATURE_PRESS_TAG : MASK_WIDGET::ARMATURE_PRESS_TAG);
-    if (GImport<NewbieGuideTable>().EventSpecific.At(step).ArrowDirection == 0) return arrow ? "an arrow" : "";
-    if (!arrow || !press) return "no arrow";
-    const auto* clip = dynamic_cast<const engine::StencilClip*>(
-        piece(drag ? NEWBIE_DRAG_WIDGET::CLIPPING_START_NODE_TAG : MASK_WIDGET::CLIPPING_NODE_TAG));
-    if (std::string fault = figureFault(*arrow, press->GetPosition(),
-                                        clip ? std::optional(clip->GetStencil().GetWorldBounds()) : std::nullopt);
-        !fault.empty()) {
-      return fault;
-    }
-    // Nor does it rest on what the line speaks of, which the bubble too leaves in sight.
-    const engine::Rect figure = arrow->GetTransformToWorld().Bounds(
-        arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox());
-    constexpr double kSlack = 1;
-    for (const std::string& target : namedByLine(step)) {
-      const engine::Node* node = drive::Target(target).Find(GetDirector());
-      if (!node || node->GetWorldBounds().Contains(press->GetPosition())) continue;
-      const engine::Rect box = node->GetWorldBounds();
-      if (figure.x < box.Right() - kSlack && box.x < figure.Right() - kSlack && figure.y < box.Top() - kSlack &&
-          box.y < figure.Top() - kSlack) {
-        return fmt::format("arrow at {:.0f},{:.0f} {:.0f}x{:.0f} on {}", figure.x, figure.y, figure.width,
-                           figure.height, target);
-      }
-    }
-    return {};
-  }
-
-  // Whether anything of the node shows: a picture of its own, or a piece that shows. An empty slot of a row does not.
-  static bool draws(const engine::Node& node) {
-    if (const auto* widget = dynamic_cast<const engine::Widget*>(&node); widget && widget->GetImageSize().width > 0) {
-      return true;
-    }
-    if (!dynamic_cast<const engine::Widget*>(&node) && node.GetChildren().empty()) return true;
-    return std::ranges::any_of(node.GetChildren(), [](const auto& child) { return child->IsShown() && draws(*child); });
-  }
-
-  // On a list, the card under the point other than the lit one: a piece about as big as the hole (not a row or a group
-  // of cards), beside the piece that holds the lit point.
-  static const engine::Node* otherCardAt(const engine::Node& list, engine::Vec2 point, engine::Vec2 lit,
-                                         const engine::Rect& hole) {
-    for (const auto& child : list.GetChildren()) {
-      const engine::Rect box = child->GetWorldBounds();
-      if (!child->IsShown() || !box.Contains(point)) continue;
-      if (box.Contains(lit)) {
-        if (const engine::Node* card = otherCardAt(*child, point, lit, hole)) return card;
-      } else if (const double area = box.width * box.height, holeArea = hole.width * hole.height;
-                 area >= holeArea / 2 && area <= 3 * holeArea && draws(*child)) {
-        return child.get();
-      }
-    }
-    return nullptr;
-  }
-
-  // What is wrong with the arrow's figure: off screen, on a control that does not hold the lit point (any control,
-  // without one), or on a list's card beside the lit one.
-  static std::string figureFault(const engine::Node& node, std::optional<engine::Vec2> lit,
-                                 std::optional<engine::Rect> hole = std::nullopt) {
-    const engine::Node* arrow = &node;
-    const engine::Rect box =
-        arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox();
-    const engine::Rect figure = arrow->GetTransformToWorld().Bounds(box);
-    constexpr double kSlack = 1;
-    if (figure.x < -kSlack || figure.y < -kSlack || figure.Right() > CONST::VISIBLE_WIDTH() + kSlack ||
-        figure.Top() > CONST::VISIBLE_HEIGHT() + kSlack) {
-      return fmt::format("off screen at {},{} {}x{}", figure.x, figure.y, figure.width, figure.height);
-    }
-    // At rest the figure points down: its tip is the middle of its lower edge, its body runs up from there.
-    for (const double along : {0.0, 0.25, 0.5, 0.75, 1.0}) {
-      const engine::Vec2 point = arrow->ToWorld({box.Center().x, box.y + along * box.height});
-      for (const engine::Node* hearer : GetDirector().GetInput().NodesAt(point)) {
-        const engine::Node* up = hearer;
-        while (up && up != &MASK_WIDGET::GuideCanvas()) up = up->GetParent();
-        if (up) continue;
-        // The first control that hears the touch, unless it is the lit one, or a list or a panel that holds it. A
-        // layer that only listens, as the star map's, is no control.
-        if (!dynamic_cast<const engine::Widget*>(hearer)) continue;
-        const engine::Node* other = nullptr;
-        if (!lit || !hearer->GetWorldBounds().Contains(*lit)) {
-          other = hearer;
-        } else if (hole && dynamic_cast<const engine::ScrollView*>(hearer)) {
-          other = otherCardAt(*hearer, point, *lit, *hole);
-        }
-        if (other) {
-          std::string path = other->GetName();
-          for (const engine::Node* up = other->GetParent(); up; up = up->GetParent()) {
-            if (!up->GetName().empty()) path = up->GetName() + "." + path;
-          }
-          return "on " + path;
-        }
-        break;
-      }
-    }
-    return {};
-  }
-
-  // What is wrong with the bubble of the step on screen now: off screen, or over the hole, the arrow or what the
-  // step's line names. Empty when nothing is, and for a step without a line.
-  std::string bubbleFault(const std::string& step) {
-    const bool drag = GImport<NewbieGuideTable>().EventSpecific.At(step).OperationType ==
-                      GuideOperation::OPERATION_TYPE_EMBATTLE_SLIDE;
-    const engine::Node* bubble = piece(drag ? NEWBIE_DRAG_WIDGET::NEWBIE_PROMPT_TAG : MASK_WIDGET::NEWBIE_PROMPT_TAG);
-    if (!GImport<NewbieGuideTable>().EventSpecific.At(step).Desc) return {};
-    if (!bubble || !bubble->IsShown()) return "no bubble";
-    const engine::Rect over = bubble->GetWorldBounds();
-    constexpr double kSlack = 1;
-    if (over.x < -kSlack || over.y < -kSlack || over.Right() > CONST::VISIBLE_WIDTH() + kSlack ||
-        over.Top() > CONST::VISIBLE_HEIGHT() + kSlack) {
-      return fmt::format("bubble off screen at {},{}", over.x, over.y);
-    }
-    const auto covers = [&over](const engine::Rect& box) {
-      return over.x < box.Right() - kSlack && box.x < over.Right() - kSlack && over.y < box.Top() - kSlack &&
-             box.y < over.Top() - kSlack;
-    };
-    std::vector<std::pair<std::string, engine::Rect>> kept;
-    for (const int tag :
-         drag ? std::vector{NEWBIE_DRAG_WIDGET::CLIPPING_START_NODE_TAG, NEWBIE_DRAG_WIDGET::CLIPPING_END_NODE_TAG}
-              : std::vector{MASK_WIDGET::CLIPPING_NODE_TAG}) {
-      const auto* clip = dynamic_cast<const engine::StencilClip*>(piece(tag));
-      if (clip) kept.emplace_back("the hole", clip->GetStencil().GetWorldBounds());
-    }
-    if (const engine::Node* arrow =
-            piece(drag ? NEWBIE_DRAG_WIDGET::ARMATURE_ARROW_TAG : MASK_WIDGET::ARMATURE_ARROW_TAG)) {
-      const engine::Rect box =
-          arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox();
-      kept.emplace_back("the arrow", arrow->GetTransformToWorld().Bounds(box));
-    }
-    for (const std::string& target : namedByLine(step)) {
-      const engine::Node* node = drive::Target(target).Find(GetDirector());
-      if (!node) return fmt::format("{} is not on screen", target);
-      kept.emplace_back(target, node->GetWorldBounds());
-    }
-    // What the line names may go under the bubble only where the screen leaves it no room clear of them all.
-    const auto roomElsewhere = [&] {
-      for (double y = 0; y + over.height <= CONST::VISIBLE_HEIGHT(); y += 4) {
-        for (double x = 0; x + over.width <= CONST::VISIBLE_WIDTH(); x += 4) {
-          const engine::Rect box{x, y, over.width, over.height};
-          if (std::ranges::none_of(kept, [&box](const auto& piece) {
-                const engine::Rect& b = piece.second;
-                return box.x < b.Right() && b.x < box.Right() && box.y < b.Top() && b.y < box.Top();
-              })) {
-            return true;
-          }
-        }
-      }
-      return false;
-    };
-    for (const auto& [what, box] : kept) {
-      if (covers(box) && (what == "the hole" || what == "the arrow" || roomElsewhere()))
-        return fmt::format("bubble at {},{} {}x{} over {}", over.x, over.y, over.width, over.height, what);
-    }
-    return {};
-  }
-
-  // What a step's line speaks of beside the control that it lights, which its bubble must leave in sight: the other
-  // nebulae of the chapter beside the one to tap, a chapter's planet's name, each gate of the trial, the goods' names
-  // and prices, what a purchase buys and for how much, the rival's fleet and card, the cell that a tap on the unit
-  // fills.
-  static std::vector<std::string> namedByLine(const std::string& step) {
-    const GuideStep& row = GImport<NewbieGuideTable>().EventSpecific.At(step);
-    const std::string screen = row.JsonFilePath.value_or("");
-    const std::string& lit = row.ButtonPath.value_or("");
-    std::vector<std::string> named;
-    if (screen == "ui_paotu_pass_1") {
-      for (const char* nebula : {"btn_tianyingzuo", "btn_haitunzuo", "btn_tianlangxing", "btn_houfazuo"}) {
-        named.push_back(fmt::format("ui_paotu_pass_1:map.{}", nebula));
-      }
-    } else if (screen == "ui_shilian_panel") {
-      for (const char zone : std::string_view("zxrcs"))
-        named.push_back(fmt::format("ui_shilian_panel:map.btn_{}", zone));
-    } else if (screen == "ui_sell_shop") {
-      for (int good = 1; good <= 8; ++good) {
-        for (const char* line : {"name", "price"})
-          named.push_back(fmt::format("ui_sell_items_buy@{}:btn_buy.{}", good, line));
-      }
-    } else if (screen == "ui_sell_buy_tips") {
-      for (const char* bought : {"items", "text_name", "desc_panel.desc", "price"})
-        named.push_back(fmt::format("ui_sell_buy_tips:bg_panel.{}", bought));
-      for (int row = 1; drive::Target(fmt::format("ui_hero_stats_info@{}:info_panel", row)).Find(GetDirector()); ++row)
-        named.push_back(fmt::format("ui_hero_stats_info@{}:info_panel", row));
-    } else if (screen == "ui_fight_info_jjc" || screen == "ui_fight_info_colony") {
-      const std::string_view info = screen == "ui_fight_info_jjc" ? "info_jjc_panel" : "info_colony_panel";
-      named.push_back(fmt::format("{}:panel.floors", screen));
-      for (const char* rival : {"card", "zhenlie_heading", "zhenlie_list"})
-        named.push_back(fmt::format("{}:panel.{}.{}", screen, info, rival));
-    } else if (screen == "ui_colonize_reward") {
-      for (const char* figure : {"rate_name", "gas", "rate", "reward_name", "reward"})
-        named.push_back(fmt::format("ui_colonize_reward:attack_panel.{}", figure));
-    } else if (screen == "ui_colonize_panel") {
-      named.push_back("colony_map:planets.main");
-    } else if (screen == "ui_beidou_fight_info") {
-      named.push_back("ui_beidou_fight_info:bg_panel.desc");
-    } else if (screen == "ui_zodiac_star") {
-      named.push_back("ui_zodiac_star:panel.battle_array");
-    } else if (screen == "ui_zodiac_main_panel") {
-      for (int sign = 1; sign <= 12; ++sign)
-        named.push_back(fmt::format("ui_zodiac_main_panel:map.map_star_disk.btn_{}.name", sign));
-    } else if (screen == "ui_shilian_difficulty") {
-      for (int level = 1;
-           drive::Target(fmt::format("ui_shilian_difficulty:panel.btn_lv_{}", level)).Find(GetDirector()); ++level) {
-        if (fmt::format("panel.btn_lv_{}", level) != row.ButtonPath) {
-          named.push_back(fmt::format("ui_shilian_difficulty:panel.btn_lv_{}", level));
-        }
-      }
-    } else if (screen == "ui_summon_camp") {
-      // The camp's tabs, the race tabs that filter its list, and its cards in view beside the lit one.
-      for (const char* tab : {"check_btn_role", "check_btn_starskill", "check_btn_map"}) {
-        if (fmt::format("panel.set_info.check_btn_panel.{}", tab) != lit)
-          named.push_back(fmt::format("ui_summon_camp:panel.set_info.check_btn_panel.{}", tab));
-      }
-      for (const char* race : {"all", "hero", "ren", "shen", "chong"}) {
-        const std::string tab = fmt::format("ui_summon_camp:panel.set_info.race_panel.check_btn_{}", race);
-        if (drive::Target(tab).Find(GetDirector())) named.push_back(tab);
-      }
-      for (const char* card : {"btn_summon_camp_new", "btn_summon_camp"}) {
-        for (int n = 1; drive::Target(fmt::format("{}@{}:", card, n)).Find(GetDirector()); ++n)
-          named.push_back(fmt::format("{}@{}:", card, n));
-      }
-    } else if (step == "UseEquip_9") {
-      for (int slot = 1; slot <= 4; ++slot) named.push_back(fmt::format("ui_hero_role_equip:panel.btn_equip_{}", slot));
-    } else if (screen.starts_with("ui_paotu_") && lit.starts_with("galaxy_panel.btn_fight_")) {
-      // A chapter's planet goes by the name beneath it.
-      named.push_back(fmt::format("{}:galaxy_panel.name_{}", screen, lit.substr(lit.rfind('_') + 1)));
-    } else if (step == "ArrangeJujishou_6" || step == "ArrangeNewYiLiaoJi_8" || step == "ArrangeFuwen_7") {
-      const auto panel = TEAM_PANEL::GetInstance();
-      if (const std::optional<int> cell =
-              panel->GetInfoButtonClickable() ? panel->findFesibleGrid({.columns = 1, .rows = 1}) : std::nullopt) {
-        const GRID::Cell at = GRID::Cell::At(*cell);
-        // The layout counts its columns from the left, the grid from the front on the right.
-        named.push_back(fmt::format("fight_ui_arrange:{}.grid_{}_{}", GUIDE_TARGETS::Formation::kGridTable, at.row,
-                                    GRID::kColumns - 1 - at.column));
-      }
-    }
-    return named;
-  }
-
   // Shows each step on the screen as it stands, and takes what it put up down again.
   void check(std::initializer_list<const char*> steps) {
     for (const char* step : steps) {
       show(step);
       Frames(30);
-      if (std::string fault = arrowFault(step); !fault.empty()) faults.push_back(fmt::format("{} {}", step, fault));
-      if (std::string fault = bubbleFault(step); !fault.empty()) faults.push_back(fmt::format("{} {}", step, fault));
+      std::ranges::move(drive::GuideFaults(step), std::back_inserter(faults));
       checked.insert(step);
       clear();
       // Nothing waits for its next, which a later screen would bring.
@@ -349,8 +108,7 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
     runner->Spotlight(*GUIDE_STEPS::FindStepNamed(step), {.screen = camp, .widget = tab, .hole = tab->GetWorldBounds()},
                       GUIDE_STEPS::clsStepRunner::Hold::None);
     Frames(2);
-    if (std::string fault = arrowFault(step); !fault.empty()) faults.push_back(fmt::format("{} {}", step, fault));
-    if (std::string fault = bubbleFault(step); !fault.empty()) faults.push_back(fmt::format("{} {}", step, fault));
+    std::ranges::move(drive::GuideFaults(step), std::back_inserter(faults));
     checked.insert(step);
     clear();
   }
@@ -373,8 +131,7 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   WINDOW_BASE::GetActivedWindow()->GetCProto().RemoveChildByTag(GUIDE_LAYERS::HERO_ROLE_WINDOW_MASK_ID);
   Tap("ui_hero_role:hero_panel.checkbtn_skill");
   Frames(30);
-  if (std::string fault = arrowFault("HeroSkillUp_5"); !fault.empty()) faults.push_back("HeroSkillUp_5 " + fault);
-  if (std::string fault = bubbleFault("HeroSkillUp_5"); !fault.empty()) faults.push_back("HeroSkillUp_5 " + fault);
+  std::ranges::move(drive::GuideFaults("HeroSkillUp_5"), std::back_inserter(faults));
   checked.insert("HeroSkillUp_5");
   MASK_WIDGET::RemovePieces();
   Tap("ui_hero_role:hero_panel.checkbtn_equip");
@@ -478,6 +235,12 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   Wait("ui_hero_stats_info:info_panel");
   check({"OpenShop_5"});
   closeWindow();
+  closeWindow();
+  // The auction's lesson lights its own goods.
+  SHOP_AUCTION::Open();
+  Wait("ui_sell_list_items:");
+  Frames(30);
+  check({"OpenPaiMai_6"});
   closeWindow();
   FEATURES::Open(FEATURES::Window{"EQUIPMENT_ENCHANT"});
   Wait("ui_enchantment_panel:panel.btn_exit");
@@ -605,6 +368,19 @@ TEST_P(ShapedArrowTest, TheSnipersArrowsLieOnNoOtherCard) {
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+// The forced guide's third battle, as a newcomer meets it with the first planet won: the bubble beside the second
+// leaves the names of the planets around it in sight.
+TEST_P(ShapedArrowTest, TheNextPlanetsBubbleLeavesItsNeighboursNamesInSight) {
+  Arrive([](UserSaveData& save) { SetTracks(save, {.Normal = {.Progress = 10102}}); });
+  UNIVERSE::EnterGameplayScene({.CutScene = true, .DoTouch = "CHAPTER_LAYER"});
+  Wait("ui_paotu_pass_1:map.btn_tianyingzuo");
+  Tap("ui_paotu_pass_1:map.btn_tianyingzuo");
+  Wait("ui_paotu_tianyingzuo:galaxy_panel.btn_fight_2");
+  Frames(30);
+  check({"ThirdBattle_4"});
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 // The star map's steps, each shown on the map as the main scene stands: the swipe's arrow and the arrow over the planet
 // that the guide spins to the front, and the bubble beside them.
 TEST_P(ShapedArrowTest, TheStarMapsArrowsLieWholeOnScreenAndOnNoOtherControl) {
@@ -625,7 +401,7 @@ TEST_P(ShapedArrowTest, TheStarMapsArrowsLieWholeOnScreenAndOnNoOtherControl) {
     const engine::Node* arrow = guide ? guide->GetArrow() : nullptr;
     if (!arrow) {
       faults.push_back(step + " no arrow");
-    } else if (std::string fault = figureFault(*arrow, guide->GetLitPoint()); !fault.empty()) {
+    } else if (std::string fault = drive::GuideFigureFault(*arrow, guide->GetLitPoint()); !fault.empty()) {
       faults.push_back(fmt::format("{} {}", step, fault));
     }
     // Its bubble stands whole on screen, and hides no feature's name.
@@ -665,8 +441,7 @@ TEST_P(ShapedArrowTest, TheFirstBattlesArrowsLieWholeOnScreenAndOnNoOtherControl
         } else if (const engine::Node* press = piece(MASK_WIDGET::ARMATURE_PRESS_TAG);
                    press && IsShown("ui_newbie_prompt:prompt_panel")) {
           const std::string step(NEWBIE::GetCurrentStep());
-          if (std::string fault = arrowFault(step); !fault.empty()) faults.push_back(step + " " + fault);
-          if (std::string fault = bubbleFault(step); !fault.empty()) faults.push_back(step + " " + fault);
+          std::ranges::move(drive::GuideFaults(step), std::back_inserter(faults));
           lit.push_back(step);
           Tap(fmt::format("{},{}", press->GetPosition().x, press->GetPosition().y));
         }

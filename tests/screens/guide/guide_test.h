@@ -16,6 +16,7 @@
 #include "core/hook_types.h"
 #include "core/import.h"
 #include "core/step_hook.h"
+#include "drive/guide_check.h"
 #include "drive/target.h"
 #include "engine/director.h"
 #include "engine/shapes.h"

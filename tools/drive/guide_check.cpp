@@ -1,0 +1,350 @@
+#include "drive/guide_check.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "content/formation.h"
+#include "content/tables/newbie_guide_table.h"
+#include "core/const.h"
+#include "core/import.h"
+#include "core/runtime.h"
+#include "drive/target.h"
+#include "engine/director.h"
+#include "engine/shapes.h"
+#include "engine/skeleton.h"
+#include "engine/widgets/scroll_view.h"
+#include "screens/battle/setup/team_panel.h"
+#include "screens/common/guide_targets.h"
+#include "screens/guide/drag_mask_widget.h"
+#include "screens/guide/level_guide.h"
+#include "screens/guide/mask_widget.h"
+#include "screens/guide/newbie.h"
+#include "screens/guide/optional_guide.h"
+#include "ui/armature.h"
+#include "ui/ui_helpers.h"
+
+namespace tormelix::drive {
+namespace {
+
+constexpr double kSlack = 1;
+
+engine::Node* piece(int tag) { return MASK_WIDGET::GuideCanvas().FindChildByTag(tag); }
+
+const GuideStep& rowOf(const std::string& step) { return GImport<NewbieGuideTable>().EventSpecific.At(step); }
+
+bool isDrag(const std::string& step) {
+  return rowOf(step).OperationType == GuideOperation::OPERATION_TYPE_EMBATTLE_SLIDE;
+}
+
+engine::Rect figureOf(const engine::Node& arrow) {
+  return arrow.GetTransformToWorld().Bounds(
+      arrow.FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox());
+}
+
+bool overlaps(const engine::Rect& a, const engine::Rect& b, double slack = kSlack) {
+  return a.x < b.Right() - slack && b.x < a.Right() - slack && a.y < b.Top() - slack && b.y < a.Top() - slack;
+}
+
+bool offScreen(const engine::Rect& box) {
+  return box.x < -kSlack || box.y < -kSlack || box.Right() > CONST::VISIBLE_WIDTH() + kSlack ||
+         box.Top() > CONST::VISIBLE_HEIGHT() + kSlack;
+}
+
+// Whether anything of the node shows: a picture of its own, or a piece that shows. An empty slot of a row does not.
+bool draws(const engine::Node& node) {
+  if (const auto* widget = dynamic_cast<const engine::Widget*>(&node); widget && widget->GetImageSize().width > 0) {
+    return true;
+  }
+  if (!dynamic_cast<const engine::Widget*>(&node) && node.GetChildren().empty()) return true;
+  return std::ranges::any_of(node.GetChildren(), [](const auto& child) { return child->IsShown() && draws(*child); });
+}
+
+// On a list, the card under the point other than the lit one: a piece about as big as the hole (not a row or a group
+// of cards), beside the piece that holds the lit point.
+const engine::Node* otherCardAt(const engine::Node& list, engine::Vec2 point, engine::Vec2 lit,
+                                const engine::Rect& hole) {
+  for (const auto& child : list.GetChildren()) {
+    const engine::Rect box = child->GetWorldBounds();
+    if (!child->IsShown() || !box.Contains(point)) continue;
+    if (box.Contains(lit)) {
+      if (const engine::Node* card = otherCardAt(*child, point, lit, hole)) return card;
+    } else if (const double area = box.width * box.height, holeArea = hole.width * hole.height;
+               area >= holeArea / 2 && area <= 3 * holeArea && draws(*child)) {
+      return child.get();
+    }
+  }
+  return nullptr;
+}
+
+// Whether the pieces of a drag, rather than of a spotlight, stand on the canvas.
+bool dragIsUp() {
+  return piece(NEWBIE_DRAG_WIDGET::MASK_LAYER_TAG) || piece(NEWBIE_DRAG_WIDGET::ARMATURE_ARROW_TAG) ||
+         piece(NEWBIE_DRAG_WIDGET::NEWBIE_PROMPT_TAG);
+}
+
+}  // namespace
+
+std::string GuideFigureFault(const engine::Node& arrow, std::optional<engine::Vec2> lit,
+                             std::optional<engine::Rect> hole) {
+  const engine::Rect box = arrow.FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox();
+  const engine::Rect figure = arrow.GetTransformToWorld().Bounds(box);
+  if (offScreen(figure))
+    return fmt::format("off screen at {},{} {}x{}", figure.x, figure.y, figure.width, figure.height);
+  // At rest the figure points down: its tip is the middle of its lower edge, its body runs up from there.
+  for (const double along : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+    const engine::Vec2 point = arrow.ToWorld({box.Center().x, box.y + along * box.height});
+    for (const engine::Node* hearer : GetDirector().GetInput().NodesAt(point)) {
+      const engine::Node* up = hearer;
+      while (up && up != &MASK_WIDGET::GuideCanvas()) up = up->GetParent();
+      if (up) continue;
+      // The first control that hears the touch, unless it is the lit one, or a list or a panel that holds it. A layer
+      // that only listens, as the star map's, is no control.
+      if (!dynamic_cast<const engine::Widget*>(hearer)) continue;
+      const engine::Node* other = nullptr;
+      if (!lit || !hearer->GetWorldBounds().Contains(*lit)) {
+        other = hearer;
+      } else if (hole && dynamic_cast<const engine::ScrollView*>(hearer)) {
+        other = otherCardAt(*hearer, point, *lit, *hole);
+      }
+      if (other) {
+        std::string path = other->GetName();
+        for (const engine::Node* up = other->GetParent(); up; up = up->GetParent()) {
+          if (!up->GetName().empty()) path = up->GetName() + "." + path;
+        }
+        return "on " + path;
+      }
+      break;
+    }
+  }
+  return {};
+}
+
+std::string GuideArrowFault(const std::string& step) {
+  const bool drag = isDrag(step);
+  const engine::Node* arrow = piece(drag ? NEWBIE_DRAG_WIDGET::ARMATURE_ARROW_TAG : MASK_WIDGET::ARMATURE_ARROW_TAG);
+  const engine::Node* press = piece(drag ? NEWBIE_DRAG_WIDGET::ARMATURE_PRESS_TAG : MASK_WIDGET::ARMATURE_PRESS_TAG);
+  if (rowOf(step).ArrowDirection == 0) return arrow ? "an arrow" : "";
+  if (!arrow || !press) return "no arrow";
+  const auto* clip = dynamic_cast<const engine::StencilClip*>(
+      piece(drag ? NEWBIE_DRAG_WIDGET::CLIPPING_START_NODE_TAG : MASK_WIDGET::CLIPPING_NODE_TAG));
+  if (std::string fault = GuideFigureFault(*arrow, press->GetPosition(),
+                                           clip ? std::optional(clip->GetStencil().GetWorldBounds()) : std::nullopt);
+      !fault.empty()) {
+    return fault;
+  }
+  // Nor does it rest on what the line speaks of, which the bubble too leaves in sight.
+  const engine::Rect figure = figureOf(*arrow);
+  for (const std::string& target : NamedByGuideLine(step)) {
+    const engine::Node* node = Target(target).Find(GetDirector());
+    if (!node || node->GetWorldBounds().Contains(press->GetPosition())) continue;
+    if (overlaps(figure, node->GetWorldBounds())) {
+      return fmt::format("arrow at {:.0f},{:.0f} {:.0f}x{:.0f} on {}", figure.x, figure.y, figure.width, figure.height,
+                         target);
+    }
+  }
+  return {};
+}
+
+std::string GuideBubbleFault(const std::string& step) {
+  const bool drag = isDrag(step);
+  const engine::Node* bubble = piece(drag ? NEWBIE_DRAG_WIDGET::NEWBIE_PROMPT_TAG : MASK_WIDGET::NEWBIE_PROMPT_TAG);
+  if (!rowOf(step).Desc) return {};
+  if (!bubble || !bubble->IsShown()) return "no bubble";
+  const engine::Rect over = bubble->GetWorldBounds();
+  if (offScreen(over)) return fmt::format("bubble off screen at {},{}", over.x, over.y);
+  std::vector<std::pair<std::string, engine::Rect>> kept;
+  for (const int tag :
+       drag ? std::vector{NEWBIE_DRAG_WIDGET::CLIPPING_START_NODE_TAG, NEWBIE_DRAG_WIDGET::CLIPPING_END_NODE_TAG}
+            : std::vector{MASK_WIDGET::CLIPPING_NODE_TAG}) {
+    if (const auto* clip = dynamic_cast<const engine::StencilClip*>(piece(tag)))
+      kept.emplace_back("the hole", clip->GetStencil().GetWorldBounds());
+  }
+  if (const engine::Node* arrow =
+          piece(drag ? NEWBIE_DRAG_WIDGET::ARMATURE_ARROW_TAG : MASK_WIDGET::ARMATURE_ARROW_TAG)) {
+    kept.emplace_back("the arrow", figureOf(*arrow));
+  }
+  // What is read of them: of a list, its entries, as the room that they leave in it is free.
+  std::vector<engine::Rect> read;
+  for (const std::string& target : NamedByGuideLine(step)) {
+    const engine::Node* node = Target(target).Find(GetDirector());
+    if (!node) return fmt::format("{} is not on screen", target);
+    kept.emplace_back(target, node->GetWorldBounds());
+    if (const auto* list = dynamic_cast<const engine::ScrollView*>(node)) {
+      std::ranges::copy(UI_BASE::RowsInView(*list), std::back_inserter(read));
+    } else {
+      read.push_back(node->GetWorldBounds());
+    }
+  }
+  // What the line names may go under the bubble only where the screen leaves it no room clear of them all.
+  const auto roomElsewhere = [&] {
+    for (double y = 0; y + over.height <= CONST::VISIBLE_HEIGHT(); y += 4) {
+      for (double x = 0; x + over.width <= CONST::VISIBLE_WIDTH(); x += 4) {
+        const engine::Rect box{x, y, over.width, over.height};
+        if (std::ranges::none_of(kept, [&box](const auto& piece) { return overlaps(box, piece.second, 0); })) {
+          return true;
+        }
+      }
+    }
+    return false;
+  };
+  // Nor, where there is none, more of them than the place that covers the least of them, clear of the hole and the
+  // arrow.
+  const auto coveredAt = [&](const engine::Rect& box) {
+    double area = 0;
+    for (const engine::Rect& b : read) {
+      const double w = std::min(box.Right(), b.Right()) - std::max(box.x, b.x);
+      const double h = std::min(box.Top(), b.Top()) - std::max(box.y, b.y);
+      if (w > 0 && h > 0) area += w * h;
+    }
+    return area;
+  };
+  const auto coversMoreThanNeeded = [&] {
+    std::optional<double> least;
+    for (double y = 0; y + over.height <= CONST::VISIBLE_HEIGHT(); y += 4) {
+      for (double x = 0; x + over.width <= CONST::VISIBLE_WIDTH(); x += 4) {
+        const engine::Rect box{x, y, over.width, over.height};
+        if (std::ranges::none_of(kept, [&box](const auto& piece) {
+              return (piece.first == "the hole" || piece.first == "the arrow") && overlaps(box, piece.second, 0);
+            })) {
+          least = std::min(least.value_or(coveredAt(box)), coveredAt(box));
+        }
+      }
+    }
+    return least && coveredAt(over) > *least + over.width * kSlack;
+  };
+  for (const auto& [what, box] : kept) {
+    if (overlaps(over, box) && (what == "the hole" || what == "the arrow" || roomElsewhere() || coversMoreThanNeeded()))
+      return fmt::format("bubble at {},{} {}x{} over {}", over.x, over.y, over.width, over.height, what);
+  }
+  return {};
+}
+
+std::vector<std::string> GuideFaults(const std::string& step) {
+  std::vector<std::string> faults;
+  for (std::string fault : {GuideArrowFault(step), GuideBubbleFault(step)}) {
+    if (!fault.empty()) faults.push_back(fmt::format("{} {}", step, fault));
+  }
+  return faults;
+}
+
+// The other nebulae of the chapter beside the one to tap, a chapter's planet's name, each gate of the trial, the goods'
+// names and prices, what a purchase buys and for how much, the rival's fleet and card, the cell that a tap on the unit
+// fills.
+std::vector<std::string> NamedByGuideLine(const std::string& step) {
+  const GuideStep& row = rowOf(step);
+  const std::string screen = row.JsonFilePath.value_or("");
+  const std::string& lit = row.ButtonPath.value_or("");
+  const auto shown = [](const std::string& target) { return Target(target).Find(GetDirector()) != nullptr; };
+  std::vector<std::string> named;
+  if (screen == "ui_paotu_pass_1") {
+    for (const char* nebula : {"btn_tianyingzuo", "btn_haitunzuo", "btn_tianlangxing", "btn_houfazuo"}) {
+      named.push_back(fmt::format("ui_paotu_pass_1:map.{}", nebula));
+    }
+  } else if (screen == "ui_shilian_panel") {
+    for (const char zone : std::string_view("zxrcs")) named.push_back(fmt::format("ui_shilian_panel:map.btn_{}", zone));
+  } else if (screen == "ui_sell_shop") {
+    for (int good = 1; good <= 8; ++good) {
+      for (const char* line : {"name", "price"})
+        named.push_back(fmt::format("ui_sell_items_buy@{}:btn_buy.{}", good, line));
+    }
+  } else if (screen == "ui_sell_buy_tips") {
+    for (const char* bought : {"items", "text_name", "desc_panel.desc", "price"})
+      named.push_back(fmt::format("ui_sell_buy_tips:bg_panel.{}", bought));
+    for (int row = 1; shown(fmt::format("ui_hero_stats_info@{}:info_panel", row)); ++row)
+      named.push_back(fmt::format("ui_hero_stats_info@{}:info_panel", row));
+  } else if (screen == "ui_fight_info_jjc" || screen == "ui_fight_info_colony") {
+    const std::string_view info = screen == "ui_fight_info_jjc" ? "info_jjc_panel" : "info_colony_panel";
+    named.push_back(fmt::format("{}:panel.floors", screen));
+    for (const char* rival : {"card", "zhenlie_heading", "zhenlie_list"})
+      named.push_back(fmt::format("{}:panel.{}.{}", screen, info, rival));
+  } else if (screen == "ui_colonize_reward") {
+    for (const char* figure : {"rate_name", "gas", "rate", "reward_name", "reward"})
+      named.push_back(fmt::format("ui_colonize_reward:attack_panel.{}", figure));
+  } else if (screen == "ui_colonize_panel") {
+    named.push_back("colony_map:planets.main");
+  } else if (screen == "ui_beidou_fight_info") {
+    named.push_back("ui_beidou_fight_info:bg_panel.desc");
+  } else if (screen == "ui_zodiac_star") {
+    named.push_back("ui_zodiac_star:panel.battle_array");
+  } else if (screen == "ui_zodiac_main_panel") {
+    for (const char* mode : {"title", "panel.heading", "panel.btn_rule", "panel.desc", "panel.coin_plate",
+                             "panel.btn_ranking", "panel.btn_restart"})
+      named.push_back(fmt::format("ui_zodiac_main_panel:{}", mode));
+    // The constellations to choose among, by their pictures and names.
+    for (int sign = 1; sign <= 12; ++sign) {
+      if (fmt::format("map.map_star_disk.btn_{}", sign) != lit)
+        named.push_back(fmt::format("ui_zodiac_main_panel:map.map_star_disk.btn_{}", sign));
+      named.push_back(fmt::format("ui_zodiac_main_panel:map.map_star_disk.btn_{}.name", sign));
+    }
+  } else if (screen == "ui_shilian_difficulty") {
+    for (int level = 1; shown(fmt::format("ui_shilian_difficulty:panel.btn_lv_{}", level)); ++level) {
+      if (fmt::format("panel.btn_lv_{}", level) != row.ButtonPath) {
+        named.push_back(fmt::format("ui_shilian_difficulty:panel.btn_lv_{}", level));
+      }
+    }
+  } else if (screen == "ui_summon_camp") {
+    // The camp's tabs, the race tabs that filter its list, and its cards in view beside the lit one.
+    for (const char* tab : {"check_btn_role", "check_btn_starskill", "check_btn_map"}) {
+      if (fmt::format("panel.set_info.check_btn_panel.{}", tab) != lit)
+        named.push_back(fmt::format("ui_summon_camp:panel.set_info.check_btn_panel.{}", tab));
+    }
+    for (const char* race : {"all", "hero", "ren", "shen", "chong"}) {
+      const std::string tab = fmt::format("ui_summon_camp:panel.set_info.race_panel.check_btn_{}", race);
+      if (shown(tab)) named.push_back(tab);
+    }
+    for (const char* card : {"btn_summon_camp_new", "btn_summon_camp"}) {
+      for (int n = 1; shown(fmt::format("{}@{}:", card, n)); ++n) named.push_back(fmt::format("{}@{}:", card, n));
+    }
+  } else if (step == "UseEquip_9") {
+    for (int slot = 1; slot <= 4; ++slot) named.push_back(fmt::format("ui_hero_role_equip:panel.btn_equip_{}", slot));
+  } else if (screen.starts_with("ui_paotu_") && lit.starts_with("galaxy_panel.btn_fight_")) {
+    // A chapter's planets go by the names beneath them, the lit one's and its neighbours' in sight.
+    for (int planet = 1;
+         const engine::Node* name = Target(fmt::format("{}:galaxy_panel.name_{}", screen, planet)).Find(GetDirector());
+         ++planet) {
+      const engine::Rect box = name->GetWorldBounds();
+      if (box.Right() > 0 && box.x < CONST::VISIBLE_WIDTH() && box.Top() > 0 && box.y < CONST::VISIBLE_HEIGHT())
+        named.push_back(fmt::format("{}:galaxy_panel.name_{}", screen, planet));
+    }
+  } else if (step == "ArrangeJujishou_6" || step == "ArrangeNewYiLiaoJi_8" || step == "ArrangeFuwen_7") {
+    const auto panel = TEAM_PANEL::GetInstance();
+    if (const std::optional<int> cell = panel && panel->GetInfoButtonClickable()
+                                            ? panel->findFesibleGrid({.columns = 1, .rows = 1})
+                                            : std::nullopt) {
+      const GRID::Cell at = GRID::Cell::At(*cell);
+      // The layout counts its columns from the left, the grid from the front on the right.
+      named.push_back(fmt::format("fight_ui_arrange:{}.grid_{}_{}", GUIDE_TARGETS::Formation::kGridTable, at.row,
+                                  GRID::kColumns - 1 - at.column));
+    }
+  }
+  return named;
+}
+
+std::optional<std::string> ShownGuideStep() {
+  const bool drag = dragIsUp();
+  if (!drag && !piece(MASK_WIDGET::ARMATURE_PRESS_TAG)) return std::nullopt;
+  engine::Node* bubble = piece(drag ? NEWBIE_DRAG_WIDGET::NEWBIE_PROMPT_TAG : MASK_WIDGET::NEWBIE_PROMPT_TAG);
+  // Each engine keeps the step that it showed last; the one whose kind of step stands there, and whose line the bubble
+  // speaks when two could.
+  std::vector<std::string> fits;
+  for (const std::string_view step :
+       {NEWBIE::GetCurrentStep(), OPTIONAL_GUIDE::GetCurrentStep(), LEVEL_GUIDE::GetCurrentStep()}) {
+    const GuideStep* row = step.empty() ? nullptr : GImport<NewbieGuideTable>().EventSpecific.Find(std::string(step));
+    if (!row) continue;
+    if (row->OperationType ==
+        (drag ? GuideOperation::OPERATION_TYPE_EMBATTLE_SLIDE : GuideOperation::OPERATION_TYPE_BUTTON_LIGHT)) {
+      fits.emplace_back(step);
+    }
+  }
+  if (fits.size() == 1) return fits.front();
+  for (const std::string& step : fits) {
+    if (const std::optional<std::string>& line = rowOf(step).Desc; line && bubble && Shows(*bubble, *line)) {
+      return step;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace tormelix::drive

@@ -1,0 +1,32 @@
+// Whether the guide's spotlight and drag read as a player needs: the arrow whole on screen and on no control but the
+// lit one, the bubble whole on screen and off the hole, the arrow and what the step's line speaks of.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace tormelix::engine {
+class Node;
+}
+
+namespace tormelix::drive {
+
+// What is wrong with the arrow of the step on screen now; empty when nothing is.
+std::string GuideArrowFault(const std::string& step);
+// What is wrong with the bubble of the step on screen now; empty when nothing is, and for a step without a line.
+std::string GuideBubbleFault(const std::string& step);
+// Both, each with the step's name before it.
+std::vector<std::string> GuideFaults(const std::string& step);
+// What is wrong with an arrow's figure: off screen, on a control that does not hold the lit point (any control, without
+// one), or on a list's card beside the lit one, inside a hole of that size.
+std::string GuideFigureFault(const engine::Node& arrow, std::optional<engine::Vec2> lit,
+                             std::optional<engine::Rect> hole = std::nullopt);
+// What a step's line speaks of beside the control that it lights, as targets, which its bubble must leave in sight.
+std::vector<std::string> NamedByGuideLine(const std::string& step);
+// The spotlight or drag step whose pieces stand on the guide's canvas now; none when none does.
+std::optional<std::string> ShownGuideStep();
+
+}  // namespace tormelix::drive
