@@ -13,7 +13,6 @@ struct UNWAITED_STEP {
   // clang-format off
   static constexpr GuideStepName ArrangeJujishou_11{"ArrangeJujishou_11"};
   static constexpr GuideStepName ArrangeJujishou_8{"ArrangeJujishou_8"};
-  static constexpr GuideStepName GetReward_3{"GetReward_3"};
   static constexpr GuideStepName HeroSkillUp_8{"HeroSkillUp_8"};
   static constexpr GuideStepName HeroUPStar_6{"HeroUPStar_6"};
   static constexpr GuideStepName NewJujishou_5{"NewJujishou_5"};
@@ -24,7 +23,6 @@ struct UNWAITED_STEP {
   static constexpr std::string_view kNames[] = {
       "ArrangeJujishou_11",
       "ArrangeJujishou_8",
-      "GetReward_3",
       "HeroSkillUp_8",
       "HeroUPStar_6",
       "NewJujishou_5",
@@ -104,6 +102,7 @@ struct GUIDE_STEP {
   static constexpr GuideStepName GetReward{"GetReward"};
   static constexpr GuideStepName GetReward_1{"GetReward_1"};
   static constexpr GuideStepName GetReward_2{"GetReward_2"};
+  static constexpr GuideStepName GetReward_3{"GetReward_3"};
   static constexpr GuideStepName GetReward_4{"GetReward_4"};
   static constexpr GuideStepName GetSkillPoint{"GetSkillPoint"};
   static constexpr GuideStepName GetSkillPoint_1{"GetSkillPoint_1"};
@@ -366,6 +365,7 @@ struct GUIDE_STEP {
       "GetReward",
       "GetReward_1",
       "GetReward_2",
+      "GetReward_3",
       "GetReward_4",
       "GetSkillPoint",
       "GetSkillPoint_1",
@@ -667,7 +667,7 @@ struct GUIDE_STEP {
       GUIDE_STEP::StarskillUpGrade_7,
       GUIDE_STEP::GetReward_1,
       GUIDE_STEP::GetReward_2,
-      UNWAITED_STEP::GetReward_3,
+      GUIDE_STEP::GetReward_3,
       GUIDE_STEP::HeroEvolve_2,
       GUIDE_STEP::HeroEvolve_3,
       GUIDE_STEP::HeroEvolve_4,

@@ -154,6 +154,8 @@ void clsAchievementInfoWidget::claim() {
                                                                    .Title = title};
   NETWORK::Send(ReceiveReward{id_}, [window = Ref(&window_), id = id_, reward](const ReceiveReward::Reply& reply) {
     if (!reply.ok) return;
+    // The box that opens may be the lesson's next step, which takes the waiting hook away.
+    const bool guided = HOOK::IsStepAwaited(GUIDE_STEP::GetReward_3);
     const auto box = COMMON_REWARD_WINDOW::Create(reward);
     box->SetIsNpcShow(false);
     box->SetCurrentRoleMap(COMMON_REWARD_WINDOW::HeldRoleTypeIdsOf(reply.currentRoleMap));
@@ -162,7 +164,7 @@ void clsAchievementInfoWidget::claim() {
     ACHIEVEMENT::getNextAchievement(user, id);
     user.RefreshAchievementSignals();
     if (IsAlive(window)) window->RefreshWindow();
-    if (HOOK::IsStepAwaited(UNWAITED_STEP::GetReward_3)) reportGetReward();
+    if (guided) reportGetReward();
   });
 }
 

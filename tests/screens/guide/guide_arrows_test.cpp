@@ -166,7 +166,7 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   Tap("fight_ui_arrange:set_bg.skill_bg.sj_skill1");
   Wait("star_skill:set_bg.select_skills.selected_bg.btn_ok");
   Frames(30);
-  check({"SetStarSkill_7"});
+  check({"SetStarSkill_6", "SetStarSkill_7"});
   panel->Cancel();
   Settle();
 
@@ -217,6 +217,10 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   ACHIEVEMENT_WINDOW::Open();
   Wait("ui_task_achievement:panel.info_panel.scrollview");
   check({"GetReward_2"});
+  COMMON_REWARD_WINDOW::Open({.ResourceAmountMap = {{mRESOURCE_TYPE_GAS, 500}}, .Title = "获得成就:舰长无敌"});
+  Wait("ui_common_reward_msg:panel.layout.btn_ok");
+  check({"GetReward_3"});
+  closeWindow();
   closeWindow();
   GAMEPLAY_OVERVIEW_WINDOW::Open();
   Wait("ui_main_directory:panel");

@@ -35,6 +35,7 @@
 #include "screens/common/gameplay_entry.h"
 #include "screens/common/guide_targets.h"
 #include "screens/common/main_panel.h"
+#include "screens/common/reward/common_reward_window.h"
 #include "screens/common/reward/new_role_window.h"
 #include "screens/common/reward/new_skill_window.h"
 #include "screens/dipper/dipper.h"

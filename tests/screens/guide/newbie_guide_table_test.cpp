@@ -300,7 +300,7 @@ TEST(NewbieGuideTable, LinksEachStepToTheRowOfItsNextAndRefusesANextWithoutOne) 
   const std::optional<GuideStepRow> step = table.FindStep(GUIDE_STEP::UseEquip_7);
   ASSERT_TRUE(step.has_value());
   EXPECT_EQ(&step->Row().NextRow->Row(), &table.EventSpecific.At("ThirdBattle_4"));
-  EXPECT_EQ(table.FindStep(UNWAITED_STEP::GetReward_3), std::nullopt);
+  EXPECT_EQ(table.FindStep(UNWAITED_STEP::HeroSkillUp_8), std::nullopt);
   const NewbieGuideTable copy = table;
   EXPECT_EQ(&copy.EventSpecific.At("UseEquip_7").NextRow->Row(), &copy.EventSpecific.At("ThirdBattle_4"));
 

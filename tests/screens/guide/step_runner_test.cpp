@@ -318,12 +318,12 @@ TEST_F(GuideTest, AStepWithoutItsTargetLeavesNothingWaiting) {
   EXPECT_FALSE(hasOverlay());
   EXPECT_FALSE(HOOK::HasStepHook(GUIDE_STEP::LotteryGold_7, "UniqLotteryGold_7Key"));
 
-  ACHIEVEMENT_WINDOW::Open();
-  Wait("ui_task_achievement:panel.info_panel.scrollview");
-  drive::Target("ui_task_achievement:panel.info_panel.scrollview").Find(GetDirector())->SetName("gone");
+  COMMON_REWARD_WINDOW::Open({.ExpAmount = 10});
+  Wait("ui_common_reward_msg:panel.layout.btn_ok");
+  drive::Target("ui_common_reward_msg:panel.layout.btn_ok").Find(GetDirector())->SetName("gone");
   // The lesson's last step: shown, it would have put the lesson aside on the player.
   USER::GetPlayer().SetOptionalGuideEventName("GetReward");
-  OPTIONAL_GUIDE::eventProgressDisplay(GUIDE_STEP::GetReward_2);
+  OPTIONAL_GUIDE::eventProgressDisplay(GUIDE_STEP::GetReward_3);
   EXPECT_FALSE(hasOverlay());
   EXPECT_EQ(USER::GetPlayer().GetOptionalGuideEventName(), "GetReward");
 }

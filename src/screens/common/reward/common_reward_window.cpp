@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "core/icon_paths.h"
+#include "core/step_hook.h"
 #include "engine/widgets/scroll_view.h"
 #include "player/activity.h"
 #include "player/item.h"
 #include "player/user.h"
+#include "screens/common/guide_anchors.h"
 #include "screens/common/reward/common_auto_window.h"
 #include "screens/common/reward/new_role_window.h"
 
@@ -45,6 +47,9 @@ void clsCommonRewardMsgWindow::Init() {
   SetRewardTitle(reward_.Title);
   addRows(listCells());
   rolesAtCreation_ = CurrentRoleTypeIds();
+  GUIDE_ANCHORS::Register(*this);
+  // The reward lesson ends on the box of what its claim gave.
+  AddEventListener(*this, WINDOW_BASE::EVENT_WINDOW_OPENED, [] { HOOK::DoStep(GUIDE_STEP::GetReward_3); });
 }
 
 ItemPairList clsCommonRewardMsgWindow::listCells() const {
