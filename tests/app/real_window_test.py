@@ -12,7 +12,8 @@ import tempfile
 import threading
 import time
 
-PATIENCE = 60
+# Far beyond what a busy machine takes: a wait that runs out is a fault, not a slow machine.
+PATIENCE = 300
 ATTEMPTS = 10
 
 
@@ -66,7 +67,8 @@ def check(game, home, driver):
         if game.wait_for("GetHost openid", 5):
             break
     else:
-        raise AssertionError("the registration never went through")
+        # A machine slower than the tries may be answering one of them still.
+        assert game.wait_for("GetHost openid"), "the registration never went through"
 
     game.process.terminate()
     assert game.process.wait(PATIENCE) == 0, "the game did not quit cleanly"

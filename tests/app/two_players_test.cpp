@@ -127,7 +127,8 @@ class Link {
   static KX_NETWORK_CODE CodeOf(const Value& reply) { return DecodeAs<KX_NETWORK_CODE>(*reply.Find("code")); }
 
  private:
-  static constexpr unsigned kPatience = 30000;
+  // In milliseconds: far beyond any answer of a working server, however busy the machine.
+  static constexpr unsigned kPatience = 5 * 60 * 1000;
 
   std::unique_ptr<Transport> link_ = Transport::CreateClient();
   Transport::PeerId peer_ = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/time.h"
+#include "core/timer.h"
 #include "engine/director.h"
 #include "screens/colony/colony_ui.h"
 #include "screens/ladder/tian_ti_window.h"
@@ -31,8 +32,11 @@ struct Trace {
 
 class MapGlidesTest : public MainSceneTest {
  protected:
-  // A stroke of `moves` frames, each `step` long, then the frames after the release; the trace covers both.
+  // A stroke of `moves` frames, each `step` long, then the frames after the release; the trace covers both. A finger's
+  // speed is reckoned from frame times, whose last bits depend on how far the frame index has come, and the waits for
+  // the server before a stroke take more frames on a busy machine: so each stroke starts on a frame index of its own.
   Trace Stroke(engine::Vec2 from, engine::Vec2 step, int moves, int after, const Sample& sample) {
+    TIMER::Reset();
     Trace trace;
     const auto take = [&] {
       const std::vector<double> now = sample();
@@ -77,9 +81,9 @@ TEST_F(MapGlidesTest, TheColonyFollowsAndGlidesAsBefore) {
     const engine::Vec2 point = COLONY_UI::GetColonyInstance()->GetViewPoint();
     return std::vector{point.x, point.y};
   };
-  ExpectTrace(Stroke({640, 360}, {-9, 5}, 8, 80, view), {4660779125417388563u, 68}, "slow");
-  ExpectTrace(Stroke({640, 360}, {40, -25}, 4, 80, view), {9378822389181400055u, 64}, "fast");
-  ExpectTrace(Stroke({640, 360}, {-120, 0}, 6, 80, view), {14501319383234133710u, 66}, "to the edge");
+  ExpectTrace(Stroke({640, 360}, {-9, 5}, 8, 80, view), {4421821504346310220u, 68}, "slow");
+  ExpectTrace(Stroke({640, 360}, {40, -25}, 4, 80, view), {11934594420606866919u, 64}, "fast");
+  ExpectTrace(Stroke({640, 360}, {-120, 0}, 6, 80, view), {8522600377384691889u, 66}, "to the edge");
 
   // The view's own glide to a point takes half a second, thirty frames.
   Trace move;
@@ -94,7 +98,7 @@ TEST_F(MapGlidesTest, TheColonyFollowsAndGlidesAsBefore) {
     }
     move.last = now;
   }
-  EXPECT_EQ(move.digest, 6377136550755872497u);
+  EXPECT_EQ(move.digest, 3376059025261870383u);
   EXPECT_EQ(move.moving, 30);
   EXPECT_EQ(move.last, (std::vector<double>{300, -200}));
 }
@@ -110,9 +114,9 @@ TEST_F(MapGlidesTest, TheLostRuinsFollowAndGlideAsBefore) {
     const engine::Vec2 point = LOST_RUINS_UI::GetInstance()->GetOffset();
     return std::vector{point.x, point.y};
   };
-  ExpectTrace(Stroke({640, 360}, {-9, -5}, 8, 80, offset), {10608642009045043665u, 68}, "slow");
-  ExpectTrace(Stroke({640, 360}, {-40, -25}, 4, 80, offset), {7784333474755537770u, 64}, "fast");
-  ExpectTrace(Stroke({640, 360}, {120, 0}, 6, 80, offset), {15466362418576211997u, 6}, "to the edge");
+  ExpectTrace(Stroke({640, 360}, {-9, -5}, 8, 80, offset), {11064344419720431139u, 68}, "slow");
+  ExpectTrace(Stroke({640, 360}, {-40, -25}, 4, 80, offset), {13564810249310390838u, 64}, "fast");
+  ExpectTrace(Stroke({640, 360}, {120, 0}, 6, 80, offset), {14607094608457860097u, 6}, "to the edge");
 }
 
 TEST_F(MapGlidesTest, TheLadderTurnsAndCoastsAsBefore) {
@@ -125,9 +129,9 @@ TEST_F(MapGlidesTest, TheLadderTurnsAndCoastsAsBefore) {
   window->SetSelfRank(15);
   Frames(2);
   const Sample progress = [&window] { return std::vector{window->GetCurProg()}; };
-  ExpectTrace(Stroke({640, 300}, {-6, 0}, 8, 120, progress), {14033613786752458376u, 19}, "slow");
-  ExpectTrace(Stroke({640, 300}, {-60, 0}, 4, 120, progress), {15863218831611310274u, 83}, "fast");
-  ExpectTrace(Stroke({640, 300}, {150, 0}, 6, 120, progress), {2227684088892139150u, 40}, "back to the first");
+  ExpectTrace(Stroke({640, 300}, {-6, 0}, 8, 120, progress), {14233630430215101257u, 19}, "slow");
+  ExpectTrace(Stroke({640, 300}, {-60, 0}, 4, 120, progress), {2340698990830434145u, 83}, "fast");
+  ExpectTrace(Stroke({640, 300}, {150, 0}, 6, 120, progress), {4533971679007726500u, 40}, "back to the first");
 }
 
 TEST_F(MapGlidesTest, TheNebulaTurnsAndEasesAsBefore) {

@@ -70,7 +70,8 @@ struct Driver::Machine {
                                    .guidesNewPlayers = options.guidesNewPlayers,
                                    // Only a test's scripted phone can log in on a platform here.
                                    .trustsPhonePlatforms = true,
-                                   .clock = host.clock});
+                                   .clock = host.clock,
+                                   .steadyClock = [this] { return steady.load(); }});
     host.settings.server = server->Url();
   }
 
@@ -78,6 +79,8 @@ struct Driver::Machine {
   std::vector<std::string> openedUrls;
   std::function<void(std::string_view)> onError = [this](std::string_view line) { errors.emplace_back(line); };
   std::atomic<double> now = 0;
+  // What the account backend's waits follow: the frames too, but never back, so that a wait it tells is exact.
+  std::atomic<double> steady = 0;
   std::optional<ScratchDir> freshHome;
   std::optional<server::LocalServer> server;
   backend::Typeface typeface;
@@ -112,7 +115,10 @@ server::LocalServer& Driver::GetServer() {
 
 const std::vector<std::string>& Driver::GetOpenedUrls() const { return machine_->openedUrls; }
 
-void Driver::AdvanceClock(double seconds) { machine_->now += seconds; }
+void Driver::AdvanceClock(double seconds) {
+  machine_->now += seconds;
+  if (seconds > 0) machine_->steady += seconds;
+}
 
 std::vector<std::string> Driver::CollectErrors(const std::function<void()>& work) {
   ThrowLoggedError();

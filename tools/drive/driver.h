@@ -113,7 +113,7 @@ class Driver {
   // Throws when the client was given a server of its own.
   server::LocalServer& GetServer();
   // The clock that the client and the local server share. It follows the frames, from the same Wednesday noon in every
-  // run with a fresh home.
+  // run with a fresh home. The account backend's waits follow it too, but only forward.
   void AdvanceClock(double seconds);
   // For a test that provokes errors: runs `work`, and answers those logged meanwhile instead of throwing them.
   std::vector<std::string> CollectErrors(const std::function<void()>& work);

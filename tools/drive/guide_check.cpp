@@ -297,6 +297,13 @@ std::vector<std::string> NamedByGuideLine(const std::string& step) {
     for (const char* card : {"btn_summon_camp_new", "btn_summon_camp"}) {
       for (int n = 1; shown(fmt::format("{}@{}:", card, n)); ++n) named.push_back(fmt::format("{}@{}:", card, n));
     }
+    // What a star skill's upgrade spends.
+    if (shown("ui_summon_camp:panel.set_info.techpoint_panel"))
+      named.push_back("ui_summon_camp:panel.set_info.techpoint_panel");
+  } else if (screen == "ui_lottery_panel") {
+    // The screen's title, and the heading of the draw beside the gold ones.
+    for (const char* heading : {"title", "panel.btn_npc.title"})
+      named.push_back(fmt::format("ui_lottery_panel:{}", heading));
   } else if (step == "UseEquip_9") {
     for (int slot = 1; slot <= 4; ++slot) named.push_back(fmt::format("ui_hero_role_equip:panel.btn_equip_{}", slot));
   } else if (screen.starts_with("ui_paotu_") && lit.starts_with("galaxy_panel.btn_fight_")) {

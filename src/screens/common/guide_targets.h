@@ -232,6 +232,8 @@ struct SummonCamp {
   static constexpr std::string_view kStarSkillTabButton = "panel.set_info.check_btn_panel.check_btn_starskill";
   // The race tabs that filter the units' list, above it on the right.
   static constexpr std::string_view kRacePanel = "panel.set_info.race_panel";
+  // The technology points that a star skill's upgrade spends, above the star skills' list.
+  static constexpr std::string_view kTechPoints = "panel.set_info.techpoint_panel";
 
   virtual ~SummonCamp() = default;
   // The world rectangle of a card on the tab that shows, once that is built; none before.

@@ -289,7 +289,7 @@ void clsMaskWidget::placeBubble(engine::Node& node) const {
   // The bubble makes way for the arrow as for the hole, so that nothing hides what points at the hole.
   std::vector<engine::Rect> pieces{hole};
   if (const auto arrow = arrow_.lock()) pieces.push_back(arrow->GetTransformToWorld().Bounds(effectBox(*arrow)));
-  NEWBIE_PROMPT_WIDGET::Place(node, at, pieces, keptInSight_);
+  NEWBIE_PROMPT_WIDGET::Place(node, at, pieces, keptInSight_, readInSight_);
 }
 
 void clsMaskWidget::MoveHole(const engine::Rect& hole) {

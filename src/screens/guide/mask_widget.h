@@ -50,8 +50,12 @@ class clsMaskWidget : public clsObject {
   // Absent: the bubble stands to the left of the hole.
   void SetTipDirectionVec(std::optional<std::array<double, 2>> offset) { tipDirectionVec_ = offset; }
   void SetButtonPath(std::optional<std::string> path) { buttonPath_ = std::move(path); }
-  // What the step's line speaks of beside the control, which the bubble leaves in sight where it finds room.
-  void SetKeptInSight(std::vector<engine::Rect> spots) { keptInSight_ = std::move(spots); }
+  // What the step's line speaks of beside the control, which the bubble leaves in sight where it finds room, and of
+  // those what the player reads, which it leaves in sight first.
+  void SetKeptInSight(std::vector<engine::Rect> spots, std::vector<engine::Rect> read = {}) {
+    keptInSight_ = std::move(spots);
+    readInSight_ = std::move(read);
+  }
   void SetEventName(GuideStepRow step) { eventName_ = step; }
   const std::optional<GuideStepRow>& GetEventName() const { return eventName_; }
 
@@ -93,6 +97,7 @@ class clsMaskWidget : public clsObject {
   std::optional<std::array<double, 2>> tipDirectionVec_ = std::array<double, 2>{-10, 2};
   std::optional<std::string> buttonPath_;
   std::vector<engine::Rect> keptInSight_;
+  std::vector<engine::Rect> readInSight_;
   std::optional<GuideStepRow> eventName_;
   std::shared_ptr<clsObject> bubble_;
   bool pressed_ = false;

@@ -108,13 +108,18 @@ std::optional<engine::Vec2> leastCovering(engine::Size size, engine::Vec2 at, st
 }  // namespace
 
 void Place(engine::Node& bubble, engine::Vec2 at, std::span<const engine::Rect> spots,
-           std::span<const engine::Rect> rather) {
+           std::span<const engine::Rect> rather, std::span<const engine::Rect> read) {
   const engine::Size size = bubble.GetSize();
   std::vector<engine::Rect> all(spots.begin(), spots.end());
   all.insert(all.end(), rather.begin(), rather.end());
   // Among many pieces the nearest room keeps the bubble by what it points at; beside a few, it stands clear of them
   // all.
   std::optional<engine::Vec2> place = rather.empty() ? std::nullopt : findRoom(size, at, all, true);
+  if (!place && !read.empty()) {
+    std::vector<engine::Rect> kept(spots.begin(), spots.end());
+    kept.insert(kept.end(), read.begin(), read.end());
+    place = leastCovering(size, at, kept, rather);
+  }
   if (!place && !rather.empty()) place = leastCovering(size, at, spots, rather);
   if (!place) place = findRoom(size, at, spots, false);
   if (!place) {

@@ -33,9 +33,10 @@ std::shared_ptr<clsNewbiePromptWidget> PutUp(engine::Node& canvas, std::string p
 // Puts the bubble's lower-left corner at `at`, keeping the bubble on the screen and off `spots`, what it points at and
 // what points there: a bubble that would cover one of them stands beside them all instead, on the side to which `at`
 // leans if there is room there, or else beside one of them, as near to `at` as it finds room. It keeps off `rather`,
-// what else its line speaks of, as well wherever there is room for that.
+// what else its line speaks of, as well wherever there is room for that; where there is none, it keeps off `read`, the
+// figures that the player reads there, before the rest.
 void Place(engine::Node& bubble, engine::Vec2 at, std::span<const engine::Rect> spots,
-           std::span<const engine::Rect> rather = {});
+           std::span<const engine::Rect> rather = {}, std::span<const engine::Rect> read = {});
 void Place(engine::Node& bubble, engine::Vec2 at, const engine::Rect& spot);
 
 // The portrait of the guider, from the guide's table; empty for an unknown one.

@@ -150,6 +150,12 @@ struct SpokenOn {
   std::vector<std::string> paths;
 };
 
+// What the player reads there before the other controls: the lottery's title and its chosen draw, under its heading.
+const std::vector<SpokenOn>& readOnScreens() {
+  static const std::vector<SpokenOn> read{{GUIDE_TARGETS::Lottery::kLayout, {"title", "panel.btn_npc"}}};
+  return read;
+}
+
 const std::vector<SpokenOn>& spokenOnScreens() {
   static const std::vector<SpokenOn> spoken = [] {
     std::vector<SpokenOn> all{
@@ -197,20 +203,41 @@ std::vector<engine::Rect> cardsInView(const engine::ScrollView& list) {
   return shown;
 }
 
-}  // namespace
-
-std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target) {
-  std::vector<engine::Rect> spoken;
-  if (target.screen) {
-    const std::string_view layout = target.screen->GetCProto().GetLayoutName();
-    for (const SpokenOn& on : spokenOnScreens()) {
-      if (on.layout != layout) continue;
-      for (const std::string& path : on.paths) {
-        if (const engine::Node* piece = target.screen->GetChildByPath(path); piece && piece->IsShown()) {
-          spoken.push_back(piece->GetWorldBounds());
-        }
+void addShown(const UI_BASE::clsUIBase& screen, const std::vector<SpokenOn>& on, std::vector<engine::Rect>& shown) {
+  const std::string_view layout = screen.GetCProto().GetLayoutName();
+  for (const SpokenOn& spoken : on) {
+    if (spoken.layout != layout) continue;
+    for (const std::string& path : spoken.paths) {
+      if (const engine::Node* piece = screen.GetChildByPath(path); piece && piece->IsShown()) {
+        shown.push_back(piece->GetWorldBounds());
       }
     }
+  }
+}
+
+}  // namespace
+
+std::vector<engine::Rect> ReadOf(const GuideStep& row, const Target& target) {
+  std::vector<engine::Rect> read;
+  if (!target.screen) return read;
+  addShown(*target.screen, readOnScreens(), read);
+  const std::string_view layout = target.screen->GetCProto().GetLayoutName();
+  // A star skill's card, the technology points that its upgrade spends.
+  if (const engine::Node* points =
+          layout == GUIDE_TARGETS::SummonCamp::kLayout && row.Button.kind == GuideButton::Kind::StarSkillCard
+              ? target.screen->GetChildByPath(GUIDE_TARGETS::SummonCamp::kTechPoints)
+              : nullptr;
+      points && points->IsShown()) {
+    read.push_back(points->GetWorldBounds());
+  }
+  return read;
+}
+
+std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target) {
+  std::vector<engine::Rect> spoken = ReadOf(row, target);
+  if (target.screen) {
+    addShown(*target.screen, spokenOnScreens(), spoken);
+    const std::string_view layout = target.screen->GetCProto().GetLayoutName();
     // In the camp, its tabs, its race tabs and the cards in view beside the lit one.
     if (layout == GUIDE_TARGETS::SummonCamp::kLayout) {
       const engine::Vec2 lit = target.hole.Center();
@@ -460,7 +487,7 @@ std::shared_ptr<MASK_WIDGET::clsMaskWidget> clsStepRunner::Spotlight(GuideStepRo
   mask->SetTipDirectionVec(row.TipDirection);
   mask->SetArrowDirection(row.ArrowDirection);
   mask->SetButtonPath(row.ButtonPath);
-  mask->SetKeptInSight(SpokenOf(row, target));
+  mask->SetKeptInSight(SpokenOf(row, target), ReadOf(row, target));
   mask->SetMaskPath(row.MaskPath);
   mask->SetStencilWidget(target.widget);
   if (hold == Hold::Step) mask->SetEventName(step);
@@ -481,7 +508,7 @@ void clsStepRunner::follow(GuideStepRow step, const std::shared_ptr<MASK_WIDGET:
     mask->SetStandingAside(hidden);
     if (!hidden && target->hole != mask->GetHole()) {
       // What the line speaks of has moved with it.
-      mask->SetKeptInSight(SpokenOf(step.Row(), *target));
+      mask->SetKeptInSight(SpokenOf(step.Row(), *target), ReadOf(step.Row(), *target));
       mask->MoveHole(target->hole);
     } else if (!hidden) {
       mask->KeepArrowOffControls();

@@ -146,6 +146,9 @@ std::optional<engine::Rect> UniverseHole(const GuideStep& row);
 // the controls beside the lit one, the entries of a list whose entry is lit, on the formation the units that stand on
 // the grid and the cells that a tap on a unit of the list fills, and what a window keeps in sight for its button.
 std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target);
+// Of those, the figures that the player reads at the step, which the bubble leaves in sight before the other controls:
+// a screen's title and headings, and what the step spends.
+std::vector<engine::Rect> ReadOf(const GuideStep& row, const Target& target);
 // The hole of a step whose path names a list of its screen, over the entry that the path means, as the screen gives it;
 // the control is given up. False, and nothing changed, for any other step.
 bool HoleOnList(const GuideStep& row, Target& target);

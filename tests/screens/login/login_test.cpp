@@ -1,9 +1,6 @@
 // The whole game from its start, worked through real touches against the local servers.
 #include <gmock/gmock.h>
 
-#include <chrono>
-#include <thread>
-
 #include "account/account.h"
 #include "account/auth.h"
 #include "content/channel.h"
@@ -151,8 +148,7 @@ TEST_F(LoginTest, AFailedSecondSignInDisablesEnter) {
   }
   Tap(kSignIn);
   AnswerBox("尝试次数过多，请1秒后再试");
-  // The backend's waits follow a clock that never goes back, not the game's clock that the frames move.
-  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  // The backend's waits follow the frames too, so the second is up after these.
   Play("frames 90");
   Tap("ui_login_account_new:account_panel.btn_close");
   EXPECT_FALSE(IsUsable(kEnter));

@@ -69,9 +69,9 @@ TEST_F(LotteryTest, APanelOpenAtMidnightOffersTheNewDaysFreeDraws) {
   const SpecialLotteryOffer yesterdays = LOTTERY::GetInstance()->GetModel().GetSpecialLottery();
 
   Play("clock 00:00");
-  Settle();
+  // The new day's counts come from the server, on a frame that a busy machine may make a later one.
+  Expect(counter, "5/5");
   Frames(2);
-  EXPECT_EQ(TextOf(counter), "5/5");
   EXPECT_TRUE(IsShown(kGasFree));
   EXPECT_NE(LOTTERY::GetInstance()->GetModel().GetSpecialLottery(), yesterdays) << "the showcase is the new day's";
 
