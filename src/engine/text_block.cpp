@@ -100,6 +100,17 @@ void TextBlock::Set(FontMetrics& metrics, std::string_view text, const TextStyle
   }
 }
 
+Rect TextBlock::GetInkBounds() const {
+  if (glyphs_.empty()) return {};
+  const double size = paint_.font.size;
+  double left = HUGE_VAL, bottom = HUGE_VAL, right = -HUGE_VAL, top = -HUGE_VAL;
+  for (const PlacedGlyph& glyph : glyphs_) {
+    left = std::min<double>(left, glyph.x), right = std::max<double>(right, glyph.x + size);
+    bottom = std::min<double>(bottom, glyph.y - 0.2 * size), top = std::max<double>(top, glyph.y + 0.8 * size);
+  }
+  return {left, bottom, right - left, top - bottom};
+}
+
 void TextBlock::Draw(Renderer& renderer, const Transform& transform, Color color, Color outlineTint) const {
   if (glyphs_.empty()) return;
   TextPaint paint = paint_;

@@ -38,6 +38,8 @@ class TextBlock {
   Size GetTextSize() const { return textSize_; }
   // The bottom right corner of the last line, in the box.
   Vec2 GetEnd() const { return end_; }
+  // Where the letters lie in the box, each taken as a square of the font's size; empty for a text of no letters.
+  Rect GetInkBounds() const;
 
   void Draw(Renderer& renderer, const Transform& transform, Color color, Color outlineTint) const;
 

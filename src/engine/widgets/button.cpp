@@ -55,9 +55,15 @@ void Button::DrawWithChildren(Renderer& renderer, const DrawContext& context) co
 
 void Button::Draw(Renderer& renderer, const DrawContext& context) const {
   Widget::Draw(renderer, context);
-  const Transform toTitle = Transform::Compose(GetSize().Center() - titleBlock_.GetBox().Center());
   const Color color = IsDimmed() ? kDimmedTitleColor : GetTitleColor();
-  titleBlock_.Draw(renderer, context.transform * toTitle, color * context.color, context.color);
+  titleBlock_.Draw(renderer, context.transform * toTitle(), color * context.color, context.color);
+}
+
+Transform Button::toTitle() const { return Transform::Compose(GetSize().Center() - titleBlock_.GetBox().Center()); }
+
+Rect Button::GetInkBounds() const {
+  const Rect ink = titleBlock_.GetInkBounds();
+  return ink.width > 0 ? toTitle().Bounds(ink) : ink;
 }
 
 void CheckBox::SetSelectedImage(std::string_view image) { selectedFrame_ = LoadFrame(image); }

@@ -21,6 +21,7 @@ class Button : public Widget {
   void SetText(std::string text) override;
   void SetTextStyle(const TextStyle& style);
   void SetTextColor(Color color) { titleColor_ = color; }
+  Rect GetInkBounds() const override;
 
  protected:
   NodePtr CloneSelf() const override { return std::make_shared<Button>(*this); }
@@ -33,6 +34,8 @@ class Button : public Widget {
 
  private:
   void typeset();
+  // From the title's box to the button's own space.
+  Transform toTitle() const;
 
   Frame pressedFrame_;
   std::string title_;

@@ -19,6 +19,7 @@ class Label : public Widget {
   void SetSize(Size box) override;
   // The room that the shown text itself takes.
   Size GetTextSize() const { return block_.GetTextSize(); }
+  Rect GetInkBounds() const override { return block_.GetInkBounds(); }
 
   const TextStyle& GetStyle() const { return style_; }
   void SetStyle(const TextStyle& style);

@@ -63,6 +63,8 @@ class Widget : public Node {
   // What labels, fields and buttons show. Other widgets have an empty text, and throw when given one.
   virtual std::string GetText() const { return {}; }
   virtual void SetText(std::string text);
+  // Where the letters of that text lie, in the widget's own space; empty for a widget that shows none.
+  virtual Rect GetInkBounds() const { return {}; }
 
  protected:
   NodePtr CloneSelf() const override { return std::make_shared<Widget>(*this); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "content/tables/guide_steps.h"
 #include "core/const.h"
@@ -11,6 +12,7 @@
 #include "engine/shapes.h"
 #include "engine/skeleton.h"
 #include "engine/sprite.h"
+#include "engine/widgets/widget.h"
 #include "player/user.h"
 #include "screens/common/guide_anchors.h"
 #include "screens/common/guide_targets.h"
@@ -168,11 +170,91 @@ void clsMaskWidget::DoClipping() {
   canvas.AddChild(clip, kClippingZ, CLIPPING_NODE_TAG);
 
   SetTouchResponse(true);
-  const engine::NodePtr press = Effect("newbie_press", "play1", oci_.Hole.Center());
+  if (stencilWidget_ && lit_.expired()) lit_ = engine::Share(*stencilWidget_);
+  const engine::NodePtr press = Effect("newbie_press", "play1");
+  placeRing(*press);
   canvas.AddChild(press, kPressZ, ARMATURE_PRESS_TAG);
   press_ = press;
   addArrow(canvas);
   if (tipText_) addBubble(canvas);
+}
+
+namespace {
+// Under the node, the lit control's words, those that lie whole in the hole, and the buttons within the hole that are
+// smaller than it.
+void measure(const engine::Node& node, const engine::Rect& hole, std::vector<engine::Rect>& words,
+             std::vector<engine::Rect>& inner) {
+  if (!node.IsShown()) return;
+  constexpr double kSlack = 1;
+  const auto within = [&hole](const engine::Rect& box) {
+    return box.x >= hole.x - kSlack && box.Right() <= hole.Right() + kSlack && box.y >= hole.y - kSlack &&
+           box.Top() <= hole.Top() + kSlack;
+  };
+  if (const auto* widget = dynamic_cast<const engine::Widget*>(&node)) {
+    if (const engine::Rect ink = widget->GetInkBounds(); ink.width > 0) {
+      if (const engine::Rect box = widget->GetTransformToWorld().Bounds(ink); within(box)) words.push_back(box);
+    }
+    if (const engine::Rect box = widget->GetWorldBounds();
+        widget->IsTouchable() && within(box) && box.width * box.height < hole.width * hole.height / 2) {
+      inner.push_back(box);
+    }
+  }
+  for (const auto& child : node.GetChildren()) measure(*child, hole, words, inner);
+}
+
+// The ring swells out from the tap point. Over its play it draws across a band between the hollow of its picture at its
+// smallest and the picture's edge at its widest, here in the picture's own measures: a square of 120 whose circle
+// leaves a hollow of 49.5 and reaches 54.5, swelling from 1.1 to 1.6 times that.
+constexpr double kRingHollow = 49.5 * 1.1, kRingReach = 54.5 * 1.6;
+}  // namespace
+
+void clsMaskWidget::measureControl() {
+  const auto lit = lit_.lock();
+  if (!lit) return;
+  words_.clear(), inner_.clear();
+  measure(*lit, oci_.Hole, words_, inner_);
+  for (engine::Rect& box : words_) box.x -= oci_.Hole.x, box.y -= oci_.Hole.y;
+  for (engine::Rect& box : inner_) box.x -= oci_.Hole.x, box.y -= oci_.Hole.y;
+}
+
+// Each word of the lit control either lies whole in the ring's hollow, or wholly beyond its reach, at every frame. A
+// button's label fits the hollow about its middle; a card's name beside its picture does not, and the ring then stands
+// at the point of the control nearest its middle that keeps clear of its words, and of a button within it that would
+// take the tap; failing that, smaller. A control of no words keeps it at its middle.
+void clsMaskWidget::placeRing(engine::Node& ring) {
+  measureControl();
+  const engine::Rect& hole = oci_.Hole;
+  const auto readable = [this](engine::Vec2 at, double scale) {
+    const double hollow = kRingHollow * scale, reach = kRingReach * scale;
+    const bool wordsClear = std::ranges::all_of(words_, [&](const engine::Rect& box) {
+      const double farthest =
+          std::hypot(std::max(at.x - box.x, box.Right() - at.x), std::max(at.y - box.y, box.Top() - at.y));
+      const double nearest = std::hypot(std::max({0.0, box.x - at.x, at.x - box.Right()}),
+                                        std::max({0.0, box.y - at.y, at.y - box.Top()}));
+      return farthest < hollow || nearest > reach;
+    });
+    return wordsClear && std::ranges::none_of(inner_, [&at](const engine::Rect& box) { return box.Contains(at); });
+  };
+  const engine::Vec2 middle{hole.width / 2, hole.height / 2};
+  ring.SetScale(1);
+  ring.SetPosition(hole.Center());
+  if (readable(middle, 1)) return;
+  constexpr double kStep = 4;
+  for (const double scale : {1.0, 0.9, 0.8, 0.7, 0.6, 0.5}) {
+    std::optional<engine::Vec2> best;
+    double bestDistance = HUGE_VAL;
+    for (double y = 0; y <= hole.height; y += kStep) {
+      for (double x = 0; x <= hole.width; x += kStep) {
+        const double distance = std::hypot(x - middle.x, y - middle.y);
+        if (distance < bestDistance && readable({x, y}, scale)) best = {x, y}, bestDistance = distance;
+      }
+    }
+    if (best) {
+      ring.SetScale(scale);
+      ring.SetPosition(hole.x + best->x, hole.y + best->y);
+      return;
+    }
+  }
 }
 
 void clsMaskWidget::addArrow(engine::Node& canvas) {
@@ -295,7 +377,7 @@ void clsMaskWidget::placeBubble(engine::Node& node) const {
 void clsMaskWidget::MoveHole(const engine::Rect& hole) {
   oci_.Hole = hole;
   if (const auto stencil = stencil_.lock()) fitStencil(*stencil);
-  if (const auto press = press_.lock()) press->SetPosition(hole.Center());
+  if (const auto press = press_.lock()) placeRing(*press);
   if (const auto arrow = arrow_.lock()) placeArrow(*arrow);
   if (const auto bubble = bubbleNode_.lock()) placeBubble(*bubble);
 }

@@ -56,6 +56,10 @@ class clsMaskWidget : public clsObject {
     keptInSight_ = std::move(spots);
     readInSight_ = std::move(read);
   }
+  // Where the tap ring finds the lit control's words, which it leaves readable: the screen that holds the control,
+  // whose words that lie whole in the hole are the control's, a label laid over it among them. Without one, the
+  // stencil widget's own.
+  void SetLitIn(engine::Node& screen) { lit_ = engine::Share(screen); }
   void SetEventName(GuideStepRow step) { eventName_ = step; }
   const std::optional<GuideStepRow>& GetEventName() const { return eventName_; }
 
@@ -79,6 +83,8 @@ class clsMaskWidget : public clsObject {
  private:
   engine::NodePtr makeStencil() const;
   void fitStencil(engine::Node& stencil) const;
+  void measureControl();
+  void placeRing(engine::Node& ring);
   void placeArrow(engine::Node& arrow) const;
   const engine::Node* controlUnder(const engine::Node& arrow) const;
   void placeBubble(engine::Node& bubble) const;
@@ -98,6 +104,10 @@ class clsMaskWidget : public clsObject {
   std::optional<std::string> buttonPath_;
   std::vector<engine::Rect> keptInSight_;
   std::vector<engine::Rect> readInSight_;
+  // The lit control, or the screen that holds it. From the hole's corner, as the ring last found them: where the
+  // control's letters lie, and the buttons within it that would take a tap from it.
+  std::weak_ptr<engine::Node> lit_;
+  std::vector<engine::Rect> words_, inner_;
   std::optional<GuideStepRow> eventName_;
   std::shared_ptr<clsObject> bubble_;
   bool pressed_ = false;

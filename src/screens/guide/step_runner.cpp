@@ -490,6 +490,7 @@ std::shared_ptr<MASK_WIDGET::clsMaskWidget> clsStepRunner::Spotlight(GuideStepRo
   mask->SetKeptInSight(SpokenOf(row, target), ReadOf(row, target));
   mask->SetMaskPath(row.MaskPath);
   mask->SetStencilWidget(target.widget);
+  if (target.screen) mask->SetLitIn(target.screen->GetCProto());
   if (hold == Hold::Step) mask->SetEventName(step);
   mask->DoClipping();
   if (held) heldMask_ = mask;

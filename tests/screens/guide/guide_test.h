@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
@@ -98,10 +99,17 @@ class GuideTest : public LoggedInTest {
     return screen.GetCProto().FindChildByTag(GUIDE_LAYERS::HERO_ROLE_WINDOW_MASK_ID) != nullptr;
   }
 
-  // Whether the spotlight's pressing hand is on the hole.
+  // Whether the spotlight's hole is that one, with its tap ring on it.
   static bool litAt(const engine::Rect& hole) {
-    const engine::Node* press = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_PRESS_TAG);
-    return press && press->GetPosition() == hole.Center();
+    const engine::Node& canvas = MASK_WIDGET::GuideCanvas();
+    const engine::Node* press = canvas.FindChildByTag(MASK_WIDGET::ARMATURE_PRESS_TAG);
+    const auto* clip = dynamic_cast<const engine::StencilClip*>(canvas.FindChildByTag(MASK_WIDGET::CLIPPING_NODE_TAG));
+    if (!press || !clip) return false;
+    const engine::Rect cut = clip->GetStencil().GetWorldBounds();
+    constexpr double kRounding = 0.01;
+    return std::abs(cut.x - hole.x) < kRounding && std::abs(cut.y - hole.y) < kRounding &&
+           std::abs(cut.width - hole.width) < kRounding && std::abs(cut.height - hole.height) < kRounding &&
+           hole.Contains(press->GetPosition());
   }
 
   void touch(engine::Vec2 from, engine::Vec2 to) {

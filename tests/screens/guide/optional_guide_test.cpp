@@ -166,10 +166,6 @@ TEST_F(GuideTest, AStepIntoASummonTabLightsTheUnitsCard) {
                            R"( "ButtonPath": "bg.HeroInfoView.gd_2.img.btn_2110", "ArrowDirection": 1},)";
   const std::string table = *ReadFile(fmt::format("{}/{}.json", PackageDir(), NewbieGuideTable::kPath));
   GReimport(NewbieGuideTable::kPath, ReplaceAll(table, opening, opening + rows + "\n"));
-  const auto litAt = [](const engine::Rect& hole) {
-    const engine::Node* press = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_PRESS_TAG);
-    return press && press->GetPosition() == hole.Center();
-  };
   const auto window = ROLE_SUMMON_WINDOW::Open(1);
   Wait("ui_summon_camp_hero:bg.HeroInfoView.gd_1.img.btn_1101");
   Frames(30);

@@ -289,8 +289,8 @@ TEST_F(GuideTest, ASpotlightFollowsItsControlAndStandsAsideWhileItIsHidden) {
   Frames(30);
   const engine::Node& press = *MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_PRESS_TAG);
   const auto lit = [&press] {
-    const engine::Rect button = WINDOW_BASE::GetActivedWindow()->GetChildByPath("panel.btn_lv_1")->GetWorldBounds();
-    return press.IsVisible() && press.GetPosition() == button.Center();
+    return press.IsVisible() &&
+           litAt(WINDOW_BASE::GetActivedWindow()->GetChildByPath("panel.btn_lv_1")->GetWorldBounds());
   };
   EXPECT_TRUE(lit());
 
