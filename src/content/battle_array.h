@@ -8,6 +8,9 @@
 
 namespace tormelix {
 
+// The star-skill slots of a plan, numbered from 1.
+inline constexpr int SKILL_CNT = 2;
+
 struct BattleArray {
   std::map<int, int> RoleIdMap;                     // A unit's base cell to its role type id.
   std::map<int, std::pair<int, int>> StarSkillMap;  // Slot to star skill id and grade.

@@ -28,6 +28,9 @@ inline constexpr int STATUS_EVENT_TRIGGER = 1;
 inline constexpr int STATUS_EVENT_START = 2;
 inline constexpr int STATUS_EVENT_FINISH = 3;
 
+// The questions of the ruins' quiz; only the first answers that many score.
+inline constexpr int kQuizQuestions = 5;
+
 // Ruin id to next ruin id to route flag.
 using RuinsRouteMap = std::map<int, std::map<int, int>>;
 

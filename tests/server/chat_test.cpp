@@ -89,7 +89,8 @@ TEST_F(ChatTest, TheWorldIsFullFromTheStartAndTheCrewKeepsTalking) {
   const auto lines = pushesTo(player.save.Id);
   EXPECT_GE(lines.size(), 10);
   EXPECT_LE(lines.size(), 31);
-  EXPECT_TRUE(std::ranges::any_of(lines, [](const auto& line) { return line.from.HeadId == talk::kAssistantHeadId; }));
+  EXPECT_TRUE(
+      std::ranges::any_of(lines, [](const auto& line) { return line.from.HeadId == CHAT_RULES::kAssistantHeadId; }));
   for (size_t i = 1; i < lines.size(); ++i) EXPECT_LT(lines[i - 1].msgId, lines[i].msgId);
 
   // A closed stream hears no world line; a long pause makes no more than a history's worth.

@@ -5,6 +5,7 @@
 #include <ranges>
 #include <set>
 
+#include "content/battle_array.h"
 #include "content/name_check.h"
 #include "content/rules/formation_cells.h"
 #include "content/tables/head_table.h"
@@ -100,8 +101,9 @@ TEST_F(CrewTest, EveryTroopStandsInOpenCellsWithRecordsAPlayerCouldHave) {
         EXPECT_FALSE(piece.SId);
       }
     }
-    EXPECT_LE(troop.PlanetSkillMap.size(), 2u);
+    EXPECT_LE(troop.PlanetSkillMap.size(), size_t{SKILL_CNT});
     for (const auto& [slot, skill] : troop.PlanetSkillMap) {
+      EXPECT_TRUE(slot >= 1 && slot <= SKILL_CNT) << "slot " << slot << " is not one that the team screen shows";
       EXPECT_TRUE(tables->Get<SkillTable>().StarSkill.Find(skill.first));
     }
     EXPECT_EQ(commander.combat, TroopCombat(*tables, troop));

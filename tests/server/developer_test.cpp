@@ -1,6 +1,7 @@
 #include "content/messages/developer.h"
 #include "content/messages/gm.h"
 #include "content/rules/campaign.h"
+#include "content/tables/growth.h"
 #include "content/tables/item_table.h"
 #include "content/tables/role_table.h"
 
@@ -53,15 +54,16 @@ TEST_F(DeveloperTest, GmActionsSetAHerosRanksWithinTheirLimits) {
   player.gmRight = true;
   player.save.Level = 20;
   const auto check = [&](const char* what, bool ok, bool served) { EXPECT_EQ(served, ok) << what; };
-  check("quality 12", true, Serve(SetRoleQuality{.roleId = 1101, .quality = 12}).ok);
-  check("quality 13", false, Serve(SetRoleQuality{.roleId = 1101, .quality = 13}).ok);
+  // The tops are the ones that the hero window draws.
+  check("top quality", true, Serve(SetRoleQuality{.roleId = 1101, .quality = ROLE_QUALITY_MAX}).ok);
+  check("above it", false, Serve(SetRoleQuality{.roleId = 1101, .quality = ROLE_QUALITY_MAX + 1}).ok);
   check("quality 0", false, Serve(SetRoleQuality{.roleId = 1101, .quality = 0}).ok);
   check("unowned hero", false, Serve(SetRoleQuality{.roleId = 424242, .quality = 2}).ok);
-  check("star 5", true, Serve(SetRoleStar{.roleId = 1101, .starLevel = 5}).ok);
-  check("star 6", false, Serve(SetRoleStar{.roleId = 1101, .starLevel = 6}).ok);
+  check("top star", true, Serve(SetRoleStar{.roleId = 1101, .starLevel = ROLE_STAR_MAX}).ok);
+  check("above it", false, Serve(SetRoleStar{.roleId = 1101, .starLevel = ROLE_STAR_MAX + 1}).ok);
   check("grade at the player's level", true, Serve(SetRoleGrade{.roleId = 1101, .grade = 20}).ok);
   check("grade above it", false, Serve(SetRoleGrade{.roleId = 1101, .grade = 21}).ok);
-  EXPECT_EQ(std::tuple(hero.Level, hero.Star, hero.Quality), std::tuple(20, 5, 12));
+  EXPECT_EQ(std::tuple(hero.Level, hero.Star, hero.Quality), std::tuple(20, ROLE_STAR_MAX, ROLE_QUALITY_MAX));
 
   const int skill = tables.Get<RoleTable>().Role.At(1101).SkillList.front();
   const SetRoleNpcSkill::Reply set = Serve(SetRoleNpcSkill{.roleId = 1101, .skillId = skill, .grade = 7});

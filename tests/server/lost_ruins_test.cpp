@@ -192,11 +192,12 @@ TEST_F(LostRuinsTest, AQuizScoresItsRightAnswersOnly) {
   walkTo(openNext(), kQuiz);
   Serve(ExecuteEvent{});
   std::map<int, int> answers;
-  for (int question = 1; question <= 5; ++question) {
+  for (int question = 1; question <= kQuizQuestions + 1; ++question) {
     const int answer = lostRuins().RadioBlank.At(question).Answer;
-    answers[question] = question <= 3 ? answer : answer % 4 + 1;
+    answers[question] = question <= 3 || question > kQuizQuestions ? answer : answer % 4 + 1;
   }
   answers[9999] = 1;  // No such question.
+  // The client asks as many questions as the quiz has; an answer past them scores nothing.
   const auto finished = Serve(ExecuteEvent{.answers = answers});
   EXPECT_EQ(finished.RetData->ExtCredit, 15);
   EXPECT_EQ(finished.RetData->BaseCredit, 0);

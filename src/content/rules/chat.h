@@ -15,6 +15,10 @@ inline constexpr int kMaxWidth = 200;            // Of a line, a wide character 
 inline constexpr int kWorldCooldownSeconds = 1;  // Between two lines in the world channel.
 inline constexpr size_t kHistory = 50;           // The newest lines that a channel keeps, to show and to replay.
 
+// The system assistant, whose lines the server writes with a portrait and the client shows under this name and head.
+inline constexpr std::string_view kAssistantName = "Zelmar小助手";
+inline constexpr int kAssistantHeadId = 29;
+
 // Measured as a name is: a character of two or more bytes counts two.
 inline bool IsTooWide(std::string_view line) { return !NAME_CHECK::IsNameCharLengthValid(line, kMaxWidth); }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace tormelix::ZODIAC_RULES {
 
 inline constexpr int kBestAssess = 9;  // Only a star once won with it may be skipped.
+inline constexpr std::string_view kSkipRefusedTip = "尚未达到9星评分，您还不能跳过本关卡！";
 inline constexpr int kFirstConstellation = 1;
 
 // 9 for a fight that lost at most a twentieth of the troop, down to 1 for one that lost it all. Counted in whole

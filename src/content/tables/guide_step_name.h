@@ -9,8 +9,10 @@ namespace tormelix {
 // The engine that walks an event's chain, by the event's `LevelRequirement`: 0 forced, -1 a lesson, above 0 a level.
 enum class GuideEngine { Forced, Optional, Level };
 
-// The two screens on which a step's `ButtonPath` may name a card, a skill or a slot by its number (GuideButton).
-inline constexpr std::string_view kGuideCampLayout = "ui_summon_camp", kGuideHeroLayout = "ui_hero_role";
+// The screens on which a step's `ButtonPath` may name a card, a skill, a slot or a battle's skill button by its number
+// (GuideButton).
+inline constexpr std::string_view kGuideCampLayout = "ui_summon_camp", kGuideHeroLayout = "ui_hero_role",
+                                  kGuideBattleLayout = "fight_ui_canvas";
 
 struct GUIDE_STEP;
 struct UNWAITED_STEP;

@@ -31,6 +31,14 @@ GuideButton GuideButton::Of(std::string_view layout, std::string_view path) {
     return {.kind = EquipSlot, .id = slot};
   }
   if (layout == kGuideHeroLayout && !path.empty() && path.size() <= 5) return {.kind = Skill, .id = idOf(path)};
+  if (layout == kGuideBattleLayout && path.find("wnd_skill_") != std::string_view::npos) {
+    constexpr std::string_view kSkillPanel = "right_panel.wnd_skill_";
+    const int button = path.size() == kSkillPanel.size() + 1 && path.starts_with(kSkillPanel) ? path.back() - '0' : 0;
+    if (button < 1 || button > kBattleSkills) {
+      Fail(fmt::format("\"{}\" names no skill button from {}1 to {}{}", path, kSkillPanel, kSkillPanel, kBattleSkills));
+    }
+    return {.kind = BattleSkill, .id = button};
+  }
   return {};
 }
 

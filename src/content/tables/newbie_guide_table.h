@@ -43,13 +43,18 @@ class GuideStepRow {
 
 // What a step's `ButtonPath` names, read with its `JsonFilePath`. On the summon camp a path of at most four characters
 // is a unit's type id, and one of five a star skill's id; on the hero window a path that holds "btn_equip_" is the
-// button of the slot whose number ends it, and one of at most five characters a skill's id; any other is a control's
-// dotted path. A short path there that is no number, or a slot that the hero lacks, is refused.
+// button of the slot whose number ends it, and one of at most five characters a skill's id; on the battle's screen a
+// path that holds "wnd_skill_" is "right_panel.wnd_skill_" and the number of a skill button; any other is a control's
+// dotted path. A short path there that is no number, a slot that the hero lacks, or a skill button that the battle
+// lacks, is refused.
 struct GuideButton {
-  enum class Kind { Control, RoleCard, StarSkillCard, Skill, EquipSlot };
+  enum class Kind { Control, RoleCard, StarSkillCard, Skill, EquipSlot, BattleSkill };
   Kind kind = Kind::Control;
-  // The unit's type id, the star skill's, the skill's, or the slot's number; 0 for a control.
+  // The unit's type id, the star skill's, the skill's, the slot's number, or the skill button's; 0 for a control.
   int id = 0;
+
+  // The battle's skill buttons: the first hero's, the two star skills', the second hero's.
+  static constexpr int kBattleSkills = 4;
 
   static GuideButton Of(std::string_view layout, std::string_view path);
   friend bool operator==(const GuideButton&, const GuideButton&) = default;

@@ -200,11 +200,12 @@ struct Formation : GuideList {
   virtual std::optional<engine::Rect> TapLanding(std::string_view unitButton) const = 0;
 };
 
-// The battle screen's buttons of manual skills, in the order in which their lists hold them.
+// The battle screen's buttons of manual skills, in the order in which their lists hold them and a guide step numbers
+// them (GuideButton::Kind::BattleSkill, from 1).
 enum class SkillButton { FirstHero, FirstStar, SecondStar, SecondHero };
 
 struct BattleHud {
-  static constexpr std::string_view kLayout = "fight_ui_canvas";
+  static constexpr std::string_view kLayout = kGuideBattleLayout;
 
   virtual ~BattleHud() = default;
   // Null when the battle has no such skill.

@@ -13,6 +13,7 @@
 #include "base/disk.h"
 #include "base/text.h"
 #include "battle/skill/skill.h"
+#include "content/battle_array.h"
 #include "content/formation.h"
 #include "content/rules/battle_role.h"
 #include "content/tables/skill_table.h"
@@ -55,7 +56,6 @@ constexpr engine::Color BTN_FONT_COLOR{0, 255, 0};
 
 constexpr std::string_view kInfo = "panel.info_panel.";
 constexpr double kNpcScale = 0.54;
-constexpr int kStarSkillSlots = 2;
 constexpr int kLevelTop = 100;
 
 // Where the prompt line rests: taken at the first jumping prompt, and kept for every later window.
@@ -156,7 +156,7 @@ void clsWindow::Init() {
   setDefaultEditorValue();
   resetEditorStatus(false);
   SetBtnClickedCB(info("btn_copy"), [this] { copyEditingNpcData(); });
-  for (int slot = 1; slot <= kStarSkillSlots; ++slot) {
+  for (int slot = 1; slot <= SKILL_CNT; ++slot) {
     SetBtnClickedCB(info(fmt::format("starskill.btn_skill{}", slot)), [this, slot] { onStarSkillSlot(slot); });
   }
   configTeamButtons();
@@ -462,7 +462,7 @@ void clsWindow::updateNpcCombatText() {
 // ---- Star skills ----
 
 void clsWindow::resetStarSkillLevels() {
-  for (int slot = 1; slot <= kStarSkillSlots; ++slot) {
+  for (int slot = 1; slot <= SKILL_CNT; ++slot) {
     auto& field = Child<engine::TextField>(info(fmt::format("starskill.btn_skill{}.edit", slot)));
     // A reset shows the levels that the team holds, so that the next save keeps them.
     const auto skill = team_.StarSkillMap.find(slot);
@@ -689,7 +689,7 @@ void clsWindow::loadTeamByName(const std::string& name) {
     for (const auto& [cell, npcId] : module.TroopMap) loadNpcDataToTeam(npcId, team_.NpcDataMap.at(npcId), cell);
     if (module.StarSkillMap) {
       for (const auto& [slot, skill] : *module.StarSkillMap) {
-        if (slot < 1 || slot > kStarSkillSlots) continue;
+        if (slot < 1 || slot > SKILL_CNT) continue;
         team_.StarSkillMap[slot] = {skill.id, skill.level};
         if (const SkillRow* row = SKILL::GetInfoByType(skill.id)) starSkillViewSet(slot, skill.level, *row);
       }
@@ -737,7 +737,7 @@ void clsWindow::copyTeam(const std::string& sourceName) {
 }
 
 void clsWindow::saveTeam() {
-  for (int slot = 1; slot <= kStarSkillSlots; ++slot) {
+  for (int slot = 1; slot <= SKILL_CNT; ++slot) {
     const auto skill = team_.StarSkillMap.find(slot);
     if (skill == team_.StarSkillMap.end()) continue;
     const std::optional<double> level = numberIn(GetLabelText(info(fmt::format("starskill.btn_skill{}.edit", slot))));

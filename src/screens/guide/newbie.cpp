@@ -97,6 +97,9 @@ UI_BASE::clsUIBase* battleScreen(BATTLE::clsBattle& battle) {
   return dynamic_cast<UI_BASE::clsUIBase*>(&battle.GetUILayer());
 }
 
+static_assert(static_cast<int>(GUIDE_TARGETS::SkillButton::SecondHero) + 1 == GuideButton::kBattleSkills,
+              "a guide step numbers every skill button of the battle");
+
 engine::Node* skillButton(BATTLE::clsBattle& battle, GUIDE_TARGETS::SkillButton which) {
   const auto* hud = dynamic_cast<const GUIDE_TARGETS::BattleHud*>(&battle.GetUILayer());
   return hud ? hud->FindSkillButton(which) : nullptr;
@@ -329,15 +332,10 @@ void battleProgressDisplay(std::optional<GuideStepRow> stepName) {
       NEWBIE_TALK_WINDOW::Open(row->Desc.value_or(""), *side, row->NpcID.value_or(1), step);
     }
   } else if (row->OperationType == GuideOperation::OPERATION_TYPE_BUTTON_LIGHT) {
-    static constexpr std::pair<std::string_view, GUIDE_TARGETS::SkillButton> kSkillPaths[] = {
-        {"right_panel.wnd_skill_1", GUIDE_TARGETS::SkillButton::FirstHero},
-        {"right_panel.wnd_skill_2", GUIDE_TARGETS::SkillButton::FirstStar},
-        {"right_panel.wnd_skill_3", GUIDE_TARGETS::SkillButton::SecondStar},
-        {"right_panel.wnd_skill_4", GUIDE_TARGETS::SkillButton::SecondHero}};
     const std::string& path = row->ButtonPath.value_or("");
     engine::Node* button = nullptr;
-    for (const auto& [skillPath, which] : kSkillPaths) {
-      if (path == skillPath) button = skillButton(*battle, which);
+    if (row->Button.kind == GuideButton::Kind::BattleSkill) {
+      button = skillButton(*battle, static_cast<GUIDE_TARGETS::SkillButton>(row->Button.id - 1));
     }
     if (!button) {
       if (UI_BASE::clsUIBase* screen = battleScreen(*battle)) button = screen->GetChildByPath(path);

@@ -14,8 +14,6 @@ namespace tormelix::EVENTS {
 
 inline constexpr EventType<> EVENT_EXECUTE_FINISH{"EVENT_EXECUTE_FINISH"};
 
-inline constexpr int kQuizQuestions = 5;
-
 class clsEventManager;
 
 // An event on the record that the model holds, so that whatever a reply merges into it is seen at once. The stages

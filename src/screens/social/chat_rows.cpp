@@ -1,5 +1,6 @@
 #include "screens/social/chat_rows.h"
 
+#include "content/rules/chat.h"
 #include "core/hook.h"
 #include "core/time.h"
 #include "core/util.h"
@@ -15,8 +16,6 @@ namespace {
 using namespace msg::im;
 
 constexpr int kLevelZOrder = 100;
-constexpr int kAssistantHead = 29;
-constexpr std::string_view kAssistantName = "Zelmar小助手";
 constexpr double kBubbleMinWidth = 130;
 constexpr double kBubblePadding = 35;
 constexpr engine::Vec2 kOneLineTextAt{23, 15};
@@ -134,8 +133,8 @@ namespace {
 ChatRowInfo receivedInfo(Entry& entry) {
   std::optional<int> image;
   if (entry.From.HeadId) {
-    image = kAssistantHead;
-    entry.From.Name = std::string(kAssistantName);
+    image = CHAT_RULES::kAssistantHeadId;
+    entry.From.Name = std::string(CHAT_RULES::kAssistantName);
   }
   if (entry.From.Icon) image = entry.From.Icon;
   return {.ImageId = image,

@@ -27,7 +27,6 @@ constexpr std::string_view kHead = "btn_hero.head_icon";
 constexpr std::string_view kCount = "btn_hero.text_number";
 constexpr std::string_view kBar = "btn_hero.progressbar";
 constexpr std::string_view kEquipPanel = "btn_hero.equip_panel";
-constexpr int kEquipSlots = 7;
 
 std::string qualityFrame(int quality) { return fmt::format("publish/ui/hero/pj_{}.png", quality); }
 std::string starImage(int star) { return fmt::format("publish/ui/hero/star_{}.png", star); }

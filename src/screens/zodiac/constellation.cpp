@@ -62,7 +62,6 @@ constexpr std::string_view kLineImage = "publish/ui/paotu/line.png";
 constexpr double kLineWidth = 10;
 constexpr int kTipZOrder = 100;
 constexpr double kTipMargin = 15;
-constexpr std::string_view kSkipRefusedTip = "尚未达到9星评分，您还不能跳过本关卡！";
 constexpr std::string_view kClimbDoneTip = "恭喜您通关！";
 constexpr std::string_view kLevelGuideEvent = HOOK::HookType::StartZodiac.name;
 // A star uid's node path starts with the holder of the stars.
@@ -304,7 +303,7 @@ void clsConstellation::onBattleEnd(const BattleResult& result) {
 void clsConstellation::skip() {
   const auto best = historyScoreMap_.find(starProgress_);
   if (best == historyScoreMap_.end() || best->second != ZODIAC_RULES::kBestAssess) {
-    return static_cast<void>(MSG_BOX::CreateTips(kSkipRefusedTip));
+    return static_cast<void>(MSG_BOX::CreateTips(ZODIAC_RULES::kSkipRefusedTip));
   }
   const ZodiacStarRow* star = table().Stars.Find(starUid_);
   resultScene_.Show(star && !star->Background.empty() ? fmt::format("publish/map/{}.png", star->Background.front())

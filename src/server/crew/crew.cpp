@@ -6,10 +6,12 @@
 #include <set>
 
 #include "base/error.h"
+#include "content/battle_array.h"
 #include "content/name_check.h"
 #include "content/rules/formation_cells.h"
 #include "content/tables/battle_table.h"
 #include "content/tables/chart_table.h"
+#include "content/tables/growth.h"
 #include "content/tables/head_table.h"
 #include "content/tables/item_table.h"
 #include "content/tables/skill_table.h"
@@ -34,12 +36,9 @@ constexpr int kLongestName = 14;  // As the rename window measures it.
 // Portraits that no commander wears: the captain's own first head, and the chat assistant's.
 constexpr int kReservedHeads[] = {25, 29};
 
-constexpr int kTopStar = 5;
-constexpr int kTopQuality = 12;
 constexpr int kAirHeroLevel = 30;
 constexpr int kFirstStarSkillLevel = 15;
 constexpr int kSecondStarSkillLevel = 35;
-constexpr int kStarSkillSlots = 2;
 constexpr double kHomeRaceShare = 0.7;
 constexpr double kWornShare = 0.6;  // Of the pieces that the quality takes.
 constexpr Race kRaces[] = {Race::CHAR_RACE_RURADU, Race::CHAR_RACE_VIRA, Race::CHAR_RACE_RORAVED};
@@ -231,7 +230,7 @@ class Builder {
     }
     troop.RoleTroopMap = formation.Units();
 
-    const int skillCount = commander.level >= kSecondStarSkillLevel  ? kStarSkillSlots
+    const int skillCount = commander.level >= kSecondStarSkillLevel  ? SKILL_CNT
                            : commander.level >= kFirstStarSkillLevel ? 1
                                                                      : 0;
     std::vector<int> skills = starSkills_;
@@ -296,8 +295,8 @@ class Builder {
     RoleSaveData record{.UserId = commander.id,
                         .TypeId = typeId,
                         .Level = commander.level,
-                        .Star = std::clamp(std::max(role.InitStar, strength.star), 1, kTopStar),
-                        .Quality = std::clamp(strength.quality, 1, kTopQuality)};
+                        .Star = std::clamp(std::max(role.InitStar, strength.star), 1, ROLE_STAR_MAX),
+                        .Quality = std::clamp(strength.quality, 1, ROLE_QUALITY_MAX)};
     for (const int skillId : role.SkillsAt(record.Quality)) {
       const bool isNormalAttack = skillId == role.SkillList.front();
       record.SkillGrades[skillId] = isNormalAttack ? 1 : std::max(1, commander.level - random.Between(0, 5));

@@ -44,7 +44,7 @@ ChatWorld::ChatWorld(World& world, const Tables& tables, const Clock& clock, uin
 void ChatWorld::start() {
   if (std::exchange(isStarted_, true)) return;
   for (const Commander* talker : shared_.GetCrew().Talkers()) talkers_.push_back(*crewFrom(talker->id));
-  if (talkers_.empty()) talkers_.push_back({.Name = std::string(talk::kAssistantName)});
+  if (talkers_.empty()) talkers_.push_back({.Name = std::string(CHAT_RULES::kAssistantName)});
   for (const auto& [id, role] : tables_.Get<RoleTable>().Role) {
     if (role.CharType == CharKind::CHAR_TYPE_HERO) heroes_.push_back(role.Name);
   }
@@ -108,7 +108,7 @@ void ChatWorld::crewWorldLines(int64_t from, int64_t to) {
   for (int64_t tip = from / kTipSeconds + 1; tip * kTipSeconds <= to; ++tip) {
     const int64_t time = tip * kTipSeconds;
     lines.emplace_back(
-        time, Entry{.From = {.Name = std::string(talk::kAssistantName), .HeadId = talk::kAssistantHeadId},
+        time, Entry{.From = {.Name = std::string(CHAT_RULES::kAssistantName), .HeadId = CHAT_RULES::kAssistantHeadId},
                     .Msg = {.Content = std::string(pick(talk::Tips(), static_cast<uint64_t>(tip) + timesPutBack_)),
                             .Time = time,
                             .Color = talk::kAssistantColor}});

@@ -15,8 +15,6 @@ std::span<const std::string_view> Answers(Kind kind);
 // What a commander writes first, once a day.
 std::span<const std::string_view> Openers();
 
-inline constexpr std::string_view kAssistantName = "Zelmar小助手";
-inline constexpr int kAssistantHeadId = 29;
 inline constexpr int kAssistantColor = 0x1f8fd8;
 std::span<const std::string_view> Tips();
 

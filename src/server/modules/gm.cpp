@@ -5,6 +5,7 @@
 #include "content/rules/colony.h"
 #include "content/rules/open_levels.h"
 #include "content/tables/chart_table.h"
+#include "content/tables/growth.h"
 #include "content/tables/item_table.h"
 #include "content/tables/role_table.h"
 #include "server/colony/colony.h"
@@ -52,9 +53,6 @@ AddPropValue::Reply addPropValue(const AddPropValue& request, Context& context) 
   return {.ok = true};
 }
 
-constexpr int kTopQuality = 12;
-constexpr int kTopStar = 5;
-
 // The player's own hero of that type, if the tables know it.
 RoleSaveData* ownedRole(Context& context, int roleId) {
   if (!context.tables.Get<RoleTable>().Role.Find(roleId)) return nullptr;
@@ -64,14 +62,14 @@ RoleSaveData* ownedRole(Context& context, int roleId) {
 
 SetRoleQuality::Reply setRoleQuality(const SetRoleQuality& request, Context& context) {
   RoleSaveData* role = context.gmRight ? ownedRole(context, request.roleId) : nullptr;
-  if (!role || request.quality < 1 || request.quality > kTopQuality) return {};
+  if (!role || request.quality < 1 || request.quality > ROLE_QUALITY_MAX) return {};
   role->Quality = request.quality;
   return {.ok = true};
 }
 
 SetRoleStar::Reply setRoleStar(const SetRoleStar& request, Context& context) {
   RoleSaveData* role = context.gmRight ? ownedRole(context, request.roleId) : nullptr;
-  if (!role || request.starLevel < 1 || request.starLevel > kTopStar) return {};
+  if (!role || request.starLevel < 1 || request.starLevel > ROLE_STAR_MAX) return {};
   role->Star = request.starLevel;
   return {.ok = true};
 }

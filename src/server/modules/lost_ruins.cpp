@@ -22,7 +22,6 @@ constexpr double kClearance = 110;    // How near a route may pass another ruin,
 constexpr int kGasPerCredit = 100;    // What the credit of an ended run earns.
 constexpr int kGasLostPerRank = 500;  // What a lost battle costs.
 constexpr int kWinItem = 1002;        // Experience, one a rank.
-constexpr int kQuizQuestions = 5;
 constexpr std::string_view kBattle = "EventBattle", kStep = "EventModifyStep", kEnergy = "EventModifyEnergy",
                            kQuiz = "EventRadio";
 

@@ -307,8 +307,7 @@ SetZodiacUserData::Reply setStar(const SetZodiacUserData& request, Context& cont
     reply.assess =
         ZODIAC_RULES::AssessForLosses(report.DeadList.size(), report.AliveList.size() + report.DeadList.size());
   } else {
-    Require(bestScoreOf(context, constellation, index) == ZODIAC_RULES::kBestAssess,
-            "尚未达到9星评分，您还不能跳过本关卡！");
+    Require(bestScoreOf(context, constellation, index) == ZODIAC_RULES::kBestAssess, ZODIAC_RULES::kSkipRefusedTip);
     reply.assess = ZODIAC_RULES::kBestAssess;
   }
 

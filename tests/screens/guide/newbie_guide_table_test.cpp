@@ -317,14 +317,17 @@ TEST(NewbieGuideTable, LinksEachStepToTheRowOfItsNextAndRefusesANextWithoutOne) 
   EXPECT_EQ(tables.Get<NewbieGuideTable>().FindStep("StartFB_90"), std::nullopt);
 }
 
-// A step's button path on the camp or the hero window is read as a card, a skill or a slot when the table loads, and a
-// short path there that is no number, or a slot that a hero lacks, is refused with its row and column named.
+// A step's button path on the camp, the hero window or the battle is read as a card, a skill, a slot or a skill button
+// when the table loads, and a short path there that is no number, or a slot or a button that is not there, is refused
+// with its row and column named.
 TEST(NewbieGuideTable, ReadsEachButtonPathAtLoadAndRefusesAMisfit) {
   using enum GuideButton::Kind;
   EXPECT_EQ(shipped().EventSpecific.At("NewJujishou_4").Button, (GuideButton{RoleCard, 2102}));
   EXPECT_EQ(shipped().EventSpecific.At("NewStarSkill_4").Button, (GuideButton{StarSkillCard, 51012}));
   EXPECT_EQ(shipped().EventSpecific.At("HeroSkillUp_5").Button, (GuideButton{Skill, 11012}));
   EXPECT_EQ(shipped().EventSpecific.At("UseEquip7").Button, (GuideButton{EquipSlot, 7}));
+  EXPECT_EQ(shipped().EventSpecific.At("FirstBattle_5").Button, (GuideButton{BattleSkill, 1}));
+  EXPECT_EQ(shipped().EventSpecific.At("FirstBattle_13").Button, (GuideButton{BattleSkill, 4}));
   EXPECT_EQ(shipped().EventSpecific.At("NewStarSkill_3").Button, GuideButton{});
   EXPECT_EQ(GuideButton::Of("ui_lottery_panel", "1101"), GuideButton{});
 
@@ -334,7 +337,10 @@ TEST(NewbieGuideTable, ReadsEachButtonPathAtLoadAndRefusesAMisfit) {
                                                                     {"ui_summon_camp", "5101a"},
                                                                     {"ui_hero_role", "skill"},
                                                                     {"ui_hero_role", "info_panel.btn_equip_8"},
-                                                                    {"ui_hero_role", "info_panel.btn_equip_x"}};
+                                                                    {"ui_hero_role", "info_panel.btn_equip_x"},
+                                                                    {"fight_ui_canvas", "right_panel.wnd_skill_5"},
+                                                                    {"fight_ui_canvas", "right_panel.wnd_skill_x"},
+                                                                    {"fight_ui_canvas", "wnd_skill_1"}};
   Tables tables;
   tables.Get<NewbieGuideTable>();
   for (const auto& [layout, path] : kMisfits) {

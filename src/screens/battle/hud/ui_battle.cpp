@@ -8,6 +8,7 @@
 #include "battle/fight/troop.h"
 #include "battle/skill/base_skill.h"
 #include "battle/warrior/warrior.h"
+#include "content/battle_array.h"
 #include "core/const.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/panel.h"
@@ -36,7 +37,6 @@ constexpr double kTopBarHeight = 84;
 // a lower screen while their rows draw closer together, so there it stands where it would on the design's height.
 constexpr double kClearBandFoot = 0.43;
 
-constexpr int kMostStarSkills = 2;
 // From the middle of the auto-fight box to that of its tip.
 constexpr engine::Vec2 kTipOffset{-258, -96};
 
@@ -100,7 +100,7 @@ void clsBattleUI::addSkillButtons() {
       heroSkillWidgetList_.push_back(addSkillButton(layout == kAllOnTheLeft ? kLeftColumn : kRightColumn, *skill));
     }
   }
-  for (const SkillRef& skill : troop.GetSkillByType(SKILL::TYPE_MANUAL) | std::views::take(kMostStarSkills)) {
+  for (const SkillRef& skill : troop.GetSkillByType(SKILL::TYPE_MANUAL) | std::views::take(SKILL_CNT)) {
     starSkillWidgetList_.push_back(addSkillButton(layout == kAllOnTheRight ? kRightColumn : kLeftColumn, *skill));
   }
   fitColumn(kLeftColumn, 0);

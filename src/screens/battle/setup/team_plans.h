@@ -14,7 +14,7 @@ struct UserSaveData;
 namespace tormelix::TEAM_PANEL {
 
 inline constexpr int BATTLE_ARRAY_CNT = 5;
-inline constexpr int SKILL_CNT = 2;
+using tormelix::SKILL_CNT;
 
 using RoleIdMap = decltype(BattleArray::RoleIdMap);
 using StarSkillMap = decltype(BattleArray::StarSkillMap);
