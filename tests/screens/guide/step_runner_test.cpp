@@ -2,9 +2,9 @@
 #include <cmath>
 #include <ranges>
 
+#include "drive/draw_log.h"
 #include "engine/widgets/label.h"
 #include "screens/guide/guide_test.h"
-#include "support/draw_log.h"
 
 namespace tormelix {
 namespace {
