@@ -24,6 +24,7 @@
 #include "screens/guide/mask_widget.h"
 #include "screens/guide/newbie.h"
 #include "screens/guide/optional_guide.h"
+#include "screens/guide/prompt_widget.h"
 #include "ui/armature.h"
 #include "ui/scene.h"
 #include "ui/ui_helpers.h"
@@ -194,15 +195,7 @@ std::string GuideBubbleFault(const std::string& step) {
   };
   // Nor, where there is none, more of them than the place that covers the least of them, clear of the hole and the
   // arrow.
-  const auto coveredAt = [&](const engine::Rect& box) {
-    double area = 0;
-    for (const engine::Rect& b : read) {
-      const double w = std::min(box.Right(), b.Right()) - std::max(box.x, b.x);
-      const double h = std::min(box.Top(), b.Top()) - std::max(box.y, b.y);
-      if (w > 0 && h > 0) area += w * h;
-    }
-    return area;
-  };
+  const auto coveredAt = [&read](const engine::Rect& box) { return NEWBIE_PROMPT_WIDGET::CoveredArea(box, read); };
   const auto coversMoreThanNeeded = [&] {
     std::optional<double> least;
     for (double y = 0; y + over.height <= CONST::VISIBLE_HEIGHT(); y += 4) {

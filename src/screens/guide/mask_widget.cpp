@@ -260,6 +260,27 @@ void clsMaskWidget::addArrow(engine::Node& canvas) {
   placeArrow(*arrow);
   canvas.AddChild(arrow, kArrowZ, ARMATURE_ARROW_TAG);
   arrow_ = arrow;
+  if (!GetDirector().GetStage().IsInTransition()) return;
+  // While its scene comes in no control takes a touch, so the arrow cannot tell yet which one it would rest on: it
+  // waits unseen, and is placed once the screen is in, before it is first drawn.
+  arrowSettled_ = false;
+  arrow->SetVisible(false);
+  if (const auto clip = clip_.lock()) {
+    const auto listener = GetDirector().Make();
+    listener->SetNoticeHandler(IfAlive(this, [this](engine::Notice notice) {
+      if (notice == engine::Notice::TransitionFinished) settleArrow();
+    }));
+    clip->AddChild(listener);
+  }
+}
+
+void clsMaskWidget::settleArrow() {
+  const auto arrow = arrow_.lock();
+  if (arrowSettled_ || !arrow) return;
+  arrowSettled_ = true;
+  placeArrow(*arrow);
+  if (const auto bubble = bubbleNode_.lock()) placeBubble(*bubble);
+  arrow->SetVisible(!standingAside_);
 }
 
 void clsMaskWidget::placeArrow(engine::Node& arrow) const {
@@ -380,9 +401,11 @@ void clsMaskWidget::MoveHole(const engine::Rect& hole) {
 }
 
 void clsMaskWidget::SetStandingAside(bool aside) {
-  for (const auto& piece : {clip_.lock(), press_.lock(), arrow_.lock(), bubbleNode_.lock()}) {
+  standingAside_ = aside;
+  for (const auto& piece : {clip_.lock(), press_.lock(), bubbleNode_.lock()}) {
     if (piece) piece->SetVisible(!aside);
   }
+  if (const auto arrow = arrow_.lock()) arrow->SetVisible(!aside && arrowSettled_);
   if (const auto listener = gateListener_.lock()) listener->enabled = !aside;
   if (aside) pressed_ = false;
 }

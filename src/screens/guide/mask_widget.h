@@ -87,6 +87,7 @@ class clsMaskWidget : public clsObject {
   const engine::Node* controlUnder(const engine::Node& arrow) const;
   void placeBubble(engine::Node& bubble) const;
   void addArrow(engine::Node& canvas);
+  void settleArrow();
   void addBubble(engine::Node& canvas);
   void onPassed();
 
@@ -107,8 +108,11 @@ class clsMaskWidget : public clsObject {
   std::optional<GuideStepRow> eventName_;
   std::shared_ptr<clsObject> bubble_;
   bool pressed_ = false;
-  // What the arrow was last placed again for resting on.
+  // What the arrow was last placed again for resting on. It is settled once it has been placed with the screen's
+  // controls taking touches.
   const engine::Node* arrowWasOn_ = nullptr;
+  bool arrowSettled_ = true;
+  bool standingAside_ = false;
   // The pieces that a move of the hole moves, and the gate's listener.
   std::weak_ptr<engine::Node> stencil_, clip_, press_, arrow_, bubbleNode_, gate_;
   std::weak_ptr<engine::TouchListener> gateListener_;
