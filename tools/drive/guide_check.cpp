@@ -138,8 +138,18 @@ std::string GuideArrowFault(const std::string& step) {
       !fault.empty()) {
     return fault;
   }
-  // Nor does it rest on what the line speaks of, which the bubble too leaves in sight.
+  // Nor does it rest on what the line speaks of, which the bubble too leaves in sight, or on the words of a title that
+  // says what to do.
   const engine::Rect figure = figureOf(*arrow);
+  if (rowOf(step).JsonFilePath == GUIDE_TARGETS::TrialDifficulty::kLayout) {
+    const auto* title = dynamic_cast<const engine::Widget*>(
+        Target(fmt::format("{}:{}", GUIDE_TARGETS::TrialDifficulty::kLayout, GUIDE_TARGETS::TrialDifficulty::kTitle))
+            .Find(GetDirector()));
+    if (title && overlaps(figure, title->GetTransformToWorld().Bounds(title->GetInkBounds()))) {
+      return fmt::format("arrow at {:.0f},{:.0f} {:.0f}x{:.0f} on the title", figure.x, figure.y, figure.width,
+                         figure.height);
+    }
+  }
   for (const std::string& target : NamedByGuideLine(step)) {
     const engine::Node* node = Target(target).Find(GetDirector());
     if (!node || node->GetWorldBounds().Contains(press->GetPosition())) continue;
@@ -269,6 +279,7 @@ std::string RingFault(const engine::Node& ring, const engine::Node& screen, cons
     }
   }
   figure.GoToFrame(playing);
+  if (circles.empty()) return {};
   // The first word that a ring there, of that size, crosses, and at which frame.
   const auto crossing = [&](engine::Vec2 place, double scale) -> std::optional<std::pair<engine::Rect, double>> {
     for (const Circle& circle : circles) {
@@ -284,15 +295,28 @@ std::string RingFault(const engine::Node& ring, const engine::Node& screen, cons
     }
     return std::nullopt;
   };
+  // Its middle stands well within the hole, as far from each edge as its hollow is wide where the hole leaves room: a
+  // ring at the edge of a control reads as a mark on what lies beside it.
+  const double hollow = std::ranges::min(circles, {}, &Circle::hollow).hollow;
+  const auto inset = [&](double scale) {
+    return engine::Vec2{std::min(hollow * scale, hole.width / 2), std::min(hollow * scale, hole.height / 2)};
+  };
+  if (const engine::Vec2 at = ring.GetPosition(), edge = inset(size);
+      at.x < hole.x + edge.x - kSlack || at.x > hole.Right() - edge.x + kSlack || at.y < hole.y + edge.y - kSlack ||
+      at.y > hole.Top() - edge.y + kSlack) {
+    return fmt::format("ring at {:.0f},{:.0f} of {:.1f} by the edge of the hole at {:.0f},{:.0f} {:.0f}x{:.0f}", at.x,
+                       at.y, size, hole.x, hole.y, hole.width, hole.height);
+  }
   const auto crossed = crossing(ring.GetPosition(), size);
   if (!crossed) return {};
-  // A ring may cross a word only where no place in the hole, off the buttons within it, and no size down to half keeps
-  // every word clear.
+  // A ring may cross a word only where no place well within the hole, off the buttons within it, and no size down to
+  // half keeps every word clear.
   std::vector<engine::Rect> inner;
   innerButtons(screen, hole, inner);
   for (const double scale : {1.0, 0.9, 0.8, 0.7, 0.6, 0.5}) {
-    for (double y = hole.y; y <= hole.Top(); y += 4) {
-      for (double x = hole.x; x <= hole.Right(); x += 4) {
+    const engine::Vec2 edge = inset(scale);
+    for (double y = hole.y + edge.y; y <= hole.Top() - edge.y + 1e-6; y += 4) {
+      for (double x = hole.x + edge.x; x <= hole.Right() - edge.x + 1e-6; x += 4) {
         if (std::ranges::none_of(inner,
                                  [&](const engine::Rect& box) {
                                    return box.Contains({x, y});

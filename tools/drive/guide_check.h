@@ -21,10 +21,10 @@ std::string GuideBubbleFault(const std::string& step);
 // What is wrong with the tap ring of the step on screen now: a frame of its play at which it crosses a word of the
 // window that holds the lit control.
 std::string GuideRingFault(const std::string& step);
-// What is wrong with a tap ring in the hole over the screen: a frame of its play at which one of its pictures crosses
-// a word that the screen shows, the lit control's or a neighbour's, where another place in the hole or a smaller size
-// would cross none. Each word lies whole in the hollow of each picture, or wholly beyond its edge. Empty when nothing
-// is.
+// What is wrong with a tap ring in the hole over the screen: its middle by the hole's edge, nearer than its hollow is
+// wide where the hole leaves room; or a frame of its play at which one of its pictures crosses a word that the screen
+// shows, the lit control's or a neighbour's, where another place well within the hole or a smaller size would cross
+// none. Each word lies whole in the hollow of each picture, or wholly beyond its edge. Empty when nothing is.
 std::string RingFault(const engine::Node& ring, const engine::Node& screen, const engine::Rect& hole);
 // All three, each with the step's name before it.
 std::vector<std::string> GuideFaults(const std::string& step);

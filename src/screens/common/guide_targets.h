@@ -76,8 +76,16 @@ struct LotteryResult {
 struct Shop {
   static constexpr std::string_view kLayout = "ui_sell_shop";
 };
-struct TrialDifficulty {
+// A window whose lit button acts on what the window shows, so that the bubble of its step leaves that in sight wherever
+// it finds room: a purchase what is bought and for how much, a rival his fleet and his record.
+struct KeptInSight {
+  virtual ~KeptInSight() = default;
+  virtual std::vector<engine::Rect> GetKeptInSight() const = 0;
+};
+// The trial's difficulties, under its layout kLayout: it keeps in sight the words of its title, which say what to do.
+struct TrialDifficulty : KeptInSight {
   static constexpr std::string_view kLayout = "ui_shilian_difficulty";
+  static constexpr std::string_view kTitle = "panel.title";
 };
 struct Dipper {
   static constexpr std::string_view kLayout = "ui_beidou_panel";
@@ -291,13 +299,6 @@ struct Directory {
 
   virtual ~Directory() = default;
   virtual engine::Widget* ShowTile(int gameplayId) = 0;
-};
-
-// A window whose lit button acts on what the window shows, so that the bubble of its step leaves that in sight wherever
-// it finds room: a purchase what is bought and for how much, a rival his fleet and his record.
-struct KeptInSight {
-  virtual ~KeptInSight() = default;
-  virtual std::vector<engine::Rect> GetKeptInSight() const = 0;
 };
 
 // The confirmation of a purchase, under its layout kLayout: it keeps in sight the picture, name and description of what

@@ -22,10 +22,10 @@ void clsHpMaxPromptWidget::Show() {
   canvas.AddChild(press, kPressZ);
   press_ = press;
 
-  // The arrow points down at the button from one arrow's length above it.
+  // The arrow points down at the button from above it, as a spotlight's does, wherever that keeps it whole on screen
+  // and off the other buttons.
   const engine::NodePtr arrow = MASK_WIDGET::Effect("newbie_arrow", "play1");
-  const auto [aw, ah] = MASK_WIDGET::EffectSize(*arrow);
-  MASK_WIDGET::StandByCorner(*arrow, {area_.Center().x - aw / 2, area_.Top() + ah});
+  MASK_WIDGET::PlaceArrow(*arrow, area_, 1);
   canvas.AddChild(arrow, kArrowZ);
   arrow_ = arrow;
 

@@ -25,6 +25,7 @@ class clsHpMaxPromptWidget : public clsObject {
   bool IsShown() const { return static_cast<bool>(gate_.lock()); }
   // The press effect, while shown.
   engine::NodePtr GetRing() const { return press_.lock(); }
+  engine::NodePtr GetArrow() const { return arrow_.lock(); }
 
  private:
   void OnRelease() override {

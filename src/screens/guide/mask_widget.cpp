@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <span>
 
 #include "content/tables/guide_steps.h"
 #include "core/const.h"
@@ -210,7 +211,8 @@ constexpr double kRingHollow = 49.5 * 1.1, kRingReach = 54.5 * 1.6;
 // Each word on the screen either lies whole in the ring's hollow, or wholly beyond its reach, at every frame: the lit
 // control's own, and its neighbours'. A button's label fits the hollow about its middle; a card's name beside its
 // picture does not, and the ring then stands at the point of the hole nearest its middle that keeps clear of every
-// word, and of a button within it that would take the tap; failing that, smaller, down to half. A control of no words,
+// word, and of a button within it that would take the tap, its middle well within the hole; failing that, smaller,
+// down to half. A control of no words,
 // on a screen of none near it, keeps it at its middle, as does one where no place and size keeps every word clear.
 void PlaceRing(engine::Node& ring, const engine::Rect& hole, const engine::Node* screen) {
   std::vector<engine::Rect> words, inner;
@@ -232,10 +234,14 @@ void PlaceRing(engine::Node& ring, const engine::Rect& hole, const engine::Node*
   if (readable(middle, 1)) return;
   constexpr double kStep = 4;
   for (const double scale : {1.0, 0.9, 0.8, 0.7, 0.6, 0.5}) {
+    // Its middle stays as far from each edge of the hole as its hollow is wide, where the hole leaves room: a ring at
+    // the edge of a control reads as a mark on what lies beside it.
+    const double insetX = std::min(kRingHollow * scale, hole.width / 2),
+                 insetY = std::min(kRingHollow * scale, hole.height / 2);
     std::optional<engine::Vec2> best;
     double bestDistance = HUGE_VAL;
-    for (double y = hole.y; y <= hole.Top(); y += kStep) {
-      for (double x = hole.x; x <= hole.Right(); x += kStep) {
+    for (double y = hole.y + insetY; y <= hole.Top() - insetY + 1e-6; y += kStep) {
+      for (double x = hole.x + insetX; x <= hole.Right() - insetX + 1e-6; x += kStep) {
         const double distance = std::hypot(x - middle.x, y - middle.y);
         if (distance < bestDistance && readable({x, y}, scale)) best = {x, y}, bestDistance = distance;
       }
@@ -283,10 +289,10 @@ void clsMaskWidget::settleArrow() {
   arrow->SetVisible(!standingAside_);
 }
 
-void clsMaskWidget::placeArrow(engine::Node& arrow) const {
-  // The arrow points down at rest. It stands on the side of the hole that its step names, its tip on the middle of
-  // that edge: any farther off, it would rest on what lies beside the control, or leave the screen.
-  const engine::Rect& hole = oci_.Hole;
+void PlaceArrow(engine::Node& arrow, const engine::Rect& hole, std::optional<int> direction,
+                std::span<const engine::Rect> keptInSight) {
+  // The arrow points down at rest. It stands on the side of the hole that is named, its tip on the middle of that edge:
+  // any farther off, it would rest on what lies beside the control, or leave the screen.
   const auto [aw, ah] = EffectSize(arrow);
   const auto standOn = [&](int side, double along, double reach) {
     engine::Vec2 corner;
@@ -301,11 +307,10 @@ void clsMaskWidget::placeArrow(engine::Node& arrow) const {
     arrow.SetRotation(rotation);
     StandByCorner(arrow, corner);
   };
-  const int named = arrowDirection_.value_or(-1);
+  const int named = direction.value_or(-1);
   standOn(named, 0, 0);
   if (named < 1 || named > 4) return;
-  // Off every control but the lit one where it can be, as it first tries; else at least off what the step keeps in
-  // sight.
+  // Off every control but the lit one where it can be, as it first tries; else at least off what is kept in sight.
   bool offControls = true;
   const auto clear = [&] {
     const engine::Rect figure = arrow.GetTransformToWorld().Bounds(effectBox(arrow));
@@ -314,16 +319,16 @@ void clsMaskWidget::placeArrow(engine::Node& arrow) const {
                           figure.Right() <= CONST::VISIBLE_WIDTH() + kSlack &&
                           figure.Top() <= CONST::VISIBLE_HEIGHT() + kSlack;
     return onScreen &&
-           std::ranges::none_of(keptInSight_,
+           std::ranges::none_of(keptInSight,
                                 [&figure](const engine::Rect& kept) {
                                   return figure.x < kept.Right() && kept.x < figure.Right() && figure.y < kept.Top() &&
                                          kept.y < figure.Top();
                                 }) &&
-           (!offControls || !controlUnder(arrow));
+           (!offControls || !ControlUnder(arrow, hole));
   };
   if (clear()) return;
-  // Where that would rest it on something that the step keeps in sight, it slides along that edge, its tip still on
-  // the hole; then it reaches into the hole, by at most a third of its length; and last it points from another side.
+  // Where that would rest it on something else, it slides along that edge, its tip still on the hole; then it reaches
+  // into the hole, by at most a third of its length; and last it points from another side.
   const auto tries = [&](int side) {
     const double edge = side == 1 || side == 3 ? hole.width : hole.height;
     for (double reach = 0; reach <= ah / 3; reach += 4) {
@@ -346,8 +351,7 @@ void clsMaskWidget::placeArrow(engine::Node& arrow) const {
   standOn(named, 0, 0);
 }
 
-// The first control other than the lit one that a touch on some point of the arrow's body would reach.
-const engine::Node* clsMaskWidget::controlUnder(const engine::Node& arrow) const {
+const engine::Node* ControlUnder(const engine::Node& arrow, const engine::Rect& hole) {
   const engine::Rect box = effectBox(arrow);
   for (const double along : {0.0, 0.25, 0.5, 0.75, 1.0}) {
     const engine::Vec2 point = arrow.ToWorld({box.Center().x, box.y + along * box.height});
@@ -355,16 +359,20 @@ const engine::Node* clsMaskWidget::controlUnder(const engine::Node& arrow) const
       const engine::Node* up = hearer;
       while (up && up != &GuideCanvas()) up = up->GetParent();
       if (up || !dynamic_cast<const engine::Widget*>(hearer)) continue;
-      if (!hearer->GetWorldBounds().Contains(oci_.Hole.Center())) return hearer;
+      if (!hearer->GetWorldBounds().Contains(hole.Center())) return hearer;
       break;
     }
   }
   return nullptr;
 }
 
+void clsMaskWidget::placeArrow(engine::Node& arrow) const {
+  PlaceArrow(arrow, oci_.Hole, arrowDirection_, keptInSight_);
+}
+
 void clsMaskWidget::KeepArrowOffControls() {
   const auto arrow = arrow_.lock();
-  const engine::Node* under = arrow ? controlUnder(*arrow) : nullptr;
+  const engine::Node* under = arrow ? ControlUnder(*arrow, oci_.Hole) : nullptr;
   if (!under || under == arrowWasOn_) return;
   arrowWasOn_ = under;
   placeArrow(*arrow);

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,6 @@ class clsMaskWidget : public clsObject {
   void fitStencil(engine::Node& stencil) const;
   void placeRing(engine::Node& ring);
   void placeArrow(engine::Node& arrow) const;
-  const engine::Node* controlUnder(const engine::Node& arrow) const;
   void placeBubble(engine::Node& bubble) const;
   void addArrow(engine::Node& canvas);
   void settleArrow();
@@ -131,6 +131,15 @@ engine::NodePtr Effect(std::string_view armature, std::string_view clip, engine:
 // whole in its hollow or wholly beyond its reach, and it stands on no smaller button within the hole. Without a screen,
 // at the hole's middle.
 void PlaceRing(engine::Node& ring, const engine::Rect& hole, const engine::Node* screen);
+// Stands an arrow at the side of the hole that is named (1 above, 2 right, 3 below, 4 left), pointing at the middle of
+// that edge. Where it would leave the screen, rest on a control other than the lit one or on what is kept in sight, it
+// slides along that edge, reaches a little into the hole, or points from another side; last, it rests on a control
+// rather than on what is kept in sight. Any other side: unturned at the canvas's origin.
+void PlaceArrow(engine::Node& arrow, const engine::Rect& hole, std::optional<int> direction,
+                std::span<const engine::Rect> keptInSight = {});
+// The first control other than the lit one, which holds the hole's middle, that a touch on some point of the arrow's
+// body would reach.
+const engine::Node* ControlUnder(const engine::Node& arrow, const engine::Rect& hole);
 // The size of an effect's figure at rest.
 engine::Size EffectSize(const engine::Node& effect);
 // Moves an effect so that its figure's lower-left corner stands at the point, turned about that corner.

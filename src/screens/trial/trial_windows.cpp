@@ -56,6 +56,12 @@ void clsPopWindow::CloseAnimated() {
 clsTrialList::clsTrialList(DifficultyOffer offer)
     : clsPopWindow(GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::TrialDifficulty::kLayout)), offer_(std::move(offer)) {}
 
+std::vector<engine::Rect> clsTrialList::GetKeptInSight() const {
+  const auto* title = dynamic_cast<const engine::Widget*>(GetChildByPath(kTitle));
+  if (!title) return {};
+  return {title->GetTransformToWorld().Bounds(title->GetInkBounds())};
+}
+
 void clsTrialList::Init() {
   clsPopWindow::Init();
   const TrialZoneRow& zone = table().Zone.At(offer_.zoneId);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "screens/common/guide_targets.h"
 #include "ui/window/window_base.h"
 
 namespace tormelix::TRIAL {
@@ -33,9 +34,11 @@ class clsPopWindow : public WINDOW_BASE::clsWindowBase {
   virtual void afterAnimatedClose() {}
 };
 
-class clsTrialList : public clsPopWindow {
+class clsTrialList : public clsPopWindow, public GUIDE_TARGETS::TrialDifficulty {
  public:
   explicit clsTrialList(DifficultyOffer offer);
+
+  std::vector<engine::Rect> GetKeptInSight() const override;
 
  private:
   void Init() override;

@@ -417,7 +417,8 @@ class GuideShapedHudTest : public HudTest, public testing::WithParamInterface<co
 };
 
 // The press prompt over each charged skill button in a real battle, the heroes' and the star skill's: its ring leaves
-// the words of the button, and of the HUD around it, readable at every frame of its swell.
+// the words of the button, and of the HUD around it, readable at every frame of its swell, and its arrow lies whole on
+// screen and on no other control.
 TEST_P(GuideShapedHudTest, ThePressPromptsRingCrossesNoWordOfTheHud) {
   start(fleet(), {"pt_102010"});
   std::vector<UI_BATTLE::clsSkillWidget*> buttons;
@@ -435,6 +436,7 @@ TEST_P(GuideShapedHudTest, ThePressPromptsRingCrossesNoWordOfTheHud) {
     Frames(20);
     Shot(fmt::format("battle_prompt_{}_{}.png", at, GetParam()));
     EXPECT_EQ(drive::RingFault(*prompt->GetRing(), hud().GetCProto(), area), "") << "button " << at;
+    EXPECT_EQ(drive::GuideFigureFault(*prompt->GetArrow(), area.Center()), "") << "button " << at;
     prompt->Release();
   }
 }
