@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <numbers>
+#include <optional>
 #include <vector>
 #include "core/const.h"
 
@@ -96,13 +97,31 @@ void clsDragMaskWidget::DoDragMask() {
   canvas.AddChild(darkenAllBut(oci_.End, oci_.ParentSize, shade), kClippingZ, CLIPPING_END_NODE_TAG);
   const engine::Rect& from = oci_.Start;
   const engine::Rect& to = oci_.End;
+  const auto screen = oci_.Screen.lock();
   const engine::NodePtr press = MASK_WIDGET::Effect("newbie_press", "play1");
-  MASK_WIDGET::PlaceRing(*press, from, oci_.Screen.lock().get());
+  MASK_WIDGET::PlaceRing(*press, from, screen.get());
   canvas.AddChild(press, kEffectZ, ARMATURE_PRESS_TAG);
+  // The arrow and the hand leave the unit's words, such as its level, and its neighbours' readable where they find
+  // room.
+  const engine::Rect around{from.x - from.width, from.y - from.height, 3 * from.width, 3 * from.height};
+  const std::vector<engine::Rect> words =
+                                      screen ? MASK_WIDGET::WordsOver(*screen, around) : std::vector<engine::Rect>{},
+                                  own = screen ? MASK_WIDGET::WordsOver(*screen, from) : std::vector<engine::Rect>{};
+  const auto onWords = [](const engine::Node& effect, const std::vector<engine::Rect>& words) {
+    const engine::Rect figure = MASK_WIDGET::EffectFigure(effect);
+    return std::ranges::any_of(words, [&figure](const engine::Rect& word) {
+      return figure.x < word.Right() && word.x < figure.Right() && figure.y < word.Top() && word.y < figure.Top();
+    });
+  };
   const engine::NodePtr arrow = MASK_WIDGET::Effect("newbie_arrow", "play1");
   const auto [aw, ah] = MASK_WIDGET::EffectSize(*arrow);
   // Over the unit's own strip, pointing down at the press: above it, it would rest on the unit before it in the list.
-  MASK_WIDGET::StandByCorner(*arrow, {from.Center().x - aw / 2, from.Top() - ah});
+  const auto overStrip = [&] {
+    arrow->SetRotation(0);
+    MASK_WIDGET::StandByCorner(*arrow, {from.Center().x - aw / 2, from.Top() - ah});
+  };
+  overStrip();
+  if (onWords(*arrow, own) && !MASK_WIDGET::PlaceArrow(*arrow, from, 1, own)) overStrip();
   canvas.AddChild(arrow, kArrowZ, ARMATURE_ARROW_TAG);
   // The frame is drawn for one square cell: it is stretched over the lit cells, however many and whichever way, so
   // that it rims them and no neighbour.
@@ -115,8 +134,24 @@ void clsDragMaskWidget::DoDragMask() {
     glow->SetPosition(to.x - box.x * scaleX, to.y - box.y * scaleY);
   }
   canvas.AddChild(glow, kEffectZ, ARMATURE_TARGET_TAG);
+  // The hand sets off from the point of the unit nearest its middle where, at rest, it covers none of those words; else
+  // none of the unit's own.
   const engine::NodePtr hand = MASK_WIDGET::Effect("newbie_slide", kSlideClip);
-  AimHand(*hand, from.Center(), to.Center());
+  std::optional<engine::Vec2> best;
+  for (const std::vector<engine::Rect>* kept : {&words, &own}) {
+    double bestDistance = HUGE_VAL;
+    constexpr double kStep = 4;
+    for (double y = from.y; y <= from.Top(); y += kStep) {
+      for (double x = from.x; x <= from.Right(); x += kStep) {
+        const double distance = std::hypot(x - from.Center().x, y - from.Center().y);
+        if (distance >= bestDistance) continue;
+        AimHand(*hand, {x, y}, to.Center());
+        if (!onWords(*hand, *kept)) best = {x, y}, bestDistance = distance;
+      }
+    }
+    if (best) break;
+  }
+  AimHand(*hand, best.value_or(from.Center()), to.Center());
   canvas.AddChild(hand, kEffectZ, ARMATURE_DRAG_TAG);
   if (tipText_) {
     bubble_ = NEWBIE_PROMPT_WIDGET::PutUp(canvas, *tipText_, NEWBIE_PROMPT_TAG,

@@ -65,6 +65,8 @@ engine::Rect effectBox(const engine::Node& effect) {
 }
 }  // namespace
 
+engine::Rect EffectFigure(const engine::Node& effect) { return effect.GetTransformToWorld().Bounds(effectBox(effect)); }
+
 engine::Size EffectSize(const engine::Node& effect) {
   const engine::Rect box = effectBox(effect);
   return {box.width, box.height};
@@ -289,7 +291,7 @@ void clsMaskWidget::settleArrow() {
   arrow->SetVisible(!standingAside_);
 }
 
-void PlaceArrow(engine::Node& arrow, const engine::Rect& hole, std::optional<int> direction,
+bool PlaceArrow(engine::Node& arrow, const engine::Rect& hole, std::optional<int> direction,
                 std::span<const engine::Rect> keptInSight) {
   // The arrow points down at rest. It stands on the side of the hole that is named, its tip on the middle of that edge:
   // any farther off, it would rest on what lies beside the control, or leave the screen.
@@ -309,7 +311,7 @@ void PlaceArrow(engine::Node& arrow, const engine::Rect& hole, std::optional<int
   };
   const int named = direction.value_or(-1);
   standOn(named, 0, 0);
-  if (named < 1 || named > 4) return;
+  if (named < 1 || named > 4) return true;
   // Off every control but the lit one where it can be, as it first tries; else at least off what is kept in sight.
   bool offControls = true;
   const auto clear = [&] {
@@ -326,7 +328,7 @@ void PlaceArrow(engine::Node& arrow, const engine::Rect& hole, std::optional<int
                                 }) &&
            (!offControls || !ControlUnder(arrow, hole));
   };
-  if (clear()) return;
+  if (clear()) return true;
   // Where that would rest it on something else, it slides along that edge, its tip still on the hole; then it reaches
   // into the hole, by at most a third of its length; and last it points from another side.
   const auto tries = [&](int side) {
@@ -345,10 +347,11 @@ void PlaceArrow(engine::Node& arrow, const engine::Rect& hole, std::optional<int
   for (const bool strict : {true, false}) {
     offControls = strict;
     for (const int side : {named, opposite, named % 4 + 1, opposite % 4 + 1}) {
-      if (tries(side)) return;
+      if (tries(side)) return true;
     }
   }
   standOn(named, 0, 0);
+  return false;
 }
 
 const engine::Node* ControlUnder(const engine::Node& arrow, const engine::Rect& hole) {
@@ -368,6 +371,15 @@ const engine::Node* ControlUnder(const engine::Node& arrow, const engine::Rect& 
 
 void clsMaskWidget::placeArrow(engine::Node& arrow) const {
   PlaceArrow(arrow, oci_.Hole, arrowDirection_, keptInSight_);
+}
+
+std::vector<engine::Rect> WordsOver(const engine::Node& screen, const engine::Rect& area) {
+  std::vector<engine::Rect> words, inner;
+  measure(screen, area, words, inner);
+  std::erase_if(words, [&area](const engine::Rect& word) {
+    return word.x >= area.Right() || area.x >= word.Right() || word.y >= area.Top() || area.y >= word.Top();
+  });
+  return words;
 }
 
 void clsMaskWidget::KeepArrowOffControls() {

@@ -134,12 +134,17 @@ void PlaceRing(engine::Node& ring, const engine::Rect& hole, const engine::Node*
 // Stands an arrow at the side of the hole that is named (1 above, 2 right, 3 below, 4 left), pointing at the middle of
 // that edge. Where it would leave the screen, rest on a control other than the lit one or on what is kept in sight, it
 // slides along that edge, reaches a little into the hole, or points from another side; last, it rests on a control
-// rather than on what is kept in sight. Any other side: unturned at the canvas's origin.
-void PlaceArrow(engine::Node& arrow, const engine::Rect& hole, std::optional<int> direction,
+// rather than on what is kept in sight, and tells that no place was clear. Any other side: unturned at the canvas's
+// origin.
+bool PlaceArrow(engine::Node& arrow, const engine::Rect& hole, std::optional<int> direction,
                 std::span<const engine::Rect> keptInSight = {});
 // The first control other than the lit one, which holds the hole's middle, that a touch on some point of the arrow's
 // body would reach.
 const engine::Node* ControlUnder(const engine::Node& arrow, const engine::Rect& hole);
+// The words that the screen shows over the area, the area's own among them.
+std::vector<engine::Rect> WordsOver(const engine::Node& screen, const engine::Rect& area);
+// Where an effect's figure at rest stands on the canvas.
+engine::Rect EffectFigure(const engine::Node& effect);
 // The size of an effect's figure at rest.
 engine::Size EffectSize(const engine::Node& effect);
 // Moves an effect so that its figure's lower-left corner stands at the point, turned about that corner.

@@ -84,7 +84,8 @@ class DragLookTest : public LoggedInTest, public testing::WithParamInterface<con
   std::shared_ptr<TEAM_PANEL::clsTeamConfigPanel> panel;
 };
 
-// The three drags of the first formation, in turn, each unit placed as the guide asks before the next step shows.
+// The three drags of the first formation, in turn, each unit placed as the guide asks before the next step shows. Its
+// frame rims the lit cells, its bubble covers none of them nor a unit, and its arrow and hand none of the card's words.
 TEST_P(DragLookTest, TheFrameRimsTheLitCellsAndTheBubbleCoversNoCellOrUnitOfTheStep) {
   LogIn([](UserSaveData& save) {
     save.Level = 1;
@@ -123,6 +124,14 @@ TEST_P(DragLookTest, TheFrameRimsTheLitCellsAndTheBubbleCoversNoCellOrUnitOfTheS
     EXPECT_FALSE(overlaps(box, lit)) << show(box) << " on the lit " << show(lit);
     for (const engine::Rect& unit : standing()) {
       EXPECT_FALSE(overlaps(box, unit)) << show(box) << " on the unit at " << show(unit);
+    }
+    // The arrow and the hand at rest leave the card's words, its level among them, readable.
+    const engine::Node& card = panel->Child(*row.ButtonPath);
+    for (const engine::Rect& word : MASK_WIDGET::WordsOver(card, card.GetWorldBounds())) {
+      for (const int tag : {NEWBIE_DRAG_WIDGET::ARMATURE_ARROW_TAG, NEWBIE_DRAG_WIDGET::ARMATURE_DRAG_TAG}) {
+        const engine::Rect figure = MASK_WIDGET::EffectFigure(*piece(tag));
+        EXPECT_FALSE(overlaps(figure, word)) << show(figure) << " on the card's word at " << show(word);
+      }
     }
 
     // The unit goes where the step wants it, and the guide stays where it is, so that the next step shows on the
