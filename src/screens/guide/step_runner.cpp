@@ -733,7 +733,8 @@ bool clsStepRunner::showDrag(GuideStepRow step) {
   const auto drag = NEWBIE_DRAG_WIDGET::Create({.Parent = dynamic_cast<Formation*>(screen.get()),
                                                 .ParentSize = visibleSize(),
                                                 .Start = Formation::DragStrip(from, *row.ButtonPath),
-                                                .End = {to.x, to.y, to.width * factors[0], to.height * factors[1]}});
+                                                .End = {to.x, to.y, to.width * factors[0], to.height * factors[1]},
+                                                .Screen = engine::Share(screen->GetCProto())});
   if (const auto held = Formation::HeldCellOf(*row.TargetButtonPath)) {
     held->taken ? drag->SetIgnoreIndex(held->index) : drag->SetNotIgnoreIndex(held->index);
   }

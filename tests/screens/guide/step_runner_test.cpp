@@ -2,9 +2,9 @@
 #include <cmath>
 #include <ranges>
 
+#include "drive/draw_log.h"
 #include "engine/widgets/label.h"
 #include "screens/guide/guide_test.h"
-#include "support/draw_log.h"
 
 namespace tormelix {
 namespace {
@@ -142,6 +142,42 @@ TEST_F(GuideTest, TheArrowPointsAtTheHoleFromItsSide) {
     EXPECT_NEAR(tip.x, c.tip.x, 0.01) << c.direction;
     EXPECT_NEAR(tip.y, c.tip.y, 0.01) << c.direction;
   }
+}
+
+// A spotlight put up while its scene fades in, when no control takes a touch yet, shows its arrow only once the screen
+// is in, placed then off the control above the lit one, where its side would first have put it.
+TEST_F(GuideTest, AnArrowPutUpWhileItsSceneComesInShowsOnlyOffTheOtherControls) {
+  LogIn();
+  const auto scene = New<SCENE::clsScene>();
+  SCENE::PushScene(*scene, 0.5);
+  const engine::Rect hole{300, 300, 100, 60};
+  for (const auto& [name, box] : {std::pair{"lit", hole}, std::pair{"above", engine::Rect{300, 360, 100, 200}}}) {
+    auto control = GetDirector().Make<engine::Button>();
+    control->SetName(name);
+    control->SetSize({box.width, box.height});
+    control->SetAnchor({0, 0});
+    control->SetPosition(box.x, box.y);
+    control->SetTouchable(true);
+    scene->Canvas(SCENE::CANVAS_UI).AddChild(control);
+  }
+  const auto mask = MASK_WIDGET::Create({.ParentSize = {1280, 720}, .Hole = hole});
+  mask->SetArrowDirection(1);
+  mask->SetTipText("点击这里");
+  mask->DoClipping();
+  const engine::Node* arrow = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_ARROW_TAG);
+  ASSERT_NE(arrow, nullptr);
+  while (GetDirector().GetStage().IsInTransition()) {
+    EXPECT_FALSE(arrow->IsVisible());
+    Frames(1);
+  }
+  EXPECT_TRUE(arrow->IsVisible());
+  EXPECT_EQ(drive::GuideFigureFault(*arrow, hole.Center()), "");
+  const engine::Rect figure = arrow->GetTransformToWorld().Bounds(
+      arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox());
+  EXPECT_FALSE(
+      overlaps(MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::NEWBIE_PROMPT_TAG)->GetWorldBounds(), figure));
+  MASK_WIDGET::RemovePieces();
+  SCENE::PopScene();
 }
 
 // The tap ring is centred on the control and swells out around its label, never across it: at every frame of its
