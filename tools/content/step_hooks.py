@@ -26,7 +26,7 @@ BY_EVENT = {
     "HeroEvolve": [2, 3, 4, 5, 6],
     "ArrangeNewYiLiaoJi": [2, 3, 4, 5, 7, 8, 10],
     "StartHeroic": [1, 2, 5, 8],
-    "ArrangeFuwen": [2, 3, 4, 5],
+    "ArrangeFuwen": [2, 3, 4, 5, 7, 8],
     "StartTianTi": [2, 3, 5],
     "OpenShop": [4, 5, 7],
     "StartShiLian": [2, 3, 4, 6],

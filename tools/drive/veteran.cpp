@@ -57,8 +57,11 @@ constexpr int kLessonLevel = 5;
 // Where the first cell of the air floor opens: the lessons from the medic's on place an air unit.
 constexpr int kAirCellLevel = 6;
 constexpr int kCaptain = 1101;
+constexpr int kGunner = 2101;
+constexpr int kEquipSlots = 7;
 constexpr int kFirstNebulaLastPlanet = 10109;
 constexpr int kSniper = 2102;
+constexpr int kRuneMaiden = 1305;
 constexpr int kFirstStarSkill = 51012;
 constexpr int kOfEachExpItem = 20;
 constexpr int kExpItems[] = {1001, 1002, 1003};
@@ -76,15 +79,22 @@ bool comesBefore(const NewbieGuideTable& table, std::string_view earlier, std::s
   return keyOf(earlier) < keyOf(lesson);
 }
 
-void wearEverything(server::Context& player, RoleSaveData& role) {
+// Puts on the hero the pieces of his first slots, that many, and the pieces of the others into the bag.
+void wearFirstSlots(server::Context& player, RoleSaveData& role, int slots) {
+  TypedRewardMap bagged;
   for (const auto& [slot, pieceId] :
        player.tables.Get<RoleTable>().Role.At(role.TypeId).EquipmentInfo.At(role.Quality)) {
+    if (slot > slots) {
+      bagged.item[pieceId] += 1;
+      continue;
+    }
     role.Equipment[slot] = {.SId = fmt::format("{}-{}-{}-{}", player.save.Id, role.TypeId, role.Quality, slot),
                             .UserId = player.save.Id,
                             .RoleId = role.TypeId,
                             .TypeId = pieceId,
                             .EquipPos = slot};
   }
+  server::Grant(player, bagged);
 }
 
 void readyForLesson(server::Context& player, const LessonStart& start) {
@@ -115,8 +125,14 @@ void readyForLesson(server::Context& player, const LessonStart& start) {
   // The skill point lesson comes with the first nebula's last star, before the reward lesson that its last planet
   // brings, which is taken as had, so that no login brings it first.
   if (start.lesson == "GetSkillPoint") save.OptionalGuideFinishedArray[kFirstNebulaLastPlanet] = true;
-  // The evolve lesson comes to a hero who wears his every piece.
-  if (start.lesson == "HeroEvolve") wearEverything(player, save.Role.at(kCaptain));
+  // The rune maiden's lesson comes with the win that gives her.
+  if (start.lesson == "ArrangeFuwen" && !save.Role.contains(kRuneMaiden)) server::GrantRole(player, kRuneMaiden);
+  // The evolve lesson comes to a hero who wears his every piece, the gunner here. Begun again, it leads to the captain,
+  // who wears the two pieces that it shows him first and has the others in the bag, for its pass over his empty slots.
+  if (start.lesson == "HeroEvolve") {
+    wearFirstSlots(player, save.Role.at(kGunner), kEquipSlots);
+    wearFirstSlots(player, save.Role.at(kCaptain), 2);
+  }
   // The star skill's upgrade lesson spends tech points.
   if (start.lesson == "StarskillUpGrade") save.TechPoint = std::max(save.TechPoint, kLessonTechPoints);
 }

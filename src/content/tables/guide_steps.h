@@ -688,6 +688,8 @@ struct GUIDE_STEP {
       GUIDE_STEP::ArrangeFuwen_3,
       GUIDE_STEP::ArrangeFuwen_4,
       GUIDE_STEP::ArrangeFuwen_5,
+      GUIDE_STEP::ArrangeFuwen_7,
+      GUIDE_STEP::ArrangeFuwen_8,
       GUIDE_STEP::StartTianTi_2,
       GUIDE_STEP::StartTianTi_3,
       GUIDE_STEP::StartTianTi_5,

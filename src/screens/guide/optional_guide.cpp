@@ -167,6 +167,13 @@ std::optional<GuideStepRow> slotAfter(GuideStepRow step) {
   return rowOf(GUIDE_STEP::HeroEvolve_5);
 }
 
+// The rune maiden's lesson is done once the air floor is open, and goes on to her card and then to the battle.
+std::optional<GuideStepRow> continuationOf(GuideStepRow step) {
+  if (step == GUIDE_STEP::ArrangeFuwen_6) return rowOf(GUIDE_STEP::ArrangeFuwen_7);
+  if (step == GUIDE_STEP::ArrangeFuwen_7) return rowOf(GUIDE_STEP::ArrangeFuwen_8);
+  return slotAfter(step);
+}
+
 void removeBlock(std::shared_ptr<UI_BASE::clsUIBase> screen) {
   if (screen) screen->GetCProto().RemoveChildByTag(MASK_WIDGET::NEW_ADD_MASK_LAYER);
 }
@@ -216,7 +223,7 @@ std::optional<GuideStepRow> nextOfOptional(GuideStepRow step, std::optional<Guid
     if (step == ending) finished(GuideMainName(step.Name()));
   }
   if (next) return next;
-  if (auto slot = slotAfter(step)) return slot;
+  if (auto on = continuationOf(step)) return on;
   // The evolve lesson's last step leaves the lesson current: it is reported when the step is left.
   if (step == GUIDE_STEP::HeroEvolve_6) return std::nullopt;
   // The lesson's last step: the server hears of its end when the step is left.
@@ -257,7 +264,7 @@ std::shared_ptr<clsStepRunner> makeRunner() {
           },
       .nextOf = nextOfOptional,
       .turn = turnOptional,
-      .continuation = slotAfter,
+      .continuation = continuationOf,
   });
 }
 
@@ -456,7 +463,14 @@ void OptionalGuiderLoginInInit() {
   if (!user.GetRoleEvolveIsFinished()) {
     state().canEvolve =
         engine.AddEventListener(user, ROLE_DETAIL_WINDOW::EVENT_ROLE_DETAIL_WINDOW_HAS_OPENED_AND_CAN_GUIDE, [] {
-          if (player().GetRoleEvolveIsFinished() || HOOK::IsStepAwaited(GUIDE_STEP::HeroEvolve_4)) return;
+          // Not while the lesson is under way: it leads to the hero's window, or waits at the evolve button, which the
+          // last piece that its pass over the slots puts on makes ready.
+          if (player().GetRoleEvolveIsFinished() ||
+              std::ranges::any_of(
+                  std::initializer_list{GUIDE_STEP::HeroEvolve_4, GUIDE_STEP::HeroEvolve_5, GUIDE_STEP::HeroEvolve_6},
+                  HOOK::IsStepAwaited)) {
+            return;
+          }
           start(HookType::HeroEvolve.name, [] { runner().Display(GUIDE_STEP::HeroEvolve_4); });
         });
   }

@@ -34,7 +34,6 @@ constexpr GuideAfterWin kGuidesAfterWins[] = {
 
 // None when nothing is to be fired.
 std::optional<Hook<>> resumingHookOf(const std::string& guide, int progress) {
-  if (guide == HookType::HeroEvolve.name) return std::nullopt;
   if (guide == HookType::GetSkillPoint.name) {
     switch (progress) {
       case 10201: return HookType::GetReward_Login;

@@ -39,8 +39,12 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
       std::ranges::move(drive::GuideFaults(step), std::back_inserter(faults));
       checked.insert(step);
       clear();
-      // Nothing waits for its next, which a later screen would bring.
-      if (const std::optional<GuideStepRow>& next = GImport<NewbieGuideTable>().EventSpecific.At(step).NextRow) {
+      // Nothing waits for its next, which a later screen would bring, nor for the rune maiden's steps, which her
+      // lesson goes on to from rows without a next.
+      std::optional<GuideStepRow> next = GImport<NewbieGuideTable>().EventSpecific.At(step).NextRow;
+      if (step == std::string_view("ArrangeFuwen_6")) next = GUIDE_STEPS::FindStepNamed("ArrangeFuwen_7");
+      if (step == std::string_view("ArrangeFuwen_7")) next = GUIDE_STEPS::FindStepNamed("ArrangeFuwen_8");
+      if (next) {
         for (const GuideEngine engine : {GuideEngine::Forced, GuideEngine::Optional}) {
           HOOK::DelStepHook(*next, HOOK::WaitKey(engine, next->Name()));
         }

@@ -61,6 +61,8 @@ std::vector<std::string> turnsOf(std::string_view name) {
   if (name == "UseEquip_7") turns.emplace_back("ThirdBattle");
   if (name == "NewJujishou_8") turns.emplace_back("ArrangeJujishou_1");
   if (name == "NewStarSkill_8") turns.emplace_back("SetStarSkill_10");
+  if (name == "ArrangeFuwen_6") turns.emplace_back("ArrangeFuwen_7");
+  if (name == "ArrangeFuwen_7") turns.emplace_back("ArrangeFuwen_8");
   if (name == "ArrangeJujishou_10") {
     turns.emplace_back("ArrangeJujishou_9");
     turns.emplace_back("ArrangeJujishou_13");
@@ -108,8 +110,8 @@ std::vector<std::string> chainFaults(const NewbieGuideTable& table) {
     for (std::string& turn : turnsOf(name)) road.push_back(std::move(turn));
   }
   for (const auto& [name, step] : table.EventSpecific) {
-    // The rune maiden's lesson keeps a copy of its entry and two rows for the formation's own prompts.
-    if (!reached.contains(name) && name != "ArrangeFuwen_1" && name != "ArrangeFuwen_7" && name != "ArrangeFuwen_8") {
+    // The rune maiden's lesson keeps a copy of its entry.
+    if (!reached.contains(name) && name != "ArrangeFuwen_1") {
       faults.push_back(name + " cannot be reached");
     }
   }

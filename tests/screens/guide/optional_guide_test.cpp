@@ -50,6 +50,36 @@ TEST_F(GuideTest, TheSlotPassGoesOnToTheNextEmptySlotAndThenToEvolve) {
   }
 }
 
+// The pass's last piece makes the hero whole, which would begin the lesson at its first look at his pieces: it goes on
+// to the evolve button instead.
+TEST_F(GuideTest, TheSlotPassLeadsOnToEvolveOnceTheLastPieceIsOn) {
+  LogIn([](UserSaveData& save) {
+    RoleSaveData& captain = save.Role[1101];
+    for (int slot = 1; slot < 7; ++slot) {
+      captain.Equipment[slot] = {.SId = fmt::format("piece{}", slot),
+                                 .UserId = save.Id,
+                                 .RoleId = 1101,
+                                 .TypeId = 421002 + slot,
+                                 .EquipPos = slot};
+    }
+    save.Item[421009] = {.UserId = save.Id, .TypeId = 421009, .Amount = 1};
+    save.RoleEvolveIsFinished.reset();
+  });
+  FEATURES::Open(ROLE_DETAIL_WINDOW::kRoleDetail, USER::GetPlayer().FindRole(1101), FEATURES::BackCb{});
+  Wait("ui_hero_role:hero_panel.btn_close");
+  OPTIONAL_GUIDE::eventProgressDisplay(GUIDE_STEP::UseEquip7);
+  Tap("ui_hero_role_equip:panel.btn_equip_7");
+  Wait("ui_hero_equip_info:info_panel.btn_ok");
+  Frames(30);
+  EXPECT_EQ(OPTIONAL_GUIDE::GetCurrentStep(), "UseEquip7_1");
+  MASK_WIDGET::RemovePieces();
+  Tap("ui_hero_equip_info:info_panel.btn_ok");
+  WaitGone("ui_hero_equip_info:");
+  Frames(30);
+  EXPECT_EQ(OPTIONAL_GUIDE::GetCurrentStep(), "HeroEvolve_5");
+  EXPECT_FALSE(IsShown("ui_newbie_talk:talk_panel"));
+}
+
 // The exp items' lesson leaves the four items in sight, and its arrow points at the first from beside the window, not
 // from the hero's head above it.
 TEST_F(GuideTest, TheExpItemsLessonLeavesEveryItemInSight) {

@@ -41,7 +41,7 @@ TEST_F(GuideRouterTest, ResumesWhicheverGuideIsDue) {
     std::optional<int> levelTwoFlag;
     std::vector<std::string> fired;
   } cases[] = {
-      {"HeroEvolve", 10105, {}, {}, {}},
+      {"HeroEvolve", 10105, {}, {}, {"HeroEvolve_Login"}},
       {"GetSkillPoint", 10201, {}, {}, {"GetReward_Login"}},
       {"GetSkillPoint", 10202, {}, {}, {}},
       {"ArrangeJujishou", 10105, {}, {}, {"FifthBattle_Login"}},

@@ -45,13 +45,16 @@ void GuideOnRuraduTab(bool hasRoom) {
   HOOK::DoStep(GUIDE_STEP::ArrangeNewYiLiaoJi_8);
 }
 
-void GuideOnAirTab() { HOOK::DoStep(GUIDE_STEP::ArrangeNewYiLiaoJi_7); }
+void GuideOnAirTab() {
+  HOOK::DoStep(GUIDE_STEP::ArrangeNewYiLiaoJi_7);
+  HOOK::DoStep(GUIDE_STEP::ArrangeFuwen_7);
+}
 
 void GuideOnStarSkillSlot() { HOOK::DoStep(GUIDE_STEP::SetStarSkill_6); }
 
 void GuideOnUnitPlaced() {
-  for (const GuideStepName step :
-       {GUIDE_STEP::StartFB_7, GUIDE_STEP::StartFB_9, GUIDE_STEP::StartFB_11, GUIDE_STEP::ArrangeJujishou_9})
+  for (const GuideStepName step : {GUIDE_STEP::StartFB_7, GUIDE_STEP::StartFB_9, GUIDE_STEP::StartFB_11,
+                                   GUIDE_STEP::ArrangeJujishou_9, GUIDE_STEP::ArrangeFuwen_8})
     HOOK::DoStep(step);
   if (HOOK::IsStepAwaited(UNWAITED_STEP::ArrangeJujishou_11)) HOOK::DoStep(UNWAITED_STEP::ArrangeJujishou_11);
 }
