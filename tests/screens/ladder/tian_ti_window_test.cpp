@@ -119,7 +119,7 @@ TEST_P(ShapedLadderWindowTest, TheChallengeCounterHidesThePlanetsBehindIt) {
   }
   if (!behind) return;  // On a tall screen the far turns stand clear of it.
 
-  const backend::Bitmap shot = backend::LoadBitmap(Shot("ladder_counter.png"));
+  const backend::Bitmap shot = backend::LoadBitmap(Shot(fmt::format("ladder_counter_{}.png", GetParam())));
   // The words, with the outline of their glyphs.
   std::vector<engine::Rect> words;
   for (const char* label : {"ui_tian_ti_panel:surplus_panel.caption", "ui_tian_ti_panel:surplus_panel.surplus"}) {
