@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "content/formation.h"
+#include "content/tables/equipment_table.h"
 #include "content/tables/newbie_guide_table.h"
 #include "core/const.h"
 #include "core/import.h"
@@ -19,6 +20,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "screens/battle/setup/team_panel.h"
 #include "screens/common/guide_targets.h"
+#include "screens/common/role_grid_table.h"
 #include "screens/guide/drag_mask_widget.h"
 #include "screens/guide/level_guide.h"
 #include "screens/guide/mask_widget.h"
@@ -138,8 +140,9 @@ std::string GuideArrowFault(const std::string& step) {
       !fault.empty()) {
     return fault;
   }
-  // Nor does it rest on what the line speaks of, which the bubble too leaves in sight, or on the words of a title that
-  // says what to do.
+  // Nor does it rest on what the line speaks of, which the bubble too leaves in sight, but for a nebula's other
+  // planets, beside which the arrow stands over its own as the table turns it; nor on the words of a title that says
+  // what to do.
   const engine::Rect figure = figureOf(*arrow);
   if (rowOf(step).JsonFilePath == GUIDE_TARGETS::TrialDifficulty::kLayout) {
     const auto* title = dynamic_cast<const engine::Widget*>(
@@ -152,7 +155,9 @@ std::string GuideArrowFault(const std::string& step) {
   }
   for (const std::string& target : NamedByGuideLine(step)) {
     const engine::Node* node = Target(target).Find(GetDirector());
-    if (!node || node->GetWorldBounds().Contains(press->GetPosition())) continue;
+    if (!node || node->GetWorldBounds().Contains(press->GetPosition()) ||
+        target.find(GUIDE_TARGETS::Nebula::kPlanetButton) != std::string::npos)
+      continue;
     if (overlaps(figure, node->GetWorldBounds())) {
       return fmt::format("arrow at {:.0f},{:.0f} {:.0f}x{:.0f} on {}", figure.x, figure.y, figure.width, figure.height,
                          target);
@@ -356,9 +361,9 @@ std::vector<std::string> GuideFaults(const std::string& step) {
   return faults;
 }
 
-// The other nebulae of the chapter beside the one to tap, a chapter's planet's name, each gate of the trial, the goods'
-// names and prices, what a purchase buys and for how much, the rival's fleet and card, the cell that a tap on the unit
-// fills.
+// The other nebulae of the chapter beside the one to tap, a chapter's planets and their names, each gate of the trial,
+// the goods' names and prices, what a purchase buys and for how much, the rival's fleet and card, the cell that a tap
+// on the unit fills.
 std::vector<std::string> NamedByGuideLine(const std::string& step) {
   const GuideStep& row = rowOf(step);
   const std::string screen = row.JsonFilePath.value_or("");
@@ -393,8 +398,19 @@ std::vector<std::string> NamedByGuideLine(const std::string& step) {
     named.push_back("colony_map:planets.main");
   } else if (screen == "ui_beidou_fight_info") {
     named.push_back("ui_beidou_fight_info:bg_panel.desc");
+    // The enemy units on both floors of the troop shown; the numbers of their cells need not show.
+    for (int table = 1; shown(fmt::format("ui_fight_gridtable@{}:gridTable", table)); ++table) {
+      for (int cell = 1; cell <= GRID::kFloorCells; ++cell) {
+        const std::string unit =
+            fmt::format("ui_fight_gridtable@{}:gridTable.{}{}", table, ROLE_GRID_TABLE::kUnitName, cell);
+        if (shown(unit)) named.push_back(unit);
+      }
+    }
   } else if (screen == "ui_zodiac_star") {
-    named.push_back("ui_zodiac_star:panel.battle_array");
+    // The enemies under their heading, each floor by its name, and the rule of skipping; not the frame's margins.
+    for (const char* read : {"battle_array.heading", "battle_array.kong", "battle_array.kong_name", "battle_array.lu",
+                             "battle_array.lu_name", "pass_hint"})
+      named.push_back(fmt::format("ui_zodiac_star:panel.{}", read));
   } else if (screen == "ui_zodiac_main_panel") {
     for (const char* mode : {"title", "panel.heading", "panel.btn_rule", "panel.desc", "panel.coin_plate",
                              "panel.btn_ranking", "panel.btn_restart"})
@@ -428,19 +444,28 @@ std::vector<std::string> NamedByGuideLine(const std::string& step) {
     if (shown("ui_summon_camp:panel.set_info.techpoint_panel"))
       named.push_back("ui_summon_camp:panel.set_info.techpoint_panel");
   } else if (screen == "ui_lottery_panel") {
-    // The screen's title, and the heading of the draw beside the gold ones.
-    for (const char* heading : {"title", "panel.btn_npc.title"})
+    // The screen's title, the free draws left today, of which the lesson's line speaks, and the heading of the draw
+    // beside the gold ones.
+    for (const char* heading : {"title", "free_panel", "panel.btn_npc.title"})
       named.push_back(fmt::format("ui_lottery_panel:{}", heading));
   } else if (step == "UseEquip_9") {
-    for (int slot = 1; slot <= 4; ++slot) named.push_back(fmt::format("ui_hero_role_equip:panel.btn_equip_{}", slot));
+    for (int slot = 1; slot <= EQUIPMENT_NUM; ++slot)
+      named.push_back(fmt::format("ui_hero_role_equip:panel.btn_equip_{}", slot));
   } else if (screen.starts_with("ui_paotu_") && lit.starts_with("galaxy_panel.btn_fight_")) {
-    // A chapter's planets go by the names beneath them, the lit one's and its neighbours' in sight.
-    for (int planet = 1;
-         const engine::Node* name = Target(fmt::format("{}:galaxy_panel.name_{}", screen, planet)).Find(GetDirector());
-         ++planet) {
-      const engine::Rect box = name->GetWorldBounds();
-      if (box.Right() > 0 && box.x < CONST::VISIBLE_WIDTH() && box.Top() > 0 && box.y < CONST::VISIBLE_HEIGHT())
-        named.push_back(fmt::format("{}:galaxy_panel.name_{}", screen, planet));
+    // A chapter's planets go by their pictures and the names beneath them, reached or not: those in sight, the lit
+    // one's name among them.
+    const auto inSight = [](const std::string& target) {
+      const engine::Node* node = Target(target).Find(GetDirector());
+      const engine::Rect box = node ? node->GetWorldBounds() : engine::Rect{};
+      return node && box.Right() > 0 && box.x < CONST::VISIBLE_WIDTH() && box.Top() > 0 &&
+             box.y < CONST::VISIBLE_HEIGHT();
+    };
+    for (int planet = 1; shown(fmt::format("{}:galaxy_panel.name_{}", screen, planet)); ++planet) {
+      const std::string picture = fmt::format("galaxy_panel.btn_fight_{}", planet);
+      for (const std::string& target : {fmt::format("{}:galaxy_panel.name_{}", screen, planet),
+                                        picture != lit ? fmt::format("{}:{}", screen, picture) : std::string()}) {
+        if (!target.empty() && inSight(target)) named.push_back(target);
+      }
     }
   } else if (step == "ArrangeJujishou_6" || step == "ArrangeNewYiLiaoJi_8" || step == "ArrangeFuwen_7") {
     const auto panel = TEAM_PANEL::GetInstance();

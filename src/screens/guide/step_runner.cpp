@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "content/tables/equipment_table.h"
 #include "core/const.h"
 #include "core/event.h"
 #include "core/hook.h"
@@ -143,16 +144,17 @@ void AddStarterHooks(const StarterMap& starters, const HookNameMap& hooks, std::
 namespace {
 
 // What the lines of the modes' steps speak of on their screens, beside the control that they light: the reward and the
-// gas of a colony planet, the garrison's fleet and card, the dipper's rule, the constellation's enemies, the zodiac's
-// title and its panel of rule, coins and ranking, and the constellations' names.
+// gas of a colony planet, the garrison's fleet and card, the constellation's enemies and its rule of skipping, the
+// zodiac's title and its panel of rule, coins and ranking, and the constellations' names.
 struct SpokenOn {
   std::string_view layout;
   std::vector<std::string> paths;
 };
 
-// What the player reads there before the other controls: the lottery's title and its chosen draw, under its heading.
+// What the player reads there before the other controls: the lottery's title, the free draws left today, of which its
+// lesson speaks, and its chosen draw, under its heading.
 const std::vector<SpokenOn>& readOnScreens() {
-  static const std::vector<SpokenOn> read{{GUIDE_TARGETS::Lottery::kLayout, {"title", "panel.btn_npc"}}};
+  static const std::vector<SpokenOn> read{{GUIDE_TARGETS::Lottery::kLayout, {"title", "free_panel", "panel.btn_npc"}}};
   return read;
 }
 
@@ -164,8 +166,9 @@ const std::vector<SpokenOn>& spokenOnScreens() {
           "attack_panel.reward"}},
         {GUIDE_TARGETS::ColonyEnemyInfo::kLayout,
          {"panel.floors", "panel.info_colony_panel.card", "panel.info_colony_panel.zhenlie_heading"}},
-        {GUIDE_TARGETS::DipperFightInfo::kLayout, {"bg_panel.desc"}},
-        {GUIDE_TARGETS::ZodiacStars::kLayout, {"panel.battle_array"}},
+        {GUIDE_TARGETS::ZodiacStars::kLayout,
+         {"panel.battle_array.heading", "panel.battle_array.kong", "panel.battle_array.kong_name",
+          "panel.battle_array.lu", "panel.battle_array.lu_name", "panel.pass_hint"}},
         {GUIDE_TARGETS::Zodiac::kLayout,
          {"title", "panel.heading", "panel.btn_rule", "panel.desc", "panel.coin_plate", "panel.btn_ranking",
           "panel.btn_restart"}},
@@ -258,13 +261,19 @@ std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target) {
                              [lit](const engine::Rect& card) { return !card.Contains(lit); });
       }
     }
-    // On a nebula, the names of the planets in sight: the player reads them to find the next.
+    // On a nebula, the planets in sight and their names: the player reads the map by them to find the next. The
+    // planets reached take touches, and come in with the other controls below.
     if (row.ButtonPath.value_or("").starts_with(GUIDE_TARGETS::Nebula::kPlanetButton) && target.widget &&
         target.widget->GetParent()) {
-      for (const auto& name : target.widget->GetParent()->GetChildren()) {
-        const engine::Rect box = name->GetWorldBounds();
-        if (name->IsShown() && name->GetName().starts_with(GUIDE_TARGETS::Nebula::kPlanetName) && box.Right() > 0 &&
-            box.x < CONST::VISIBLE_WIDTH() && box.Top() > 0 && box.y < CONST::VISIBLE_HEIGHT())
+      const std::string_view planet =
+          GUIDE_TARGETS::Nebula::kPlanetButton.substr(GUIDE_TARGETS::Nebula::kPlanetButton.rfind('.') + 1);
+      for (const auto& piece : target.widget->GetParent()->GetChildren()) {
+        const engine::Rect box = piece->GetWorldBounds();
+        const auto* button = dynamic_cast<const engine::Widget*>(piece.get());
+        const bool unreached = piece->GetName().starts_with(planet) && button && !button->IsTouchable();
+        if (piece->IsShown() && (piece->GetName().starts_with(GUIDE_TARGETS::Nebula::kPlanetName) || unreached) &&
+            !box.Contains(target.hole.Center()) && box.Right() > 0 && box.x < CONST::VISIBLE_WIDTH() && box.Top() > 0 &&
+            box.y < CONST::VISIBLE_HEIGHT())
           spoken.push_back(box);
       }
     }
@@ -274,7 +283,7 @@ std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target) {
     }
     // Closing the hero window, the lesson speaks of the equipment just put on.
     if (const auto* hero = dynamic_cast<const GUIDE_TARGETS::HeroWindow*>(target.screen.get())) {
-      for (int slot = 1; slot <= 4; ++slot) {
+      for (int slot = 1; slot <= EQUIPMENT_NUM; ++slot) {
         if (const std::optional<engine::Rect> box = hero->FindEquipSlot(slot);
             box && !box->Contains(target.hole.Center())) {
           spoken.push_back(*box);

@@ -373,8 +373,8 @@ TEST_P(ShapedArrowTest, TheSnipersArrowsLieOnNoOtherCard) {
 }
 
 // The forced guide's third battle, as a newcomer meets it with the first planet won: the bubble beside the second
-// leaves the names of the planets around it in sight.
-TEST_P(ShapedArrowTest, TheNextPlanetsBubbleLeavesItsNeighboursNamesInSight) {
+// leaves the planets around it in sight, those not reached yet too, and their names.
+TEST_P(ShapedArrowTest, TheNextPlanetsBubbleLeavesItsNeighboursInSight) {
   Arrive([](UserSaveData& save) { SetTracks(save, {.Normal = {.Progress = 10102}}); });
   UNIVERSE::EnterGameplayScene({.CutScene = true, .DoTouch = "CHAPTER_LAYER"});
   Wait("ui_paotu_pass_1:map.btn_tianyingzuo");

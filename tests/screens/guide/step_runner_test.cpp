@@ -227,8 +227,9 @@ TEST_F(GuideTest, TheTapRingLeavesTheLabelOfItsButtonReadable) {
 }
 
 // A bubble keeps clear of more than its hole: of what its step and the next one speak of. The lottery's first card
-// leaves the second in sight, whose draw comes next, and the second the showcase beside it; the planet window's
-// loot and enemies stay in sight over its fight button; the camp's star-skill card leaves the tech points in sight.
+// leaves the second in sight, whose draw comes next, and the free draws left, and the second the showcase beside it;
+// the planet window's loot and enemies stay in sight over its fight button; the camp's star-skill card leaves the tech
+// points in sight.
 TEST_F(GuideTest, TheBubbleLeavesWhatItsStepSpeaksOfInSight) {
   LogIn([](UserSaveData& save) {
     save.CurrentNewbieEvent = "LotteryGold";
@@ -246,6 +247,20 @@ TEST_F(GuideTest, TheBubbleLeavesWhatItsStepSpeaksOfInSight) {
   Wait("ui_lottery_panel:panel.btn_gold_1");
   NEWBIE::eventProgressDisplay(GUIDE_STEP::LotteryGold_5);
   inSight({"ui_lottery_panel:panel.btn_gold_1", "ui_lottery_panel:panel.btn_money_1"});
+  // The free draws left today, of which the line speaks, stay in sight even where the bubble would go: the counter
+  // moved there.
+  NEWBIE::eventProgressDisplay(GUIDE_STEP::LotteryGold_5);
+  Wait("ui_newbie_prompt:prompt_panel");
+  Frames(30);
+  const engine::Rect sent = BoundsOf("ui_newbie_prompt:prompt_panel");
+  MASK_WIDGET::RemovePieces();
+  engine::Node& counter = *drive::Target("ui_lottery_panel:free_panel").Find(GetDirector());
+  const engine::Node& screen = *counter.GetParent();
+  counter.SetPosition(counter.GetPosition() + screen.ToLocal(sent.Center()) -
+                      screen.ToLocal(counter.GetWorldBounds().Center()));
+  ASSERT_TRUE(overlaps(sent, BoundsOf("ui_lottery_panel:free_panel")));
+  NEWBIE::eventProgressDisplay(GUIDE_STEP::LotteryGold_5);
+  inSight({"ui_lottery_panel:panel.btn_gold_1", "ui_lottery_panel:free_panel"});
   NEWBIE::eventProgressDisplay(GUIDE_STEP::LotteryMoney_3);
   inSight({"ui_lottery_panel:panel.btn_money_1", "ui_lottery_panel:panel.btn_npc"});
 
