@@ -262,6 +262,40 @@ TEST_F(ColonyTest, APlayerWithADefenceHoldsAndRaidsTheOthersPlanets) {
   EXPECT_FALSE(colony.RivalTroop(second.save.Id)) << "never the player itself";
 }
 
+TEST_F(ColonyTest, ADefenceFieldsOnlyTheStarSkillsThatThePlayerHasAtItsGrades) {
+  constexpr int kPlanet = 1001;
+  Player holder = NewPlayer();
+  holder.save.StarSkillGrades = {{51001, 2}, {51002, 1}};
+  Save(holder);
+  Serve(holder, InitColonyData{});
+  Take(holder, kPlanet);
+  ColonyTroopData defence = Formation();
+  defence.StarSkillIdMap = {{1, 51001}, {2, 51002}};
+  ASSERT_EQ(Serve(holder, SetTroop{defence}).defence, defence);
+
+  const std::pair<std::map<int, int>, std::string_view> misfits[] = {
+      {{{1, 51003}}, "还没有这个星技"},
+      {{{SKILL_CNT + 1, 51001}}, "星技位置不可用"},
+      {{{0, 51001}}, "星技位置不可用"},
+      {{{1, 51001}, {2, 51001}}, "同一星技只能上阵一次"},
+  };
+  for (const auto& [skills, refusal] : misfits) {
+    ColonyTroopData misfit = Formation();
+    misfit.StarSkillIdMap = skills;
+    EXPECT_EQ(RefusalOf(holder, SetTroop{misfit}), refusal);
+  }
+  EXPECT_EQ(holder.save.ColonyData->Defence, defence);
+
+  // The other meets them at the holder's grades, as they are now.
+  holder.save.StarSkillGrades.at(51002) = 4;
+  Save(holder);
+  Player taker = NewPlayer();
+  Serve(taker, InitColonyData{});
+  const auto met = Serve(taker, RequestTroop{kPlanet, holder.save.Id}).defence;
+  ASSERT_TRUE(met);
+  EXPECT_EQ(met->StarSkillMap, (std::map<int, std::pair<int, int>>{{1, {51001, 2}}, {2, {51002, 4}}}));
+}
+
 TEST_F(ColonyTest, APlanetTakenFromAnotherPlayerIsTheTakersInTheHoldersRecordAndLog) {
   constexpr int kPlanet = 1001;
   Player holder = NewPlayer();

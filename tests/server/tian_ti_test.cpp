@@ -154,6 +154,37 @@ TEST_F(LadderTest, TwoPlayersMeetOnTheLadder) {
   EXPECT_EQ(records.back().LevelUp, -1);
 }
 
+TEST_F(LadderTest, ADefenceFieldsOnlyTheStarSkillsThatThePlayerHasAtItsGrades) {
+  Player first = NewPlayer();
+  Player second = NewPlayer();
+  first.save.StarSkillGrades = {{51001, 2}, {51002, 1}};
+  Save(first);
+  Serve(first, RequestRankInfo{});
+  Serve(second, RequestRankInfo{});
+  // A grade below the player's is a plan from before an upgrade: it is fielded at the player's grade.
+  ASSERT_TRUE(Serve(first, SetTroop{Formation(), {{1, {51001, 1}}, {2, {51002, 1}}}}).ok);
+  const std::map<int, std::pair<int, int>> fielded = {{1, {51001, 2}}, {2, {51002, 1}}};
+  EXPECT_EQ(Serve(first, GetTroop{}).Troop->StarSkillMap, fielded);
+
+  const struct {
+    std::map<int, std::pair<int, int>> skills;
+    std::string_view refusal;
+  } misfits[] = {
+      {{{1, {51003, 1}}}, "还没有这个星技"},
+      {{{1, {51001, 3}}}, "星技等级不足"},
+      {{{SKILL_CNT + 1, {51001, 2}}}, "星技位置不可用"},
+      {{{0, {51001, 2}}}, "星技位置不可用"},
+      {{{1, {51001, 2}}, {2, {51001, 2}}}, "同一星技只能上阵一次"},
+  };
+  for (const auto& misfit : misfits) {
+    EXPECT_EQ(RefusalOf(first, SetTroop{Formation(), misfit.skills}), misfit.refusal);
+  }
+  EXPECT_EQ(Serve(first, GetTroop{}).Troop->StarSkillMap, fielded);
+  EXPECT_EQ(Serve(second, RequestRankInfoN{kCrewSize + 1}).TroopSaveData->PlanetSkillMap, fielded);
+  EXPECT_EQ(Serve(second, RequestFightWithRankN{kCrewSize + 1, Formation(), {}}).TroopSaveData->PlanetSkillMap,
+            fielded);
+}
+
 TEST_F(LadderTest, TheCrewAttacksWhileThePlayerIsAwayAndTheEveningRewardComesByMail) {
   Player player = NewPlayer();
   // Up among the crew, with commanders below it.

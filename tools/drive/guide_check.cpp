@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "content/formation.h"
@@ -10,6 +11,7 @@
 #include "core/const.h"
 #include "core/import.h"
 #include "core/runtime.h"
+#include "drive/draw_log.h"
 #include "drive/target.h"
 #include "engine/director.h"
 #include "engine/shapes.h"
@@ -22,7 +24,9 @@
 #include "screens/guide/mask_widget.h"
 #include "screens/guide/newbie.h"
 #include "screens/guide/optional_guide.h"
+#include "screens/guide/prompt_widget.h"
 #include "ui/armature.h"
+#include "ui/scene.h"
 #include "ui/ui_helpers.h"
 
 namespace tormelix::drive {
@@ -134,11 +138,14 @@ std::string GuideArrowFault(const std::string& step) {
       !fault.empty()) {
     return fault;
   }
-  // Nor does it rest on what the line speaks of, which the bubble too leaves in sight.
+  // Nor does it rest on what the line speaks of, which the bubble too leaves in sight; but for a nebula's other
+  // planets, beside which the arrow stands over its own as the table turns it.
   const engine::Rect figure = figureOf(*arrow);
   for (const std::string& target : NamedByGuideLine(step)) {
     const engine::Node* node = Target(target).Find(GetDirector());
-    if (!node || node->GetWorldBounds().Contains(press->GetPosition())) continue;
+    if (!node || node->GetWorldBounds().Contains(press->GetPosition()) ||
+        target.find(GUIDE_TARGETS::Nebula::kPlanetButton) != std::string::npos)
+      continue;
     if (overlaps(figure, node->GetWorldBounds())) {
       return fmt::format("arrow at {:.0f},{:.0f} {:.0f}x{:.0f} on {}", figure.x, figure.y, figure.width, figure.height,
                          target);
@@ -191,15 +198,7 @@ std::string GuideBubbleFault(const std::string& step) {
   };
   // Nor, where there is none, more of them than the place that covers the least of them, clear of the hole and the
   // arrow.
-  const auto coveredAt = [&](const engine::Rect& box) {
-    double area = 0;
-    for (const engine::Rect& b : read) {
-      const double w = std::min(box.Right(), b.Right()) - std::max(box.x, b.x);
-      const double h = std::min(box.Top(), b.Top()) - std::max(box.y, b.y);
-      if (w > 0 && h > 0) area += w * h;
-    }
-    return area;
-  };
+  const auto coveredAt = [&read](const engine::Rect& box) { return NEWBIE_PROMPT_WIDGET::CoveredArea(box, read); };
   const auto coversMoreThanNeeded = [&] {
     std::optional<double> least;
     for (double y = 0; y + over.height <= CONST::VISIBLE_HEIGHT(); y += 4) {
@@ -221,17 +220,124 @@ std::string GuideBubbleFault(const std::string& step) {
   return {};
 }
 
+namespace {
+
+// The buttons within the hole smaller than it, on which the ring would take a tap from the control.
+void innerButtons(const engine::Node& node, const engine::Rect& hole, std::vector<engine::Rect>& inner) {
+  if (!node.IsShown()) return;
+  if (const auto* widget = dynamic_cast<const engine::Widget*>(&node); widget && widget->IsTouchable()) {
+    if (const engine::Rect box = widget->GetWorldBounds();
+        box.x >= hole.x - kSlack && box.Right() <= hole.Right() + kSlack && box.y >= hole.y - kSlack &&
+        box.Top() <= hole.Top() + kSlack && box.width * box.height < hole.width * hole.height / 2) {
+      inner.push_back(box);
+    }
+  }
+  for (const auto& child : node.GetChildren()) innerButtons(*child, hole, inner);
+}
+
+}  // namespace
+
+std::string RingFault(const engine::Node& ring, const engine::Node& screen, const engine::Rect& hole) {
+  const auto* effect = ring.FindAttached<std::shared_ptr<ARMATURE::clsArmature>>();
+  if (!effect) return {};
+  // The guide's canvas is no part of the screen, where it is the scene's.
+  engine::Node& canvas = MASK_WIDGET::GuideCanvas();
+  const bool canvasShown = canvas.IsVisible();
+  DrawLog shown;
+  canvas.SetVisible(false);
+  shown.DrawTree(screen);
+  canvas.SetVisible(canvasShown);
+  std::vector<engine::Rect> words;
+  for (const DrawLog::Drawn& drawn : shown.GetDrawn()) {
+    if (drawn.isText) words.push_back(drawn.box);
+  }
+  // Each picture of each frame, a circle with a stroke 5 wide on a radius of 52 in a square of 120, from the ring's
+  // place and at its size 1.
+  struct Circle {
+    engine::Vec2 offset;
+    double hollow, reach;
+    double frame;
+  };
+  std::vector<Circle> circles;
+  engine::Skeleton& figure = (*effect)->GetSkeleton();
+  const double playing = figure.GetFrame(), size = ring.GetScale().x;
+  for (double frame = 0; frame <= (*effect)->GetCurrentAnimationDuration(); ++frame) {
+    figure.GoToFrame(frame);
+    DrawLog log;
+    log.DrawTree(ring);
+    for (const DrawLog::Drawn& picture : log.GetDrawn()) {
+      const double radius = picture.box.width / 2 / size;
+      circles.push_back({(picture.box.Center() - ring.GetPosition()) * (1 / size), radius * (52 - 2.5) / 60,
+                         radius * (52 + 2.5) / 60, frame});
+    }
+  }
+  figure.GoToFrame(playing);
+  // The first word that a ring there, of that size, crosses, and at which frame.
+  const auto crossing = [&](engine::Vec2 place, double scale) -> std::optional<std::pair<engine::Rect, double>> {
+    for (const Circle& circle : circles) {
+      const engine::Vec2 at = place + circle.offset * scale;
+      const double hollow = circle.hollow * scale, reach = circle.reach * scale;
+      for (const engine::Rect& word : words) {
+        const double farthest =
+            std::hypot(std::max(at.x - word.x, word.Right() - at.x), std::max(at.y - word.y, word.Top() - at.y));
+        const double nearest = std::hypot(std::max({0.0, word.x - at.x, at.x - word.Right()}),
+                                          std::max({0.0, word.y - at.y, at.y - word.Top()}));
+        if (farthest >= hollow && nearest <= reach) return std::pair{word, circle.frame};
+      }
+    }
+    return std::nullopt;
+  };
+  const auto crossed = crossing(ring.GetPosition(), size);
+  if (!crossed) return {};
+  // A ring may cross a word only where no place in the hole, off the buttons within it, and no size down to half keeps
+  // every word clear.
+  std::vector<engine::Rect> inner;
+  innerButtons(screen, hole, inner);
+  for (const double scale : {1.0, 0.9, 0.8, 0.7, 0.6, 0.5}) {
+    for (double y = hole.y; y <= hole.Top(); y += 4) {
+      for (double x = hole.x; x <= hole.Right(); x += 4) {
+        if (std::ranges::none_of(inner,
+                                 [&](const engine::Rect& box) {
+                                   return box.Contains({x, y});
+                                 }) &&
+            !crossing({x, y}, scale)) {
+          const auto& [word, frame] = *crossed;
+          return fmt::format(
+              "ring at {:.0f},{:.0f} of {:.1f} across the word at {:.0f},{:.0f} {:.0f}x{:.0f}, frame {}, where one of "
+              "{:.1f} at {:.0f},{:.0f} would not be",
+              ring.GetPosition().x, ring.GetPosition().y, size, word.x, word.y, word.width, word.height, frame, scale,
+              x, y);
+        }
+      }
+    }
+  }
+  return {};
+}
+
+std::string GuideRingFault(const std::string& step) {
+  const engine::Node* ring =
+      piece(isDrag(step) ? NEWBIE_DRAG_WIDGET::ARMATURE_PRESS_TAG : MASK_WIDGET::ARMATURE_PRESS_TAG);
+  if (!ring) return {};
+  // The window that holds the lit control; the words of one behind it are not seen.
+  const engine::Node* screen = Target(rowOf(step).JsonFilePath.value_or("") + ":").Find(GetDirector());
+  const auto* clip = dynamic_cast<const engine::StencilClip*>(
+      piece(isDrag(step) ? NEWBIE_DRAG_WIDGET::CLIPPING_START_NODE_TAG : MASK_WIDGET::CLIPPING_NODE_TAG));
+  if (!clip) return {};
+  return RingFault(*ring, screen ? *screen : SCENE::GetRunningScene()->GetCProto(),
+                   clip->GetStencil().GetWorldBounds());
+}
+
 std::vector<std::string> GuideFaults(const std::string& step) {
   std::vector<std::string> faults;
-  for (std::string fault : {GuideArrowFault(step), GuideBubbleFault(step)}) {
+  for (std::string fault : {GuideArrowFault(step), GuideBubbleFault(step), GuideRingFault(step)}) {
     if (!fault.empty()) faults.push_back(fmt::format("{} {}", step, fault));
   }
   return faults;
 }
 
-// The other nebulae of the chapter beside the one to tap, a chapter's planet's name, each gate of the trial, the goods'
-// names and prices, what a purchase buys and for how much, the rival's fleet and card, the cell that a tap on the unit
-// fills.
+// The other nebulae of the chapter beside the one to tap, a chapter's planets and their names, each gate of the trial,
+// the goods' names and prices, what a purchase buys and for how much, the rival's fleet and card, the cell that a tap
+// on the unit fills.
 std::vector<std::string> NamedByGuideLine(const std::string& step) {
   const GuideStep& row = rowOf(step);
   const std::string screen = row.JsonFilePath.value_or("");
@@ -301,19 +407,27 @@ std::vector<std::string> NamedByGuideLine(const std::string& step) {
     if (shown("ui_summon_camp:panel.set_info.techpoint_panel"))
       named.push_back("ui_summon_camp:panel.set_info.techpoint_panel");
   } else if (screen == "ui_lottery_panel") {
-    // The screen's title, and the heading of the draw beside the gold ones.
-    for (const char* heading : {"title", "panel.btn_npc.title"})
+    // The screen's title, the free draws left today, of which the lesson's line speaks, and the heading of the draw
+    // beside the gold ones.
+    for (const char* heading : {"title", "free_panel", "panel.btn_npc.title"})
       named.push_back(fmt::format("ui_lottery_panel:{}", heading));
   } else if (step == "UseEquip_9") {
     for (int slot = 1; slot <= 4; ++slot) named.push_back(fmt::format("ui_hero_role_equip:panel.btn_equip_{}", slot));
   } else if (screen.starts_with("ui_paotu_") && lit.starts_with("galaxy_panel.btn_fight_")) {
-    // A chapter's planets go by the names beneath them, the lit one's and its neighbours' in sight.
-    for (int planet = 1;
-         const engine::Node* name = Target(fmt::format("{}:galaxy_panel.name_{}", screen, planet)).Find(GetDirector());
-         ++planet) {
-      const engine::Rect box = name->GetWorldBounds();
-      if (box.Right() > 0 && box.x < CONST::VISIBLE_WIDTH() && box.Top() > 0 && box.y < CONST::VISIBLE_HEIGHT())
-        named.push_back(fmt::format("{}:galaxy_panel.name_{}", screen, planet));
+    // A chapter's planets go by their pictures and the names beneath them, reached or not: those in sight, the lit
+    // one's name among them.
+    const auto inSight = [](const std::string& target) {
+      const engine::Node* node = Target(target).Find(GetDirector());
+      const engine::Rect box = node ? node->GetWorldBounds() : engine::Rect{};
+      return node && box.Right() > 0 && box.x < CONST::VISIBLE_WIDTH() && box.Top() > 0 &&
+             box.y < CONST::VISIBLE_HEIGHT();
+    };
+    for (int planet = 1; shown(fmt::format("{}:galaxy_panel.name_{}", screen, planet)); ++planet) {
+      const std::string picture = fmt::format("galaxy_panel.btn_fight_{}", planet);
+      for (const std::string& target : {fmt::format("{}:galaxy_panel.name_{}", screen, planet),
+                                        picture != lit ? fmt::format("{}:{}", screen, picture) : std::string()}) {
+        if (!target.empty() && inSight(target)) named.push_back(target);
+      }
     }
   } else if (step == "ArrangeJujishou_6" || step == "ArrangeNewYiLiaoJi_8" || step == "ArrangeFuwen_7") {
     const auto panel = TEAM_PANEL::GetInstance();

@@ -18,7 +18,15 @@ namespace tormelix::drive {
 std::string GuideArrowFault(const std::string& step);
 // What is wrong with the bubble of the step on screen now; empty when nothing is, and for a step without a line.
 std::string GuideBubbleFault(const std::string& step);
-// Both, each with the step's name before it.
+// What is wrong with the tap ring of the step on screen now: a frame of its play at which it crosses a word of the
+// window that holds the lit control.
+std::string GuideRingFault(const std::string& step);
+// What is wrong with a tap ring in the hole over the screen: a frame of its play at which one of its pictures crosses
+// a word that the screen shows, the lit control's or a neighbour's, where another place in the hole or a smaller size
+// would cross none. Each word lies whole in the hollow of each picture, or wholly beyond its edge. Empty when nothing
+// is.
+std::string RingFault(const engine::Node& ring, const engine::Node& screen, const engine::Rect& hole);
+// All three, each with the step's name before it.
 std::vector<std::string> GuideFaults(const std::string& step);
 // What is wrong with an arrow's figure: off screen, on a control that does not hold the lit point (any control, without
 // one), or on a list's card beside the lit one, inside a hole of that size.

@@ -96,7 +96,9 @@ void clsDragMaskWidget::DoDragMask() {
   canvas.AddChild(darkenAllBut(oci_.End, oci_.ParentSize, shade), kClippingZ, CLIPPING_END_NODE_TAG);
   const engine::Rect& from = oci_.Start;
   const engine::Rect& to = oci_.End;
-  canvas.AddChild(MASK_WIDGET::Effect("newbie_press", "play1", from.Center()), kEffectZ, ARMATURE_PRESS_TAG);
+  const engine::NodePtr press = MASK_WIDGET::Effect("newbie_press", "play1");
+  MASK_WIDGET::PlaceRing(*press, from, oci_.Screen.lock().get());
+  canvas.AddChild(press, kEffectZ, ARMATURE_PRESS_TAG);
   const engine::NodePtr arrow = MASK_WIDGET::Effect("newbie_arrow", "play1");
   const auto [aw, ah] = MASK_WIDGET::EffectSize(*arrow);
   // Over the unit's own strip, pointing down at the press: above it, it would rest on the unit before it in the list.

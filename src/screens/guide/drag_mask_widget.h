@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -38,6 +39,8 @@ class clsDragMaskWidget : public clsObject {
     engine::Rect Start;
     engine::Rect End;
     std::function<void()> Callback = {};
+    // The screen whose words the tap ring on the unit leaves readable.
+    std::weak_ptr<const engine::Node> Screen = {};
   };
 
   explicit clsDragMaskWidget(OCI oci) : oci_(std::move(oci)) {}

@@ -17,7 +17,8 @@ bool contains(const engine::Rect& area, engine::Vec2 point) {
 void clsHpMaxPromptWidget::Show() {
   if (IsShown()) return;
   engine::Node& canvas = MASK_WIDGET::GuideCanvas();
-  const engine::NodePtr press = MASK_WIDGET::Effect("newbie_press", "play1", area_.Center());
+  const engine::NodePtr press = MASK_WIDGET::Effect("newbie_press", "play1");
+  MASK_WIDGET::PlaceRing(*press, area_, screen_.lock().get());
   canvas.AddChild(press, kPressZ);
   press_ = press;
 
@@ -47,6 +48,8 @@ void clsHpMaxPromptWidget::Remove() {
   }
 }
 
-std::shared_ptr<clsHpMaxPromptWidget> Create(engine::Rect area) { return New<clsHpMaxPromptWidget>(area); }
+std::shared_ptr<clsHpMaxPromptWidget> Create(engine::Rect area, std::weak_ptr<const engine::Node> screen) {
+  return New<clsHpMaxPromptWidget>(area, std::move(screen));
+}
 
 }  // namespace tormelix::HP_MAX_PROMPT_WIDGET

@@ -15,12 +15,16 @@ inline constexpr HOOK::Hook<> SpecificBattleSkillMaxRelease{"SpecificBattleSkill
 
 class clsHpMaxPromptWidget : public clsObject {
  public:
-  explicit clsHpMaxPromptWidget(engine::Rect area) : area_(area) {}
+  // The tap ring leaves readable the words that the screen shows, as a spotlight's does.
+  clsHpMaxPromptWidget(engine::Rect area, std::weak_ptr<const engine::Node> screen)
+      : area_(area), screen_(std::move(screen)) {}
 
   // Puts the prompt up on the guide canvas, until Remove.
   void Show();
   void Remove();
   bool IsShown() const { return static_cast<bool>(gate_.lock()); }
+  // The press effect, while shown.
+  engine::NodePtr GetRing() const { return press_.lock(); }
 
  private:
   void OnRelease() override {
@@ -29,9 +33,10 @@ class clsHpMaxPromptWidget : public clsObject {
   }
 
   engine::Rect area_;
+  std::weak_ptr<const engine::Node> screen_;
   std::weak_ptr<engine::Node> press_, arrow_, gate_;
 };
 
-std::shared_ptr<clsHpMaxPromptWidget> Create(engine::Rect area);
+std::shared_ptr<clsHpMaxPromptWidget> Create(engine::Rect area, std::weak_ptr<const engine::Node> screen = {});
 
 }  // namespace tormelix::HP_MAX_PROMPT_WIDGET

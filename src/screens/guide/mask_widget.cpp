@@ -180,8 +180,7 @@ void clsMaskWidget::DoClipping() {
 }
 
 namespace {
-// Under the node, the lit control's words, those that lie whole in the hole, and the buttons within the hole that are
-// smaller than it.
+// Under the node, every word that it shows, and the buttons within the hole that are smaller than it.
 void measure(const engine::Node& node, const engine::Rect& hole, std::vector<engine::Rect>& words,
              std::vector<engine::Rect>& inner) {
   if (!node.IsShown()) return;
@@ -192,7 +191,7 @@ void measure(const engine::Node& node, const engine::Rect& hole, std::vector<eng
   };
   if (const auto* widget = dynamic_cast<const engine::Widget*>(&node)) {
     if (const engine::Rect ink = widget->GetInkBounds(); ink.width > 0) {
-      if (const engine::Rect box = widget->GetTransformToWorld().Bounds(ink); within(box)) words.push_back(box);
+      words.push_back(widget->GetTransformToWorld().Bounds(ink));
     }
     if (const engine::Rect box = widget->GetWorldBounds();
         widget->IsTouchable() && within(box) && box.width * box.height < hole.width * hole.height / 2) {
@@ -208,53 +207,51 @@ void measure(const engine::Node& node, const engine::Rect& hole, std::vector<eng
 constexpr double kRingHollow = 49.5 * 1.1, kRingReach = 54.5 * 1.6;
 }  // namespace
 
-void clsMaskWidget::measureControl() {
-  const auto lit = lit_.lock();
-  if (!lit) return;
-  words_.clear(), inner_.clear();
-  measure(*lit, oci_.Hole, words_, inner_);
-  for (engine::Rect& box : words_) box.x -= oci_.Hole.x, box.y -= oci_.Hole.y;
-  for (engine::Rect& box : inner_) box.x -= oci_.Hole.x, box.y -= oci_.Hole.y;
-}
-
-// Each word of the lit control either lies whole in the ring's hollow, or wholly beyond its reach, at every frame. A
-// button's label fits the hollow about its middle; a card's name beside its picture does not, and the ring then stands
-// at the point of the control nearest its middle that keeps clear of its words, and of a button within it that would
-// take the tap; failing that, smaller. A control of no words keeps it at its middle.
-void clsMaskWidget::placeRing(engine::Node& ring) {
-  measureControl();
-  const engine::Rect& hole = oci_.Hole;
-  const auto readable = [this](engine::Vec2 at, double scale) {
+// Each word on the screen either lies whole in the ring's hollow, or wholly beyond its reach, at every frame: the lit
+// control's own, and its neighbours'. A button's label fits the hollow about its middle; a card's name beside its
+// picture does not, and the ring then stands at the point of the hole nearest its middle that keeps clear of every
+// word, and of a button within it that would take the tap; failing that, smaller, down to half. A control of no words,
+// on a screen of none near it, keeps it at its middle, as does one where no place and size keeps every word clear.
+void PlaceRing(engine::Node& ring, const engine::Rect& hole, const engine::Node* screen) {
+  std::vector<engine::Rect> words, inner;
+  if (screen) measure(*screen, hole, words, inner);
+  const auto readable = [&](engine::Vec2 at, double scale) {
     const double hollow = kRingHollow * scale, reach = kRingReach * scale;
-    const bool wordsClear = std::ranges::all_of(words_, [&](const engine::Rect& box) {
+    const bool wordsClear = std::ranges::all_of(words, [&](const engine::Rect& box) {
       const double farthest =
           std::hypot(std::max(at.x - box.x, box.Right() - at.x), std::max(at.y - box.y, box.Top() - at.y));
       const double nearest = std::hypot(std::max({0.0, box.x - at.x, at.x - box.Right()}),
                                         std::max({0.0, box.y - at.y, at.y - box.Top()}));
       return farthest < hollow || nearest > reach;
     });
-    return wordsClear && std::ranges::none_of(inner_, [&at](const engine::Rect& box) { return box.Contains(at); });
+    return wordsClear && std::ranges::none_of(inner, [&at](const engine::Rect& box) { return box.Contains(at); });
   };
-  const engine::Vec2 middle{hole.width / 2, hole.height / 2};
+  const engine::Vec2 middle = hole.Center();
   ring.SetScale(1);
-  ring.SetPosition(hole.Center());
+  ring.SetPosition(middle);
   if (readable(middle, 1)) return;
   constexpr double kStep = 4;
   for (const double scale : {1.0, 0.9, 0.8, 0.7, 0.6, 0.5}) {
     std::optional<engine::Vec2> best;
     double bestDistance = HUGE_VAL;
-    for (double y = 0; y <= hole.height; y += kStep) {
-      for (double x = 0; x <= hole.width; x += kStep) {
+    for (double y = hole.y; y <= hole.Top(); y += kStep) {
+      for (double x = hole.x; x <= hole.Right(); x += kStep) {
         const double distance = std::hypot(x - middle.x, y - middle.y);
         if (distance < bestDistance && readable({x, y}, scale)) best = {x, y}, bestDistance = distance;
       }
     }
     if (best) {
       ring.SetScale(scale);
-      ring.SetPosition(hole.x + best->x, hole.y + best->y);
+      ring.SetPosition(*best);
       return;
     }
   }
+  // Where no place keeps every word clear, it stays at the middle, about the control's label.
+}
+
+void clsMaskWidget::placeRing(engine::Node& ring) {
+  const auto lit = lit_.lock();
+  PlaceRing(ring, oci_.Hole, lit.get());
 }
 
 void clsMaskWidget::addArrow(engine::Node& canvas) {
@@ -263,6 +260,27 @@ void clsMaskWidget::addArrow(engine::Node& canvas) {
   placeArrow(*arrow);
   canvas.AddChild(arrow, kArrowZ, ARMATURE_ARROW_TAG);
   arrow_ = arrow;
+  if (!GetDirector().GetStage().IsInTransition()) return;
+  // While its scene comes in no control takes a touch, so the arrow cannot tell yet which one it would rest on: it
+  // waits unseen, and is placed once the screen is in, before it is first drawn.
+  arrowSettled_ = false;
+  arrow->SetVisible(false);
+  if (const auto clip = clip_.lock()) {
+    const auto listener = GetDirector().Make();
+    listener->SetNoticeHandler(IfAlive(this, [this](engine::Notice notice) {
+      if (notice == engine::Notice::TransitionFinished) settleArrow();
+    }));
+    clip->AddChild(listener);
+  }
+}
+
+void clsMaskWidget::settleArrow() {
+  const auto arrow = arrow_.lock();
+  if (arrowSettled_ || !arrow) return;
+  arrowSettled_ = true;
+  placeArrow(*arrow);
+  if (const auto bubble = bubbleNode_.lock()) placeBubble(*bubble);
+  arrow->SetVisible(!standingAside_);
 }
 
 void clsMaskWidget::placeArrow(engine::Node& arrow) const {
@@ -383,9 +401,11 @@ void clsMaskWidget::MoveHole(const engine::Rect& hole) {
 }
 
 void clsMaskWidget::SetStandingAside(bool aside) {
-  for (const auto& piece : {clip_.lock(), press_.lock(), arrow_.lock(), bubbleNode_.lock()}) {
+  standingAside_ = aside;
+  for (const auto& piece : {clip_.lock(), press_.lock(), bubbleNode_.lock()}) {
     if (piece) piece->SetVisible(!aside);
   }
+  if (const auto arrow = arrow_.lock()) arrow->SetVisible(!aside && arrowSettled_);
   if (const auto listener = gateListener_.lock()) listener->enabled = !aside;
   if (aside) pressed_ = false;
 }

@@ -56,9 +56,8 @@ class clsMaskWidget : public clsObject {
     keptInSight_ = std::move(spots);
     readInSight_ = std::move(read);
   }
-  // Where the tap ring finds the lit control's words, which it leaves readable: the screen that holds the control,
-  // whose words that lie whole in the hole are the control's, a label laid over it among them. Without one, the
-  // stencil widget's own.
+  // Where the tap ring finds the words that it leaves readable: the screen that holds the control, the control's own
+  // and its neighbours', a label laid over it among them. Without one, the stencil widget's own.
   void SetLitIn(engine::Node& screen) { lit_ = engine::Share(screen); }
   void SetEventName(GuideStepRow step) { eventName_ = step; }
   const std::optional<GuideStepRow>& GetEventName() const { return eventName_; }
@@ -83,12 +82,12 @@ class clsMaskWidget : public clsObject {
  private:
   engine::NodePtr makeStencil() const;
   void fitStencil(engine::Node& stencil) const;
-  void measureControl();
   void placeRing(engine::Node& ring);
   void placeArrow(engine::Node& arrow) const;
   const engine::Node* controlUnder(const engine::Node& arrow) const;
   void placeBubble(engine::Node& bubble) const;
   void addArrow(engine::Node& canvas);
+  void settleArrow();
   void addBubble(engine::Node& canvas);
   void onPassed();
 
@@ -104,15 +103,16 @@ class clsMaskWidget : public clsObject {
   std::optional<std::string> buttonPath_;
   std::vector<engine::Rect> keptInSight_;
   std::vector<engine::Rect> readInSight_;
-  // The lit control, or the screen that holds it. From the hole's corner, as the ring last found them: where the
-  // control's letters lie, and the buttons within it that would take a tap from it.
+  // The lit control, or the screen that holds it.
   std::weak_ptr<engine::Node> lit_;
-  std::vector<engine::Rect> words_, inner_;
   std::optional<GuideStepRow> eventName_;
   std::shared_ptr<clsObject> bubble_;
   bool pressed_ = false;
-  // What the arrow was last placed again for resting on.
+  // What the arrow was last placed again for resting on. It is settled once it has been placed with the screen's
+  // controls taking touches.
   const engine::Node* arrowWasOn_ = nullptr;
+  bool arrowSettled_ = true;
+  bool standingAside_ = false;
   // The pieces that a move of the hole moves, and the gate's listener.
   std::weak_ptr<engine::Node> stencil_, clip_, press_, arrow_, bubbleNode_, gate_;
   std::weak_ptr<engine::TouchListener> gateListener_;
@@ -127,6 +127,10 @@ engine::NodePtr CreateMaskLayer();
 engine::Node& GuideCanvas();
 // A looping effect that stands at its origin; TakeDown releases it with its node.
 engine::NodePtr Effect(std::string_view armature, std::string_view clip, engine::Vec2 at = {}, double rotation = 0);
+// Stands a tap ring in the hole, and sizes it, so that at every frame of its swell each word that the screen shows lies
+// whole in its hollow or wholly beyond its reach, and it stands on no smaller button within the hole. Without a screen,
+// at the hole's middle.
+void PlaceRing(engine::Node& ring, const engine::Rect& hole, const engine::Node* screen);
 // The size of an effect's figure at rest.
 engine::Size EffectSize(const engine::Node& effect);
 // Moves an effect so that its figure's lower-left corner stands at the point, turned about that corner.

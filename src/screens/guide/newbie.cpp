@@ -260,6 +260,7 @@ void onLaterSkillMax(clsObject& object) {
   mask->SetTipDirectionVec(std::array<double, 2>{-5.2, -1});
   mask->SetArrowDirection(1);
   mask->SetButtonPath("");
+  if (UI_BASE::clsUIBase* screen = battleScreen(*battle)) mask->SetLitIn(screen->GetCProto());
   mask->DoClipping();
 }
 
@@ -352,6 +353,7 @@ void battleProgressDisplay(std::optional<GuideStepRow> stepName) {
     mask->SetTipDirectionVec(row->TipDirection);
     mask->SetArrowDirection(row->ArrowDirection);
     mask->SetButtonPath(row->ButtonPath);
+    if (UI_BASE::clsUIBase* screen = battleScreen(*battle)) mask->SetLitIn(screen->GetCProto());
     mask->DoClipping();
   }
 }

@@ -75,16 +75,6 @@ std::optional<engine::Vec2> findRoom(engine::Size size, engine::Vec2 at, std::sp
   return found == near.end() ? std::nullopt : std::optional(*found);
 }
 
-double coveredArea(const engine::Rect& box, std::span<const engine::Rect> pieces) {
-  double area = 0;
-  for (const engine::Rect& piece : pieces) {
-    const double w = std::min(box.Right(), piece.Right()) - std::max(box.x, piece.x);
-    const double h = std::min(box.Top(), piece.Top()) - std::max(box.y, piece.y);
-    if (w > 0 && h > 0) area += w * h;
-  }
-  return area;
-}
-
 // On a screen too small to leave them all in sight, the place clear of the spots that covers the least of the rest,
 // the nearest of those alike; none when no place on the screen is clear of the spots.
 std::optional<engine::Vec2> leastCovering(engine::Size size, engine::Vec2 at, std::span<const engine::Rect> spots,
@@ -96,7 +86,7 @@ std::optional<engine::Vec2> leastCovering(engine::Size size, engine::Vec2 at, st
     for (double x = 0; x + size.width <= CONST::VISIBLE_WIDTH(); x += kStep) {
       const engine::Rect box{x, y, size.width, size.height};
       if (std::ranges::any_of(spots, [&box](const engine::Rect& spot) { return overlaps(box, spot); })) continue;
-      const double area = coveredArea(box, rather), distance = std::hypot(x - at.x, y - at.y);
+      const double area = CoveredArea(box, rather), distance = std::hypot(x - at.x, y - at.y);
       if (!best || area < bestArea || (area == bestArea && distance < bestDistance)) {
         best = engine::Vec2{x, y}, bestArea = area, bestDistance = distance;
       }
@@ -131,6 +121,16 @@ void Place(engine::Node& bubble, engine::Vec2 at, std::span<const engine::Rect> 
 }
 
 void Place(engine::Node& bubble, engine::Vec2 at, const engine::Rect& spot) { Place(bubble, at, {&spot, 1}); }
+
+double CoveredArea(const engine::Rect& box, std::span<const engine::Rect> pieces) {
+  double area = 0;
+  for (const engine::Rect& piece : pieces) {
+    const double w = std::min(box.Right(), piece.Right()) - std::max(box.x, piece.x);
+    const double h = std::min(box.Top(), piece.Top()) - std::max(box.y, piece.y);
+    if (w > 0 && h > 0) area += w * h;
+  }
+  return area;
+}
 
 std::string GuiderIcon(int guiderId) {
   const GuiderRow* row = GImport<NewbieGuideTable>().Guider.Find(guiderId);

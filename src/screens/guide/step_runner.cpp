@@ -150,9 +150,10 @@ struct SpokenOn {
   std::vector<std::string> paths;
 };
 
-// What the player reads there before the other controls: the lottery's title and its chosen draw, under its heading.
+// What the player reads there before the other controls: the lottery's title, the free draws left today, of which its
+// lesson speaks, and its chosen draw, under its heading.
 const std::vector<SpokenOn>& readOnScreens() {
-  static const std::vector<SpokenOn> read{{GUIDE_TARGETS::Lottery::kLayout, {"title", "panel.btn_npc"}}};
+  static const std::vector<SpokenOn> read{{GUIDE_TARGETS::Lottery::kLayout, {"title", "free_panel", "panel.btn_npc"}}};
   return read;
 }
 
@@ -258,13 +259,19 @@ std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target) {
                              [lit](const engine::Rect& card) { return !card.Contains(lit); });
       }
     }
-    // On a nebula, the names of the planets in sight: the player reads them to find the next.
+    // On a nebula, the planets in sight and their names: the player reads the map by them to find the next. The
+    // planets reached take touches, and come in with the other controls below.
     if (row.ButtonPath.value_or("").starts_with(GUIDE_TARGETS::Nebula::kPlanetButton) && target.widget &&
         target.widget->GetParent()) {
-      for (const auto& name : target.widget->GetParent()->GetChildren()) {
-        const engine::Rect box = name->GetWorldBounds();
-        if (name->IsShown() && name->GetName().starts_with(GUIDE_TARGETS::Nebula::kPlanetName) && box.Right() > 0 &&
-            box.x < CONST::VISIBLE_WIDTH() && box.Top() > 0 && box.y < CONST::VISIBLE_HEIGHT())
+      const std::string_view planet =
+          GUIDE_TARGETS::Nebula::kPlanetButton.substr(GUIDE_TARGETS::Nebula::kPlanetButton.rfind('.') + 1);
+      for (const auto& piece : target.widget->GetParent()->GetChildren()) {
+        const engine::Rect box = piece->GetWorldBounds();
+        const auto* button = dynamic_cast<const engine::Widget*>(piece.get());
+        const bool unreached = piece->GetName().starts_with(planet) && button && !button->IsTouchable();
+        if (piece->IsShown() && (piece->GetName().starts_with(GUIDE_TARGETS::Nebula::kPlanetName) || unreached) &&
+            !box.Contains(target.hole.Center()) && box.Right() > 0 && box.x < CONST::VISIBLE_WIDTH() && box.Top() > 0 &&
+            box.y < CONST::VISIBLE_HEIGHT())
           spoken.push_back(box);
       }
     }
@@ -726,7 +733,8 @@ bool clsStepRunner::showDrag(GuideStepRow step) {
   const auto drag = NEWBIE_DRAG_WIDGET::Create({.Parent = dynamic_cast<Formation*>(screen.get()),
                                                 .ParentSize = visibleSize(),
                                                 .Start = Formation::DragStrip(from, *row.ButtonPath),
-                                                .End = {to.x, to.y, to.width * factors[0], to.height * factors[1]}});
+                                                .End = {to.x, to.y, to.width * factors[0], to.height * factors[1]},
+                                                .Screen = engine::Share(screen->GetCProto())});
   if (const auto held = Formation::HeldCellOf(*row.TargetButtonPath)) {
     held->taken ? drag->SetIgnoreIndex(held->index) : drag->SetNotIgnoreIndex(held->index);
   }

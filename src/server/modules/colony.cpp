@@ -37,13 +37,7 @@ const ColonyEnemyData& enemyAt(Colony& colony, int planetId) {
 }
 
 BattleArray battleArrayOf(const Context& context, const ColonyTroopData& troop) {
-  BattleArray array{.RoleIdMap = troop.RoleIdMap};
-  for (const auto& [slot, skillId] : troop.StarSkillIdMap) {
-    const auto grade = context.save.StarSkillGrades.find(skillId);
-    Require(grade != context.save.StarSkillGrades.end(), "还没有这个星技");
-    array.StarSkillMap[slot] = {skillId, grade->second};
-  }
-  return array;
+  return {.RoleIdMap = troop.RoleIdMap, .StarSkillMap = FieldStarSkills(context, troop.StarSkillIdMap)};
 }
 
 InitColonyData::Reply initData(const InitColonyData&, Context& context) {

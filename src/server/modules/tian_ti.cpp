@@ -82,8 +82,17 @@ RequestRankInfoN::Reply rankInfoN(const RequestRankInfoN& request, Context& cont
   return reply;
 }
 
-BattleArray troopOf(const BattleArray& formation, const std::map<int, std::pair<int, int>>& starSkills) {
-  return {.RoleIdMap = formation.RoleIdMap, .StarSkillMap = starSkills};
+// The defence as the player may field it, its star skills at the grades that the player has. A grade above the
+// player's own is refused.
+BattleArray troopOf(const Context& context, const BattleArray& formation,
+                    const std::map<int, std::pair<int, int>>& starSkills) {
+  std::map<int, int> idBySlot;
+  for (const auto& [slot, skill] : starSkills) idBySlot[slot] = skill.first;
+  BattleArray troop{.RoleIdMap = formation.RoleIdMap, .StarSkillMap = FieldStarSkills(context, idBySlot)};
+  for (const auto& [slot, skill] : starSkills) {
+    Require(skill.second <= troop.StarSkillMap.at(slot).second, "星技等级不足");
+  }
+  return troop;
 }
 
 GetTroop::Reply getTroop(const GetTroop&, Context& context) {
@@ -94,8 +103,9 @@ GetTroop::Reply getTroop(const GetTroop&, Context& context) {
 SetTroop::Reply setTroop(const SetTroop& request, Context& context) {
   CheckFormation(context, request.battleArray);
   Require(!request.battleArray.RoleIdMap.empty(), "防守阵容不能为空");
+  const BattleArray troop = troopOf(context, request.battleArray, request.starSkillMap);
   Ladder ladder = open(context);
-  ladder.SetDefence(troopOf(request.battleArray, request.starSkillMap));
+  ladder.SetDefence(troop);
   ladder.Keep();
   return {.ok = true};
 }

@@ -65,4 +65,17 @@ void CheckFormation(const Context& context, const BattleArray& troop) {
   }
 }
 
+std::map<int, std::pair<int, int>> FieldStarSkills(const Context& context, const std::map<int, int>& idBySlot) {
+  std::map<int, std::pair<int, int>> fielded;
+  std::set<int> taken;
+  for (const auto& [slot, skillId] : idBySlot) {
+    Require(slot >= 1 && slot <= SKILL_CNT, "星技位置不可用");
+    const auto grade = context.save.StarSkillGrades.find(skillId);
+    Require(grade != context.save.StarSkillGrades.end(), "还没有这个星技");
+    Require(taken.insert(skillId).second, "同一星技只能上阵一次");
+    fielded[slot] = *grade;
+  }
+  return fielded;
+}
+
 }  // namespace tormelix::server

@@ -12,6 +12,10 @@ RoleSaveData& OwnRole(Context& context, int roleTypeId);
 // Only what the player owns, in cells that its level opens, one unit a cell.
 void CheckFormation(const Context& context, const BattleArray& troop);
 
+// A plan's star skills, slot to id, as the player may field them: only skills that it owns, each once, in slots 1 to
+// `SKILL_CNT`. Each comes with the grade that the player has of it.
+std::map<int, std::pair<int, int>> FieldStarSkills(const Context& context, const std::map<int, int>& idBySlot);
+
 int VipAllowance(const Context& context, VIPFunc privilege);
 
 // Adds the skill points that have come back up to now. At the limit the clock stands at now, so that a point spent

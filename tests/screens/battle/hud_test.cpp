@@ -10,6 +10,7 @@
 #include "battle/simulation.h"
 #include "battle/skill/base_skill.h"
 #include "battle/warrior/warrior.h"
+#include "drive/guide_check.h"
 #include "drive/target.h"
 #include "engine/director.h"
 #include "engine/skeleton.h"
@@ -19,6 +20,7 @@
 #include "screens/battle/hud/ui_battle.h"
 #include "screens/battle/result/fight_fail_window.h"
 #include "screens/battle/result/fight_win_window.h"
+#include "screens/guide/hp_max_prompt_widget.h"
 #include "support/logged_in_test.h"
 #include "ui/armature.h"
 
@@ -407,6 +409,37 @@ TEST_P(ShapedHudTest, NoUnitWalksUnderTheSkillPortraits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShapedHudTest, testing::Values("1280x960", "1280x720", "1280x640"));
+
+// At the shapes of screen that the guide is checked at.
+class GuideShapedHudTest : public HudTest, public testing::WithParamInterface<const char*> {
+ protected:
+  GuideShapedHudTest() : HudTest(Sized(GetParam())) {}
+};
+
+// The press prompt over each charged skill button in a real battle, the heroes' and the star skill's: its ring leaves
+// the words of the button, and of the HUD around it, readable at every frame of its swell.
+TEST_P(GuideShapedHudTest, ThePressPromptsRingCrossesNoWordOfTheHud) {
+  start(fleet(), {"pt_102010"});
+  std::vector<UI_BATTLE::clsSkillWidget*> buttons;
+  for (const auto* list : {&hud().GetHeroSkillWidgetList(), &hud().GetStarSkillWidgetList()}) {
+    for (const auto& widget : *list) buttons.push_back(widget.get());
+  }
+  for (UI_BATTLE::clsSkillWidget* button : buttons) button->GetSkill().InitMp(1);
+  WaitUntil([&] { return std::ranges::all_of(buttons, &UI_BATTLE::clsSkillWidget::IsEffectShown); },
+            "the skills to be ready");
+  battle->Pause();
+  for (size_t at = 1; at <= buttons.size(); ++at) {
+    const engine::Rect area = BoundsOf(fmt::format("ui_fight_skill_button@{}:panel.btn_use_skill", at));
+    const auto prompt = HP_MAX_PROMPT_WIDGET::Create(area, engine::Share(hud().GetCProto()));
+    prompt->Show();
+    Frames(20);
+    Shot(fmt::format("battle_prompt_{}_{}.png", at, GetParam()));
+    EXPECT_EQ(drive::RingFault(*prompt->GetRing(), hud().GetCProto(), area), "") << "button " << at;
+    prompt->Release();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GuideShapedHudTest, testing::Values("1280x720", "1024x768", "1440x720"));
 
 TEST_F(HudTest, WhereTwoBarsMeetThatOfTheNearerUnitIsWhole) {
   start(fleet(), {"pt_102010"});

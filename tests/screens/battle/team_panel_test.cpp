@@ -546,8 +546,11 @@ TEST_F(TeamPanelTest, TheGuidesDragStartsOnTheUnitsStripAndHoldsItsCells) {
     NEWBIE::eventProgressDisplay(GUIDE_STEPS::FindStepNamed(row.step));
     const engine::Node* press = MASK_WIDGET::GuideCanvas().FindChildByTag(NEWBIE_DRAG_WIDGET::ARMATURE_PRESS_TAG);
     ASSERT_NE(press, nullptr);
-    const engine::Vec2 start{unit.x + unit.width / 2, unit.Top() - 55 - row.lowered};
-    EXPECT_EQ(press->GetPosition(), start);
+    // The tap ring stands on the strip, where the unit's words leave it room.
+    const engine::Rect strip{unit.x, unit.Top() - 110 - row.lowered, unit.width, 110};
+    EXPECT_TRUE(strip.Contains(press->GetPosition()))
+        << press->GetPosition().x << "," << press->GetPosition().y << " off the strip at " << strip.x << "," << strip.y;
+    const engine::Vec2 start = strip.Center();
     input().TouchBegan(start);
     input().TouchEnded(start);
     std::set<int> free;

@@ -1,9 +1,6 @@
 // Every arrow of the guide's table, at the shapes of screen that the game holds: whole on screen, and on no other
 // control.
-#include <cmath>
-
 #include "screens/guide/guide_test.h"
-#include "support/draw_log.h"
 
 namespace tormelix {
 namespace {
@@ -11,7 +8,7 @@ namespace {
 // Every arrow of the guide's table, on the screens as built, at each shape: its whole figure stands on screen, and
 // neither its tip nor any point along its body rests on a control other than the one that its step lights (a card of
 // the list, a tab, a slot's label beside the lit slot). Every bubble stands whole on screen, off the hole, the arrow
-// and what its line speaks of.
+// and what its line speaks of. Every tap ring crosses no word of its window at any frame.
 class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface<const char*> {
  protected:
   ShapedArrowTest() : MainSceneTest(Sized(GetParam())) {}
@@ -34,63 +31,12 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
     }
   }
 
-  // What is wrong with the tap ring of the step on screen now: a frame of its play at which one of its pictures crosses
-  // a word of the lit control, the words that its screen draws whole inside the hole. Each word lies whole in the
-  // hollow of each picture, a ring with a stroke 5 wide on a radius of 52 in a square of 120, or wholly beyond its
-  // edge.
-  static std::string ringFault(const std::string& step) {
-    engine::Node* press = piece(MASK_WIDGET::ARMATURE_PRESS_TAG);
-    const auto* clip = dynamic_cast<const engine::StencilClip*>(piece(MASK_WIDGET::CLIPPING_NODE_TAG));
-    if (!press || !clip) return {};
-    const engine::Rect hole = clip->GetStencil().GetWorldBounds();
-    // A window behind the lit one may have words there too, which the player does not see.
-    const std::string layout = GImport<NewbieGuideTable>().EventSpecific.At(step).JsonFilePath.value_or("");
-    const engine::Node* lit = drive::Target(layout + ":").Find(GetDirector());
-    engine::Node& canvas = MASK_WIDGET::GuideCanvas();
-    DrawLog screen;
-    canvas.SetVisible(false);
-    screen.DrawTree(lit ? *lit : SCENE::GetRunningScene()->GetCProto());
-    canvas.SetVisible(true);
-    std::vector<engine::Rect> words;
-    constexpr double kSlack = 1;
-    for (const DrawLog::Drawn& drawn : screen.GetDrawn()) {
-      const engine::Rect& box = drawn.box;
-      if (drawn.isText && box.x >= hole.x - kSlack && box.Right() <= hole.Right() + kSlack &&
-          box.y >= hole.y - kSlack && box.Top() <= hole.Top() + kSlack) {
-        words.push_back(box);
-      }
-    }
-    const ARMATURE::clsArmature& effect = **press->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>();
-    for (double frame = 0; frame <= effect.GetCurrentAnimationDuration(); ++frame) {
-      effect.GetSkeleton().GoToFrame(frame);
-      DrawLog log;
-      log.DrawTree(*press);
-      for (const DrawLog::Drawn& ring : log.GetDrawn()) {
-        const engine::Vec2 at = ring.box.Center();
-        const double hollow = ring.box.width / 2 * (52 - 2.5) / 60, reach = ring.box.width / 2 * (52 + 2.5) / 60;
-        for (const engine::Rect& word : words) {
-          const double farthest =
-              std::hypot(std::max(at.x - word.x, word.Right() - at.x), std::max(at.y - word.y, word.Top() - at.y));
-          const double nearest = std::hypot(std::max({0.0, word.x - at.x, at.x - word.Right()}),
-                                            std::max({0.0, word.y - at.y, at.y - word.Top()}));
-          if (farthest >= hollow && nearest <= reach) {
-            return fmt::format(
-                "ring at {:.0f},{:.0f} of {:.0f} across the word at {:.0f},{:.0f} {:.0f}x{:.0f}, frame {}", at.x, at.y,
-                reach, word.x, word.y, word.width, word.height, frame);
-          }
-        }
-      }
-    }
-    return {};
-  }
-
   // Shows each step on the screen as it stands, and takes what it put up down again.
   void check(std::initializer_list<const char*> steps) {
     for (const char* step : steps) {
       show(step);
       Frames(30);
       std::ranges::move(drive::GuideFaults(step), std::back_inserter(faults));
-      if (std::string fault = ringFault(step); !fault.empty()) faults.push_back(fmt::format("{} {}", step, fault));
       checked.insert(step);
       clear();
       // Nothing waits for its next, which a later screen would bring.
@@ -427,8 +373,8 @@ TEST_P(ShapedArrowTest, TheSnipersArrowsLieOnNoOtherCard) {
 }
 
 // The forced guide's third battle, as a newcomer meets it with the first planet won: the bubble beside the second
-// leaves the names of the planets around it in sight.
-TEST_P(ShapedArrowTest, TheNextPlanetsBubbleLeavesItsNeighboursNamesInSight) {
+// leaves the planets around it in sight, those not reached yet too, and their names.
+TEST_P(ShapedArrowTest, TheNextPlanetsBubbleLeavesItsNeighboursInSight) {
   Arrive([](UserSaveData& save) { SetTracks(save, {.Normal = {.Progress = 10102}}); });
   UNIVERSE::EnterGameplayScene({.CutScene = true, .DoTouch = "CHAPTER_LAYER"});
   Wait("ui_paotu_pass_1:map.btn_tianyingzuo");

@@ -2,9 +2,9 @@
 #include <cmath>
 #include <ranges>
 
+#include "drive/draw_log.h"
 #include "engine/widgets/label.h"
 #include "screens/guide/guide_test.h"
-#include "support/draw_log.h"
 
 namespace tormelix {
 namespace {
@@ -144,6 +144,42 @@ TEST_F(GuideTest, TheArrowPointsAtTheHoleFromItsSide) {
   }
 }
 
+// A spotlight put up while its scene fades in, when no control takes a touch yet, shows its arrow only once the screen
+// is in, placed then off the control above the lit one, where its side would first have put it.
+TEST_F(GuideTest, AnArrowPutUpWhileItsSceneComesInShowsOnlyOffTheOtherControls) {
+  LogIn();
+  const auto scene = New<SCENE::clsScene>();
+  SCENE::PushScene(*scene, 0.5);
+  const engine::Rect hole{300, 300, 100, 60};
+  for (const auto& [name, box] : {std::pair{"lit", hole}, std::pair{"above", engine::Rect{300, 360, 100, 200}}}) {
+    auto control = GetDirector().Make<engine::Button>();
+    control->SetName(name);
+    control->SetSize({box.width, box.height});
+    control->SetAnchor({0, 0});
+    control->SetPosition(box.x, box.y);
+    control->SetTouchable(true);
+    scene->Canvas(SCENE::CANVAS_UI).AddChild(control);
+  }
+  const auto mask = MASK_WIDGET::Create({.ParentSize = {1280, 720}, .Hole = hole});
+  mask->SetArrowDirection(1);
+  mask->SetTipText("点击这里");
+  mask->DoClipping();
+  const engine::Node* arrow = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_ARROW_TAG);
+  ASSERT_NE(arrow, nullptr);
+  while (GetDirector().GetStage().IsInTransition()) {
+    EXPECT_FALSE(arrow->IsVisible());
+    Frames(1);
+  }
+  EXPECT_TRUE(arrow->IsVisible());
+  EXPECT_EQ(drive::GuideFigureFault(*arrow, hole.Center()), "");
+  const engine::Rect figure = arrow->GetTransformToWorld().Bounds(
+      arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox());
+  EXPECT_FALSE(
+      overlaps(MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::NEWBIE_PROMPT_TAG)->GetWorldBounds(), figure));
+  MASK_WIDGET::RemovePieces();
+  SCENE::PopScene();
+}
+
 // The tap ring is centred on the control and swells out around its label, never across it: at every frame of its
 // play, each of its pictures, a ring with a stroke 5 wide on a radius of 52 in a square of 120, leaves the label's box
 // whole inside its hollow. The labels are those that the guide's lit buttons, tabs and fight buttons wear, at the sizes
@@ -191,8 +227,9 @@ TEST_F(GuideTest, TheTapRingLeavesTheLabelOfItsButtonReadable) {
 }
 
 // A bubble keeps clear of more than its hole: of what its step and the next one speak of. The lottery's first card
-// leaves the second in sight, whose draw comes next, and the second the showcase beside it; the planet window's
-// loot and enemies stay in sight over its fight button; the camp's star-skill card leaves the tech points in sight.
+// leaves the second in sight, whose draw comes next, and the free draws left, and the second the showcase beside it;
+// the planet window's loot and enemies stay in sight over its fight button; the camp's star-skill card leaves the tech
+// points in sight.
 TEST_F(GuideTest, TheBubbleLeavesWhatItsStepSpeaksOfInSight) {
   LogIn([](UserSaveData& save) {
     save.CurrentNewbieEvent = "LotteryGold";
@@ -210,6 +247,20 @@ TEST_F(GuideTest, TheBubbleLeavesWhatItsStepSpeaksOfInSight) {
   Wait("ui_lottery_panel:panel.btn_gold_1");
   NEWBIE::eventProgressDisplay(GUIDE_STEP::LotteryGold_5);
   inSight({"ui_lottery_panel:panel.btn_gold_1", "ui_lottery_panel:panel.btn_money_1"});
+  // The free draws left today, of which the line speaks, stay in sight even where the bubble would go: the counter
+  // moved there.
+  NEWBIE::eventProgressDisplay(GUIDE_STEP::LotteryGold_5);
+  Wait("ui_newbie_prompt:prompt_panel");
+  Frames(30);
+  const engine::Rect sent = BoundsOf("ui_newbie_prompt:prompt_panel");
+  MASK_WIDGET::RemovePieces();
+  engine::Node& counter = *drive::Target("ui_lottery_panel:free_panel").Find(GetDirector());
+  const engine::Node& screen = *counter.GetParent();
+  counter.SetPosition(counter.GetPosition() + screen.ToLocal(sent.Center()) -
+                      screen.ToLocal(counter.GetWorldBounds().Center()));
+  ASSERT_TRUE(overlaps(sent, BoundsOf("ui_lottery_panel:free_panel")));
+  NEWBIE::eventProgressDisplay(GUIDE_STEP::LotteryGold_5);
+  inSight({"ui_lottery_panel:panel.btn_gold_1", "ui_lottery_panel:free_panel"});
   NEWBIE::eventProgressDisplay(GUIDE_STEP::LotteryMoney_3);
   inSight({"ui_lottery_panel:panel.btn_money_1", "ui_lottery_panel:panel.btn_npc"});
 

@@ -4,7 +4,7 @@
 #include "engine/director.h"
 #include "screens/ladder/planet.h"
 
-#include "support/draw_log.h"
+#include "drive/draw_log.h"
 #include "support/logged_in_test.h"
 
 namespace tormelix {

@@ -1,11 +1,11 @@
 #include "screens/main/universe/universe.h"
 
+#include "drive/draw_log.h"
 #include "drive/target.h"
 #include "screens/main/hud/main_panel.h"
 #include "screens/main/hud/online_reward_button.h"
 #include "screens/main/main_scene_test.h"
 #include "screens/main/universe/planet_title.h"
-#include "support/draw_log.h"
 
 namespace tormelix {
 namespace {
