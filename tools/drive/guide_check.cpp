@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "content/formation.h"
+#include "content/tables/equipment_table.h"
 #include "content/tables/newbie_guide_table.h"
 #include "core/const.h"
 #include "core/import.h"
@@ -19,6 +20,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "screens/battle/setup/team_panel.h"
 #include "screens/common/guide_targets.h"
+#include "screens/common/role_grid_table.h"
 #include "screens/guide/drag_mask_widget.h"
 #include "screens/guide/level_guide.h"
 #include "screens/guide/mask_widget.h"
@@ -372,8 +374,19 @@ std::vector<std::string> NamedByGuideLine(const std::string& step) {
     named.push_back("colony_map:planets.main");
   } else if (screen == "ui_beidou_fight_info") {
     named.push_back("ui_beidou_fight_info:bg_panel.desc");
+    // The enemy units on both floors of the troop shown; the numbers of their cells need not show.
+    for (int table = 1; shown(fmt::format("ui_fight_gridtable@{}:gridTable", table)); ++table) {
+      for (int cell = 1; cell <= GRID::kFloorCells; ++cell) {
+        const std::string unit =
+            fmt::format("ui_fight_gridtable@{}:gridTable.{}{}", table, ROLE_GRID_TABLE::kUnitName, cell);
+        if (shown(unit)) named.push_back(unit);
+      }
+    }
   } else if (screen == "ui_zodiac_star") {
-    named.push_back("ui_zodiac_star:panel.battle_array");
+    // The enemies under their heading, each floor by its name, and the rule of skipping; not the frame's margins.
+    for (const char* read : {"battle_array.heading", "battle_array.kong", "battle_array.kong_name", "battle_array.lu",
+                             "battle_array.lu_name", "pass_hint"})
+      named.push_back(fmt::format("ui_zodiac_star:panel.{}", read));
   } else if (screen == "ui_zodiac_main_panel") {
     for (const char* mode : {"title", "panel.heading", "panel.btn_rule", "panel.desc", "panel.coin_plate",
                              "panel.btn_ranking", "panel.btn_restart"})
@@ -412,7 +425,8 @@ std::vector<std::string> NamedByGuideLine(const std::string& step) {
     for (const char* heading : {"title", "free_panel", "panel.btn_npc.title"})
       named.push_back(fmt::format("ui_lottery_panel:{}", heading));
   } else if (step == "UseEquip_9") {
-    for (int slot = 1; slot <= 4; ++slot) named.push_back(fmt::format("ui_hero_role_equip:panel.btn_equip_{}", slot));
+    for (int slot = 1; slot <= EQUIPMENT_NUM; ++slot)
+      named.push_back(fmt::format("ui_hero_role_equip:panel.btn_equip_{}", slot));
   } else if (screen.starts_with("ui_paotu_") && lit.starts_with("galaxy_panel.btn_fight_")) {
     // A chapter's planets go by their pictures and the names beneath them, reached or not: those in sight, the lit
     // one's name among them.

@@ -1,5 +1,7 @@
 #include "screens/common/role_grid_table.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <utility>
 
@@ -99,9 +101,16 @@ void clsRoleGridTable::LoadDataByRoleIdMap(const RoleTypeIdMap& roleTypeIdMap) {
 void clsRoleGridTable::place(int index, engine::NodePtr piece) {
   piece->SetAnchor({0.5, 0.5});
   piece->SetPosition(cellOf(index).GetBounds().Center());
+  piece->SetName(fmt::format("{}{}", kUnitName, index));
   cellOf(index).Get("text").SetVisible(false);
   Child("gridTable").AddChild(piece);
   pieces_[index] = {std::move(piece)};
+}
+
+std::vector<engine::Rect> clsRoleGridTable::GetUnitBounds() const {
+  std::vector<engine::Rect> units;
+  for (const auto& [index, piece] : pieces_) units.push_back(piece.node->GetWorldBounds());
+  return units;
 }
 
 // A head is released with its node.

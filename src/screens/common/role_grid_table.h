@@ -3,7 +3,9 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "content/camp.h"
 #include "content/char_kind.h"
@@ -22,6 +24,9 @@ using RoleTypeIdMap = std::map<int, int>;
 // (column, row), both 0 to 4, where a cell index 1 to 50 stands on its floor's table. Indexes run down the rows of a
 // column, column by column; the attackers number their columns from the right.
 std::pair<int, int> IndexToGrid(int index, Camp camp);
+// A unit on a table is its node under the table's "gridTable", named so and by its index on the floor.
+inline constexpr std::string_view kUnitName = "unit_";
+
 // Cell index to role type id.
 RoleTypeIdMap GetRoleTypeIdMapByRoleMap(const RoleMap& roleMap);
 
@@ -60,6 +65,8 @@ class clsRoleGridTable : public clsFloorTable {
   void LoadDataByRoleIdMap(const RoleTypeIdMap& roleTypeIdMap);
   // `index` is 1 to 25 on either floor. An empty cell is left as it is.
   void HighlightIndex(int index, bool on);
+  // Where the units stand, in world measures, for what must stay in sight.
+  std::vector<engine::Rect> GetUnitBounds() const;
 
  private:
   struct Piece {

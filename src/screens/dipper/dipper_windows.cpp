@@ -1,6 +1,7 @@
 #include "screens/dipper/dipper_windows.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "content/messages/level_guide.h"
 #include "core/guide_events.h"
@@ -58,8 +59,17 @@ void clsFightInfoUI::Init() {
   if (!tabs_->GetTabs().empty()) tabs_->SelectTab(*tabs_->GetTabs().front());
 }
 
+std::vector<engine::Rect> clsFightInfoUI::GetKeptInSight() const {
+  std::vector<engine::Rect> kept{Child("bg_panel.desc").GetWorldBounds()};
+  for (const auto& table : tables_) {
+    if (table->GetCProto().IsShown()) std::ranges::copy(table->GetUnitBounds(), std::back_inserter(kept));
+  }
+  return kept;
+}
+
 void clsFightInfoUI::OnRelease() {
   ReleaseAndReset(tabs_);
+  tables_.clear();
   fight_ = nullptr;
   clsWindowBase::OnRelease();
 }
@@ -88,6 +98,7 @@ void clsFightInfoUI::addTab(int index, const DipperEnemyData& enemy) {
     const auto table = ROLE_GRID_TABLE::Create(floor, CONST::CAMP_DEFEND);
     floors->AddChildByPath(floor == Floor::FLOOR_AIR ? "air.table" : "ground.table", table);
     table->LoadDataByRoleMap(roles);
+    tables_.push_back(table);
   }
   TAB::CreateTab(*tabs_, Child(button), &Child<engine::Node>(page), fmt::format("tab{}", index));
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "screens/common/features.h"
+#include "screens/common/guide_targets.h"
 #include "screens/common/item_float_desc_widget.h"
 #include "screens/dipper/dipper_model.h"
 #include "ui/window/window_base.h"
@@ -13,17 +14,22 @@ namespace tormelix {
 
 // clang-format off
 namespace ARMATURE { class clsArmature; }
+namespace ROLE_GRID_TABLE { class clsRoleGridTable; }
 namespace TAB { class clsTabController; }
 // clang-format on
 
 namespace DIPPER {
 
 // One tab a troop: its owner on the button, its two floors on the page. The fight button leaves the window open.
-class clsFightInfoUI : public WINDOW_BASE::clsWindowBase, public InstanceRecord<clsFightInfoUI> {
+class clsFightInfoUI : public WINDOW_BASE::clsWindowBase,
+                       public InstanceRecord<clsFightInfoUI>,
+                       public GUIDE_TARGETS::KeptInSight {
  public:
   clsFightInfoUI(int starId, std::vector<DipperEnemyData> enemies, std::function<void()> fight);
 
   int GetStarId() const { return starId_; }
+  // The rule of the fight and the units of the troop shown, on both floors.
+  std::vector<engine::Rect> GetKeptInSight() const override;
 
  private:
   void Init() override;
@@ -37,6 +43,7 @@ class clsFightInfoUI : public WINDOW_BASE::clsWindowBase, public InstanceRecord<
   std::vector<DipperEnemyData> enemies_;
   std::function<void()> fight_;
   std::shared_ptr<TAB::clsTabController> tabs_;
+  std::vector<std::shared_ptr<ROLE_GRID_TABLE::clsRoleGridTable>> tables_;
 };
 
 // The open enemy window, or null.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "content/tables/equipment_table.h"
 #include "core/const.h"
 #include "core/event.h"
 #include "core/hook.h"
@@ -143,8 +144,8 @@ void AddStarterHooks(const StarterMap& starters, const HookNameMap& hooks, std::
 namespace {
 
 // What the lines of the modes' steps speak of on their screens, beside the control that they light: the reward and the
-// gas of a colony planet, the garrison's fleet and card, the dipper's rule, the constellation's enemies, the zodiac's
-// title and its panel of rule, coins and ranking, and the constellations' names.
+// gas of a colony planet, the garrison's fleet and card, the constellation's enemies and its rule of skipping, the
+// zodiac's title and its panel of rule, coins and ranking, and the constellations' names.
 struct SpokenOn {
   std::string_view layout;
   std::vector<std::string> paths;
@@ -165,8 +166,9 @@ const std::vector<SpokenOn>& spokenOnScreens() {
           "attack_panel.reward"}},
         {GUIDE_TARGETS::ColonyEnemyInfo::kLayout,
          {"panel.floors", "panel.info_colony_panel.card", "panel.info_colony_panel.zhenlie_heading"}},
-        {GUIDE_TARGETS::DipperFightInfo::kLayout, {"bg_panel.desc"}},
-        {GUIDE_TARGETS::ZodiacStars::kLayout, {"panel.battle_array"}},
+        {GUIDE_TARGETS::ZodiacStars::kLayout,
+         {"panel.battle_array.heading", "panel.battle_array.kong", "panel.battle_array.kong_name",
+          "panel.battle_array.lu", "panel.battle_array.lu_name", "panel.pass_hint"}},
         {GUIDE_TARGETS::Zodiac::kLayout,
          {"title", "panel.heading", "panel.btn_rule", "panel.desc", "panel.coin_plate", "panel.btn_ranking",
           "panel.btn_restart"}},
@@ -281,7 +283,7 @@ std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target) {
     }
     // Closing the hero window, the lesson speaks of the equipment just put on.
     if (const auto* hero = dynamic_cast<const GUIDE_TARGETS::HeroWindow*>(target.screen.get())) {
-      for (int slot = 1; slot <= 4; ++slot) {
+      for (int slot = 1; slot <= EQUIPMENT_NUM; ++slot) {
         if (const std::optional<engine::Rect> box = hero->FindEquipSlot(slot);
             box && !box->Contains(target.hole.Center())) {
           spoken.push_back(*box);
