@@ -68,7 +68,7 @@ def bake(out):
         "inset": box(alpha("#060c1a", 0.62), alpha("#0a1830", 0.55), "#1d4670"),
         "card": box("#1e3f6c", "#142a4d", "#2e6ea6", glow=0.15),
         "card_gold": box("#4a4128", "#25283a", GOLD, glow=0.4, line=2),
-        "plate": box(alpha("#12264a", 0.88), alpha(INK, 0.88), "#2c79b4", cut=10, size=(64, 40)),
+        "plate": box("#12264a", INK, "#2c79b4", cut=10, size=(64, 40)),
         "field": box("#050b18", "#0b1a33", "#3390c8", cut=8, glow=0.2, size=(64, 48)),
         "slot": box("#1a3358", "#0a152b", "#28547f"),
         "bg06": box("#15305a", "#08122a", EDGE, cut=14, glow=0.35, size=(75, 87), line=2),

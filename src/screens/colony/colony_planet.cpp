@@ -39,7 +39,11 @@ using MANUAL_BTN::STATUS_MAP;
 
 constexpr engine::Color kUnexploredTint{50, 50, 50};
 constexpr engine::Color kNameColor{145, 227, 255};
-constexpr double kNameGap = 30;
+// Below a planet its name clears the rings; above it, it sits close on the planet.
+constexpr double kNameGapBelow = 30;
+constexpr double kNameGapAbove = 4;
+// A name keeps this far from the controls over the map.
+constexpr double kNameMargin = 12;
 constexpr double kRingWidthShare = 0.8;
 constexpr double kUserMarkScale = 1.5;
 constexpr double kWinWidthShare = 1.3;
@@ -75,15 +79,15 @@ double armatureWidth(const ARMATURE::clsArmature& armature) {
   return width > 0 ? width : 1;
 }
 
-// Shows the bubble at the node, on the running scene's back window canvas.
-void openPopup(engine::Node& at, const std::shared_ptr<clsPlanetComfirmUI>& popup) {
+// Shows the bubble above or below the planet, which stays in sight, on the running scene's back window canvas.
+void openPopup(engine::Node& at, double reach, const std::shared_ptr<clsPlanetComfirmUI>& popup) {
   const auto scene = SCENE::GetRunningScene();
   if (!scene) return;
   engine::Node& canvas = scene->Canvas(SCENE::CANVAS_WINDOW_BACK);
   engine::Node& content = popup->GetCProto();
   content.SetAnchor({0.5, 0.5});
   state().lastPopup = popup;
-  popup->SetDialog(DIALOG::OpenDialog(canvas, canvas.ToLocal(at.ToWorld({0, 0})), engine::Share(content)));
+  popup->SetDialog(DIALOG::OpenDialogBeside(canvas, canvas.ToLocal(at.ToWorld({0, 0})), reach, engine::Share(content)));
 }
 
 }  // namespace
@@ -150,7 +154,7 @@ void clsPlanet::setName(std::string_view name, int level) {
 
 void clsPlanet::putName(bool above) {
   nameLabel_->SetAnchor({0.5, above ? 0.0 : 1.0});
-  nameLabel_->SetPosition({0, (above ? 1 : -1) * (GetHeight() / 2 + kNameGap)});
+  nameLabel_->SetPosition({0, above ? GetHeight() / 2 + kNameGapAbove : -GetHeight() / 2 - kNameGapBelow});
 }
 
 void clsPlanet::PlaceName(const engine::Rect& screen, const std::vector<engine::Rect>& covers) {
@@ -158,12 +162,15 @@ void clsPlanet::PlaceName(const engine::Rect& screen, const std::vector<engine::
   const auto isClear = [&](const engine::Rect& name) {
     return screen.Contains({name.x, name.y}) && screen.Contains({name.Right(), name.Top()}) &&
            std::ranges::none_of(covers, [&](const engine::Rect& cover) {
-             return name.x < cover.Right() && cover.x < name.Right() && name.y < cover.Top() && cover.y < name.Top();
+             return name.x < cover.Right() + kNameMargin && cover.x - kNameMargin < name.Right() &&
+                    name.y < cover.Top() + kNameMargin && cover.y - kNameMargin < name.Top();
            });
   };
+  // A planet that the screen's edge cuts through the middle keeps its name off, which would float by a sliver.
+  const bool isInSight = screen.Contains(GetCProto().GetWorldBounds().Center());
   for (const bool above : {false, true}) {
     putName(above);
-    if (isClear(nameLabel_->GetWorldBounds())) return nameLabel_->SetVisible(true);
+    if (isInSight && isClear(nameLabel_->GetWorldBounds())) return nameLabel_->SetVisible(true);
   }
   putName(false);
   nameLabel_->SetVisible(false);
@@ -238,7 +245,7 @@ void clsPlanet::onTap() {
     oci.Gold = userEnemy_->gold;
     if (changeOffered_) oci.Change = IfAlive(this, [this] { onChange(); });
   }
-  openPopup(GetCProto(), New<clsPlanetComfirmUI>(std::move(oci)));
+  openPopup(GetCProto(), getSpriteNode().GetWorldBounds().height / 2, New<clsPlanetComfirmUI>(std::move(oci)));
 }
 
 void clsPlanet::attack() {

@@ -94,6 +94,9 @@ struct ZodiacStars {
 struct ColonyReward {
   static constexpr std::string_view kLayout = "ui_colonize_reward";
 };
+struct CommonReward {
+  static constexpr std::string_view kLayout = "ui_common_reward_msg";
+};
 
 }  // namespace tormelix::GUIDE_TARGETS
 

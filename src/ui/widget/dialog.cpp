@@ -70,9 +70,10 @@ void clsDialog::keepOnScreen(engine::Node& frame, engine::Node& arrow) const {
   const engine::Vec2 high = GetCProto().ToLocal({CONST::VISIBLE_WIDTH(), CONST::VISIBLE_HEIGHT()});
   const engine::Vec2 half = frame.GetSize().Center();
   const double x = std::min(std::max(0.0, low.x + half.x), high.x - half.x);
-  const double y = half.y + arrow.GetSize().height;
+  const double y = oci_.Reach + arrow.GetSize().height + half.y;
   const bool hangs = y + half.y > high.y - kTopBarHeight;
   frame.SetPosition(x, hangs ? -y : y);
+  arrow.SetPosition(0, hangs ? -oci_.Reach : oci_.Reach);
   arrow.SetRotation(hangs ? 180 : 0);
 }
 
@@ -93,6 +94,13 @@ std::shared_ptr<clsDialog> OpenDialog(engine::Node& parent, engine::Vec2 point, 
                                       std::optional<double> width, std::optional<double> height) {
   auto bubble = New<clsDialog>(
       {.Parent = &parent, .Point = point, .Content = std::move(content), .Width = width, .Height = height});
+  bubble->Show(true);
+  return bubble;
+}
+
+std::shared_ptr<clsDialog> OpenDialogBeside(engine::Node& parent, engine::Vec2 point, double reach,
+                                            engine::NodePtr content) {
+  auto bubble = New<clsDialog>({.Parent = &parent, .Point = point, .Content = std::move(content), .Reach = reach});
   bubble->Show(true);
   return bubble;
 }

@@ -19,6 +19,8 @@ class clsDialog : public PROTO::clsProto {
     // Inside the frame; the content's when absent.
     std::optional<double> Width = {};
     std::optional<double> Height = {};
+    // How far the thing at the point reaches up and down from it: the bubble stands clear of that.
+    double Reach = 0;
     double Border = 5;
     std::string Image = "publish/ui/colonize/dialog.png";
     std::string Arrows = "publish/ui/colonize/arrows.png";
@@ -43,5 +45,8 @@ class clsDialog : public PROTO::clsProto {
 
 std::shared_ptr<clsDialog> OpenDialog(engine::Node& parent, engine::Vec2 point, engine::NodePtr content,
                                       std::optional<double> width = {}, std::optional<double> height = {});
+// The bubble over a thing that reaches that far above and below the point, where it leaves the thing in sight.
+std::shared_ptr<clsDialog> OpenDialogBeside(engine::Node& parent, engine::Vec2 point, double reach,
+                                            engine::NodePtr content);
 
 }  // namespace tormelix::DIALOG

@@ -9,6 +9,7 @@
 #include "core/step_hook.h"
 #include "drive/target.h"
 #include "engine/director.h"
+#include "engine/sprite.h"
 #include "engine/widgets/label.h"
 #include "screens/colony/colony_model.h"
 #include "screens/colony/colony_planet.h"
@@ -187,6 +188,7 @@ TEST_P(ColonyShapesTest, WhereTheViewOpensNoPlanetStandsUnderTheTitleBar) {
 // A name shows whole, on the screen and clear of the header and the mode's buttons, where the map opens
 // and all the while that it is dragged round, in steps, far past each of its edges.
 TEST_P(ColonyShapesTest, NamesStayWholeAndClearWhileTheMapIsDragged) {
+  constexpr double kNear = 8;
   LogIn([](UserSaveData& save) { save.Level = 60; });
   const COLONY_UI::clsColonyUI& view = Enter();
   const std::vector<std::pair<std::string, engine::Rect>> covers = {
@@ -206,9 +208,17 @@ TEST_P(ColonyShapesTest, NamesStayWholeAndClearWhileTheMapIsDragged) {
         if (!screen.Contains({name.x, name.y}) || !screen.Contains({name.Right(), name.Top()}))
           faults.insert(fmt::format("{} leaves the screen {}", label->GetText(), when));
         for (const auto& [whose, cover] : covers) {
-          if (name.x < cover.Right() && cover.x < name.Right() && name.y < cover.Top() && cover.y < name.Top())
-            faults.insert(fmt::format("{} lies under {} {}", label->GetText(), whose, when));
+          // A name that only touches a button still reads as the button's.
+          const engine::Rect near{cover.x - kNear, cover.y - kNear, cover.width + 2 * kNear, cover.height + 2 * kNear};
+          if (name.x < near.Right() && near.x < name.Right() && name.y < near.Top() && near.y < name.Top())
+            faults.insert(fmt::format("{} lies on {} {}", label->GetText(), whose, when));
         }
+        // It names a planet in sight, and sits by it rather than floating above a sliver at the screen's edge.
+        const engine::Rect planet = view.GetPlanet(planetId)->getSpriteNode().GetWorldBounds();
+        if (!screen.Contains(planet.Center()))
+          faults.insert(fmt::format("{} names a planet that the edge cuts {}", label->GetText(), when));
+        if (name.y > planet.Top() + kNear)
+          faults.insert(fmt::format("{} floats above its planet {}", label->GetText(), when));
       }
     }
   };
@@ -420,6 +430,27 @@ TEST_F(ColonyTest, AnOwnedPlanetsPopUpShowsTheWholeVipShare) {
   EXPECT_TRUE(apart(caption, part("rate_vip").GetWorldBounds()));
   Frames(30);
   Shot("colony_vip_share.png");
+}
+
+// The pop-up of a planet stands above it, or below it where the header leaves no room, and leaves it in sight.
+TEST_P(ColonyShapesTest, APlanetsPopUpLeavesThePlanetInSight) {
+  LogIn([](UserSaveData& save) {
+    save.Level = 20;
+    save.ColonyData.emplace().OwnedMap[1004] = {.gainTime = 0};
+  });
+  const COLONY_UI::clsColonyUI& view = Enter();
+  for (const int planetId : {1004, 1001}) {
+    Tap(fmt::format("colony_map:planets.planet_{}", planetId));
+    Wait("ui_colonize_reward:");
+    Frames(20);
+    const engine::Rect popup = BoundsOf("ui_colonize_reward:");
+    const engine::Rect planet = view.GetPlanet(planetId)->getSpriteNode().GetWorldBounds();
+    EXPECT_TRUE(popup.y >= planet.Top() || popup.Top() <= planet.y)
+        << planetId << ": the pop-up " << popup.y << ".." << popup.Top() << ", the planet " << planet.y << ".."
+        << planet.Top();
+    Tap("10,200");
+    WaitGone("ui_colonize_reward:");
+  }
 }
 
 // The colony's GM commands against the local server of a development run, which grants the right.

@@ -1,6 +1,7 @@
 #include "screens/ladder/tian_ti_window.h"
 
 #include <gmock/gmock.h>
+#include "backend/bitmap.h"
 #include "engine/director.h"
 #include "screens/ladder/planet.h"
 
@@ -96,6 +97,49 @@ TEST_P(ShapedLadderWindowTest, TheNamesAtTheEndsStayOnTheScreen) {
     EXPECT_LE(each.box.x + each.box.width, width) << "a text cut by the right edge";
   }
   EXPECT_EQ(texts, 14) << "the names and ranks of seven planets";
+}
+
+// The challenge counter stands over the far turns of the spiral and hides them: away from its words, each row inside
+// its frame is one colour.
+TEST_P(ShapedLadderWindowTest, TheChallengeCounterHidesThePlanetsBehindIt) {
+  TIAN_TI_WINDOW::clsWindow& window = Open();
+  msg::tian_ti::RankMap ranks;
+  for (int rank = 2901; rank <= 2900 + TIAN_TI_WINDOW::PLANET_COUNT; ++rank) ranks[rank].Name = "晨星朱雀星";
+  window.UpdateRankInfo(ranks);
+  window.JumpToRank(3001);
+  Frames(2);
+  const engine::Rect panel = BoundsOf("ui_tian_ti_panel:surplus_panel");
+  const auto overlaps = [&](const engine::Rect& box) {
+    return box.x < panel.Right() && panel.x < box.Right() && box.y < panel.Top() && panel.y < box.Top();
+  };
+  bool behind = false;
+  for (int index = 1; index <= TIAN_TI_WINDOW::PLANET_COUNT; ++index) {
+    const PLANET::clsWidget& planet = *window.GetPlanetWidgetByIndex(index);
+    behind |= planet.GetCProto().IsShown() && overlaps(planet.GetBtnStarWidget().GetWorldBounds());
+  }
+  if (!behind) return;  // On a tall screen the far turns stand clear of it.
+
+  const backend::Bitmap shot = backend::LoadBitmap(Shot(fmt::format("ladder_counter_{}.png", GetParam())));
+  // The words, with the outline of their glyphs.
+  std::vector<engine::Rect> words;
+  for (const char* label : {"ui_tian_ti_panel:surplus_panel.caption", "ui_tian_ti_panel:surplus_panel.surplus"}) {
+    const engine::Rect box = BoundsOf(label);
+    words.push_back({box.x - 3, box.y - 3, box.width + 6, box.height + 6});
+  }
+  constexpr int kEdge = 12;  // The frame's border and cut corners.
+  const double scale = shot.width / GetDirector().GetVisibleSize().width;
+  int shows = 0;
+  for (int y = static_cast<int>(panel.y) + kEdge; y < static_cast<int>(panel.Top()) - kEdge; ++y) {
+    const int row = shot.height - 1 - static_cast<int>(y * scale);
+    const engine::Color plain = shot.At(static_cast<int>((panel.x + kEdge) * scale), row);
+    for (int x = static_cast<int>(panel.x) + kEdge; x < static_cast<int>(panel.Right()) - kEdge; ++x) {
+      if (std::ranges::any_of(words, [&](const engine::Rect& word) { return word.Contains({double(x), double(y)}); }))
+        continue;
+      const engine::Color seen = shot.At(static_cast<int>(x * scale), row);
+      shows += std::max({std::abs(seen.r - plain.r), std::abs(seen.g - plain.g), std::abs(seen.b - plain.b)}) > 2;
+    }
+  }
+  EXPECT_EQ(shows, 0) << "pixels of the planets behind show through the counter";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShapedLadderWindowTest, testing::Values("1280x960", "1280x720", "1280x640"));

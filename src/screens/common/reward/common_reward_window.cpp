@@ -9,6 +9,7 @@
 #include "player/item.h"
 #include "player/user.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
 #include "screens/common/reward/common_auto_window.h"
 #include "screens/common/reward/new_role_window.h"
 
@@ -37,7 +38,9 @@ const RewardIconRow& iconRow(int key) { return ACTIVITY::getAllRewardIconInfo().
 }  // namespace
 
 clsCommonRewardMsgWindow::clsCommonRewardMsgWindow(OCI oci)
-    : clsWindowBase({.jsonPath = "publish/ui_common_reward_msg.json", .IsBucketBottom = false, .AutoClose = true}),
+    : clsWindowBase({.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::CommonReward::kLayout),
+                     .IsBucketBottom = false,
+                     .AutoClose = true}),
       reward_(std::move(oci)) {}
 
 void clsCommonRewardMsgWindow::Init() {
