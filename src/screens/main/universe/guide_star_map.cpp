@@ -61,6 +61,7 @@ class GuideStarMap : public GUIDE_TARGETS::StarMap {
   }
   std::vector<engine::Rect> GetPlateBounds() const override {
     std::vector<engine::Rect> plates;
+    if (const auto universe = live()) universe->ArrangeTurnedTitles();
     const clsNebular* nebular = front();
     if (!nebular) return plates;
     const auto keep = [&plates](const engine::Rect& plate) {

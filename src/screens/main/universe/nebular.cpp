@@ -114,10 +114,12 @@ void clsNebular::UpdateFuncOpen() {
   for (const auto& [id, planet] : planetMap_) planet->UpdatePlanetOpenFunc();
 }
 
-void clsNebular::RefreshPlanetPos(double deltaT) {
+void clsNebular::RefreshPlanetPos(double deltaT) { refresh(deltaT, movedCb_); }
+
+void clsNebular::refresh(double deltaT, const std::function<void()>& moved) {
   placePlanets(deltaT);
   if (star_) star_->UpdateTitle();
-  if (movedCb_) movedCb_();
+  if (moved) moved();
 }
 
 double clsNebular::HighestPassBetween(double left, double right) {
@@ -156,7 +158,7 @@ void clsNebular::placePlanets(double deltaT) {
 void clsNebular::whirl() {
   if (stopWhirl_) return;
   if (isAutoAcc_) angularV_ = eased(angularV_);
-  RefreshPlanetPos(engine::kStepSeconds);
+  refresh(engine::kStepSeconds, turnedCb_ ? turnedCb_ : movedCb_);
 }
 
 void clsNebular::onDragBegan(double x) {

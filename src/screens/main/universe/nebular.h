@@ -43,8 +43,10 @@ class clsNebular : public PROTO::clsProto {
   // The highest on the screen that the body of a planet reaches, all the way round, of those that pass between left
   // and right; the planets are left where they were.
   double HighestPassBetween(double left, double right);
-  // Called whenever its bodies have moved on the screen.
+  // Called whenever its bodies have moved on the screen; when they turn by themselves, on a frame's timer, the turned
+  // callback is called instead if there is one.
   void SetMovedCb(std::function<void()> cb) { movedCb_ = std::move(cb); }
+  void SetTurnedCb(std::function<void()> cb) { turnedCb_ = std::move(cb); }
 
  private:
   struct PerspParams {
@@ -57,6 +59,7 @@ class clsNebular : public PROTO::clsProto {
   void addDragLayer();
   void addBodies(const UniverseNebularRow& row);
   void placePlanets(double deltaT);
+  void refresh(double deltaT, const std::function<void()>& moved);
   void whirl();
   void onDragBegan(double x);
   void onDragMoved(double x);
@@ -77,6 +80,7 @@ class clsNebular : public PROTO::clsProto {
   TIMER::TimerKey arrivalTimer_;
   engine::NodePtr blockingLayer_;
   std::function<void()> movedCb_;
+  std::function<void()> turnedCb_;
 
   std::shared_ptr<engine::TouchListener> dragListener_;
   // Timed by the clock of the day, as the carousel's turn is.

@@ -47,23 +47,36 @@ engine::Rect moved(const engine::Rect& rect, engine::Vec2 shift) {
   return {rect.x + shift.x, rect.y + shift.y, rect.width, rect.height};
 }
 
+// What a plate keeps clear of besides the map: the edges of the screen, and the HUD's bar of resources and the
+// palette's drawers where they stand while the map is arranged.
+struct Surround {
+  engine::Size screen;
+  std::optional<engine::Rect> bar;
+  std::optional<engine::Rect> column;
+  std::optional<engine::Rect> row;
+};
+
+Surround surround() {
+  return {GetDirector().GetVisibleSize(), MAIN_PANEL::GetResourceBarBounds(), MAIN_PANEL::GetPaletteColumnBounds(),
+          MAIN_PANEL::GetPaletteRowBounds()};
+}
+
 // What brings a plate whole onto the screen: below the bar of resources if it would lie under it, and left of the
 // palette's column and above its row once those open, just far enough.
-engine::Vec2 intoTheOpen(const engine::Rect& bounds) {
-  const engine::Size screen = GetDirector().GetVisibleSize();
-  double top = screen.height;
-  if (const std::optional<engine::Rect> bar = MAIN_PANEL::GetResourceBarBounds();
+engine::Vec2 intoTheOpen(const engine::Rect& bounds, const Surround& around) {
+  double top = around.screen.height;
+  if (const std::optional<engine::Rect>& bar = around.bar;
       bar && bounds.x < bar->Right() && bounds.Right() > bar->x && bounds.Top() > bar->y) {
     top = bar->y;
   }
-  double right = screen.width;
-  if (const std::optional<engine::Rect> column = MAIN_PANEL::GetPaletteColumnBounds();
+  double right = around.screen.width;
+  if (const std::optional<engine::Rect>& column = around.column;
       column && bounds.y < column->Top() && bounds.Top() > column->y && bounds.Right() > column->x) {
     right = column->x;
   }
   const double across = std::max(0.0, -bounds.x) - std::max(0.0, bounds.Right() - right);
   double bottom = 0;
-  if (const std::optional<engine::Rect> row = MAIN_PANEL::GetPaletteRowBounds();
+  if (const std::optional<engine::Rect>& row = around.row;
       row && bounds.x + across < row->Right() && bounds.Right() + across > row->x && bounds.y < row->Top()) {
     bottom = row->Top();
   }
@@ -83,7 +96,10 @@ void clsUniverse::Init() {
   for (const int nebularId : GImport<UniverseTable>().Universe.At(universeId_).NebularList) {
     nebularList_.push_back(nebularMap_[nebularId] = New<clsNebular>(nebularId, showArea_));
     nebularList_.back()->AddTo(*root);
-    nebularList_.back()->SetMovedCb(IfAlive(this, [this] { ArrangeTitles(); }));
+    nebularList_.back()->SetMovedCb(IfAlive(this, [this] {
+      if (!layingOut_) ArrangeTitles();
+    }));
+    nebularList_.back()->SetTurnedCb(IfAlive(this, [this] { turned_ = true; }));
   }
 
   // It lies just behind the front nebula, and keeps the corners' touches from the others.
@@ -95,6 +111,12 @@ void clsUniverse::Init() {
   addSwipeLayer();
   EnableNodeEvent(true);
   SetExitHook("StopSettle", [this] { finishSettle(); });
+  // The nebulae turn on timers of their own; the plates are arranged once all have turned, after those timers.
+  SetEnterHook("StartArranging", [this] {
+    arrangeTimer_ = TIMER::ObjCallFre(
+        this, 0, [this] { ArrangeTurnedTitles(); }, TIMER::DEFAULT_TAG, TIMER::TYPE_FRAME);
+  });
+  SetExitHook("StopArranging", [this] { TIMER::ObjRemoveTimer(this, arrangeTimer_); });
   layOut({});
 }
 
@@ -143,7 +165,9 @@ void clsUniverse::finishSettle() {
   layOut({});
 }
 
+// The plates are arranged once every nebula stands where it goes, rather than after each.
 void clsUniverse::layOut(const Swipe& swipe) {
+  layingOut_ = true;
   for (const NebularRef& nebular : nebularList_) nebular->SetVisible(false);
   const int front = curNebularIdx_;
   const int orient = swipe.orient;
@@ -157,6 +181,8 @@ void clsUniverse::layOut(const Swipe& swipe) {
   }
   place(front - orient, angle - orient * kQuarterTurn);
   place(front, angle);
+  layingOut_ = false;
+  ArrangeTitles();
 }
 
 void clsUniverse::place(int index, double angle) {
@@ -192,6 +218,7 @@ void clsUniverse::StandBelow(const engine::Rect& row) {
 // onto it, a sun's stands by its corner and leaves it where it moves. A plate in the way of a body, or of a plate
 // placed before it, moves beside that one, to the nearest side where it is clear of all and whole on the screen.
 void clsUniverse::ArrangeTitles() {
+  turned_ = false;
   titles_.clear();
   placed_.clear();
   const auto addBody = [this](const engine::Rect& body) {
@@ -210,7 +237,8 @@ void clsUniverse::ArrangeTitles() {
     if (const auto& star = nebular.GetStar())
       titles_.push_back({0, &star->GetTitle(), addBody(star->GetBodyBounds()), false});
   }
-  const auto place = [this](const Title& title) {
+  const Surround around = surround();
+  const auto place = [this, &around](const Title& title) {
     title.title->ReturnHome();
     const engine::Rect home = title.title->GetNameBounds();
     if (home.width == 0) return;
@@ -220,35 +248,42 @@ void clsUniverse::ArrangeTitles() {
       }
       return true;
     };
-    const engine::Vec2 open = intoTheOpen(home);
+    const engine::Vec2 open = intoTheOpen(home, around);
     engine::Vec2 best = open;
     if (!clear(moved(home, open), open == engine::Vec2{})) {
       double bestDistance = -1;
-      // Each side of that one, and from there each side of what is still in the way.
-      const auto beside = [&](const engine::Vec2 from, const engine::Rect& other, auto&& next) {
+      // Whether a place lies nearer than the best so far: it lies at least as far as it goes along either axis.
+      const auto nearer = [&](const engine::Vec2 shift, double& distance) {
+        if (bestDistance >= 0 && std::max(std::abs(shift.x), std::abs(shift.y)) >= bestDistance) return false;
+        distance = shift.Length();
+        return bestDistance < 0 || distance < bestDistance;
+      };
+      // Each side of that one, and from there each side of what is still in the way; the places of that last step
+      // are looked at only if they are nearer.
+      const auto beside = [&](const auto& self, const engine::Vec2 from, const engine::Rect& other,
+                              bool further) -> void {
         const engine::Rect at = moved(home, from);
         const engine::Vec2 sides[] = {{0, other.Top() + kPlateGap - at.y},
                                       {0, other.y - kPlateGap - at.Top()},
                                       {other.Right() + kPlateGap - at.x, 0},
                                       {other.x - kPlateGap - at.Right(), 0}};
         for (const engine::Vec2 side : sides) {
-          const engine::Vec2 shift = from + side + intoTheOpen(moved(at, side));
-          const double distance = shift.Length();
-          if (clear(moved(home, shift), false)) {
-            if (bestDistance < 0 || distance < bestDistance) best = shift, bestDistance = distance;
-          } else {
-            next(shift);
+          const engine::Vec2 shift = from + side + intoTheOpen(moved(at, side), around);
+          double distance = 0;
+          const bool wins = nearer(shift, distance);
+          if (!wins && !further) continue;
+          const engine::Rect there = moved(home, shift);
+          if (clear(there, false)) {
+            if (wins) best = shift, bestDistance = distance;
+          } else if (further) {
+            for (const engine::Rect& next : placed_) {
+              if (overlap(there, next)) self(self, shift, next, false);
+            }
           }
         }
       };
-      const auto besideWhatIsInTheWay = [&](const engine::Vec2 from) {
-        const engine::Rect at = moved(home, from);
-        for (const engine::Rect& other : placed_) {
-          if (overlap(at, other)) beside(from, other, [](engine::Vec2) {});
-        }
-      };
       for (const engine::Rect& other : placed_) {
-        if (other.width > 0) beside(open, other, besideWhatIsInTheWay);
+        if (other.width > 0) beside(beside, open, other, true);
       }
     }
     if (best != engine::Vec2{}) title.title->MoveOnScreen(best);

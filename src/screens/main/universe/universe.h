@@ -36,6 +36,10 @@ class clsUniverse : public PROTO::clsProto {
   void StandBelow(const engine::Rect& row);
   // Keeps every name plate of the map whole on the screen and clear of the others.
   void ArrangeTitles();
+  // At once if a nebula has turned by itself since they were last arranged, rather than after the frame's turns.
+  void ArrangeTurnedTitles() {
+    if (turned_) ArrangeTitles();
+  }
 
  private:
   struct Swipe {
@@ -64,6 +68,10 @@ class clsUniverse : public PROTO::clsProto {
   std::optional<Swipe> swipe_;
   TIMER::TimerKey settleTimer_;
   engine::NodePtr blockingLayer_;
+  bool layingOut_ = false;
+  // Whether a nebula has turned by itself since the plates were last arranged.
+  bool turned_ = false;
+  TIMER::TimerKey arrangeTimer_;
   // A plate to arrange: how high its body stands on the screen, where that body is in `placed_`, and whether it hangs
   // below that body, as a planet's does.
   struct Title {
