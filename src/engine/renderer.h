@@ -78,6 +78,10 @@ class Renderer {
   // Called once for each cached texture, when it is first drawn. Throws an Error that names a broken file.
   virtual std::shared_ptr<const LoadedImage> LoadImage(const std::string& file) = 0;
 
+  // A renderer that only looks at what a tree would draw, such as a check's log, keeps each image that it loads for as
+  // long as it lives. A texture is loaded afresh for it each time, and keeps its image for the renderer of the screen.
+  virtual bool OnlyLooks() const { return false; }
+
   virtual void DrawImage(const LoadedImage& image, const ImageRegion& region, const Quad& quad, const Paint& paint) = 0;
   virtual void DrawSolid(const Quad& quad, Color color) = 0;
   // All outlines go under all fills.

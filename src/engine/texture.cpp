@@ -24,12 +24,18 @@ ImageRegion regionOf(const Frame& frame, const Rect& box) {
 
 }  // namespace
 
-void Texture::load(Renderer& renderer) const {
-  asked_ = true;
+const LoadedImage* Texture::Load(Renderer& renderer) const {
+  if (renderer.OnlyLooks()) return load(renderer).get();
+  if (!asked_) asked_ = true, loaded_ = load(renderer);
+  return loaded_.get();
+}
+
+std::shared_ptr<const LoadedImage> Texture::load(Renderer& renderer) const {
   try {
-    loaded_ = renderer.LoadImage(file_);
+    return renderer.LoadImage(file_);
   } catch (const std::exception& error) {
     problems_->push_back(error.what());
+    return nullptr;
   }
 }
 

@@ -24,13 +24,10 @@ class Texture {
   Size GetSize() const { return size_; }
 
   // Null for a broken file.
-  const LoadedImage* Load(Renderer& renderer) const {
-    if (!asked_) load(renderer);
-    return loaded_.get();
-  }
+  const LoadedImage* Load(Renderer& renderer) const;
 
  private:
-  void load(Renderer& renderer) const;
+  std::shared_ptr<const LoadedImage> load(Renderer& renderer) const;
 
   mutable std::shared_ptr<const LoadedImage> loaded_;
   mutable bool asked_ = false;

@@ -16,7 +16,7 @@ class Recorder : public Renderer {
  public:
   std::shared_ptr<const LoadedImage> LoadImage(const std::string& file) override {
     Assert(!file.ends_with("corrupt.png"), file + " is corrupt");
-    return std::make_shared<LoadedImage>();
+    return loaded.emplace_back(std::make_shared<LoadedImage>());
   }
   void DrawImage(const LoadedImage&, const ImageRegion& part, const Quad& quad, const Paint& paint) override {
     Assert(!paint.shader, "the shader does not compile");
@@ -40,6 +40,7 @@ class Recorder : public Renderer {
   void PopStencil() override { calls.push_back("whole"); }
 
   std::vector<std::string> calls;
+  std::vector<std::shared_ptr<const LoadedImage>> loaded;
 
  private:
   static std::string describe(const Quad& quad) {
@@ -124,6 +125,27 @@ TEST_F(DrawingTest, EverySpellingOfAPathIsOneTextureUntilNobodyHoldsIt) {
   WriteImage("patch/res/publish/ui/a.png", 60, 40);
   resources_.SetSearchPaths({package_ / "patch/res/publish", "res/publish"});
   EXPECT_EQ(resources_.GetFrame("res/publish/ui/a.png").size, (Size{60, 40}));
+}
+
+// A check may look at what the screen draws before the screen is first drawn.
+TEST_F(DrawingTest, ARendererThatOnlyLooksLeavesEachImageToTheScreensRenderer) {
+  struct Looker : Recorder {
+    bool OnlyLooks() const override { return true; }
+  };
+  WriteImage("res/a.png", 4, 4);
+  AddTo<Sprite>(*scene_, "a.png");
+  for (int look = 0; look < 2; ++look) {
+    Looker looker;
+    director_.Draw(looker);
+    EXPECT_THAT(looker.calls, ElementsAre("-2,-2..2,2 from 0,0..1,1"));
+    EXPECT_EQ(looker.loaded.size(), 1);
+  }
+  // The screen's renderer loads the image once, for itself, and keeps it.
+  Recorder screen;
+  director_.Draw(screen);
+  director_.Draw(screen);
+  EXPECT_EQ(screen.calls.size(), 2);
+  EXPECT_EQ(screen.loaded.size(), 1);
 }
 
 TEST_F(DrawingTest, SheetsAndBitmapFontsCutUpTheirImage) {

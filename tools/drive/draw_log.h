@@ -62,9 +62,10 @@ class DrawLog : public engine::Renderer {
 
   std::shared_ptr<const engine::LoadedImage> LoadImage(const std::string& file) override {
     auto image = std::make_shared<engine::LoadedImage>();
-    files_[image.get()] = file;
+    files_[image.get()] = {image, file};
     return image;
   }
+  bool OnlyLooks() const override { return true; }
   void DrawImage(const engine::LoadedImage& image, const engine::ImageRegion&, const engine::Quad& quad,
                  const engine::Paint& paint) override {
     if (paint.color.a == 0) return;
@@ -74,7 +75,8 @@ class DrawLog : public engine::Renderer {
       bottom = std::min<double>(bottom, corner.y), top = std::max<double>(top, corner.y);
     }
     const auto file = files_.find(&image);
-    drawn_.push_back({false, file == files_.end() ? "" : file->second, {left, bottom, right - left, top - bottom}});
+    drawn_.push_back(
+        {false, file == files_.end() ? "" : file->second.second, {left, bottom, right - left, top - bottom}});
   }
   void DrawSolid(const engine::Quad&, engine::Color) override {}
   void DrawText(std::span<const engine::PlacedGlyph> glyphs, const engine::Transform& transform,
@@ -101,7 +103,7 @@ class DrawLog : public engine::Renderer {
     return {box.x + kSliver, box.y + kSliver, box.width - 2 * kSliver, box.height - 2 * kSliver};
   }
 
-  std::map<const engine::LoadedImage*, std::string> files_;
+  std::map<const engine::LoadedImage*, std::pair<std::shared_ptr<const engine::LoadedImage>, std::string>> files_;
   std::vector<Drawn> drawn_;
 };
 
