@@ -117,7 +117,8 @@ TEST_P(ShapedLadderWindowTest, TheChallengeCounterHidesThePlanetsBehindIt) {
     const PLANET::clsWidget& planet = *window.GetPlanetWidgetByIndex(index);
     behind |= planet.GetCProto().IsShown() && overlaps(planet.GetBtnStarWidget().GetWorldBounds());
   }
-  if (!behind) return;  // On a tall screen the far turns stand clear of it.
+  // On a tall screen the far turns stand clear of it, and its inside is plain all the same.
+  EXPECT_EQ(behind, std::string_view(GetParam()) != "1280x960") << "the shapes where a planet lies behind it";
 
   const backend::Bitmap shot = backend::LoadBitmap(Shot(fmt::format("ladder_counter_{}.png", GetParam())));
   // The words, with the outline of their glyphs.
