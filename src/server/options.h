@@ -79,6 +79,9 @@ struct Options {
   bool trustsPhonePlatforms = false;
   // Who the game link's peers are, asked off the game thread; when empty, their sockets' owners as the kernel tells.
   UdpParties gamePeerParties;
+  // Who a game-link peer is, when the game thread asks the kernel at once; when empty, the kernel is asked. Unused
+  // with `gamePeerParties`, which is asked instead.
+  UdpPartyLookup::Quick gamePeerQuickParty;
 
   // All three are called from the servers' threads.
   Clock clock = Clock::System();

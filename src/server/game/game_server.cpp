@@ -60,8 +60,9 @@ GameServer::GameServer(GameService& service, std::mutex& mutex, const Options& o
       mutex_(mutex),
       options_(options),
       parties_(
-          options.gamePeerParties ? UdpPartyLookup::Quick()
-                                  : [this](UdpPeer peer) { return QuickPartyOfUdpPeer(peer, ownEnd()); },
+          options.gamePeerParties      ? UdpPartyLookup::Quick()
+          : options.gamePeerQuickParty ? options.gamePeerQuickParty
+                                       : [this](UdpPeer peer) { return QuickPartyOfUdpPeer(peer, ownEnd()); },
           [this](std::span<const UdpPeer> peers) {
             return options_.gamePeerParties ? options_.gamePeerParties(peers) : PartiesOfUdpPeers(peers, ownEnd());
           }),
@@ -69,8 +70,11 @@ GameServer::GameServer(GameService& service, std::mutex& mutex, const Options& o
   Assert(transport_, fmt::format("the game server cannot listen on port {}", options.gamePort));
   port_ = transport_->Port();
   // A connect that never completes holds one of the link's slots for seconds; the party that holds most gives its up.
-  transport_->ShareHalfOpenSlots(
-      [this](uint32_t address, uint16_t port) { return parties_.Known({.address = address, .port = port}); });
+  // A connect costs no question to the kernel here: one whose party is not known yet counts with the others not known
+  // yet, and is looked up meanwhile, so that a flood from however many sockets is dropped unasked.
+  transport_->ShareHalfOpenSlots([this](uint32_t address, uint16_t port) {
+    return parties_.KnownWithoutAsking({.address = address, .port = port});
+  });
   if (options.isStepped) return;
   thread_ = std::jthread([this](const std::stop_token& stop) {
     while (!stop.stop_requested()) Step(kWaitMilliseconds);
