@@ -2,10 +2,14 @@
 #include "server/peer_party.h"
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <fstream>
+#include <thread>
 #include <utility>
 
 #include "server/other_user.h"
@@ -20,6 +24,23 @@ sockaddr_in addressOf(const char* host, uint16_t port = 0) {
 }
 
 const sockaddr* raw(const sockaddr_in& address) { return reinterpret_cast<const sockaddr*>(&address); }
+
+// Whether the kernel's table of IPv4 TCP sockets shows the one from `from` to `to` waiting out its close, once it does
+// or the time is up.
+bool awaitTimeWait(const sockaddr_in& from, const sockaddr_in& to, std::chrono::milliseconds limit) {
+  const auto spelled = [](const sockaddr_in& address) {
+    return fmt::format("{:08X}:{:04X}", address.sin_addr.s_addr, ntohs(address.sin_port));
+  };
+  const std::string wanted = fmt::format("{} {} 06 ", spelled(from), spelled(to));
+  for (const auto deadline = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < deadline;) {
+    std::ifstream table("/proc/net/tcp");
+    for (std::string line; std::getline(table, line);) {
+      if (line.find(wanted) != std::string::npos) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
 
 uint16_t portOf(int socket) {
   sockaddr_in address{};
@@ -104,7 +125,7 @@ TEST(PeerParty, APeerWhoseSocketNoProcessHoldsIsUnknown) {
   close(std::exchange(tcp.client, -1));
   EXPECT_EQ(PartyOf(Link::Tcp, raw(peer), raw(local)), kUnknownParty) << "closed by its process";
   close(std::exchange(tcp.accepted, -1));
-  usleep(100'000);
+  ASSERT_TRUE(awaitTimeWait(peer, local, std::chrono::seconds(60)));
   EXPECT_EQ(PartyOf(Link::Tcp, raw(peer), raw(local)), kUnknownParty) << "waiting out its close";
   EXPECT_FALSE(OwnerInTables(Link::Tcp, raw(peer), raw(local)));
 }
