@@ -193,10 +193,11 @@ void clsConn::onDisconnect() {
 
 bool clsConn::mayReach() {
   if (!localServer_ || !serverOwner_) return true;
+  // Where nothing holds the port, nothing takes what is sent there, and the link goes on as it would: it waits out
+  // its dial, or a server that has gone silent.
   const std::optional<uid_t> holder = holderOf(*localServer_);
-  if (holder == serverOwner_) return true;
-  // Where nothing holds the port, nothing would take what is sent; the link is dialled again all the same.
-  if (holder && !std::exchange(isRefusing_, true)) {
+  if (!holder || holder == serverOwner_) return true;
+  if (!std::exchange(isRefusing_, true)) {
     GPWarnf("the game port of {} is held by user {}, not by user {} whose server let the player in; nothing was sent",
             GetAddress(), *holder, *serverOwner_);
     MSG_BOX::CreateTips(kOtherServer);
