@@ -169,8 +169,17 @@ void clsPlanet::PlaceName(const engine::Rect& screen, const std::vector<engine::
   };
   // A planet that the screen's edge cuts through the middle keeps its name off, which would float by a sliver.
   const bool isInSight = screen.Contains(GetCProto().GetWorldBounds().Center());
+  // A name wider than a planet at the screen's side slides in along it, so as to show whole.
+  const auto slideIn = [&] {
+    const engine::Rect name = nameLabel_->GetWorldBounds();
+    const double shift = std::max(0.0, screen.x - name.x) - std::max(0.0, name.Right() - screen.Right());
+    const engine::Vec2 from = name.Center();
+    const engine::Vec2 by = GetCProto().ToLocal({from.x + shift, from.y}) - GetCProto().ToLocal(from);
+    nameLabel_->SetPosition(nameLabel_->GetPosition() + engine::Vec2{by.x, 0});
+  };
   for (const bool above : {false, true}) {
     putName(above);
+    slideIn();
     if (isInSight && isClear(nameLabel_->GetWorldBounds())) return nameLabel_->SetVisible(true);
   }
   putName(false);

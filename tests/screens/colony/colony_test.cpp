@@ -453,6 +453,29 @@ TEST_P(ColonyShapesTest, APlanetsPopUpLeavesThePlanetInSight) {
   }
 }
 
+// A planet that stands whole at the screen's side, its name wider than it, shows the name slid in along the side.
+TEST_F(ColonyTest, ANameSlidesInBesideAPlanetAtTheScreensSide) {
+  LogIn([](UserSaveData& save) { save.Level = 20; });
+  COLONY_UI::clsColonyUI& view = Enter();
+  const COLONY_PLANET::clsPlanet& planet = *view.GetPlanet(1001);
+  const auto edgeGap = [&] { return planet.getSpriteNode().GetWorldBounds().x; };
+  // The map follows the view the other way: a step of the view to the right moves the planet to the left.
+  for (int step = 0; step < 40 && edgeGap() > 12; ++step) {
+    view.MoveTo(view.GetViewPoint() + Vec2{std::min(edgeGap() - 6, 40.0), 0});
+    Frames(40);
+  }
+  ASSERT_GE(edgeGap(), 0);
+  ASSERT_LE(edgeGap(), 12);
+  const engine::Label* name = nullptr;
+  for (const engine::NodePtr& child : planet.GetCProto().GetChildren()) {
+    if (const auto* label = dynamic_cast<const engine::Label*>(child.get())) name = label;
+  }
+  ASSERT_NE(name, nullptr);
+  ASSERT_GT(name->GetWorldBounds().width, planet.getSpriteNode().GetWorldBounds().width);
+  EXPECT_TRUE(name->IsShown());
+  EXPECT_GE(name->GetWorldBounds().x, 0);
+}
+
 // A pop-up leaves its planet's own name whole, and its neighbours' names too where the screen has room: here the map
 // is dragged so that a row of named planets stands below the header.
 TEST_F(ColonyTest, APlanetsPopUpLeavesTheNamesAroundItWhole) {
