@@ -259,7 +259,8 @@ std::string RingFault(const engine::Node& ring, const engine::Node& screen, cons
   canvas.SetVisible(false);
   shown.DrawTree(screen);
   canvas.SetVisible(canvasShown);
-  std::vector<engine::Rect> words;
+  // The words that it draws, and the other controls, whose captions may be drawn in their pictures.
+  std::vector<engine::Rect> words = MASK_WIDGET::OtherControls(screen, hole);
   for (const DrawLog::Drawn& drawn : shown.GetDrawn()) {
     if (drawn.isText) words.push_back(drawn.box);
   }
@@ -291,11 +292,7 @@ std::string RingFault(const engine::Node& ring, const engine::Node& screen, cons
       const engine::Vec2 at = place + circle.offset * scale;
       const double hollow = circle.hollow * scale, reach = circle.reach * scale;
       for (const engine::Rect& word : words) {
-        const double farthest =
-            std::hypot(std::max(at.x - word.x, word.Right() - at.x), std::max(at.y - word.y, word.Top() - at.y));
-        const double nearest = std::hypot(std::max({0.0, word.x - at.x, at.x - word.Right()}),
-                                          std::max({0.0, word.y - at.y, at.y - word.Top()}));
-        if (farthest >= hollow && nearest <= reach) return std::pair{word, circle.frame};
+        if (MASK_WIDGET::RingCrosses(at, hollow, reach, word)) return std::pair{word, circle.frame};
       }
     }
     return std::nullopt;
@@ -337,6 +334,14 @@ std::string RingFault(const engine::Node& ring, const engine::Node& screen, cons
       }
     }
   }
+  // Where none does, it crosses words only faint.
+  if (ring.GetOpacity() == 255) {
+    const auto& [word, frame] = *crossed;
+    return fmt::format(
+        "ring at {:.0f},{:.0f} of {:.1f} across the word at {:.0f},{:.0f} {:.0f}x{:.0f}, frame {}, at full "
+        "strength",
+        ring.GetPosition().x, ring.GetPosition().y, size, word.x, word.y, word.width, word.height, frame);
+  }
   return {};
 }
 
@@ -345,7 +350,10 @@ std::string GuideRingFault(const std::string& step) {
       piece(isDrag(step) ? NEWBIE_DRAG_WIDGET::ARMATURE_PRESS_TAG : MASK_WIDGET::ARMATURE_PRESS_TAG);
   if (!ring) return {};
   // The window that holds the lit control; the words of one behind it are not seen.
-  const engine::Node* screen = Target(rowOf(step).JsonFilePath.value_or("") + ":").Find(GetDirector());
+  // The main panel goes by another name in the guide's table.
+  std::string layout = rowOf(step).JsonFilePath.value_or("");
+  if (layout == GUIDE_TARGETS::MainPanel::kLayout) layout = "ui_main";
+  const engine::Node* screen = Target(layout + ":").Find(GetDirector());
   const auto* clip = dynamic_cast<const engine::StencilClip*>(
       piece(isDrag(step) ? NEWBIE_DRAG_WIDGET::CLIPPING_START_NODE_TAG : MASK_WIDGET::CLIPPING_NODE_TAG));
   if (!clip) return {};
