@@ -347,7 +347,7 @@ void clsMaskWidget::settleArrow() {
 }
 
 bool PlaceArrow(engine::Node& arrow, const engine::Rect& hole, std::optional<int> direction,
-                std::span<const engine::Rect> keptInSight) {
+                std::span<const engine::Rect> keptInSight, std::span<const engine::Rect> words) {
   // The arrow points down at rest. It stands on the side of the hole that is named, its tip on the middle of that edge:
   // any farther off, it would rest on what lies beside the control, or leave the screen.
   const auto [aw, ah] = EffectSize(arrow);
@@ -367,19 +367,18 @@ bool PlaceArrow(engine::Node& arrow, const engine::Rect& hole, std::optional<int
   const int named = direction.value_or(-1);
   standOn(named, 0, 0);
   if (named < 1 || named > 4) return true;
-  // Off every control but the lit one where it can be, as it first tries; else at least off what is kept in sight.
-  bool offControls = true;
+  // Off every control but the lit one and off the words of the screen beside the hole where it can be, as it first
+  // tries; else off the controls; else at least off what is kept in sight.
+  bool offControls = true, offWords = !words.empty();
   const auto clear = [&] {
     const engine::Rect figure = arrow.GetTransformToWorld().Bounds(effectBox(arrow));
     const bool onScreen = figure.x >= -kSlack && figure.y >= -kSlack &&
                           figure.Right() <= CONST::VISIBLE_WIDTH() + kSlack &&
                           figure.Top() <= CONST::VISIBLE_HEIGHT() + kSlack;
-    return onScreen &&
-           std::ranges::none_of(keptInSight,
-                                [&figure](const engine::Rect& kept) {
-                                  return figure.x < kept.Right() && kept.x < figure.Right() && figure.y < kept.Top() &&
-                                         kept.y < figure.Top();
-                                }) &&
+    const auto onIt = [&figure](const engine::Rect& kept) {
+      return figure.x < kept.Right() && kept.x < figure.Right() && figure.y < kept.Top() && kept.y < figure.Top();
+    };
+    return onScreen && std::ranges::none_of(keptInSight, onIt) && (!offWords || std::ranges::none_of(words, onIt)) &&
            (!offControls || !ControlUnder(arrow, hole));
   };
   if (clear()) return true;
@@ -398,8 +397,10 @@ bool PlaceArrow(engine::Node& arrow, const engine::Rect& hole, std::optional<int
     return false;
   };
   const int opposite = (named + 1) % 4 + 1;
-  for (const bool strict : {true, false}) {
-    offControls = strict;
+  const bool anyWords = offWords;
+  for (const auto& [strict, readable] : {std::pair{true, true}, {true, false}, {false, false}}) {
+    if (readable && !anyWords) continue;
+    offControls = strict, offWords = readable;
     for (const int side : {named, opposite, named % 4 + 1, opposite % 4 + 1}) {
       if (tries(side)) return true;
     }
@@ -424,7 +425,15 @@ const engine::Node* ControlUnder(const engine::Node& arrow, const engine::Rect& 
 }
 
 void clsMaskWidget::placeArrow(engine::Node& arrow) const {
-  PlaceArrow(arrow, oci_.Hole, arrowDirection_, keptInSight_);
+  const auto lit = lit_.lock();
+  PlaceArrow(arrow, oci_.Hole, arrowDirection_, keptInSight_,
+             lit ? WordsBeside(*lit, oci_.Hole) : std::vector<engine::Rect>{});
+}
+
+std::vector<engine::Rect> WordsBeside(const engine::Node& screen, const engine::Rect& hole) {
+  std::vector<engine::Rect> words = WordsOver(screen, {0, 0, CONST::VISIBLE_WIDTH(), CONST::VISIBLE_HEIGHT()});
+  std::erase_if(words, [&hole](const engine::Rect& word) { return hole.Contains(word.Center()); });
+  return words;
 }
 
 std::vector<engine::Rect> WordsOver(const engine::Node& screen, const engine::Rect& area) {

@@ -155,8 +155,11 @@ bool RingCrosses(engine::Vec2 at, double hollow, double reach, const engine::Rec
 // slides along that edge, reaches a little into the hole, or points from another side; last, it rests on a control
 // rather than on what is kept in sight, and tells that no place was clear. Any other side: unturned at the canvas's
 // origin.
+// Off the words given, too, where a place off the controls is.
 bool PlaceArrow(engine::Node& arrow, const engine::Rect& hole, std::optional<int> direction,
-                std::span<const engine::Rect> keptInSight = {});
+                std::span<const engine::Rect> keptInSight = {}, std::span<const engine::Rect> words = {});
+// The words that the screen shows, but for those of the hole: a pointer leaves them readable.
+std::vector<engine::Rect> WordsBeside(const engine::Node& screen, const engine::Rect& hole);
 // The first control other than the lit one, which holds the hole's middle, that a touch on some point of the arrow's
 // body would reach.
 const engine::Node* ControlUnder(const engine::Node& arrow, const engine::Rect& hole);
