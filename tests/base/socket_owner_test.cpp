@@ -37,8 +37,17 @@ TEST(ListenerOwner, IsTheUserOfTheListenerAtTheAddressOrAtEveryAddressOfItsPortA
   const int own = listenAt(loopback(0), port);
   ASSERT_GE(own, 0);
   EXPECT_EQ(ownerAt(port), geteuid());
+  // The same address mapped into IPv6, which a client dials as the IPv4 one.
+  sockaddr_in6 mapped{.sin6_family = AF_INET6,
+                      .sin6_port = htons(static_cast<uint16_t>(port)),
+                      .sin6_flowinfo = 0,
+                      .sin6_addr = {},
+                      .sin6_scope_id = 0};
+  ASSERT_EQ(inet_pton(AF_INET6, "::ffff:127.0.0.1", &mapped.sin6_addr), 1);
+  EXPECT_EQ(ListenerOwner(reinterpret_cast<const sockaddr*>(&mapped)), geteuid());
   close(own);
   EXPECT_EQ(ownerAt(port), std::nullopt);
+  EXPECT_EQ(ListenerOwner(reinterpret_cast<const sockaddr*>(&mapped)), std::nullopt);
 
   sockaddr_in everywhere = loopback(0);
   everywhere.sin_addr.s_addr = htonl(INADDR_ANY);
