@@ -203,8 +203,13 @@ void clsDragMaskWidget::placeBubble(engine::Node& bubble) const {
       }
     }
   }
-  // Otherwise, or off the screen, it stands beside them all.
-  NEWBIE_PROMPT_WIDGET::Place(bubble, place, spots);
+  // Otherwise, or off the screen, it stands beside them all; and by them, over as few of the screen's other words as it
+  // can.
+  const auto screen = oci_.Screen.lock();
+  std::vector<engine::Rect> words =
+      screen ? MASK_WIDGET::WordsAndPicturesBeside(*screen, oci_.Start) : std::vector<engine::Rect>{};
+  std::erase_if(words, [this](const engine::Rect& word) { return oci_.End.Contains(word.Center()); });
+  NEWBIE_PROMPT_WIDGET::Place(bubble, place, spots, {}, {}, words);
 }
 
 void clsDragMaskWidget::SetTouchResponse(bool flag) {

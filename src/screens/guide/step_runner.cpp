@@ -277,8 +277,11 @@ std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target) {
           spoken.push_back(box);
       }
     }
-    // Choosing a planet to take, the player's own stands in sight.
-    if (const auto* colony = dynamic_cast<const GUIDE_TARGETS::Colony*>(target.screen.get())) {
+    // Choosing a planet to take, and attacking it, the player's own stands in sight.
+    const auto colonyScreen = layout == GUIDE_TARGETS::ColonyReward::kLayout
+                                  ? GUIDE_ANCHORS::Find(GUIDE_TARGETS::Colony::kLayout)
+                                  : target.screen;
+    if (const auto* colony = dynamic_cast<const GUIDE_TARGETS::Colony*>(colonyScreen.get())) {
       if (const std::optional<engine::Rect> home = colony->GetHomePlanet()) spoken.push_back(*home);
     }
     // Closing the hero window, the lesson speaks of the equipment just put on.
