@@ -131,12 +131,7 @@ std::vector<engine::Rect> wordsBeside(const engine::Node& screen, const engine::
 // What the bubble hides least of: the words and pictured buttons of the lit screen beside the hole, the drag's target
 // cells' own but for.
 std::vector<engine::Rect> bubbleWordsOf(const engine::Node& screen, std::span<const engine::Rect> holes) {
-  std::vector<engine::Rect> words = wordsOf(screen);
-  std::ranges::copy(MASK_WIDGET::OtherControls(screen, holes.front()), std::back_inserter(words));
-  std::erase_if(words, [&holes](const engine::Rect& word) {
-    return std::ranges::any_of(holes, [&word](const engine::Rect& hole) { return hole.Contains(word.Center()); });
-  });
-  return words;
+  return MASK_WIDGET::WordsAndPicturesBeside(screen, holes.front(), holes.subspan(1));
 }
 
 // The screen that the step names, unless the hole lies elsewhere, as when the guide lights the way back to it: then

@@ -444,9 +444,13 @@ std::vector<engine::Rect> WordsBeside(const engine::Node& screen, const engine::
   return words;
 }
 
-std::vector<engine::Rect> WordsAndPicturesBeside(const engine::Node& screen, const engine::Rect& hole) {
+std::vector<engine::Rect> WordsAndPicturesBeside(const engine::Node& screen, const engine::Rect& hole,
+                                                 std::span<const engine::Rect> others) {
   std::vector<engine::Rect> words = WordsBeside(screen, hole);
   std::ranges::copy(OtherControls(screen, hole), std::back_inserter(words));
+  std::erase_if(words, [others](const engine::Rect& word) {
+    return std::ranges::any_of(others, [&word](const engine::Rect& other) { return other.Contains(word.Center()); });
+  });
   return words;
 }
 

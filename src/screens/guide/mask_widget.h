@@ -164,8 +164,11 @@ bool PlaceArrow(engine::Node& arrow, const engine::Rect& hole, std::optional<int
                 std::span<const engine::Rect> keptInSight = {}, std::span<const engine::Rect> words = {});
 // The words that the screen shows, but for those of the hole: a pointer leaves them readable.
 std::vector<engine::Rect> WordsBeside(const engine::Node& screen, const engine::Rect& hole);
-// Those and the other controls with pictures, whose captions may be drawn in them: what a bubble hides least of.
-std::vector<engine::Rect> WordsAndPicturesBeside(const engine::Node& screen, const engine::Rect& hole);
+// Those and the other controls with pictures, whose captions may be drawn in them: what a bubble hides least of. Words
+// and pictures about the middle of one of the other holes, as a drag's target cell, are the guide's own as well. The
+// guide places its bubbles by this, and the driver's check judges them by it.
+std::vector<engine::Rect> WordsAndPicturesBeside(const engine::Node& screen, const engine::Rect& hole,
+                                                 std::span<const engine::Rect> others = {});
 // The first control other than the lit one, which holds the hole's middle, that a touch on some point of the arrow's
 // body would reach.
 const engine::Node* ControlUnder(const engine::Node& arrow, const engine::Rect& hole);
