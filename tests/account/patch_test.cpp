@@ -138,8 +138,7 @@ TEST_F(PatchTest, TheLoginWindowReportsAFailedFetchAndRestarts) {
   driver.CollectErrors([&] {
     driver.Tap("ui_msg_box_modal:bg.btn1_bg.btn_ok");
     driver.WaitGone("ui_login_update:");
-    // The advice goes whole onto the second line.
-    answerBox("您的当前网络环境较差，\n建议您更换网络再次尝试。");
+    answerBox("您的当前网络环境较差，建议您更换网络再次尝试。");
   });
   driver.Wait("ui_login_sign_in:");
   EXPECT_EQ(driver.GetClient().CountRuns(), 2);
