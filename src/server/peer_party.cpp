@@ -333,7 +333,8 @@ std::optional<std::string> UdpPartyLookup::known(UdpPeer peer, bool mayAsk) {
 std::optional<std::string> UdpPartyLookup::fromLastLook(uint64_t key, UdpPeer peer, Instant now) {
   if (!lastLook_ || now - lastLookBegan_ >= kKeptFor) return std::nullopt;
   std::optional<std::string> party = lastLook_->PartyOf(peer);
-  if (party) remember(key, *party, lastLookBegan_);
+  // The look keeps it for the others, so that a crowd's answers cost no room.
+  if (party && known_.contains(key)) remember(key, *party, lastLookBegan_);
   return party;
 }
 

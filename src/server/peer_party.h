@@ -86,8 +86,7 @@ class UdpOwners {
   UdpPeer local_;
 };
 
-// Every IPv4 UDP socket that a process holds, from one question to the kernel, which lists tens of thousands in
-// milliseconds; nothing when it does not answer.
+// Every IPv4 UDP socket that a process holds, from one question to the kernel; nothing when it does not answer.
 std::optional<UdpOwners> LookAtUdpSockets(UdpPeer local);
 // One look at every socket, as a UDP socket's owner asks it; nothing when it cannot be had.
 using UdpLookAtAll = std::function<std::optional<UdpOwners>()>;
@@ -138,7 +137,8 @@ class UdpPartyLookup {
   };
 
   std::optional<std::string> known(UdpPeer peer, bool mayAsk);
-  // The peer's party as the last look at every socket found it, kept, while that look is not out of date.
+  // The peer's party as the last look at every socket found it, while that look is not out of date; kept for a peer
+  // that waits.
   std::optional<std::string> fromLastLook(uint64_t key, UdpPeer peer, Instant now);
   void lookUp(const std::stop_token& stop);
   // Keeps the peer's party, in place of what was known or asked of it.
