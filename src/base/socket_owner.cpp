@@ -145,4 +145,12 @@ std::optional<uid_t> ListenerOwner(const sockaddr* address) {
   return AskKernelForOwner(IPPROTO_TCP, *end, SocketEnd{.family = end->family});
 }
 
+std::optional<uid_t> DatagramOwner(const sockaddr* address) {
+  const std::optional<SocketEnd> end = SocketEndOf(address);
+  if (!end) return std::nullopt;
+  // The kernel finds the UDP socket that takes a datagram from the first end to the second. From no address and port,
+  // one that is connected to a peer of its own does not.
+  return AskKernelForOwner(IPPROTO_UDP, SocketEnd{.family = end->family}, *end);
+}
+
 }  // namespace tormelix

@@ -44,4 +44,8 @@ bool ListSockets(int protocol, int family, const ListedSocket& visit);
 // does not tell.
 std::optional<uid_t> ListenerOwner(const sockaddr* address);
 
+// The owner of the UDP socket that would take a datagram sent to the address: one bound at it, or at every address of
+// its port. None when no socket would or the kernel does not tell.
+std::optional<uid_t> DatagramOwner(const sockaddr* address);
+
 }  // namespace tormelix

@@ -57,6 +57,22 @@ TEST(ListenerOwner, IsTheUserOfTheListenerAtTheAddressOrAtEveryAddressOfItsPortA
   close(wildcard);
 }
 
+// As the client asks it of the game port before it sends a session there.
+TEST(DatagramOwner, IsTheUserOfTheSocketBoundAtTheAddressOrAtEveryAddressOfItsPortAndNoneWhereNoneIs) {
+  for (const uint32_t bound : {htonl(INADDR_LOOPBACK), htonl(INADDR_ANY)}) {
+    const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address = loopback(0);
+    address.sin_addr.s_addr = bound;
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    const sockaddr_in to = loopback(ntohs(address.sin_port));
+    EXPECT_EQ(DatagramOwner(reinterpret_cast<const sockaddr*>(&to)), geteuid()) << bound;
+    close(socket);
+    EXPECT_EQ(DatagramOwner(reinterpret_cast<const sockaddr*>(&to)), std::nullopt) << bound;
+  }
+}
+
 TEST(ListenerOwner, IsAnotherUserWhoseProcessListensThere) {
   const std::optional<OtherUser> other = FindOtherUser();
   if (!other) GTEST_SKIP() << "only root can listen as another user";

@@ -200,8 +200,9 @@ void GameServer::onPacket(Transport::PeerId peer, std::string_view packet) {
     return;
   }
   // What it makes the server log counts against its party, from whichever of its peers it comes.
-  const auto party = partyOf_.find(peer);
-  const ServingPeer serving(party == partyOf_.end() ? std::string(kUnknownParty) : party->second);
+  const auto known = partyOf_.find(peer);
+  const std::string party = known == partyOf_.end() ? std::string(kUnknownParty) : known->second;
+  const ServingPeer serving(party);
   RequestMessage request;
   try {
     request = RequestMessage::Unpack(packet);
@@ -211,7 +212,7 @@ void GameServer::onPacket(Transport::PeerId peer, std::string_view packet) {
   }
 
   const std::scoped_lock lock(mutex_);
-  const GameService::Answer answer = service_.Serve(request);
+  const GameService::Answer answer = service_.Serve(request, party);
   for (const PushMessage& push : answer.packets) transport_->Send(peer, push.Pack());
   if (answer.userId) hand(*answer.userId, peer);
 }
