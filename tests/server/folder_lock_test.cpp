@@ -8,12 +8,15 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "server/folder_lock.h"
 #include "server/local_server.h"
 #include "server/other_user.h"
 #include "server/server_program.h"
+#include "server/web_clients.h"
 #include "support/temp_dir.h"
 
 namespace tormelix::server {
@@ -25,9 +28,12 @@ struct Ending {
   std::string output;
 };
 
-// Runs tormelix-server with the options, with its home in `home` and in the folder `here` if they are given, until it
-// ends by itself, or greets and is stopped.
-Ending RunServerWith(std::vector<std::string> options, const std::string& home = "", const std::string& here = "") {
+// Runs tormelix-server with the options, with its home in `home` and in the folder `here` if they are given, and as
+// the other user if one is given, until it ends by itself, or greets and is stopped once `meanwhile` has had its web
+// port.
+Ending RunServerWith(std::vector<std::string> options, const std::string& home = "", const std::string& here = "",
+                     const std::optional<OtherUser>& user = std::nullopt,
+                     const std::function<void(int webPort)>& meanwhile = {}) {
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tormelix-server");
   int output[2];
   Assert(pipe(output) == 0, "cannot make a pipe");
@@ -41,6 +47,7 @@ Ending RunServerWith(std::vector<std::string> options, const std::string& home =
       unsetenv("XDG_DATA_HOME");
     }
     if (!here.empty() && chdir(here.c_str()) != 0) _exit(126);
+    if (user && (setgroups(0, nullptr) != 0 || setgid(user->gid) != 0 || setuid(user->uid) != 0)) _exit(125);
     options.insert(options.begin(), program);
     for (const char* port : {"--port", "0", "--game-port", "0"}) options.emplace_back(port);
     std::vector<char*> argv;
@@ -58,12 +65,18 @@ Ending RunServerWith(std::vector<std::string> options, const std::string& home =
     const ssize_t count = read(output[0], chunk, sizeof chunk);
     if (count <= 0) break;
     ending.output.append(chunk, static_cast<size_t>(count));
-    if (ending.output.find("Game port") != std::string::npos) {
+    if (const size_t greeting = ending.output.find("Game port");
+        greeting != std::string::npos && ending.output.find('\n', greeting) != std::string::npos) {
       ending.hasStarted = true;
       break;
     }
   }
   close(output[0]);
+  int webPort = 0;
+  if (const size_t url = ending.output.find("http://127.0.0.1:"); ending.hasStarted && url != std::string::npos) {
+    webPort = std::stoi(ending.output.substr(url + std::strlen("http://127.0.0.1:")));
+  }
+  if (ending.hasStarted && meanwhile) meanwhile(webPort);
   if (ending.hasStarted) kill(process, SIGKILL);
   waitpid(process, &ending.status, 0);
   return ending;
@@ -268,6 +281,51 @@ TEST(DataFolder, TheStoreOfTheEarlierDefaultFolderIsKept) {
     EXPECT_NE(refused.output.find(each.named), std::string::npos) << refused.output;
     EXPECT_FALSE(std::filesystem::exists(data + "/server.db")) << "a store was made without the player's";
   }
+}
+
+// The user's own links above the data folder lead to it: the server starts there, and its players get in.
+TEST(DataFolder, AFolderReachedThroughTheUsersOwnLinksServesItsPlayers) {
+  const TempDir root;
+  std::filesystem::create_directories(root / "real/home");
+  std::filesystem::create_directory_symlink(root / "real/home", root / "home");
+  std::filesystem::create_directory_symlink(root / "real", root / "linked");
+  const struct {
+    const char* what;
+    std::vector<std::string> options;
+    std::string home;
+    std::string store;  // Where the store must be made.
+  } cases[] = {
+      {"a home that is a link", {}, root / "home", root / "real/home/.local/share/tormelix-server/server.db"},
+      {"a data folder through a linked folder", {"--data", root / "linked/data"}, "", root / "real/data/server.db"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    std::string registered, loggedIn;
+    const Ending started = RunServerWith(each.options, each.home, root.Path(), std::nullopt, [&](int webPort) {
+      registered = StatusOf(AskAccounts(webPort, RegistrationOf("captain", "secret1")));
+      loggedIn = StatusOf(AskAccounts(webPort, LoginOf("captain", "secret1")));
+    });
+    ASSERT_TRUE(started.hasStarted) << started.output;
+    EXPECT_EQ(registered, web::kRegistered);
+    EXPECT_EQ(loggedIn, web::kLoggedIn);
+    EXPECT_TRUE(std::filesystem::is_regular_file(each.store));
+  }
+}
+
+// A server whose store cannot be opened does not greet as one that can: it says why, and ends.
+TEST(DataFolder, AStoreThatCannotBeOpenedStopsTheStartWithItsReason) {
+  const std::optional<OtherUser> other = FindOtherUser();
+  if (!other) GTEST_SKIP() << "root bypasses the permissions that keep a store closed, so the server runs as nobody";
+  const TempDir root;
+  chmod(root.Path().c_str(), 0755);
+  const std::string data = root / "data";
+  root.Write("data/server.db", "");
+  ASSERT_EQ(chmod((data + "/server.db").c_str(), 0), 0);
+  for (const std::string& each : {data, data + "/server.db"}) ASSERT_EQ(chown(each.c_str(), other->uid, other->gid), 0);
+  const Ending refused = RunServerWith({"--data", data}, "", "", other);
+  EXPECT_FALSE(refused.hasStarted) << refused.output;
+  EXPECT_TRUE(WIFEXITED(refused.status) && WEXITSTATUS(refused.status) == 1) << refused.status;
+  EXPECT_NE(refused.output.find(data + "/server.db: Permission denied"), std::string::npos) << refused.output;
 }
 
 }  // namespace
