@@ -77,8 +77,8 @@ sqlite3_vfs* heldFolderSystem() {
       const int result = own->xOpen(vfs, name, file, flags, outFlags);
       const std::optional<HeldFile> held = name ? heldFileOf(name) : std::nullopt;
       if (result != SQLITE_OK || !held) return result;
-      struct stat opened {
-      }, there{};
+      struct stat opened {};
+      struct stat there {};
       const bool isSame = stat(name, &opened) == 0 &&
                           fstatat(held->folder, held->name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
                           opened.st_dev == there.st_dev && opened.st_ino == there.st_ino;
