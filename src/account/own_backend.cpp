@@ -11,6 +11,7 @@
 #include "account/web_client.h"
 #include "base/socket_owner.h"
 #include "base/text.h"
+#include "core/log.h"
 #include "core/runtime.h"
 #include "core/settings.h"
 #include "core/time.h"
@@ -133,6 +134,11 @@ void askWithPassword(const UrlParamMap& query, std::function<PlatformLoginResult
     const PlatformLoginResult result = judge(answer);
     if (result.success && listeners.owners.size() == 1) {
       ACCOUNT::SetServerOwner(listeners.address, *listeners.owners.begin());
+    } else if (result.success && listeners.isLoopback) {
+      GPWarnf(
+          "the OS user of the server at {} could not be learned, so it is not remembered as the player's: the "
+          "password goes to whoever listens there next",
+          listeners.address);
     }
     callback(result);
   });

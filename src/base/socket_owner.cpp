@@ -10,6 +10,12 @@
 #include <cstring>
 
 namespace tormelix {
+namespace {
+
+// The first twelve bytes of an IPv4 address mapped into IPv6.
+constexpr std::array<uint8_t, 12> kMapped{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+
+}  // namespace
 
 std::optional<SocketEnd> SocketEndOf(const sockaddr* address) {
   SocketEnd end;
@@ -36,7 +42,6 @@ bool IsLoopback(const sockaddr* address) {
   const auto& bytes = end->address;
   if (end->family == AF_INET) return bytes[0] == 127;
   static constexpr std::array<uint8_t, 16> kLoopback6{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-  static constexpr std::array<uint8_t, 12> kMapped{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
   return bytes == kLoopback6 || (std::equal(kMapped.begin(), kMapped.end(), bytes.begin()) && bytes[12] == 127);
 }
 
@@ -77,10 +82,25 @@ std::optional<uid_t> AskKernelForOwner(int protocol, const SocketEnd& own, const
 }
 
 std::optional<uid_t> ListenerOwner(const sockaddr* address) {
-  const std::optional<SocketEnd> end = SocketEndOf(address);
+  std::optional<SocketEnd> end = SocketEndOf(address);
   if (!end) return std::nullopt;
+  // A connection to an IPv4 address mapped into IPv6 is one to the IPv4 address, whose listeners the kernel keeps
+  // with those of IPv4.
+  if (end->family == AF_INET6 && std::equal(kMapped.begin(), kMapped.end(), end->address.begin())) {
+    std::array<uint8_t, 16> v4{};
+    std::copy_n(end->address.begin() + kMapped.size(), 4, v4.begin());
+    end = SocketEnd{.family = AF_INET, .address = v4, .port = end->port};
+  }
   // From no address and port, a packet matches no established socket, so the kernel finds the listener.
   return AskKernelForOwner(IPPROTO_TCP, *end, SocketEnd{.family = end->family});
+}
+
+std::optional<uid_t> DatagramOwner(const sockaddr* address) {
+  const std::optional<SocketEnd> end = SocketEndOf(address);
+  if (!end) return std::nullopt;
+  // The kernel finds the UDP socket that takes a datagram from the first end to the second. From no address and port,
+  // one that is connected to a peer of its own does not.
+  return AskKernelForOwner(IPPROTO_UDP, SocketEnd{.family = end->family}, *end);
 }
 
 }  // namespace tormelix

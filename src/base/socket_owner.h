@@ -32,7 +32,12 @@ bool IsLoopback(const sockaddr* address);
 std::optional<uid_t> AskKernelForOwner(int protocol, const SocketEnd& own, const SocketEnd& other);
 
 // The owner of the TCP socket that would take a connection to the address: one that listens at it, or at every address
-// of its port. None when nothing listens there or the kernel does not tell.
+// of its port; for an IPv4 address mapped into IPv6, at the IPv4 address. None when nothing listens there or the kernel
+// does not tell.
 std::optional<uid_t> ListenerOwner(const sockaddr* address);
+
+// The owner of the UDP socket that would take a datagram sent to the address: one bound at it, or at every address of
+// its port. None when no socket would or the kernel does not tell.
+std::optional<uid_t> DatagramOwner(const sockaddr* address);
 
 }  // namespace tormelix

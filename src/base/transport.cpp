@@ -145,6 +145,11 @@ std::optional<Transport::PeerId> Transport::Connect(const std::string& host, int
   return peer->incomingPeerID;
 }
 
+std::pair<uint32_t, uint16_t> Transport::AddressOf(PeerId peer) const {
+  const ENetAddress& address = peerAt(peer)->address;
+  return {address.host, address.port};
+}
+
 std::optional<Transport::Event> Transport::Service(unsigned waitMilliseconds) {
   if (std::optional<Event> refusal = letRefusedPeerGo()) return refusal;
   if (partyOf_) noteHalfOpen();

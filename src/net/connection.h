@@ -1,6 +1,8 @@
 // The link to a game server. It dials again after every loss, and repeats every request that has had no reply.
 #pragma once
 
+#include <netinet/in.h>
+
 #include <map>
 #include <vector>
 
@@ -94,6 +96,9 @@ class clsConn : public clsObject {
   void onReceive(std::string_view packet);
   void onDisconnect();
   void manualDisconnect();
+  // Whether the transport may send now. Where the server is on this machine, only to the OS user whose server let the
+  // client in; otherwise the link is dropped without a word to whoever holds the port.
+  bool mayReach();
 
   OCI oci_;
   ConnState state_ = STATE_UNINITED;
@@ -105,6 +110,13 @@ class clsConn : public clsObject {
   std::optional<Transport::PeerId> peer_;
   std::vector<RequestMessage> msgToSendList_;
   std::map<int64_t, RequestMessage> msgPendingMap_;
+  // Where the last dial went, when that is this machine's loopback, and the OS user that held the game port there at
+  // the first connect.
+  std::optional<sockaddr_in> localServer_;
+  std::optional<uid_t> serverOwner_;
+  bool isOwnerUnknown_ = false;
+  // Since the player was told that another user holds the port, until a link to the server's own user.
+  bool isRefusing_ = false;
 };
 
 struct HostAddress {

@@ -129,9 +129,7 @@ Endpoint endpointOf(UdpPeer peer) {
 
 uint64_t keyOf(UdpPeer peer) { return uint64_t{peer.address} << 16 | peer.port; }
 
-// The most peers whose parties are known or asked at once, and how long an answer is kept: a port that its socket
-// gives up may soon be another's.
-constexpr size_t kMaxKnown = 1 << 14;
+// How long an answer is kept: a port that its socket gives up may soon be another's.
 constexpr auto kKeptFor = std::chrono::seconds(10);
 // However many sockets the tables hold, a look through them ends then; the peers not found by then are unknown.
 constexpr auto kTableDeadline = std::chrono::milliseconds(800);
@@ -248,28 +246,36 @@ UdpPartyLookup::~UdpPartyLookup() {
   thread_ = {};
 }
 
-std::optional<std::string> UdpPartyLookup::Known(UdpPeer peer) {
-  const Instant now = std::chrono::steady_clock::now();
+std::optional<std::string> UdpPartyLookup::Known(UdpPeer peer) { return known(peer, true); }
+
+std::optional<std::string> UdpPartyLookup::KnownWithoutAsking(UdpPeer peer) { return known(peer, false); }
+
+std::optional<std::string> UdpPartyLookup::known(UdpPeer peer, bool mayAsk) {
+  const uint64_t key = keyOf(peer);
   std::unique_lock lock(mutex_);
-  if (const auto found = known_.find(keyOf(peer)); found != known_.end()) {
-    Entry& entry = found->second;
+  const Instant now = std::chrono::steady_clock::now();
+  if (const auto found = known_.find(key); found != known_.end()) {
+    const Entry& entry = found->second;
     if (entry.party && now - entry.since < kKeptFor) return entry.party;
     if (!entry.party && now - entry.since < kPatience) return std::nullopt;
     if (!entry.party) return std::string(kUnknownParty);
-    known_.erase(found);
+    forget(found);
   }
   // A crowd of new sockets is found as fast as it can send from them, and costs no more than one question each.
-  if (quick_) {
+  if (mayAsk && quick_) {
     lock.unlock();
     std::optional<std::string> party = quick_(peer);
     lock.lock();
     if (party) {
-      if (makeRoom(now, true)) known_[keyOf(peer)] = {.party = party, .since = now};
+      remember(key, *party, now);
       return party;
     }
   }
-  if (!makeRoom(now, false)) return std::string(kUnknownParty);
-  known_[keyOf(peer)] = {.party = std::nullopt, .since = now};
+  if (lookingUp_ >= kMaxLookedUp || !makeRoom(now)) {
+    return mayAsk ? std::optional<std::string>(kUnknownParty) : std::nullopt;
+  }
+  known_[key] = {.party = std::nullopt, .since = now};
+  ++lookingUp_;
   waiting_.push_back(peer);
   asked_.notify_one();
   return std::nullopt;
@@ -284,11 +290,49 @@ std::string UdpPartyLookup::Await(UdpPeer peer) {
   }
 }
 
-bool UdpPartyLookup::makeRoom(Instant now, bool isAnswer) {
+void UdpPartyLookup::remember(uint64_t key, std::string party, Instant now) {
+  auto found = known_.find(key);
+  if (found != known_.end()) {
+    unplace(found->second);
+  } else {
+    if (!makeRoom(now)) return;
+    found = known_.emplace(key, Entry{.party = std::nullopt, .since = now}).first;
+  }
+  Order& order = answersOf_[party];
+  order.push_back(key);
+  found->second = {.party = std::move(party), .since = now, .place = std::prev(order.end())};
+}
+
+void UdpPartyLookup::unplace(const Entry& entry) {
+  if (!entry.party) {
+    --lookingUp_;
+    return;
+  }
+  const auto order = answersOf_.find(*entry.party);
+  order->second.erase(entry.place);
+  if (order->second.empty()) answersOf_.erase(order);
+}
+
+void UdpPartyLookup::forget(std::unordered_map<uint64_t, Entry>::iterator entry) {
+  unplace(entry->second);
+  known_.erase(entry);
+}
+
+bool UdpPartyLookup::makeRoom(Instant now) {
   if (known_.size() < kMaxKnown) return true;
-  std::erase_if(known_, [&](const auto& entry) {
-    return entry.second.party && (isAnswer || now - entry.second.since >= kKeptFor);
-  });
+  // Each party's answers that are out of date come first among its own.
+  for (auto party = answersOf_.begin(); party != answersOf_.end();) {
+    Order& order = party->second;
+    while (!order.empty() && now - known_.at(order.front()).since >= kKeptFor) {
+      known_.erase(order.front());
+      order.pop_front();
+    }
+    party = order.empty() ? answersOf_.erase(party) : std::next(party);
+  }
+  if (known_.size() >= kMaxKnown && !answersOf_.empty()) {
+    const auto most = std::ranges::max_element(answersOf_, {}, [](const auto& each) { return each.second.size(); });
+    forget(known_.find(most->second.front()));
+  }
   return known_.size() < kMaxKnown;
 }
 
@@ -303,8 +347,7 @@ void UdpPartyLookup::lookUp(const std::stop_token& stop) {
     lock.lock();
     const Instant now = std::chrono::steady_clock::now();
     for (size_t each = 0; each < peers.size(); ++each) {
-      known_[keyOf(peers[each])] = {.party = each < parties.size() ? parties[each] : std::string(kUnknownParty),
-                                    .since = now};
+      remember(keyOf(peers[each]), each < parties.size() ? parties[each] : std::string(kUnknownParty), now);
     }
     answered_.notify_all();
   }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <list>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -72,6 +73,11 @@ class UdpPartyLookup {
  public:
   // A peer looked up longer ago than this is unknown until its answer comes.
   static constexpr auto kPatience = std::chrono::seconds(1);
+  // The most peers whose parties are known or asked at once, and of them the most that wait for their lookup. When
+  // all are taken, the party with the most answers known forgets its oldest, so that a crowd of sockets, however
+  // large, pushes out only its own.
+  static constexpr size_t kMaxKnown = 1 << 14;
+  static constexpr size_t kMaxLookedUp = 1 << 10;
 
   using Quick = std::function<std::optional<std::string>(UdpPeer peer)>;
 
@@ -81,22 +87,34 @@ class UdpPartyLookup {
   ~UdpPartyLookup();
 
   // The peer's party when it is known; otherwise it is looked up, and nothing is answered. A lookup that is still
-  // under way after `kPatience` answers `kUnknownParty`. So is a peer beyond the most that can be known at once.
+  // under way after `kPatience` answers `kUnknownParty`. So does a peer beyond the most that can be looked up at once.
   std::optional<std::string> Known(UdpPeer peer);
+  // The same without the quick answer, which costs a question to the kernel on the caller's thread: for a peer that
+  // sends what can be dropped unasked. A peer beyond the most that can be looked up at once answers nothing, and is
+  // looked up once it asks again while there is room.
+  std::optional<std::string> KnownWithoutAsking(UdpPeer peer);
   // The same, waiting for the answer, for an owner that must have it before it goes on.
   std::string Await(UdpPeer peer);
 
  private:
   using Instant = std::chrono::steady_clock::time_point;
+  using Order = std::list<uint64_t>;
   struct Entry {
     std::optional<std::string> party;
-    Instant since;  // Asked or answered.
+    Instant since;            // Asked or answered.
+    Order::iterator place{};  // Of an answer, among its party's.
   };
 
+  std::optional<std::string> known(UdpPeer peer, bool mayAsk);
   void lookUp(const std::stop_token& stop);
+  // Keeps the peer's party, in place of what was known or asked of it.
+  void remember(uint64_t key, std::string party, Instant now);
+  // Takes the entry out of its party's answers, or out of those that wait.
+  void unplace(const Entry& entry);
+  void forget(std::unordered_map<uint64_t, Entry>::iterator entry);
   // Answers whether there is room for another entry, having made room where it could: by forgetting the answers that
-  // are out of date, or else all of them when `isAnswer`.
-  bool makeRoom(Instant now, bool isAnswer);
+  // are out of date, or else the oldest of the party that has the most.
+  bool makeRoom(Instant now);
 
   const Quick quick_;
   const UdpParties lookUp_;
@@ -104,6 +122,9 @@ class UdpPartyLookup {
   std::condition_variable_any asked_;
   std::condition_variable answered_;
   std::unordered_map<uint64_t, Entry> known_;
+  // The peers of each party whose answers are known, the oldest answer first.
+  std::unordered_map<std::string, Order> answersOf_;
+  size_t lookingUp_ = 0;  // Entries that wait for their answer.
   std::deque<UdpPeer> waiting_;
   std::jthread thread_;
 };

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <cctype>
 #include <cstring>
 
 #include "account/platform.h"
@@ -124,10 +125,12 @@ TEST_P(PasswordAt, AnotherUsersProcessOnThePortOfTheServerThatIsDownGetsNoPasswo
   EXPECT_TRUE(attempt(driver, PLATFORM::Login, kCaptain).success);
 }
 
-INSTANTIATE_TEST_SUITE_P(Loopback, PasswordAt, testing::Values("127.0.0.1", "LocalHost", "127.1", "0.0.0.0"),
+INSTANTIATE_TEST_SUITE_P(Loopback, PasswordAt,
+                         testing::Values("127.0.0.1", "LocalHost", "127.1", "0.0.0.0", "[::ffff:127.0.0.1]"),
                          [](const auto& spelling) {
                            std::string name = std::string("At") + spelling.param;
-                           std::erase(name, '.');
+                           std::erase_if(name,
+                                         [](char each) { return !std::isalnum(static_cast<unsigned char>(each)); });
                            return name;
                          });
 

@@ -2,10 +2,18 @@
 #include "server/peer_party.h"
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include "server/other_user.h"
@@ -20,6 +28,23 @@ sockaddr_in addressOf(const char* host, uint16_t port = 0) {
 }
 
 const sockaddr* raw(const sockaddr_in& address) { return reinterpret_cast<const sockaddr*>(&address); }
+
+// Whether the kernel's table of IPv4 TCP sockets shows the one from `from` to `to` waiting out its close, once it does
+// or the time is up.
+bool awaitTimeWait(const sockaddr_in& from, const sockaddr_in& to, std::chrono::milliseconds limit) {
+  const auto spelled = [](const sockaddr_in& address) {
+    return fmt::format("{:08X}:{:04X}", address.sin_addr.s_addr, ntohs(address.sin_port));
+  };
+  const std::string wanted = fmt::format("{} {} 06 ", spelled(from), spelled(to));
+  for (const auto deadline = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < deadline;) {
+    std::ifstream table("/proc/net/tcp");
+    for (std::string line; std::getline(table, line);) {
+      if (line.find(wanted) != std::string::npos) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
 
 uint16_t portOf(int socket) {
   sockaddr_in address{};
@@ -104,7 +129,7 @@ TEST(PeerParty, APeerWhoseSocketNoProcessHoldsIsUnknown) {
   close(std::exchange(tcp.client, -1));
   EXPECT_EQ(PartyOf(Link::Tcp, raw(peer), raw(local)), kUnknownParty) << "closed by its process";
   close(std::exchange(tcp.accepted, -1));
-  usleep(100'000);
+  ASSERT_TRUE(awaitTimeWait(peer, local, std::chrono::seconds(60)));
   EXPECT_EQ(PartyOf(Link::Tcp, raw(peer), raw(local)), kUnknownParty) << "waiting out its close";
   EXPECT_FALSE(OwnerInTables(Link::Tcp, raw(peer), raw(local)));
 }
@@ -127,6 +152,75 @@ TEST(PeerParty, PeersThatTheKernelDoesNotAnswerForAreFoundInItsTableTogether) {
         << asksKernel;
   }
   for (const int each : {exact, any}) close(each);
+}
+
+// A crowd of sockets of one party beyond what can be known at once.
+std::vector<UdpPeer> crowdOf(size_t count) {
+  std::vector<UdpPeer> crowd;
+  for (size_t each = 0; each < count; ++each) {
+    crowd.push_back({.address = htonl(INADDR_LOOPBACK + 2 + static_cast<uint32_t>(each / 50000)),
+                     .port = static_cast<uint16_t>(1 + each % 50000)});
+  }
+  return crowd;
+}
+
+const UdpPeer kPlayer{.address = htonl(INADDR_LOOPBACK), .port = 5000};
+
+TEST(UdpPartyLookup, ACrowdBeyondWhatCanBeKnownPushesOutOnlyItsOwnAnswers) {
+  std::map<uint64_t, int> questions;
+  UdpPartyLookup lookup(
+      [&](UdpPeer peer) {
+        ++questions[uint64_t{peer.address} << 16 | peer.port];
+        return std::optional(peer.address == kPlayer.address ? std::string("user 2") : std::string("user 9"));
+      },
+      [](std::span<const UdpPeer> peers) { return std::vector<std::string>(peers.size(), "user 9"); });
+  EXPECT_EQ(lookup.Known(kPlayer), "user 2");
+  const std::vector<UdpPeer> crowd = crowdOf(UdpPartyLookup::kMaxKnown * 2);
+  for (int round = 0; round < 2; ++round) {
+    for (const UdpPeer peer : crowd) EXPECT_EQ(lookup.Known(peer), "user 9");
+  }
+  EXPECT_EQ(lookup.Known(kPlayer), "user 2");
+  EXPECT_EQ(questions[uint64_t{kPlayer.address} << 16 | kPlayer.port], 1) << "the player's answer was forgotten";
+}
+
+// What may be dropped unasked is looked up off the asking thread, at most so many at once; what is beyond them waits
+// for a later ask.
+TEST(UdpPartyLookup, APeerKnownWithoutAskingIsLookedUpOnItsOwnThreadAndNoMoreOfThemAtOnceThanCanBe) {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool isReleased = false;
+  size_t lookedUp = 0;
+  std::atomic<int> questions = 0;
+  UdpPartyLookup lookup(
+      [&](UdpPeer) {
+        ++questions;
+        return std::optional<std::string>("user 9");
+      },
+      [&](std::span<const UdpPeer> peers) {
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, std::chrono::minutes(3), [&] { return isReleased; });
+        lookedUp += peers.size();
+        return std::vector<std::string>(peers.size(), "user 9");
+      });
+  const std::vector<UdpPeer> crowd = crowdOf(UdpPartyLookup::kMaxLookedUp + 10);
+  for (const UdpPeer peer : crowd) EXPECT_EQ(lookup.KnownWithoutAsking(peer), std::nullopt);
+  {
+    const std::scoped_lock lock(mutex);
+    isReleased = true;
+    changed.notify_all();
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!lookup.KnownWithoutAsking(crowd[UdpPartyLookup::kMaxLookedUp - 1]) &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  {
+    const std::scoped_lock lock(mutex);
+    EXPECT_EQ(lookedUp, UdpPartyLookup::kMaxLookedUp);
+  }
+  EXPECT_EQ(lookup.KnownWithoutAsking(crowd.front()), "user 9");
+  EXPECT_EQ(lookup.KnownWithoutAsking(crowd.back()), std::nullopt) << "beyond those looked up, and now asked";
+  EXPECT_EQ(questions, 0);
 }
 
 TEST(PeerParty, AnotherUsersSocketsAreThatUsersParty) {

@@ -33,6 +33,7 @@ constexpr const char* kSchema = R"(
     ledgers BLOB NOT NULL DEFAULT x'80',
     session_fingerprint TEXT,
     nick_name TEXT,
+    session_party TEXT,
     UNIQUE (platform, open_id));
   CREATE TABLE IF NOT EXISTS login_keys (
     account INTEGER NOT NULL REFERENCES accounts,
@@ -100,6 +101,7 @@ Store::Store(const std::string& path) : path_(path.empty() ? "the store in memor
     auto transaction = Begin();
     database().RunScript(kSchema);
     addNameColumn();
+    addSessionPartyColumn();
     takeLoopbackAddressesAsOwn();
     database().RunScript("CREATE INDEX IF NOT EXISTS players_by_name ON players (nick_name)");
     transaction.Commit();
@@ -126,6 +128,14 @@ void Store::addNameColumn() {
     }
     database().Run("UPDATE players SET nick_name = ? WHERE id = ?", {nameOf(save), after});
   }
+}
+
+// A store made before sessions knew the party that opened them gets the column. Its sessions were opened by the games
+// of the user that runs its server, as its loopback addresses were (see below), and become that user's.
+void Store::addSessionPartyColumn() {
+  if (database().Find("SELECT 1 FROM pragma_table_info('players') WHERE name = 'session_party'", {})) return;
+  database().RunScript("ALTER TABLE players ADD COLUMN session_party TEXT");
+  database().Run("UPDATE players SET session_party = ? WHERE session_fingerprint NOT NULL", {PartyOfUser(geteuid())});
 }
 
 // A store kept before the backend counted by party knows loopback addresses, which were anyone's on this machine. The
@@ -223,8 +233,9 @@ bool Store::IsLoginKey(int64_t accountId, std::string_view key, int64_t now) {
       .has_value();
 }
 
-void Store::OpenSession(int64_t userId, std::string_view key) {
-  database().Run("UPDATE players SET session_fingerprint = ? WHERE id = ?", {secrets::Fingerprint(key), userId});
+void Store::OpenSession(int64_t userId, std::string_view key, std::string_view party) {
+  database().Run("UPDATE players SET session_fingerprint = ?, session_party = ? WHERE id = ?",
+                 {secrets::Fingerprint(key), party, userId});
   database().Run("DELETE FROM answers WHERE player = ?", {userId});
 }
 
@@ -249,11 +260,15 @@ bool Store::IsLoginParty(int64_t accountId, std::string_view party) {
       .has_value();
 }
 
-Store::SessionState Store::CheckSession(int64_t userId, std::string_view key) {
+// The key of another party's session is told as any key that is not the current one, so that the answer says nothing
+// of whether the key was right.
+Store::SessionState Store::CheckSession(int64_t userId, std::string_view key, std::string_view party) {
   const auto row = database().Find(
-      "SELECT session_fingerprint FROM players WHERE id = ? AND session_fingerprint NOT NULL", {userId});
+      "SELECT session_fingerprint, session_party IS ? FROM players WHERE id = ? AND session_fingerprint NOT NULL",
+      {party, userId});
   if (!row) return SessionState::Unknown;
-  return row->Bytes(0) == secrets::Fingerprint(key) ? SessionState::Current : SessionState::Replaced;
+  return row->Bytes(0) == secrets::Fingerprint(key) && row->Integer(1) != 0 ? SessionState::Current
+                                                                            : SessionState::Replaced;
 }
 
 std::optional<Value> Store::FindAnswer(int64_t userId, int64_t messageId) {
