@@ -448,8 +448,7 @@ TEST(DataFolder, NoStartRunsOnAStoreThatAnotherUserSwapsIn) {
     }
     ASSERT_EQ(chown((root / "theirs").c_str(), other->uid, other->gid), 0);
 
-    int begun[2];
-    ASSERT_EQ(pipe(begun), 0);
+    const Signs begun;
     const std::string one = root / each.swapped[0], two = root / each.swapped[1];
     std::optional<AsOtherUser> swapper;
     const pid_t test = getpid();
@@ -458,14 +457,11 @@ TEST(DataFolder, NoStartRunsOnAStoreThatAnotherUserSwapsIn) {
       if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != test) return 3;
       for (long count = 0; count < 20'000'000; ++count) {
         if (renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, two.c_str(), RENAME_EXCHANGE) != 0) return 1;
-        if (count == 0 && write(begun[1], "!", 1) != 1) return 2;
+        if (count == 0) begun.Give();
       }
       return 0;
     });
-    close(begun[1]);
-    char sign = 0;
-    ASSERT_EQ(read(begun[0], &sign, 1), 1) << "the other user could not swap them";
-    close(begun[0]);
+    ASSERT_TRUE(begun.Await(1, std::chrono::minutes(1))) << "the other user could not swap them";
 
     int ranOnOwners = 0, refused = 0;
     for (int start = 0; start < kStarts; ++start) {
