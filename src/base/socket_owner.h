@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace tormelix {
@@ -31,8 +32,20 @@ bool IsLoopback(const sockaddr* address);
 // no process's any more.
 std::optional<uid_t> AskKernelForOwner(int protocol, const SocketEnd& own, const SocketEnd& other);
 
+// Shown each socket of a list: its own end, the end that it is connected to (address and port 0 when none), and its
+// owner.
+using ListedSocket = std::function<void(const SocketEnd& own, const SocketEnd& other, uid_t owner)>;
+// Shows `visit` every socket of `protocol` and `family` (AF_INET or AF_INET6) that a process holds, from one question
+// to the kernel, and answers whether the kernel listed them all.
+bool ListSockets(int protocol, int family, const ListedSocket& visit);
+
 // The owner of the TCP socket that would take a connection to the address: one that listens at it, or at every address
-// of its port. None when nothing listens there or the kernel does not tell.
+// of its port; for an IPv4 address mapped into IPv6, at the IPv4 address. None when nothing listens there or the kernel
+// does not tell.
 std::optional<uid_t> ListenerOwner(const sockaddr* address);
+
+// The owner of the UDP socket that would take a datagram sent to the address: one bound at it, or at every address of
+// its port. None when no socket would or the kernel does not tell.
+std::optional<uid_t> DatagramOwner(const sockaddr* address);
 
 }  // namespace tormelix

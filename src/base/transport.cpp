@@ -145,6 +145,11 @@ std::optional<Transport::PeerId> Transport::Connect(const std::string& host, int
   return peer->incomingPeerID;
 }
 
+std::pair<uint32_t, uint16_t> Transport::AddressOf(PeerId peer) const {
+  const ENetAddress& address = peerAt(peer)->address;
+  return {address.host, address.port};
+}
+
 std::optional<Transport::Event> Transport::Service(unsigned waitMilliseconds) {
   if (std::optional<Event> refusal = letRefusedPeerGo()) return refusal;
   if (partyOf_) noteHalfOpen();
@@ -241,11 +246,25 @@ void Transport::noteHalfOpen() {
                           .share = letIn == letIn_.end() ? std::string() : letIn->second};
     }
     if (!halfOpen->party) halfOpen->party = partyOf_(halfOpen->address, halfOpen->port);
-    // A connect let in before its party was known keeps the share of those, so that a crowd of new sockets holds no
-    // more slots than the unknown may.
-    ++halfOpenOf_[halfOpen->share];
+    if (!halfOpen->share.empty() || !halfOpen->party) ++halfOpenOf_[halfOpen->share];
   }
   letIn_.clear();
+  // A connect let in before its party was known counts with those until it is known, and then with its party's, so
+  // that a crowd of new sockets holds the share of the unknown only while it is looked up. One that its party's share
+  // has no room for is given up, unannounced, so that the crowd holds no more than any party may.
+  for (size_t slot = 0; slot < halfOpen_.size(); ++slot) {
+    std::optional<HalfOpen>& halfOpen = halfOpen_[slot];
+    if (!halfOpen || !halfOpen->share.empty() || !halfOpen->party) continue;
+    size_t& held = halfOpenOf_[*halfOpen->party];
+    if (freeSlots_ < kRoomForAnyone && held >= kMaxHalfOpenAParty) {
+      enet_peer_reset(&host_->peers[slot]);
+      halfOpen.reset();
+      ++freeSlots_;
+      continue;
+    }
+    halfOpen->share = *halfOpen->party;
+    ++held;
+  }
 }
 
 void Transport::makeRoomForConnect() {

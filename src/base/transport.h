@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct _ENetHost;
@@ -58,8 +59,11 @@ class Transport {
   Transport& operator=(const Transport&) = delete;
   ~Transport();
 
-  // Starts a dial, whose outcome arrives as an event. Answers nothing when it cannot even start.
+  // Starts a dial, whose outcome arrives as an event. Answers nothing when it cannot even start. Nothing is sent before
+  // the next `Service` or `Flush`.
   std::optional<PeerId> Connect(const std::string& host, int port, const Liveness& liveness);
+  // Where the peer is, as its dial found it: its IPv4 address in network order, and its port.
+  std::pair<uint32_t, uint16_t> AddressOf(PeerId peer) const;
   // The next event, waiting for one at most that long. A peer that sends a packet above the cap is refused it and
   // disconnected, with an event.
   std::optional<Event> Service(unsigned waitMilliseconds = 0);
@@ -87,7 +91,7 @@ class Transport {
     uint16_t port;
     uint32_t connectId;
     std::chrono::steady_clock::time_point since;
-    // Whose share it counts in: its party as known when it was let in, or empty when it was not known yet.
+    // Whose share it counts in: its party, or empty while it is not known yet.
     std::string share;
     std::optional<std::string> party{};
   };

@@ -1,15 +1,32 @@
 #include "net/connection.h"
 
+#include "base/socket_owner.h"
 #include "core/const.h"
 #include "core/event.h"
 #include "core/log.h"
 #include "net/completions.h"
 #include "net/network.h"
+#include "ui/window/msg_box.h"
 
 namespace tormelix::NETWORK {
 namespace {
 
 constexpr double kPollPeriod = 0.1;
+
+constexpr const char* kOtherServer = "服务器不是原来的服务器，没有发送请求";
+
+// The address that a dial reached, when it is this machine's loopback. The unspecified address dials this machine.
+std::optional<sockaddr_in> localServerOf(const Transport& host, Transport::PeerId peer) {
+  const auto [address, port] = host.AddressOf(peer);
+  sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {address}, .sin_zero = {}};
+  if (server.sin_addr.s_addr == htonl(INADDR_ANY)) server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (!IsLoopback(reinterpret_cast<const sockaddr*>(&server))) return std::nullopt;
+  return server;
+}
+
+std::optional<uid_t> holderOf(const sockaddr_in& server) {
+  return DatagramOwner(reinterpret_cast<const sockaddr*>(&server));
+}
 
 }  // namespace
 
@@ -99,17 +116,15 @@ void clsConn::connect() {
   state_ = STATE_CONNECTING;
   GPrintf("try to connect hosttag={},address={}", oci_.HostTag, GetAddress());
   peer_ = host_->Connect(oci_.HostName, oci_.Port, {oci_.PingInterval, TIME_OUT_LIMIT, MIN_TIMEOUT, MAX_TIMEOUT});
-  if (peer_) {
-    host_->Flush();
-  } else {
-    onConnectFailed();
-  }
+  if (!peer_) return onConnectFailed();
+  localServer_ = localServerOf(*host_, *peer_);
+  if (mayReach()) host_->Flush();
 }
 
 void clsConn::drainEvents() {
   if (!host_) Fail(fmt::format("enet_host not found in {} while state={}", oci_.HostTag, static_cast<int>(state_)));
   // A loss ends the loop by dropping the host, also when a handler closes the link.
-  while (host_) {
+  while (host_ && mayReach()) {
     const std::optional<Transport::Event> event = host_->Service();
     if (!event) return;
     switch (event->kind) {
@@ -122,7 +137,7 @@ void clsConn::drainEvents() {
 }
 
 void clsConn::sendMsg(const RequestMessage& request) {
-  if (state_ != STATE_CONNECTED) return;
+  if (state_ != STATE_CONNECTED || !mayReach()) return;
   host_->Send(*peer_, request.Pack());
   // Left to the next poll, every request would wait up to a tenth of a second before it even set out.
   host_->Flush();
@@ -142,6 +157,14 @@ void clsConn::onConnectFailed() {
 void clsConn::onConnect(bool isResume) {
   state_ = STATE_CONNECTED;
   GPrintf("connected,tag={},address={}", oci_.HostTag, GetAddress());
+  // Unless the client was told whose it is, the server that lets the client in first is the one that its session and
+  // requests go to for the rest of the run.
+  if (localServer_ && !serverOwner_ && !isOwnerUnknown_) {
+    serverOwner_ = holderOf(*localServer_);
+    isOwnerUnknown_ = !serverOwner_;
+    if (isOwnerUnknown_) GPWarnf("who holds the game port of {} cannot be learned", GetAddress());
+  }
+  isRefusing_ = false;
   if (!msgPendingMap_.empty()) GPWarnf("msg found retry in msgPendingMap on reConnected! hosttag={}", oci_.HostTag);
   if (!msgToSendList_.empty()) GPWarnf("msg found retry in msgToSendList on reConnected! hosttag={}", oci_.HostTag);
   if (isResume) sendResume();
@@ -167,6 +190,22 @@ void clsConn::onDisconnect() {
   peer_.reset();
   host_.reset();
   state_ = STATE_UNINITED;
+}
+
+bool clsConn::mayReach() {
+  if (!localServer_ || !serverOwner_) return true;
+  // Where nothing holds the port, nothing takes what is sent there, and the link goes on as it would: it waits out
+  // its dial, or a server that has gone silent.
+  const std::optional<uid_t> holder = holderOf(*localServer_);
+  if (!holder || holder == serverOwner_) return true;
+  if (!std::exchange(isRefusing_, true)) {
+    GPWarnf("the game port of {} is held by user {}, not by user {} whose server let the player in; nothing was sent",
+            GetAddress(), *holder, *serverOwner_);
+    MSG_BOX::CreateTips(kOtherServer);
+  }
+  // Dropped without a word on the wire: dropping the host sends nothing.
+  onDisconnect();
+  return false;
 }
 
 void clsConn::manualDisconnect() {

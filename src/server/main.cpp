@@ -1,4 +1,5 @@
 // tormelix-server: the local servers as a program of their own.
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -44,13 +45,14 @@ void takeEarlierStore(const std::string& dataDir) {
   if (hasStore(dataDir) || !hasStore(earlier)) return;
   try {
     const server::FolderLock earlierLock(earlier);
-    server::MakeOwnFolder(dataDir);
-    const server::FolderLock lock(dataDir);
-    const std::string copy = dataDir + "/server.db.copy";
-    Assert(unlink(copy.c_str()) == 0 || errno == ENOENT,
+    const server::FolderLock lock(dataDir, server::DataFolder::IfMissing::Make);
+    const int folder = lock.Folder().Descriptor();
+    const std::string copy = lock.Folder().Path() + "/server.db.copy";
+    Assert(unlinkat(folder, "server.db.copy", 0) == 0 || errno == ENOENT,
            fmt::format("cannot remove {}: {}", copy, std::strerror(errno)));
-    server::Database(earlier + "/server.db").Run("VACUUM INTO ?", {std::string_view(copy)});
-    Assert(rename(copy.c_str(), (dataDir + "/server.db").c_str()) == 0,
+    server::Database(earlierLock.Folder().Reach("server.db"))
+        .Run("VACUUM INTO ?", {std::string_view(lock.Folder().Reach("server.db.copy"))});
+    Assert(renameat(folder, "server.db.copy", folder, "server.db") == 0,
            fmt::format("cannot rename {}: {}", copy, std::strerror(errno)));
   } catch (const Error& error) {
     Fail(
@@ -82,6 +84,24 @@ int main(int argc, char** argv) {
                "Lead each new account through the forced guide, as the game's own server does");
   app.add_flag("--trust-phone-platforms", options.trustsPhonePlatforms,
                "Let in the logins of phone platforms unchecked, which this server cannot verify");
+  // In seconds, to the millisecond; at most a day.
+  const auto addSeconds = [&](const std::string& name, std::chrono::milliseconds& time, const std::string& what) {
+    app.add_option_function<double>(
+           name,
+           [&time](double seconds) {
+             time = std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
+           },
+           what)
+        ->check(CLI::Range(0.001, 86400.0))
+        ->default_str(fmt::format("{}", std::chrono::duration<double>(time).count()));
+  };
+  addSeconds("--newcomer-patience", options.newcomerPatience,
+             "Seconds that a game peer has to log in once connected, before it is let go");
+  addSeconds("--kick-patience", options.kickedPeerPatience,
+             "Seconds that a game peer whose session another took has to take the message that says so");
+  addSeconds("--request-deadline", options.requestDeadline, "Seconds that an HTTP request has to arrive whole");
+  addSeconds("--reply-deadline", options.replyDeadline,
+             "Seconds that an HTTP reply has to go whole, with a second more for each 64 KB that its reader takes");
   CLI11_PARSE(app, argc, argv);
   if (options.dataDir.empty() && app.count("--data") == 0) {
     fmt::print(stderr, "tormelix-server: HOME is not set: name a folder with --data\n");

@@ -59,6 +59,10 @@ struct Options {
   // When a silent game-link peer is gone: the client pings every second, and a peer that has acknowledged nothing for
   // 5 to 10 s, by its round trips, is given up.
   Transport::Liveness peerLiveness{1000, 32, 5000, 10000};
+  // How long a game-link peer has to log in, or resume a session, once it has connected.
+  std::chrono::milliseconds newcomerPatience = std::chrono::seconds(5);
+  // How long a peer whose session another has taken has to take the message that says so.
+  std::chrono::milliseconds kickedPeerPatience = std::chrono::seconds(1);
   web::SigningKeys keys;
   secrets::HashCost passwordCost = secrets::HashCost::Interactive;
   AccountLimits accountLimits;
@@ -75,10 +79,14 @@ struct Options {
   bool trustsPhonePlatforms = false;
   // Who the game link's peers are, asked off the game thread; when empty, their sockets' owners as the kernel tells.
   UdpParties gamePeerParties;
+  // Who a game-link peer is, when the game thread asks the kernel at once; when empty, the kernel is asked. Unused
+  // with `gamePeerParties`, which is asked instead.
+  UdpPartyLookup::Quick gamePeerQuickParty;
 
   // All three are called from the servers' threads.
   Clock clock = Clock::System();
-  // What the account backend's waits follow, so that a wall clock set back makes no wait longer.
+  // What the account backend's waits and the game server's patience follow, so that a wall clock set back makes no
+  // wait longer.
   std::function<double()> steadyClock = SteadySeconds;
   std::function<void(std::string_view line)> log = LogToStandardError;
 };

@@ -37,8 +37,17 @@ TEST(ListenerOwner, IsTheUserOfTheListenerAtTheAddressOrAtEveryAddressOfItsPortA
   const int own = listenAt(loopback(0), port);
   ASSERT_GE(own, 0);
   EXPECT_EQ(ownerAt(port), geteuid());
+  // The same address mapped into IPv6, which a client dials as the IPv4 one.
+  sockaddr_in6 mapped{.sin6_family = AF_INET6,
+                      .sin6_port = htons(static_cast<uint16_t>(port)),
+                      .sin6_flowinfo = 0,
+                      .sin6_addr = {},
+                      .sin6_scope_id = 0};
+  ASSERT_EQ(inet_pton(AF_INET6, "::ffff:127.0.0.1", &mapped.sin6_addr), 1);
+  EXPECT_EQ(ListenerOwner(reinterpret_cast<const sockaddr*>(&mapped)), geteuid());
   close(own);
   EXPECT_EQ(ownerAt(port), std::nullopt);
+  EXPECT_EQ(ListenerOwner(reinterpret_cast<const sockaddr*>(&mapped)), std::nullopt);
 
   sockaddr_in everywhere = loopback(0);
   everywhere.sin_addr.s_addr = htonl(INADDR_ANY);
@@ -46,6 +55,22 @@ TEST(ListenerOwner, IsTheUserOfTheListenerAtTheAddressOrAtEveryAddressOfItsPortA
   ASSERT_GE(wildcard, 0);
   EXPECT_EQ(ownerAt(port), geteuid());
   close(wildcard);
+}
+
+// As the client asks it of the game port before it sends a session there.
+TEST(DatagramOwner, IsTheUserOfTheSocketBoundAtTheAddressOrAtEveryAddressOfItsPortAndNoneWhereNoneIs) {
+  for (const uint32_t bound : {htonl(INADDR_LOOPBACK), htonl(INADDR_ANY)}) {
+    const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address = loopback(0);
+    address.sin_addr.s_addr = bound;
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    const sockaddr_in to = loopback(ntohs(address.sin_port));
+    EXPECT_EQ(DatagramOwner(reinterpret_cast<const sockaddr*>(&to)), geteuid()) << bound;
+    close(socket);
+    EXPECT_EQ(DatagramOwner(reinterpret_cast<const sockaddr*>(&to)), std::nullopt) << bound;
+  }
 }
 
 TEST(ListenerOwner, IsAnotherUserWhoseProcessListensThere) {

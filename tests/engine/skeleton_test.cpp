@@ -200,6 +200,7 @@ TEST_F(SkeletonTest, ABrokenFileIsNamedWithThePlace) {
       {R"({"animations": {"run": {"duration": 1, "bones": {"a": {"x": [[2, 0], [1, 0]]}}}}})", "a.x: keys are out"},
       {R"({"bones": [{"name": "a"}], "animations": {"run": {"duration": 1, "bones": {"a": {"image": [[0, 0]]}}}}})",
        "has no image 0"},
+      {R"({"touch": 0})", "touch is a radius above 0"},
   };
   for (const auto& broken : cases) {
     EXPECT_THAT([&] { Load(broken.first); }, testing::ThrowsMessage<Error>(HasSubstr(broken.second)));

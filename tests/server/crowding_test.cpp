@@ -22,6 +22,7 @@
 #include "server/local_server.h"
 #include "server/other_user.h"
 #include "server/server_program.h"
+#include "server/settable_clock.h"
 #include "server/store/store.h"
 #include "server/web_clients.h"
 #include "support/temp_dir.h"
@@ -113,10 +114,13 @@ class Crowd {
 
 void awaitWorld(int port, const RequestMessage& firstLogin);
 
+// The server's patience runs on a clock that stands until the test moves it, so that the crowd is held however long the
+// login takes, and let go once the clock has passed its patience.
 TEST(Crowding, PeersThatDoNotLogInNeitherFillTheGameServerNorStay) {
   for (const bool sendsPacket : {false, true}) {
     SCOPED_TRACE(sendsPacket ? "one packet each" : "silent");
-    LocalServer server({.passwordCost = secrets::HashCost::Minimal});
+    SettableClock steady;
+    LocalServer server({.passwordCost = secrets::HashCost::Minimal, .steadyClock = steady.Reading()});
     const int64_t captain = server.CreateAccount("captain", "secret1");
     const int64_t first = server.CreateAccount("first", "secret1");
     awaitWorld(server.GamePort(), GameLoginOf(std::to_string(first), server.IssueLoginKey("first")));
@@ -127,16 +131,20 @@ TEST(Crowding, PeersThatDoNotLogInNeitherFillTheGameServerNorStay) {
                                      .platformKey = server.IssueLoginKey("captain")};
     const auto [code, crowdHeld] = crowd.LogIn(login);
     EXPECT_EQ(code, KX_NETWORK_CODE::SUCCESS);
-    EXPECT_GT(crowdHeld, 0u) << "answered before the crowd's patience of 5 s runs out";
+    EXPECT_GT(crowdHeld, 0u) << "a party holds a few newcomers";
+    steady.Advance(std::chrono::duration<double>(Options().newcomerPatience).count());
     // A peer that the server lets go learns it from the server's word or, if that word is lost on a busy machine,
     // from the link's own time-out; either way it is gone well within two minutes.
     EXPECT_EQ(crowd.CountConnected(120s), 0u) << "they are let go";
   }
 }
 
-// A server of its own over a store of new accounts, whose login keys it holds.
+// A server of its own over a store of new accounts, whose login keys it holds. Its patience with newcomers and with
+// kicked peers is of minutes, so that a peer is let go only to make room, or once it has taken its kick.
 struct ServedAccounts {
-  explicit ServedAccounts(int count) : keys(KeysOfNewAccounts(data, count)), program(data.Path()) {}
+  explicit ServedAccounts(int count)
+      : keys(KeysOfNewAccounts(data, count)),
+        program(data.Path(), {"--newcomer-patience", "600", "--kick-patience", "600"}) {}
 
   const TempDir data;
   const std::vector<std::string> keys;
@@ -386,14 +394,15 @@ TEST(Crowding, AnotherUsersCrowdThatRedialsAtOnceKeepsNoLoginOut) {
   if (!other) GTEST_SKIP() << "only root can run a crowd as another user";
   const ServedAccounts served(12);
   // Four threads of it, as fast as they can, standing until the test ends and kills it: every login below meets it.
+  const Signs underWay;
   const AsOtherUser crowd(*other, [&] {
     std::vector<std::jthread> threads;
     for (int thread = 0; thread < 4; ++thread) {
-      threads.emplace_back([&] { RedialForever(served.program.GamePort(), 9, 8, 10min); });
+      threads.emplace_back([&] { RedialForever(served.program.GamePort(), 9, 8, 10min, [&] { underWay.Give(); }); });
     }
     return 0;
   });
-  std::this_thread::sleep_for(1s);
+  ASSERT_TRUE(underWay.Await(4, 60s)) << "the crowd is under way";
   // It is answered, and not let go: on a quiet machine within a few tens of milliseconds. A slow server, the sanitized
   // one too, only takes longer, which its link waits out: only the server's word could let it go.
   for (int login = 0; login < 12; ++login) {
@@ -405,14 +414,16 @@ TEST(Crowding, AnotherUsersCrowdThatRedialsAtOnceKeepsNoLoginOut) {
 }
 
 // Connects that never finish their handshake, from many addresses, as fast as they can: each holds a slot of the
-// link until the link gives it up, and the oldest sockets are closed as new ones open.
-[[noreturn]] void floodBareConnects(int port) {
+// link until the link gives it up, and the oldest sockets are closed as new ones open, from when it is under way.
+[[noreturn]] void floodBareConnects(int port, const Signs& underWay) {
   std::deque<std::unique_ptr<Transport>> links;
   for (int each = 0;; ++each) {
     links.push_back(Transport::CreateClient(fmt::format("127.0.0.{}", 2 + each % 9)));
     links.back()->Connect("127.0.0.1", port, kLiveness);
     links.back()->Flush();
-    if (links.size() > 500) links.pop_front();
+    if (links.size() <= 500) continue;
+    links.pop_front();
+    if (each == 500) underWay.Give();
   }
 }
 
@@ -444,11 +455,12 @@ TEST(Crowding, AnotherUsersFloodOfBareConnectsKeepsNoPlayerOut) {
   const std::optional<OtherUser> other = FindOtherUser();
   if (!other) GTEST_SKIP() << "only root can run a flood as another user";
   const ServedAccounts served(3);
+  const Signs underWay;
   const AsOtherUser flood(*other, [&] {
-    floodBareConnects(served.program.GamePort());
+    floodBareConnects(served.program.GamePort(), underWay);
     return 0;
   });
-  std::this_thread::sleep_for(1s);
+  ASSERT_TRUE(underWay.Await(1, 60s)) << "the flood is under way";
   for (int login = 0; login < 3; ++login) {
     // A player who is kept out waits for ever; a busy machine only makes the wait longer.
     const std::optional<steady_clock::duration> took =
@@ -544,6 +556,17 @@ class SlowReaders {
     for (const int socket : sockets_) close(socket);
   }
 
+  // Whether every one of them has taken some of its reply by then.
+  bool AwaitAllTaking(std::chrono::milliseconds limit) const {
+    const auto areAllTaking = [&] {
+      return std::ranges::none_of(taken_, [](const std::atomic<size_t>& taken) { return taken == 0; });
+    };
+    for (const auto deadline = steady_clock::now() + limit; !areAllTaking(); std::this_thread::sleep_for(10ms)) {
+      if (steady_clock::now() > deadline) return false;
+    }
+    return true;
+  }
+
   // Whether every one of them has taken less than that many bytes so far.
   bool AreAllShortOf(size_t bytes) const {
     return std::ranges::all_of(taken_, [&](const std::atomic<size_t>& taken) { return taken < bytes; });
@@ -560,8 +583,9 @@ TEST(Crowding, ReadersThatTakeTheirTimeDoNotStallTheWebServer) {
   patches.Write("common/large.bin", std::string(32 << 20, 'x'));
   LocalServer server({.patchDir = patches.Path(), .passwordCost = secrets::HashCost::Minimal});
   const SlowReaders readers(server.WebPort(), fmt::format("{}/common/large.bin", web::kPatchPath), 20);
-  // Had they each a worker, they would hold every one until their replies' deadline.
-  std::this_thread::sleep_for(4s);
+  // More of them than the server has workers: had they each one, they would hold every one until their replies'
+  // deadline, and some would not have begun.
+  ASSERT_TRUE(readers.AwaitAllTaking(60s)) << "every reply has begun";
   httplib::Client client("127.0.0.1", server.WebPort());
   client.set_read_timeout(60);
   const httplib::Result answer = client.Get(fmt::format("{}/common/server.txt", web::kPatchPath));
@@ -700,8 +724,9 @@ TEST(Crowding, AnotherUsersFloodOfBadPacketsLeavesThisUsersLinesInTheLog) {
 
 // The servers as an operator starts them, pressed on both of their ports.
 TEST(Crowding, APlayerLogsInAtOnceOnAPressedServerWhereAnUncheckedPlatformIsRefused) {
-  // Held behind the tricklers, the registration would wait out their deadline, here of minutes.
-  LocalServer server({.requestDeadline = 10min});
+  // Held behind the tricklers, the registration would wait out their deadline, and the logins the crowd's patience,
+  // here both of minutes.
+  LocalServer server({.requestDeadline = 10min, .newcomerPatience = 10min});
   const int64_t first = server.CreateAccount("first", "secret1");
   awaitWorld(server.GamePort(), GameLoginOf(std::to_string(first), server.IssueLoginKey("first")));
   const Tricklers tricklers(server.WebPort(), 40);

@@ -5,6 +5,7 @@
 #include "content/messages/auth.h"
 #include "content/messages/role.h"
 #include "server/modules/modules.h"
+#include "server/peer_party.h"
 
 namespace tormelix::server {
 namespace {
@@ -49,7 +50,7 @@ class GameServiceTest : public testing::Test {
     return {++lastId, session, std::string(Message::kModule), std::string(Message::kAction), ArgumentsOf(message)};
   }
 
-  Value replyTo(const RequestMessage& request) { return service.Serve(request).packets.at(0).arguments.at(1); }
+  Value replyTo(const RequestMessage& request) { return service.Serve(request, party).packets.at(0).arguments.at(1); }
   KX_NETWORK_CODE codeOf(const RequestMessage& request) {
     return DecodeAs<KX_NETWORK_CODE>(*replyTo(request).Find("code"));
   }
@@ -76,6 +77,8 @@ class GameServiceTest : public testing::Test {
   GameService service{store, tables, handlers(), options};
   std::optional<Session> session;
   int64_t lastId = 0;
+  // Whose process sends, as the game server finds it from the socket.
+  std::string party = "user 1000";
 };
 
 TEST_F(GameServiceTest, ARepeatedRequestGetsItsFirstAnswerAndSpendsNothing) {
@@ -141,21 +144,39 @@ TEST_F(GameServiceTest, WhatFallsDueWhileConnectedComesAsAnUpdateToNoRequest) {
   EXPECT_TRUE(service.RunDue(1, before).empty()) << "told once";
 }
 
-TEST_F(GameServiceTest, OnlyTheCurrentSessionIsServed) {
+TEST_F(GameServiceTest, OnlyTheCurrentSessionIsServedAndOnlyToThePartyThatOpenedIt) {
   const Session replaced = *session;
   const Session current = logIn();
-  const std::tuple<std::optional<Session>, KX_NETWORK_CODE, KX_NETWORK_CODE> cases[] = {
-      {current, SUCCESS, SUCCESS},
-      {std::nullopt, SUCCESS, SESSION_NULL},
-      {replaced, SESSION_ERROR, SESSION_ERROR},
-      {Session{99, current.key}, SESSION_NULL, SESSION_NULL},
+  const std::string own = party, other = "user 65534";
+  // Another user's process that has come by the key is answered as a wrong key is.
+  const std::tuple<std::optional<Session>, std::string, KX_NETWORK_CODE, KX_NETWORK_CODE> cases[] = {
+      {current, own, SUCCESS, SUCCESS},
+      {std::nullopt, own, SUCCESS, SESSION_NULL},
+      {replaced, own, SESSION_ERROR, SESSION_ERROR},
+      {Session{99, current.key}, own, SESSION_NULL, SESSION_NULL},
+      {current, other, SESSION_ERROR, SESSION_ERROR},
+      {current, std::string(kUnknownParty), SESSION_ERROR, SESSION_ERROR},
+      {replaced, other, SESSION_ERROR, SESSION_ERROR},
   };
-  for (const auto& [claimed, resumeCode, actionCode] : cases) {
+  for (const auto& [claimed, sender, resumeCode, actionCode] : cases) {
     session = claimed;
-    EXPECT_EQ(codeOf({++lastId, session, "AUTH", "GS01Resume"}), resumeCode);
-    EXPECT_EQ(codeOf(envelope(Spend{1})), actionCode);
+    party = sender;
+    EXPECT_EQ(codeOf({++lastId, session, "AUTH", "GS01Resume"}), resumeCode) << sender;
+    EXPECT_EQ(codeOf(envelope(Spend{1})), actionCode) << sender;
   }
   EXPECT_EQ(amountOf(ResourceType::mRESOURCE_TYPE_GAS), 99);
+
+  // Nor does another party get the reply that the session's own request got.
+  session = current;
+  party = own;
+  const RequestMessage spent = envelope(Spend{1});
+  EXPECT_TRUE(replyTo(spent).Find("globalUpdate"));
+  party = other;
+  const Value refused = replyTo(spent);
+  EXPECT_EQ(*refused.Find("code"), Encode(SESSION_ERROR));
+  EXPECT_FALSE(refused.Find("globalUpdate"));
+  EXPECT_EQ(amountOf(ResourceType::mRESOURCE_TYPE_GAS), 98);
+  party = own;
   EXPECT_EQ(codeOf(envelope(msg::auth::UserLogin{.platformName = "solbrin"})), AUTH_ERROR);
 }
 

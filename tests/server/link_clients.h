@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,16 +43,20 @@ inline std::vector<std::string> KeysOfNewAccounts(const TempDir& data, int count
   return keys;
 }
 
-// Newcomers from many addresses, each of which dials again as soon as it is let go, for at most that long.
-inline int RedialForever(int port, int addresses, int perAddress, std::chrono::seconds limit) {
+// Newcomers from many addresses, each of which dials again as soon as it is let go, for at most that long. Once they
+// have connected as many times as there are links, they are under way.
+inline int RedialForever(int port, int addresses, int perAddress, std::chrono::seconds limit,
+                         const std::function<void()>& onUnderWay = {}) {
   std::vector<std::unique_ptr<Transport>> links;
   for (int each = 0; each < addresses * perAddress; ++each) {
     links.push_back(Transport::CreateClient(fmt::format("127.0.0.{}", 2 + each % addresses)));
     links.back()->Connect("127.0.0.1", port, kLiveness);
   }
+  size_t connects = 0;
   for (const auto deadline = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < deadline;) {
     for (auto& link : links) {
       while (const std::optional<Transport::Event> event = link->Service()) {
+        if (event->kind == Transport::Event::Kind::Connect && ++connects == links.size() && onUnderWay) onUnderWay();
         if (event->kind == Transport::Event::Kind::Disconnect) link->Connect("127.0.0.1", port, kLiveness);
       }
     }

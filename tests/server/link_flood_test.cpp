@@ -11,7 +11,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <span>
 #include <thread>
 
 #include "base/transport.h"
@@ -96,6 +98,23 @@ bool serveUntil(Player& player, const std::function<bool()>& isDone) {
   return true;
 }
 
+// A flood's UDP sockets, its soft limit of open files raised to the hard one, over `addresses` addresses from
+// 127.0.0.`first` on; none when it cannot have them all.
+std::vector<int> floodSockets(size_t count, uint32_t first = 1, uint32_t addresses = 1) {
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+  std::vector<int> sockets;
+  for (size_t each = 0; each < count; ++each) {
+    sockets.push_back(LoopbackUdpSocket(htonl(INADDR_LOOPBACK - 1 + first + static_cast<uint32_t>(each % addresses))));
+    if (sockets.back() >= 0) continue;
+    for (const int socket : sockets) close(socket);
+    return {};
+  }
+  return sockets;
+}
+
 // Another user's connects, from 2,000 sockets at once, ten from each, as fast as it can send them, and as many again:
 // once they crowd the link, the server starts a handshake for none of them, and drops them on their party as they
 // come, so its players go on as before.
@@ -111,13 +130,8 @@ TEST(LinkFlood, AnotherUsersConnectsAreDroppedOnItsPartyAndCostThePlayersNothing
   ASSERT_EQ(pipe(toFlood), 0);
   ASSERT_EQ(pipe(fromFlood), 0);
   AsOtherUser flood(*other, [&] {
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
-    std::vector<int> sockets;
-    for (int each = 0; each < kSockets; ++each) sockets.push_back(LoopbackUdpSocket());
-    if (sockets.back() < 0) return 1;
+    std::vector<int> sockets = floodSockets(kSockets);
+    if (sockets.empty()) return 1;
     uint16_t port = 0;
     if (read(toFlood[0], &port, sizeof port) != sizeof port) return 2;
     const sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -181,6 +195,132 @@ TEST(LinkFlood, AnotherUsersConnectsAreDroppedOnItsPartyAndCostThePlayersNothing
   // Each half-open slot lasts seconds, longer than the flood.
   EXPECT_EQ(answered, 0) << "of " << kSockets << " sockets, once the link was crowded";
   for (const int each : {toFlood[0], toFlood[1], fromFlood[0], fromFlood[1]}) close(each);
+}
+
+// Another user's connects from more sockets than the server can know the parties of at once: those that may be dropped
+// unasked cost the game thread no question to the kernel, however many sockets send them, and a player that dials
+// meanwhile gets in.
+TEST(LinkFlood, ConnectsFromMoreSocketsThanCanBeKnownAskTheKernelNothingOnTheGameThread) {
+  const std::optional<OtherUser> other = FindOtherUser();
+  if (!other) GTEST_SKIP() << "only root can run a process as another user";
+  constexpr size_t kSockets = UdpPartyLookup::kMaxKnown + 1600;
+  constexpr int kRounds = 2;
+  const std::string datagram = ConnectDatagram();
+  ASSERT_FALSE(datagram.empty());
+
+  int toFlood[2], fromFlood[2];
+  ASSERT_EQ(pipe(toFlood), 0);
+  ASSERT_EQ(pipe(fromFlood), 0);
+  AsOtherUser flood(*other, [&] {
+    // Over three addresses, none of them the players', since one has fewer free ports than that.
+    std::vector<int> sockets = floodSockets(kSockets, 2, 3);
+    if (sockets.empty()) return 2;
+    uint16_t port = 0;
+    if (read(toFlood[0], &port, sizeof port) != sizeof port) return 3;
+    const sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    for (int round = 0; round < kRounds; ++round) {
+      for (const int socket : sockets) {
+        sendto(socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&server), sizeof server);
+      }
+    }
+    // How many sockets the server answered, which shows that it took the flood, once a second passes without another.
+    int answered = 0;
+    for (auto quiet = steady_clock::now(); steady_clock::now() - quiet < 1s; std::this_thread::sleep_for(10ms)) {
+      for (int& socket : sockets) {
+        char reply[1500];
+        if (socket < 0 || recv(socket, reply, sizeof reply, 0) <= 0) continue;
+        ++answered;
+        quiet = steady_clock::now();
+        close(std::exchange(socket, -1));
+      }
+    }
+    char done = 0;
+    if (read(toFlood[0], &done, 1) != 1) return 4;
+    return write(fromFlood[1], &answered, sizeof answered) == sizeof answered ? 0 : 5;
+  });
+
+  std::atomic<int> floodQuestions = 0;
+  Options options = PatientLinks();
+  options.gamePeerQuickParty = [&](UdpPeer peer) {
+    if (peer.address != htonl(INADDR_LOOPBACK)) ++floodQuestions;
+    return std::optional(PartyOfUser(peer.address == htonl(INADDR_LOOPBACK) ? getuid() : other->uid));
+  };
+  LocalServer server(std::move(options));
+  Player playing(server, "playing");
+  ASSERT_TRUE(playing.LogIn());
+  Player newcomer(server, "newcomer");
+  const auto port = static_cast<uint16_t>(server.GamePort());
+  ASSERT_EQ(write(toFlood[1], &port, sizeof port), static_cast<ssize_t>(sizeof port));
+  // While the flood's connects still hold the link's slots in their handshake.
+  std::atomic<bool> isIn = false;
+  std::jthread login([&] { isIn = newcomer.LogIn(); });
+  ASSERT_EQ(write(toFlood[1], "x", 1), 1);
+  int answered = 0;
+  ASSERT_EQ(read(fromFlood[0], &answered, sizeof answered), static_cast<ssize_t>(sizeof answered));
+  EXPECT_EQ(flood.Wait(), 0);
+  login.join();
+  EXPECT_TRUE(isIn);
+  EXPECT_GT(answered, 0) << "the server took none of the flood";
+  EXPECT_EQ(floodQuestions, 0) << "of " << kRounds * kSockets << " connects from " << kSockets << " sockets";
+  EXPECT_TRUE(playing.LogIn());
+  for (const int each : {toFlood[0], toFlood[1], fromFlood[0], fromFlood[1]}) close(each);
+}
+
+// Connects let in while their party was not known yet hold the share of the unknown only until it is known: then they
+// count with their party's, and those beyond its share are given up, so that the next newcomer is let in at once.
+TEST(LinkFlood, ConnectsLetInBeforeTheirPartyWasKnownLeaveTheShareOfTheUnknownOnceItIs) {
+  const std::string datagram = ConnectDatagram();
+  ASSERT_FALSE(datagram.empty());
+  const std::unique_ptr<Transport> server = Transport::CreateServer(0, 3 * Transport::kMaxHalfOpenAParty);
+  ASSERT_TRUE(server);
+  std::vector<int> crowd;
+  for (size_t each = 0; each < 2 * Transport::kMaxHalfOpenAParty; ++each)
+    crowd.push_back(LoopbackUdpSocket(htonl(INADDR_LOOPBACK + 2)));
+  const int newcomer = LoopbackUdpSocket();
+  ASSERT_GE(newcomer, 0);
+  // The crowd's first half is known from the start, and the rest once `isCrowdKnown`.
+  std::map<uint16_t, size_t> crowdPorts;
+  for (size_t each = 0; each < crowd.size(); ++each) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(getsockname(crowd[each], reinterpret_cast<sockaddr*>(&address), &size), 0);
+    crowdPorts[ntohs(address.sin_port)] = each;
+  }
+  bool isCrowdKnown = false;
+  server->ShareHalfOpenSlots([&](uint32_t, uint16_t port) -> std::optional<std::string> {
+    const auto found = crowdPorts.find(port);
+    if (found == crowdPorts.end() || (found->second >= Transport::kMaxHalfOpenAParty && !isCrowdKnown)) return {};
+    return "crowd";
+  });
+  const sockaddr_in to{.sin_family = AF_INET,
+                       .sin_port = htons(static_cast<uint16_t>(server->Port())),
+                       .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  const auto connect = [&](int socket) {
+    return sendto(socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to) ==
+           static_cast<ssize_t>(datagram.size());
+  };
+  // Serves the server until each socket has been answered, and says whether they were in time.
+  const auto answered = [&](std::span<const int> sockets) {
+    std::vector<bool> isAnswered(sockets.size());
+    for (const auto deadline = steady_clock::now() + kPatience; steady_clock::now() < deadline;) {
+      while (server->Service(1)) {
+      }
+      for (size_t each = 0; each < sockets.size(); ++each) {
+        char reply[1500];
+        while (recv(sockets[each], reply, sizeof reply, 0) > 0) isAnswered[each] = true;
+      }
+      if (std::ranges::all_of(isAnswered, std::identity())) return true;
+    }
+    return false;
+  };
+  for (const int socket : crowd) ASSERT_TRUE(connect(socket));
+  // The crowd's known half holds its party's share, and the rest the share of the unknown.
+  ASSERT_TRUE(answered(crowd));
+  isCrowdKnown = true;
+  ASSERT_TRUE(connect(newcomer));
+  EXPECT_TRUE(answered(std::span(&newcomer, 1))) << "its one connect was dropped";
+  for (const int socket : crowd) close(socket);
+  close(newcomer);
 }
 
 // Where the kernel does not tell who owns a peer's socket, its tables are read, which takes seconds when another user

@@ -51,6 +51,7 @@ constexpr int kPacketsARound = 250;
 constexpr int kHero = 1101, kHeroSkill = 11011, kRifleman = 2101;
 constexpr int kPotion = 1001, kOre = 1013, kArmour = 421001, kHeroPieces = 601101;
 constexpr int kNebula = 101, kPlanet = 10101;
+constexpr const char* kPlayersParty = "user 1000";
 
 class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
  protected:
@@ -76,7 +77,7 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
       handlers.Serve(msg::chart_task::SendFightStart{.planetId = kPlanet}, context);
       colonyPlanet = handlers.Serve(msg::colony::InitColonyData{}, context).colonyData.value().EnemyMap.begin()->first;
     });
-    store.OpenSession(session.userId, session.key);
+    store.OpenSession(session.userId, session.key, kPlayersParty);
   }
 
   template <class Message>
@@ -207,7 +208,7 @@ class MutatedPacketsTest : public testing::TestWithParam<unsigned> {
   }
 
   void serve(const RequestMessage& request) {
-    const Value::Array answer = service.Serve(request).packets.at(0).arguments;
+    const Value::Array answer = service.Serve(request, kPlayersParty).packets.at(0).arguments;
     ASSERT_EQ(answer.at(0), request.id);
     const Value& reply = answer.at(1);
     const bool isRefused = reply.Find("ok") && *reply.Find("ok") == Value(false);

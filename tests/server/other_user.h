@@ -2,10 +2,13 @@
 #pragma once
 
 #include <grp.h>
+#include <poll.h>
 #include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <optional>
@@ -48,6 +51,42 @@ class AsOtherUser {
 
  private:
   pid_t process_;
+};
+
+// Signs that other processes give, such as that their press is under way, for this one to wait for. Made before they
+// start, so that each of them has it; any thread of theirs may give one.
+class Signs {
+ public:
+  Signs() {
+    if (pipe(ends_) != 0) ends_[0] = ends_[1] = -1;
+  }
+  Signs(const Signs&) = delete;
+  ~Signs() {
+    for (const int end : ends_) close(end);
+  }
+
+  void Give() const {
+    const char sign = 1;
+    [[maybe_unused]] const ssize_t written = write(ends_[1], &sign, 1);
+  }
+
+  // Whether that many have been given within the time, which only bounds a press that never gets under way.
+  bool Await(int count, std::chrono::milliseconds limit) const {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (int given = 0; given < count;) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      pollfd ready{.fd = ends_[0], .events = POLLIN, .revents = 0};
+      if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) != 1) return false;
+      char signs[64];
+      const ssize_t read = ::read(ends_[0], signs, std::min<size_t>(sizeof signs, static_cast<size_t>(count - given)));
+      if (read <= 0) return false;
+      given += static_cast<int>(read);
+    }
+    return true;
+  }
+
+ private:
+  int ends_[2];
 };
 
 }  // namespace tormelix

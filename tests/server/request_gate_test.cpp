@@ -38,18 +38,21 @@ TEST(RequestGate, ReadersThatTakeNothingCutNoDownloadThatFlows) {
   const TempDir data, patches;
   patches.Write("common/res.zip", std::string(kPatchSize, 'p'));
   const ServerProgram program(data.Path(), {"--patches", patches.Path()});
+  const Signs underWay;
   const AsOtherUser readers(*other, [&] {
     std::vector<int> sockets;
     const auto started = steady_clock::now();
     for (int each = 0; each < 64 * 8; ++each) {
       sockets.push_back(askForPatch(program.WebPort()));
+      // Their replies are then twice what the server keeps of those not yet taken.
+      if (each + 1 == 64) underWay.Give();
       std::this_thread::sleep_until(started + each * 1000ms / 64);
     }
     pause();
     return 0;
   });
   // The download comes once the server holds all that it keeps.
-  std::this_thread::sleep_for(1s);
+  ASSERT_TRUE(underWay.Await(1, 60s)) << "the readers are under way";
   const int download = askForPatch(program.WebPort());
   size_t received = 0;
   const auto started = steady_clock::now();
@@ -91,10 +94,12 @@ TEST(RequestGate, AnotherUsersFloodOfDialsLeavesTheServerItsFilesAndLetsLoginsIn
   EXPECT_EQ(files, mostFiles) << "the soft limit raised to the hard one";
   ASSERT_EQ(StatusOf(AskAccounts(program->WebPort(), RegistrationOf("captain", "secret1"))), web::kRegistered);
 
+  constexpr int kFloods = 4;
+  const Signs underWay;
   std::vector<std::unique_ptr<AsOtherUser>> floods;
-  for (int each = 0; each < 4; ++each) {
+  for (int each = 0; each < kFloods; ++each) {
     floods.push_back(std::make_unique<AsOtherUser>(*other, [&] {
-      DialAndHangUp(program->WebPort(), 120s);
+      DialAndHangUp(program->WebPort(), 120s, [&] { underWay.Give(); });
       return 0;
     }));
   }
@@ -105,7 +110,7 @@ TEST(RequestGate, AnotherUsersFloodOfDialsLeavesTheServerItsFilesAndLetsLoginsIn
       std::this_thread::sleep_for(10ms);
     }
   });
-  std::this_thread::sleep_for(1s);
+  ASSERT_TRUE(underWay.Await(kFloods, 60s)) << "the floods are under way";
   for (int login = 0; login < 5; ++login) {
     // A login kept out waits for a second and more on each dial; one refused for want of room is answered 503.
     EXPECT_EQ(StatusOf(AskAccounts(program->WebPort(), LoginOf("captain", "secret1"))), web::kLoggedIn)

@@ -47,7 +47,7 @@ class StorageTest : public testing::Test {
     Tables tables;
     GameService service(store, tables, AllHandlers(), options);
     const RequestMessage request{1, std::nullopt, "AUTH", "GSUserLogin", {std::string(mPLATFORM_SOLBRIN), 1, "key"}};
-    const Value game = service.Serve(request).packets.at(0).arguments.at(1);
+    const Value game = service.Serve(request, "user 1000").packets.at(0).arguments.at(1);
     EXPECT_EQ(*game.Find("code"), Encode(KX_NETWORK_CODE::SERVER_ERROR));
     EXPECT_EQ(*game.Find("error_info"), *web.Find("m")) << "both tell the player the same";
     return web.Find("m")->AsString();
@@ -144,8 +144,9 @@ TEST_F(StorageTest, ABrokenSaveIsToldWithItsPlayerAndFile) {
                                      .platformId = ForeignId{accountId},
                                      .platformKey = store.IssueLoginKey(accountId, options.clock.Seconds())};
     logged.clear();
-    const Value reply =
-        service.Serve({1, std::nullopt, "AUTH", "GSUserLogin", ArgumentsOf(login)}).packets.at(0).arguments.at(1);
+    const Value reply = service.Serve({1, std::nullopt, "AUTH", "GSUserLogin", ArgumentsOf(login)}, "user 1000")
+                            .packets.at(0)
+                            .arguments.at(1);
     EXPECT_THAT(reply.Find("error_info")->AsString(), StartsWith("存档损坏"));
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_THAT(logged[0], AllOf(HasSubstr(fmt::format("{} of player {}", column, userId)), HasSubstr(path)));
@@ -193,6 +194,22 @@ TEST_F(StorageTest, TheLoopbackAddressesOfAnOlderStoreBecomeItsOwnUsersParty) {
   // The latest time of those it stands for.
   EXPECT_EQ(
       Database(path).Find("SELECT last FROM login_addresses WHERE account = 1 AND address = ?", {own})->Integer(0), 30);
+}
+
+// A session of a store kept before sessions knew their party was opened by a game of the user whose folder it is in,
+// and stays that user's alone.
+TEST_F(StorageTest, TheSessionsOfAnOlderStoreBecomeItsOwnUsers) {
+  {
+    Store store(path);
+    store.OpenSession(store.AddPlayer("solbrin", "1"), "key", "user 12345");
+    store.AddPlayer("solbrin", "2");
+  }
+  Database(path).RunScript("ALTER TABLE players DROP COLUMN session_party");
+  Store store(path);
+  const std::string own = fmt::format("user {}", geteuid());
+  EXPECT_EQ(store.CheckSession(1, "key", own), Store::SessionState::Current);
+  EXPECT_EQ(store.CheckSession(1, "key", "user 12345"), Store::SessionState::Replaced);
+  EXPECT_EQ(store.CheckSession(2, "key", own), Store::SessionState::Unknown);
 }
 
 // The parties kept are those that logged in last, whatever time the clock showed: one that logs in after the clock

@@ -221,14 +221,14 @@ inline int Dial(int port) {
 
 // Dials the web server as fast as it can and hangs up at once, for `time`; answers how many dials the kernel took. On
 // loopback a dial has mostly been connected by the time that it returns, so the server has a connection to take for
-// each.
-inline uint64_t DialAndHangUp(int port, std::chrono::seconds time) {
+// each. After a thousand of them, it is under way.
+inline uint64_t DialAndHangUp(int port, std::chrono::seconds time, const std::function<void()>& onUnderWay = {}) {
   const sockaddr_in address = LoopbackAddressOf(port);
   uint64_t dials = 0;
   for (const auto started = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - started < time;) {
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
     if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 || errno == EINPROGRESS) {
-      ++dials;
+      if (++dials == 1000 && onUnderWay) onUnderWay();
     }
     close(socket);
   }

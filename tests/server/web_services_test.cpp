@@ -436,7 +436,8 @@ class GuardedProgram : public testing::Test {
   }
 
   TempDir data;
-  ServerProgram program{data.Path()};
+  // A request has minutes to arrive, so that one that comes slowly on a busy machine is let go only to make room.
+  ServerProgram program{data.Path(), {"--request-deadline", "600"}};
   std::optional<OtherUser> other;
 };
 
@@ -470,10 +471,10 @@ TEST_F(GuardedProgram, AnotherUsersRegistrationsLeaveANewcomerIn) {
 }
 
 // Keeps that many connections open and asks nothing on any of them, opening new ones as fast as it can and closing
-// the oldest, for ever.
-[[noreturn]] void holdIdleConnections(int port, size_t count) {
+// the oldest, for ever. Once it has that many, it is under way.
+[[noreturn]] void holdIdleConnections(int port, size_t count, const Signs& underWay) {
   std::deque<int> sockets;
-  for (;;) {
+  for (bool isUnderWay = false;;) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
     inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
@@ -482,6 +483,7 @@ TEST_F(GuardedProgram, AnotherUsersRegistrationsLeaveANewcomerIn) {
     } else {
       close(socket);
     }
+    if (sockets.size() == count && !std::exchange(isUnderWay, true)) underWay.Give();
     if (sockets.size() > count) {
       close(sockets.front());
       sockets.pop_front();
@@ -520,14 +522,16 @@ std::string postSlowly(int port, UrlParamMap params) {
 // holds the most gives up its oldest, so another user's crowd of idle connections lets this user's requests through.
 TEST_F(GuardedProgram, AnotherUsersIdleConnectionsLeaveRegistrationsAndLoginsIn) {
   if (!other) GTEST_SKIP() << "only root can hold connections as another user";
-  // Many threads of it, since each dial may wait for the listener.
+  // Many threads of it, since each dial may wait for the listener; together they hold more than the server lets wait.
+  constexpr int kThreads = 32;
+  const Signs underWay;
   const AsOtherUser holder(*other, [&] {
     std::vector<std::jthread> threads;
-    for (int thread = 0; thread < 32; ++thread)
-      threads.emplace_back([&] { holdIdleConnections(program.WebPort(), 30); });
+    for (int thread = 0; thread < kThreads; ++thread)
+      threads.emplace_back([&] { holdIdleConnections(program.WebPort(), 30, underWay); });
     return 0;
   });
-  std::this_thread::sleep_for(1s);
+  ASSERT_TRUE(underWay.Await(kThreads, 60s)) << "the idle connections are under way";
   EXPECT_EQ(postSlowly(program.WebPort(), RegistrationOf("newcomer", "secret1")), web::kRegistered);
   for (int round = 0; round < 3; ++round) {
     for (const char* name : {"newcomer", "captain"}) {
@@ -690,7 +694,14 @@ TEST(WebServer, SlowReadersOfAPatchLeaveLoginsPrompt) {
   ASSERT_EQ(StatusOf(AskAccounts(server.WebPort(), RegistrationOf("captain", "secret1"))), web::kRegistered);
 
   const std::vector<int> readers = OpenIdleReaders(server.WebPort(), "/patch/common/res.zip", 20);
-  std::this_thread::sleep_for(200ms);
+  // Once every reply has begun, more of them than the server has workers.
+  std::vector<pollfd> replies;
+  for (const int socket : readers) replies.push_back({.fd = socket, .events = POLLIN, .revents = 0});
+  for (const auto deadline = steady_clock::now() + 60s; !replies.empty() && steady_clock::now() < deadline;) {
+    poll(replies.data(), replies.size(), 100);
+    std::erase_if(replies, [](const pollfd& reply) { return reply.revents != 0; });
+  }
+  ASSERT_TRUE(replies.empty()) << "every reply has begun";
   for (int each = 0; each < 5; ++each) {
     EXPECT_EQ(StatusOf(AskAccounts(server.WebPort(), LoginOf("captain", "secret1"))), web::kLoggedIn) << each;
   }

@@ -63,18 +63,18 @@ bool startsAce(server::Context& player) {
 }
 bool ownsPriestess(server::Context& player) { return owns(player, kPriestess); }
 
-// The lessons that a planet's first win begins, with what each needs of the player.
-struct PlanetLesson {
-  std::string_view name;
-  int planetId;
-  Try canDo;
+// What the lesson that a planet's first win begins needs of the player; a lesson that needs nothing is not listed.
+constexpr std::pair<std::string_view, Try> kLessonNeeds[] = {
+    {"HeroUpGrade", feedsExp},          {"NewJujishou", recruitsSniper}, {"NewStarSkill", gainsStarSkill},
+    {"HeroUPStar", raisesCaptainsStar}, {"GetReward", claimsAReward},    {"ArrangeNewYiLiaoJi", ownsMedic},
+    {"StartHeroic", startsAce},         {"ArrangeFuwen", ownsPriestess},
 };
-constexpr PlanetLesson kPlanetLessons[] = {
-    {"HeroUpGrade", 10102, feedsExp},        {"NewJujishou", 10103, recruitsSniper},
-    {"NewStarSkill", 10105, gainsStarSkill}, {"HeroUPStar", 10107, raisesCaptainsStar},
-    {"GetReward", 10109, claimsAReward},     {"ArrangeNewYiLiaoJi", 10205, ownsMedic},
-    {"StartHeroic", 10406, startsAce},       {"ArrangeFuwen", 30407, ownsPriestess},
-};
+
+std::optional<Try> needOf(std::string_view lesson) {
+  const auto found = std::ranges::find(kLessonNeeds, lesson, &std::pair<std::string_view, Try>::first);
+  if (found == std::end(kLessonNeeds)) return std::nullopt;
+  return found->second;
+}
 
 // The screen that each level guide walks through, by the entry of the game-mode directory that opens it.
 constexpr std::pair<std::string_view, std::string_view> kLevelGuideScreens[] = {
@@ -103,23 +103,24 @@ void guide_lessons(benchmark::State& state) {
     server::Random random{1};
     fmt::print("lesson              begins after      battles level  can be done\n");
     std::map<int, int> battlesAtLevel{{career.GetSave().Level, 0}};
+    const auto& planetLessons = tables.Get<NewbieGuideTable>().PlanetLessons;
     for (const auto& [planetId, row] : tables.Get<ChartTable>().Planet) {
-      if (planetId > kPlanetLessons[std::size(kPlanetLessons) - 1].planetId) break;
+      if (planetId > planetLessons.rbegin()->first) break;
       career.PrepareFor(planetId);
       // The fleet is held: a view into the temporary that GetFleet returns would outlive it.
       const TROOP::TroopData fleet = career.GetFleet();
       const auto fighters = std::views::values(fleet.teams.front());
       career.Win(planetId, {fighters.begin(), fighters.end()});
       battlesAtLevel.try_emplace(career.GetSave().Level, career.GetBattles());
-      for (const PlanetLesson& lesson : kPlanetLessons) {
-        if (lesson.planetId != planetId) continue;
-        server::Context copy{.save = career.GetSave(), .tables = tables, .clock = clock, .random = random};
-        const bool doable = lesson.canDo(copy);
-        notDoable += !doable;
-        lastLessonBattles = career.GetBattles();
-        fmt::print("{:19} planet {:5} {:12} {:5}  {}\n", lesson.name, planetId, career.GetBattles(),
-                   career.GetSave().Level, doable ? "yes" : "NO");
-      }
+      const PlanetLessonsRow* lessons = planetLessons.Find(planetId);
+      const std::optional<Try> canDo = lessons ? needOf(lessons->Lessons.front()) : std::nullopt;
+      if (!canDo) continue;
+      server::Context copy{.save = career.GetSave(), .tables = tables, .clock = clock, .random = random};
+      const bool doable = (*canDo)(copy);
+      notDoable += !doable;
+      lastLessonBattles = career.GetBattles();
+      fmt::print("{:19} planet {:5} {:12} {:5}  {}\n", lessons->Lessons.front(), planetId, career.GetBattles(),
+                 career.GetSave().Level, doable ? "yes" : "NO");
     }
     for (const auto& [name, doTouch] : kLevelGuideScreens) {
       const GuideEventRow* event = tables.Get<NewbieGuideTable>().FindEvent(name);

@@ -85,6 +85,62 @@ bool dragIsUp() {
          piece(NEWBIE_DRAG_WIDGET::NEWBIE_PROMPT_TAG);
 }
 
+// The screen that holds the control under the hole's middle, as the player sees it: the outermost layout about it.
+const engine::Node* screenAt(const engine::Rect& hole) {
+  for (const engine::Node* hearer : GetDirector().GetInput().NodesAt(hole.Center())) {
+    const engine::Node* up = hearer;
+    while (up && up != &MASK_WIDGET::GuideCanvas()) up = up->GetParent();
+    if (up) continue;
+    const engine::Node* screen = nullptr;
+    for (up = hearer; up; up = up->GetParent()) {
+      if (!up->GetLayoutName().empty()) screen = up;
+    }
+    return screen;
+  }
+  return nullptr;
+}
+
+// The words that the screen draws; the guide's canvas is no part of the screen, where it is the scene's.
+std::vector<engine::Rect> wordsOf(const engine::Node& screen) {
+  engine::Node& canvas = MASK_WIDGET::GuideCanvas();
+  const bool canvasShown = canvas.IsVisible();
+  DrawLog shown;
+  canvas.SetVisible(false);
+  shown.DrawTree(screen);
+  canvas.SetVisible(canvasShown);
+  std::vector<engine::Rect> words;
+  for (const DrawLog::Drawn& drawn : shown.GetDrawn()) {
+    if (drawn.isText) words.push_back(drawn.box);
+  }
+  return words;
+}
+
+// Those but for the words of the hole.
+std::vector<engine::Rect> wordsBeside(const engine::Node& screen, const engine::Rect& hole) {
+  std::vector<engine::Rect> words = wordsOf(screen);
+  std::erase_if(words, [&hole](const engine::Rect& word) { return hole.Contains(word.Center()); });
+  return words;
+}
+
+// The screen that the step names, unless the hole lies elsewhere, as when the guide lights the way back to it: then
+// the one that holds the control under the hole.
+const engine::Node* litScreen(const std::string& step, const engine::Rect& hole) {
+  std::string layout = rowOf(step).JsonFilePath.value_or("");
+  // The main panel goes by another name in the guide's table.
+  if (layout == GUIDE_TARGETS::MainPanel::kLayout) layout = "ui_main";
+  const engine::Node* named = Target(layout + ":").Find(GetDirector());
+  if (named && named->GetWorldBounds().Contains(hole.Center())) return named;
+  const engine::Node* at = screenAt(hole);
+  return at ? at : named;
+}
+
+// Whether the spotlight lights another screen than its step's, with no line of its own.
+bool lightsTheWayBack(const std::string& step, const engine::Rect& hole) {
+  const engine::Node* screen = litScreen(step, hole);
+  return screen && screen->GetLayoutName() != rowOf(step).JsonFilePath.value_or("") &&
+         !(rowOf(step).JsonFilePath == GUIDE_TARGETS::MainPanel::kLayout && screen->GetLayoutName() == "ui_main");
+}
+
 }  // namespace
 
 std::string GuideFigureFault(const engine::Node& arrow, std::optional<engine::Vec2> lit,
@@ -135,9 +191,20 @@ std::string GuideArrowFault(const std::string& step) {
       !fault.empty()) {
     return fault;
   }
+  // Nor on the words that the player reads beside the hole, such as a title or a hint.
+  const engine::Rect figure = figureOf(*arrow);
+  if (clip) {
+    const engine::Rect hole = clip->GetStencil().GetWorldBounds();
+    const engine::Node* screen = litScreen(step, hole);
+    for (const engine::Rect& word : screen ? wordsBeside(*screen, hole) : std::vector<engine::Rect>{}) {
+      if (overlaps(figure, word)) {
+        return fmt::format("arrow at {:.0f},{:.0f} {:.0f}x{:.0f} on the word at {:.0f},{:.0f} {:.0f}x{:.0f}", figure.x,
+                           figure.y, figure.width, figure.height, word.x, word.y, word.width, word.height);
+      }
+    }
+  }
   // Nor does it rest on what the guide keeps in sight, as the words of a title that says what to do, but for a
   // nebula's other planets, beside which the arrow stands over its own as the table turns it.
-  const engine::Rect figure = figureOf(*arrow);
   for (const auto& [name, box] : KeptByGuide(step).spoken) {
     if (box.Contains(press->GetPosition()) || name.find(GUIDE_TARGETS::Nebula::kPlanetButton) != std::string::npos)
       continue;
@@ -153,7 +220,10 @@ std::string GuideBubbleFault(const std::string& step) {
   const bool drag = isDrag(step);
   const engine::Node* bubble = piece(drag ? NEWBIE_DRAG_WIDGET::NEWBIE_PROMPT_TAG : MASK_WIDGET::NEWBIE_PROMPT_TAG);
   if (!rowOf(step).Desc) return {};
-  if (!bubble || !bubble->IsShown()) return "no bubble";
+  if (!bubble || !bubble->IsShown()) {
+    const auto* clip = dynamic_cast<const engine::StencilClip*>(piece(MASK_WIDGET::CLIPPING_NODE_TAG));
+    return !drag && clip && lightsTheWayBack(step, clip->GetStencil().GetWorldBounds()) ? "" : "no bubble";
+  }
   const engine::Rect over = bubble->GetWorldBounds();
   if (offScreen(over)) return fmt::format("bubble off screen at {},{}", over.x, over.y);
   std::vector<std::pair<std::string, engine::Rect>> kept;
@@ -236,17 +306,9 @@ void innerButtons(const engine::Node& node, const engine::Rect& hole, std::vecto
 std::string RingFault(const engine::Node& ring, const engine::Node& screen, const engine::Rect& hole) {
   const auto* effect = ring.FindAttached<std::shared_ptr<ARMATURE::clsArmature>>();
   if (!effect) return {};
-  // The guide's canvas is no part of the screen, where it is the scene's.
-  engine::Node& canvas = MASK_WIDGET::GuideCanvas();
-  const bool canvasShown = canvas.IsVisible();
-  DrawLog shown;
-  canvas.SetVisible(false);
-  shown.DrawTree(screen);
-  canvas.SetVisible(canvasShown);
-  std::vector<engine::Rect> words;
-  for (const DrawLog::Drawn& drawn : shown.GetDrawn()) {
-    if (drawn.isText) words.push_back(drawn.box);
-  }
+  // The words that it draws, and the other controls, whose captions may be drawn in their pictures.
+  std::vector<engine::Rect> words = MASK_WIDGET::OtherControls(screen, hole);
+  std::ranges::copy(wordsOf(screen), std::back_inserter(words));
   // Each picture of each frame, a circle with a stroke 5 wide on a radius of 52 in a square of 120, from the ring's
   // place and at its size 1.
   struct Circle {
@@ -275,11 +337,7 @@ std::string RingFault(const engine::Node& ring, const engine::Node& screen, cons
       const engine::Vec2 at = place + circle.offset * scale;
       const double hollow = circle.hollow * scale, reach = circle.reach * scale;
       for (const engine::Rect& word : words) {
-        const double farthest =
-            std::hypot(std::max(at.x - word.x, word.Right() - at.x), std::max(at.y - word.y, word.Top() - at.y));
-        const double nearest = std::hypot(std::max({0.0, word.x - at.x, at.x - word.Right()}),
-                                          std::max({0.0, word.y - at.y, at.y - word.Top()}));
-        if (farthest >= hollow && nearest <= reach) return std::pair{word, circle.frame};
+        if (MASK_WIDGET::RingCrosses(at, hollow, reach, word)) return std::pair{word, circle.frame};
       }
     }
     return std::nullopt;
@@ -321,6 +379,14 @@ std::string RingFault(const engine::Node& ring, const engine::Node& screen, cons
       }
     }
   }
+  // Where none does, it crosses words only faint.
+  if (ring.GetOpacity() == 255) {
+    const auto& [word, frame] = *crossed;
+    return fmt::format(
+        "ring at {:.0f},{:.0f} of {:.1f} across the word at {:.0f},{:.0f} {:.0f}x{:.0f}, frame {}, at full "
+        "strength",
+        ring.GetPosition().x, ring.GetPosition().y, size, word.x, word.y, word.width, word.height, frame);
+  }
   return {};
 }
 
@@ -329,12 +395,12 @@ std::string GuideRingFault(const std::string& step) {
       piece(isDrag(step) ? NEWBIE_DRAG_WIDGET::ARMATURE_PRESS_TAG : MASK_WIDGET::ARMATURE_PRESS_TAG);
   if (!ring) return {};
   // The window that holds the lit control; the words of one behind it are not seen.
-  const engine::Node* screen = Target(rowOf(step).JsonFilePath.value_or("") + ":").Find(GetDirector());
   const auto* clip = dynamic_cast<const engine::StencilClip*>(
       piece(isDrag(step) ? NEWBIE_DRAG_WIDGET::CLIPPING_START_NODE_TAG : MASK_WIDGET::CLIPPING_NODE_TAG));
   if (!clip) return {};
-  return RingFault(*ring, screen ? *screen : SCENE::GetRunningScene()->GetCProto(),
-                   clip->GetStencil().GetWorldBounds());
+  const engine::Rect hole = clip->GetStencil().GetWorldBounds();
+  const engine::Node* screen = litScreen(step, hole);
+  return RingFault(*ring, screen ? *screen : SCENE::GetRunningScene()->GetCProto(), hole);
 }
 
 std::vector<std::string> GuideFaults(const std::string& step) {

@@ -24,8 +24,9 @@ std::string GuideBubbleFault(const std::string& step);
 std::string GuideRingFault(const std::string& step);
 // What is wrong with a tap ring in the hole over the screen: its middle by the hole's edge, nearer than its hollow is
 // wide where the hole leaves room; or a frame of its play at which one of its pictures crosses a word that the screen
-// shows, the lit control's or a neighbour's, where another place well within the hole or a smaller size would cross
-// none. Each word lies whole in the hollow of each picture, or wholly beyond its edge. Empty when nothing is.
+// shows, the lit control's or a neighbour's, or another button, whose caption may be drawn in its picture, where
+// another place well within the hole or a smaller size would cross none; or, where none would, at full strength. Each
+// word lies whole in the hollow of each picture, or wholly beyond its edge. Empty when nothing is.
 std::string RingFault(const engine::Node& ring, const engine::Node& screen, const engine::Rect& hole);
 // All three, each with the step's name before it.
 std::vector<std::string> GuideFaults(const std::string& step);

@@ -62,7 +62,11 @@ NewbieGuideTable NewbieGuideTable::Load(const TableFile& file) {
 }
 
 NewbieGuideTable::NewbieGuideTable(const NewbieGuideTable& other)
-    : EventSpecific(other.EventSpecific), EventTotal(other.EventTotal), Guider(other.Guider), Battle(other.Battle) {
+    : EventSpecific(other.EventSpecific),
+      EventTotal(other.EventTotal),
+      Guider(other.Guider),
+      Battle(other.Battle),
+      PlanetLessons(other.PlanetLessons) {
   linkSteps();
 }
 
@@ -72,6 +76,7 @@ NewbieGuideTable& NewbieGuideTable::operator=(const NewbieGuideTable& other) {
   EventTotal = other.EventTotal;
   Guider = other.Guider;
   Battle = other.Battle;
+  PlanetLessons = other.PlanetLessons;
   linkSteps();
   return *this;
 }
@@ -88,7 +93,8 @@ std::optional<GuideStepRow> NewbieGuideTable::FindStep(std::string_view name) co
 }
 
 // A chain that names a missing step would stop a guide where the player cannot go on; two level guides on one level
-// would share one finished flag.
+// would share one finished flag; a planet's lesson that is none would never start, and a lesson that two flags close
+// would leave one of them open.
 void NewbieGuideTable::Validate() const {
   for (const auto& [name, step] : EventSpecific) {
     if (step.Next && !EventSpecific.contains(*step.Next)) {
@@ -106,6 +112,23 @@ void NewbieGuideTable::Validate() const {
       Fail(fmt::format("two level guides open at level {}", event.LevelRequirement));
     }
   }
+  std::set<std::string_view> flagged;
+  for (const auto& [planet, row] : PlanetLessons) {
+    if (row.Lessons.empty()) Fail(fmt::format("planet {} opens no lesson", planet));
+    if (row.Resumed && !row.KeepsFlag)
+      Fail(fmt::format("planet {} is resumed by a flag that it does not keep", planet));
+    for (const auto* lessons : {&row.Lessons, &row.Login}) {
+      for (const std::string& lesson : *lessons) {
+        const GuideEventRow* event = FindEvent(lesson);
+        if (!event || event->LevelRequirement != kOptionalGuideLevel) {
+          Fail(fmt::format("planet {} names {}, which is no lesson", planet, lesson));
+        }
+        if (lessons == &row.Lessons && row.KeepsFlag && !flagged.insert(lesson).second) {
+          Fail(fmt::format("the lesson {} closes the flags of two planets", lesson));
+        }
+      }
+    }
+  }
 }
 
 const GuideEventRow* NewbieGuideTable::FindEvent(std::string_view eventName) const {
@@ -120,6 +143,13 @@ const GuideEventRow* NewbieGuideTable::FindLevelGuide(int level) const {
     if (level > 0 && event.LevelRequirement == level) return &event;
   }
   return nullptr;
+}
+
+std::optional<int> NewbieGuideTable::FlaggedPlanetOf(std::string_view lesson) const {
+  for (const auto& [planet, row] : PlanetLessons) {
+    if (row.KeepsFlag && std::ranges::find(row.Lessons, lesson) != row.Lessons.end()) return planet;
+  }
+  return std::nullopt;
 }
 
 std::string_view GuideMainName(std::string_view stepName) { return stepName.substr(0, stepName.find('_')); }

@@ -108,6 +108,20 @@ struct GuideBattleRow {
   TORMELIX_FIELDS(TeamData)
 };
 
+// A row of sheet `PlanetLessons`, keyed by the campaign planet whose first win opens the lessons.
+struct PlanetLessonsRow {
+  int Progress = 0;  // The campaign's progress once the planet is won: the planet after it.
+  // First to last: the win starts the first; the end of the last closes the planet's flag.
+  std::vector<std::string> Lessons;
+  // The lessons that a login starts again, as long as the campaign has not gone past `Progress`.
+  std::vector<std::string> Login;
+  // The server keeps a flag for the planet: false from its first win until the last of `Lessons` ends.
+  bool KeepsFlag = false;
+  // While that flag is false, the main scene's first entry after a login starts the first lesson again.
+  bool Resumed = false;
+  TORMELIX_FIELDS(Progress, Lessons, Login, KeepsFlag, Resumed)
+};
+
 struct NewbieGuideTable {
   static constexpr std::string_view kPath = "autocode/newbie_guide";
   static NewbieGuideTable Load(const TableFile& file);
@@ -123,7 +137,8 @@ struct NewbieGuideTable {
   Sheet<int, GuideEventRow> EventTotal;
   Sheet<int, GuiderRow> Guider;
   Sheet<std::string, GuideBattleRow> Battle;
-  TORMELIX_FIELDS(EventSpecific, EventTotal, Guider, Battle)
+  Sheet<int, PlanetLessonsRow> PlanetLessons;
+  TORMELIX_FIELDS(EventSpecific, EventTotal, Guider, Battle, PlanetLessons)
 
   void Validate() const;
 
@@ -134,6 +149,8 @@ struct NewbieGuideTable {
   const GuideEventRow* FindEvent(std::string_view eventName) const;
   // Null for a level without a level guide.
   const GuideEventRow* FindLevelGuide(int level) const;
+  // The planet whose first win opens the lesson and whose flag its end may close; null for a lesson of no such planet.
+  std::optional<int> FlaggedPlanetOf(std::string_view lesson) const;
 
  private:
   // Sets each row's `NextRow`.

@@ -80,14 +80,15 @@ double armatureWidth(const ARMATURE::clsArmature& armature) {
 }
 
 // Shows the bubble above or below the planet, which stays in sight, on the running scene's back window canvas.
-void openPopup(engine::Node& at, double reach, const std::shared_ptr<clsPlanetComfirmUI>& popup) {
+void openPopup(engine::Node& at, DIALOG::Beside beside, const std::shared_ptr<clsPlanetComfirmUI>& popup) {
   const auto scene = SCENE::GetRunningScene();
   if (!scene) return;
   engine::Node& canvas = scene->Canvas(SCENE::CANVAS_WINDOW_BACK);
   engine::Node& content = popup->GetCProto();
   content.SetAnchor({0.5, 0.5});
   state().lastPopup = popup;
-  popup->SetDialog(DIALOG::OpenDialogBeside(canvas, canvas.ToLocal(at.ToWorld({0, 0})), reach, engine::Share(content)));
+  popup->SetDialog(
+      DIALOG::OpenDialogBeside(canvas, canvas.ToLocal(at.ToWorld({0, 0})), std::move(beside), engine::Share(content)));
 }
 
 }  // namespace
@@ -168,12 +169,26 @@ void clsPlanet::PlaceName(const engine::Rect& screen, const std::vector<engine::
   };
   // A planet that the screen's edge cuts through the middle keeps its name off, which would float by a sliver.
   const bool isInSight = screen.Contains(GetCProto().GetWorldBounds().Center());
+  // A name wider than a planet at the screen's side slides in along it, so as to show whole.
+  const auto slideIn = [&] {
+    const engine::Rect name = nameLabel_->GetWorldBounds();
+    const double shift = std::max(0.0, screen.x - name.x) - std::max(0.0, name.Right() - screen.Right());
+    const engine::Vec2 from = name.Center();
+    const engine::Vec2 by = GetCProto().ToLocal({from.x + shift, from.y}) - GetCProto().ToLocal(from);
+    nameLabel_->SetPosition(nameLabel_->GetPosition() + engine::Vec2{by.x, 0});
+  };
   for (const bool above : {false, true}) {
     putName(above);
+    slideIn();
     if (isInSight && isClear(nameLabel_->GetWorldBounds())) return nameLabel_->SetVisible(true);
   }
   putName(false);
   nameLabel_->SetVisible(false);
+}
+
+std::optional<engine::Rect> clsPlanet::GetNameBounds() const {
+  if (!nameLabel_ || !nameLabel_->IsShown()) return std::nullopt;
+  return nameLabel_->GetWorldBounds();
 }
 
 void clsPlanet::SetAsUnexploredPlanet() {
@@ -245,7 +260,16 @@ void clsPlanet::onTap() {
     oci.Gold = userEnemy_->gold;
     if (changeOffered_) oci.Change = IfAlive(this, [this] { onChange(); });
   }
-  openPopup(GetCProto(), getSpriteNode().GetWorldBounds().height / 2, New<clsPlanetComfirmUI>(std::move(oci)));
+  // The bubble stands clear of the planet and its own name, and leaves its neighbours whole where it can.
+  const engine::Rect planet = getSpriteNode().GetWorldBounds();
+  const double centre = GetCProto().ToWorld({0, 0}).y;
+  DIALOG::Beside beside{
+      .above = planet.Top() - centre, .below = centre - planet.y, .keep = colonyUI_.SightsBesides(*this)};
+  if (const std::optional<engine::Rect> name = GetNameBounds()) {
+    beside.above = std::max(beside.above, name->Top() - centre);
+    beside.below = std::max(beside.below, centre - name->y);
+  }
+  openPopup(GetCProto(), std::move(beside), New<clsPlanetComfirmUI>(std::move(oci)));
 }
 
 void clsPlanet::attack() {

@@ -61,6 +61,8 @@ class clsPlanet : public MANUAL_BTN::clsSpriteFrameButton {
   // Shows its name below it, or above it where below it the name would leave the screen or lie under one of those;
   // where neither is clear, the name waits unseen.
   void PlaceName(const engine::Rect& screen, const std::vector<engine::Rect>& covers);
+  // On the screen, while it shows.
+  std::optional<engine::Rect> GetNameBounds() const;
 
  protected:
   void Init() override;

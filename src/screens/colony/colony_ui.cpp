@@ -203,6 +203,17 @@ void clsColonyUI::PlaceNames() {
   for (const auto& [planetId, planet] : planetMap_) planet->PlaceName(screen, covers_);
 }
 
+std::vector<engine::Rect> clsColonyUI::SightsBesides(const COLONY_PLANET::clsPlanet& planet) const {
+  std::vector<engine::Rect> sights = covers_;
+  if (mainPlanet_) sights.push_back(mainPlanet_->getSpriteNode().GetWorldBounds());
+  for (const auto& [planetId, other] : planetMap_) {
+    if (other.get() == &planet) continue;
+    sights.push_back(other->getSpriteNode().GetWorldBounds());
+    if (const std::optional<engine::Rect> name = other->GetNameBounds()) sights.push_back(*name);
+  }
+  return sights;
+}
+
 void clsColonyUI::startRefresh() {
   if (refreshing_) return;
   refreshing_ = true;

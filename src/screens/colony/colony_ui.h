@@ -100,6 +100,9 @@ class clsColonyUI : public PROTO::clsProto, public Singleton<clsColonyUI> {
   COLONY_PLANET::clsPlanet* GetPlanet(int planetId) const;
   // Puts every name where it shows whole, clear of the mode panel's header and buttons and of the HUD's palette.
   void PlaceNames();
+  // What a pop-up of that planet should leave in sight: the other planets and the names that show, and the mode's
+  // controls, on the screen.
+  std::vector<engine::Rect> SightsBesides(const COLONY_PLANET::clsPlanet& planet) const;
   COLONY_PLANET::clsMainPlanet* GetMainPlanet() const { return mainPlanet_.get(); }
 
  private:

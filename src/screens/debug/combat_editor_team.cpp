@@ -12,6 +12,7 @@
 #include "content/formula/functions.h"
 #include "content/tables/growth.h"
 #include "content/tables/team_table.h"
+#include "core/file.h"
 #include "core/global.h"
 
 namespace tormelix::COMBAT_EDITOR_TEAM {
@@ -59,6 +60,11 @@ std::string TeamFolderOnDisk() { return fmt::format("{}/{}", GGetScriptDirFullPa
 
 std::string TeamFileOnDisk(std::string_view teamName) {
   return fmt::format("{}/{}{}", TeamFolderOnDisk(), teamName, kExtension);
+}
+
+bool IsTeamOnDisk(std::string_view teamName) {
+  const bool inTheFolder = teamName.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+  return inTheFolder && FILES::IsExits(TeamFileOnDisk(teamName));
 }
 
 std::string CsvFileOnDisk(std::string_view teamName) {

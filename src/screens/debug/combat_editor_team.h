@@ -33,6 +33,9 @@ bool checkTeamName(std::string_view name);
 // On disk, under the folder that holds autocode/.
 std::string TeamFolderOnDisk();
 std::string TeamFileOnDisk(std::string_view teamName);
+// Whether the team folder holds a module of that name, which may break the name rule if it was made by hand. A name
+// that would reach out of the folder names none.
+bool IsTeamOnDisk(std::string_view teamName);
 std::string CsvFileOnDisk(std::string_view teamName);
 
 // A list item, "autocode/team/" and a folder entry, as a team name: the name before the extension, or the whole item

@@ -708,10 +708,9 @@ void clsWindow::newTeam() {
   input->SetIsBucketBottom(false);
   input->SetConfirmCb(IfAlive(this, [this](const INPUT_MENU::Values& values) {
     const std::string name = values.at("TeamName");
-    std::string refusal;
-    if (!COMBAT_EDITOR_TEAM::checkTeamName(name)) refusal = "命名错误！";
-    if (refusal.empty() && FILES::IsExits(COMBAT_EDITOR_TEAM::TeamFileOnDisk(name))) refusal = "文件已经存在！";
-    if (!refusal.empty()) return MSG_BOX::Info("创建失败", refusal);
+    // A module on disk is named before a broken name: one made by hand may have such a name.
+    if (COMBAT_EDITOR_TEAM::IsTeamOnDisk(name)) return MSG_BOX::Info("创建失败", "文件已经存在！");
+    if (!COMBAT_EDITOR_TEAM::checkTeamName(name)) return MSG_BOX::Info("创建失败", "命名错误！");
     isTeamSaved_ = false;
     SetCurTeamName(name);
     SetIsTeamSaved(false);

@@ -121,7 +121,12 @@ void clsDragMaskWidget::DoDragMask() {
     MASK_WIDGET::StandByCorner(*arrow, {from.Center().x - aw / 2, from.Top() - ah});
   };
   overStrip();
-  if (onWords(*arrow, own) && !MASK_WIDGET::PlaceArrow(*arrow, from, 1, own)) overStrip();
+  // Nor does it stand on the words beside the strip, such as the screen's hint.
+  const std::vector<engine::Rect> beside =
+      screen ? MASK_WIDGET::WordsBeside(*screen, from) : std::vector<engine::Rect>{};
+  if ((onWords(*arrow, own) || onWords(*arrow, beside)) && !MASK_WIDGET::PlaceArrow(*arrow, from, 1, own, beside)) {
+    overStrip();
+  }
   canvas.AddChild(arrow, kArrowZ, ARMATURE_ARROW_TAG);
   // The frame is drawn for one square cell: it is stretched over the lit cells, however many and whichever way, so
   // that it rims them and no neighbour.
@@ -161,9 +166,13 @@ void clsDragMaskWidget::DoDragMask() {
 }
 
 void clsDragMaskWidget::placeBubble(engine::Node& bubble) const {
-  // Clear of the unit to drag, of the cells to drop it on and of the units already standing, which its line may name.
+  // Clear of the unit to drag, of the cells to drop it on and of the units already standing, which its line may name,
+  // and of the arrow, which may stand beside the unit.
   std::vector<engine::Rect> spots{oci_.Start, oci_.End};
   if (oci_.Parent) std::ranges::copy(oci_.Parent->StandingUnits(), std::back_inserter(spots));
+  if (const engine::Node* arrow = MASK_WIDGET::GuideCanvas().FindChildByTag(ARMATURE_ARROW_TAG)) {
+    spots.push_back(MASK_WIDGET::EffectFigure(*arrow));
+  }
   const engine::Size size = bubble.GetSize();
   const engine::Vec2 at{oci_.Start.x + tipDirectionVec_[0] * oci_.Start.width,
                         oci_.Start.y + tipDirectionVec_[1] * oci_.Start.height};

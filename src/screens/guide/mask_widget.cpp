@@ -9,10 +9,12 @@
 #include "content/tables/guide_steps.h"
 #include "core/const.h"
 #include "core/hook.h"
+#include "core/timer.h"
 #include "engine/director.h"
 #include "engine/shapes.h"
 #include "engine/skeleton.h"
 #include "engine/sprite.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/widget.h"
 #include "player/user.h"
 #include "screens/common/guide_anchors.h"
@@ -28,6 +30,7 @@ namespace {
 
 namespace HookType = HOOK::HookType;
 
+constexpr double kRingPollSeconds = 1.0 / 30;
 constexpr int kClippingZ = 10, kPressZ = 11, kArrowZ = 12, kGateZ = 100, kBlockZ = 10;
 
 // The trial's gate buttons, whose holes take the shape of their gates.
@@ -178,26 +181,34 @@ void clsMaskWidget::DoClipping() {
   placeRing(*press);
   canvas.AddChild(press, kPressZ, ARMATURE_PRESS_TAG);
   press_ = press;
+  // The screen beneath may still be coming in, its controls moving and their words with them.
+  auto timer = std::make_shared<TIMER::TimerKey>();
+  *timer = TIMER::ObjCallFre(this, kRingPollSeconds, [this, timer] {
+    if (!IsUp()) return TIMER::ObjRemoveTimer(this, *timer);
+    if (!standingAside_) KeepRingClear();
+  });
   addArrow(canvas);
   if (tipText_) addBubble(canvas);
 }
 
 namespace {
+constexpr double kSlack = 1;
+
+bool isWithin(const engine::Rect& box, const engine::Rect& hole) {
+  return box.x >= hole.x - kSlack && box.Right() <= hole.Right() + kSlack && box.y >= hole.y - kSlack &&
+         box.Top() <= hole.Top() + kSlack;
+}
+
 // Under the node, every word that it shows, and the buttons within the hole that are smaller than it.
 void measure(const engine::Node& node, const engine::Rect& hole, std::vector<engine::Rect>& words,
              std::vector<engine::Rect>& inner) {
   if (!node.IsShown()) return;
-  constexpr double kSlack = 1;
-  const auto within = [&hole](const engine::Rect& box) {
-    return box.x >= hole.x - kSlack && box.Right() <= hole.Right() + kSlack && box.y >= hole.y - kSlack &&
-           box.Top() <= hole.Top() + kSlack;
-  };
   if (const auto* widget = dynamic_cast<const engine::Widget*>(&node)) {
     if (const engine::Rect ink = widget->GetInkBounds(); ink.width > 0) {
       words.push_back(widget->GetTransformToWorld().Bounds(ink));
     }
     if (const engine::Rect box = widget->GetWorldBounds();
-        widget->IsTouchable() && within(box) && box.width * box.height < hole.width * hole.height / 2) {
+        widget->IsTouchable() && isWithin(box, hole) && box.width * box.height < hole.width * hole.height / 2) {
       inner.push_back(box);
     }
   }
@@ -208,34 +219,66 @@ void measure(const engine::Node& node, const engine::Rect& hole, std::vector<eng
 // smallest and the picture's edge at its widest, here in the picture's own measures: a square of 120 whose circle
 // leaves a hollow of 49.5 and reaches 54.5, swelling from 1.1 to 1.6 times that.
 constexpr double kRingHollow = 49.5 * 1.1, kRingReach = 54.5 * 1.6;
+// Where no place and size down to the smallest keeps every word clear, the ring is drawn this faint, so that it reads
+// as the tap on the control and not as a mark on the words that it crosses.
+constexpr int kFaintRing = 90;
 }  // namespace
 
+std::vector<engine::Rect> OtherControls(const engine::Node& node, const engine::Rect& hole) {
+  std::vector<engine::Rect> others;
+  const auto walk = [&](const auto& self, const engine::Node& at) -> void {
+    if (!at.IsShown()) return;
+    if (const auto* button = dynamic_cast<const engine::Button*>(&at); button && button->GetImageSize().width > 0) {
+      if (const engine::Rect box = button->GetWorldBounds(); !box.Contains(hole.Center()) && !isWithin(box, hole)) {
+        others.push_back(box);
+      }
+    }
+    for (const auto& child : at.GetChildren()) self(self, *child);
+  };
+  walk(walk, node);
+  return others;
+}
+
+RingSurroundings SurroundingsOf(const engine::Node& screen, const engine::Rect& hole) {
+  RingSurroundings around;
+  measure(screen, hole, around.words, around.inner);
+  std::ranges::copy(OtherControls(screen, hole), std::back_inserter(around.words));
+  return around;
+}
+
+bool RingCrosses(engine::Vec2 at, double hollow, double reach, const engine::Rect& word) {
+  const double farthest =
+      std::hypot(std::max(at.x - word.x, word.Right() - at.x), std::max(at.y - word.y, word.Top() - at.y));
+  const double nearest = std::hypot(std::max({0.0, word.x - at.x, at.x - word.Right()}),
+                                    std::max({0.0, word.y - at.y, at.y - word.Top()}));
+  return farthest >= hollow && nearest <= reach;
+}
+
 // Each word on the screen either lies whole in the ring's hollow, or wholly beyond its reach, at every frame: the lit
-// control's own, and its neighbours'. A button's label fits the hollow about its middle; a card's name beside its
-// picture does not, and the ring then stands at the point of the hole nearest its middle that keeps clear of every
-// word, and of a button within it that would take the tap, its middle well within the hole; failing that, smaller,
-// down to half. A control of no words,
-// on a screen of none near it, keeps it at its middle, as does one where no place and size keeps every word clear.
+// control's own, and its neighbours', and the other controls beside it, whose captions may be drawn in their pictures.
+// A button's label fits the hollow about its middle; a card's name beside its picture does not, and the ring then
+// stands at the point of the hole nearest its middle that keeps clear of every word, and of a button within it that
+// would take the tap, its middle well within the hole; failing that, smaller. A control of no words, on a screen of
+// none near it, keeps it at its middle at full size; one where no place and size keeps every word clear keeps it at
+// its middle, at half its size and faint.
 void PlaceRing(engine::Node& ring, const engine::Rect& hole, const engine::Node* screen) {
-  std::vector<engine::Rect> words, inner;
-  if (screen) measure(*screen, hole, words, inner);
+  PlaceRing(ring, hole, screen ? SurroundingsOf(*screen, hole) : RingSurroundings{});
+}
+
+void PlaceRing(engine::Node& ring, const engine::Rect& hole, const RingSurroundings& around) {
+  const auto& [words, inner] = around;
   const auto readable = [&](engine::Vec2 at, double scale) {
     const double hollow = kRingHollow * scale, reach = kRingReach * scale;
-    const bool wordsClear = std::ranges::all_of(words, [&](const engine::Rect& box) {
-      const double farthest =
-          std::hypot(std::max(at.x - box.x, box.Right() - at.x), std::max(at.y - box.y, box.Top() - at.y));
-      const double nearest = std::hypot(std::max({0.0, box.x - at.x, at.x - box.Right()}),
-                                        std::max({0.0, box.y - at.y, at.y - box.Top()}));
-      return farthest < hollow || nearest > reach;
-    });
-    return wordsClear && std::ranges::none_of(inner, [&at](const engine::Rect& box) { return box.Contains(at); });
+    return std::ranges::none_of(words, [&](const engine::Rect& box) { return RingCrosses(at, hollow, reach, box); }) &&
+           std::ranges::none_of(inner, [&at](const engine::Rect& box) { return box.Contains(at); });
   };
   const engine::Vec2 middle = hole.Center();
   ring.SetScale(1);
   ring.SetPosition(middle);
+  ring.SetOpacity(255);
   if (readable(middle, 1)) return;
   constexpr double kStep = 4;
-  for (const double scale : {1.0, 0.9, 0.8, 0.7, 0.6, 0.5}) {
+  for (const double scale : {1.0, 0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3}) {
     // Its middle stays as far from each edge of the hole as its hollow is wide, where the hole leaves room: a ring at
     // the edge of a control reads as a mark on what lies beside it.
     const double insetX = std::min(kRingHollow * scale, hole.width / 2),
@@ -254,12 +297,24 @@ void PlaceRing(engine::Node& ring, const engine::Rect& hole, const engine::Node*
       return;
     }
   }
-  // Where no place keeps every word clear, it stays at the middle, about the control's label.
+  ring.SetScale(0.5);
+  ring.SetOpacity(kFaintRing);
 }
 
 void clsMaskWidget::placeRing(engine::Node& ring) {
   const auto lit = lit_.lock();
-  PlaceRing(ring, oci_.Hole, lit.get());
+  ringSaw_ = lit ? SurroundingsOf(*lit, oci_.Hole) : RingSurroundings{};
+  PlaceRing(ring, oci_.Hole, ringSaw_);
+}
+
+void clsMaskWidget::KeepRingClear() {
+  const auto press = press_.lock();
+  const auto lit = lit_.lock();
+  if (!press || !lit) return;
+  if (const RingSurroundings around = SurroundingsOf(*lit, oci_.Hole);
+      around.words != ringSaw_.words || around.inner != ringSaw_.inner) {
+    placeRing(*press);
+  }
 }
 
 void clsMaskWidget::addArrow(engine::Node& canvas) {
@@ -292,7 +347,7 @@ void clsMaskWidget::settleArrow() {
 }
 
 bool PlaceArrow(engine::Node& arrow, const engine::Rect& hole, std::optional<int> direction,
-                std::span<const engine::Rect> keptInSight) {
+                std::span<const engine::Rect> keptInSight, std::span<const engine::Rect> words) {
   // The arrow points down at rest. It stands on the side of the hole that is named, its tip on the middle of that edge:
   // any farther off, it would rest on what lies beside the control, or leave the screen.
   const auto [aw, ah] = EffectSize(arrow);
@@ -312,20 +367,18 @@ bool PlaceArrow(engine::Node& arrow, const engine::Rect& hole, std::optional<int
   const int named = direction.value_or(-1);
   standOn(named, 0, 0);
   if (named < 1 || named > 4) return true;
-  // Off every control but the lit one where it can be, as it first tries; else at least off what is kept in sight.
-  bool offControls = true;
+  // Off every control but the lit one and off the words of the screen beside the hole where it can be, as it first
+  // tries; else off the controls; else at least off what is kept in sight.
+  bool offControls = true, offWords = !words.empty();
   const auto clear = [&] {
     const engine::Rect figure = arrow.GetTransformToWorld().Bounds(effectBox(arrow));
-    constexpr double kSlack = 1;
     const bool onScreen = figure.x >= -kSlack && figure.y >= -kSlack &&
                           figure.Right() <= CONST::VISIBLE_WIDTH() + kSlack &&
                           figure.Top() <= CONST::VISIBLE_HEIGHT() + kSlack;
-    return onScreen &&
-           std::ranges::none_of(keptInSight,
-                                [&figure](const engine::Rect& kept) {
-                                  return figure.x < kept.Right() && kept.x < figure.Right() && figure.y < kept.Top() &&
-                                         kept.y < figure.Top();
-                                }) &&
+    const auto onIt = [&figure](const engine::Rect& kept) {
+      return figure.x < kept.Right() && kept.x < figure.Right() && figure.y < kept.Top() && kept.y < figure.Top();
+    };
+    return onScreen && std::ranges::none_of(keptInSight, onIt) && (!offWords || std::ranges::none_of(words, onIt)) &&
            (!offControls || !ControlUnder(arrow, hole));
   };
   if (clear()) return true;
@@ -344,8 +397,10 @@ bool PlaceArrow(engine::Node& arrow, const engine::Rect& hole, std::optional<int
     return false;
   };
   const int opposite = (named + 1) % 4 + 1;
-  for (const bool strict : {true, false}) {
-    offControls = strict;
+  const bool anyWords = offWords;
+  for (const auto& [strict, readable] : {std::pair{true, true}, {true, false}, {false, false}}) {
+    if (readable && !anyWords) continue;
+    offControls = strict, offWords = readable;
     for (const int side : {named, opposite, named % 4 + 1, opposite % 4 + 1}) {
       if (tries(side)) return true;
     }
@@ -370,7 +425,15 @@ const engine::Node* ControlUnder(const engine::Node& arrow, const engine::Rect& 
 }
 
 void clsMaskWidget::placeArrow(engine::Node& arrow) const {
-  PlaceArrow(arrow, oci_.Hole, arrowDirection_, keptInSight_);
+  const auto lit = lit_.lock();
+  PlaceArrow(arrow, oci_.Hole, arrowDirection_, keptInSight_,
+             lit ? WordsBeside(*lit, oci_.Hole) : std::vector<engine::Rect>{});
+}
+
+std::vector<engine::Rect> WordsBeside(const engine::Node& screen, const engine::Rect& hole) {
+  std::vector<engine::Rect> words = WordsOver(screen, {0, 0, CONST::VISIBLE_WIDTH(), CONST::VISIBLE_HEIGHT()});
+  std::erase_if(words, [&hole](const engine::Rect& word) { return hole.Contains(word.Center()); });
+  return words;
 }
 
 std::vector<engine::Rect> WordsOver(const engine::Node& screen, const engine::Rect& area) {

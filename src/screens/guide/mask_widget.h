@@ -21,6 +21,12 @@ class clsUIBase;
 
 namespace tormelix::MASK_WIDGET {
 
+// What a tap ring keeps clear of about a hole: the words of the screen, with the other buttons, whose captions may be
+// drawn in their pictures; and the buttons within the hole smaller than it, on which it would take the tap.
+struct RingSurroundings {
+  std::vector<engine::Rect> words, inner;
+};
+
 // The pieces on the guide canvas; other guide code removes them by these tags.
 inline constexpr int CLIPPING_NODE_TAG = 1001;
 inline constexpr int MASK_LAYER_TAG = 1002;
@@ -79,6 +85,8 @@ class clsMaskWidget : public clsObject {
   // Places the arrow again where it has come to rest on a control other than the lit one, as when the screen beneath
   // has come to take touches since it was placed: once for each such control.
   void KeepArrowOffControls();
+  // Places the tap ring again where what lies about it has changed since, as while its window comes in.
+  void KeepRingClear();
   // While its control is hidden the overlay is too, and keeps no touch from the game.
   void SetStandingAside(bool aside);
   // Until a tap passes the hole, or other guide code takes the pieces down.
@@ -110,6 +118,8 @@ class clsMaskWidget : public clsObject {
   std::vector<engine::Rect> readInSight_;
   // The lit control, or the screen that holds it.
   std::weak_ptr<engine::Node> lit_;
+  // What the ring was last placed among.
+  RingSurroundings ringSaw_;
   std::optional<GuideStepRow> eventName_;
   std::shared_ptr<clsObject> bubble_;
   bool pressed_ = false;
@@ -132,17 +142,29 @@ engine::NodePtr CreateMaskLayer();
 engine::Node& GuideCanvas();
 // A looping effect that stands at its origin; TakeDown releases it with its node.
 engine::NodePtr Effect(std::string_view armature, std::string_view clip, engine::Vec2 at = {}, double rotation = 0);
-// Stands a tap ring in the hole, and sizes it, so that at every frame of its swell each word that the screen shows lies
-// whole in its hollow or wholly beyond its reach, and it stands on no smaller button within the hole. Without a screen,
-// at the hole's middle.
+// Stands a tap ring in the hole, and sizes it, so that at every frame of its swell each word that the screen shows, and
+// each other control of it, lies whole in its hollow or wholly beyond its reach, and it stands on no smaller button
+// within the hole; where no place and size does, it is drawn small and faint at the middle. Without a screen, at the
+// hole's middle.
 void PlaceRing(engine::Node& ring, const engine::Rect& hole, const engine::Node* screen);
+void PlaceRing(engine::Node& ring, const engine::Rect& hole, const RingSurroundings& around);
+RingSurroundings SurroundingsOf(const engine::Node& screen, const engine::Rect& hole);
+// The boxes of the buttons of the screen with a picture, other than those that hold the hole's middle or lie within
+// it: their captions may be drawn in their pictures, so a ring treats each as words.
+std::vector<engine::Rect> OtherControls(const engine::Node& screen, const engine::Rect& hole);
+// Whether a ring there, of that hollow and reach, crosses the word: it lies neither whole in the hollow nor wholly
+// beyond the reach.
+bool RingCrosses(engine::Vec2 at, double hollow, double reach, const engine::Rect& word);
 // Stands an arrow at the side of the hole that is named (1 above, 2 right, 3 below, 4 left), pointing at the middle of
 // that edge. Where it would leave the screen, rest on a control other than the lit one or on what is kept in sight, it
 // slides along that edge, reaches a little into the hole, or points from another side; last, it rests on a control
 // rather than on what is kept in sight, and tells that no place was clear. Any other side: unturned at the canvas's
 // origin.
+// Off the words given, too, where a place off the controls is.
 bool PlaceArrow(engine::Node& arrow, const engine::Rect& hole, std::optional<int> direction,
-                std::span<const engine::Rect> keptInSight = {});
+                std::span<const engine::Rect> keptInSight = {}, std::span<const engine::Rect> words = {});
+// The words that the screen shows, but for those of the hole: a pointer leaves them readable.
+std::vector<engine::Rect> WordsBeside(const engine::Node& screen, const engine::Rect& hole);
 // The first control other than the lit one, which holds the hole's middle, that a touch on some point of the arrow's
 // body would reach.
 const engine::Node* ControlUnder(const engine::Node& arrow, const engine::Rect& hole);

@@ -1,7 +1,6 @@
 #include "screens/guide/optional_guide.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <functional>
 #include <map>
@@ -43,22 +42,6 @@ constexpr int kLastSlot = 7;
 // Under every piece of a spotlight, which may come while it is there.
 constexpr int kRoomWatchZ = 1;
 
-// The lessons whose login hooks each planet adds while the planet after it is not yet won.
-struct LoginRow {
-  int planet;
-  int until;
-  std::array<const HOOK::Hook<>*, 3> lessons;
-};
-constexpr LoginRow kLoginRows[] = {
-    {10102, 10103, {&HookType::HeroUpGrade, &HookType::HeroSkillUp, &HookType::FourthBattle}},
-    {10103, 10104, {&HookType::NewJujishou, &HookType::ArrangeJujishou, &HookType::FifthBattle}},
-    {10105, 10106, {&HookType::FifthBattle, &HookType::NewStarSkill, &HookType::SetStarSkill}},
-    {10107, 10108, {&HookType::HeroEvolve, &HookType::HeroUPStar, &HookType::HeroSkillUp}},
-    {10109, 10201, {&HookType::GetReward}},
-    {10205, 10301, {&HookType::ArrangeNewYiLiaoJi}},
-    {10406, 20101, {&HookType::StartHeroic}},
-    {30407, 30408, {&HookType::ArrangeFuwen}},
-};
 // The lessons whose login hooks every login adds.
 constexpr HOOK::Hook<> kLoginLessons[] = {HookType::HeroUpGrade, HookType::GetSkillPoint, HookType::StarskillUpGrade};
 
@@ -283,6 +266,19 @@ void waitAndStart(GuideStepName entry, HOOK::Hook<> lesson, OnRefusal onRefusal)
   });
 }
 
+// The lessons that a win begins at a later step, where the player stands once the win is over.
+struct EntryAfterWin {
+  HOOK::Hook<> lesson;
+  GuideStepName step;
+  OnRefusal onRefusal;
+};
+constexpr EntryAfterWin kEntriesAfterWins[] = {
+    {HookType::FifthBattle, GUIDE_STEP::FifthBattle_4, OnRefusal::DropWait},
+    {HookType::ArrangeNewYiLiaoJi, GUIDE_STEP::ArrangeNewYiLiaoJi_10, OnRefusal::KeepWaiting},
+    {HookType::StartHeroic, GUIDE_STEP::StartHeroic_1, OnRefusal::KeepWaiting},
+    {HookType::ArrangeFuwen, GUIDE_STEP::ArrangeFuwen_3, OnRefusal::DropWait},
+};
+
 void onBattleExit(const FIGHT_TIMEOUT_WINDOW::BattleExit& exit) {
   if (!exit.battleObj || !exit.battleObj->GetTypeId()) return;
   const std::string& typeId = exit.battleObj->GetTypeId()->Text();
@@ -388,45 +384,42 @@ const GUIDE_STEPS::StarterMap& NewbieGuideHookMap() {
 const GUIDE_STEPS::HookNameMap& EventNameToHookNameMap() { return GUIDE_STEPS::HookNamesOnce<NewbieGuideHookMap>(); }
 
 void AddInitHook(int planetId) {
-  for (const LoginRow& row : kLoginRows) {
-    if (row.planet != planetId) continue;
-    for (const HOOK::Hook<>* lesson : row.lessons) {
-      if (lesson) addLoginHook(*lesson);
-    }
+  const PlanetLessonsRow* planet = GImport<NewbieGuideTable>().PlanetLessons.Find(planetId);
+  if (!planet) return;
+  for (const std::string& lesson : planet->Login) {
+    if (const std::optional<HOOK::Hook<>> hook = HOOK::EventHook(lesson)) addLoginHook(*hook);
   }
 }
 
 void FightWinInOptionalGuideHandleLogicFunc(int currentProgress, std::optional<int> planetId, ChartTag planetTag) {
   if (planetTag != ChartTag::TAG_NORMAL) return;
   const int planet = planetId.value_or(currentProgress);
-  const auto pair = [&](int progress, int won) { return currentProgress == progress && planet == won; };
-  if (pair(10103, 10102)) {
-    HOOK::DoHook(HookType::HeroUpGrade);
-  } else if (pair(10104, 10103)) {
+  const PlanetLessonsRow* won = GImport<NewbieGuideTable>().PlanetLessons.Find(planet);
+  if (!won || won->Progress != currentProgress) return;
+  const std::string& lesson = won->Lessons.front();
+  // The lessons that bring the sniper and his star skill teach nothing to a player who has it: the sniper's goes on to
+  // placing him, and the star skill's is over.
+  if (lesson == HookType::NewJujishou.name) {
     if (!player().GetRoleList().contains(kSniper)) {
       HOOK::DoHook(HookType::NewJujishou);
     } else {
       start(HookType::ArrangeJujishou.name, [] { runner().Display(GUIDE_STEP::ArrangeJujishou_3); });
     }
-  } else if (pair(10105, 10104)) {
-    waitAndStart(GUIDE_STEP::FifthBattle_4, HookType::FifthBattle, OnRefusal::DropWait);
-  } else if (pair(10106, 10105)) {
+    return;
+  }
+  if (lesson == HookType::NewStarSkill.name) {
     if (!player().GetStarSkillGrades().contains(kSniperStarSkill)) {
       HOOK::DoHook(HookType::NewStarSkill);
     } else {
       finished(HookType::SetStarSkill.name);
     }
-  } else if (pair(10108, 10107) && !isPlanetFlagTrue(10107)) {
-    HOOK::DoHook(HookType::HeroUPStar);
-  } else if (pair(10201, 10109) && !isPlanetFlagTrue(10109)) {
-    HOOK::DoHook(HookType::GetReward);
-  } else if (pair(10301, 10205) && !isPlanetFlagTrue(10205)) {
-    waitAndStart(GUIDE_STEP::ArrangeNewYiLiaoJi_10, HookType::ArrangeNewYiLiaoJi, OnRefusal::KeepWaiting);
-  } else if (pair(20101, 10406) && !isPlanetFlagTrue(10406)) {
-    waitAndStart(GUIDE_STEP::StartHeroic_1, HookType::StartHeroic, OnRefusal::KeepWaiting);
-  } else if (pair(30408, 30407) && !isPlanetFlagTrue(30407)) {
-    waitAndStart(GUIDE_STEP::ArrangeFuwen_3, HookType::ArrangeFuwen, OnRefusal::DropWait);
+    return;
   }
+  if (isPlanetFlagTrue(planet)) return;
+  const auto entry =
+      std::ranges::find(kEntriesAfterWins, lesson, [](const EntryAfterWin& row) { return row.lesson.name; });
+  if (entry != std::end(kEntriesAfterWins)) return waitAndStart(entry->step, entry->lesson, entry->onRefusal);
+  if (const std::optional<HOOK::Hook<>> hook = HOOK::EventHook(lesson)) HOOK::DoHook(*hook);
 }
 
 void OptionalGuiderLoginInInit() {
@@ -437,8 +430,8 @@ void OptionalGuiderLoginInInit() {
     if (NEWBIE_TALK_WINDOW::GetClosingStep() == runner().GetCurrentStep()) OptionalGuiderSwitchFunc();
   });
   const int progress = CHART_TASK::GetNormalProgress();
-  for (const LoginRow& row : kLoginRows) {
-    if (progress <= row.until) AddInitHook(row.planet);
+  for (const auto& [planet, row] : GImport<NewbieGuideTable>().PlanetLessons) {
+    if (progress <= row.Progress) AddInitHook(planet);
   }
   USER::clsUser& user = player();
   clsStepRunner& engine = runner();

@@ -463,6 +463,7 @@ void clsStepRunner::lightCampsClose(std::shared_ptr<MASK_WIDGET::clsMaskWidget>&
   closer = MASK_WIDGET::Create({.ParentSize = visibleSize(), .Hole = close->GetWorldBounds()});
   closer->SetArrowDirection(kCampsCloseArrow);
   closer->SetStencilWidget(close);
+  closer->SetLitIn(window->GetCProto());
   closer->DoClipping();
 }
 

@@ -6,6 +6,7 @@
 #include "core/event.h"
 #include "core/guide_events.h"
 #include "core/hook.h"
+#include "core/import.h"
 #include "core/step_hook.h"
 #include "core/timer.h"
 #include "player/chart_task.h"
@@ -18,19 +19,6 @@ namespace {
 using HOOK::DoHook;
 using HOOK::Hook;
 namespace HookType = HOOK::HookType;
-
-// A guide that a win starts, and that is due for as long as the flag of the won planet says "not finished".
-struct GuideAfterWin {
-  int progress;
-  int wonPlanet;
-  Hook<> hook;
-};
-
-constexpr GuideAfterWin kGuidesAfterWins[] = {
-    {10104, 10103, HookType::NewJujishou},        {10106, 10105, HookType::NewStarSkill},
-    {10108, 10107, HookType::HeroUPStar},         {10201, 10109, HookType::GetReward},
-    {10301, 10205, HookType::ArrangeNewYiLiaoJi}, {30408, 30407, HookType::ArrangeFuwen},
-};
 
 // None when nothing is to be fired.
 std::optional<Hook<>> resumingHookOf(const std::string& guide, int progress) {
@@ -47,11 +35,14 @@ std::optional<Hook<>> resumingHookOf(const std::string& guide, int progress) {
   return HOOK::LoginHook(guide);
 }
 
+// The lesson that the win of the planet before `progress` opened is due for as long as the planet's flag says "not
+// finished".
 Hook<> dueHookOf(const USER::clsUser& user, int progress) {
   const std::map<int, bool>& finished = user.GetOptionalGuideFinishedArray();
-  for (const GuideAfterWin& guide : kGuidesAfterWins) {
-    const auto flag = finished.find(guide.wonPlanet);
-    if (guide.progress == progress && flag != finished.end() && !flag->second) return guide.hook;
+  for (const auto& [planet, row] : GImport<NewbieGuideTable>().PlanetLessons) {
+    const auto flag = finished.find(planet);
+    if (!row.Resumed || row.Progress != progress || flag == finished.end() || flag->second) continue;
+    if (const std::optional<Hook<>> lesson = HOOK::EventHook(row.Lessons.front())) return *lesson;
   }
   if (!user.GetLevelOneToLevelTwoGuideIsFinished() && user.GetLevel() >= 2 && progress <= 10103) {
     return HookType::HeroUpGrade_Login;

@@ -18,12 +18,10 @@ constexpr size_t kMaxPlayers = 64;
 constexpr size_t kMaxNewcomers = 16;
 constexpr size_t kMaxKicked = 8;
 constexpr int kSlots = kMaxPlayers + kMaxNewcomers + kMaxKicked + 8;
-// A client logs in at once after it has connected. Peers that have not logged in by then are let go, whatever else
-// they have sent, and neither one party nor all of them together can hold more than a few slots meanwhile.
-constexpr auto kPatienceWithNewcomers = std::chrono::seconds(5);
+// A client logs in at once after it has connected. Peers that have not logged in within the options' patience are let
+// go, whatever else they have sent, and neither one party nor all of them together can hold more than a few slots
+// meanwhile.
 constexpr size_t kMaxNewcomersAParty = 8;
-// A peer whose session another has taken has this long to take the message that says so.
-constexpr auto kPatienceWithKickedPeers = std::chrono::seconds(1);
 // What a peer may send while its party is looked up, far beyond a client's login or the requests that it repeats after
 // a loss; a peer that sends more is let go.
 constexpr size_t kMaxArrivalBytes = 256 << 10;
@@ -62,17 +60,22 @@ GameServer::GameServer(GameService& service, std::mutex& mutex, const Options& o
       mutex_(mutex),
       options_(options),
       parties_(
-          options.gamePeerParties ? UdpPartyLookup::Quick()
-                                  : [this](UdpPeer peer) { return QuickPartyOfUdpPeer(peer, ownEnd()); },
+          options.gamePeerParties      ? UdpPartyLookup::Quick()
+          : options.gamePeerQuickParty ? options.gamePeerQuickParty
+                                       : [this](UdpPeer peer) { return QuickPartyOfUdpPeer(peer, ownEnd()); },
           [this](std::span<const UdpPeer> peers) {
             return options_.gamePeerParties ? options_.gamePeerParties(peers) : PartiesOfUdpPeers(peers, ownEnd());
-          }),
+          },
+          options.gamePeerParties ? UdpLookAtAll() : [this] { return LookAtUdpSockets(ownEnd()); }),
       transport_(Transport::CreateServer(options.gamePort, kSlots)) {
   Assert(transport_, fmt::format("the game server cannot listen on port {}", options.gamePort));
   port_ = transport_->Port();
   // A connect that never completes holds one of the link's slots for seconds; the party that holds most gives its up.
-  transport_->ShareHalfOpenSlots(
-      [this](uint32_t address, uint16_t port) { return parties_.Known({.address = address, .port = port}); });
+  // A connect costs no question to the kernel here: one whose party is not known yet counts with the others not known
+  // yet, and is looked up meanwhile, so that a flood from however many sockets is dropped unasked.
+  transport_->ShareHalfOpenSlots([this](uint32_t address, uint16_t port) {
+    return parties_.KnownWithoutAsking({.address = address, .port = port});
+  });
   if (options.isStepped) return;
   thread_ = std::jthread([this](const std::stop_token& stop) {
     while (!stop.stop_requested()) Step(kWaitMilliseconds);
@@ -166,7 +169,7 @@ void GameServer::welcome(Transport::PeerId peer, std::string party) {
     dropNewcomer(toLetGo(newcomers_, [](const Newcomer& each) { return each.since; })->first);
   }
   partyOf_[peer] = party;
-  newcomers_[peer] = {.party = std::move(party), .since = std::chrono::steady_clock::now()};
+  newcomers_[peer] = {.party = std::move(party), .since = options_.steadyClock()};
 }
 
 void GameServer::dropNewcomer(Transport::PeerId peer) {
@@ -175,9 +178,10 @@ void GameServer::dropNewcomer(Transport::PeerId peer) {
 }
 
 void GameServer::dropSilentNewcomers() {
-  const auto now = std::chrono::steady_clock::now();
+  const double now = options_.steadyClock();
+  const double patience = std::chrono::duration<double>(options_.newcomerPatience).count();
   std::erase_if(newcomers_, [&](const auto& entry) {
-    if (now - entry.second.since < kPatienceWithNewcomers) return false;
+    if (now - entry.second.since < patience) return false;
     transport_->DisconnectNow(entry.first);
     return true;
   });
@@ -196,8 +200,9 @@ void GameServer::onPacket(Transport::PeerId peer, std::string_view packet) {
     return;
   }
   // What it makes the server log counts against its party, from whichever of its peers it comes.
-  const auto party = partyOf_.find(peer);
-  const ServingPeer serving(party == partyOf_.end() ? std::string(kUnknownParty) : party->second);
+  const auto known = partyOf_.find(peer);
+  const std::string party = known == partyOf_.end() ? std::string(kUnknownParty) : known->second;
+  const ServingPeer serving(party);
   RequestMessage request;
   try {
     request = RequestMessage::Unpack(packet);
@@ -207,7 +212,7 @@ void GameServer::onPacket(Transport::PeerId peer, std::string_view packet) {
   }
 
   const std::scoped_lock lock(mutex_);
-  const GameService::Answer answer = service_.Serve(request);
+  const GameService::Answer answer = service_.Serve(request, party);
   for (const PushMessage& push : answer.packets) transport_->Send(peer, push.Pack());
   if (answer.userId) hand(*answer.userId, peer);
 }
@@ -254,12 +259,12 @@ void GameServer::kick(Transport::PeerId peer) {
     transport_->DisconnectNow(oldest->first);
     kicked_.erase(oldest);
   }
-  kicked_[peer] = std::chrono::steady_clock::now() + kPatienceWithKickedPeers;
+  kicked_[peer] = options_.steadyClock() + std::chrono::duration<double>(options_.kickedPeerPatience).count();
 }
 
 // A kicked peer that does not take its message is not waited for.
 void GameServer::dropKickedPeers() {
-  const auto now = std::chrono::steady_clock::now();
+  const double now = options_.steadyClock();
   std::erase_if(kicked_, [&](const auto& entry) {
     if (now < entry.second) return false;
     transport_->DisconnectNow(entry.first);

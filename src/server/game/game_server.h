@@ -33,10 +33,10 @@ class GameServer {
   using Instant = std::chrono::steady_clock::time_point;
 
   // A peer that has connected and not yet shown whose it is, by a login or a session. Its party (see
-  // server/peer_party.h) is who is on the other end.
+  // server/peer_party.h) is who is on the other end; since when, in seconds of the options' steady clock.
   struct Newcomer {
     std::string party;
-    Instant since;
+    double since = 0;
   };
   // The peer of a player's session, and when it last sent a request of that session.
   struct Holder {
@@ -78,8 +78,9 @@ class GameServer {
   std::map<Transport::PeerId, Newcomer> newcomers_;
   // The party of each peer that has connected, until it goes.
   std::map<Transport::PeerId, std::string> partyOf_;
-  // Peers told that another has taken their session, until they have gone or are dropped at that instant.
-  std::map<Transport::PeerId, Instant> kicked_;
+  // Peers told that another has taken their session, until they have gone or are dropped at that second of the
+  // options' steady clock.
+  std::map<Transport::PeerId, double> kicked_;
   std::vector<std::pair<int64_t, std::string>> waitingPushes_;
   int64_t lastDue_ = 0;
   std::jthread thread_;

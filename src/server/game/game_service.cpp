@@ -50,11 +50,11 @@ GameService::GameService(Store& store, Tables& tables, Handlers handlers, const 
 
 void GameService::Tick() { chat_.Advance(options_.clock.Seconds()); }
 
-GameService::Answer GameService::Serve(const RequestMessage& request) {
+GameService::Answer GameService::Serve(const RequestMessage& request, const std::string& party) {
   Outcome outcome;
   try {
     auto transaction = store_.Begin();
-    outcome = route(request);
+    outcome = route(request, party);
     transaction.Commit();
   } catch (const StorageFault& fault) {
     options_.log(fmt::format("{}.{} failed: {}", EscapeForLog(request.module), EscapeForLog(request.action),
@@ -111,14 +111,16 @@ std::vector<PushMessage> GameService::RunDue(int64_t userId, int64_t since) {
   }
 }
 
-GameService::Outcome GameService::route(const RequestMessage& request) {
-  if (isA<msg::auth::UserLogin>(request)) return logIn(request);
+GameService::Outcome GameService::route(const RequestMessage& request, const std::string& party) {
+  if (isA<msg::auth::UserLogin>(request)) return logIn(request, party);
   const bool isResume = isA<msg::network::Resume>(request);
   // A client whose first dial failed resumes before it has logged in.
   if (!request.session) return {.reply = withCode(isResume ? KX_NETWORK_CODE::SUCCESS : KX_NETWORK_CODE::SESSION_NULL)};
 
   const auto& [userId, key] = *request.session;
-  switch (store_.CheckSession(userId, key)) {
+  // Another user's process that has come by the key, such as one that took the game port while the server was down,
+  // is answered as any wrong key is, before a stored reply could be read, and the session stays with its peer.
+  switch (store_.CheckSession(userId, key, party)) {
     case Store::SessionState::Unknown: return {.reply = withCode(KX_NETWORK_CODE::SESSION_NULL)};
     case Store::SessionState::Replaced: return {.reply = withCode(KX_NETWORK_CODE::SESSION_ERROR)};
     case Store::SessionState::Current: break;
@@ -138,7 +140,7 @@ bool GameService::provesAccount(const msg::auth::UserLogin& login, const std::st
          store_.IsLoginKey(*accountId, *login.platformKey, options_.clock.Seconds());
 }
 
-GameService::Outcome GameService::logIn(const RequestMessage& request) {
+GameService::Outcome GameService::logIn(const RequestMessage& request, const std::string& party) {
   const auto login = FromArguments<msg::auth::UserLogin>(request.arguments);
   const std::string openId = login.platformId ? login.platformId->Text() : "";
   // Longer than any platform's name or id, and a row of the store for each.
@@ -161,7 +163,7 @@ GameService::Outcome GameService::logIn(const RequestMessage& request) {
                                           .billMap = UnfinishedBills(context),
                                           .newUser = !knownId};
   store_.SavePlayer(userId, {Encode(context.save), context.ledgers});
-  store_.OpenSession(userId, reply.sessionKey);
+  store_.OpenSession(userId, reply.sessionKey, party);
   return {withCode(KX_NETWORK_CODE::SUCCESS, Encode(reply)), std::move(context.pushes), userId};
 }
 

@@ -20,8 +20,9 @@ class GameService {
 
   GameService(Store& store, Tables& tables, Handlers handlers, const Options& options);
 
-  // One transaction. A request that its session has sent before gets the answer that it got then.
-  Answer Serve(const RequestMessage& request);
+  // One transaction. A request that its session has sent before gets the answer that it got then. `party` is the
+  // sender's (see server/peer_party.h): a session is served only to the party that opened it by a login.
+  Answer Serve(const RequestMessage& request, const std::string& party);
 
   // What happens by itself up to the clock's now, such as the crew's talk.
   void Tick();
@@ -42,8 +43,8 @@ class GameService {
     std::optional<int64_t> userId;
   };
 
-  Outcome route(const RequestMessage& request);
-  Outcome logIn(const RequestMessage& request);
+  Outcome route(const RequestMessage& request, const std::string& party);
+  Outcome logIn(const RequestMessage& request, const std::string& party);
   bool provesAccount(const msg::auth::UserLogin& login, const std::string& openId);
   Outcome serveOnce(const RequestMessage& request, int64_t userId);
   Outcome runHandler(const Handlers::Handler& handler, const RequestMessage& request, int64_t userId);

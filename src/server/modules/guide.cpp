@@ -12,22 +12,6 @@
 namespace tormelix::server {
 namespace {
 
-// The lessons that a planet's first win opens, the last of which closes the planet's flag.
-struct PlanetLessons {
-  int planetId;
-  std::vector<std::string_view> lessons;
-};
-
-const PlanetLessons kPlanetLessons[] = {
-    {10103, {"NewJujishou", "ArrangeJujishou"}},
-    {10105, {"NewStarSkill", "SetStarSkill"}},
-    {10107, {"HeroUPStar"}},
-    {10109, {"GetReward"}},
-    {10205, {"ArrangeNewYiLiaoJi"}},
-    {10406, {"StartHeroic"}},
-    {30407, {"ArrangeFuwen"}},
-};
-
 // The lessons whose end the player record carries as a flag of its own.
 std::optional<int>* lessonFlag(UserSaveData& save, std::string_view lesson) {
   if (lesson == "HeroUpGrade") return &save.LevelOneToLevelTwoGuideIsFinished;
@@ -36,11 +20,13 @@ std::optional<int>* lessonFlag(UserSaveData& save, std::string_view lesson) {
   return nullptr;
 }
 
-const PlanetLessons* planetOf(std::string_view lesson) {
-  for (const PlanetLessons& planet : kPlanetLessons) {
-    if (std::ranges::find(planet.lessons, lesson) != planet.lessons.end()) return &planet;
-  }
-  return nullptr;
+// The planet whose flag the lesson's end may close, as the guide's table names it.
+std::optional<int> planetOf(const Context& context, std::string_view lesson) {
+  return context.tables.Get<NewbieGuideTable>().FlaggedPlanetOf(lesson);
+}
+
+const PlanetLessonsRow& lessonsOf(const Context& context, int planetId) {
+  return context.tables.Get<NewbieGuideTable>().PlanetLessons.At(planetId);
 }
 
 // The lessons without a flag of their own that the player has finished.
@@ -59,9 +45,9 @@ bool isLesson(const Context& context, std::string_view name) {
 
 bool isLessonFinished(Context& context, std::string_view lesson) {
   if (const std::optional<int>* flag = lessonFlag(context.save, lesson)) return *flag == 1;
-  if (const PlanetLessons* planet = planetOf(lesson)) {
+  if (const std::optional<int> planet = planetOf(context, lesson)) {
     const auto& flags = context.save.OptionalGuideFinishedArray;
-    if (const auto found = flags.find(planet->planetId); found != flags.end() && found->second) return true;
+    if (const auto found = flags.find(*planet); found != flags.end() && found->second) return true;
   }
   return context.Load<FinishedLessons>().names.contains(lesson);
 }
@@ -88,9 +74,9 @@ msg::Verdict startLesson(const msg::optional_guide::StartOptionalGuide& request,
 msg::Verdict finishLesson(const msg::optional_guide::FinishedOptionalGuide& report, Context& context) {
   const std::string& lesson = report.eventMainName;
   if (!isLesson(context, lesson)) return {};
-  const PlanetLessons* planet = planetOf(lesson);
+  const std::optional<int> planet = planetOf(context, lesson);
   // A lesson of a planet is over only once the planet is won: the formation of another planet reports it too.
-  if (planet && !isPlanetWon(context, planet->planetId)) return {};
+  if (planet && !isPlanetWon(context, *planet)) return {};
   if (std::optional<int>* flag = lessonFlag(context.save, lesson)) {
     *flag = 1;
   } else {
@@ -98,7 +84,9 @@ msg::Verdict finishLesson(const msg::optional_guide::FinishedOptionalGuide& repo
     finished.names.insert(lesson);
     context.Keep(finished);
   }
-  if (planet && lesson == planet->lessons.back()) context.save.OptionalGuideFinishedArray[planet->planetId] = true;
+  if (planet && lesson == lessonsOf(context, *planet).Lessons.back()) {
+    context.save.OptionalGuideFinishedArray[*planet] = true;
+  }
   if (context.save.OptionalGuideEventName == lesson) context.save.OptionalGuideEventName.clear();
   return {.ok = true};
 }
@@ -134,9 +122,8 @@ msg::Verdict finishLevelGuide(const msg::level_guide::FinishedLevelGuide& report
 }  // namespace
 
 void NoteFirstWin(Context& context, int planetId) {
-  for (const PlanetLessons& planet : kPlanetLessons) {
-    if (planet.planetId == planetId) context.save.OptionalGuideFinishedArray.try_emplace(planetId, false);
-  }
+  const PlanetLessonsRow* planet = context.tables.Get<NewbieGuideTable>().PlanetLessons.Find(planetId);
+  if (planet && planet->KeepsFlag) context.save.OptionalGuideFinishedArray.try_emplace(planetId, false);
 }
 
 void FinishEveryGuide(Context& context) {
@@ -151,7 +138,9 @@ void FinishEveryGuide(Context& context) {
       finished.names.insert(event.EventName);
     }
   }
-  for (const PlanetLessons& planet : kPlanetLessons) save.OptionalGuideFinishedArray[planet.planetId] = true;
+  for (const auto& [planet, row] : context.tables.Get<NewbieGuideTable>().PlanetLessons) {
+    if (row.KeepsFlag) save.OptionalGuideFinishedArray[planet] = true;
+  }
   context.Keep(finished);
 }
 
@@ -169,7 +158,9 @@ void ReopenGuidesFrom(Context& context, std::string_view event) {
     if (level > 0 || row.LevelRequirement != kOptionalGuideLevel || key < from->first) continue;
     if (std::optional<int>* flag = lessonFlag(save, row.EventName)) flag->reset();
     finished.names.erase(row.EventName);
-    if (const PlanetLessons* planet = planetOf(row.EventName)) save.OptionalGuideFinishedArray.erase(planet->planetId);
+    if (const std::optional<int> planet = planetOf(context, row.EventName)) {
+      save.OptionalGuideFinishedArray.erase(*planet);
+    }
   }
   context.Keep(finished);
   save.CurrentNewbieEvent = "";

@@ -33,6 +33,7 @@ constexpr const char* kSchema = R"(
     ledgers BLOB NOT NULL DEFAULT x'80',
     session_fingerprint TEXT,
     nick_name TEXT,
+    session_party TEXT,
     UNIQUE (platform, open_id));
   CREATE TABLE IF NOT EXISTS login_keys (
     account INTEGER NOT NULL REFERENCES accounts,
@@ -67,6 +68,7 @@ constexpr const char* kBrokenForPlayer = "存档损坏，服务器无法读取�
 std::string markOf(const std::string& path) { return path + ".started"; }
 
 void checkHome(const std::string& path) {
+  const std::string shown = ShownPath(path);
   std::error_code failure;
   if (!std::filesystem::exists(markOf(path), failure)) return;
   const bool exists = std::filesystem::exists(path, failure);
@@ -75,30 +77,31 @@ void checkHome(const std::string& path) {
   if (exists) {
     const std::string aside = path + ".broken";
     std::filesystem::rename(path, aside, failure);
-    kept = failure ? "it could not be moved aside" : "it is kept as " + aside;
+    kept = failure ? "it could not be moved aside" : "it is kept as " + shown + ".broken";
   }
   throw StorageFault(fmt::format("the database {} is {} although this folder has held one ({}); restore it, or remove "
                                  "{} to start afresh",
-                                 path, exists ? "empty" : "missing", kept, markOf(path)),
+                                 shown, exists ? "empty" : "missing", kept, markOf(shown)),
                      "存档丢失，服务器找不到玩家的数据");
 }
 
 void markHome(const std::string& path) {
   if (std::filesystem::exists(markOf(path))) return;
   if (WriteFile(markOf(path), "The game server's database beside this file holds every save.\n", 0600)) return;
-  throw StorageFault(fmt::format("cannot write {}: {}", markOf(path), std::strerror(errno)),
+  throw StorageFault(fmt::format("cannot write {}: {}", markOf(ShownPath(path)), std::strerror(errno)),
                      "服务器无法写入存档：" + DiskFailureText(errno));
 }
 
 }  // namespace
 
-Store::Store(const std::string& path) : path_(path.empty() ? "the store in memory" : path) {
+Store::Store(const std::string& path) : path_(path.empty() ? "the store in memory" : ShownPath(path)) {
   try {
     if (!path.empty()) checkHome(path);
     database_.emplace(path);
     auto transaction = Begin();
     database().RunScript(kSchema);
     addNameColumn();
+    addSessionPartyColumn();
     takeLoopbackAddressesAsOwn();
     database().RunScript("CREATE INDEX IF NOT EXISTS players_by_name ON players (nick_name)");
     transaction.Commit();
@@ -125,6 +128,14 @@ void Store::addNameColumn() {
     }
     database().Run("UPDATE players SET nick_name = ? WHERE id = ?", {nameOf(save), after});
   }
+}
+
+// A store made before sessions knew the party that opened them gets the column. Its sessions were opened by the games
+// of the user that runs its server, as its loopback addresses were (see below), and become that user's.
+void Store::addSessionPartyColumn() {
+  if (database().Find("SELECT 1 FROM pragma_table_info('players') WHERE name = 'session_party'", {})) return;
+  database().RunScript("ALTER TABLE players ADD COLUMN session_party TEXT");
+  database().Run("UPDATE players SET session_party = ? WHERE session_fingerprint NOT NULL", {PartyOfUser(geteuid())});
 }
 
 // A store kept before the backend counted by party knows loopback addresses, which were anyone's on this machine. The
@@ -222,8 +233,9 @@ bool Store::IsLoginKey(int64_t accountId, std::string_view key, int64_t now) {
       .has_value();
 }
 
-void Store::OpenSession(int64_t userId, std::string_view key) {
-  database().Run("UPDATE players SET session_fingerprint = ? WHERE id = ?", {secrets::Fingerprint(key), userId});
+void Store::OpenSession(int64_t userId, std::string_view key, std::string_view party) {
+  database().Run("UPDATE players SET session_fingerprint = ?, session_party = ? WHERE id = ?",
+                 {secrets::Fingerprint(key), party, userId});
   database().Run("DELETE FROM answers WHERE player = ?", {userId});
 }
 
@@ -248,11 +260,15 @@ bool Store::IsLoginParty(int64_t accountId, std::string_view party) {
       .has_value();
 }
 
-Store::SessionState Store::CheckSession(int64_t userId, std::string_view key) {
+// The key of another party's session is told as any key that is not the current one, so that the answer says nothing
+// of whether the key was right.
+Store::SessionState Store::CheckSession(int64_t userId, std::string_view key, std::string_view party) {
   const auto row = database().Find(
-      "SELECT session_fingerprint FROM players WHERE id = ? AND session_fingerprint NOT NULL", {userId});
+      "SELECT session_fingerprint, session_party IS ? FROM players WHERE id = ? AND session_fingerprint NOT NULL",
+      {party, userId});
   if (!row) return SessionState::Unknown;
-  return row->Bytes(0) == secrets::Fingerprint(key) ? SessionState::Current : SessionState::Replaced;
+  return row->Bytes(0) == secrets::Fingerprint(key) && row->Integer(1) != 0 ? SessionState::Current
+                                                                            : SessionState::Replaced;
 }
 
 std::optional<Value> Store::FindAnswer(int64_t userId, int64_t messageId) {

@@ -56,10 +56,11 @@ class Store {
   bool IsLoginParty(int64_t accountId, std::string_view party);
 
   // A player has one session at most: opening one ends the last, and forgets its replies, whose ids the new session
-  // counts afresh.
+  // counts afresh. A session is the party's (see server/peer_party.h) that opened it: shown by any other, its key is
+  // not the current one.
   enum class SessionState { Current, Replaced, Unknown };
-  void OpenSession(int64_t userId, std::string_view key);
-  SessionState CheckSession(int64_t userId, std::string_view key);
+  void OpenSession(int64_t userId, std::string_view key, std::string_view party);
+  SessionState CheckSession(int64_t userId, std::string_view key, std::string_view party);
 
   // What belongs to no one player, such as the crew's seed or a ranking, by name.
   std::optional<Value> FindRecord(std::string_view name);
@@ -75,6 +76,7 @@ class Store {
  private:
   Database& database();
   void addNameColumn();
+  void addSessionPartyColumn();
   void takeLoopbackAddressesAsOwn();
   // A stored value; one that is broken is a fault.
   Value decode(const std::string& bytes, std::string_view what) const;

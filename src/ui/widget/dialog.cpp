@@ -1,6 +1,8 @@
 #include "ui/widget/dialog.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <utility>
 
 #include "core/const.h"
@@ -18,6 +20,20 @@ constexpr double kSettleSeconds = 0.05;
 // The bar along the top of the screens that open bubbles (ui/common/top_bar.png), drawn over their maps: a bubble that
 // reached under it would hide its first line there.
 constexpr double kTopBarHeight = 76;
+// The arrow keeps this far inside the frame's side, off its chamfer.
+constexpr double kArrowInset = 24;
+// What the bubble leaves whole it also leaves room round, so that a word does not touch its edge.
+constexpr double kKeepMargin = 6;
+
+double overlap(const engine::Rect& a, const engine::Rect& b) {
+  const double width = std::min(a.Right(), b.Right()) - std::max(a.x, b.x);
+  const double height = std::min(a.Top(), b.Top()) - std::max(a.y, b.y);
+  return width > 0 && height > 0 ? width * height : 0;
+}
+
+engine::Rect grown(const engine::Rect& rect, double by) {
+  return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
+}
 
 }  // namespace
 
@@ -65,16 +81,51 @@ void clsDialog::addFrame() {
   AddChild(arrow);
 }
 
+// Above the thing, or below it where the bar leaves no room above. Of the places beside it, above and below, centred
+// or slid aside as far as the arrow allows, the bubble takes the first that stays on the screen and covers the least of
+// what it should leave whole.
 void clsDialog::keepOnScreen(engine::Node& frame, engine::Node& arrow) const {
   const engine::Vec2 low = GetCProto().ToLocal({0, 0});
   const engine::Vec2 high = GetCProto().ToLocal({CONST::VISIBLE_WIDTH(), CONST::VISIBLE_HEIGHT()});
   const engine::Vec2 half = frame.GetSize().Center();
-  const double x = std::min(std::max(0.0, low.x + half.x), high.x - half.x);
-  const double y = oci_.Reach + arrow.GetSize().height + half.y;
-  const bool hangs = y + half.y > high.y - kTopBarHeight;
-  frame.SetPosition(x, hangs ? -y : y);
-  arrow.SetPosition(0, hangs ? -oci_.Reach : oci_.Reach);
-  arrow.SetRotation(hangs ? 180 : 0);
+  const double centred = std::min(std::max(0.0, low.x + half.x), high.x - half.x);
+  const double above = oci_.Reach + arrow.GetSize().height + half.y;
+  const double below = -(oci_.ReachBelow.value_or(oci_.Reach) + arrow.GetSize().height + half.y);
+  const bool hangs = above + half.y > high.y - kTopBarHeight;
+
+  std::vector<engine::Rect> keep;
+  for (const engine::Rect& rect : oci_.Keep) {
+    const engine::Vec2 from = GetCProto().ToLocal({rect.x, rect.y});
+    const engine::Vec2 to = GetCProto().ToLocal({rect.Right(), rect.Top()});
+    keep.push_back(grown({from.x, from.y, to.x - from.x, to.y - from.y}, kKeepMargin));
+  }
+  // Slid so that one side clears a thing to keep, while the arrow still meets the frame.
+  std::vector<double> slides = {centred};
+  const double slack = std::max(0.0, half.x - kArrowInset);
+  for (const engine::Rect& rect : keep) {
+    for (const double x : {rect.Right() + half.x, rect.x - half.x}) {
+      if (std::abs(x) <= slack && x - half.x >= low.x && x + half.x <= high.x) slides.push_back(x);
+    }
+  }
+  std::stable_sort(slides.begin() + 1, slides.end(),
+                   [&](double a, double b) { return std::abs(a - centred) < std::abs(b - centred); });
+
+  double bestX = centred, bestY = hangs ? below : above;
+  std::optional<double> bestCover;
+  for (const double y : hangs ? std::array{below, above} : std::array{above, below}) {
+    for (const double x : slides) {
+      const engine::Rect box{x - half.x, y - half.y, 2 * half.x, 2 * half.y};
+      if (box.y < low.y || box.Top() > high.y - kTopBarHeight) continue;
+      double cover = 0;
+      for (const engine::Rect& rect : keep) cover += overlap(box, rect);
+      if (bestCover && cover >= *bestCover) continue;
+      bestX = x, bestY = y, bestCover = cover;
+    }
+  }
+  const bool isAbove = bestY > 0;
+  frame.SetPosition(bestX, bestY);
+  arrow.SetPosition(0, isAbove ? oci_.Reach : -oci_.ReachBelow.value_or(oci_.Reach));
+  arrow.SetRotation(isAbove ? 0 : 180);
 }
 
 void clsDialog::Show(bool show) {
@@ -98,9 +149,14 @@ std::shared_ptr<clsDialog> OpenDialog(engine::Node& parent, engine::Vec2 point, 
   return bubble;
 }
 
-std::shared_ptr<clsDialog> OpenDialogBeside(engine::Node& parent, engine::Vec2 point, double reach,
+std::shared_ptr<clsDialog> OpenDialogBeside(engine::Node& parent, engine::Vec2 point, Beside beside,
                                             engine::NodePtr content) {
-  auto bubble = New<clsDialog>({.Parent = &parent, .Point = point, .Content = std::move(content), .Reach = reach});
+  auto bubble = New<clsDialog>({.Parent = &parent,
+                                .Point = point,
+                                .Content = std::move(content),
+                                .Reach = beside.above,
+                                .ReachBelow = beside.below,
+                                .Keep = std::move(beside.keep)});
   bubble->Show(true);
   return bubble;
 }

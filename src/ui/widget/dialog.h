@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/proto.h"
 
@@ -19,8 +20,12 @@ class clsDialog : public PROTO::clsProto {
     // Inside the frame; the content's when absent.
     std::optional<double> Width = {};
     std::optional<double> Height = {};
-    // How far the thing at the point reaches up and down from it: the bubble stands clear of that.
+    // How far the thing at the point reaches up from it, and down when `ReachBelow` is absent: the bubble stands clear
+    // of that.
     double Reach = 0;
+    std::optional<double> ReachBelow = {};
+    // What the bubble leaves whole, in world coordinates, wherever the screen has room for that.
+    std::vector<engine::Rect> Keep = {};
     double Border = 5;
     std::string Image = "publish/ui/colonize/dialog.png";
     std::string Arrows = "publish/ui/colonize/arrows.png";
@@ -45,8 +50,14 @@ class clsDialog : public PROTO::clsProto {
 
 std::shared_ptr<clsDialog> OpenDialog(engine::Node& parent, engine::Vec2 point, engine::NodePtr content,
                                       std::optional<double> width = {}, std::optional<double> height = {});
-// The bubble over a thing that reaches that far above and below the point, where it leaves the thing in sight.
-std::shared_ptr<clsDialog> OpenDialogBeside(engine::Node& parent, engine::Vec2 point, double reach,
+// The bubble over a thing that reaches that far above and below the point, where it leaves the thing in sight, and
+// the things around it too where there is room.
+struct Beside {
+  double above = 0;
+  double below = 0;
+  std::vector<engine::Rect> keep;
+};
+std::shared_ptr<clsDialog> OpenDialogBeside(engine::Node& parent, engine::Vec2 point, Beside beside,
                                             engine::NodePtr content);
 
 }  // namespace tormelix::DIALOG

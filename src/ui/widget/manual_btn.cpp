@@ -105,7 +105,9 @@ void clsButton::SetHitBox(engine::Size size) {
 
 bool clsButton::testHit(engine::Vec2 world) const {
   const double scale = UI_BASE::GetWorldScale(GetCProto());
-  return engine::Rect::Around(GetCProto().ToWorld({}), {GetWidth() * scale, GetHeight() * scale}).Contains(world);
+  const engine::Vec2 middle = GetCProto().ToWorld({});
+  const engine::Rect box = engine::Rect::Around(middle, {GetWidth() * scale, GetHeight() * scale});
+  return box.Contains(world) && (!hitRadius_ || (world - middle).Length() <= *hitRadius_ * scale);
 }
 
 void clsArmatureButton::Init() {
@@ -130,6 +132,8 @@ void clsArmatureButton::setArmatureByName(std::string_view name, double rotation
   armature_->AddTo(GetCProto());
   const engine::Rect box = figure.GetTransformToParent().Bounds(figure.GetBox());
   SetHitBox({box.width, box.height});
+  const std::optional<double> touch = figure.GetData()->GetTouchRadius();
+  SetHitRadius(touch ? std::optional(*touch * scale) : std::nullopt);
 }
 
 void clsArmatureButton::Play(std::string_view animateName, int loop, Callback stopCb, Callback beginCb,

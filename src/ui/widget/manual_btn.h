@@ -63,6 +63,9 @@ class clsButton : public PROTO::clsProto {
   // Tells the observers. An override calls it first, then changes its look.
   virtual void updateButtonStatus(STATUS_MAP status);
   void SetHitBox(engine::Size size);
+  // Keeps the hit to a disc of that radius, unscaled, round the middle of the box, such as a round body's; none
+  // gives the whole box.
+  void SetHitRadius(std::optional<double> radius) { hitRadius_ = radius; }
 
  private:
   void registerEventFunc();
@@ -76,10 +79,11 @@ class clsButton : public PROTO::clsProto {
   ClickCb onClickCb_;
   std::map<std::string, StatusCb> eventCbMap_;
   std::optional<engine::Vec2> pressStart_;
+  std::optional<double> hitRadius_;
   bool locked_ = false;
 };
 
-// As large as its armature's box.
+// As large as its armature's box, or as the disc where the armature says that a touch counts.
 class clsArmatureButton : public clsButton {
  public:
   struct OCI {

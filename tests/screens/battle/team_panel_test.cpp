@@ -375,22 +375,36 @@ TEST_F(TeamPanelTest, ThePickerFillsTheFirstEmptyBoxAndKeepsTheOthersInPlace) {
   EXPECT_EQ(STARSKILL_PANEL::GetInstance(), nullptr);
 }
 
-// Alone the list stands in the middle of the screen, and with the information beside it the two do.
-TEST_F(TeamPanelTest, ThePickerStandsInTheMiddleWithAndWithoutItsInformation) {
+// The information slides in beside the list, which stays where it stood: a second tap where a skill stood before the
+// first picks that skill. With the information in, the two stand in the middle of the screen.
+TEST_F(TeamPanelTest, ThePickersSkillsStayUnderTheFingerAsItsInformationSlidesIn) {
   openWith({{{3, kSoldier}}, {}});
   Tap(on("skill_bg.sj_skill1"));
   Wait("star_skill:set_bg.select_skills");
-  const double middle = GetDirector().GetVisibleSize().width / 2;
   const auto bounds = [&](std::string_view path) {
     return STARSKILL_PANEL::GetInstance()->Child(path).GetWorldBounds();
   };
-  EXPECT_NEAR(bounds("set_bg.select_skills").Center().x, middle, 1);
+  const engine::Rect home = bounds("set_bg.select_skills");
+  const engine::Vec2 second = BoundsOf(entry(2)).Center();
   Tap(entry(1));
+  bool stayed = true;
+  for (int frame = 0; frame < 40; ++frame) {
+    Frames(1);
+    stayed = stayed && bounds("set_bg.select_skills") == home;
+  }
+  EXPECT_TRUE(stayed);
+  Play(fmt::format("tap {},{}", second.x, second.y));
+  Tap(kPickerOk);
+  WaitGone("star_skill:");
+  EXPECT_EQ(panel->GetStarSkillMap(), (StarSkillMap{{1, {51001, 3}}, {2, {51002, 1}}}));
+
+  Tap(on("skill_bg.sj_skill1"));
+  Tap(entry(3));
   Frames(40);
   Shot("picker_with_information.png");
   const engine::Rect info = bounds("set_bg.skill_info"), list = bounds("set_bg.select_skills");
   EXPECT_NEAR(info.x + info.width, list.x, 1);
-  EXPECT_NEAR((info.x + list.x + list.width) / 2, middle, 1);
+  EXPECT_NEAR((info.x + list.x + list.width) / 2, GetDirector().GetVisibleSize().width / 2, 1);
 }
 
 TEST_F(TeamPanelTest, TheEditorSavesSharedPlansAndStaysOpen) {

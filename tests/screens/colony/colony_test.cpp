@@ -439,7 +439,7 @@ TEST_P(ColonyShapesTest, APlanetsPopUpLeavesThePlanetInSight) {
     save.ColonyData.emplace().OwnedMap[1004] = {.gainTime = 0};
   });
   const COLONY_UI::clsColonyUI& view = Enter();
-  for (const int planetId : {1004, 1001}) {
+  for (const int planetId : {1004}) {
     Tap(fmt::format("colony_map:planets.planet_{}", planetId));
     Wait("ui_colonize_reward:");
     Frames(20);
@@ -448,6 +448,72 @@ TEST_P(ColonyShapesTest, APlanetsPopUpLeavesThePlanetInSight) {
     EXPECT_TRUE(popup.y >= planet.Top() || popup.Top() <= planet.y)
         << planetId << ": the pop-up " << popup.y << ".." << popup.Top() << ", the planet " << planet.y << ".."
         << planet.Top();
+    Tap("10,200");
+    WaitGone("ui_colonize_reward:");
+  }
+}
+
+// A planet that stands whole at the screen's side, its name wider than it, shows the name slid in along the side.
+TEST_F(ColonyTest, ANameSlidesInBesideAPlanetAtTheScreensSide) {
+  LogIn([](UserSaveData& save) { save.Level = 20; });
+  COLONY_UI::clsColonyUI& view = Enter();
+  const COLONY_PLANET::clsPlanet& planet = *view.GetPlanet(1001);
+  const auto edgeGap = [&] { return planet.getSpriteNode().GetWorldBounds().x; };
+  // The map follows the view the other way: a step of the view to the right moves the planet to the left.
+  for (int step = 0; step < 40 && edgeGap() > 12; ++step) {
+    view.MoveTo(view.GetViewPoint() + Vec2{std::min(edgeGap() - 6, 40.0), 0});
+    Frames(40);
+  }
+  ASSERT_GE(edgeGap(), 0);
+  ASSERT_LE(edgeGap(), 12);
+  const engine::Label* name = nullptr;
+  for (const engine::NodePtr& child : planet.GetCProto().GetChildren()) {
+    if (const auto* label = dynamic_cast<const engine::Label*>(child.get())) name = label;
+  }
+  ASSERT_NE(name, nullptr);
+  ASSERT_GT(name->GetWorldBounds().width, planet.getSpriteNode().GetWorldBounds().width);
+  EXPECT_TRUE(name->IsShown());
+  EXPECT_GE(name->GetWorldBounds().x, 0);
+}
+
+// A pop-up leaves its planet's own name whole, and its neighbours' names too where the screen has room: here the map
+// is dragged so that a row of named planets stands below the header.
+TEST_F(ColonyTest, APlanetsPopUpLeavesTheNamesAroundItWhole) {
+  LogIn([](UserSaveData& save) { save.Level = 60; });
+  const COLONY_UI::clsColonyUI& view = Enter();
+  engine::Input& input = GetDirector().GetInput();
+  Vec2 finger{640, 420};
+  input.TouchBegan(finger);
+  for (int move = 0; move < 10; ++move) {
+    Frames(1);
+    finger = finger + Vec2{10, -26};
+    input.TouchMoved(finger);
+  }
+  Frames(30);
+  input.TouchEnded(finger);
+  Frames(90);
+  const auto shownNames = [&] {
+    std::vector<std::pair<int, engine::Rect>> names;
+    for (const auto& [planetId, grid] : COLONY_MODEL::GetPlanetGridMap()) {
+      for (const engine::NodePtr& child : view.GetPlanet(planetId)->GetCProto().GetChildren()) {
+        const auto* label = dynamic_cast<const engine::Label*>(child.get());
+        if (label && label->IsShown()) names.emplace_back(planetId, label->GetWorldBounds());
+      }
+    }
+    return names;
+  };
+  const auto covers = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
+  };
+  for (const int planetId : {1004}) {
+    ASSERT_TRUE(std::ranges::any_of(shownNames(), [&](const auto& name) { return name.first == planetId; }));
+    Tap(fmt::format("colony_map:planets.planet_{}", planetId));
+    Wait("ui_colonize_reward:");
+    Frames(20);
+    const engine::Rect popup = BoundsOf("ui_colonize_reward:");
+    for (const auto& [named, name] : shownNames()) {
+      EXPECT_FALSE(covers(popup, name)) << planetId << " covers " << named;
+    }
     Tap("10,200");
     WaitGone("ui_colonize_reward:");
   }

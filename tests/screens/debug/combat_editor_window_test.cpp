@@ -62,5 +62,33 @@ tap ui_debug_gridtable@1:gridTable.npc_7
 expect ui_debug_combat_editor:panel.info_panel.level.edit 30)");
 }
 
+// A module that is on disk is named before a name that breaks the rule, since one made by hand may break it; a name
+// that would reach out of the team folder looks at nothing outside it.
+TEST_F(CombatEditorWindowTest, ANewTeamIsRefusedForAModuleOnDiskBeforeItsName) {
+  ASSERT_TRUE(WriteFile(COMBAT_EDITOR_TEAM::TeamFileOnDisk("hand-made"), "{}"));
+  ASSERT_TRUE(WriteFile(COMBAT_EDITOR_TEAM::TeamFolderOnDisk() + "/../outside.json", "{}"));
+  const struct {
+    const char* name;
+    const char* refusal;
+  } cases[] = {
+      {"hand-made", "文件已经存在！"},
+      {"import_team", "文件已经存在！"},
+      {"no-such", "命名错误！"},
+      {"../outside", "命名错误！"},
+  };
+  for (const auto& typed : cases) {
+    SCOPED_TRACE(typed.name);
+    Play(fmt::format(R"(tap ui_debug_combat_editor:panel.title_bg.btn_new
+type ui_prompt_select_list:edit {}
+tap ui_prompt_select_button:btn_desc
+expect ui_msg_box_modal:bg 创建失败
+expect ui_msg_box_modal:bg.scrollview.text {}
+tap ui_msg_box_modal:bg.btn1_bg.btn_ok
+gone ui_msg_box_modal:
+expect ui_debug_combat_editor:panel.title_bg.btn_opendir.filename import_team)",
+                     typed.name, typed.refusal));
+  }
+}
+
 }  // namespace
 }  // namespace tormelix::COMBAT_EDITOR_WINDOW

@@ -293,6 +293,56 @@ TEST_P(FittedUniverseTest, NoBodyPassesOverAName) {
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+// A tap goes to what is drawn where it lands. The trade centre's sun is a globe in a glow that fills its box, and is
+// drawn over planet 10, the ruins, when they pass behind it. Each case turns the planets a degree at a time until the
+// ruins stand so, then taps their middle.
+TEST_P(FittedUniverseTest, ATapGoesToTheBodyDrawnWhereItLands) {
+  constexpr int kRuins = 10;
+  Arrive();
+  Stroke({1100, 100}, -MAIN_SCENE::GetUniverse()->GetShowArea().width * 2 / 7 / 4, 4);
+  Frames(15);
+  ASSERT_EQ(Front(), 2);
+  UNIVERSE::clsNebular& trade = *MAIN_SCENE::GetUniverse()->GetNebularMap().at(2);
+  const UNIVERSE::clsStar& sun = *trade.GetStar();
+  UNIVERSE::clsPlanet& ruins = *trade.GetPlanetMap().at(kRuins);
+  std::vector<std::string> opened;
+  FEATURES::Register(FEATURES::Window{"STORE_WINDOW"}, [&] { opened.emplace_back("store"); });
+  StandInFor("LOTTERY");
+  EVENT::AddEventListener(nullptr, ruins, UNIVERSE::EVENT_TYPE_TOUCH_PLANET, [&] { opened.emplace_back("ruins"); });
+
+  // Behind the sun, inside its box, and so far out from its middle, in halves of the box's width.
+  const auto standsBehind = [&](double nearest, double farthest) {
+    const engine::Rect box = sun.GetBodyBounds();
+    const engine::Vec2 middle = ruins.GetCProto().ToWorld({});
+    const double out = (middle - sun.GetCProto().ToWorld({})).Length() / (box.width / 2);
+    return ruins.GetBodyBounds().width > 0 && ruins.GetCProto().GetZOrder() < sun.GetCProto().GetZOrder() &&
+           box.Contains(middle) && out >= nearest && out <= farthest;
+  };
+  const struct {
+    const char* where;
+    double nearest, farthest;
+    const char* opens;
+  } cases[] = {
+      // Only the sun's glow lies over the ruins there: the player sees the planet.
+      {"beside the sun, in its glow", 0.75, 1.5, "ruins"},
+      {"behind the sun's globe", 0, 0.5, "store"},
+  };
+  for (const auto& tapped : cases) {
+    SCOPED_TRACE(tapped.where);
+    bool found = false;
+    for (int degree = 0; degree < 360 && !found; ++degree) {
+      trade.RefreshPlanetPos(1.0 / 3);
+      found = standsBehind(tapped.nearest, tapped.farthest);
+    }
+    ASSERT_TRUE(found);
+    opened.clear();
+    Stroke(ruins.GetCProto().ToWorld({}), 0, 0);
+    Frames(kFadeFrames);
+    if (leaveMode_) LeaveMode();
+    EXPECT_THAT(opened, testing::ElementsAre(tapped.opens));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, FittedUniverseTest, testing::Values("1280x720", "1024x768", "1440x720"));
 
 TEST_F(UniverseTest, CornerSwipesTurnTheCarousel) {

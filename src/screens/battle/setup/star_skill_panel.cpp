@@ -68,6 +68,10 @@ void clsStarSkillConfigPanel::Init() {
   listSkills();
   updateBoxes();
   SetVisible(kInfo, false);
+  // The list stands from the start where it stays once the information has slid in beside it, so that the two then
+  // stand in the middle together and no skill moves away from under the player's finger.
+  engine::Widget& main = Child(kMain);
+  main.SetPosition(main.GetPosition() + engine::Vec2{Child(kInfo).GetSize().width / 2, 0});
   AddTo(SCENE::GetRunningScene()->Canvas(SCENE::CANVAS_UI));
 }
 
@@ -124,13 +128,7 @@ void clsStarSkillConfigPanel::showInfo(int skillId) {
 void clsStarSkillConfigPanel::slideInfo(bool in, std::function<void()> then) {
   movedIn_ = in;
   engine::Widget& info = Child(kInfo);
-  // The list stands in the middle of the screen, and makes room for the information beside it as that slides in, so
-  // that the two stand in the middle together.
-  engine::Widget& main = Child(kMain);
-  if (!listHome_) listHome_ = main.GetPosition();
-  const engine::Vec2 list = *listHome_ + engine::Vec2{in ? info.GetSize().width / 2 : 0, 0};
-  main.StopAllActions();
-  main.Run(act::MoveTo(kSlideSeconds, list, act::EaseIn(kSlideRate)));
+  const engine::Vec2 list = Child(kMain).GetPosition();
   const engine::Vec2 outside{-info.GetSize().width, list.y};
   const engine::Vec2 beside{list.x - info.GetSize().width, list.y};
   if (in) info.SetPosition(outside);

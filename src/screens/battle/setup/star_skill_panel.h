@@ -72,8 +72,6 @@ class clsStarSkillConfigPanel : public UI_BASE::clsUIBase,
   std::map<int, std::shared_ptr<clsStarSkillPanel>> starSkillObjMap_;
   TEAM_PANEL::StarSkillMap selectedMap_;
   bool movedIn_ = false;
-  // Where the list stands while the information is out.
-  std::optional<engine::Vec2> listHome_;
   bool accepted_ = false;
 };
 
