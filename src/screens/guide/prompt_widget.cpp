@@ -186,7 +186,6 @@ void Place(engine::Node& bubble, engine::Vec2 at, std::span<const engine::Rect> 
     place = engine::Vec2{std::clamp(at.x, 0.0, std::max(0.0, CONST::VISIBLE_WIDTH() - size.width)),
                          std::clamp(at.y, 0.0, std::max(0.0, CONST::VISIBLE_HEIGHT() - size.height))};
   }
-  bubble.Attached<KeptClear>() = {{rather.begin(), rather.end()}, {read.begin(), read.end()}};
   if (!rather.empty() || !words.empty()) {
     if (const auto reading = leastReading(size, at, *place, spots, rather, read, words)) place = reading;
   }

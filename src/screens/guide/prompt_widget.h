@@ -45,12 +45,6 @@ void Place(engine::Node& bubble, engine::Vec2 at, const engine::Rect& spot);
 // player reads, it stands where this is least.
 double CoveredArea(const engine::Rect& box, std::span<const engine::Rect> pieces);
 
-// What a placed bubble was asked to keep in sight besides what it points at, kept on its node: what its line speaks of,
-// and of that what the player reads first.
-struct KeptClear {
-  std::vector<engine::Rect> rather, read;
-};
-
 // How many of the words the box covers, beyond their edges.
 int WordsCovered(const engine::Rect& box, std::span<const engine::Rect> words);
 // Whether the box stands by one of the pieces: no farther from it than its own height.
