@@ -83,8 +83,8 @@ void Sight::KeepRead(std::string_view path) {
 
 void KeepDeclaredInSight(Sight& sight) {
   // Each screen that declares what it keeps in sight, once.
-  keepDeclaredByAll<Lottery, ColonyReward, ColonyEnemyInfo, ZodiacStars, Zodiac, SummonCamp, Nebula, Colony,
-                    HeroWindow>(sight);
+  keepDeclaredByAll<Lottery, CampaignEnemyInfo, ColonyReward, ColonyEnemyInfo, ZodiacStars, Zodiac, SummonCamp, Nebula,
+                    Colony, HeroWindow>(sight);
 }
 
 void Zodiac::KeepInSight(Sight& sight) {

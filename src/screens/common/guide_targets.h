@@ -103,8 +103,12 @@ struct MainPanel {
 };
 
 // The screens that the guide's table names and that give it nothing beyond their layout.
+// A planet's window of the campaign: its loot, under its heading, its enemies and its story.
 struct CampaignEnemyInfo {
   static constexpr std::string_view kLayout = "ui_fight_info_pve";
+  static constexpr std::string_view kKeptInSight[] = {"panel.info_pve_panel.reward_heading",
+                                                      "panel.info_pve_panel.rewards", "panel.floors",
+                                                      "panel.info_pve_panel.desc"};
 };
 // The rival's window of the ladder: it keeps in sight his fleet and his record.
 struct LadderEnemyInfo : KeptInSight {
@@ -138,7 +142,7 @@ struct Enchantment {
 // heading, read before the other controls.
 struct Lottery {
   static constexpr std::string_view kLayout = "ui_lottery_panel";
-  static constexpr std::string_view kReadFirst[] = {"title", "free_panel", "panel.btn_npc"};
+  static constexpr std::string_view kReadFirst[] = {"title", "free_panel", "panel.btn_npc", "panel.btn_money_1"};
 };
 struct LotteryResult {
   static constexpr std::string_view kLayout = "ui_lottery_result";
