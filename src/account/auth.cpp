@@ -66,7 +66,9 @@ void GetHost(std::function<void(const OPERATION::HostList&)> callback) {
 bool UserLogin(int serverId, std::function<void()> cb) {
   const ServerInfo* server = FindServer(serverId);
   if (!server) return false;
-  NETWORK::SetGameServer({server->Host, server->Port});
+  // The game port is served by the process of the account server that let the player in, so the platform key that
+  // this login carries goes to no other OS user's.
+  NETWORK::SetGameServer({server->Host, server->Port, PLATFORM::GetServerOwner()});
   const Login login{.platformName = PLATFORM::GetPlatformName(),
                     .platformId = PLATFORM::GetPlatformId(),
                     .platformKey = PLATFORM::GetPlatformKey(),

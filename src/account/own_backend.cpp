@@ -70,6 +70,22 @@ std::optional<Authority> authorityOf(std::string_view url) {
   return authority;
 }
 
+// The name under which the player's server at the backend is remembered: "host:port".
+std::string addressOf(const Authority& authority) {
+  return fmt::format("{}:{}", ToLowerAscii(authority.host), authority.port);
+}
+
+struct State {
+  // The backend's address, and the OS user of its server, at this run's last login that learned one.
+  struct Admission {
+    std::string address;
+    uid_t owner = 0;
+  };
+  std::optional<Admission> admission;
+};
+
+State& state() { return ModuleState<State>(); }
+
 // Who listens where the backend is, when that is this machine's loopback. Names are not looked up, which could take
 // long, but for "localhost" and the names under it, which the web client dials on loopback itself; an address is read
 // in every form that the web client takes, such as "127.1", and the unspecified address, by which the kernel dials this
@@ -84,7 +100,7 @@ Listeners listenersOf(const std::string& url) {
   const std::optional<Authority> authority = authorityOf(url);
   if (!authority) return {};
   std::string host = ToLowerAscii(authority->host);
-  Listeners listeners{.address = fmt::format("{}:{}", host, authority->port)};
+  Listeners listeners{.address = addressOf(*authority)};
   if (host.ends_with('.')) host.pop_back();
   sockaddr_in v4{.sin_family = AF_INET, .sin_port = htons(authority->port), .sin_addr = {}, .sin_zero = {}};
   sockaddr_in6 v6{.sin6_family = AF_INET6,
@@ -133,8 +149,10 @@ void askWithPassword(const UrlParamMap& query, std::function<PlatformLoginResult
   ask(query, [listeners, judge = std::move(judge), callback = std::move(callback)](const Answer& answer) {
     const PlatformLoginResult result = judge(answer);
     if (result.success && listeners.owners.size() == 1) {
+      state().admission = {.address = listeners.address, .owner = *listeners.owners.begin()};
       ACCOUNT::SetServerOwner(listeners.address, *listeners.owners.begin());
     } else if (result.success && listeners.isLoopback) {
+      state().admission.reset();
       GPWarnf(
           "the OS user of the server at {} could not be learned, so it is not remembered as the player's: the "
           "password goes to whoever listens there next",
@@ -190,6 +208,16 @@ void PSolbrinLogin(const Params& params, PlatformLoginCallback callback) {
       query,
       [](const Answer& answer) { return resultOf(answer, web::kLoggedIn, "登录失败，请检查账号和密码是否正确"); },
       std::move(callback));
+}
+
+std::optional<uid_t> PSolbrinServerOwner() {
+  const std::optional<Authority> authority = authorityOf(GetSettings().server);
+  if (!authority) return std::nullopt;
+  const std::string address = addressOf(*authority);
+  if (state().admission && state().admission->address == address) return state().admission->owner;
+  // Only a server on this machine's loopback is ever remembered.
+  const std::optional<int64_t> remembered = ACCOUNT::GetServerOwner(address);
+  return remembered ? std::optional(static_cast<uid_t>(*remembered)) : std::nullopt;
 }
 
 void PSolbrinCheckUUID(const Params& params, std::function<void(const NameCheck&)> callback) {

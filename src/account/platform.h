@@ -4,6 +4,8 @@
 // most once; an SDK that the running platform lacks never answers.
 #pragma once
 
+#include <sys/types.h>
+
 #include "account/native.h"
 #include "content/channel.h"
 
@@ -40,6 +42,9 @@ std::optional<ForeignId> GetPlatformId();
 // The same as a text, empty when there is none: the `openid` of HTTP requests.
 std::string GetOpenId();
 std::optional<std::string> GetPlatformKey();
+// The OS user of the account server that let the player in, where the client knows it: so far only of the
+// publisher's own backend on this machine's loopback, whose process serves the game port too.
+std::optional<uid_t> GetServerOwner();
 // The last server entered, else 0.
 int GetServerId();
 

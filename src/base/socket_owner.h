@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace tormelix {
@@ -30,6 +31,13 @@ bool IsLoopback(const sockaddr* address);
 // packet from `other` to `own`, an established one first. None when it finds none, does not answer, or the socket is
 // no process's any more.
 std::optional<uid_t> AskKernelForOwner(int protocol, const SocketEnd& own, const SocketEnd& other);
+
+// Shown each socket of a list: its own end, the end that it is connected to (address and port 0 when none), and its
+// owner.
+using ListedSocket = std::function<void(const SocketEnd& own, const SocketEnd& other, uid_t owner)>;
+// Shows `visit` every socket of `protocol` and `family` (AF_INET or AF_INET6) that a process holds, from one question
+// to the kernel, and answers whether the kernel listed them all.
+bool ListSockets(int protocol, int family, const ListedSocket& visit);
 
 // The owner of the TCP socket that would take a connection to the address: one that listens at it, or at every address
 // of its port; for an IPv4 address mapped into IPv6, at the IPv4 address. None when nothing listens there or the kernel

@@ -246,11 +246,25 @@ void Transport::noteHalfOpen() {
                           .share = letIn == letIn_.end() ? std::string() : letIn->second};
     }
     if (!halfOpen->party) halfOpen->party = partyOf_(halfOpen->address, halfOpen->port);
-    // A connect let in before its party was known keeps the share of those, so that a crowd of new sockets holds no
-    // more slots than the unknown may.
-    ++halfOpenOf_[halfOpen->share];
+    if (!halfOpen->share.empty() || !halfOpen->party) ++halfOpenOf_[halfOpen->share];
   }
   letIn_.clear();
+  // A connect let in before its party was known counts with those until it is known, and then with its party's, so
+  // that a crowd of new sockets holds the share of the unknown only while it is looked up. One that its party's share
+  // has no room for is given up, unannounced, so that the crowd holds no more than any party may.
+  for (size_t slot = 0; slot < halfOpen_.size(); ++slot) {
+    std::optional<HalfOpen>& halfOpen = halfOpen_[slot];
+    if (!halfOpen || !halfOpen->share.empty() || !halfOpen->party) continue;
+    size_t& held = halfOpenOf_[*halfOpen->party];
+    if (freeSlots_ < kRoomForAnyone && held >= kMaxHalfOpenAParty) {
+      enet_peer_reset(&host_->peers[slot]);
+      halfOpen.reset();
+      ++freeSlots_;
+      continue;
+    }
+    halfOpen->share = *halfOpen->party;
+    ++held;
+  }
 }
 
 void Transport::makeRoomForConnect() {

@@ -91,7 +91,7 @@ class Transport {
     uint16_t port;
     uint32_t connectId;
     std::chrono::steady_clock::time_point since;
-    // Whose share it counts in: its party as known when it was let in, or empty when it was not known yet.
+    // Whose share it counts in: its party, or empty while it is not known yet.
     std::string share;
     std::optional<std::string> party{};
   };

@@ -42,15 +42,36 @@ Line takeLine(FontMetrics& metrics, const Font& font, std::u32string_view text, 
   return {text, width};
 }
 
+// A paragraph that wraps leaves no word of one or two characters alone on its last line where the line before holds a
+// comma after which the rest fits on one line: "…完整，是否继" over "续？" reads as "…完整，" over "是否继续？".
+void keepTheLastWordsTogether(FontMetrics& metrics, const Font& font, double maxWidth, Line& before, Line& last) {
+  constexpr size_t kLoneWord = 2;
+  constexpr std::u32string_view kClauseEnds = U"，；：";
+  if (last.characters.size() > kLoneWord) return;
+  const size_t comma = before.characters.find_last_of(kClauseEnds);
+  if (comma == before.characters.npos || comma + 1 == before.characters.size()) return;
+  const std::u32string_view rest(before.characters.data() + comma + 1,
+                                 before.characters.size() - comma - 1 + last.characters.size());
+  double restWidth = 0;
+  for (const char32_t character : rest) restWidth += metrics.Advance(font, character);
+  if (restWidth > maxWidth + kSlack) return;
+  before = {before.characters.substr(0, comma + 1), before.width + last.width - restWidth};
+  last = {rest, restWidth};
+}
+
 void breakLines(FontMetrics& metrics, const Font& font, std::u32string_view text, double maxWidth,
                 std::vector<Line>& lines) {
   lines.clear();
   for (size_t start = 0; start <= text.size();) {
     const size_t end = std::min(text.find(U'\n', start), text.size());
+    const size_t first = lines.size();
     do {
       lines.push_back(takeLine(metrics, font, text.substr(start, end - start), maxWidth));
       start += lines.back().characters.size();
     } while (start < end);
+    if (lines.size() - first >= 2) {
+      keepTheLastWordsTogether(metrics, font, maxWidth, lines[lines.size() - 2], lines.back());
+    }
     ++start;
   }
 }

@@ -157,7 +157,8 @@ void clsConn::onConnectFailed() {
 void clsConn::onConnect(bool isResume) {
   state_ = STATE_CONNECTED;
   GPrintf("connected,tag={},address={}", oci_.HostTag, GetAddress());
-  // The server that lets the client in first is the one that its session and requests go to for the rest of the run.
+  // Unless the client was told whose it is, the server that lets the client in first is the one that its session and
+  // requests go to for the rest of the run.
   if (localServer_ && !serverOwner_ && !isOwnerUnknown_) {
     serverOwner_ = holderOf(*localServer_);
     isOwnerUnknown_ = !serverOwner_;

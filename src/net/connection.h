@@ -56,9 +56,12 @@ class clsConn : public clsObject {
     int Port = 0;
     std::string HostTag;
     unsigned PingInterval = DEFAULT_PING_INTERVAL;
+    // Where the server is on this machine, the OS user whose process is to hold its port; none when the client does
+    // not know it, and then the one that holds the port at the first connect is taken.
+    std::optional<uid_t> Owner;
   };
 
-  explicit clsConn(OCI oci) : oci_(std::move(oci)) {}
+  explicit clsConn(OCI oci) : oci_(std::move(oci)), serverOwner_(oci_.Owner) {}
   ~clsConn() override;
 
   const std::string& GetHostTag() const { return oci_.HostTag; }
@@ -110,8 +113,8 @@ class clsConn : public clsObject {
   std::optional<Transport::PeerId> peer_;
   std::vector<RequestMessage> msgToSendList_;
   std::map<int64_t, RequestMessage> msgPendingMap_;
-  // Where the last dial went, when that is this machine's loopback, and the OS user that held the game port there at
-  // the first connect.
+  // Where the last dial went, when that is this machine's loopback, and the OS user whose server let the player in:
+  // the one that the client was told, or else the one that held the game port there at the first connect.
   std::optional<sockaddr_in> localServer_;
   std::optional<uid_t> serverOwner_;
   bool isOwnerUnknown_ = false;
@@ -122,6 +125,7 @@ class clsConn : public clsObject {
 struct HostAddress {
   std::string Host;
   int Port = 0;
+  std::optional<uid_t> Owner;  // As `clsConn::OCI::Owner`.
 };
 
 // The build's default server.
@@ -139,6 +143,7 @@ std::optional<ConnState> GetHostStateByTag(std::string_view hostTag);
 
 // Neither registers the connection.
 std::shared_ptr<clsConn> CreateByTag(std::string_view hostTag, bool isAutoConnect);
-std::shared_ptr<clsConn> Create(std::string hostName, int port, std::string_view hostTag);
+std::shared_ptr<clsConn> Create(std::string hostName, int port, std::string_view hostTag,
+                                std::optional<uid_t> owner = std::nullopt);
 
 }  // namespace tormelix::NETWORK

@@ -42,7 +42,7 @@ std::optional<ConnState> GetHostStateByTag(std::string_view hostTag) {
 
 std::shared_ptr<clsConn> CreateByTag(std::string_view hostTag, bool isAutoConnect) {
   const HostAddress address = addressOf(hostTag);
-  auto connection = Create(address.Host, address.Port, hostTag);
+  auto connection = Create(address.Host, address.Port, hostTag, address.Owner);
   connection->FollowApplication();
   if (isAutoConnect) {
     connection->SetIsAutoDial(true);
@@ -51,8 +51,8 @@ std::shared_ptr<clsConn> CreateByTag(std::string_view hostTag, bool isAutoConnec
   return connection;
 }
 
-std::shared_ptr<clsConn> Create(std::string hostName, int port, std::string_view hostTag) {
-  return New<clsConn>({.HostName = std::move(hostName), .Port = port, .HostTag = std::string(hostTag)});
+std::shared_ptr<clsConn> Create(std::string hostName, int port, std::string_view hostTag, std::optional<uid_t> owner) {
+  return New<clsConn>({.HostName = std::move(hostName), .Port = port, .HostTag = std::string(hostTag), .Owner = owner});
 }
 
 }  // namespace tormelix::NETWORK

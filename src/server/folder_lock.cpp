@@ -8,7 +8,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <string_view>
+#include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "base/error.h"
 #include "server/store/database.h"
@@ -26,28 +28,98 @@ std::string holderOf(int file) {
   return std::string(id);
 }
 
-}  // namespace
-
-void MakeOwnFolder(const std::string& path) {
-  if (mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) return;
-  const size_t slash = path.find_last_of('/', path.find_last_not_of('/'));
-  if (errno == ENOENT && slash != std::string::npos && slash != 0) {
-    MakeOwnFolder(path.substr(0, slash));
-    if (mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) return;
+// Why a folder above a data folder may not hold it: another user who owns it, or may write in it, could put a folder
+// of his own in the data folder's place. In a sticky folder, only the owner of an entry may rename or remove it.
+std::optional<std::string> NotSafeAbove(const std::string& path, const struct stat& status) {
+  if (status.st_uid != 0 && status.st_uid != geteuid()) {
+    return fmt::format(
+        "{}: it is the OS user {}'s, who could put a folder of his own in place of the data folder in it; keep the "
+        "data folder in folders of root's or of the server's own user's",
+        path, status.st_uid);
   }
-  Fail(fmt::format("cannot create {}: {}", path, std::strerror(errno)));
+  if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (status.st_mode & S_ISVTX) == 0) {
+    return fmt::format(
+        "{}: other users may write it, and so put a folder of their own in place of the data folder in it; make it "
+        "its owner's alone (chmod go-w)",
+        path);
+  }
+  return std::nullopt;
 }
 
-FolderLock::FolderLock(const std::string& dataDir) {
-  // Followed if it is a link, since a user may well keep the folder elsewhere; what counts is the folder itself.
+// Opens the folder of that name in `parent`, never through a link: the path was resolved, so a link in it now was put
+// there since.
+int openFolderIn(int parent, const std::string& name, bool isDataFolder) {
+  return openat(parent, name.c_str(), (isDataFolder ? O_RDONLY : O_PATH) | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+std::string joined(const std::string& folder, const std::string& name) {
+  return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+}  // namespace
+
+DataFolder::DataFolder(const std::string& path, IfMissing ifMissing) {
+  std::error_code failure;
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(path), failure);
+  if (failure) Fail(fmt::format("cannot open {}: {}", path, failure.message()));
+  std::vector<std::string> names;
+  for (const std::filesystem::path& name : resolved.relative_path()) {
+    if (!name.empty()) names.push_back(name);
+  }
+
+  // From the root down, each folder is checked before a step is taken in it.
+  std::string reached = "/";
+  int folder = open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  Assert(folder >= 0, fmt::format("cannot open /: {}", std::strerror(errno)));
+  const auto refuse = [&](const std::string& why) {
+    close(folder);
+    Fail(why);
+  };
+  for (size_t index = 0; index < names.size(); ++index) {
+    struct stat status {};
+    if (fstat(folder, &status) != 0) refuse(fmt::format("cannot open {}: {}", reached, std::strerror(errno)));
+    if (const std::optional<std::string> refusal = NotSafeAbove(reached, status)) refuse(*refusal);
+
+    const std::string& name = names[index];
+    const std::string next = joined(reached, name);
+    const bool isDataFolder = index + 1 == names.size();
+    int opened = openFolderIn(folder, name, isDataFolder);
+    if (opened < 0 && errno == ENOENT && ifMissing == IfMissing::Make) {
+      if (mkdirat(folder, name.c_str(), 0700) != 0 && errno != EEXIST) {
+        refuse(fmt::format("cannot create {}: {}", next, std::strerror(errno)));
+      }
+      opened = openFolderIn(folder, name, isDataFolder);
+    }
+    if (opened < 0 && (errno == ENOTDIR || errno == ELOOP)) refuse(fmt::format("{}: it is no folder", next));
+    if (opened < 0) refuse(fmt::format("cannot open {}: {}", next, std::strerror(errno)));
+    close(folder);
+    folder = opened;
+    reached = next;
+  }
+  folder_ = folder;
+  path_ = reached;
+
   struct stat status {};
-  Assert(stat(dataDir.c_str(), &status) == 0, fmt::format("cannot open {}: {}", dataDir, std::strerror(errno)));
-  Assert(S_ISDIR(status.st_mode), fmt::format("{}: it is no folder", dataDir));
-  if (const std::optional<std::string> refusal = NotOwnedAlone(dataDir, status)) Fail(*refusal);
-  const std::string path = dataDir + "/server.lock";
+  if (fstat(folder_, &status) != 0) refuse(fmt::format("cannot open {}: {}", path_, std::strerror(errno)));
+  if (const std::optional<std::string> refusal = NotOwnedAlone(path_, status)) refuse(*refusal);
+  // The store reaches its files by a path through this process's open files, which must lead to this very folder.
+  struct stat reachedStatus {};
+  if (stat(PathInHeldFolder(folder_, "").c_str(), &reachedStatus) != 0 || reachedStatus.st_dev != status.st_dev ||
+      reachedStatus.st_ino != status.st_ino) {
+    refuse(fmt::format("{}: the store cannot reach it through /proc/self/fd, which it needs", path_));
+  }
+}
+
+DataFolder::~DataFolder() { close(folder_); }
+
+std::string DataFolder::Reach(std::string_view name) const { return PathInHeldFolder(folder_, name); }
+
+FolderLock::FolderLock(const std::string& dataDir, DataFolder::IfMissing ifMissing) : folder_(dataDir, ifMissing) {
+  const std::string path = folder_.Path() + "/server.lock";
   // Each opening is a lock of its own, so that a second server in this same process is refused as well.
-  file_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  file_ = openat(folder_.Descriptor(), "server.lock", O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   Assert(file_ >= 0, fmt::format("cannot open {}: {}", path, std::strerror(errno)));
+  struct stat status {};
   const bool isLooked = fstat(file_, &status) == 0;  // It cannot fail on a file just opened.
   if (const std::optional<std::string> refusal = NotOwnedAlone(path, status); isLooked && refusal) {
     close(file_);
@@ -61,8 +133,8 @@ FolderLock::FolderLock(const std::string& dataDir) {
     const std::string holder = failure == EWOULDBLOCK ? holderOf(file_) : "";
     close(file_);
     Assert(failure == EWOULDBLOCK, fmt::format("cannot lock {}: {}", path, std::strerror(failure)));
-    Fail(holder.empty() ? fmt::format("{} is in use by another server", dataDir)
-                        : fmt::format("{} is in use by the server of process {}", dataDir, holder));
+    Fail(holder.empty() ? fmt::format("{} is in use by another server", folder_.Path())
+                        : fmt::format("{} is in use by the server of process {}", folder_.Path(), holder));
   }
   // The process id serves only the message of a server refused: on a full disk the lock holds without it.
   const std::string id = fmt::format("{}\n", getpid());

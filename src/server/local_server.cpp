@@ -17,11 +17,13 @@ namespace {
 // None for a store in memory, which nobody else can open. A folder that it makes is its user's alone.
 std::unique_ptr<FolderLock> lockFolder(const std::string& dataDir) {
   if (dataDir.empty()) return nullptr;
-  MakeOwnFolder(dataDir);
-  return std::make_unique<FolderLock>(dataDir);
+  return std::make_unique<FolderLock>(dataDir, DataFolder::IfMissing::Make);
 }
 
-std::string databasePath(const std::string& dataDir) { return dataDir.empty() ? "" : dataDir + "/server.db"; }
+// Reached through the folder that the lock holds, never by its path again.
+std::string databasePath(const std::unique_ptr<FolderLock>& lock) {
+  return lock ? lock->Folder().Reach("server.db") : "";
+}
 
 // Whatever a peer sends, it can make the servers log only a few lines a second.
 Options withLimitedLog(Options options) {
@@ -45,7 +47,7 @@ struct LocalServer::Services {
   // Taken before the store is opened, and let go after it is closed.
   const std::unique_ptr<FolderLock> folderLock = lockFolder(options.dataDir);
   std::mutex mutex;
-  Store store{databasePath(options.dataDir)};
+  Store store{databasePath(folderLock)};
   Tables tables{options.scriptDir.empty() ? PackageDir() : options.scriptDir};
   GameService service{store, tables, AllHandlers(), options};
   GameServer game{service, mutex, options};

@@ -1,4 +1,5 @@
 // tormelix-server: the local servers as a program of their own.
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -44,13 +45,14 @@ void takeEarlierStore(const std::string& dataDir) {
   if (hasStore(dataDir) || !hasStore(earlier)) return;
   try {
     const server::FolderLock earlierLock(earlier);
-    server::MakeOwnFolder(dataDir);
-    const server::FolderLock lock(dataDir);
-    const std::string copy = dataDir + "/server.db.copy";
-    Assert(unlink(copy.c_str()) == 0 || errno == ENOENT,
+    const server::FolderLock lock(dataDir, server::DataFolder::IfMissing::Make);
+    const int folder = lock.Folder().Descriptor();
+    const std::string copy = lock.Folder().Path() + "/server.db.copy";
+    Assert(unlinkat(folder, "server.db.copy", 0) == 0 || errno == ENOENT,
            fmt::format("cannot remove {}: {}", copy, std::strerror(errno)));
-    server::Database(earlier + "/server.db").Run("VACUUM INTO ?", {std::string_view(copy)});
-    Assert(rename(copy.c_str(), (dataDir + "/server.db").c_str()) == 0,
+    server::Database(earlierLock.Folder().Reach("server.db"))
+        .Run("VACUUM INTO ?", {std::string_view(lock.Folder().Reach("server.db.copy"))});
+    Assert(renameat(folder, "server.db.copy", folder, "server.db") == 0,
            fmt::format("cannot rename {}: {}", copy, std::strerror(errno)));
   } catch (const Error& error) {
     Fail(

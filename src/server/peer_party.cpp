@@ -236,9 +236,51 @@ std::optional<std::string> QuickPartyOfUdpPeer(UdpPeer peer, UdpPeer local) {
   return *told ? PartyOfUser(**told) : std::string(kUnknownParty);
 }
 
-UdpPartyLookup::UdpPartyLookup(Quick quick, UdpParties lookUp)
+UdpOwners::UdpOwners(std::vector<UdpSocket> sockets, UdpPeer local) : sockets_(std::move(sockets)), local_(local) {
+  std::ranges::sort(sockets_, {}, [](const UdpSocket& socket) { return keyOf(socket.own); });
+}
+
+std::optional<std::string> UdpOwners::PartyOf(UdpPeer peer) const {
+  const Endpoint peerEnd = endpointOf(peer);
+  if (peerEnd.address[0] != 127) return addressParty(peerEnd);
+  // As the kernel chooses which socket takes a datagram: one bound to exactly that address before one bound to every
+  // address of the port, and of each, one connected to the sender before one connected to none. One connected to
+  // another end takes nothing from the sender.
+  const UdpSocket* taker = nullptr;
+  int best = 0;
+  for (const UdpPeer end : {peer, UdpPeer{.address = 0, .port = peer.port}}) {
+    const auto [first, last] =
+        std::ranges::equal_range(sockets_, keyOf(end), {}, [](const UdpSocket& socket) { return keyOf(socket.own); });
+    for (const UdpSocket& socket : std::ranges::subrange(first, last)) {
+      const bool isConnected = socket.other.port != 0;
+      if (isConnected && (socket.other.address != local_.address || socket.other.port != local_.port)) continue;
+      const int score = (end.address != 0 ? 2 : 0) + (isConnected ? 1 : 0) + 1;
+      if (score > best) best = score, taker = &socket;
+    }
+  }
+  if (!taker) return std::nullopt;
+  return PartyOfUser(taker->owner);
+}
+
+std::optional<UdpOwners> LookAtUdpSockets(UdpPeer local) {
+  std::vector<UdpSocket> sockets;
+  const auto toPeer = [](const SocketEnd& end) {
+    UdpPeer peer{.port = end.port};
+    std::memcpy(&peer.address, end.address.data(), 4);
+    return peer;
+  };
+  if (!ListSockets(IPPROTO_UDP, AF_INET, [&](const SocketEnd& own, const SocketEnd& other, uid_t owner) {
+        sockets.push_back({.own = toPeer(own), .other = toPeer(other), .owner = owner});
+      })) {
+    return std::nullopt;
+  }
+  return UdpOwners(std::move(sockets), local);
+}
+
+UdpPartyLookup::UdpPartyLookup(Quick quick, UdpParties lookUp, UdpLookAtAll lookAtAll)
     : quick_(std::move(quick)),
       lookUp_(std::move(lookUp)),
+      lookAtAll_(std::move(lookAtAll)),
       thread_([this](const std::stop_token& stop) { this->lookUp(stop); }) {}
 
 UdpPartyLookup::~UdpPartyLookup() {
@@ -257,7 +299,11 @@ std::optional<std::string> UdpPartyLookup::known(UdpPeer peer, bool mayAsk) {
   if (const auto found = known_.find(key); found != known_.end()) {
     const Entry& entry = found->second;
     if (entry.party && now - entry.since < kKeptFor) return entry.party;
-    if (!entry.party && now - entry.since < kPatience) return std::nullopt;
+    if (!entry.party) {
+      // A look at every socket that has ended since it asked may have found it.
+      if (std::optional<std::string> party = fromLastLook(key, peer, now)) return party;
+      if (now - entry.since < kPatience) return std::nullopt;
+    }
     if (!entry.party) return std::string(kUnknownParty);
     forget(found);
   }
@@ -271,7 +317,10 @@ std::optional<std::string> UdpPartyLookup::known(UdpPeer peer, bool mayAsk) {
       return party;
     }
   }
+  if (std::optional<std::string> party = fromLastLook(key, peer, now)) return party;
   if (lookingUp_ >= kMaxLookedUp || !makeRoom(now)) {
+    // The next look at every socket finds it, for when it asks again.
+    if (lookAtAll_ && !std::exchange(isLookWanted_, true)) asked_.notify_one();
     return mayAsk ? std::optional<std::string>(kUnknownParty) : std::nullopt;
   }
   known_[key] = {.party = std::nullopt, .since = now};
@@ -279,6 +328,14 @@ std::optional<std::string> UdpPartyLookup::known(UdpPeer peer, bool mayAsk) {
   waiting_.push_back(peer);
   asked_.notify_one();
   return std::nullopt;
+}
+
+std::optional<std::string> UdpPartyLookup::fromLastLook(uint64_t key, UdpPeer peer, Instant now) {
+  if (!lastLook_ || now - lastLookBegan_ >= kKeptFor) return std::nullopt;
+  std::optional<std::string> party = lastLook_->PartyOf(peer);
+  // The look keeps it for the others, so that a crowd's answers cost no room.
+  if (party && known_.contains(key)) remember(key, *party, lastLookBegan_);
+  return party;
 }
 
 std::string UdpPartyLookup::Await(UdpPeer peer) {
@@ -336,18 +393,36 @@ bool UdpPartyLookup::makeRoom(Instant now) {
   return known_.size() < kMaxKnown;
 }
 
-// All that waits is looked up together, since a look through the kernel's tables answers for many as soon as for one.
+// All that waits is looked up together, since a look at every socket, or through the kernel's tables, answers for
+// many as soon as for one.
 void UdpPartyLookup::lookUp(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
-  while (asked_.wait(lock, stop, [&] { return !waiting_.empty(); })) {
+  while (asked_.wait(lock, stop, [&] { return !waiting_.empty() || isLookWanted_; })) {
     const std::vector<UdpPeer> peers(waiting_.begin(), waiting_.end());
     waiting_.clear();
+    const bool looksAtAll = lookAtAll_ && (std::exchange(isLookWanted_, false) || peers.size() > kMaxAskedOneByOne);
+    const Instant began = std::chrono::steady_clock::now();
     lock.unlock();
-    const std::vector<std::string> parties = lookUp_(peers);
-    lock.lock();
-    const Instant now = std::chrono::steady_clock::now();
+    std::optional<UdpOwners> look = looksAtAll ? lookAtAll_() : std::nullopt;
+    std::vector<std::optional<std::string>> parties(peers.size());
+    // Those that no look finds, as one whose socket is of IPv6, are asked one by one.
+    std::vector<UdpPeer> unfound;
     for (size_t each = 0; each < peers.size(); ++each) {
-      remember(keyOf(peers[each]), each < parties.size() ? parties[each] : std::string(kUnknownParty), now);
+      if (look) parties[each] = look->PartyOf(peers[each]);
+      if (!parties[each]) unfound.push_back(peers[each]);
+    }
+    const std::vector<std::string> found = unfound.empty() ? std::vector<std::string>() : lookUp_(unfound);
+    lock.lock();
+    for (size_t each = 0, next = 0; each < peers.size(); ++each) {
+      if (!parties[each]) {
+        parties[each] = next < found.size() ? found[next] : std::string(kUnknownParty);
+        ++next;
+      }
+      remember(keyOf(peers[each]), std::move(*parties[each]), began);
+    }
+    if (look) {
+      lastLook_ = std::move(look);
+      lastLookBegan_ = began;
     }
     answered_.notify_all();
   }

@@ -66,9 +66,36 @@ std::vector<std::string> PartiesOfUdpPeers(std::span<const UdpPeer> peers, UdpPe
 // The party of a peer of the UDP socket at `local`, when the kernel tells it at once; nothing when it does not answer.
 std::optional<std::string> QuickPartyOfUdpPeer(UdpPeer peer, UdpPeer local);
 
+// A UDP socket that a process holds, as the kernel lists them: its own end, and the end that it is connected to, or
+// none (address and port 0).
+struct UdpSocket {
+  UdpPeer own;
+  UdpPeer other;
+  uid_t owner = 0;
+};
+
+// The owners of the UDP sockets that take what the socket at `local` sends, as one look at every socket found them.
+class UdpOwners {
+ public:
+  UdpOwners(std::vector<UdpSocket> sockets, UdpPeer local);
+  // The peer's party; nothing for a loopback peer that no socket listed takes what is sent to.
+  std::optional<std::string> PartyOf(UdpPeer peer) const;
+
+ private:
+  std::vector<UdpSocket> sockets_;  // By their own ends.
+  UdpPeer local_;
+};
+
+// Every IPv4 UDP socket that a process holds, from one question to the kernel; nothing when it does not answer.
+std::optional<UdpOwners> LookAtUdpSockets(UdpPeer local);
+// One look at every socket, as a UDP socket's owner asks it; nothing when it cannot be had.
+using UdpLookAtAll = std::function<std::optional<UdpOwners>()>;
+
 // The parties of a UDP socket's peers, as its owner's thread asks them: at once from what is known or from the quick
 // answer, and otherwise looked up on a thread of their own, so that however long a lookup takes, that thread never
-// waits for one.
+// waits for one. A look at every socket answers for all peers at once, however many of them ask, so that a crowd of
+// sockets that asks without end keeps no other peer from being found: each peer is found by the first look that
+// begins after it asks.
 class UdpPartyLookup {
  public:
   // A peer looked up longer ago than this is unknown until its answer comes.
@@ -81,8 +108,12 @@ class UdpPartyLookup {
 
   using Quick = std::function<std::optional<std::string>(UdpPeer peer)>;
 
-  // Without a quick answer, every peer is looked up.
-  UdpPartyLookup(Quick quick, UdpParties lookUp);
+  // Up to so many peers that wait are looked up one by one; beyond them, and whenever a peer could not wait, every
+  // socket is looked at.
+  static constexpr size_t kMaxAskedOneByOne = 64;
+
+  // Without a quick answer, every peer is looked up. Without `lookAtAll`, peers are only looked up one by one.
+  UdpPartyLookup(Quick quick, UdpParties lookUp, UdpLookAtAll lookAtAll = {});
   UdpPartyLookup(const UdpPartyLookup&) = delete;
   ~UdpPartyLookup();
 
@@ -91,7 +122,7 @@ class UdpPartyLookup {
   std::optional<std::string> Known(UdpPeer peer);
   // The same without the quick answer, which costs a question to the kernel on the caller's thread: for a peer that
   // sends what can be dropped unasked. A peer beyond the most that can be looked up at once answers nothing, and is
-  // looked up once it asks again while there is room.
+  // found by the next look at every socket, which it has asked for, once it asks again.
   std::optional<std::string> KnownWithoutAsking(UdpPeer peer);
   // The same, waiting for the answer, for an owner that must have it before it goes on.
   std::string Await(UdpPeer peer);
@@ -106,6 +137,9 @@ class UdpPartyLookup {
   };
 
   std::optional<std::string> known(UdpPeer peer, bool mayAsk);
+  // The peer's party as the last look at every socket found it, while that look is not out of date; kept for a peer
+  // that waits.
+  std::optional<std::string> fromLastLook(uint64_t key, UdpPeer peer, Instant now);
   void lookUp(const std::stop_token& stop);
   // Keeps the peer's party, in place of what was known or asked of it.
   void remember(uint64_t key, std::string party, Instant now);
@@ -118,6 +152,7 @@ class UdpPartyLookup {
 
   const Quick quick_;
   const UdpParties lookUp_;
+  const UdpLookAtAll lookAtAll_;
   std::mutex mutex_;
   std::condition_variable_any asked_;
   std::condition_variable answered_;
@@ -126,6 +161,10 @@ class UdpPartyLookup {
   std::unordered_map<std::string, Order> answersOf_;
   size_t lookingUp_ = 0;  // Entries that wait for their answer.
   std::deque<UdpPeer> waiting_;
+  // The last look at every socket, and when it began; whether a peer not found by it has asked since.
+  std::optional<UdpOwners> lastLook_;
+  Instant lastLookBegan_{};
+  bool isLookWanted_ = false;
   std::jthread thread_;
 };
 

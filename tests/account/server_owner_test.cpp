@@ -9,8 +9,10 @@
 #include <cctype>
 #include <cstring>
 
+#include "account/auth.h"
 #include "account/platform.h"
 #include "drive/driver.h"
+#include "player/user.h"
 #include "server/local_server.h"
 #include "server/other_user.h"
 #include "support/temp_dir.h"
@@ -40,6 +42,10 @@ class Stranger {
   int Report() {
     int report = -1;
     return read(reports_[0], &report, sizeof report) == sizeof report ? report : -1;
+  }
+  bool HasReport() const {
+    pollfd polled{reports_[0], POLLIN, 0};
+    return poll(&polled, 1, 0) > 0;
   }
   void Tell(int report) const { (void)!write(reports_[1], &report, sizeof report); }
   // Tells it that the test is done, and answers its exit code.
@@ -134,6 +140,51 @@ INSTANTIATE_TEST_SUITE_P(Loopback, PasswordAt,
                            return name;
                          });
 
+TEST(ServerOwner, AnotherUsersProcessOnTheGamePortAtTheFirstConnectIsSentNothing) {
+  const std::optional<OtherUser> other = FindOtherUser();
+  if (!other) GTEST_SKIP() << "only root can bind a port as another user";
+  // Binds the UDP port once told, and reports 1; at the first datagram that comes there, reports 2 and exits 1.
+  Stranger stranger(*other, [&stranger](int port, int done) {
+    const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address = loopback(port);
+    const bool isBound = bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    stranger.Tell(isBound ? 1 : 0);
+    for (pollfd polled[2] = {{done, POLLIN, 0}, {socket, POLLIN, 0}}; isBound;) {
+      if (poll(polled, 2, -1) <= 0 || polled[0].revents != 0) return 0;
+      if (polled[1].revents != 0) return stranger.Tell(2), 1;
+    }
+    return 2;
+  });
+
+  const TempDir home, data;
+  std::optional<server::LocalServer> server(
+      server::Options{.dataDir = data.Path(), .passwordCost = secrets::HashCost::Minimal});
+  const int webPort = server->WebPort(), gamePort = server->GamePort();
+  drive::Driver driver({.settings = {.server = fmt::format("http://127.0.0.1:{}", webPort), .home = home.Path()},
+                        .opening = Opening::EmptyScene});
+  ASSERT_TRUE(attempt(driver, PLATFORM::Register, kCaptain).success);
+  // The server that let the player in goes down before the game link's first connect, and another user takes its
+  // game port.
+  AUTH::GetHost();
+  driver.Settle();
+  server.reset();
+  stranger.Start(gamePort);
+  ASSERT_EQ(stranger.Report(), 1) << "the other user could not bind the game port";
+  ASSERT_TRUE(AUTH::UserLogin(1));
+  const auto tip = [&] {
+    return driver.IsShown("ui_msg_box_modeless:") ? driver.TextOf("ui_msg_box_modeless:bg.text") : "";
+  };
+  std::string told;
+  driver.WaitUntil([&] { return !(told = tip()).empty() || stranger.HasReport(); }, "a tip");
+  EXPECT_TRUE(told.starts_with("服务器不是原来的服务器")) << told;
+  EXPECT_EQ(stranger.Finish(), 0) << "the other user's process was dialled, and would have been sent the platform key";
+
+  // The player's own server, back on its ports, takes the login that waited.
+  server.emplace(server::Options{
+      .dataDir = data.Path(), .webPort = webPort, .gamePort = gamePort, .passwordCost = secrets::HashCost::Minimal});
+  driver.WaitUntil([] { return USER::GetInstance() != nullptr; }, "the player");
+}
+
 TEST(ServerOwner, ASharedServerOfAnotherUserThatThePlayerChoseKeepsServing) {
   const std::optional<OtherUser> other = FindOtherUser();
   if (!other) GTEST_SKIP() << "only root can run a server as another user";
@@ -153,6 +204,11 @@ TEST(ServerOwner, ASharedServerOfAnotherUserThatThePlayerChoseKeepsServing) {
                         .opening = Opening::EmptyScene});
   EXPECT_TRUE(attempt(driver, PLATFORM::Register, kCaptain).success);
   EXPECT_TRUE(attempt(driver, PLATFORM::Login, kCaptain).success);
+  // Its game port is its own user's too, and the game link goes there.
+  AUTH::GetHost();
+  driver.Settle();
+  ASSERT_TRUE(AUTH::UserLogin(1));
+  driver.WaitUntil([] { return USER::GetInstance() != nullptr; }, "the player");
   EXPECT_EQ(stranger.Finish(), 0);
 }
 

@@ -91,13 +91,18 @@ TEST_F(DrawingTest, SlicesKeepTheirBordersAndPlainBarsAreCutOff) {
   EXPECT_THAT(Drawn(), ElementsAre("0,0..5,10 from 0,0..0.25,1", "5,0..10,10 from 0.75,0..1,1"));
 }
 
-TEST_F(DrawingTest, LinesBreakBetweenWordsAndNeverBeforeClosingPunctuation) {
+TEST_F(DrawingTest, LinesBreakBetweenWordsNeverBeforeClosingPunctuationNorBeforeALoneLastWord) {
   Label& label = AddTo<Label>(*scene_, "", 20);
   label.SetSize({80, 0});
-  const std::pair<std::string, std::string> kCases[] = {
-      {"一二三四五", "一二三四/五"}, {"一二三四。五", "一二三/四。五"},
-      {"一二1234", "一二/1234"},     {"abcdefghi", "abcdefg/hi"},
-      {"一\n二", "一/二"},           {"a\xE4\xB8", "a��"}};
+  const std::pair<std::string, std::string> kCases[] = {{"一二三四五", "一二三四/五"},
+                                                        {"一二三四。五", "一二三/四。五"},
+                                                        {"一二1234", "一二/1234"},
+                                                        {"abcdefghi", "abcdefg/hi"},
+                                                        {"一\n二", "一/二"},
+                                                        {"a\xE4\xB8", "a��"},
+                                                        {"一，二三四五", "一，/二三四五"},
+                                                        {"一，二三四五六", "一，二三/四五六"},
+                                                        {"一二三，四五", "一二三，/四五"}};
   for (const auto& [text, lines] : kCases) {
     label.SetText(text);
     EXPECT_THAT(Drawn(), ElementsAre(lines));

@@ -1,19 +1,25 @@
 // Two servers on one data folder would hand the same players to both: the second refuses to start.
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "server/folder_lock.h"
 #include "server/local_server.h"
 #include "server/other_user.h"
 #include "server/server_program.h"
+#include "server/store/store.h"
+#include "server/web_clients.h"
 #include "support/temp_dir.h"
 
 namespace tormelix::server {
@@ -25,9 +31,12 @@ struct Ending {
   std::string output;
 };
 
-// Runs tormelix-server with the options, with its home in `home` and in the folder `here` if they are given, until it
-// ends by itself, or greets and is stopped.
-Ending RunServerWith(std::vector<std::string> options, const std::string& home = "", const std::string& here = "") {
+// Runs tormelix-server with the options, with its home in `home` and in the folder `here` if they are given, and as
+// the other user if one is given, until it ends by itself, or greets and is stopped once `meanwhile` has had its web
+// port.
+Ending RunServerWith(std::vector<std::string> options, const std::string& home = "", const std::string& here = "",
+                     const std::optional<OtherUser>& user = std::nullopt,
+                     const std::function<void(int webPort)>& meanwhile = {}) {
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tormelix-server");
   int output[2];
   Assert(pipe(output) == 0, "cannot make a pipe");
@@ -41,6 +50,7 @@ Ending RunServerWith(std::vector<std::string> options, const std::string& home =
       unsetenv("XDG_DATA_HOME");
     }
     if (!here.empty() && chdir(here.c_str()) != 0) _exit(126);
+    if (user && (setgroups(0, nullptr) != 0 || setgid(user->gid) != 0 || setuid(user->uid) != 0)) _exit(125);
     options.insert(options.begin(), program);
     for (const char* port : {"--port", "0", "--game-port", "0"}) options.emplace_back(port);
     std::vector<char*> argv;
@@ -58,12 +68,18 @@ Ending RunServerWith(std::vector<std::string> options, const std::string& home =
     const ssize_t count = read(output[0], chunk, sizeof chunk);
     if (count <= 0) break;
     ending.output.append(chunk, static_cast<size_t>(count));
-    if (ending.output.find("Game port") != std::string::npos) {
+    if (const size_t greeting = ending.output.find("Game port");
+        greeting != std::string::npos && ending.output.find('\n', greeting) != std::string::npos) {
       ending.hasStarted = true;
       break;
     }
   }
   close(output[0]);
+  int webPort = 0;
+  if (const size_t url = ending.output.find("http://127.0.0.1:"); ending.hasStarted && url != std::string::npos) {
+    webPort = std::stoi(ending.output.substr(url + std::strlen("http://127.0.0.1:")));
+  }
+  if (ending.hasStarted && meanwhile) meanwhile(webPort);
   if (ending.hasStarted) kill(process, SIGKILL);
   waitpid(process, &ending.status, 0);
   return ending;
@@ -267,6 +283,221 @@ TEST(DataFolder, TheStoreOfTheEarlierDefaultFolderIsKept) {
     EXPECT_FALSE(refused.hasStarted) << refused.output;
     EXPECT_NE(refused.output.find(each.named), std::string::npos) << refused.output;
     EXPECT_FALSE(std::filesystem::exists(data + "/server.db")) << "a store was made without the player's";
+  }
+}
+
+// The user's own links above the data folder lead to it: the server starts there, and its players get in.
+TEST(DataFolder, AFolderReachedThroughTheUsersOwnLinksServesItsPlayers) {
+  const TempDir root;
+  std::filesystem::create_directories(root / "real/home");
+  std::filesystem::create_directory_symlink(root / "real/home", root / "home");
+  std::filesystem::create_directory_symlink(root / "real", root / "linked");
+  const struct {
+    const char* what;
+    std::vector<std::string> options;
+    std::string home;
+    std::string store;  // Where the store must be made.
+  } cases[] = {
+      {"a home that is a link", {}, root / "home", root / "real/home/.local/share/tormelix-server/server.db"},
+      {"a data folder through a linked folder", {"--data", root / "linked/data"}, "", root / "real/data/server.db"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    std::string registered, loggedIn;
+    const Ending started = RunServerWith(each.options, each.home, root.Path(), std::nullopt, [&](int webPort) {
+      registered = StatusOf(AskAccounts(webPort, RegistrationOf("captain", "secret1")));
+      loggedIn = StatusOf(AskAccounts(webPort, LoginOf("captain", "secret1")));
+    });
+    ASSERT_TRUE(started.hasStarted) << started.output;
+    EXPECT_EQ(registered, web::kRegistered);
+    EXPECT_EQ(loggedIn, web::kLoggedIn);
+    EXPECT_TRUE(std::filesystem::is_regular_file(each.store));
+  }
+}
+
+// A server whose store cannot be opened does not greet as one that can: it says why, and ends.
+TEST(DataFolder, AStoreThatCannotBeOpenedStopsTheStartWithItsReason) {
+  const std::optional<OtherUser> other = FindOtherUser();
+  if (!other) GTEST_SKIP() << "root bypasses the permissions that keep a store closed, so the server runs as nobody";
+  const TempDir root;
+  chmod(root.Path().c_str(), 0755);
+  const std::string data = root / "data";
+  root.Write("data/server.db", "");
+  ASSERT_EQ(chmod((data + "/server.db").c_str(), 0), 0);
+  for (const std::string& each : {data, data + "/server.db"}) ASSERT_EQ(chown(each.c_str(), other->uid, other->gid), 0);
+  const Ending refused = RunServerWith({"--data", data}, "", "", other);
+  EXPECT_FALSE(refused.hasStarted) << refused.output;
+  EXPECT_TRUE(WIFEXITED(refused.status) && WEXITSTATUS(refused.status) == 1) << refused.status;
+  EXPECT_NE(refused.output.find(data + "/server.db: Permission denied"), std::string::npos) << refused.output;
+}
+
+// A store of its own in `folder`, with one account, all of it given to `user` where one is named.
+void MakeStoreWith(const std::string& folder, const std::string& account, const std::optional<OtherUser>& user = {}) {
+  std::filesystem::create_directories(folder);
+  chmod(folder.c_str(), 0700);
+  Store(folder + "/server.db").AddAccount(account, "hash");
+  if (!user) return;
+  Assert(chown(folder.c_str(), user->uid, user->gid) == 0, "cannot give away " + folder);
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    Assert(chown(file.path().c_str(), user->uid, user->gid) == 0, "cannot give away " + file.path().string());
+  }
+}
+
+// Whoever may rename what lies in a folder above the data folder could put his own in its place between its check and
+// its opening: a folder above, once links are followed, must be root's or the server's user's and writable by no other,
+// unless it is sticky. Each refusal names that folder, and nothing is made or written in it.
+TEST(DataFolder, AFolderAboveThatAnotherUserOwnsOrMayWriteIsRefused) {
+  const std::optional<OtherUser> other = FindOtherUser();
+  if (!other) GTEST_SKIP() << "only root can give a folder to another user";
+  const auto giveAway = [&](const std::string& path) { return chown(path.c_str(), other->uid, other->gid) == 0; };
+  struct Case {
+    const char* what;
+    std::function<bool(const TempDir& root)> prepare;  // Of root/above, in which the data folder root/above/data is.
+    std::string named;                                 // Under root: the folder that is refused, or none.
+  };
+  const Case cases[] = {
+      {"a folder above of another user", [&](const TempDir& root) { return giveAway(root / "above"); }, "above"},
+      {"a folder above of another user, which the data folder is to be made in",
+       [&](const TempDir& root) { return std::filesystem::remove(root / "above/data") && giveAway(root / "above"); },
+       "above"},
+      {"a folder two above of another user", [&](const TempDir& root) { return giveAway(root.Path()); }, ""},
+      {"a folder above that others may write",
+       [](const TempDir& root) { return chmod((root / "above").c_str(), 0777) == 0; }, "above"},
+      {"a folder above that its group may write",
+       [](const TempDir& root) { return chmod((root / "above").c_str(), 0770) == 0; }, "above"},
+      {"a link to a folder of another user",
+       [&](const TempDir& root) {
+         std::filesystem::create_directories(root / "theirs/data");
+         std::filesystem::remove_all(root / "above");
+         std::filesystem::create_directory_symlink(root / "theirs", root / "above");
+         return giveAway(root / "theirs");
+       },
+       "theirs"},
+      {"a sticky folder that others may write, as /tmp is",
+       [](const TempDir& root) { return chmod((root / "above").c_str(), 01777) == 0; }, "-"},
+      {"a folder above of root's, which others may read",
+       [](const TempDir& root) { return chmod((root / "above").c_str(), 0755) == 0; }, "-"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    const TempDir root;
+    std::filesystem::create_directories(root / "above/data");
+    ASSERT_TRUE(each.prepare(root));
+    const std::string data = root / "above/data";
+    if (each.named == "-") {
+      EXPECT_NO_THROW(LocalServer({.dataDir = data, .passwordCost = secrets::HashCost::Minimal}));
+      continue;
+    }
+    const std::string named = each.named.empty() ? root.Path() : root / each.named;
+    try {
+      const LocalServer server({.dataDir = data, .passwordCost = secrets::HashCost::Minimal});
+      ADD_FAILURE() << "the server took it";
+    } catch (const Error& error) {
+      EXPECT_NE(std::string_view(error.what()).find(named + ":"), std::string_view::npos) << error.what();
+    }
+    for (const auto& file : std::filesystem::recursive_directory_iterator(named)) {
+      EXPECT_TRUE(file.is_directory()) << file.path() << " was written";
+    }
+  }
+}
+
+// Another user swaps folders under the server's path while it starts, a few hundred times: under a folder of his own,
+// the data folder with his own; and a link of his own, in a sticky folder, between the owner's folder and his. No start
+// runs on his store, each refusal names his folder, and the owner's store stays whole.
+TEST(DataFolder, NoStartRunsOnAStoreThatAnotherUserSwapsIn) {
+  const std::optional<OtherUser> other = FindOtherUser();
+  if (!other) GTEST_SKIP() << "only root can act as another user";
+  constexpr int kStarts = 300;
+  const struct {
+    const char* what;
+    const char* data;            // Under the root, for the server.
+    const char* owners;          // Under the root: the folder of the owner's store, when nobody has swapped.
+    const char* theirs;          // Under the root: the other user's store's folder.
+    const char* swapped[2];      // What the other user exchanges, again and again.
+    const char* refused;         // The folder that a refusal names.
+    const char* storeInSwapped;  // Where a store is, in what the other user exchanges.
+  } cases[] = {
+      {"a data folder under a folder of the other user's",
+       "theirs/data",
+       "theirs/data",
+       "theirs/own",
+       {"theirs/data", "theirs/own"},
+       "theirs",
+       ""},
+      {"a link of the other user's in a sticky folder",
+       "sticky/link/data",
+       "owners/data",
+       "theirs/data",
+       {"sticky/link", "sticky/spare"},
+       "theirs",
+       "/data"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    const TempDir root;
+    chmod(root.Path().c_str(), 0755);
+    const std::string owners = root / each.owners, theirs = root / each.theirs;
+    MakeStoreWith(owners, "owner");
+    MakeStoreWith(theirs, "intruder", other);
+    std::filesystem::create_directories(root / "sticky");
+    chmod((root / "sticky").c_str(), 01777);
+    std::filesystem::create_directory_symlink(root / "owners", root / "sticky/link");
+    std::filesystem::create_directory_symlink(root / "theirs", root / "sticky/spare");
+    for (const char* link : {"sticky/link", "sticky/spare"}) {
+      ASSERT_EQ(lchown((root / link).c_str(), other->uid, other->gid), 0);
+    }
+    ASSERT_EQ(chown((root / "theirs").c_str(), other->uid, other->gid), 0);
+
+    const Signs begun;
+    const std::string one = root / each.swapped[0], two = root / each.swapped[1];
+    std::optional<AsOtherUser> swapper;
+    const pid_t test = getpid();
+    swapper.emplace(*other, [&] {
+      // It goes with the test, however the test ends.
+      if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != test) return 3;
+      for (long count = 0; count < 20'000'000; ++count) {
+        if (renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, two.c_str(), RENAME_EXCHANGE) != 0) return 1;
+        if (count == 0) begun.Give();
+      }
+      return 0;
+    });
+    ASSERT_TRUE(begun.Await(1, std::chrono::minutes(1))) << "the other user could not swap them";
+
+    int ranOnOwners = 0, refused = 0;
+    for (int start = 0; start < kStarts; ++start) {
+      try {
+        LocalServer server({.dataDir = root / each.data, .passwordCost = secrets::HashCost::Minimal});
+        EXPECT_NO_THROW(server.IssueLoginKey("owner")) << "a start ran on the other user's store";
+        ++ranOnOwners;
+      } catch (const Error& error) {
+        EXPECT_NE(std::string_view(error.what()).find(root / each.refused + ":"), std::string_view::npos)
+            << error.what();
+        ++refused;
+      }
+    }
+    EXPECT_EQ(ranOnOwners + refused, kStarts);
+    RecordProperty(each.storeInSwapped[0] ? "startsThroughTheLink" : "startsUnderTheFolder",
+                   fmt::format("{} ran, {} refused", ranOnOwners, refused));
+    swapper.reset();
+
+    // Wherever the swaps left them, the owner's store is the one of root's, and holds what it held.
+    std::string ownersNow, theirsNow;
+    for (const char* name : each.swapped) {
+      const std::string folder = std::filesystem::canonical(root / name).string() + each.storeInSwapped;
+      struct stat status {};
+      ASSERT_EQ(stat(folder.c_str(), &status), 0);
+      (status.st_uid == 0 ? ownersNow : theirsNow) = folder;
+    }
+    ASSERT_FALSE(ownersNow.empty());
+    Store store(ownersNow + "/server.db");
+    EXPECT_FALSE(store.Fault()) << store.Fault()->what();
+    EXPECT_TRUE(store.FindAccount("owner"));
+    EXPECT_FALSE(store.FindAccount("intruder"));
+    for (const auto& file : std::filesystem::directory_iterator(theirsNow)) {
+      struct stat status {};
+      ASSERT_EQ(lstat(file.path().c_str(), &status), 0);
+      EXPECT_EQ(status.st_uid, other->uid) << file.path() << " was written by the server";
+    }
   }
 }
 

@@ -11,7 +11,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <span>
 #include <thread>
 
 #include "base/transport.h"
@@ -262,6 +264,63 @@ TEST(LinkFlood, ConnectsFromMoreSocketsThanCanBeKnownAskTheKernelNothingOnTheGam
   EXPECT_EQ(floodQuestions, 0) << "of " << kRounds * kSockets << " connects from " << kSockets << " sockets";
   EXPECT_TRUE(playing.LogIn());
   for (const int each : {toFlood[0], toFlood[1], fromFlood[0], fromFlood[1]}) close(each);
+}
+
+// Connects let in while their party was not known yet hold the share of the unknown only until it is known: then they
+// count with their party's, and those beyond its share are given up, so that the next newcomer is let in at once.
+TEST(LinkFlood, ConnectsLetInBeforeTheirPartyWasKnownLeaveTheShareOfTheUnknownOnceItIs) {
+  const std::string datagram = ConnectDatagram();
+  ASSERT_FALSE(datagram.empty());
+  const std::unique_ptr<Transport> server = Transport::CreateServer(0, 3 * Transport::kMaxHalfOpenAParty);
+  ASSERT_TRUE(server);
+  std::vector<int> crowd;
+  for (size_t each = 0; each < 2 * Transport::kMaxHalfOpenAParty; ++each)
+    crowd.push_back(LoopbackUdpSocket(htonl(INADDR_LOOPBACK + 2)));
+  const int newcomer = LoopbackUdpSocket();
+  ASSERT_GE(newcomer, 0);
+  // The crowd's first half is known from the start, and the rest once `isCrowdKnown`.
+  std::map<uint16_t, size_t> crowdPorts;
+  for (size_t each = 0; each < crowd.size(); ++each) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(getsockname(crowd[each], reinterpret_cast<sockaddr*>(&address), &size), 0);
+    crowdPorts[ntohs(address.sin_port)] = each;
+  }
+  bool isCrowdKnown = false;
+  server->ShareHalfOpenSlots([&](uint32_t, uint16_t port) -> std::optional<std::string> {
+    const auto found = crowdPorts.find(port);
+    if (found == crowdPorts.end() || (found->second >= Transport::kMaxHalfOpenAParty && !isCrowdKnown)) return {};
+    return "crowd";
+  });
+  const sockaddr_in to{.sin_family = AF_INET,
+                       .sin_port = htons(static_cast<uint16_t>(server->Port())),
+                       .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  const auto connect = [&](int socket) {
+    return sendto(socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to) ==
+           static_cast<ssize_t>(datagram.size());
+  };
+  // Serves the server until each socket has been answered, and says whether they were in time.
+  const auto answered = [&](std::span<const int> sockets) {
+    std::vector<bool> isAnswered(sockets.size());
+    for (const auto deadline = steady_clock::now() + kPatience; steady_clock::now() < deadline;) {
+      while (server->Service(1)) {
+      }
+      for (size_t each = 0; each < sockets.size(); ++each) {
+        char reply[1500];
+        while (recv(sockets[each], reply, sizeof reply, 0) > 0) isAnswered[each] = true;
+      }
+      if (std::ranges::all_of(isAnswered, std::identity())) return true;
+    }
+    return false;
+  };
+  for (const int socket : crowd) ASSERT_TRUE(connect(socket));
+  // The crowd's known half holds its party's share, and the rest the share of the unknown.
+  ASSERT_TRUE(answered(crowd));
+  isCrowdKnown = true;
+  ASSERT_TRUE(connect(newcomer));
+  EXPECT_TRUE(answered(std::span(&newcomer, 1))) << "its one connect was dropped";
+  for (const int socket : crowd) close(socket);
+  close(newcomer);
 }
 
 // Where the kernel does not tell who owns a peer's socket, its tables are read, which takes seconds when another user

@@ -223,6 +223,99 @@ TEST(UdpPartyLookup, APeerKnownWithoutAskingIsLookedUpOnItsOwnThreadAndNoMoreOfT
   EXPECT_EQ(questions, 0);
 }
 
+// Which socket a look at every socket names as the one that takes what the server's sends to a peer.
+TEST(UdpPartyLookup, ALookAtEverySocketNamesTheOneThatTakesWhatTheServerSends) {
+  const UdpPeer server{.address = htonl(INADDR_LOOPBACK), .port = 7000};
+  const UdpPeer peer{.address = htonl(INADDR_LOOPBACK + 4), .port = 6000};
+  const UdpPeer anyAddress{.address = 0, .port = peer.port}, elsewhere{.address = server.address, .port = 7001};
+  const UdpSocket bound{.own = peer, .other = {}, .owner = 1}, ofPort{.own = anyAddress, .other = {}, .owner = 2},
+      toServer{.own = peer, .other = server, .owner = 3}, toElsewhere{.own = peer, .other = elsewhere, .owner = 4},
+      portToServer{.own = anyAddress, .other = server, .owner = 5};
+  const struct {
+    std::vector<UdpSocket> sockets;
+    std::optional<std::string> party;
+  } cases[] = {
+      {{}, std::nullopt},
+      {{ofPort, bound}, "user 1"},
+      {{ofPort}, "user 2"},
+      {{bound, toServer}, "user 3"},
+      {{toElsewhere}, std::nullopt},
+      {{toElsewhere, ofPort}, "user 2"},
+      {{ofPort, portToServer}, "user 5"},
+      {{portToServer, bound}, "user 1"},
+  };
+  for (size_t each = 0; each < std::size(cases); ++each) {
+    EXPECT_EQ(UdpOwners(cases[each].sockets, server).PartyOf(peer), cases[each].party) << "case " << each;
+  }
+  EXPECT_EQ(UdpOwners({}, server).PartyOf({.address = inet_addr("192.0.2.7"), .port = 1}), "192.0.2.7");
+}
+
+// A crowd that asks without end, from more sockets than may wait for their lookup, keeps no newcomer from being found:
+// the first look at every socket that begins after it asks finds it.
+TEST(UdpPartyLookup, ANewcomerIsFoundByTheFirstLookThatBeginsAfterItAsksWhateverACrowdAsks) {
+  // Each lookup, of either kind, waits until the test lets it go.
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    size_t begun = 0, opened = 0, looks = 0;
+    void Pass(bool isLook) {
+      std::unique_lock lock(mutex);
+      const size_t mine = ++begun;
+      looks += isLook ? 1 : 0;
+      changed.notify_all();
+      changed.wait_for(lock, std::chrono::minutes(3), [&] { return opened >= mine; });
+    }
+    bool AwaitBegun(size_t count) {
+      std::unique_lock lock(mutex);
+      return changed.wait_for(lock, std::chrono::minutes(1), [&] { return begun >= count; });
+    }
+    void Open(size_t count) {
+      const std::scoped_lock lock(mutex);
+      opened = count;
+      changed.notify_all();
+    }
+  } gate;
+  const UdpPeer server{.address = htonl(INADDR_LOOPBACK), .port = 7000};
+  // The crowd's later sockets are newer than any look.
+  const std::vector<UdpPeer> crowd = crowdOf(4 * UdpPartyLookup::kMaxLookedUp);
+  std::vector<UdpSocket> listed{{.own = kPlayer, .other = {}, .owner = 2}};
+  for (size_t each = 0; each < 2 * UdpPartyLookup::kMaxLookedUp; ++each)
+    listed.push_back({.own = crowd[each], .other = {}, .owner = 9});
+  UdpPartyLookup lookup(
+      UdpPartyLookup::Quick(),
+      [&](std::span<const UdpPeer> peers) {
+        gate.Pass(false);
+        return std::vector<std::string>(peers.size(), "user 9");
+      },
+      [&] {
+        gate.Pass(true);
+        return std::optional(UdpOwners(listed, server));
+      });
+  // Whatever the test finds, the lookups end before the lookup does.
+  struct Opener {
+    Gate& gate;
+    ~Opener() { gate.Open(SIZE_MAX); }
+  } const opener{gate};
+
+  for (size_t each = 0; each < UdpPartyLookup::kMaxLookedUp + 10; ++each) lookup.KnownWithoutAsking(crowd[each]);
+  ASSERT_TRUE(gate.AwaitBegun(1));
+  EXPECT_EQ(lookup.KnownWithoutAsking(kPlayer), std::nullopt) << "asked while all the room to wait is taken";
+  gate.Open(1);
+  ASSERT_TRUE(gate.AwaitBegun(2));
+  // Whatever room the first lookup left, new sockets take it before the newcomer asks again.
+  for (size_t each = 2 * UdpPartyLookup::kMaxLookedUp; each < crowd.size(); ++each)
+    lookup.KnownWithoutAsking(crowd[each]);
+  gate.Open(2);
+  // Once a third begins, what the second found is known.
+  const bool hasThird = gate.AwaitBegun(3);
+  EXPECT_EQ(lookup.KnownWithoutAsking(kPlayer), "user 2");
+  EXPECT_TRUE(hasThird);
+  {
+    const std::scoped_lock lock(gate.mutex);
+    EXPECT_GE(gate.looks, 1U);
+  }
+}
+
 TEST(PeerParty, AnotherUsersSocketsAreThatUsersParty) {
   const std::optional<OtherUser> other = FindOtherUser();
   if (!other) GTEST_SKIP() << "only root can run a process as another user";
@@ -248,6 +341,9 @@ TEST(PeerParty, AnotherUsersSocketsAreThatUsersParty) {
   EXPECT_EQ(PartyOfSocket(accepted), theirs);
   const sockaddr_in server = addressOf("127.0.0.1", port);
   EXPECT_EQ(PartyOfUdpPeer(addressOf("127.0.0.1").sin_addr.s_addr, udpPort, server.sin_addr.s_addr, port), theirs);
+  const std::optional<UdpOwners> look = LookAtUdpSockets({.address = server.sin_addr.s_addr, .port = port});
+  ASSERT_TRUE(look);
+  EXPECT_EQ(look->PartyOf({.address = addressOf("127.0.0.1").sin_addr.s_addr, .port = udpPort}), theirs);
   for (const int each : {accepted, listener, ready[0], ready[1]}) close(each);
 }
 

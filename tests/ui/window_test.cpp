@@ -3,7 +3,6 @@
 #include "core/hook.h"
 #include "core/step_hook.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/label.h"
 #include "support/ui_test.h"
 #include "ui/armature.h"
 #include "ui/window/loading_mask.h"
@@ -177,34 +176,6 @@ TEST_F(WindowTest, ALongMessageScrollsAndShowsItsSliderMeanwhile) {
   GetDirector().GetInput().TouchEnded(start + engine::Vec2{0, 40});
   Seconds(2);
   EXPECT_EQ(slider.GetOpacity(), 0);
-}
-
-// A question after a comma goes whole onto a line of its own once the message wraps, rather than leaving its last
-// word or two alone on the last line.
-TEST_F(WindowTest, AWrappedMessageBreaksAfterItsLastComma) {
-  const auto box = MSG_BOX::CreateModalMsgBox({.msg = ""});
-  box->Show();
-  const auto& label = box->Child<engine::Label>("bg.scrollview.text");
-  bool broke = false;
-  for (int length = 1; length <= 40; ++length) {
-    std::string head;
-    for (int each = 0; each < length; ++each) head += "星";
-    box->SetMsg(head + "，是否继续？");
-    const std::string shown = label.GetText();
-    const double lines = label.GetTextSize().height;
-    box->SetMsg(head + "。是否继续？");
-    const double unbroken = label.GetTextSize().height;
-    if (shown != head + "，是否继续？") {
-      EXPECT_EQ(shown, head + "，\n是否继续？") << length;
-      EXPECT_LE(lines, unbroken) << length;
-      broke = true;
-    } else {
-      EXPECT_EQ(lines, label.GetTextSize().height) << length;
-    }
-  }
-  EXPECT_TRUE(broke);
-  box->SetMsg("星星，星星");
-  EXPECT_EQ(label.GetText(), "星星，星星") << "a message on one line keeps it";
 }
 
 TEST_F(WindowTest, ABoxReportsTheGuidesThatEndAtIt) {

@@ -65,7 +65,8 @@ GameServer::GameServer(GameService& service, std::mutex& mutex, const Options& o
                                        : [this](UdpPeer peer) { return QuickPartyOfUdpPeer(peer, ownEnd()); },
           [this](std::span<const UdpPeer> peers) {
             return options_.gamePeerParties ? options_.gamePeerParties(peers) : PartiesOfUdpPeers(peers, ownEnd());
-          }),
+          },
+          options.gamePeerParties ? UdpLookAtAll() : [this] { return LookAtUdpSockets(ownEnd()); }),
       transport_(Transport::CreateServer(options.gamePort, kSlots)) {
   Assert(transport_, fmt::format("the game server cannot listen on port {}", options.gamePort));
   port_ = transport_->Port();

@@ -6,6 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
+#include <filesystem>
+
 #include "base/error.h"
 
 namespace tormelix::server {
@@ -29,18 +32,80 @@ const char* playerLineOf(int code) {
   }
 }
 
+constexpr std::string_view kHeldFolders = "/proc/self/fd/";
+
+// The held folder and the name in it of a path that PathInHeldFolder made.
+struct HeldFile {
+  int folder;
+  std::string name;
+};
+std::optional<HeldFile> heldFileOf(std::string_view path) {
+  if (!path.starts_with(kHeldFolders)) return std::nullopt;
+  path.remove_prefix(kHeldFolders.size());
+  const size_t slash = path.find('/');
+  if (slash == 0 || slash == std::string_view::npos || path.find_first_not_of("0123456789") != slash ||
+      path.find('/', slash + 1) != std::string_view::npos || slash > 9) {
+    return std::nullopt;
+  }
+  return HeldFile{std::stoi(std::string(path.substr(0, slash))), std::string(path.substr(slash + 1))};
+}
+
+// Opens a file of a held folder from the folder's descriptor, and any other by its path.
+int openStoreFile(const std::string& path, int flags, mode_t mode) {
+  if (const std::optional<HeldFile> held = heldFileOf(path))
+    return openat(held->folder, held->name.c_str(), flags, mode);
+  return open(path.c_str(), flags, mode);
+}
+
+// SQLite's own files as it opens them, but a file of a held folder keeps its path as it is: SQLite would otherwise
+// read the link of /proc/self/fd back into the folder's path, and open its files by that path again. Each such file
+// that it opens must be the one that the folder's descriptor finds.
+sqlite3_vfs* heldFolderSystem() {
+  static sqlite3_vfs* const own = sqlite3_vfs_find(nullptr);
+  static sqlite3_vfs system = [] {
+    Assert(own != nullptr, "SQLite has no file system");
+    sqlite3_vfs made = *own;
+    made.pNext = nullptr;
+    made.zName = "tormelix-held-folder";
+    made.xFullPathname = [](sqlite3_vfs*, const char* name, int size, char* out) {
+      if (!heldFileOf(name)) return own->xFullPathname(own, name, size, out);
+      if (std::strlen(name) >= static_cast<size_t>(size)) return SQLITE_CANTOPEN;
+      std::strcpy(out, name);
+      return SQLITE_OK;
+    };
+    made.xOpen = [](sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+      const int result = own->xOpen(vfs, name, file, flags, outFlags);
+      const std::optional<HeldFile> held = name ? heldFileOf(name) : std::nullopt;
+      if (result != SQLITE_OK || !held) return result;
+      struct stat opened {};
+      struct stat there {};
+      const bool isSame = stat(name, &opened) == 0 &&
+                          fstatat(held->folder, held->name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+                          opened.st_dev == there.st_dev && opened.st_ino == there.st_ino;
+      return isSame ? SQLITE_OK : SQLITE_CANTOPEN;  // SQLite closes what was opened.
+    };
+    return made;
+  }();
+  static const bool isRegistered = sqlite3_vfs_register(&system, 0) == SQLITE_OK;
+  Assert(isRegistered, "cannot register the store's file system");
+  return &system;
+}
+
+// Whether a failure of this code means that the store could not be opened at all.
+bool isUnopened(int code) { return code == SQLITE_CANTOPEN || code == SQLITE_PERM || code == SQLITE_AUTH; }
+
 // SQLite gives its journals the mode of the database, which must therefore be right before it first opens it.
-void keepToOwner(const std::string& path) {
+void keepToOwner(const std::string& path, const std::string& shown) {
   for (const char* suffix : {"", "-wal", "-shm"}) {
-    const std::string name = path + suffix;
+    const std::string name = shown + suffix;
     const bool isDatabase = *suffix == '\0';
     // Not blocking, in case it is a pipe, which the checks below refuse.
-    const int file =
-        open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | (isDatabase ? O_CREAT : 0), kOwnerOnly);
+    const int file = openStoreFile(
+        path + suffix, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | (isDatabase ? O_CREAT : 0), kOwnerOnly);
     if (file < 0 && errno == ENOENT && !isDatabase) continue;
     if (file < 0 && errno == ELOOP)
       Fail(fmt::format("{}: the store's file is a link, which the server never follows", name));
-    if (file < 0) return;  // SQLite says why, as a fault of the store.
+    if (file < 0) Fail(fmt::format("cannot open the store's file {}: {}", name, std::strerror(errno)));
     struct stat status {};
     const std::optional<std::string> refusal = fstat(file, &status) != 0 || !S_ISREG(status.st_mode)
                                                    ? fmt::format("{}: the store's file is no plain file", name)
@@ -86,6 +151,18 @@ std::optional<std::string> NotOwnedAlone(const std::string& path, const struct s
   return std::nullopt;
 }
 
+std::string PathInHeldFolder(int folder, std::string_view name) {
+  return name.empty() ? fmt::format("{}{}", kHeldFolders, folder) : fmt::format("{}{}/{}", kHeldFolders, folder, name);
+}
+
+std::string ShownPath(const std::string& path) {
+  const std::optional<HeldFile> held = heldFileOf(path);
+  if (!held) return path;
+  std::error_code failure;
+  const std::filesystem::path folder = std::filesystem::read_symlink(PathInHeldFolder(held->folder, ""), failure);
+  return failure ? path : (folder / held->name).string();
+}
+
 Database::Row::Row(sqlite3_stmt* statement) : statement_(statement, sqlite3_finalize) {}
 
 int64_t Database::Row::Integer(int column) const { return sqlite3_column_int64(statement_.get(), column); }
@@ -106,23 +183,32 @@ void Database::Transaction::Commit() {
   isCommitted_ = true;
 }
 
-Database::Database(const std::string& path) : path_(path), connection_(nullptr, sqlite3_close_v2) {
-  if (!path.empty()) keepToOwner(path);
+Database::Database(const std::string& path)
+    : shownPath_(path.empty() ? "in memory" : ShownPath(path)), connection_(nullptr, sqlite3_close_v2) {
+  if (!path.empty()) keepToOwner(path, shownPath_);
   sqlite3* connection = nullptr;
-  const int result = sqlite3_open_v2(path.empty() ? ":memory:" : path.c_str(), &connection,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+  const int result =
+      sqlite3_open_v2(path.empty() ? ":memory:" : path.c_str(), &connection,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, heldFolderSystem()->zName);
   connection_.reset(connection);
   if (result != SQLITE_OK) {
-    const std::string message = fmt::format("cannot open the database {}: {}", path, sqlite3_errstr(result));
-    if (const char* forPlayer = playerLineOf(result)) throw StorageFault(message, forPlayer);
+    const std::string message = fmt::format("cannot open the database {}: {}", shownPath_, sqlite3_errstr(result));
+    const char* forPlayer = playerLineOf(result);
+    if (forPlayer && !isUnopened(result)) throw StorageFault(message, forPlayer);
     throw Error(message);
   }
   sqlite3_busy_timeout(connection, kBusyTimeoutMilliseconds);
-  RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+  try {
+    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+  } catch (const StorageFault& fault) {
+    // SQLite opens the file itself at the first statement.
+    if (isUnopened(sqlite3_errcode(connection) & 0xff)) throw Error(fault.what());
+    throw;
+  }
   // A torn or overwritten page would otherwise be found only by the request that reads it.
   const std::optional<Row> verdict = Find("PRAGMA quick_check", {});
   if (verdict && verdict->Bytes(0) != "ok") {
-    throw StorageFault(fmt::format("the database {} is damaged: {}", path, verdict->Bytes(0)),
+    throw StorageFault(fmt::format("the database {} is damaged: {}", shownPath_, verdict->Bytes(0)),
                        playerLineOf(SQLITE_CORRUPT));
   }
 }
@@ -150,8 +236,7 @@ int64_t Database::LastInsertedId() const { return sqlite3_last_insert_rowid(conn
 
 void Database::check(bool succeeded) const {
   if (succeeded) return;
-  const std::string message =
-      fmt::format("database {}: {}", path_.empty() ? "in memory" : path_, sqlite3_errmsg(connection_.get()));
+  const std::string message = fmt::format("database {}: {}", shownPath_, sqlite3_errmsg(connection_.get()));
   if (const char* forPlayer = playerLineOf(sqlite3_errcode(connection_.get()) & 0xff)) {
     throw StorageFault(message, forPlayer);
   }

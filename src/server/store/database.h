@@ -33,6 +33,14 @@ class StorageFault : public Error {
 // other user may write it: whoever else could change it would have every account and save.
 std::optional<std::string> NotOwnedAlone(const std::string& path, const struct stat& status);
 
+// A path by which SQLite, which opens files by path only, reaches the file of that name in a folder held open by the
+// descriptor `folder`: through /proc/self/fd, which leads to that open folder itself, wherever it is now and whatever
+// has been put at its old path since. Every file that a store opens by such a path is checked to be the one that the
+// descriptor finds. An empty name is the folder.
+std::string PathInHeldFolder(int folder, std::string_view name);
+// A path as a message shows it: one in a held folder by the folder's path of the moment.
+std::string ShownPath(const std::string& path);
+
 class Database {
  public:
   struct Blob {
@@ -71,7 +79,8 @@ class Database {
 
   // An empty path makes a database that lives in memory only. A file is readable by its owner only, and is checked
   // for damage: a damaged one throws a StorageFault, and is left as it is. The file and its journals are never followed
-  // where they are links; one that is a link, another user's, or writable by others throws an Error.
+  // where they are links; one that is a link, another user's, or writable by others throws an Error, as does one
+  // that cannot be opened at all, with its cause.
   explicit Database(const std::string& path);
 
   void RunScript(const char* statements);
@@ -82,7 +91,7 @@ class Database {
  private:
   void check(bool succeeded) const;
 
-  std::string path_;
+  std::string shownPath_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
 

@@ -68,6 +68,7 @@ constexpr const char* kBrokenForPlayer = "存档损坏，服务器无法读取�
 std::string markOf(const std::string& path) { return path + ".started"; }
 
 void checkHome(const std::string& path) {
+  const std::string shown = ShownPath(path);
   std::error_code failure;
   if (!std::filesystem::exists(markOf(path), failure)) return;
   const bool exists = std::filesystem::exists(path, failure);
@@ -76,24 +77,24 @@ void checkHome(const std::string& path) {
   if (exists) {
     const std::string aside = path + ".broken";
     std::filesystem::rename(path, aside, failure);
-    kept = failure ? "it could not be moved aside" : "it is kept as " + aside;
+    kept = failure ? "it could not be moved aside" : "it is kept as " + shown + ".broken";
   }
   throw StorageFault(fmt::format("the database {} is {} although this folder has held one ({}); restore it, or remove "
                                  "{} to start afresh",
-                                 path, exists ? "empty" : "missing", kept, markOf(path)),
+                                 shown, exists ? "empty" : "missing", kept, markOf(shown)),
                      "存档丢失，服务器找不到玩家的数据");
 }
 
 void markHome(const std::string& path) {
   if (std::filesystem::exists(markOf(path))) return;
   if (WriteFile(markOf(path), "The game server's database beside this file holds every save.\n", 0600)) return;
-  throw StorageFault(fmt::format("cannot write {}: {}", markOf(path), std::strerror(errno)),
+  throw StorageFault(fmt::format("cannot write {}: {}", markOf(ShownPath(path)), std::strerror(errno)),
                      "服务器无法写入存档：" + DiskFailureText(errno));
 }
 
 }  // namespace
 
-Store::Store(const std::string& path) : path_(path.empty() ? "the store in memory" : path) {
+Store::Store(const std::string& path) : path_(path.empty() ? "the store in memory" : ShownPath(path)) {
   try {
     if (!path.empty()) checkHome(path);
     database_.emplace(path);

@@ -72,27 +72,6 @@ void clsModalMsgBox::SetTitle(std::string_view text) {
   SetVisible("bg.untitled", text.empty());
 }
 
-namespace {
-
-// A message that wraps breaks after its last comma where what follows fits on the line after it, rather than leaving a
-// word or two alone on its last line. The label wraps at its width.
-std::string breakAtLastComma(engine::Label& label, std::string text) {
-  constexpr std::string_view kComma = "，";
-  const size_t comma = text.rfind(kComma);
-  if (comma == std::string::npos || comma + kComma.size() == text.size()) return text;
-  label.SetText(std::string(kComma));
-  const double line = label.GetTextSize().height;
-  label.SetText(text);
-  const double wrapped = label.GetTextSize().height;
-  const size_t end = comma + kComma.size();
-  const std::string broken =
-      fmt::format("{}\n{}", std::string_view(text).substr(0, end), std::string_view(text).substr(end));
-  label.SetText(broken);
-  return wrapped > 1.5 * line && label.GetTextSize().height <= wrapped ? broken : text;
-}
-
-}  // namespace
-
 void clsModalMsgBox::SetMsg(std::string_view text) {
   auto& view = Child<engine::ScrollView>("bg.scrollview");
   auto& label = Child<engine::Label>("bg.scrollview.text");
@@ -100,7 +79,7 @@ void clsModalMsgBox::SetMsg(std::string_view text) {
 
   // Measured as it wraps, so that the end of a long line can be scrolled to as well.
   label.SetSize({width, 0});
-  label.SetText(breakAtLastComma(label, std::string(text)));
+  label.SetText(std::string(text));
   const double height = std::max(label.GetTextSize().height, viewHeight);
   textHeightExtend_ = height - viewHeight;
 

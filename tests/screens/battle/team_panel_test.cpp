@@ -357,8 +357,7 @@ TEST_F(TeamPanelTest, ABannedRaceCannotBeListedOrSentIntoBattle) {
   Drag(at(3), on("combat_panel"));
   Tap(listed(1));
   Tap(on("btn_enter"));
-  // The question goes whole onto the second line.
-  Expect("ui_msg_box_modal:", "你的星球技能和空中士兵还没有配置完整，\n是否继续？");
+  Expect("ui_msg_box_modal:", "你的星球技能和空中士兵还没有配置完整，是否继续？");
 }
 
 TEST_F(TeamPanelTest, ThePickerFillsTheFirstEmptyBoxAndKeepsTheOthersInPlace) {

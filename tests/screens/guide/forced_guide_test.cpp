@@ -52,7 +52,10 @@ TEST_F(MainSceneTest, TheCampOverTheNextPlanetIsLitToClose) {
   Wait("ui_summon_camp:btn_close");
   NEWBIE::eventProgressDisplay(GUIDE_STEP::ThirdBattle_4);
   Frames(30);
-  EXPECT_EQ(pressAt(), drive::Target("ui_summon_camp:btn_close").Find(GetDirector())->GetWorldBounds().Center());
+  // The ring may stand off the button's middle, clear of the words beside it, but always on the button.
+  const std::optional<engine::Vec2> onClose = pressAt();
+  ASSERT_TRUE(onClose);
+  EXPECT_TRUE(drive::Target("ui_summon_camp:btn_close").Find(GetDirector())->GetWorldBounds().Contains(*onClose));
   EXPECT_NE(MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_ARROW_TAG), nullptr);
   Tap("ui_summon_camp:btn_close");
   WaitGone("ui_summon_camp:");
