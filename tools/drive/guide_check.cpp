@@ -6,8 +6,6 @@
 #include <cmath>
 #include <memory>
 
-#include "content/formation.h"
-#include "content/tables/equipment_table.h"
 #include "content/tables/newbie_guide_table.h"
 #include "core/const.h"
 #include "core/import.h"
@@ -18,9 +16,7 @@
 #include "engine/shapes.h"
 #include "engine/skeleton.h"
 #include "engine/widgets/scroll_view.h"
-#include "screens/battle/setup/team_panel.h"
 #include "screens/common/guide_targets.h"
-#include "screens/common/role_grid_table.h"
 #include "screens/guide/drag_mask_widget.h"
 #include "screens/guide/level_guide.h"
 #include "screens/guide/mask_widget.h"
@@ -29,7 +25,6 @@
 #include "screens/guide/prompt_widget.h"
 #include "ui/armature.h"
 #include "ui/scene.h"
-#include "ui/ui_helpers.h"
 
 namespace tormelix::drive {
 namespace {
@@ -213,26 +208,14 @@ std::string GuideArrowFault(const std::string& step) {
       }
     }
   }
-  // Nor does it rest on what the line speaks of, which the bubble too leaves in sight, but for a nebula's other
-  // planets, beside which the arrow stands over its own as the table turns it; nor on the words of a title that says
-  // what to do.
-  if (rowOf(step).JsonFilePath == GUIDE_TARGETS::TrialDifficulty::kLayout) {
-    const auto* title = dynamic_cast<const engine::Widget*>(
-        Target(fmt::format("{}:{}", GUIDE_TARGETS::TrialDifficulty::kLayout, GUIDE_TARGETS::TrialDifficulty::kTitle))
-            .Find(GetDirector()));
-    if (title && overlaps(figure, title->GetTransformToWorld().Bounds(title->GetInkBounds()))) {
-      return fmt::format("arrow at {:.0f},{:.0f} {:.0f}x{:.0f} on the title", figure.x, figure.y, figure.width,
-                         figure.height);
-    }
-  }
-  for (const std::string& target : NamedByGuideLine(step)) {
-    const engine::Node* node = Target(target).Find(GetDirector());
-    if (!node || node->GetWorldBounds().Contains(press->GetPosition()) ||
-        target.find(GUIDE_TARGETS::Nebula::kPlanetButton) != std::string::npos)
+  // Nor does it rest on what the guide keeps in sight, as the words of a title that says what to do, but for a
+  // nebula's other planets, beside which the arrow stands over its own as the table turns it.
+  for (const auto& [name, box] : KeptByGuide(step).spoken) {
+    if (box.Contains(press->GetPosition()) || name.find(GUIDE_TARGETS::Nebula::kPlanetButton) != std::string::npos)
       continue;
-    if (overlaps(figure, node->GetWorldBounds())) {
+    if (overlaps(figure, box)) {
       return fmt::format("arrow at {:.0f},{:.0f} {:.0f}x{:.0f} on {}", figure.x, figure.y, figure.width, figure.height,
-                         target);
+                         name);
     }
   }
   return {};
@@ -259,18 +242,14 @@ std::string GuideBubbleFault(const std::string& step) {
           piece(drag ? NEWBIE_DRAG_WIDGET::ARMATURE_ARROW_TAG : MASK_WIDGET::ARMATURE_ARROW_TAG)) {
     kept.emplace_back("the arrow", figureOf(*arrow));
   }
-  // What is read of them: of a list, its entries, as the room that they leave in it is free.
-  std::vector<engine::Rect> read;
-  for (const std::string& target : NamedByGuideLine(step)) {
-    const engine::Node* node = Target(target).Find(GetDirector());
-    if (!node) return fmt::format("{} is not on screen", target);
-    kept.emplace_back(target, node->GetWorldBounds());
-    if (const auto* list = dynamic_cast<const engine::ScrollView*>(node)) {
-      std::ranges::copy(UI_BASE::RowsInView(*list), std::back_inserter(read));
-    } else {
-      read.push_back(node->GetWorldBounds());
-    }
+  // What the line speaks of, and among it what the player reads first.
+  const MASK_WIDGET::PlacedBeside beside = KeptByGuide(step);
+  std::vector<engine::Rect> spoken, readFirst;
+  for (const auto& [name, box] : beside.spoken) {
+    kept.emplace_back(name, box);
+    spoken.push_back(box);
   }
+  std::ranges::transform(beside.read, std::back_inserter(readFirst), &GUIDE_TARGETS::KeptPiece::box);
   // What the line names may go under the bubble only where the screen leaves it no room clear of them all.
   const auto roomElsewhere = [&] {
     for (double y = 0; y + over.height <= CONST::VISIBLE_HEIGHT(); y += 4) {
@@ -284,21 +263,26 @@ std::string GuideBubbleFault(const std::string& step) {
     return false;
   };
   // Nor, where there is none, more of them than the place that covers the least of them, clear of the hole and the
-  // arrow.
-  const auto coveredAt = [&read](const engine::Rect& box) { return NEWBIE_PROMPT_WIDGET::CoveredArea(box, read); };
+  // arrow, and of what is read first wherever a place is clear of that too.
+  const auto coveredAt = [&spoken](const engine::Rect& box) { return NEWBIE_PROMPT_WIDGET::CoveredArea(box, spoken); };
   const auto coversMoreThanNeeded = [&] {
-    std::optional<double> least;
+    std::optional<double> least, leastOffRead;
     for (double y = 0; y + over.height <= CONST::VISIBLE_HEIGHT(); y += 4) {
       for (double x = 0; x + over.width <= CONST::VISIBLE_WIDTH(); x += 4) {
         const engine::Rect box{x, y, over.width, over.height};
-        if (std::ranges::none_of(kept, [&box](const auto& piece) {
+        if (std::ranges::any_of(kept, [&box](const auto& piece) {
               return (piece.first == "the hole" || piece.first == "the arrow") && overlaps(box, piece.second, 0);
             })) {
-          least = std::min(least.value_or(coveredAt(box)), coveredAt(box));
+          continue;
         }
+        const double covered = coveredAt(box);
+        least = std::min(least.value_or(covered), covered);
+        if (std::ranges::none_of(readFirst, [&box](const engine::Rect& read) { return overlaps(box, read, 0); }))
+          leastOffRead = std::min(leastOffRead.value_or(covered), covered);
       }
     }
-    return least && coveredAt(over) > *least + over.width * kSlack;
+    const std::optional<double> needed = leastOffRead ? leastOffRead : least;
+    return needed && coveredAt(over) > *needed + over.width * kSlack;
   };
   for (const auto& [what, box] : kept) {
     if (overlaps(over, box) && (what == "the hole" || what == "the arrow" || roomElsewhere() || coversMoreThanNeeded()))
@@ -435,124 +419,10 @@ std::vector<std::string> GuideFaults(const std::string& step) {
   return faults;
 }
 
-// The other nebulae of the chapter beside the one to tap, a chapter's planets and their names, each gate of the trial,
-// the goods' names and prices, what a purchase buys and for how much, the rival's fleet and card, the cell that a tap
-// on the unit fills.
-std::vector<std::string> NamedByGuideLine(const std::string& step) {
-  const GuideStep& row = rowOf(step);
-  const std::string screen = row.JsonFilePath.value_or("");
-  const std::string& lit = row.ButtonPath.value_or("");
-  const auto shown = [](const std::string& target) { return Target(target).Find(GetDirector()) != nullptr; };
-  std::vector<std::string> named;
-  if (screen == "ui_paotu_pass_1") {
-    for (const char* nebula : {"btn_tianyingzuo", "btn_haitunzuo", "btn_tianlangxing", "btn_houfazuo"}) {
-      named.push_back(fmt::format("ui_paotu_pass_1:map.{}", nebula));
-    }
-  } else if (screen == "ui_shilian_panel") {
-    for (const char zone : std::string_view("zxrcs")) named.push_back(fmt::format("ui_shilian_panel:map.btn_{}", zone));
-  } else if (screen == "ui_sell_shop") {
-    for (int good = 1; good <= 8; ++good) {
-      for (const char* line : {"name", "price"})
-        named.push_back(fmt::format("ui_sell_items_buy@{}:btn_buy.{}", good, line));
-    }
-  } else if (screen == "ui_sell_buy_tips") {
-    for (const char* bought : {"items", "text_name", "desc_panel.desc", "price"})
-      named.push_back(fmt::format("ui_sell_buy_tips:bg_panel.{}", bought));
-    for (int row = 1; shown(fmt::format("ui_hero_stats_info@{}:info_panel", row)); ++row)
-      named.push_back(fmt::format("ui_hero_stats_info@{}:info_panel", row));
-  } else if (screen == "ui_fight_info_jjc" || screen == "ui_fight_info_colony") {
-    const std::string_view info = screen == "ui_fight_info_jjc" ? "info_jjc_panel" : "info_colony_panel";
-    named.push_back(fmt::format("{}:panel.floors", screen));
-    for (const char* rival : {"card", "zhenlie_heading", "zhenlie_list"})
-      named.push_back(fmt::format("{}:panel.{}.{}", screen, info, rival));
-  } else if (screen == "ui_colonize_reward") {
-    for (const char* figure : {"rate_name", "gas", "rate", "reward_name", "reward"})
-      named.push_back(fmt::format("ui_colonize_reward:attack_panel.{}", figure));
-  } else if (screen == "ui_colonize_panel") {
-    named.push_back("colony_map:planets.main");
-  } else if (screen == "ui_beidou_fight_info") {
-    named.push_back("ui_beidou_fight_info:bg_panel.desc");
-    // The enemy units on both floors of the troop shown; the numbers of their cells need not show.
-    for (int table = 1; shown(fmt::format("ui_fight_gridtable@{}:gridTable", table)); ++table) {
-      for (int cell = 1; cell <= GRID::kFloorCells; ++cell) {
-        const std::string unit =
-            fmt::format("ui_fight_gridtable@{}:gridTable.{}{}", table, ROLE_GRID_TABLE::kUnitName, cell);
-        if (shown(unit)) named.push_back(unit);
-      }
-    }
-  } else if (screen == "ui_zodiac_star") {
-    // The enemies under their heading, each floor by its name, and the rule of skipping; not the frame's margins.
-    for (const char* read : {"battle_array.heading", "battle_array.kong", "battle_array.kong_name", "battle_array.lu",
-                             "battle_array.lu_name", "pass_hint"})
-      named.push_back(fmt::format("ui_zodiac_star:panel.{}", read));
-  } else if (screen == "ui_zodiac_main_panel") {
-    for (const char* mode : {"title", "panel.heading", "panel.btn_rule", "panel.desc", "panel.coin_plate",
-                             "panel.btn_ranking", "panel.btn_restart"})
-      named.push_back(fmt::format("ui_zodiac_main_panel:{}", mode));
-    // The constellations to choose among, by their pictures and names.
-    for (int sign = 1; sign <= 12; ++sign) {
-      if (fmt::format("map.map_star_disk.btn_{}", sign) != lit)
-        named.push_back(fmt::format("ui_zodiac_main_panel:map.map_star_disk.btn_{}", sign));
-      named.push_back(fmt::format("ui_zodiac_main_panel:map.map_star_disk.btn_{}.name", sign));
-    }
-  } else if (screen == "ui_shilian_difficulty") {
-    for (int level = 1; shown(fmt::format("ui_shilian_difficulty:panel.btn_lv_{}", level)); ++level) {
-      if (fmt::format("panel.btn_lv_{}", level) != row.ButtonPath) {
-        named.push_back(fmt::format("ui_shilian_difficulty:panel.btn_lv_{}", level));
-      }
-    }
-  } else if (screen == "ui_summon_camp") {
-    // The camp's tabs, the race tabs that filter its list, and its cards in view beside the lit one.
-    for (const char* tab : {"check_btn_role", "check_btn_starskill", "check_btn_map"}) {
-      if (fmt::format("panel.set_info.check_btn_panel.{}", tab) != lit)
-        named.push_back(fmt::format("ui_summon_camp:panel.set_info.check_btn_panel.{}", tab));
-    }
-    for (const char* race : {"all", "hero", "ren", "shen", "chong"}) {
-      const std::string tab = fmt::format("ui_summon_camp:panel.set_info.race_panel.check_btn_{}", race);
-      if (shown(tab)) named.push_back(tab);
-    }
-    for (const char* card : {"btn_summon_camp_new", "btn_summon_camp"}) {
-      for (int n = 1; shown(fmt::format("{}@{}:", card, n)); ++n) named.push_back(fmt::format("{}@{}:", card, n));
-    }
-    // What a star skill's upgrade spends.
-    if (shown("ui_summon_camp:panel.set_info.techpoint_panel"))
-      named.push_back("ui_summon_camp:panel.set_info.techpoint_panel");
-  } else if (screen == "ui_lottery_panel") {
-    // The screen's title, the free draws left today, of which the lesson's line speaks, and the heading of the draw
-    // beside the gold ones.
-    for (const char* heading : {"title", "free_panel", "panel.btn_npc.title"})
-      named.push_back(fmt::format("ui_lottery_panel:{}", heading));
-  } else if (step == "UseEquip_9") {
-    for (int slot = 1; slot <= EQUIPMENT_NUM; ++slot)
-      named.push_back(fmt::format("ui_hero_role_equip:panel.btn_equip_{}", slot));
-  } else if (screen.starts_with("ui_paotu_") && lit.starts_with("galaxy_panel.btn_fight_")) {
-    // A chapter's planets go by their pictures and the names beneath them, reached or not: those in sight, the lit
-    // one's name among them.
-    const auto inSight = [](const std::string& target) {
-      const engine::Node* node = Target(target).Find(GetDirector());
-      const engine::Rect box = node ? node->GetWorldBounds() : engine::Rect{};
-      return node && box.Right() > 0 && box.x < CONST::VISIBLE_WIDTH() && box.Top() > 0 &&
-             box.y < CONST::VISIBLE_HEIGHT();
-    };
-    for (int planet = 1; shown(fmt::format("{}:galaxy_panel.name_{}", screen, planet)); ++planet) {
-      const std::string picture = fmt::format("galaxy_panel.btn_fight_{}", planet);
-      for (const std::string& target : {fmt::format("{}:galaxy_panel.name_{}", screen, planet),
-                                        picture != lit ? fmt::format("{}:{}", screen, picture) : std::string()}) {
-        if (!target.empty() && inSight(target)) named.push_back(target);
-      }
-    }
-  } else if (step == "ArrangeJujishou_6" || step == "ArrangeNewYiLiaoJi_8" || step == "ArrangeFuwen_7") {
-    const auto panel = TEAM_PANEL::GetInstance();
-    if (const std::optional<int> cell = panel && panel->GetInfoButtonClickable()
-                                            ? panel->findFesibleGrid({.columns = 1, .rows = 1})
-                                            : std::nullopt) {
-      const GRID::Cell at = GRID::Cell::At(*cell);
-      // The layout counts its columns from the left, the grid from the front on the right.
-      named.push_back(fmt::format("fight_ui_arrange:{}.grid_{}_{}", GUIDE_TARGETS::Formation::kGridTable, at.row,
-                                  GRID::kColumns - 1 - at.column));
-    }
-  }
-  return named;
+MASK_WIDGET::PlacedBeside KeptByGuide(const std::string& step) {
+  const engine::Node* bubble = isDrag(step) ? nullptr : piece(MASK_WIDGET::NEWBIE_PROMPT_TAG);
+  const auto* beside = bubble ? bubble->FindAttached<MASK_WIDGET::PlacedBeside>() : nullptr;
+  return beside ? *beside : MASK_WIDGET::PlacedBeside{};
 }
 
 std::optional<std::string> ShownGuideStep() {

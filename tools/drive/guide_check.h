@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "screens/guide/mask_widget.h"
 
 namespace tormelix::engine {
 class Node;
@@ -33,8 +34,9 @@ std::vector<std::string> GuideFaults(const std::string& step);
 // one), or on a list's card beside the lit one, inside a hole of that size.
 std::string GuideFigureFault(const engine::Node& arrow, std::optional<engine::Vec2> lit,
                              std::optional<engine::Rect> hole = std::nullopt);
-// What a step's line speaks of beside the control that it lights, as targets, which its bubble must leave in sight.
-std::vector<std::string> NamedByGuideLine(const std::string& step);
+// What the guide keeps in sight beside the control that the spotlight of the step on screen now lights, as its bubble
+// was placed, which the bubble and the arrow must leave in view; none for a drag.
+MASK_WIDGET::PlacedBeside KeptByGuide(const std::string& step);
 // The spotlight or drag step whose pieces stand on the guide's canvas now; none when none does.
 std::optional<std::string> ShownGuideStep();
 

@@ -88,15 +88,13 @@ void clsChapterWidget::SetNebularEnabledByNebularId(int nebularId, bool enabled)
   CHART::SetReached(Child(buttonPathOf(nebularId)), enabled);
 }
 
-std::vector<engine::Rect> clsChapterWidget::GetKeptInSight() const {
-  std::vector<engine::Rect> kept;
+void clsChapterWidget::KeepInSight(GUIDE_TARGETS::Sight& sight) const {
   for (const int nebularId : GetChart().NebulaeOf(chapterId_)) {
     if (const engine::Widget* button = GetNebularCBtnByNebularId(nebularId);
         button && button->IsShown() && !button->IsTouchable()) {
-      kept.push_back(button->GetWorldBounds());
+      sight.KeepBeside(GetChart().Nebular.At(nebularId).UIName, button->GetWorldBounds());
     }
   }
-  return kept;
 }
 
 void clsChapterWidget::UpdateProgress(int progress) {

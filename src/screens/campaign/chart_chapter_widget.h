@@ -22,13 +22,13 @@ inline constexpr EventType<ProcessUpdate> EVENT_PROCESS_UPDATE{"EVENT_PROCESS_UP
 inline constexpr std::string_view REWARD_BOX_IMG = "publish/ui/paotu/box_1.png";
 inline constexpr double kZoomSeconds = 0.15;
 
-class clsChapterWidget : public UI_BASE::clsUIBase, public GUIDE_TARGETS::KeptInSight {
+class clsChapterWidget : public UI_BASE::clsUIBase, public GUIDE_TARGETS::ChartChapter {
  public:
   clsChapterWidget(int chapterId, ChartTag tagType);
 
   // The nebulae not reached yet, which stand dimmed beside the others and take no touch: a guide's line about the
   // chapter speaks of them as well.
-  std::vector<engine::Rect> GetKeptInSight() const override;
+  void KeepInSight(GUIDE_TARGETS::Sight& sight) const override;
 
   int GetChapterId() const { return chapterId_; }
   ChartTag GetTagType() const { return tagType_; }

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "content/tables/guide_step_name.h"
+#include "content/tables/newbie_guide_table.h"
 #include "core/event_type.h"
 #include "engine/geometry.h"
 
@@ -33,6 +34,68 @@ namespace tormelix::GUIDE_TARGETS {
 // names opens its layout by the name under which the guide knows it, its `kLayout` below.
 inline std::string LayoutPath(std::string_view layout) { return fmt::format("publish/{}.json", layout); }
 
+// What a guided screen keeps in sight beside the control that a step lights, which the step's bubble and arrow leave in
+// view wherever they find room: what the step's line speaks of, and of it what the player reads before the other
+// controls, which the bubble leaves in sight first. A screen declares it beside its kLayout below:
+//  - kReadFirst, the paths of the pieces that the player reads there first;
+//  - kKeptInSight, the paths of the pieces that its steps' lines speak of;
+//  - a static KeepInSight(Sight&), for what it finds only as the screen stands: it looks at the sight's screen and step
+//    itself, and adds nothing to another screen's;
+//  - or, for what only the screen's object knows, the interface KeptInSight, which the screen implements.
+// Each screen with a static declaration is named once in KeepDeclaredInSight. A piece of a layout counts while it
+// shows. The guide adds the controls beside the lit one after the declared pieces and before those that the screen's
+// object gives.
+struct KeptPiece {
+  // The piece's path on the screen, or what it is where it has none.
+  std::string name;
+  engine::Rect box;
+};
+
+class Sight {
+ public:
+  Sight(const UI_BASE::clsUIBase& screen, const GuideStep& step, const engine::Rect& hole, const engine::Node* lit)
+      : screen_(screen), step_(step), hole_(hole), lit_(lit) {}
+
+  const UI_BASE::clsUIBase& GetScreen() const { return screen_; }
+  std::string_view GetLayout() const;
+  const GuideStep& GetStep() const { return step_; }
+  std::string_view GetPath() const { return step_.ButtonPath ? std::string_view(*step_.ButtonPath) : ""; }
+  const engine::Rect& GetHole() const { return hole_; }
+  // The lit control, when the step lights one of the layout's.
+  const engine::Node* GetLit() const { return lit_; }
+  bool HoldsLitPoint(const engine::Rect& box) const { return box.Contains(hole_.Center()); }
+
+  // The piece at the path of the screen, while it shows.
+  void Keep(std::string_view path);
+  void Keep(std::string name, const engine::Rect& box) { spoken_.push_back({std::move(name), box}); }
+  // Unless it holds the lit point, as the lit control's own piece does.
+  void KeepBeside(std::string name, const engine::Rect& box) {
+    if (!HoldsLitPoint(box)) Keep(std::move(name), box);
+  }
+  void KeepRead(std::string_view path);
+  void KeepRead(std::string name, const engine::Rect& box) { read_.push_back({std::move(name), box}); }
+
+  const std::vector<KeptPiece>& GetRead() const { return read_; }
+  const std::vector<KeptPiece>& GetSpoken() const { return spoken_; }
+
+ private:
+  const UI_BASE::clsUIBase& screen_;
+  const GuideStep& step_;
+  engine::Rect hole_;
+  const engine::Node* lit_;
+  std::vector<KeptPiece> read_, spoken_;
+};
+
+// What the screens below declare that the sight's screen keeps in sight.
+void KeepDeclaredInSight(Sight& sight);
+
+// A screen whose object gives what it keeps in sight, less the lit control: a purchase what is bought and for how much,
+// a rival his fleet and his record.
+struct KeptInSight {
+  virtual ~KeptInSight() = default;
+  virtual void KeepInSight(Sight& sight) const = 0;
+};
+
 // The main panel. The guide's table spells its layout so; the file is kFile.
 struct MainPanel {
   static constexpr std::string_view kLayout = "ui_mian";
@@ -43,11 +106,15 @@ struct MainPanel {
 struct CampaignEnemyInfo {
   static constexpr std::string_view kLayout = "ui_fight_info_pve";
 };
-struct LadderEnemyInfo {
+// The rival's window of the ladder: it keeps in sight his fleet and his record.
+struct LadderEnemyInfo : KeptInSight {
   static constexpr std::string_view kLayout = "ui_fight_info_jjc";
 };
+// The garrison's window of a colony planet: its floors, its card and its fleet's heading.
 struct ColonyEnemyInfo {
   static constexpr std::string_view kLayout = "ui_fight_info_colony";
+  static constexpr std::string_view kKeptInSight[] = {"panel.floors", "panel.info_colony_panel.card",
+                                                      "panel.info_colony_panel.zhenlie_heading"};
 };
 struct BattleWin {
   static constexpr std::string_view kLayout = "ui_fight_results_win";
@@ -67,20 +134,18 @@ struct StarUp {
 struct Enchantment {
   static constexpr std::string_view kLayout = "ui_enchantment_panel";
 };
+// The lottery: its title, the free draws left today, of which its lesson speaks, and its chosen draw, under its
+// heading, read before the other controls.
 struct Lottery {
   static constexpr std::string_view kLayout = "ui_lottery_panel";
+  static constexpr std::string_view kReadFirst[] = {"title", "free_panel", "panel.btn_npc"};
 };
 struct LotteryResult {
   static constexpr std::string_view kLayout = "ui_lottery_result";
 };
-struct Shop {
+// The shop: it keeps in sight the goods in view, by their names and prices.
+struct Shop : KeptInSight {
   static constexpr std::string_view kLayout = "ui_sell_shop";
-};
-// A window whose lit button acts on what the window shows, so that the bubble of its step leaves that in sight wherever
-// it finds room: a purchase what is bought and for how much, a rival his fleet and his record.
-struct KeptInSight {
-  virtual ~KeptInSight() = default;
-  virtual std::vector<engine::Rect> GetKeptInSight() const = 0;
 };
 // The trial's difficulties, under its layout kLayout: it keeps in sight the words of its title, which say what to do.
 struct TrialDifficulty : KeptInSight {
@@ -90,17 +155,35 @@ struct TrialDifficulty : KeptInSight {
 struct Dipper {
   static constexpr std::string_view kLayout = "ui_beidou_panel";
 };
-struct DipperFightInfo {
+// The enemies of a floor of the dipper: it keeps in sight its line and the enemy units of the troop shown.
+struct DipperFightInfo : KeptInSight {
   static constexpr std::string_view kLayout = "ui_beidou_fight_info";
 };
+// The zodiac: its title and its panel of rule, coins and ranking, and the constellations' names.
 struct Zodiac {
   static constexpr std::string_view kLayout = "ui_zodiac_main_panel";
+  static constexpr std::string_view kKeptInSight[] = {"title",
+                                                      "panel.heading",
+                                                      "panel.btn_rule",
+                                                      "panel.desc",
+                                                      "panel.coin_plate",
+                                                      "panel.btn_ranking",
+                                                      "panel.btn_restart"};
+  static constexpr int kSigns = 12;
+  static void KeepInSight(Sight& sight);
 };
+// A constellation of the zodiac: its enemies, under their heading, each floor by its name, and the rule of skipping.
 struct ZodiacStars {
   static constexpr std::string_view kLayout = "ui_zodiac_star";
+  static constexpr std::string_view kKeptInSight[] = {"panel.battle_array.heading",   "panel.battle_array.kong",
+                                                      "panel.battle_array.kong_name", "panel.battle_array.lu",
+                                                      "panel.battle_array.lu_name",   "panel.pass_hint"};
 };
+// A colony planet's reward: its gas, at its rate, and the reward.
 struct ColonyReward {
   static constexpr std::string_view kLayout = "ui_colonize_reward";
+  static constexpr std::string_view kKeptInSight[] = {"attack_panel.rate_name", "attack_panel.gas", "attack_panel.rate",
+                                                      "attack_panel.reward_name", "attack_panel.reward"};
 };
 struct CommonReward {
   static constexpr std::string_view kLayout = "ui_common_reward_msg";
@@ -157,8 +240,9 @@ struct GuideList {
 };
 
 // The formation screen, under its layout kLayout. On its list of units an entry is a unit's button, "btn_" and the
-// unit's type id; its hole is the 90 square of the unit's card at the button's top.
-struct Formation : GuideList {
+// unit's type id; its hole is the 90 square of the unit's card at the button's top. It keeps in sight the cells that a
+// tap on the lit unit would fill, and the units that stand on the grid.
+struct Formation : GuideList, KeptInSight {
   static constexpr std::string_view kLayout = "fight_ui_arrange";
   // The list of units to place, and the button that starts the battle.
   static constexpr std::string_view kUnitList = "set_bg.fighter_slider.slider_bg";
@@ -209,6 +293,11 @@ struct Formation : GuideList {
   // The cells that a tap on the unit's button of the list, by its path, would place it on; none where a tap places
   // nothing.
   virtual std::optional<engine::Rect> TapLanding(std::string_view unitButton) const = 0;
+
+  void KeepInSight(Sight& sight) const final {
+    if (const std::optional<engine::Rect> cells = TapLanding(sight.GetPath())) sight.Keep("the cells of a tap", *cells);
+    for (const engine::Rect& unit : StandingUnits()) sight.Keep("a unit on the grid", unit);
+  }
 };
 
 // The battle screen's buttons of manual skills, in the order in which their lists hold them and a guide step numbers
@@ -236,7 +325,9 @@ struct Achievements {
   static constexpr std::string_view kList = "panel.info_panel.scrollview";
 };
 
-// The summon camp, under its layout kLayout.
+// The summon camp, under its layout kLayout. It keeps in sight its tabs and its race tabs, and either the cards of its
+// list in view beside the lit one or, on a star skill's card, the technology points that its upgrade spends, read
+// first.
 struct SummonCamp {
   static constexpr std::string_view kLayout = kGuideCampLayout;
   // The button of the star-skill tab, which the guide lights once the camp has come in.
@@ -245,6 +336,9 @@ struct SummonCamp {
   static constexpr std::string_view kRacePanel = "panel.set_info.race_panel";
   // The technology points that a star skill's upgrade spends, above the star skills' list.
   static constexpr std::string_view kTechPoints = "panel.set_info.techpoint_panel";
+  // The list of cards.
+  static constexpr std::string_view kCards = "panel.set_info.scrollview";
+  static void KeepInSight(Sight& sight);
 
   virtual ~SummonCamp() = default;
   // The world rectangle of a card on the tab that shows, once that is built; none before.
@@ -331,6 +425,9 @@ struct Colony {
   virtual bool IsPlanetOccupied(int planetId) const = 0;
   // Where the player's own planet stands on the screen; none without it.
   virtual std::optional<engine::Rect> GetHomePlanet() const = 0;
+
+  // Choosing a planet to take, the player's own stands in sight.
+  static void KeepInSight(Sight& sight);
 };
 
 // The campaign's chapter screen, under its layout kLayout, and its title.
@@ -353,7 +450,15 @@ struct Nebula {
   static constexpr std::string_view kPlanetButton = "galaxy_panel.btn_fight_";
   // Each planet's name, beside its button, followed by the same number.
   static constexpr std::string_view kPlanetName = "name_";
+
+  // On a step at a planet, the planets in sight and their names: the player reads the map by them to find the next.
+  // The planets reached take touches, and come in with the other controls.
+  static void KeepInSight(Sight& sight);
 };
+
+// The chapters of the campaign's chart, each under a layout of its own: a chapter keeps in sight its nebulae not
+// reached yet, which stand dimmed beside the others and take no touch.
+struct ChartChapter : KeptInSight {};
 
 // The hero window, beside what ROLE_DETAIL_WINDOW::Window gives: each is none while its tab is not showing.
 struct HeroWindow {
@@ -367,6 +472,10 @@ struct HeroWindow {
   virtual std::optional<engine::Rect> FindEquipSlot(int slot) const = 0;
   virtual std::optional<engine::Rect> FindSkill(int skillId) const = 0;
   virtual std::optional<engine::Rect> FindEvolveButton() const = 0;
+
+  // Closing the window, a lesson speaks of the equipment just put on: the slots beside the lit control, kept in sight
+  // at each step on the window.
+  static void KeepInSight(Sight& sight);
 };
 
 }  // namespace tormelix::GUIDE_TARGETS

@@ -159,16 +159,16 @@ void clsShopBuyTips::fillDescription() {
   UI_BASE::RefreshScrollViewSize(Child<engine::ScrollView>(kDescriptionList));
 }
 
-std::vector<engine::Rect> clsShopBuyTips::GetKeptInSight() const {
-  std::vector<engine::Rect> bounds;
+void clsShopBuyTips::KeepInSight(GUIDE_TARGETS::Sight& sight) const {
   for (const char* path : {"bg_panel.items", "bg_panel.text_name", "bg_panel.price"}) {
-    bounds.push_back(Child<engine::Node>(path).GetWorldBounds());
+    sight.KeepBeside(path, Child<engine::Node>(path).GetWorldBounds());
   }
   if (!GetLabelText("bg_panel.desc_panel.desc").empty()) {
-    bounds.push_back(Child<engine::Node>("bg_panel.desc_panel.desc").GetWorldBounds());
+    sight.KeepBeside("bg_panel.desc_panel.desc", Child<engine::Node>("bg_panel.desc_panel.desc").GetWorldBounds());
   }
-  std::ranges::copy(UI_BASE::RowsInView(Child<engine::ScrollView>(kDescriptionList)), std::back_inserter(bounds));
-  return bounds;
+  for (const engine::Rect& row : UI_BASE::RowsInView(Child<engine::ScrollView>(kDescriptionList))) {
+    sight.KeepBeside(fmt::format("a row of {}", kDescriptionList), row);
+  }
 }
 
 clsShopWindowBase::clsShopWindowBase(OCI oci)
@@ -205,15 +205,13 @@ void clsShopWindowBase::setUp() {
   loadScrollView();
 }
 
-std::vector<engine::Rect> clsShopWindowBase::GetKeptInSight() const {
-  std::vector<engine::Rect> kept;
+void clsShopWindowBase::KeepInSight(GUIDE_TARGETS::Sight& sight) const {
   const engine::Rect view = Child<engine::ScrollView>(kStrip).GetWorldBounds();
-  for (const auto& cell : itemList_) {
-    const engine::Node* card = cell->GetChildByPath("btn_buy");
+  for (size_t at = 0; at < itemList_.size(); ++at) {
+    const engine::Node* card = itemList_[at]->GetChildByPath("btn_buy");
     if (card && card->IsShown() && view.Contains(card->GetWorldBounds().Center()))
-      kept.push_back(card->GetWorldBounds());
+      sight.KeepBeside(fmt::format("the card of goods {}", at + 1), card->GetWorldBounds());
   }
-  return kept;
 }
 
 void clsShopWindowBase::hideResource(bool flag) {

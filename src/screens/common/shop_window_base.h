@@ -80,7 +80,7 @@ class clsShopBuyTips : public WINDOW_BASE::clsWindowBase, public GUIDE_TARGETS::
 
   explicit clsShopBuyTips(OCI oci);
 
-  std::vector<engine::Rect> GetKeptInSight() const override;
+  void KeepInSight(GUIDE_TARGETS::Sight& sight) const override;
 
  private:
   void Init() override;
@@ -91,7 +91,7 @@ class clsShopBuyTips : public WINDOW_BASE::clsWindowBase, public GUIDE_TARGETS::
 };
 
 // Keeps in sight what a player chooses goods by: the picture, name and price of each in view.
-class clsShopWindowBase : public WINDOW_BASE::clsWindowBase, public GUIDE_TARGETS::KeptInSight {
+class clsShopWindowBase : public WINDOW_BASE::clsWindowBase, public GUIDE_TARGETS::Shop {
  public:
   struct OCI {
     std::shared_ptr<SHOP::clsBase> Shop;
@@ -107,7 +107,7 @@ class clsShopWindowBase : public WINDOW_BASE::clsWindowBase, public GUIDE_TARGET
   std::vector<std::shared_ptr<clsShopItem>> GetItemListByResourceType(ResourceType resourceType) const;
   // The cell's position point in the world, and its size.
   std::pair<engine::Vec2, engine::Size> GetItemPosAndCSize(const clsShopItem& cell) const;
-  std::vector<engine::Rect> GetKeptInSight() const override;
+  void KeepInSight(GUIDE_TARGETS::Sight& sight) const override;
 
   // Opens the confirmation of a purchase.
   virtual void ItemClicked(const SellStatus& status);

@@ -59,12 +59,12 @@ void clsFightInfoUI::Init() {
   if (!tabs_->GetTabs().empty()) tabs_->SelectTab(*tabs_->GetTabs().front());
 }
 
-std::vector<engine::Rect> clsFightInfoUI::GetKeptInSight() const {
-  std::vector<engine::Rect> kept{Child("bg_panel.desc").GetWorldBounds()};
+void clsFightInfoUI::KeepInSight(GUIDE_TARGETS::Sight& sight) const {
+  sight.KeepBeside("bg_panel.desc", Child("bg_panel.desc").GetWorldBounds());
   for (const auto& table : tables_) {
-    if (table->GetCProto().IsShown()) std::ranges::copy(table->GetUnitBounds(), std::back_inserter(kept));
+    if (!table->GetCProto().IsShown()) continue;
+    for (const engine::Rect& unit : table->GetUnitBounds()) sight.KeepBeside("an enemy unit", unit);
   }
-  return kept;
 }
 
 void clsFightInfoUI::OnRelease() {

@@ -23,13 +23,13 @@ namespace DIPPER {
 // One tab a troop: its owner on the button, its two floors on the page. The fight button leaves the window open.
 class clsFightInfoUI : public WINDOW_BASE::clsWindowBase,
                        public InstanceRecord<clsFightInfoUI>,
-                       public GUIDE_TARGETS::KeptInSight {
+                       public GUIDE_TARGETS::DipperFightInfo {
  public:
   clsFightInfoUI(int starId, std::vector<DipperEnemyData> enemies, std::function<void()> fight);
 
   int GetStarId() const { return starId_; }
   // The rule of the fight and the units of the troop shown, on both floors.
-  std::vector<engine::Rect> GetKeptInSight() const override;
+  void KeepInSight(GUIDE_TARGETS::Sight& sight) const override;
 
  private:
   void Init() override;

@@ -456,6 +456,18 @@ void clsMaskWidget::KeepArrowOffControls() {
   if (const auto bubble = bubbleNode_.lock()) placeBubble(*bubble);
 }
 
+void clsMaskWidget::SetKeptInSight(std::vector<GUIDE_TARGETS::KeptPiece> spots,
+                                   std::vector<GUIDE_TARGETS::KeptPiece> read) {
+  const auto boxesOf = [](const std::vector<GUIDE_TARGETS::KeptPiece>& pieces) {
+    std::vector<engine::Rect> boxes;
+    std::ranges::transform(pieces, std::back_inserter(boxes), &GUIDE_TARGETS::KeptPiece::box);
+    return boxes;
+  };
+  keptInSight_ = boxesOf(spots);
+  readInSight_ = boxesOf(read);
+  beside_ = {.spoken = std::move(spots), .read = std::move(read)};
+}
+
 void clsMaskWidget::addBubble(engine::Node& canvas) {
   const auto bubble = NEWBIE_PROMPT_WIDGET::PutUp(canvas, *tipText_, NEWBIE_PROMPT_TAG,
                                                   [this](engine::Node& node) { placeBubble(node); });
@@ -475,6 +487,7 @@ void clsMaskWidget::placeBubble(engine::Node& node) const {
   std::vector<engine::Rect> pieces{hole};
   if (const auto arrow = arrow_.lock()) pieces.push_back(arrow->GetTransformToWorld().Bounds(effectBox(*arrow)));
   NEWBIE_PROMPT_WIDGET::Place(node, at, pieces, keptInSight_, readInSight_);
+  node.Attached<PlacedBeside>() = beside_;
 }
 
 void clsMaskWidget::MoveHole(const engine::Rect& hole) {

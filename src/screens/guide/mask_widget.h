@@ -12,6 +12,7 @@
 #include "content/tables/newbie_guide_table.h"
 #include "core/object.h"
 #include "engine/node.h"
+#include "screens/common/guide_targets.h"
 #include "screens/guide/layer_tags.h"
 
 namespace tormelix::UI_BASE {
@@ -36,6 +37,12 @@ using GUIDE_LAYERS::NEW_ADD_MASK_LAYER;
 
 inline constexpr std::string_view kDefaultStencil = "publish/ui/newbie/mask_2.png";
 
+// What the bubble was last placed to leave in sight, attached to its node: what the step's line speaks of, the read
+// first among it.
+struct PlacedBeside {
+  std::vector<GUIDE_TARGETS::KeptPiece> spoken, read;
+};
+
 class clsMaskWidget : public clsObject {
  public:
   struct OCI {
@@ -59,10 +66,7 @@ class clsMaskWidget : public clsObject {
   void SetButtonPath(std::optional<std::string> path) { buttonPath_ = std::move(path); }
   // What the step's line speaks of beside the control, which the bubble leaves in sight where it finds room, and of
   // those what the player reads, which it leaves in sight first.
-  void SetKeptInSight(std::vector<engine::Rect> spots, std::vector<engine::Rect> read = {}) {
-    keptInSight_ = std::move(spots);
-    readInSight_ = std::move(read);
-  }
+  void SetKeptInSight(std::vector<GUIDE_TARGETS::KeptPiece> spots, std::vector<GUIDE_TARGETS::KeptPiece> read = {});
   // Where the tap ring finds the words that it leaves readable: the screen that holds the control, the control's own
   // and its neighbours', a label laid over it among them. Without one, the stencil widget's own.
   void SetLitIn(engine::Node& screen) { lit_ = engine::Share(screen); }
@@ -109,6 +113,7 @@ class clsMaskWidget : public clsObject {
   std::optional<std::string> tipText_;
   std::optional<std::array<double, 2>> tipDirectionVec_ = std::array<double, 2>{-10, 2};
   std::optional<std::string> buttonPath_;
+  PlacedBeside beside_;
   std::vector<engine::Rect> keptInSight_;
   std::vector<engine::Rect> readInSight_;
   // The lit control, or the screen that holds it.

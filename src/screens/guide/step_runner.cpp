@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "content/tables/equipment_table.h"
 #include "core/const.h"
 #include "core/event.h"
 #include "core/hook.h"
@@ -43,8 +42,6 @@ engine::Size visibleSize() { return {CONST::VISIBLE_WIDTH(), CONST::VISIBLE_HEIG
 // The camp's close button, at its top left, and the side of it where its arrow stands: on the camp's title bar.
 constexpr std::string_view kCampsClose = "btn_close";
 constexpr int kCampsCloseArrow = 2;
-// The camp's list of cards.
-constexpr std::string_view kCampsCards = "panel.set_info.scrollview";
 
 // The stencil and the hole of a control; a control that is not on screen has none.
 std::optional<Target> targetOf(std::shared_ptr<UI_BASE::clsUIBase> screen, std::string_view path) {
@@ -114,6 +111,11 @@ bool lacksButton(const GuideStep& row) {
          !window->GetChildByPath(path);
 }
 
+void keepInSight(MASK_WIDGET::clsMaskWidget& mask, const GuideStep& row, const Target& target) {
+  InSight kept = KeptInSightOf(row, target);
+  mask.SetKeptInSight(std::move(kept.spoken), std::move(kept.read));
+}
+
 }  // namespace
 
 std::optional<GuideStepRow> FindStep(GuideStepName step) { return GImport<NewbieGuideTable>().FindStep(step); }
@@ -141,187 +143,40 @@ void AddStarterHooks(const StarterMap& starters, const HookNameMap& hooks, std::
   }
 }
 
-namespace {
-
-// What the lines of the modes' steps speak of on their screens, beside the control that they light: the reward and the
-// gas of a colony planet, the garrison's fleet and card, the constellation's enemies and its rule of skipping, the
-// zodiac's title and its panel of rule, coins and ranking, and the constellations' names.
-struct SpokenOn {
-  std::string_view layout;
-  std::vector<std::string> paths;
-};
-
-// What the player reads there before the other controls: the lottery's title, the free draws left today, of which its
-// lesson speaks, and its chosen draw, under its heading.
-const std::vector<SpokenOn>& readOnScreens() {
-  static const std::vector<SpokenOn> read{{GUIDE_TARGETS::Lottery::kLayout, {"title", "free_panel", "panel.btn_npc"}}};
-  return read;
-}
-
-const std::vector<SpokenOn>& spokenOnScreens() {
-  static const std::vector<SpokenOn> spoken = [] {
-    std::vector<SpokenOn> all{
-        {GUIDE_TARGETS::ColonyReward::kLayout,
-         {"attack_panel.rate_name", "attack_panel.gas", "attack_panel.rate", "attack_panel.reward_name",
-          "attack_panel.reward"}},
-        {GUIDE_TARGETS::ColonyEnemyInfo::kLayout,
-         {"panel.floors", "panel.info_colony_panel.card", "panel.info_colony_panel.zhenlie_heading"}},
-        {GUIDE_TARGETS::ZodiacStars::kLayout,
-         {"panel.battle_array.heading", "panel.battle_array.kong", "panel.battle_array.kong_name",
-          "panel.battle_array.lu", "panel.battle_array.lu_name", "panel.pass_hint"}},
-        {GUIDE_TARGETS::Zodiac::kLayout,
-         {"title", "panel.heading", "panel.btn_rule", "panel.desc", "panel.coin_plate", "panel.btn_ranking",
-          "panel.btn_restart"}},
-    };
-    for (int sign = 1; sign <= 12; ++sign)
-      all.back().paths.push_back(fmt::format("map.map_star_disk.btn_{}.name", sign));
-    return all;
-  }();
-  return spoken;
-}
-
-// What shows of each card of the camp's list within its view: a slot of a row stands for the card that it holds, so an
-// empty slot beside the last card is room; a row that holds no card, as the bar above the locked ones, is one piece.
-std::vector<engine::Rect> cardsInView(const engine::ScrollView& list) {
-  const engine::Rect view = list.GetWorldBounds();
-  std::vector<engine::Rect> shown;
-  const auto add = [&](const engine::Node& piece) {
-    const engine::Rect box = piece.GetWorldBounds();
-    const double left = std::max(box.x, view.x), right = std::min(box.Right(), view.Right());
-    const double bottom = std::max(box.y, view.y), top = std::min(box.Top(), view.Top());
-    if (left < right && bottom < top) shown.push_back({left, bottom, right - left, top - bottom});
-  };
-  for (const engine::NodePtr& row : list.GetChildren()) {
-    if (!row->IsShown()) continue;
-    bool holds = false;
-    for (const engine::NodePtr& slot : row->GetChildren()) {
-      for (const engine::NodePtr& card : slot->GetChildren()) {
-        if (!card->IsShown()) continue;
-        add(*card);
-        holds = true;
-      }
-    }
-    if (!holds) add(*row);
-  }
-  return shown;
-}
-
-void addShown(const UI_BASE::clsUIBase& screen, const std::vector<SpokenOn>& on, std::vector<engine::Rect>& shown) {
-  const std::string_view layout = screen.GetCProto().GetLayoutName();
-  for (const SpokenOn& spoken : on) {
-    if (spoken.layout != layout) continue;
-    for (const std::string& path : spoken.paths) {
-      if (const engine::Node* piece = screen.GetChildByPath(path); piece && piece->IsShown()) {
-        shown.push_back(piece->GetWorldBounds());
-      }
-    }
-  }
-}
-
-}  // namespace
-
-std::vector<engine::Rect> ReadOf(const GuideStep& row, const Target& target) {
-  std::vector<engine::Rect> read;
-  if (!target.screen) return read;
-  addShown(*target.screen, readOnScreens(), read);
-  const std::string_view layout = target.screen->GetCProto().GetLayoutName();
-  // A star skill's card, the technology points that its upgrade spends.
-  if (const engine::Node* points =
-          layout == GUIDE_TARGETS::SummonCamp::kLayout && row.Button.kind == GuideButton::Kind::StarSkillCard
-              ? target.screen->GetChildByPath(GUIDE_TARGETS::SummonCamp::kTechPoints)
-              : nullptr;
-      points && points->IsShown()) {
-    read.push_back(points->GetWorldBounds());
-  }
-  return read;
-}
-
-std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target) {
-  std::vector<engine::Rect> spoken = ReadOf(row, target);
-  if (target.screen) {
-    addShown(*target.screen, spokenOnScreens(), spoken);
-    const std::string_view layout = target.screen->GetCProto().GetLayoutName();
-    // In the camp, its tabs, its race tabs and the cards in view beside the lit one.
-    if (layout == GUIDE_TARGETS::SummonCamp::kLayout) {
-      const engine::Vec2 lit = target.hole.Center();
-      const engine::Node* tab = target.screen->GetChildByPath(GUIDE_TARGETS::SummonCamp::kStarSkillTabButton);
-      for (const engine::Node* tabs :
-           {tab ? tab->GetParent() : nullptr, target.screen->GetChildByPath(GUIDE_TARGETS::SummonCamp::kRacePanel)}) {
-        if (!tabs || !tabs->IsShown()) continue;
-        for (const auto& other : tabs->GetChildren()) {
-          if (other->IsShown() && !other->GetWorldBounds().Contains(lit)) spoken.push_back(other->GetWorldBounds());
-        }
-      }
-      // A star skill's card keeps the technology points in sight rather.
-      const bool starSkill = row.Button.kind == GuideButton::Kind::StarSkillCard;
-      if (const auto* cards =
-              starSkill ? nullptr
-                        : dynamic_cast<const engine::ScrollView*>(target.screen->GetChildByPath(kCampsCards))) {
-        std::ranges::copy_if(cardsInView(*cards), std::back_inserter(spoken),
-                             [lit](const engine::Rect& card) { return !card.Contains(lit); });
-      }
-    }
-    // On a nebula, the planets in sight and their names: the player reads the map by them to find the next. The
-    // planets reached take touches, and come in with the other controls below.
-    if (row.ButtonPath.value_or("").starts_with(GUIDE_TARGETS::Nebula::kPlanetButton) && target.widget &&
-        target.widget->GetParent()) {
-      const std::string_view planet =
-          GUIDE_TARGETS::Nebula::kPlanetButton.substr(GUIDE_TARGETS::Nebula::kPlanetButton.rfind('.') + 1);
-      for (const auto& piece : target.widget->GetParent()->GetChildren()) {
-        const engine::Rect box = piece->GetWorldBounds();
-        const auto* button = dynamic_cast<const engine::Widget*>(piece.get());
-        const bool unreached = piece->GetName().starts_with(planet) && button && !button->IsTouchable();
-        if (piece->IsShown() && (piece->GetName().starts_with(GUIDE_TARGETS::Nebula::kPlanetName) || unreached) &&
-            !box.Contains(target.hole.Center()) && box.Right() > 0 && box.x < CONST::VISIBLE_WIDTH() && box.Top() > 0 &&
-            box.y < CONST::VISIBLE_HEIGHT())
-          spoken.push_back(box);
-      }
-    }
-    // Choosing a planet to take, the player's own stands in sight.
-    if (const auto* colony = dynamic_cast<const GUIDE_TARGETS::Colony*>(target.screen.get())) {
-      if (const std::optional<engine::Rect> home = colony->GetHomePlanet()) spoken.push_back(*home);
-    }
-    // Closing the hero window, the lesson speaks of the equipment just put on.
-    if (const auto* hero = dynamic_cast<const GUIDE_TARGETS::HeroWindow*>(target.screen.get())) {
-      for (int slot = 1; slot <= EQUIPMENT_NUM; ++slot) {
-        if (const std::optional<engine::Rect> box = hero->FindEquipSlot(slot);
-            box && !box->Contains(target.hole.Center())) {
-          spoken.push_back(*box);
-        }
-      }
-    }
-  }
-  const auto controlsIn = [&](const engine::Node& parent) {
+InSight KeptInSightOf(const GuideStep& row, const Target& target) {
+  if (!target.screen) return {};
+  GUIDE_TARGETS::Sight sight(*target.screen, row, target.hole, target.widget);
+  GUIDE_TARGETS::KeepDeclaredInSight(sight);
+  // The controls beside the lit one, named by their paths; of a list, its entries, as the room that they leave in it
+  // is free.
+  const auto controlsIn = [&](const engine::Node& parent, std::string_view parentPath) {
     for (const auto& child : parent.GetChildren()) {
       const auto* control = dynamic_cast<const engine::Widget*>(child.get());
       if (!control || !control->IsTouchable() || !child->IsShown()) continue;
       const engine::Rect box = child->GetWorldBounds();
-      if (box.Contains(target.hole.Center())) continue;
-      // Of a list, its entries: the room that they leave in it is free.
+      if (sight.HoldsLitPoint(box)) continue;
+      std::string name = parentPath.empty() ? child->GetName() : fmt::format("{}.{}", parentPath, child->GetName());
       if (const auto* list = dynamic_cast<const engine::ScrollView*>(control)) {
-        std::ranges::copy(UI_BASE::RowsInView(*list), std::back_inserter(spoken));
+        for (const engine::Rect& entry : UI_BASE::RowsInView(*list))
+          sight.Keep(fmt::format("an entry of {}", name), entry);
       } else {
-        spoken.push_back(box);
+        sight.Keep(std::move(name), box);
       }
     }
   };
-  const std::string& path = row.ButtonPath.value_or("");
+  const std::string_view path = sight.GetPath();
   if (target.widget && target.widget->GetParent()) {
-    controlsIn(*target.widget->GetParent());
-  } else if (const engine::Node* list =
-                 target.screen && !path.empty() ? target.screen->GetChildByPath(path) : nullptr) {
-    controlsIn(*list);
-  }
-  if (const auto* formation = dynamic_cast<const GUIDE_TARGETS::Formation*>(target.screen.get())) {
-    if (const std::optional<engine::Rect> cells = formation->TapLanding(path)) spoken.push_back(*cells);
-    std::ranges::copy(formation->StandingUnits(), std::back_inserter(spoken));
+    const size_t dot = path.rfind('.');
+    controlsIn(*target.widget->GetParent(), path.substr(0, dot == std::string_view::npos ? 0 : dot));
+  } else if (const engine::Node* list = !path.empty() ? target.screen->GetChildByPath(path) : nullptr) {
+    controlsIn(*list, path);
   }
   if (const auto* shown = dynamic_cast<const GUIDE_TARGETS::KeptInSight*>(target.screen.get())) {
-    // Less the lit control itself.
-    std::ranges::copy_if(shown->GetKeptInSight(), std::back_inserter(spoken),
-                         [&target](const engine::Rect& kept) { return !kept.Contains(target.hole.Center()); });
+    shown->KeepInSight(sight);
   }
-  return spoken;
+  InSight kept{.read = sight.GetRead(), .spoken = sight.GetRead()};
+  std::ranges::copy(sight.GetSpoken(), std::back_inserter(kept.spoken));
+  return kept;
 }
 
 bool HoleOnList(const GuideStep& row, Target& target) {
@@ -496,7 +351,7 @@ std::shared_ptr<MASK_WIDGET::clsMaskWidget> clsStepRunner::Spotlight(GuideStepRo
   mask->SetTipDirectionVec(row.TipDirection);
   mask->SetArrowDirection(row.ArrowDirection);
   mask->SetButtonPath(row.ButtonPath);
-  mask->SetKeptInSight(SpokenOf(row, target), ReadOf(row, target));
+  keepInSight(*mask, row, target);
   mask->SetMaskPath(row.MaskPath);
   mask->SetStencilWidget(target.widget);
   if (target.screen) mask->SetLitIn(target.screen->GetCProto());
@@ -518,7 +373,7 @@ void clsStepRunner::follow(GuideStepRow step, const std::shared_ptr<MASK_WIDGET:
     mask->SetStandingAside(hidden);
     if (!hidden && target->hole != mask->GetHole()) {
       // What the line speaks of has moved with it.
-      mask->SetKeptInSight(SpokenOf(step.Row(), *target), ReadOf(step.Row(), *target));
+      keepInSight(*mask, step.Row(), *target);
       mask->MoveHole(target->hole);
     } else if (!hidden) {
       mask->KeepArrowOffControls();

@@ -15,6 +15,7 @@
 #include "core/hook_types.h"
 #include "core/object.h"
 #include "engine/node.h"
+#include "screens/common/guide_targets.h"
 
 namespace tormelix::UI_BASE {
 class clsUIBase;
@@ -142,13 +143,14 @@ std::shared_ptr<UI_BASE::clsUIBase> FindScreen(std::string_view layout);
 
 // Of a step whose event is the universe's, the hole over its nebula (which wins) or planet.
 std::optional<engine::Rect> UniverseHole(const GuideStep& row);
-// What a spotlight's line speaks of beside the control that it lights, which its bubble leaves in sight where it can:
-// the controls beside the lit one, the entries of a list whose entry is lit, on the formation the units that stand on
-// the grid and the cells that a tap on a unit of the list fills, and what a window keeps in sight for its button.
-std::vector<engine::Rect> SpokenOf(const GuideStep& row, const Target& target);
-// Of those, the figures that the player reads at the step, which the bubble leaves in sight before the other controls:
-// a screen's title and headings, and what the step spends.
-std::vector<engine::Rect> ReadOf(const GuideStep& row, const Target& target);
+// What a spotlight keeps in sight beside the control that it lights, which its bubble and arrow leave in view where
+// they can: what its screen declares (GUIDE_TARGETS::Sight), the controls beside the lit one, the entries of a list
+// whose entry is lit, and what the screen's object gives. Of those, `read` is what the player reads at the step, which
+// the bubble leaves in sight before the rest; `spoken` holds it too, first.
+struct InSight {
+  std::vector<GUIDE_TARGETS::KeptPiece> read, spoken;
+};
+InSight KeptInSightOf(const GuideStep& row, const Target& target);
 // The hole of a step whose path names a list of its screen, over the entry that the path means, as the screen gives it;
 // the control is given up. False, and nothing changed, for any other step.
 bool HoleOnList(const GuideStep& row, Target& target);

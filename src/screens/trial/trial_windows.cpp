@@ -56,10 +56,9 @@ void clsPopWindow::CloseAnimated() {
 clsTrialList::clsTrialList(DifficultyOffer offer)
     : clsPopWindow(GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::TrialDifficulty::kLayout)), offer_(std::move(offer)) {}
 
-std::vector<engine::Rect> clsTrialList::GetKeptInSight() const {
-  const auto* title = dynamic_cast<const engine::Widget*>(GetChildByPath(kTitle));
-  if (!title) return {};
-  return {title->GetTransformToWorld().Bounds(title->GetInkBounds())};
+void clsTrialList::KeepInSight(GUIDE_TARGETS::Sight& sight) const {
+  if (const auto* title = dynamic_cast<const engine::Widget*>(GetChildByPath(kTitle)))
+    sight.KeepBeside(std::string(kTitle), title->GetTransformToWorld().Bounds(title->GetInkBounds()));
 }
 
 void clsTrialList::Init() {

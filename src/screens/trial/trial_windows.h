@@ -38,7 +38,7 @@ class clsTrialList : public clsPopWindow, public GUIDE_TARGETS::TrialDifficulty 
  public:
   explicit clsTrialList(DifficultyOffer offer);
 
-  std::vector<engine::Rect> GetKeptInSight() const override;
+  void KeepInSight(GUIDE_TARGETS::Sight& sight) const override;
 
  private:
   void Init() override;

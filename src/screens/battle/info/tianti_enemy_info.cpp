@@ -33,13 +33,13 @@ void clsWindow::Init() {
   ListFormations(Listing::ActiveOnly);
 }
 
-std::vector<engine::Rect> clsWindow::GetKeptInSight() const {
-  std::vector<engine::Rect> kept;
+void clsWindow::KeepInSight(GUIDE_TARGETS::Sight& sight) const {
   for (const std::string& path : {std::string("panel.floors"), InfoPath("card"), InfoPath("zhenlie_heading")}) {
-    kept.push_back(Child<engine::Node>(path).GetWorldBounds());
+    sight.KeepBeside(path, Child<engine::Node>(path).GetWorldBounds());
   }
-  std::ranges::copy(UI_BASE::RowsInView(Child<engine::ScrollView>(InfoPath("zhenlie_list"))), std::back_inserter(kept));
-  return kept;
+  for (const engine::Rect& row : UI_BASE::RowsInView(Child<engine::ScrollView>(InfoPath("zhenlie_list")))) {
+    sight.KeepBeside(fmt::format("a row of {}", InfoPath("zhenlie_list")), row);
+  }
 }
 
 void clsWindow::OnRelease() {

@@ -10,7 +10,7 @@ namespace tormelix::TIANTI_ENEMY_INFO {
 inline constexpr int STAR_SKILL_COUNT = 2;
 
 // Its challenge keeps in sight the rival's fleet on both floors, his card and the formations that his fleet makes.
-class clsWindow : public ZHENLIE_WINDOW::clsFormationWindow, public GUIDE_TARGETS::KeptInSight {
+class clsWindow : public ZHENLIE_WINDOW::clsFormationWindow, public GUIDE_TARGETS::LadderEnemyInfo {
  public:
   using PkCb = std::function<void(clsWindow&)>;
   struct OCI {
@@ -37,7 +37,7 @@ class clsWindow : public ZHENLIE_WINDOW::clsFormationWindow, public GUIDE_TARGET
   void SetPkCb(PkCb action) { pkCb_ = std::move(action); }
   void EnablePk(bool enabled);
 
-  std::vector<engine::Rect> GetKeptInSight() const override;
+  void KeepInSight(GUIDE_TARGETS::Sight& sight) const override;
 
  private:
   void Init() override;

@@ -1,0 +1,144 @@
+#include "screens/common/guide_targets.h"
+
+#include <algorithm>
+
+#include "content/tables/equipment_table.h"
+#include "core/const.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/widget.h"
+#include "ui/ui_base.h"
+
+namespace tormelix::GUIDE_TARGETS {
+namespace {
+
+// The path of the node that holds the one at that path.
+std::string_view parentPath(std::string_view path) { return path.substr(0, path.rfind('.')); }
+
+// What shows of each card of the camp's list within its view: a slot of a row stands for the card that it holds, so an
+// empty slot beside the last card is room; a row that holds no card, as the bar above the locked ones, is one piece.
+std::vector<engine::Rect> cardsInView(const engine::ScrollView& list) {
+  const engine::Rect view = list.GetWorldBounds();
+  std::vector<engine::Rect> shown;
+  const auto add = [&](const engine::Node& piece) {
+    const engine::Rect box = piece.GetWorldBounds();
+    const double left = std::max(box.x, view.x), right = std::min(box.Right(), view.Right());
+    const double bottom = std::max(box.y, view.y), top = std::min(box.Top(), view.Top());
+    if (left < right && bottom < top) shown.push_back({left, bottom, right - left, top - bottom});
+  };
+  for (const engine::NodePtr& row : list.GetChildren()) {
+    if (!row->IsShown()) continue;
+    bool holds = false;
+    for (const engine::NodePtr& slot : row->GetChildren()) {
+      for (const engine::NodePtr& card : slot->GetChildren()) {
+        if (!card->IsShown()) continue;
+        add(*card);
+        holds = true;
+      }
+    }
+    if (!holds) add(*row);
+  }
+  return shown;
+}
+
+bool inView(const engine::Rect& box) {
+  return box.Right() > 0 && box.x < CONST::VISIBLE_WIDTH() && box.Top() > 0 && box.y < CONST::VISIBLE_HEIGHT();
+}
+
+template <class Screen>
+void keepDeclaredBy(Sight& sight) {
+  if constexpr (requires { Screen::kReadFirst; }) {
+    if (sight.GetLayout() == Screen::kLayout) {
+      for (const std::string_view path : Screen::kReadFirst) sight.KeepRead(path);
+    }
+  }
+  if constexpr (requires { Screen::kKeptInSight; }) {
+    if (sight.GetLayout() == Screen::kLayout) {
+      for (const std::string_view path : Screen::kKeptInSight) sight.Keep(path);
+    }
+  }
+  if constexpr (requires { Screen::KeepInSight(sight); }) Screen::KeepInSight(sight);
+}
+
+template <class... Screens>
+void keepDeclaredByAll(Sight& sight) {
+  (keepDeclaredBy<Screens>(sight), ...);
+}
+
+}  // namespace
+
+std::string_view Sight::GetLayout() const { return screen_.GetCProto().GetLayoutName(); }
+
+void Sight::Keep(std::string_view path) {
+  if (const engine::Node* piece = screen_.GetChildByPath(path); piece && piece->IsShown()) {
+    Keep(std::string(path), piece->GetWorldBounds());
+  }
+}
+
+void Sight::KeepRead(std::string_view path) {
+  if (const engine::Node* piece = screen_.GetChildByPath(path); piece && piece->IsShown()) {
+    KeepRead(std::string(path), piece->GetWorldBounds());
+  }
+}
+
+void KeepDeclaredInSight(Sight& sight) {
+  // Each screen that declares what it keeps in sight, once.
+  keepDeclaredByAll<Lottery, ColonyReward, ColonyEnemyInfo, ZodiacStars, Zodiac, SummonCamp, Nebula, Colony,
+                    HeroWindow>(sight);
+}
+
+void Zodiac::KeepInSight(Sight& sight) {
+  if (sight.GetLayout() != kLayout) return;
+  for (int sign = 1; sign <= kSigns; ++sign) sight.Keep(fmt::format("map.map_star_disk.btn_{}.name", sign));
+}
+
+void SummonCamp::KeepInSight(Sight& sight) {
+  if (sight.GetLayout() != kLayout) return;
+  const UI_BASE::clsUIBase& camp = sight.GetScreen();
+  const bool starSkill = sight.GetStep().Button.kind == GuideButton::Kind::StarSkillCard;
+  if (starSkill) sight.KeepRead(kTechPoints);
+  // Its tabs and its race tabs beside the lit one.
+  const engine::Node* tab = camp.GetChildByPath(kStarSkillTabButton);
+  for (const auto& [tabs, path] : {std::pair{tab ? tab->GetParent() : nullptr, parentPath(kStarSkillTabButton)},
+                                   std::pair{camp.GetChildByPath(kRacePanel), kRacePanel}}) {
+    if (!tabs || !tabs->IsShown()) continue;
+    for (const auto& other : tabs->GetChildren()) {
+      if (other->IsShown()) sight.KeepBeside(fmt::format("{}.{}", path, other->GetName()), other->GetWorldBounds());
+    }
+  }
+  // A star skill's card keeps the technology points in sight rather than the other cards.
+  if (const auto* cards = starSkill ? nullptr : dynamic_cast<const engine::ScrollView*>(camp.GetChildByPath(kCards))) {
+    for (const engine::Rect& card : cardsInView(*cards)) sight.KeepBeside(fmt::format("a card of {}", kCards), card);
+  }
+}
+
+void Nebula::KeepInSight(Sight& sight) {
+  const engine::Node* lit = sight.GetLit();
+  if (!sight.GetPath().starts_with(kPlanetButton) || !lit || !lit->GetParent()) return;
+  const std::string_view planet = kPlanetButton.substr(kPlanetButton.rfind('.') + 1);
+  for (const auto& piece : lit->GetParent()->GetChildren()) {
+    const engine::Rect box = piece->GetWorldBounds();
+    const auto* button = dynamic_cast<const engine::Widget*>(piece.get());
+    const bool unreached = piece->GetName().starts_with(planet) && button && !button->IsTouchable();
+    if (piece->IsShown() && (piece->GetName().starts_with(kPlanetName) || unreached) && inView(box)) {
+      sight.KeepBeside(fmt::format("{}.{}", parentPath(kPlanetButton), piece->GetName()), box);
+    }
+  }
+}
+
+void Colony::KeepInSight(Sight& sight) {
+  if (const auto* colony = dynamic_cast<const Colony*>(&sight.GetScreen())) {
+    if (const std::optional<engine::Rect> home = colony->GetHomePlanet()) sight.Keep("the player's own planet", *home);
+  }
+}
+
+void HeroWindow::KeepInSight(Sight& sight) {
+  if (const auto* hero = dynamic_cast<const HeroWindow*>(&sight.GetScreen())) {
+    for (int slot = 1; slot <= EQUIPMENT_NUM; ++slot) {
+      if (const std::optional<engine::Rect> box = hero->FindEquipSlot(slot)) {
+        sight.KeepBeside(fmt::format("{}{}", kEquipSlotButton, slot), *box);
+      }
+    }
+  }
+}
+
+}  // namespace tormelix::GUIDE_TARGETS
