@@ -132,7 +132,7 @@ std::vector<engine::Rect> wordsBeside(const engine::Node& screen, const engine::
 const engine::Node* litScreen(const std::string& step, const engine::Rect& hole) {
   std::string layout = rowOf(step).JsonFilePath.value_or("");
   // The main panel goes by another name in the guide's table.
-  if (layout == GUIDE_TARGETS::MainPanel::kLayout) layout = "ui_main";
+  if (layout == GUIDE_TARGETS::MainPanel::kLayout) layout = GUIDE_TARGETS::MainPanel::kFile;
   const engine::Node* named = Target(layout + ":").Find(GetDirector());
   if (named && named->GetWorldBounds().Contains(hole.Center())) return named;
   const engine::Node* at = screenAt(hole);
@@ -143,7 +143,8 @@ const engine::Node* litScreen(const std::string& step, const engine::Rect& hole)
 bool lightsTheWayBack(const std::string& step, const engine::Rect& hole) {
   const engine::Node* screen = litScreen(step, hole);
   return screen && screen->GetLayoutName() != rowOf(step).JsonFilePath.value_or("") &&
-         !(rowOf(step).JsonFilePath == GUIDE_TARGETS::MainPanel::kLayout && screen->GetLayoutName() == "ui_main");
+         !(rowOf(step).JsonFilePath == GUIDE_TARGETS::MainPanel::kLayout &&
+           screen->GetLayoutName() == GUIDE_TARGETS::MainPanel::kFile);
 }
 
 }  // namespace
