@@ -88,8 +88,8 @@ State& state() { return ModuleState<State>(); }
 
 // Who listens where the backend is, when that is this machine's loopback. Names are not looked up, which could take
 // long, but for "localhost" and the names under it, which the web client dials on loopback itself; an address is read
-// in every form that the web client takes, such as "127.1", and the unspecified address, by which the kernel dials this
-// machine, stands for loopback. A backend elsewhere is none of the kernel's to tell.
+// in every form that the web client takes, such as "127.1", and the unspecified address, plain or mapped into IPv6, by
+// which the kernel dials this machine, stands for loopback. A backend elsewhere is none of the kernel's to tell.
 struct Listeners {
   std::string address;  // "host:port", under which the player's server is remembered.
   bool isLoopback = false;
@@ -116,6 +116,10 @@ Listeners listenersOf(const std::string& url) {
   }
   if (inet_pton(AF_INET6, isLocalhost ? "::1" : host.c_str(), &v6.sin6_addr) == 1) {
     if (IN6_IS_ADDR_UNSPECIFIED(&v6.sin6_addr)) v6.sin6_addr = in6addr_loopback;
+    // The unspecified IPv4 address mapped into IPv6 dials this machine as the plain one does.
+    if (IN6_IS_ADDR_V4MAPPED(&v6.sin6_addr) && v6.sin6_addr.s6_addr32[3] == htonl(INADDR_ANY)) {
+      v6.sin6_addr.s6_addr32[3] = htonl(INADDR_LOOPBACK);
+    }
     addresses.push_back(reinterpret_cast<const sockaddr*>(&v6));
   }
   for (const sockaddr* address : addresses) {

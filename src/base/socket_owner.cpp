@@ -145,12 +145,14 @@ std::optional<uid_t> ListenerOwner(const sockaddr* address) {
   return AskKernelForOwner(IPPROTO_TCP, *end, SocketEnd{.family = end->family});
 }
 
-std::optional<uid_t> DatagramOwner(const sockaddr* address) {
-  const std::optional<SocketEnd> end = SocketEndOf(address);
+std::optional<uid_t> DatagramOwner(const sockaddr* to, const sockaddr* from) {
+  const std::optional<SocketEnd> end = SocketEndOf(to);
   if (!end) return std::nullopt;
-  // The kernel finds the UDP socket that takes a datagram from the first end to the second. From no address and port,
-  // one that is connected to a peer of its own does not.
-  return AskKernelForOwner(IPPROTO_UDP, SocketEnd{.family = end->family}, *end);
+  std::optional<SocketEnd> sender = from ? SocketEndOf(from) : SocketEnd{.family = end->family};
+  if (!sender || sender->family != end->family) return std::nullopt;
+  // The kernel finds the UDP socket that takes a datagram from the first end to the second, by the lookup that
+  // delivers it.
+  return AskKernelForOwner(IPPROTO_UDP, *sender, *end);
 }
 
 }  // namespace tormelix

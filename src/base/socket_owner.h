@@ -44,8 +44,9 @@ bool ListSockets(int protocol, int family, const ListedSocket& visit);
 // does not tell.
 std::optional<uid_t> ListenerOwner(const sockaddr* address);
 
-// The owner of the UDP socket that would take a datagram sent to the address: one bound at it, or at every address of
-// its port. None when no socket would or the kernel does not tell.
-std::optional<uid_t> DatagramOwner(const sockaddr* address);
+// The owner of the UDP socket that would take a datagram sent from `from` to `to`, as the kernel delivers it: one
+// connected to exactly `from` first, then one bound at `to`, then one bound at every address of its port. From no
+// `from`, only a socket connected to no peer is found. None when no socket would or the kernel does not tell.
+std::optional<uid_t> DatagramOwner(const sockaddr* to, const sockaddr* from = nullptr);
 
 }  // namespace tormelix

@@ -1,6 +1,8 @@
 #include "base/transport.h"
 
 #include <enet/enet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cstring>
@@ -204,6 +206,15 @@ void Transport::SetLiveness(PeerId peer, const Liveness& liveness) {
 void Transport::Flush() { enet_host_flush(host_); }
 
 int Transport::Port() const { return host_->address.port; }
+
+std::pair<uint32_t, uint16_t> Transport::LocalAddress() const {
+  sockaddr_in own{};
+  socklen_t size = sizeof own;
+  if (getsockname(host_->socket, reinterpret_cast<sockaddr*>(&own), &size) != 0 || own.sin_family != AF_INET) {
+    return {0, 0};
+  }
+  return {own.sin_addr.s_addr, ntohs(own.sin_port)};
+}
 
 void Transport::ShareHalfOpenSlots(PartyOf partyOf) {
   partyOf_ = std::move(partyOf);

@@ -77,6 +77,9 @@ class Transport {
   void SetLiveness(PeerId peer, const Liveness& liveness);
   void Flush();
   int Port() const;
+  // Where this end's socket sends from: its IPv4 address in network order, and its port; zeros before the kernel has
+  // given it any.
+  std::pair<uint32_t, uint16_t> LocalAddress() const;
   // A connect whose handshake is not complete holds a slot until the link gives it up, seconds later. From now on,
   // while the link is crowded, a connect of a party that has `kMaxHalfOpenAParty` of them is dropped as it arrives,
   // before any other work, and one that finds every slot taken has the party that holds the most such slots give up its

@@ -1,5 +1,8 @@
 #include "net/connection.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "base/socket_owner.h"
 #include "core/const.h"
 #include "core/event.h"
@@ -24,8 +27,18 @@ std::optional<sockaddr_in> localServerOf(const Transport& host, Transport::PeerI
   return server;
 }
 
-std::optional<uid_t> holderOf(const sockaddr_in& server) {
-  return DatagramOwner(reinterpret_cast<const sockaddr*>(&server));
+// The address that the kernel sends from to the server, for a socket bound at every address.
+in_addr sourceTowards(const sockaddr_in& server) {
+  in_addr source{htonl(INADDR_LOOPBACK)};
+  const int probe = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  sockaddr_in own{};
+  socklen_t size = sizeof own;
+  if (probe >= 0 && ::connect(probe, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0 &&
+      getsockname(probe, reinterpret_cast<sockaddr*>(&own), &size) == 0) {
+    source = own.sin_addr;
+  }
+  if (probe >= 0) close(probe);
+  return source;
 }
 
 }  // namespace
@@ -118,6 +131,7 @@ void clsConn::connect() {
   peer_ = host_->Connect(oci_.HostName, oci_.Port, {oci_.PingInterval, TIME_OUT_LIMIT, MIN_TIMEOUT, MAX_TIMEOUT});
   if (!peer_) return onConnectFailed();
   localServer_ = localServerOf(*host_, *peer_);
+  if (localServer_) localSource_ = sourceTowards(*localServer_);
   if (mayReach()) host_->Flush();
 }
 
@@ -159,11 +173,8 @@ void clsConn::onConnect(bool isResume) {
   GPrintf("connected,tag={},address={}", oci_.HostTag, GetAddress());
   // Unless the client was told whose it is, the server that lets the client in first is the one that its session and
   // requests go to for the rest of the run.
-  if (localServer_ && !serverOwner_ && !isOwnerUnknown_) {
-    serverOwner_ = holderOf(*localServer_);
-    isOwnerUnknown_ = !serverOwner_;
-    if (isOwnerUnknown_) GPWarnf("who holds the game port of {} cannot be learned", GetAddress());
-  }
+  if (localServer_ && !serverOwner_) serverOwner_ = holderOfPort();
+  if (!mayReach(true)) return;
   isRefusing_ = false;
   if (!msgPendingMap_.empty()) GPWarnf("msg found retry in msgPendingMap on reConnected! hosttag={}", oci_.HostTag);
   if (!msgToSendList_.empty()) GPWarnf("msg found retry in msgToSendList on reConnected! hosttag={}", oci_.HostTag);
@@ -192,15 +203,29 @@ void clsConn::onDisconnect() {
   state_ = STATE_UNINITED;
 }
 
-bool clsConn::mayReach() {
-  if (!localServer_ || !serverOwner_) return true;
-  // Where nothing holds the port, nothing takes what is sent there, and the link goes on as it would: it waits out
-  // its dial, or a server that has gone silent.
-  const std::optional<uid_t> holder = holderOf(*localServer_);
-  if (!holder || holder == serverOwner_) return true;
+std::optional<uid_t> clsConn::holderOfPort() const {
+  auto [address, port] = host_->LocalAddress();
+  if (address == htonl(INADDR_ANY)) address = localSource_.s_addr;
+  const sockaddr_in own{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {address}, .sin_zero = {}};
+  return DatagramOwner(reinterpret_cast<const sockaddr*>(&*localServer_), reinterpret_cast<const sockaddr*>(&own));
+}
+
+bool clsConn::mayReach(bool isAnswered) {
+  // Where the client knows no user yet, it dials whatever holds the port, and learns its holder at the connect.
+  if (!localServer_ || (!serverOwner_ && !isAnswered)) return true;
+  // The kernel is asked which socket takes a datagram from this very socket: one that is connected to it comes first.
+  const std::optional<uid_t> holder = holderOfPort();
+  if (holder && holder == serverOwner_) return true;
+  // Where no socket would take what is sent, the link goes on as it would: it waits out its dial, or a server that has
+  // gone silent. A holder that cannot be found of a connect that something has just answered is not trusted.
+  if (!holder && !isAnswered) return true;
   if (!std::exchange(isRefusing_, true)) {
-    GPWarnf("the game port of {} is held by user {}, not by user {} whose server let the player in; nothing was sent",
-            GetAddress(), *holder, *serverOwner_);
+    if (holder) {
+      GPWarnf("the game port of {} is held by user {}, not by user {} whose server let the player in; nothing was sent",
+              GetAddress(), *holder, serverOwner_ ? fmt::to_string(*serverOwner_) : "unknown");
+    } else {
+      GPWarnf("who holds the game port of {} cannot be learned; nothing was sent", GetAddress());
+    }
     MSG_BOX::CreateTips(kOtherServer);
   }
   // Dropped without a word on the wire: dropping the host sends nothing.

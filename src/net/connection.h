@@ -100,8 +100,11 @@ class clsConn : public clsObject {
   void onDisconnect();
   void manualDisconnect();
   // Whether the transport may send now. Where the server is on this machine, only to the OS user whose server let the
-  // client in; otherwise the link is dropped without a word to whoever holds the port.
-  bool mayReach();
+  // client in; otherwise the link is dropped without a word to whoever holds the port. Of a connect just answered, also
+  // where its holder cannot be found.
+  bool mayReach(bool isAnswered = false);
+  // The owner of the socket that would take a datagram from this end to the game port on this machine.
+  std::optional<uid_t> holderOfPort() const;
 
   OCI oci_;
   ConnState state_ = STATE_UNINITED;
@@ -117,7 +120,8 @@ class clsConn : public clsObject {
   // the one that the client was told, or else the one that held the game port there at the first connect.
   std::optional<sockaddr_in> localServer_;
   std::optional<uid_t> serverOwner_;
-  bool isOwnerUnknown_ = false;
+  // Where the kernel sends from towards it.
+  in_addr localSource_{};
   // Since the player was told that another user holds the port, until a link to the server's own user.
   bool isRefusing_ = false;
 };

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -17,6 +19,9 @@
 
 namespace tormelix::server {
 namespace {
+
+// As many as the kernel follows in one path.
+constexpr int kMaxLinks = 40;
 
 // The id that the holder wrote, or none while it is still writing it.
 std::string holderOf(int file) {
@@ -56,16 +61,72 @@ std::string joined(const std::string& folder, const std::string& name) {
   return folder == "/" ? "/" + name : folder + "/" + name;
 }
 
+// The names of the folders from the root down to the one at `path`, with each link on the way followed, where it is
+// root's or this process's user's: another user could point his at a folder of his own at any time. What is missing
+// is taken as it is written, for it to be made or refused.
+std::vector<std::string> resolvedNames(const std::string& path) {
+  std::error_code failure;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, failure);
+  if (failure) Fail(fmt::format("cannot open {}: {}", path, failure.message()));
+  std::deque<std::string> pending;
+  for (const std::filesystem::path& name : absolute.relative_path()) pending.push_back(name);
+  std::vector<std::string> names;
+  std::string reached = "/";
+  const auto reach = [&] {
+    reached = "/";
+    for (const std::string& name : names) reached = joined(reached, name);
+  };
+  for (int links = 0; !pending.empty();) {
+    const std::string name = std::move(pending.front());
+    pending.pop_front();
+    if (name.empty() || name == ".") continue;
+    if (name == "..") {
+      if (!names.empty()) names.pop_back();
+      reach();
+      continue;
+    }
+    const std::string next = joined(reached, name);
+    // The link is read from what was looked at, so that its owner is the owner of what is followed.
+    const int entry = open(next.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    struct stat status {};
+    if (entry < 0 && errno != ENOENT && errno != ENOTDIR) {
+      Fail(fmt::format("cannot open {}: {}", next, std::strerror(errno)));
+    }
+    if (entry < 0 || fstat(entry, &status) != 0 || !S_ISLNK(status.st_mode)) {
+      if (entry >= 0) close(entry);
+      names.push_back(name);
+      reached = next;
+      continue;
+    }
+    if (status.st_uid != 0 && status.st_uid != geteuid()) {
+      close(entry);
+      Fail(fmt::format(
+          "{}: it is a link of the OS user {}'s, who could point it at a folder of his own; the server follows only "
+          "links of root's or of its own user's",
+          next, status.st_uid));
+    }
+    std::vector<char> target(PATH_MAX + 1);
+    const ssize_t size = readlinkat(entry, "", target.data(), target.size());
+    const int readFailure = errno;
+    close(entry);
+    if (size < 0) Fail(fmt::format("cannot read the link {}: {}", next, std::strerror(readFailure)));
+    if (static_cast<size_t>(size) >= target.size() || ++links > kMaxLinks) {
+      Fail(fmt::format("cannot open {}: {}", next, std::strerror(ELOOP)));
+    }
+    const std::filesystem::path led(std::string(target.data(), static_cast<size_t>(size)));
+    std::vector<std::string> ledNames;
+    for (const std::filesystem::path& each : led.relative_path()) ledNames.push_back(each);
+    pending.insert(pending.begin(), ledNames.begin(), ledNames.end());
+    if (led.is_absolute()) names.clear();
+    reach();
+  }
+  return names;
+}
+
 }  // namespace
 
 DataFolder::DataFolder(const std::string& path, IfMissing ifMissing) {
-  std::error_code failure;
-  const std::filesystem::path resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(path), failure);
-  if (failure) Fail(fmt::format("cannot open {}: {}", path, failure.message()));
-  std::vector<std::string> names;
-  for (const std::filesystem::path& name : resolved.relative_path()) {
-    if (!name.empty()) names.push_back(name);
-  }
+  const std::vector<std::string> names = resolvedNames(path);
 
   // From the root down, each folder is checked before a step is taken in it.
   std::string reached = "/";
@@ -118,6 +179,8 @@ FolderLock::FolderLock(const std::string& dataDir, DataFolder::IfMissing ifMissi
   const std::string path = folder_.Path() + "/server.lock";
   // Each opening is a lock of its own, so that a second server in this same process is refused as well.
   file_ = openat(folder_.Descriptor(), "server.lock", O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (file_ < 0 && errno == ELOOP)
+    Fail(fmt::format("{}: the store's file is a link, which the server never follows", path));
   Assert(file_ >= 0, fmt::format("cannot open {}: {}", path, std::strerror(errno)));
   struct stat status {};
   const bool isLooked = fstat(file_, &status) == 0;  // It cannot fail on a file just opened.

@@ -8,10 +8,11 @@ namespace tormelix::server {
 
 // A data folder, opened once and held open for as long as this object lives: its files are reached from it and never
 // by its path again, so that whatever is renamed or swapped along that path afterwards, they stay in this folder.
-// The path is resolved first, following the user's own links. Each folder above the resolved one must be root's or
-// this process's user's, and writable by no other user unless it is sticky: otherwise another user could swap the
-// data folder for one of his own between its check and its opening. The data folder itself must be this user's, and
-// writable by no other.
+// The path is resolved first, following the links of root's and of this process's user's on the way, and refusing,
+// naming it, a link of any other user's, who could point it elsewhere at any time. Each folder above the resolved one
+// must be root's or this process's user's, and writable by no other user unless it is sticky: otherwise another user
+// could swap the data folder for one of his own between its check and its opening. The data folder itself must be this
+// user's, and writable by no other.
 class DataFolder {
  public:
   enum class IfMissing { Refuse, Make };

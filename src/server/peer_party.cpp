@@ -309,11 +309,12 @@ std::optional<std::string> UdpPartyLookup::known(UdpPeer peer, bool mayAsk) {
   }
   // A crowd of new sockets is found as fast as it can send from them, and costs no more than one question each.
   if (mayAsk && quick_) {
+    const Ticket asked = ++order_;
     lock.unlock();
     std::optional<std::string> party = quick_(peer);
     lock.lock();
     if (party) {
-      remember(key, *party, now);
+      remember(key, *party, now, asked);
       return party;
     }
   }
@@ -323,7 +324,34 @@ std::optional<std::string> UdpPartyLookup::known(UdpPeer peer, bool mayAsk) {
     if (lookAtAll_ && !std::exchange(isLookWanted_, true)) asked_.notify_one();
     return mayAsk ? std::optional<std::string>(kUnknownParty) : std::nullopt;
   }
-  known_[key] = {.party = std::nullopt, .since = now};
+  known_[key] = {.party = std::nullopt, .since = now, .asked = ++order_};
+  ++lookingUp_;
+  waiting_.push_back(peer);
+  asked_.notify_one();
+  return std::nullopt;
+}
+
+UdpPartyLookup::Ticket UdpPartyLookup::Now() {
+  const std::scoped_lock lock(mutex_);
+  return ++order_;
+}
+
+std::optional<std::string> UdpPartyLookup::Since(UdpPeer peer, Ticket since) {
+  const uint64_t key = keyOf(peer);
+  const std::scoped_lock lock(mutex_);
+  const Instant now = std::chrono::steady_clock::now();
+  if (const auto found = known_.find(key); found != known_.end()) {
+    const Entry& entry = found->second;
+    if (entry.asked > since) {
+      if (entry.party) return entry.party;
+      if (now - entry.since < kPatience) return std::nullopt;
+      return std::string(kUnknownParty);
+    }
+    // Its lookup, if it is still under way, may have begun before; its answer is kept as the old one's.
+    forget(found);
+  }
+  if (lookingUp_ >= kMaxLookedUp || !makeRoom(now)) return std::string(kUnknownParty);
+  known_[key] = {.party = std::nullopt, .since = now, .asked = ++order_};
   ++lookingUp_;
   waiting_.push_back(peer);
   asked_.notify_one();
@@ -334,20 +362,23 @@ std::optional<std::string> UdpPartyLookup::fromLastLook(uint64_t key, UdpPeer pe
   if (!lastLook_ || now - lastLookBegan_ >= kKeptFor) return std::nullopt;
   std::optional<std::string> party = lastLook_->PartyOf(peer);
   // The look keeps it for the others, so that a crowd's answers cost no room.
-  if (party && known_.contains(key)) remember(key, *party, lastLookBegan_);
+  if (party && known_.contains(key)) remember(key, *party, lastLookBegan_, lastLookAsked_);
   return party;
 }
 
-std::string UdpPartyLookup::Await(UdpPeer peer) {
+std::string UdpPartyLookup::Await(UdpPeer peer, Ticket since) {
   const Instant until = std::chrono::steady_clock::now() + kPatience;
   for (;;) {
-    if (std::optional<std::string> party = Known(peer)) return std::move(*party);
+    if (std::optional<std::string> party = Since(peer, since)) return std::move(*party);
     std::unique_lock lock(mutex_);
-    answered_.wait_until(lock, until, [&] { return known_.at(keyOf(peer)).party.has_value(); });
+    answered_.wait_until(lock, until, [&] {
+      const auto found = known_.find(keyOf(peer));
+      return found == known_.end() || found->second.party.has_value();
+    });
   }
 }
 
-void UdpPartyLookup::remember(uint64_t key, std::string party, Instant now) {
+void UdpPartyLookup::remember(uint64_t key, std::string party, Instant now, Ticket asked) {
   auto found = known_.find(key);
   if (found != known_.end()) {
     unplace(found->second);
@@ -357,7 +388,7 @@ void UdpPartyLookup::remember(uint64_t key, std::string party, Instant now) {
   }
   Order& order = answersOf_[party];
   order.push_back(key);
-  found->second = {.party = std::move(party), .since = now, .place = std::prev(order.end())};
+  found->second = {.party = std::move(party), .since = now, .asked = asked, .place = std::prev(order.end())};
 }
 
 void UdpPartyLookup::unplace(const Entry& entry) {
@@ -402,6 +433,7 @@ void UdpPartyLookup::lookUp(const std::stop_token& stop) {
     waiting_.clear();
     const bool looksAtAll = lookAtAll_ && (std::exchange(isLookWanted_, false) || peers.size() > kMaxAskedOneByOne);
     const Instant began = std::chrono::steady_clock::now();
+    const Ticket asked = ++order_;
     lock.unlock();
     std::optional<UdpOwners> look = looksAtAll ? lookAtAll_() : std::nullopt;
     std::vector<std::optional<std::string>> parties(peers.size());
@@ -418,11 +450,12 @@ void UdpPartyLookup::lookUp(const std::stop_token& stop) {
         parties[each] = next < found.size() ? found[next] : std::string(kUnknownParty);
         ++next;
       }
-      remember(keyOf(peers[each]), std::move(*parties[each]), began);
+      remember(keyOf(peers[each]), std::move(*parties[each]), began, asked);
     }
     if (look) {
       lastLook_ = std::move(look);
       lastLookBegan_ = began;
+      lastLookAsked_ = asked;
     }
     answered_.notify_all();
   }

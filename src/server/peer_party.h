@@ -107,6 +107,8 @@ class UdpPartyLookup {
   static constexpr size_t kMaxLookedUp = 1 << 10;
 
   using Quick = std::function<std::optional<std::string>(UdpPeer peer)>;
+  // A place in the order of what the lookup is asked and answers.
+  using Ticket = uint64_t;
 
   // Up to so many peers that wait are looked up one by one; beyond them, and whenever a peer could not wait, every
   // socket is looked at.
@@ -124,8 +126,15 @@ class UdpPartyLookup {
   // sends what can be dropped unasked. A peer beyond the most that can be looked up at once answers nothing, and is
   // found by the next look at every socket, which it has asked for, once it asks again.
   std::optional<std::string> KnownWithoutAsking(UdpPeer peer);
+  // The place of this moment, for `Since`.
+  Ticket Now();
+  // The peer's party as a question to the kernel asked after `since` answered it: what is kept of the same address and
+  // port from before may be of a socket that has let it go since. Otherwise it is looked up afresh, off the caller's
+  // thread, and nothing is answered. A lookup that is still under way after `kPatience` answers `kUnknownParty`, as
+  // does a peer beyond the most that can be looked up at once.
+  std::optional<std::string> Since(UdpPeer peer, Ticket since);
   // The same, waiting for the answer, for an owner that must have it before it goes on.
-  std::string Await(UdpPeer peer);
+  std::string Await(UdpPeer peer, Ticket since);
 
  private:
   using Instant = std::chrono::steady_clock::time_point;
@@ -133,6 +142,7 @@ class UdpPartyLookup {
   struct Entry {
     std::optional<std::string> party;
     Instant since;            // Asked or answered.
+    Ticket asked = 0;         // When the answer was asked, or is being.
     Order::iterator place{};  // Of an answer, among its party's.
   };
 
@@ -142,7 +152,7 @@ class UdpPartyLookup {
   std::optional<std::string> fromLastLook(uint64_t key, UdpPeer peer, Instant now);
   void lookUp(const std::stop_token& stop);
   // Keeps the peer's party, in place of what was known or asked of it.
-  void remember(uint64_t key, std::string party, Instant now);
+  void remember(uint64_t key, std::string party, Instant now, Ticket asked);
   // Takes the entry out of its party's answers, or out of those that wait.
   void unplace(const Entry& entry);
   void forget(std::unordered_map<uint64_t, Entry>::iterator entry);
@@ -164,6 +174,8 @@ class UdpPartyLookup {
   // The last look at every socket, and when it began; whether a peer not found by it has asked since.
   std::optional<UdpOwners> lastLook_;
   Instant lastLookBegan_{};
+  Ticket lastLookAsked_ = 0;
+  Ticket order_ = 0;
   bool isLookWanted_ = false;
   std::jthread thread_;
 };

@@ -107,6 +107,8 @@ std::vector<engine::Rect> RowsInView(const engine::ScrollView& view) {
   return rows;
 }
 
+bool IsPictureOfWords(std::string_view file) { return file.find("/name/") != std::string_view::npos; }
+
 void TryReleaseScrollViewChildren(engine::ScrollView& view) {
   // A copy, since a wrapper may take its node out as it goes.
   const std::vector<engine::NodePtr> children = view.GetChildren();

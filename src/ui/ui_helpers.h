@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -46,6 +47,9 @@ void RefreshScrollViewSize(engine::ScrollView& view);
 double GetScrollPercentage(const engine::ScrollView& view, double distance);
 // Of each shown row of the list, the part that stands in its view, in world coordinates; none for a row out of view.
 std::vector<engine::Rect> RowsInView(const engine::ScrollView& view);
+// Whether the picture is of words: a mode's name, say, drawn in its own lettering. Such pictures lie in folders called
+// name.
+bool IsPictureOfWords(std::string_view file);
 // Releases the wrapper of every child. The caller removes the children afterwards.
 void TryReleaseScrollViewChildren(engine::ScrollView& view);
 

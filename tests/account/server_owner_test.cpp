@@ -132,7 +132,8 @@ TEST_P(PasswordAt, AnotherUsersProcessOnThePortOfTheServerThatIsDownGetsNoPasswo
 }
 
 INSTANTIATE_TEST_SUITE_P(Loopback, PasswordAt,
-                         testing::Values("127.0.0.1", "LocalHost", "127.1", "0.0.0.0", "[::ffff:127.0.0.1]"),
+                         testing::Values("127.0.0.1", "LocalHost", "127.1", "0.0.0.0", "[::ffff:127.0.0.1]",
+                                         "[::ffff:0.0.0.0]"),
                          [](const auto& spelling) {
                            std::string name = std::string("At") + spelling.param;
                            std::erase_if(name,

@@ -2,7 +2,9 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -159,7 +161,9 @@ TEST(DataFolder, AFolderOrAStoreFileThatAnotherUserOwnsOrMayWriteIsRefused) {
     const char* what;
     const char* named;  // The file that the message names, in the data folder; the folder itself when empty.
     std::function<bool(const TempDir& root, const std::string& data)> prepare;
+    const char* said = "";  // What the message says of it.
   };
+  static constexpr const char* kALink = " the store's file is a link";
   const Case cases[] = {
       {"a folder of another user, with an empty store in it", "",
        [&](const TempDir& root, const std::string& data) {
@@ -184,12 +188,20 @@ TEST(DataFolder, AFolderOrAStoreFileThatAnotherUserOwnsOrMayWriteIsRefused) {
        [](const TempDir& root, const std::string& data) {
          return std::filesystem::create_directory(data) &&
                 symlink((root / "elsewhere").c_str(), (data + "/server.db").c_str()) == 0;
-       }},
+       },
+       kALink},
       {"a journal that is a link", "server.db-wal",
        [](const TempDir& root, const std::string& data) {
          return std::filesystem::create_directory(data) &&
                 symlink((root / "elsewhere").c_str(), (data + "/server.db-wal").c_str()) == 0;
-       }},
+       },
+       kALink},
+      {"a lock file that is a link", "server.lock",
+       [](const TempDir& root, const std::string& data) {
+         return std::filesystem::create_directory(data) &&
+                symlink((root / "elsewhere").c_str(), (data + "/server.lock").c_str()) == 0;
+       },
+       kALink},
       {"a lock file of another user", "server.lock",
        [&](const TempDir& root, const std::string& data) {
          root.Write("data/server.lock", "");
@@ -211,7 +223,7 @@ TEST(DataFolder, AFolderOrAStoreFileThatAnotherUserOwnsOrMayWriteIsRefused) {
       const LocalServer server({.dataDir = data, .passwordCost = secrets::HashCost::Minimal});
       ADD_FAILURE() << "the server took it";
     } catch (const Error& error) {
-      EXPECT_NE(std::string_view(error.what()).find(named + ":"), std::string_view::npos) << error.what();
+      EXPECT_NE(std::string_view(error.what()).find(named + ":" + each.said), std::string_view::npos) << error.what();
     }
     EXPECT_FALSE(std::filesystem::exists(root / "elsewhere")) << "written through a link";
     if (std::filesystem::is_regular_file(data + "/server.db")) {
@@ -315,20 +327,52 @@ TEST(DataFolder, AFolderReachedThroughTheUsersOwnLinksServesItsPlayers) {
   }
 }
 
-// A server whose store cannot be opened does not greet as one that can: it says why, and ends.
+// Sets or clears the flag by which not even root may change a file; false where the file system has none.
+bool MakeImmutable(const std::string& path, bool isImmutable) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  int flags = 0;
+  const bool isSet = file >= 0 && ioctl(file, FS_IOC_GETFLAGS, &flags) == 0 &&
+                     (flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL,
+                      ioctl(file, FS_IOC_SETFLAGS, &flags) == 0);
+  if (file >= 0) close(file);
+  return isSet;
+}
+
+// A server whose store cannot be opened, or only for reading, does not greet as one that can: it says why, and ends.
 TEST(DataFolder, AStoreThatCannotBeOpenedStopsTheStartWithItsReason) {
   const std::optional<OtherUser> other = FindOtherUser();
   if (!other) GTEST_SKIP() << "root bypasses the permissions that keep a store closed, so the server runs as nobody";
-  const TempDir root;
-  chmod(root.Path().c_str(), 0755);
-  const std::string data = root / "data";
-  root.Write("data/server.db", "");
-  ASSERT_EQ(chmod((data + "/server.db").c_str(), 0), 0);
-  for (const std::string& each : {data, data + "/server.db"}) ASSERT_EQ(chown(each.c_str(), other->uid, other->gid), 0);
-  const Ending refused = RunServerWith({"--data", data}, "", "", other);
-  EXPECT_FALSE(refused.hasStarted) << refused.output;
-  EXPECT_TRUE(WIFEXITED(refused.status) && WEXITSTATUS(refused.status) == 1) << refused.status;
-  EXPECT_NE(refused.output.find(data + "/server.db: Permission denied"), std::string::npos) << refused.output;
+  const struct {
+    const char* what;
+    bool isImmutable;  // Else unreadable.
+    const char* said;  // After the store's path.
+  } cases[] = {
+      {"a store that its user may not read", false, ": Permission denied"},
+      {"a store that nobody may change, which SQLite opens for reading only", true, ": Operation not permitted"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    const TempDir root;
+    chmod(root.Path().c_str(), 0755);
+    const std::string data = root / "data";
+    const std::string store = data + "/server.db";
+    root.Write("data/server.db", "");
+    for (const std::string& path : {data, store}) ASSERT_EQ(chown(path.c_str(), other->uid, other->gid), 0);
+    if (each.isImmutable && !MakeImmutable(store, true)) {
+      ADD_FAILURE() << "the file system keeps no file from being changed";
+      continue;
+    }
+    if (!each.isImmutable) {
+      ASSERT_EQ(chmod(store.c_str(), 0), 0);
+    }
+    const Ending refused = RunServerWith({"--data", data}, "", "", other);
+    if (each.isImmutable) {
+      EXPECT_TRUE(MakeImmutable(store, false));
+    }
+    EXPECT_FALSE(refused.hasStarted) << refused.output;
+    EXPECT_TRUE(WIFEXITED(refused.status) && WEXITSTATUS(refused.status) == 1) << refused.status;
+    EXPECT_NE(refused.output.find(store + each.said), std::string::npos) << refused.output;
+  }
 }
 
 // A store of its own in `folder`, with one account, all of it given to `user` where one is named.
@@ -373,6 +417,13 @@ TEST(DataFolder, AFolderAboveThatAnotherUserOwnsOrMayWriteIsRefused) {
          return giveAway(root / "theirs");
        },
        "theirs"},
+      {"a link of another user to a folder of the server's own user",
+       [&](const TempDir& root) {
+         std::filesystem::rename(root / "above", root / "owners");
+         std::filesystem::create_directory_symlink(root / "owners", root / "above");
+         return lchown((root / "above").c_str(), other->uid, other->gid) == 0;
+       },
+       "above"},
       {"a sticky folder that others may write, as /tmp is",
        [](const TempDir& root) { return chmod((root / "above").c_str(), 01777) == 0; }, "-"},
       {"a folder above of root's, which others may read",
@@ -402,8 +453,10 @@ TEST(DataFolder, AFolderAboveThatAnotherUserOwnsOrMayWriteIsRefused) {
 }
 
 // Another user swaps folders under the server's path while it starts, a few hundred times: under a folder of his own,
-// the data folder with his own; and a link of his own, in a sticky folder, between the owner's folder and his. No start
-// runs on his store, each refusal names his folder, and the owner's store stays whole.
+// the data folder with his own; and two links of his own in a sticky folder, one to the owner's folder and one to his.
+// Every start is refused, naming his folder or his link, where the path goes through them; one through the owner's own
+// link in that sticky folder runs on the owner's store every time. No start runs on his store, and the owner's store
+// stays whole.
 TEST(DataFolder, NoStartRunsOnAStoreThatAnotherUserSwapsIn) {
   const std::optional<OtherUser> other = FindOtherUser();
   if (!other) GTEST_SKIP() << "only root can act as another user";
@@ -414,7 +467,7 @@ TEST(DataFolder, NoStartRunsOnAStoreThatAnotherUserSwapsIn) {
     const char* owners;          // Under the root: the folder of the owner's store, when nobody has swapped.
     const char* theirs;          // Under the root: the other user's store's folder.
     const char* swapped[2];      // What the other user exchanges, again and again.
-    const char* refused;         // The folder that a refusal names.
+    const char* refused;         // The folder or link that every refusal names; none where every start runs.
     const char* storeInSwapped;  // Where a store is, in what the other user exchanges.
   } cases[] = {
       {"a data folder under a folder of the other user's",
@@ -429,7 +482,14 @@ TEST(DataFolder, NoStartRunsOnAStoreThatAnotherUserSwapsIn) {
        "owners/data",
        "theirs/data",
        {"sticky/link", "sticky/spare"},
-       "theirs",
+       "sticky/link",
+       "/data"},
+      {"a link of the owner's beside those that the other user swaps in the sticky folder",
+       "sticky/mine/data",
+       "owners/data",
+       "theirs/data",
+       {"sticky/link", "sticky/spare"},
+       nullptr,
        "/data"},
   };
   for (const auto& each : cases) {
@@ -443,6 +503,7 @@ TEST(DataFolder, NoStartRunsOnAStoreThatAnotherUserSwapsIn) {
     chmod((root / "sticky").c_str(), 01777);
     std::filesystem::create_directory_symlink(root / "owners", root / "sticky/link");
     std::filesystem::create_directory_symlink(root / "theirs", root / "sticky/spare");
+    std::filesystem::create_directory_symlink(root / "owners", root / "sticky/mine");
     for (const char* link : {"sticky/link", "sticky/spare"}) {
       ASSERT_EQ(lchown((root / link).c_str(), other->uid, other->gid), 0);
     }
@@ -470,14 +531,13 @@ TEST(DataFolder, NoStartRunsOnAStoreThatAnotherUserSwapsIn) {
         EXPECT_NO_THROW(server.IssueLoginKey("owner")) << "a start ran on the other user's store";
         ++ranOnOwners;
       } catch (const Error& error) {
-        EXPECT_NE(std::string_view(error.what()).find(root / each.refused + ":"), std::string_view::npos)
+        EXPECT_TRUE(each.refused &&
+                    std::string_view(error.what()).find(root / each.refused + ":") != std::string_view::npos)
             << error.what();
         ++refused;
       }
     }
-    EXPECT_EQ(ranOnOwners + refused, kStarts);
-    RecordProperty(each.storeInSwapped[0] ? "startsThroughTheLink" : "startsUnderTheFolder",
-                   fmt::format("{} ran, {} refused", ranOnOwners, refused));
+    EXPECT_EQ(each.refused ? refused : ranOnOwners, kStarts) << ranOnOwners << " ran, " << refused << " refused";
     swapper.reset();
 
     // Wherever the swaps left them, the owner's store is the one of root's, and holds what it held.

@@ -185,6 +185,35 @@ TEST(UdpPartyLookup, ACrowdBeyondWhatCanBeKnownPushesOutOnlyItsOwnAnswers) {
 
 // What may be dropped unasked is looked up off the asking thread, at most so many at once; what is beyond them waits
 // for a later ask.
+// A port that the player's socket gave up may be taken at once by another user's: the party of a peer that connects
+// from it is what the kernel tells after its connect, never what was kept of the port from before.
+TEST(UdpPartyLookup, APeerThatConnectsIsFoundAfreshWhateverIsKeptOfItsAddressAndPort) {
+  std::mutex mutex;
+  std::string holder = "user 2";
+  int lookups = 0;
+  UdpPartyLookup lookup(
+      [&](UdpPeer) {
+        const std::scoped_lock lock(mutex);
+        return std::optional(holder);
+      },
+      [&](std::span<const UdpPeer> peers) {
+        const std::scoped_lock lock(mutex);
+        lookups += static_cast<int>(peers.size());
+        return std::vector<std::string>(peers.size(), holder);
+      });
+  EXPECT_EQ(lookup.Known(kPlayer), "user 2");
+  {
+    const std::scoped_lock lock(mutex);
+    holder = "user 9";
+  }
+  EXPECT_EQ(lookup.KnownWithoutAsking(kPlayer), "user 2") << "a budget may go by what is kept";
+  const UdpPartyLookup::Ticket connected = lookup.Now();
+  EXPECT_EQ(lookup.Await(kPlayer, connected), "user 9");
+  EXPECT_EQ(lookup.Since(kPlayer, connected), "user 9") << "answered once for the connect";
+  const std::scoped_lock lock(mutex);
+  EXPECT_EQ(lookups, 1);
+}
+
 TEST(UdpPartyLookup, APeerKnownWithoutAskingIsLookedUpOnItsOwnThreadAndNoMoreOfThemAtOnceThanCanBe) {
   std::mutex mutex;
   std::condition_variable changed;

@@ -11,6 +11,7 @@
 #include "content/messages/web.h"
 #include "server/game/game_service.h"
 #include "server/modules/modules.h"
+#include "server/peer_party.h"
 #include "server/store/database.h"
 #include "server/web/account_service.h"
 #include "support/temp_dir.h"
@@ -194,6 +195,24 @@ TEST_F(StorageTest, TheLoopbackAddressesOfAnOlderStoreBecomeItsOwnUsersParty) {
   // The latest time of those it stands for.
   EXPECT_EQ(
       Database(path).Find("SELECT last FROM login_addresses WHERE account = 1 AND address = ?", {own})->Integer(0), 30);
+}
+
+// A session is answered only to the party that opened it and with its key; the unknown party is nobody's, also its
+// own.
+TEST_F(StorageTest, ASessionIsAnsweredOnlyToThePartyThatOpenedItWithItsKey) {
+  const std::string own = fmt::format("user {}", geteuid()), unknown(kUnknownParty);
+  const std::tuple<std::string, std::string, std::string, Store::SessionState> cases[] = {
+      {own, "key", own, Store::SessionState::Current},           {own, "other key", own, Store::SessionState::Replaced},
+      {own, "key", "user 12345", Store::SessionState::Replaced}, {own, "key", unknown, Store::SessionState::Replaced},
+      {unknown, "key", unknown, Store::SessionState::Replaced},  {unknown, "key", own, Store::SessionState::Replaced},
+  };
+  Store store(path);
+  const int64_t userId = store.AddPlayer("solbrin", "1");
+  for (const auto& [opener, key, asker, state] : cases) {
+    store.OpenSession(userId, "key", opener);
+    EXPECT_EQ(store.CheckSession(userId, key, asker), state) << opener << " " << key << " " << asker;
+  }
+  EXPECT_EQ(store.CheckSession(store.AddPlayer("solbrin", "2"), "key", unknown), Store::SessionState::Unknown);
 }
 
 // A session of a store kept before sessions knew their party was opened by a game of the user whose folder it is in,

@@ -100,16 +100,21 @@ const engine::Node* screenAt(const engine::Rect& hole) {
   return nullptr;
 }
 
-// The words that the screen draws; the guide's canvas is no part of the screen, where it is the scene's.
-std::vector<engine::Rect> wordsOf(const engine::Node& screen) {
+// What the screen draws; the guide's canvas is no part of the screen, where it is the scene's.
+std::vector<DrawLog::Drawn> drawnBy(const engine::Node& screen) {
   engine::Node& canvas = MASK_WIDGET::GuideCanvas();
   const bool canvasShown = canvas.IsVisible();
   DrawLog shown;
   canvas.SetVisible(false);
   shown.DrawTree(screen);
   canvas.SetVisible(canvasShown);
+  return shown.GetDrawn();
+}
+
+// The words that the screen draws in letters.
+std::vector<engine::Rect> wordsOf(const engine::Node& screen) {
   std::vector<engine::Rect> words;
-  for (const DrawLog::Drawn& drawn : shown.GetDrawn()) {
+  for (const DrawLog::Drawn& drawn : drawnBy(screen)) {
     if (drawn.isText) words.push_back(drawn.box);
   }
   return words;
@@ -133,7 +138,7 @@ std::vector<engine::Rect> bubbleWordsOf(const engine::Node& screen, std::span<co
 const engine::Node* litScreen(const std::string& step, const engine::Rect& hole) {
   std::string layout = rowOf(step).JsonFilePath.value_or("");
   // The main panel goes by another name in the guide's table.
-  if (layout == GUIDE_TARGETS::MainPanel::kLayout) layout = "ui_main";
+  if (layout == GUIDE_TARGETS::MainPanel::kLayout) layout = GUIDE_TARGETS::MainPanel::kFile;
   const engine::Node* named = Target(layout + ":").Find(GetDirector());
   if (named && named->GetWorldBounds().Contains(hole.Center())) return named;
   const engine::Node* at = screenAt(hole);
@@ -144,7 +149,8 @@ const engine::Node* litScreen(const std::string& step, const engine::Rect& hole)
 bool lightsTheWayBack(const std::string& step, const engine::Rect& hole) {
   const engine::Node* screen = litScreen(step, hole);
   return screen && screen->GetLayoutName() != rowOf(step).JsonFilePath.value_or("") &&
-         !(rowOf(step).JsonFilePath == GUIDE_TARGETS::MainPanel::kLayout && screen->GetLayoutName() == "ui_main");
+         !(rowOf(step).JsonFilePath == GUIDE_TARGETS::MainPanel::kLayout &&
+           screen->GetLayoutName() == GUIDE_TARGETS::MainPanel::kFile);
 }
 
 std::vector<engine::Rect> bubbleWords(const std::string& step,
@@ -387,9 +393,12 @@ void innerButtons(const engine::Node& node, const engine::Rect& hole, std::vecto
 std::string RingFault(const engine::Node& ring, const engine::Node& screen, const engine::Rect& hole) {
   const auto* effect = ring.FindAttached<std::shared_ptr<ARMATURE::clsArmature>>();
   if (!effect) return {};
-  // The words that it draws, and the other controls, whose captions may be drawn in their pictures.
+  // The words that it draws, in letters or in pictures of their own lettering, and the other controls, whose captions
+  // may be drawn in their pictures.
   std::vector<engine::Rect> words = MASK_WIDGET::OtherControls(screen, hole);
-  std::ranges::copy(wordsOf(screen), std::back_inserter(words));
+  for (const DrawLog::Drawn& drawn : drawnBy(screen)) {
+    if (drawn.isText || UI_BASE::IsPictureOfWords(drawn.file)) words.push_back(drawn.box);
+  }
   // Each picture of each frame, a circle with a stroke 5 wide on a radius of 52 in a square of 120, from the ring's
   // place and at its size 1.
   struct Circle {
@@ -437,11 +446,11 @@ std::string RingFault(const engine::Node& ring, const engine::Node& screen, cons
   }
   const auto crossed = crossing(ring.GetPosition(), size);
   if (!crossed) return {};
-  // A ring may cross a word only where no place well within the hole, off the buttons within it, and no size down to
-  // half keeps every word clear.
+  // A ring may cross a word only where no place well within the hole, off the buttons within it, and no size that a
+  // ring may take keeps every word clear.
   std::vector<engine::Rect> inner;
   innerButtons(screen, hole, inner);
-  for (const double scale : {1.0, 0.9, 0.8, 0.7, 0.6, 0.5}) {
+  for (const double scale : MASK_WIDGET::kRingSizes) {
     const engine::Vec2 edge = inset(scale);
     for (double y = hole.y + edge.y; y <= hole.Top() - edge.y + 1e-6; y += 4) {
       for (double x = hole.x + edge.x; x <= hole.Right() - edge.x + 1e-6; x += 4) {

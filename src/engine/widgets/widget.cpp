@@ -49,6 +49,10 @@ Frame Widget::LoadFrame(std::string_view image) const { return GetDirector().Get
 
 void Widget::SetImage(std::string_view image) { SetFrame(LoadFrame(image)); }
 
+std::string_view Widget::GetImageFile() const {
+  return picture_.frame.texture ? std::string_view(picture_.frame.texture->GetFile()) : std::string_view();
+}
+
 void Widget::SetFrame(Frame frame) {
   picture_.frame = std::move(frame);
   if (picture_.frame) SuggestSize(picture_.frame.size);

@@ -49,6 +49,8 @@ class Widget : public Node {
   void SetImage(std::string_view image);
   void SetFrame(Frame frame);
   Size GetImageSize() const { return picture_.frame.size; }
+  // The file of the picture; empty for none.
+  std::string_view GetImageFile() const;
   void SetDimmedImage(std::string_view image);
   const Insets& GetSlice() const { return picture_.slice; }
   void SetSlice(const Insets& slice) { picture_.slice = slice; }

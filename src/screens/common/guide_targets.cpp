@@ -61,7 +61,7 @@ void keepDeclaredBy(Sight& sight) {
 }
 
 template <class... Screens>
-void keepDeclaredByAll(Sight& sight) {
+void keepDeclaredByAll(Sight& sight, ScreenList<Screens...>) {
   (keepDeclaredBy<Screens>(sight), ...);
 }
 
@@ -70,21 +70,22 @@ void keepDeclaredByAll(Sight& sight) {
 std::string_view Sight::GetLayout() const { return screen_.GetCProto().GetLayoutName(); }
 
 void Sight::Keep(std::string_view path) {
-  if (const engine::Node* piece = screen_.GetChildByPath(path); piece && piece->IsShown()) {
-    Keep(std::string(path), piece->GetWorldBounds());
+  if (const auto& piece = screen_.Child<engine::Node>(path); piece.IsShown()) {
+    Keep(std::string(path), piece.GetWorldBounds());
   }
 }
 
 void Sight::KeepRead(std::string_view path) {
-  if (const engine::Node* piece = screen_.GetChildByPath(path); piece && piece->IsShown()) {
-    KeepRead(std::string(path), piece->GetWorldBounds());
+  if (const auto& piece = screen_.Child<engine::Node>(path); piece.IsShown()) {
+    KeepRead(std::string(path), piece.GetWorldBounds());
   }
 }
 
-void KeepDeclaredInSight(Sight& sight) {
-  // Each screen that declares what it keeps in sight, once.
-  keepDeclaredByAll<Lottery, CampaignEnemyInfo, ColonyReward, ColonyEnemyInfo, ZodiacStars, Zodiac, SummonCamp, Nebula,
-                    Colony, HeroWindow>(sight);
+void KeepDeclaredInSight(Sight& sight) { keepDeclaredByAll(sight, DeclaringScreens{}); }
+
+void ColonyEnemyInfo::KeepInSight(Sight& sight) {
+  if (sight.GetLayout() != kLayout) return;
+  for (const std::string& path : TeamWindow::KeptInSight(kInfoPanel)) sight.Keep(path);
 }
 
 void Zodiac::KeepInSight(Sight& sight) {

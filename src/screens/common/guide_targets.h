@@ -3,7 +3,9 @@
 // guide finds the screen through GUIDE_ANCHORS, and the star map through Service<>().
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,7 +44,7 @@ inline std::string LayoutPath(std::string_view layout) { return fmt::format("pub
 //  - a static KeepInSight(Sight&), for what it finds only as the screen stands: it looks at the sight's screen and step
 //    itself, and adds nothing to another screen's;
 //  - or, for what only the screen's object knows, the interface KeptInSight, which the screen implements.
-// Each screen with a static declaration is named once in KeepDeclaredInSight. A piece of a layout counts while it
+// Each screen with a static declaration is named once in DeclaringScreens. A piece of a layout counts while it
 // shows. The guide adds the controls beside the lit one after the declared pieces and before those that the screen's
 // object gives.
 struct KeptPiece {
@@ -86,7 +88,7 @@ class Sight {
   std::vector<KeptPiece> read_, spoken_;
 };
 
-// What the screens below declare that the sight's screen keeps in sight.
+// What the screens of DeclaringScreens, at the end, declare that the sight's screen keeps in sight.
 void KeepDeclaredInSight(Sight& sight);
 
 // A screen whose object gives what it keeps in sight, less the lit control: a purchase what is bought and for how much,
@@ -110,15 +112,28 @@ struct CampaignEnemyInfo {
                                                       "panel.info_pve_panel.rewards", "panel.floors",
                                                       "panel.info_pve_panel.desc"};
 };
-// The rival's window of the ladder: it keeps in sight his fleet and his record.
+// The windows that show a team, each with an information panel kInfoPanel under "panel": they keep in sight the
+// team's floors and, on the information panel, its card and the heading of its formations.
+struct TeamWindow {
+  static constexpr std::string_view kFloors = "panel.floors";
+  static std::string InfoPath(std::string_view infoPanel, std::string_view child) {
+    return fmt::format("panel.{}.{}", infoPanel, child);
+  }
+  static std::vector<std::string> KeptInSight(std::string_view infoPanel) {
+    return {std::string(kFloors), InfoPath(infoPanel, "card"), InfoPath(infoPanel, "zhenlie_heading")};
+  }
+};
+// The rival's window of the ladder: it keeps in sight his fleet and his record, and the formations that his fleet
+// makes.
 struct LadderEnemyInfo : KeptInSight {
   static constexpr std::string_view kLayout = "ui_fight_info_jjc";
+  static constexpr std::string_view kInfoPanel = "info_jjc_panel";
 };
-// The garrison's window of a colony planet: its floors, its card and its fleet's heading.
+// The garrison's window of a colony planet: what a team's window keeps in sight.
 struct ColonyEnemyInfo {
   static constexpr std::string_view kLayout = "ui_fight_info_colony";
-  static constexpr std::string_view kKeptInSight[] = {"panel.floors", "panel.info_colony_panel.card",
-                                                      "panel.info_colony_panel.zhenlie_heading"};
+  static constexpr std::string_view kInfoPanel = "info_colony_panel";
+  static void KeepInSight(Sight& sight);
 };
 struct BattleWin {
   static constexpr std::string_view kLayout = "ui_fight_results_win";
@@ -342,6 +357,9 @@ struct SummonCamp {
   static constexpr std::string_view kTechPoints = "panel.set_info.techpoint_panel";
   // The list of cards.
   static constexpr std::string_view kCards = "panel.set_info.scrollview";
+  // Its close button, at its top left, and the side of it where its arrow stands: on the camp's title bar.
+  static constexpr std::string_view kClose = "btn_close";
+  static constexpr int kCloseArrow = 2;
   static void KeepInSight(Sight& sight);
 
   virtual ~SummonCamp() = default;
@@ -481,5 +499,25 @@ struct HeroWindow {
   // at each step on the window.
   static void KeepInSight(Sight& sight);
 };
+
+template <class... Screens>
+struct ScreenList {};
+// Each screen that declares statically what it keeps in sight, once, in the order in which the guide keeps them.
+using DeclaringScreens = ScreenList<Lottery, CampaignEnemyInfo, ColonyReward, ColonyEnemyInfo, ZodiacStars, Zodiac,
+                                    SummonCamp, Nebula, Colony, HeroWindow>;
+
+// The paths of the pieces of its layout that a screen names in kReadFirst and kKeptInSight, and those of a team's
+// window.
+template <class Screen>
+std::vector<std::string> DeclaredPaths() {
+  std::vector<std::string> paths;
+  if constexpr (requires { Screen::kReadFirst; })
+    paths.insert(paths.end(), std::begin(Screen::kReadFirst), std::end(Screen::kReadFirst));
+  if constexpr (requires { Screen::kKeptInSight; })
+    paths.insert(paths.end(), std::begin(Screen::kKeptInSight), std::end(Screen::kKeptInSight));
+  if constexpr (requires { Screen::kInfoPanel; })
+    std::ranges::copy(TeamWindow::KeptInSight(Screen::kInfoPanel), std::back_inserter(paths));
+  return paths;
+}
 
 }  // namespace tormelix::GUIDE_TARGETS

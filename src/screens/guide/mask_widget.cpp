@@ -201,7 +201,8 @@ bool isWithin(const engine::Rect& box, const engine::Rect& hole) {
          box.Top() <= hole.Top() + kSlack;
 }
 
-// Under the node, every word that it shows, and the buttons within the hole that are smaller than it.
+// Under the node, every word that it shows, in letters or in a picture of its own lettering, and the buttons within the
+// hole that are smaller than it.
 void measure(const engine::Node& node, const engine::Rect& hole, std::vector<engine::Rect>& words,
              std::vector<engine::Rect>& inner) {
   if (!node.IsShown()) return;
@@ -209,6 +210,7 @@ void measure(const engine::Node& node, const engine::Rect& hole, std::vector<eng
     if (const engine::Rect ink = widget->GetInkBounds(); ink.width > 0) {
       words.push_back(widget->GetTransformToWorld().Bounds(ink));
     }
+    if (UI_BASE::IsPictureOfWords(widget->GetImageFile())) words.push_back(widget->GetWorldBounds());
     if (const engine::Rect box = widget->GetWorldBounds();
         widget->IsTouchable() && isWithin(box, hole) && box.width * box.height < hole.width * hole.height / 2) {
       inner.push_back(box);
@@ -280,7 +282,7 @@ void PlaceRing(engine::Node& ring, const engine::Rect& hole, const RingSurroundi
   ring.SetOpacity(255);
   if (readable(middle, 1)) return;
   constexpr double kStep = 4;
-  for (const double scale : {1.0, 0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3}) {
+  for (const double scale : kRingSizes) {
     // Its middle stays as far from each edge of the hole as its hollow is wide, where the hole leaves room: a ring at
     // the edge of a control reads as a mark on what lies beside it.
     const double insetX = std::min(kRingHollow * scale, hole.width / 2),
@@ -299,7 +301,7 @@ void PlaceRing(engine::Node& ring, const engine::Rect& hole, const RingSurroundi
       return;
     }
   }
-  ring.SetScale(0.5);
+  ring.SetScale(kFaintRingSize);
   ring.SetOpacity(kFaintRing);
 }
 

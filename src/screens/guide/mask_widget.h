@@ -146,10 +146,14 @@ engine::NodePtr CreateMaskLayer();
 engine::Node& GuideCanvas();
 // A looping effect that stands at its origin; TakeDown releases it with its node.
 engine::NodePtr Effect(std::string_view armature, std::string_view clip, engine::Vec2 at = {}, double rotation = 0);
-// Stands a tap ring in the hole, and sizes it, so that at every frame of its swell each word that the screen shows, and
-// each other control of it, lies whole in its hollow or wholly beyond its reach, and it stands on no smaller button
-// within the hole; where no place and size does, it is drawn small and faint at the middle. Without a screen, at the
-// hole's middle.
+// The sizes that a tap ring tries, largest first, to keep clear of the words about it; failing all, it is drawn faint
+// at kFaintRingSize.
+inline constexpr std::array kRingSizes{1.0, 0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3};
+inline constexpr double kFaintRingSize = 0.5;
+// Stands a tap ring in the hole, and sizes it, so that at every frame of its swell each word that the screen shows, in
+// letters or in a picture of its lettering, and each other control of it, lies whole in its hollow or wholly beyond its
+// reach, and it stands on no smaller button within the hole; where no place and size does, it is drawn small and faint
+// at the middle. Without a screen, at the hole's middle.
 void PlaceRing(engine::Node& ring, const engine::Rect& hole, const engine::Node* screen);
 void PlaceRing(engine::Node& ring, const engine::Rect& hole, const RingSurroundings& around);
 RingSurroundings SurroundingsOf(const engine::Node& screen, const engine::Rect& hole);

@@ -39,10 +39,6 @@ constexpr double kPollSeconds = 1.0 / 30;
 
 engine::Size visibleSize() { return {CONST::VISIBLE_WIDTH(), CONST::VISIBLE_HEIGHT()}; }
 
-// The camp's close button, at its top left, and the side of it where its arrow stands: on the camp's title bar.
-constexpr std::string_view kCampsClose = "btn_close";
-constexpr int kCampsCloseArrow = 2;
-
 // The stencil and the hole of a control; a control that is not on screen has none.
 std::optional<Target> targetOf(std::shared_ptr<UI_BASE::clsUIBase> screen, std::string_view path) {
   if (!screen) return std::nullopt;
@@ -457,11 +453,11 @@ void clsStepRunner::lightCampsClose(std::shared_ptr<MASK_WIDGET::clsMaskWidget>&
   if (closer && IsAlive(closer) && closer->IsUp()) return;
   const std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
   if (!window || window->GetCProto().GetLayoutName() != GUIDE_TARGETS::SummonCamp::kLayout) return;
-  engine::Node* close = window->GetChildByPath(kCampsClose);
+  engine::Node* close = window->GetChildByPath(GUIDE_TARGETS::SummonCamp::kClose);
   if (!close || !close->IsShown()) return;
   if (closer && IsAlive(closer)) closer->Release();
   closer = MASK_WIDGET::Create({.ParentSize = visibleSize(), .Hole = close->GetWorldBounds()});
-  closer->SetArrowDirection(kCampsCloseArrow);
+  closer->SetArrowDirection(GUIDE_TARGETS::SummonCamp::kCloseArrow);
   closer->SetStencilWidget(close);
   closer->SetLitIn(window->GetCProto());
   closer->DoClipping();

@@ -132,17 +132,20 @@ void GameServer::onEvent(const Transport::Event& event) {
   if (event.kind != Transport::Event::Kind::Connect) return;
   transport_->SetLiveness(event.peer, options_.isStepped ? kSteppedPeerLiveness : options_.peerLiveness);
   const UdpPeer from{.address = event.address, .port = event.port};
+  // Its sessions go by a party found after it connected: what is kept of its address and port from before may be of
+  // another socket, such as one of another user that had that port until it gave it up.
+  const UdpPartyLookup::Ticket since = parties_.Now();
   // A stepped server answers on the same turn in every run.
-  if (options_.isStepped) return welcome(event.peer, parties_.Await(from));
-  if (std::optional<std::string> party = parties_.Known(from)) return welcome(event.peer, std::move(*party));
-  arrivals_[event.peer] = {.from = from, .packets = {}};
+  if (options_.isStepped) return welcome(event.peer, parties_.Await(from, since));
+  if (std::optional<std::string> party = parties_.Since(from, since)) return welcome(event.peer, std::move(*party));
+  arrivals_[event.peer] = {.from = from, .since = since, .packets = {}};
 }
 
 // Each peer whose party has been found is welcomed, and then served what it has sent meanwhile. A lookup takes a
 // bounded time, after which the peer is unknown.
 void GameServer::welcomeArrivals() {
   for (auto each = arrivals_.begin(); each != arrivals_.end();) {
-    std::optional<std::string> party = parties_.Known(each->second.from);
+    std::optional<std::string> party = parties_.Since(each->second.from, each->second.since);
     if (!party) {
       ++each;
       continue;

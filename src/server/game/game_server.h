@@ -48,6 +48,7 @@ class GameServer {
   // A peer that has connected while its party is being looked up, and what it has sent meanwhile.
   struct Arrival {
     UdpPeer from;
+    UdpPartyLookup::Ticket since;  // Its connect's arrival.
     std::vector<std::string> packets;
     size_t bytes = 0;
   };

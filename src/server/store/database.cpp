@@ -197,6 +197,13 @@ Database::Database(const std::string& path)
     if (forPlayer && !isUnopened(result)) throw StorageFault(message, forPlayer);
     throw Error(message);
   }
+  // Where the file cannot be written, SQLite opens it for reading only, and every request would fail.
+  if (!path.empty() && sqlite3_db_readonly(connection, "main") == 1) {
+    const int file = openStoreFile(path, O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0);
+    const std::string why = file < 0 ? std::strerror(errno) : "it opens for reading only";
+    if (file >= 0) close(file);
+    throw Error(fmt::format("cannot write the database {}: {}", shownPath_, why));
+  }
   sqlite3_busy_timeout(connection, kBusyTimeoutMilliseconds);
   try {
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");

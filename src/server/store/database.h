@@ -80,7 +80,7 @@ class Database {
   // An empty path makes a database that lives in memory only. A file is readable by its owner only, and is checked
   // for damage: a damaged one throws a StorageFault, and is left as it is. The file and its journals are never followed
   // where they are links; one that is a link, another user's, or writable by others throws an Error, as does one
-  // that cannot be opened at all, with its cause.
+  // that cannot be opened at all, or only for reading, with its cause.
   explicit Database(const std::string& path);
 
   void RunScript(const char* statements);

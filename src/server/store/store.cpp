@@ -261,14 +261,16 @@ bool Store::IsLoginParty(int64_t accountId, std::string_view party) {
 }
 
 // The key of another party's session is told as any key that is not the current one, so that the answer says nothing
-// of whether the key was right.
+// of whether the key was right. The unknown party is one with whoever else the server cannot name, so it is no party's
+// proof: a session is never answered to it, also not one that it opened.
 Store::SessionState Store::CheckSession(int64_t userId, std::string_view key, std::string_view party) {
   const auto row = database().Find(
       "SELECT session_fingerprint, session_party IS ? FROM players WHERE id = ? AND session_fingerprint NOT NULL",
       {party, userId});
   if (!row) return SessionState::Unknown;
-  return row->Bytes(0) == secrets::Fingerprint(key) && row->Integer(1) != 0 ? SessionState::Current
-                                                                            : SessionState::Replaced;
+  return row->Bytes(0) == secrets::Fingerprint(key) && row->Integer(1) != 0 && party != kUnknownParty
+             ? SessionState::Current
+             : SessionState::Replaced;
 }
 
 std::optional<Value> Store::FindAnswer(int64_t userId, int64_t messageId) {

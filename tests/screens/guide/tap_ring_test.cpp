@@ -6,6 +6,7 @@
 #include "engine/director.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/widget.h"
 #include "screens/guide/mask_widget.h"
 #include "support/logged_in_test.h"
 #include "ui/scene.h"
@@ -83,6 +84,25 @@ TEST_F(TapRingTest, HemmedInByButtonsAndWordsTheRingIsFaint) {
   EXPECT_EQ(fault(), "");
   ring().SetOpacity(255);
   EXPECT_THAT(fault(), HasSubstr("at full strength"));
+}
+
+// A mode's name drawn in its own lettering, as a tile of the directory shows under its planet, is words: the ring keeps
+// off it, smaller, and the check tells a ring at full size about the tile's middle, across the name.
+TEST_F(TapRingTest, ANamePictureInTheControlIsWords) {
+  control_->RemoveFromParent();
+  control_ = button({600, 300, 218, 164});
+  auto name = GetDirector().Make<engine::Image>("publish/ui/main_ui/name/nengyuanzhizao_1.png");
+  name->SetAnchor({0.5, 0});
+  name->SetSize({150, 80});
+  name->SetPosition(109, -6);
+  control_->AddChild(name);
+  light();
+  EXPECT_TRUE(ring().GetScale().x < 1 || ring().GetOpacity() < 255);
+  EXPECT_EQ(fault(), "");
+  ring().SetScale(1);
+  ring().SetOpacity(255);
+  ring().SetPosition(control_->GetWorldBounds().Center());
+  EXPECT_THAT(fault(), HasSubstr("across the word at 634,294 150x80"));
 }
 
 // A neighbour that comes after the spotlight, as a window's buttons fly in, moves the ring off it.

@@ -278,7 +278,7 @@ TEST_P(FittedUniverseTest, TheOpenPaletteStandsApartAndCoversNoName) {
 // Whichever planet passes in front of another, or of its sun, the names of both are drawn over it.
 TEST_P(FittedUniverseTest, NoBodyPassesOverAName) {
   Arrive([](UserSaveData& save) { save.Level = 60; });
-  const auto isName = [](const DrawLog::Drawn& drawn) { return drawn.file.find("/name/") != std::string::npos; };
+  const auto isName = [](const DrawLog::Drawn& drawn) { return UI_BASE::IsPictureOfWords(drawn.file); };
   std::set<std::string> faults;
   int names = 0;
   GoRoundEveryFront([&](int) {

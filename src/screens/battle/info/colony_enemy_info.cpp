@@ -28,7 +28,8 @@ RoleMap teamOf(const UserDefender& user) {
 }  // namespace
 
 clsColonyEnemyInfoWindow::clsColonyEnemyInfoWindow()
-    : clsFormationWindow(GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::ColonyEnemyInfo::kLayout), "info_colony_panel") {}
+    : clsFormationWindow(GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::ColonyEnemyInfo::kLayout),
+                         GUIDE_TARGETS::ColonyEnemyInfo::kInfoPanel) {}
 
 void clsColonyEnemyInfoWindow::Init() {
   clsFormationWindow::Init();

@@ -7,12 +7,13 @@
 #include "screens/battle/info/zhenlie_button.h"
 #include "screens/common/change_head_window.h"
 #include "screens/common/guide_anchors.h"
+#include "screens/common/guide_targets.h"
 #include "screens/common/role_grid_table.h"
 
 namespace tormelix::ZHENLIE_WINDOW {
 namespace {
 
-constexpr std::string_view kFloors = "panel.floors";
+constexpr std::string_view kFloors = GUIDE_TARGETS::TeamWindow::kFloors;
 constexpr int kStrangersHeadId = 1;
 
 }  // namespace

@@ -16,8 +16,7 @@
 namespace tormelix::TIANTI_ENEMY_INFO {
 
 clsWindow::clsWindow(OCI holder)
-    : clsFormationWindow(GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::LadderEnemyInfo::kLayout), "info_jjc_panel"),
-      holder_(std::move(holder)) {}
+    : clsFormationWindow(GUIDE_TARGETS::LayoutPath(kLayout), kInfoPanel), holder_(std::move(holder)) {}
 
 void clsWindow::Init() {
   clsFormationWindow::Init();
@@ -34,7 +33,7 @@ void clsWindow::Init() {
 }
 
 void clsWindow::KeepInSight(GUIDE_TARGETS::Sight& sight) const {
-  for (const std::string& path : {std::string("panel.floors"), InfoPath("card"), InfoPath("zhenlie_heading")}) {
+  for (const std::string& path : GUIDE_TARGETS::TeamWindow::KeptInSight(kInfoPanel)) {
     sight.KeepBeside(path, Child<engine::Node>(path).GetWorldBounds());
   }
   for (const engine::Rect& row : UI_BASE::RowsInView(Child<engine::ScrollView>(InfoPath("zhenlie_list")))) {

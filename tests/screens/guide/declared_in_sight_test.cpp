@@ -1,0 +1,40 @@
+#include <gmock/gmock.h>
+
+#include "engine/director.h"
+#include "screens/common/guide_targets.h"
+#include "support/screen_test.h"
+
+namespace tormelix {
+namespace {
+
+using GUIDE_TARGETS::DeclaredPaths;
+using GUIDE_TARGETS::DeclaringScreens;
+using GUIDE_TARGETS::ScreenList;
+
+class DeclaredInSightTest : public ScreenTest {
+ protected:
+  // Each path that the screen declares and that its layout lacks, after its layout's name.
+  template <class Screen>
+  void collectMissing(std::vector<std::string>& missing) {
+    if constexpr (requires { Screen::kLayout; }) {
+      const engine::NodePtr layout = GetDirector().LoadLayout(GUIDE_TARGETS::LayoutPath(Screen::kLayout));
+      for (const std::string& path : DeclaredPaths<Screen>()) {
+        if (!layout->Find(path)) missing.push_back(fmt::format("{}:{}", Screen::kLayout, path));
+      }
+    }
+  }
+  template <class... Screens>
+  std::vector<std::string> missingOf(ScreenList<Screens...>) {
+    std::vector<std::string> missing;
+    (collectMissing<Screens>(missing), ...);
+    return missing;
+  }
+};
+
+TEST_F(DeclaredInSightTest, EveryPathThatAScreenDeclaresIsInItsLayout) {
+  EXPECT_THAT(missingOf(DeclaringScreens{}), testing::IsEmpty());
+  EXPECT_THAT(missingOf(ScreenList<GUIDE_TARGETS::LadderEnemyInfo>{}), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace tormelix
