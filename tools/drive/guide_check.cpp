@@ -127,6 +127,12 @@ std::vector<engine::Rect> wordsBeside(const engine::Node& screen, const engine::
   return words;
 }
 
+// What the bubble hides least of: the words and pictured buttons of the lit screen beside the hole, the drag's target
+// cells' own but for.
+std::vector<engine::Rect> bubbleWordsOf(const engine::Node& screen, std::span<const engine::Rect> holes) {
+  return MASK_WIDGET::WordsAndPicturesBeside(screen, holes.front(), holes.subspan(1));
+}
+
 // The screen that the step names, unless the hole lies elsewhere, as when the guide lights the way back to it: then
 // the one that holds the control under the hole.
 const engine::Node* litScreen(const std::string& step, const engine::Rect& hole) {
@@ -145,6 +151,17 @@ bool lightsTheWayBack(const std::string& step, const engine::Rect& hole) {
   return screen && screen->GetLayoutName() != rowOf(step).JsonFilePath.value_or("") &&
          !(rowOf(step).JsonFilePath == GUIDE_TARGETS::MainPanel::kLayout &&
            screen->GetLayoutName() == GUIDE_TARGETS::MainPanel::kFile);
+}
+
+std::vector<engine::Rect> bubbleWords(const std::string& step,
+                                      std::span<const std::pair<std::string, engine::Rect>> kept) {
+  std::vector<engine::Rect> holes;
+  for (const auto& [what, box] : kept) {
+    if (what == "the hole") holes.push_back(box);
+  }
+  if (holes.empty()) return {};
+  const engine::Node* screen = litScreen(step, holes.front());
+  return screen ? bubbleWordsOf(*screen, holes) : std::vector<engine::Rect>{};
 }
 
 }  // namespace
@@ -288,6 +305,70 @@ std::string GuideBubbleFault(const std::string& step) {
   for (const auto& [what, box] : kept) {
     if (overlaps(over, box) && (what == "the hole" || what == "the arrow" || roomElsewhere() || coversMoreThanNeeded()))
       return fmt::format("bubble at {},{} {}x{} over {}", over.x, over.y, over.width, over.height, what);
+  }
+  // And where it stands among the rest of the screen's words.
+  return BubbleReadingFault(over, kept, readFirst, bubbleWords(step, kept));
+}
+
+std::string BubbleReadingFault(const engine::Rect& over, std::span<const std::pair<std::string, engine::Rect>> kept,
+                               std::span<const engine::Rect> read, std::span<const engine::Rect> words) {
+  namespace PROMPT = NEWBIE_PROMPT_WIDGET;
+  std::vector<engine::Rect> pointed;
+  for (const auto& [what, box] : kept) {
+    if (what == "the hole" || what == "the arrow") pointed.push_back(box);
+  }
+  // Every place clear of the hole and the arrow, and how it keeps the rest in sight.
+  std::vector<engine::Rect> rest;
+  for (const auto& [what, box] : kept) {
+    if (what != "the hole" && what != "the arrow") rest.push_back(box);
+  }
+  struct Place {
+    engine::Rect box;
+    bool clearOfKept;
+    double read, rest;
+  };
+  std::vector<Place> places;
+  for (double y = 0; y + over.height <= CONST::VISIBLE_HEIGHT(); y += 4) {
+    for (double x = 0; x + over.width <= CONST::VISIBLE_WIDTH(); x += 4) {
+      const engine::Rect box{x, y, over.width, over.height};
+      if (std::ranges::any_of(pointed, [&box](const engine::Rect& piece) { return overlaps(box, piece, 0); })) continue;
+      places.push_back(
+          {box, std::ranges::none_of(kept, [&box](const auto& piece) { return overlaps(box, piece.second, 0); }),
+           PROMPT::CoveredArea(box, read), PROMPT::CoveredArea(box, rest)});
+    }
+  }
+  if (places.empty()) return {};
+  // Those that keep what the line speaks of as well as any place can: clear of it all where one is, else over the
+  // least of what is read of it, and of those over the least of the rest.
+  const double tolerance = over.width * kSlack;
+  const bool anyClear = std::ranges::any_of(places, &Place::clearOfKept);
+  const double leastRead = std::ranges::min(places, {}, &Place::read).read;
+  std::erase_if(places,
+                [&](const Place& place) { return anyClear ? !place.clearOfKept : place.read > leastRead + tolerance; });
+  const double leastRest = std::ranges::min(places, {}, &Place::rest).rest;
+  if (!anyClear) std::erase_if(places, [&](const Place& place) { return place.rest > leastRest + tolerance; });
+  // A bubble stands by what it points at wherever such a place is by it.
+  if (std::ranges::any_of(places, [&](const Place& place) { return PROMPT::StandsBy(place.box, pointed); })) {
+    if (!PROMPT::StandsBy(over, pointed)) {
+      return fmt::format("bubble at {:.0f},{:.0f} {:.0f}x{:.0f} far from the hole", over.x, over.y, over.width,
+                         over.height);
+    }
+    std::erase_if(places, [&](const Place& place) { return !PROMPT::StandsBy(place.box, pointed); });
+  }
+  // And over no more of the screen's other words than such a place needs.
+  const auto fewest =
+      std::ranges::min(places, {}, [&](const Place& place) { return PROMPT::WordsCovered(place.box, words); });
+  if (const int covered = PROMPT::WordsCovered(over, words), least = PROMPT::WordsCovered(fewest.box, words);
+      covered > least) {
+    const auto word = std::ranges::find_if(words, [&](const engine::Rect& word) {
+      return PROMPT::WordsCovered(over, {&word, 1}) > 0 && PROMPT::WordsCovered(fewest.box, {&word, 1}) == 0;
+    });
+    const engine::Rect shown = word == words.end() ? engine::Rect{} : *word;
+    return fmt::format(
+        "bubble at {:.0f},{:.0f} {:.0f}x{:.0f} over {} words, the word at {:.0f},{:.0f} {:.0f}x{:.0f} among them, "
+        "where one at {:.0f},{:.0f} would cover {}",
+        over.x, over.y, over.width, over.height, covered, shown.x, shown.y, shown.width, shown.height, fewest.box.x,
+        fewest.box.y, least);
   }
   return {};
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -19,6 +21,11 @@ namespace tormelix::drive {
 std::string GuideArrowFault(const std::string& step);
 // What is wrong with the bubble of the step on screen now; empty when nothing is, and for a step without a line.
 std::string GuideBubbleFault(const std::string& step);
+// What is wrong with a bubble over the box, given what it keeps clear ("the hole" and "the arrow" by those names, the
+// rest by their targets'), what is read of those, and the screen's other words and pictured buttons: far from the hole
+// and the arrow where a place by them keeps the rest as well, or over more of the words than such a place would cover.
+std::string BubbleReadingFault(const engine::Rect& over, std::span<const std::pair<std::string, engine::Rect>> kept,
+                               std::span<const engine::Rect> read, std::span<const engine::Rect> words);
 // What is wrong with the tap ring of the step on screen now: a frame of its play at which it crosses a word of the
 // window that holds the lit control.
 std::string GuideRingFault(const std::string& step);

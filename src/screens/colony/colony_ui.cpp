@@ -356,7 +356,12 @@ bool clsMainPanel::IsPlanetOccupied(int planetId) const {
 std::optional<engine::Rect> clsMainPanel::GetHomePlanet() const {
   const COLONY_PLANET::clsMainPlanet* planet = oci_.colonyUI ? oci_.colonyUI->GetMainPlanet() : nullptr;
   if (!planet) return std::nullopt;
-  return planet->GetCProto().GetWorldBounds();
+  // Its picture is drawn about its place, at its scale, as the other planets'.
+  const engine::Node& node = planet->GetCProto();
+  const engine::Vec2 centre = node.ToWorld({0, 0});
+  const double scale = (node.ToWorld({1, 0}) - centre).Length();
+  const engine::Size size{planet->GetWidth() * scale, planet->GetHeight() * scale};
+  return engine::Rect::Around(centre, size);
 }
 
 void clsMainPanel::Init() {

@@ -6,6 +6,7 @@
 #include "core/const.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
+#include "screens/common/guide_anchors.h"
 #include "ui/ui_base.h"
 
 namespace tormelix::GUIDE_TARGETS {
@@ -127,7 +128,10 @@ void Nebula::KeepInSight(Sight& sight) {
 }
 
 void Colony::KeepInSight(Sight& sight) {
-  if (const auto* colony = dynamic_cast<const Colony*>(&sight.GetScreen())) {
+  // Attacking a planet from its reward's window, the view of planets stands behind it.
+  const std::shared_ptr<const UI_BASE::clsUIBase> behind =
+      sight.GetLayout() == ColonyReward::kLayout ? GUIDE_ANCHORS::Find(kLayout) : nullptr;
+  if (const auto* colony = dynamic_cast<const Colony*>(behind ? behind.get() : &sight.GetScreen())) {
     if (const std::optional<engine::Rect> home = colony->GetHomePlanet()) sight.Keep("the player's own planet", *home);
   }
 }

@@ -105,8 +105,12 @@ struct MainPanel {
 };
 
 // The screens that the guide's table names and that give it nothing beyond their layout.
+// A planet's window of the campaign: its loot, under its heading, its enemies and its story.
 struct CampaignEnemyInfo {
   static constexpr std::string_view kLayout = "ui_fight_info_pve";
+  static constexpr std::string_view kKeptInSight[] = {"panel.info_pve_panel.reward_heading",
+                                                      "panel.info_pve_panel.rewards", "panel.floors",
+                                                      "panel.info_pve_panel.desc"};
 };
 // The windows that show a team, each with an information panel kInfoPanel under "panel": they keep in sight the
 // team's floors and, on the information panel, its card and the heading of its formations.
@@ -153,7 +157,7 @@ struct Enchantment {
 // heading, read before the other controls.
 struct Lottery {
   static constexpr std::string_view kLayout = "ui_lottery_panel";
-  static constexpr std::string_view kReadFirst[] = {"title", "free_panel", "panel.btn_npc"};
+  static constexpr std::string_view kReadFirst[] = {"title", "free_panel", "panel.btn_npc", "panel.btn_money_1"};
 };
 struct LotteryResult {
   static constexpr std::string_view kLayout = "ui_lottery_result";
@@ -444,7 +448,7 @@ struct Colony {
   // Where the player's own planet stands on the screen; none without it.
   virtual std::optional<engine::Rect> GetHomePlanet() const = 0;
 
-  // Choosing a planet to take, the player's own stands in sight.
+  // Choosing a planet to take, and attacking it, the player's own stands in sight.
   static void KeepInSight(Sight& sight);
 };
 
@@ -499,8 +503,8 @@ struct HeroWindow {
 template <class... Screens>
 struct ScreenList {};
 // Each screen that declares statically what it keeps in sight, once, in the order in which the guide keeps them.
-using DeclaringScreens =
-    ScreenList<Lottery, ColonyReward, ColonyEnemyInfo, ZodiacStars, Zodiac, SummonCamp, Nebula, Colony, HeroWindow>;
+using DeclaringScreens = ScreenList<Lottery, CampaignEnemyInfo, ColonyReward, ColonyEnemyInfo, ZodiacStars, Zodiac,
+                                    SummonCamp, Nebula, Colony, HeroWindow>;
 
 // The paths of the pieces of its layout that a screen names in kReadFirst and kKeptInSight, and those of a team's
 // window.

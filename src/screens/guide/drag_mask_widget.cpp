@@ -203,8 +203,12 @@ void clsDragMaskWidget::placeBubble(engine::Node& bubble) const {
       }
     }
   }
-  // Otherwise, or off the screen, it stands beside them all.
-  NEWBIE_PROMPT_WIDGET::Place(bubble, place, spots);
+  // Otherwise, or off the screen, it stands beside them all; and by them, over as few of the screen's other words as it
+  // can.
+  const auto screen = oci_.Screen.lock();
+  const std::vector<engine::Rect> words =
+      screen ? MASK_WIDGET::WordsAndPicturesBeside(*screen, oci_.Start, {&oci_.End, 1}) : std::vector<engine::Rect>{};
+  NEWBIE_PROMPT_WIDGET::Place(bubble, place, spots, {}, {}, words);
 }
 
 void clsDragMaskWidget::SetTouchResponse(bool flag) {

@@ -185,7 +185,9 @@ void clsMaskWidget::DoClipping() {
   auto timer = std::make_shared<TIMER::TimerKey>();
   *timer = TIMER::ObjCallFre(this, kRingPollSeconds, [this, timer] {
     if (!IsUp()) return TIMER::ObjRemoveTimer(this, *timer);
-    if (!standingAside_) KeepRingClear();
+    if (standingAside_) return;
+    KeepRingClear();
+    KeepBubbleOffWords();
   });
   addArrow(canvas);
   if (tipText_) addBubble(canvas);
@@ -319,6 +321,12 @@ void clsMaskWidget::KeepRingClear() {
   }
 }
 
+void clsMaskWidget::KeepBubbleOffWords() {
+  const auto bubble = bubbleNode_.lock();
+  const auto lit = lit_.lock();
+  if (bubble && lit && WordsAndPicturesBeside(*lit, oci_.Hole) != bubbleSaw_) placeBubble(*bubble);
+}
+
 void clsMaskWidget::addArrow(engine::Node& canvas) {
   if (arrowDirection_ == 0) return;
   const engine::NodePtr arrow = Effect("newbie_arrow", "play1");
@@ -438,6 +446,16 @@ std::vector<engine::Rect> WordsBeside(const engine::Node& screen, const engine::
   return words;
 }
 
+std::vector<engine::Rect> WordsAndPicturesBeside(const engine::Node& screen, const engine::Rect& hole,
+                                                 std::span<const engine::Rect> others) {
+  std::vector<engine::Rect> words = WordsBeside(screen, hole);
+  std::ranges::copy(OtherControls(screen, hole), std::back_inserter(words));
+  std::erase_if(words, [others](const engine::Rect& word) {
+    return std::ranges::any_of(others, [&word](const engine::Rect& other) { return other.Contains(word.Center()); });
+  });
+  return words;
+}
+
 std::vector<engine::Rect> WordsOver(const engine::Node& screen, const engine::Rect& area) {
   std::vector<engine::Rect> words, inner;
   measure(screen, area, words, inner);
@@ -486,7 +504,10 @@ void clsMaskWidget::placeBubble(engine::Node& node) const {
   // The bubble makes way for the arrow as for the hole, so that nothing hides what points at the hole.
   std::vector<engine::Rect> pieces{hole};
   if (const auto arrow = arrow_.lock()) pieces.push_back(arrow->GetTransformToWorld().Bounds(effectBox(*arrow)));
-  NEWBIE_PROMPT_WIDGET::Place(node, at, pieces, keptInSight_, readInSight_);
+  // After what the line speaks of, it hides as little as it can of what else the screen says.
+  const auto lit = lit_.lock();
+  bubbleSaw_ = lit ? WordsAndPicturesBeside(*lit, hole) : std::vector<engine::Rect>{};
+  NEWBIE_PROMPT_WIDGET::Place(node, at, pieces, keptInSight_, readInSight_, bubbleSaw_);
   node.Attached<PlacedBeside>() = beside_;
 }
 

@@ -87,6 +87,8 @@ class clsMaskWidget : public clsObject {
   void KeepArrowOffControls();
   // Places the tap ring again where what lies about it has changed since, as while its window comes in.
   void KeepRingClear();
+  // Places the bubble again once the words of the screen beside the hole have changed, as they do while it comes in.
+  void KeepBubbleOffWords();
   // While its control is hidden the overlay is too, and keeps no touch from the game.
   void SetStandingAside(bool aside);
   // Until a tap passes the hole, or other guide code takes the pieces down.
@@ -116,6 +118,8 @@ class clsMaskWidget : public clsObject {
   PlacedBeside beside_;
   std::vector<engine::Rect> keptInSight_;
   std::vector<engine::Rect> readInSight_;
+  // The words beside the hole when the bubble was last placed.
+  mutable std::vector<engine::Rect> bubbleSaw_;
   // The lit control, or the screen that holds it.
   std::weak_ptr<engine::Node> lit_;
   // What the ring was last placed among.
@@ -169,6 +173,11 @@ bool PlaceArrow(engine::Node& arrow, const engine::Rect& hole, std::optional<int
                 std::span<const engine::Rect> keptInSight = {}, std::span<const engine::Rect> words = {});
 // The words that the screen shows, but for those of the hole: a pointer leaves them readable.
 std::vector<engine::Rect> WordsBeside(const engine::Node& screen, const engine::Rect& hole);
+// Those and the other controls with pictures, whose captions may be drawn in them: what a bubble hides least of. Words
+// and pictures about the middle of one of the other holes, as a drag's target cell, are the guide's own as well. The
+// guide places its bubbles by this, and the driver's check judges them by it.
+std::vector<engine::Rect> WordsAndPicturesBeside(const engine::Node& screen, const engine::Rect& hole,
+                                                 std::span<const engine::Rect> others = {});
 // The first control other than the lit one, which holds the hole's middle, that a touch on some point of the arrow's
 // body would reach.
 const engine::Node* ControlUnder(const engine::Node& arrow, const engine::Rect& hole);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -17,6 +18,8 @@ namespace {
 
 // Between a bubble and what it points at, when it has to make way.
 constexpr double kGap = 10;
+// What a bubble may touch of a word, or of a piece, without covering it.
+constexpr double kSlack = 1;
 // Above the overlay's darkening, its effects and its arrow.
 constexpr int kPromptZ = 13;
 constexpr int kOverlaysGuider = 1;
@@ -95,10 +98,76 @@ std::optional<engine::Vec2> leastCovering(engine::Size size, engine::Vec2 at, st
   return best;
 }
 
+// Of the places on the screen clear of the spots, those that keep what the line speaks of in sight as well as any place
+// can, by what the bubble points at where one is, over the fewest words: `from` if it is one of them, else the one of
+// them that covers the least of what the line speaks of, the nearest to `at` of those alike. None when no place on the
+// screen is clear of the spots.
+std::optional<engine::Vec2> leastReading(engine::Size size, engine::Vec2 at, engine::Vec2 from,
+                                         std::span<const engine::Rect> spots, std::span<const engine::Rect> rather,
+                                         std::span<const engine::Rect> read, std::span<const engine::Rect> words) {
+  struct Option {
+    engine::Vec2 corner;
+    double read, rather;
+    int words;
+    bool by;
+  };
+  const auto judge = [&](engine::Vec2 corner) {
+    const engine::Rect box{corner.x, corner.y, size.width, size.height};
+    return Option{corner, CoveredArea(box, read), CoveredArea(box, rather), WordsCovered(box, words),
+                  StandsBy(box, spots)};
+  };
+  constexpr double kStep = 4;
+  std::vector<Option> options;
+  for (double y = 0; y + size.height <= CONST::VISIBLE_HEIGHT(); y += kStep) {
+    for (double x = 0; x + size.width <= CONST::VISIBLE_WIDTH(); x += kStep) {
+      const engine::Rect box{x, y, size.width, size.height};
+      if (std::ranges::none_of(spots, [&box](const engine::Rect& spot) { return overlaps(box, spot); })) {
+        options.push_back(judge({x, y}));
+      }
+    }
+  }
+  if (options.empty()) return std::nullopt;
+  // Clear of all that the line speaks of where a place is; else over the least of the figures read there, and of those
+  // places over the least of the rest.
+  const double tolerance = size.width * kSlack;
+  const bool anyClear = std::ranges::any_of(options, [](const Option& option) { return option.rather <= 0; });
+  const double leastRead = std::ranges::min(options, {}, &Option::read).read;
+  double leastRather = HUGE_VAL;
+  for (const Option& option : options) {
+    if (option.read <= leastRead + tolerance) leastRather = std::min(leastRather, option.rather);
+  }
+  const auto keeps = [&](const Option& option) {
+    return anyClear ? option.rather <= 0
+                    : option.read <= leastRead + tolerance && option.rather <= leastRather + tolerance;
+  };
+  const bool anyBy = std::ranges::any_of(options, [&](const Option& option) { return keeps(option) && option.by; });
+  const auto fits = [&](const Option& option) { return keeps(option) && (!anyBy || option.by); };
+  int fewest = INT_MAX;
+  for (const Option& option : options) {
+    if (fits(option)) fewest = std::min(fewest, option.words);
+  }
+  const Option own = judge(from);
+  const bool ownClear = std::ranges::none_of(spots, [&](const engine::Rect& spot) {
+    return overlaps({from.x, from.y, size.width, size.height}, spot);
+  });
+  if (ownClear && fits(own) && own.words <= fewest) return from;
+  const auto distance = [&at](engine::Vec2 corner) { return std::hypot(corner.x - at.x, corner.y - at.y); };
+  const Option* best = nullptr;
+  for (const Option& option : options) {
+    if (!fits(option) || option.words > fewest) continue;
+    if (!best || option.rather < best->rather ||
+        (option.rather == best->rather && distance(option.corner) < distance(best->corner))) {
+      best = &option;
+    }
+  }
+  return best->corner;
+}
+
 }  // namespace
 
 void Place(engine::Node& bubble, engine::Vec2 at, std::span<const engine::Rect> spots,
-           std::span<const engine::Rect> rather, std::span<const engine::Rect> read) {
+           std::span<const engine::Rect> rather, std::span<const engine::Rect> read,
+           std::span<const engine::Rect> words) {
   const engine::Size size = bubble.GetSize();
   std::vector<engine::Rect> all(spots.begin(), spots.end());
   all.insert(all.end(), rather.begin(), rather.end());
@@ -117,6 +186,9 @@ void Place(engine::Node& bubble, engine::Vec2 at, std::span<const engine::Rect> 
     place = engine::Vec2{std::clamp(at.x, 0.0, std::max(0.0, CONST::VISIBLE_WIDTH() - size.width)),
                          std::clamp(at.y, 0.0, std::max(0.0, CONST::VISIBLE_HEIGHT() - size.height))};
   }
+  if (!rather.empty() || !words.empty()) {
+    if (const auto reading = leastReading(size, at, *place, spots, rather, read, words)) place = reading;
+  }
   bubble.SetPosition(*place);
 }
 
@@ -130,6 +202,21 @@ double CoveredArea(const engine::Rect& box, std::span<const engine::Rect> pieces
     if (w > 0 && h > 0) area += w * h;
   }
   return area;
+}
+
+int WordsCovered(const engine::Rect& box, std::span<const engine::Rect> words) {
+  return static_cast<int>(std::ranges::count_if(words, [&box](const engine::Rect& word) {
+    return box.x < word.Right() - kSlack && word.x < box.Right() - kSlack && box.y < word.Top() - kSlack &&
+           word.y < box.Top() - kSlack;
+  }));
+}
+
+bool StandsBy(const engine::Rect& box, std::span<const engine::Rect> pieces) {
+  return std::ranges::any_of(pieces, [&box](const engine::Rect& piece) {
+    const double across = std::max({0.0, piece.x - box.Right(), box.x - piece.Right()});
+    const double along = std::max({0.0, piece.y - box.Top(), box.y - piece.Top()});
+    return std::max(across, along) <= box.height + kSlack;
+  });
 }
 
 std::string GuiderIcon(int guiderId) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "ui/ui_base.h"
 
@@ -34,13 +35,20 @@ std::shared_ptr<clsNewbiePromptWidget> PutUp(engine::Node& canvas, std::string p
 // what points there: a bubble that would cover one of them stands beside them all instead, on the side to which `at`
 // leans if there is room there, or else beside one of them, as near to `at` as it finds room. It keeps off `rather`,
 // what else its line speaks of, as well wherever there is room for that; where there is none, it keeps off `read`, the
-// figures that the player reads there, before the rest.
+// figures that the player reads there, before the rest. Within those bounds it stands by the spots where it can, and
+// over the fewest of `words`, the other words and pictured buttons of the screen.
 void Place(engine::Node& bubble, engine::Vec2 at, std::span<const engine::Rect> spots,
-           std::span<const engine::Rect> rather = {}, std::span<const engine::Rect> read = {});
+           std::span<const engine::Rect> rather = {}, std::span<const engine::Rect> read = {},
+           std::span<const engine::Rect> words = {});
 void Place(engine::Node& bubble, engine::Vec2 at, const engine::Rect& spot);
 // How much of the box the pieces cover, each piece counted by itself: where the bubble must cover some of what the
 // player reads, it stands where this is least.
 double CoveredArea(const engine::Rect& box, std::span<const engine::Rect> pieces);
+
+// How many of the words the box covers, beyond their edges.
+int WordsCovered(const engine::Rect& box, std::span<const engine::Rect> words);
+// Whether the box stands by one of the pieces: no farther from it than its own height.
+bool StandsBy(const engine::Rect& box, std::span<const engine::Rect> pieces);
 
 // The portrait of the guider, from the guide's table; empty for an unknown one.
 std::string GuiderIcon(int guiderId);

@@ -98,10 +98,11 @@ void clsWindow::Init() {
 
 void clsWindow::afterOpen() {
   clsWindowBase::afterOpen();
-  for (const GuideStepName step : {GUIDE_STEP::UseEquip_4, GUIDE_STEP::HeroUpGrade_5, GUIDE_STEP::HeroEvolve_4})
-    HOOK::DoStep(step);
+  // The guide points into the window as the player first sees it, its equipment tab filled in.
   SelectTab("equip");
-  for (const GuideStepName step : {GUIDE_STEP::HeroUPStar_4, GUIDE_STEP::HeroSkillUp_11}) HOOK::DoStep(step);
+  for (const GuideStepName step : {GUIDE_STEP::UseEquip_4, GUIDE_STEP::HeroUpGrade_5, GUIDE_STEP::HeroEvolve_4,
+                                   GUIDE_STEP::HeroUPStar_4, GUIDE_STEP::HeroSkillUp_11})
+    HOOK::DoStep(step);
 }
 
 void clsWindow::afterClose() {

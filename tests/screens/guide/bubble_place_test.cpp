@@ -1,0 +1,81 @@
+// Where a guide's bubble stands about a hole: what its line speaks of stays in sight first, then it stands by the hole,
+// then over the fewest of the screen's other words, and last where it would stand without them. The driver's check
+// finds no fault with the place.
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/const.h"
+#include "drive/guide_check.h"
+#include "engine/director.h"
+#include "screens/guide/prompt_widget.h"
+#include "support/runtime_test.h"
+
+namespace tormelix {
+namespace {
+
+constexpr engine::Size kBubble{420, 132};
+constexpr engine::Rect kHole{600, 300, 56, 56};
+// Where a bubble left of the hole and level with it stands, a gap from it.
+constexpr engine::Vec2 kLeftOfHole{kHole.x - 10 - kBubble.width, kHole.y};
+
+bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
+}
+
+struct Case {
+  const char* name;
+  engine::Vec2 at;
+  std::vector<engine::Rect> spoken, words;
+  // Whether a place by the hole keeps what is spoken of in sight.
+  bool by;
+  // Where the bubble must stand, when only one place will do.
+  std::optional<engine::Vec2> exactly;
+};
+
+void PrintTo(const Case& given, std::ostream* out) { *out << given.name; }
+
+class BubblePlaceTest : public RuntimeTest, public testing::WithParamInterface<Case> {};
+
+TEST_P(BubblePlaceTest, KeepsWhatIsSpokenOfThenStandsByTheHoleOverTheFewestWords) {
+  const Case& given = GetParam();
+  ASSERT_EQ(CONST::VISIBLE_WIDTH(), 1280);
+  ASSERT_EQ(CONST::VISIBLE_HEIGHT(), 720);
+  engine::Node bubble(GetDirector());
+  bubble.SetSize(kBubble);
+  const std::vector<engine::Rect> spots{kHole};
+  NEWBIE_PROMPT_WIDGET::Place(bubble, given.at, spots, given.spoken, given.spoken, given.words);
+  const engine::Rect box{bubble.GetPosition().x, bubble.GetPosition().y, kBubble.width, kBubble.height};
+
+  EXPECT_FALSE(overlaps(box, kHole));
+  for (const engine::Rect& spoken : given.spoken) EXPECT_FALSE(overlaps(box, spoken)) << "over what is spoken of";
+  EXPECT_EQ(NEWBIE_PROMPT_WIDGET::StandsBy(box, spots), given.by);
+  EXPECT_EQ(NEWBIE_PROMPT_WIDGET::WordsCovered(box, given.words), 0);
+  if (given.exactly) {
+    EXPECT_EQ(box.x, given.exactly->x);
+    EXPECT_EQ(box.y, given.exactly->y);
+  }
+  std::vector<std::pair<std::string, engine::Rect>> kept{{"the hole", kHole}};
+  for (const engine::Rect& spoken : given.spoken) kept.emplace_back("what is spoken of", spoken);
+  EXPECT_EQ(drive::BubbleReadingFault(box, kept, given.spoken, given.words), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, BubblePlaceTest,
+    testing::Values(
+        // Asked to stand in a far corner, clear of everything, it comes to the hole.
+        Case{"far", {0, 0}, {{1150, 600, 50, 50}}, {}, true, std::nullopt},
+        // Where it would stand covers a word; by the hole there is room over none.
+        Case{"overWords", kLeftOfHole, {}, {{300, 330, 60, 20}, {700, 330, 60, 20}}, true, std::nullopt},
+        // What the line speaks of fills the room about the hole: it stands clear of that, far from the hole.
+        Case{"spokenAround", kLeftOfHole, {{200, 100, 880, 470}}, {}, false, std::nullopt},
+        // Where it would stand is by the hole and over no word: it stays there, though words lie about.
+        Case{"kept", kLeftOfHole, {}, {{700, 330, 60, 20}, {600, 440, 60, 20}}, true, kLeftOfHole}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tormelix
