@@ -98,6 +98,24 @@ bool serveUntil(Player& player, const std::function<bool()>& isDone) {
   return true;
 }
 
+// The pipes between a test and its other user's flood: the test's word to it, and its report back; closed with the
+// test.
+struct FloodPipes {
+  int to[2] = {-1, -1}, from[2] = {-1, -1};
+  FloodPipes() {
+    if (pipe(to) != 0) to[0] = to[1] = -1;
+    if (pipe(from) != 0) from[0] = from[1] = -1;
+  }
+  FloodPipes(const FloodPipes&) = delete;
+  FloodPipes& operator=(const FloodPipes&) = delete;
+  ~FloodPipes() {
+    for (const int each : {to[0], to[1], from[0], from[1]}) {
+      if (each >= 0) close(each);
+    }
+  }
+  bool IsOpen() const { return to[0] >= 0 && from[0] >= 0; }
+};
+
 // A flood's UDP sockets, its soft limit of open files raised to the hard one, over `addresses` addresses from
 // 127.0.0.`first` on; none when it cannot have them all.
 std::vector<int> floodSockets(size_t count, uint32_t first = 1, uint32_t addresses = 1) {
@@ -126,14 +144,13 @@ TEST(LinkFlood, AnotherUsersConnectsAreDroppedOnItsPartyAndCostThePlayersNothing
   ASSERT_FALSE(datagram.empty());
 
   // Started before the server, whose threads a child must not share.
-  int toFlood[2], fromFlood[2];
-  ASSERT_EQ(pipe(toFlood), 0);
-  ASSERT_EQ(pipe(fromFlood), 0);
+  const FloodPipes pipes;
+  ASSERT_TRUE(pipes.IsOpen());
   AsOtherUser flood(*other, [&] {
     std::vector<int> sockets = floodSockets(kSockets);
     if (sockets.empty()) return 1;
     uint16_t port = 0;
-    if (read(toFlood[0], &port, sizeof port) != sizeof port) return 2;
+    if (read(pipes.to[0], &port, sizeof port) != sizeof port) return 2;
     const sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     // Which sockets the server has answered, once what it had to answer by then has come.
     std::vector<bool> wasAnswered(sockets.size());
@@ -165,8 +182,8 @@ TEST(LinkFlood, AnotherUsersConnectsAreDroppedOnItsPartyAndCostThePlayersNothing
     const int answered = floodAndCount();
     // Held until the players are done.
     char done = 0;
-    if (read(toFlood[0], &done, 1) != 1) return 3;
-    return write(fromFlood[1], &answered, sizeof answered) == sizeof answered ? 0 : 4;
+    if (read(pipes.to[0], &done, 1) != 1) return 3;
+    return write(pipes.from[1], &answered, sizeof answered) == sizeof answered ? 0 : 4;
   });
 
   LocalServer server(PatientLinks());
@@ -177,7 +194,7 @@ TEST(LinkFlood, AnotherUsersConnectsAreDroppedOnItsPartyAndCostThePlayersNothing
   for (int each = 0; each < 3; ++each)
     newcomers.push_back(std::make_unique<Player>(server, fmt::format("newcomer{}", each)));
   const auto port = static_cast<uint16_t>(server.GamePort());
-  ASSERT_EQ(write(toFlood[1], &port, sizeof port), static_cast<ssize_t>(sizeof port));
+  ASSERT_EQ(write(pipes.to[1], &port, sizeof port), static_cast<ssize_t>(sizeof port));
   std::atomic<bool> areIn = false;
   std::jthread logins([&] {
     for (int each = 0; each < 3; ++each) EXPECT_TRUE(newcomers[each]->LogIn()) << each;
@@ -188,13 +205,12 @@ TEST(LinkFlood, AnotherUsersConnectsAreDroppedOnItsPartyAndCostThePlayersNothing
   EXPECT_TRUE(playing.LogIn());
   EXPECT_TRUE(playing.IsConnected());
 
-  ASSERT_EQ(write(toFlood[1], "x", 1), 1);
+  ASSERT_EQ(write(pipes.to[1], "x", 1), 1);
   int answered = 0;
-  ASSERT_EQ(read(fromFlood[0], &answered, sizeof answered), static_cast<ssize_t>(sizeof answered));
+  ASSERT_EQ(read(pipes.from[0], &answered, sizeof answered), static_cast<ssize_t>(sizeof answered));
   EXPECT_EQ(flood.Wait(), 0);
   // Each half-open slot lasts seconds, longer than the flood.
   EXPECT_EQ(answered, 0) << "of " << kSockets << " sockets, once the link was crowded";
-  for (const int each : {toFlood[0], toFlood[1], fromFlood[0], fromFlood[1]}) close(each);
 }
 
 // Another user's connects from more sockets than the server can know the parties of at once: those that may be dropped
@@ -208,35 +224,35 @@ TEST(LinkFlood, ConnectsFromMoreSocketsThanCanBeKnownAskTheKernelNothingOnTheGam
   const std::string datagram = ConnectDatagram();
   ASSERT_FALSE(datagram.empty());
 
-  int toFlood[2], fromFlood[2];
-  ASSERT_EQ(pipe(toFlood), 0);
-  ASSERT_EQ(pipe(fromFlood), 0);
+  const FloodPipes pipes;
+  ASSERT_TRUE(pipes.IsOpen());
   AsOtherUser flood(*other, [&] {
     // Over three addresses, none of them the players', since one has fewer free ports than that.
     std::vector<int> sockets = floodSockets(kSockets, 2, 3);
     if (sockets.empty()) return 2;
     uint16_t port = 0;
-    if (read(toFlood[0], &port, sizeof port) != sizeof port) return 3;
+    if (read(pipes.to[0], &port, sizeof port) != sizeof port) return 3;
     const sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     for (int round = 0; round < kRounds; ++round) {
       for (const int socket : sockets) {
         sendto(socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&server), sizeof server);
       }
     }
-    // How many sockets the server answered, which shows that it took the flood, once a second passes without another.
+    // That the server answered some of the flood, which shows that it took it: the connects within the share of the
+    // unknown are answered at once, so only a server that took none waits out the patience.
     int answered = 0;
-    for (auto quiet = steady_clock::now(); steady_clock::now() - quiet < 1s; std::this_thread::sleep_for(10ms)) {
+    for (const auto deadline = steady_clock::now() + kPatience; answered == 0 && steady_clock::now() < deadline;
+         std::this_thread::sleep_for(10ms)) {
       for (int& socket : sockets) {
         char reply[1500];
         if (socket < 0 || recv(socket, reply, sizeof reply, 0) <= 0) continue;
         ++answered;
-        quiet = steady_clock::now();
         close(std::exchange(socket, -1));
       }
     }
     char done = 0;
-    if (read(toFlood[0], &done, 1) != 1) return 4;
-    return write(fromFlood[1], &answered, sizeof answered) == sizeof answered ? 0 : 5;
+    if (read(pipes.to[0], &done, 1) != 1) return 4;
+    return write(pipes.from[1], &answered, sizeof answered) == sizeof answered ? 0 : 5;
   });
 
   std::atomic<int> floodQuestions = 0;
@@ -250,20 +266,19 @@ TEST(LinkFlood, ConnectsFromMoreSocketsThanCanBeKnownAskTheKernelNothingOnTheGam
   ASSERT_TRUE(playing.LogIn());
   Player newcomer(server, "newcomer");
   const auto port = static_cast<uint16_t>(server.GamePort());
-  ASSERT_EQ(write(toFlood[1], &port, sizeof port), static_cast<ssize_t>(sizeof port));
+  ASSERT_EQ(write(pipes.to[1], &port, sizeof port), static_cast<ssize_t>(sizeof port));
   // While the flood's connects still hold the link's slots in their handshake.
   std::atomic<bool> isIn = false;
   std::jthread login([&] { isIn = newcomer.LogIn(); });
-  ASSERT_EQ(write(toFlood[1], "x", 1), 1);
+  ASSERT_EQ(write(pipes.to[1], "x", 1), 1);
   int answered = 0;
-  ASSERT_EQ(read(fromFlood[0], &answered, sizeof answered), static_cast<ssize_t>(sizeof answered));
+  ASSERT_EQ(read(pipes.from[0], &answered, sizeof answered), static_cast<ssize_t>(sizeof answered));
   EXPECT_EQ(flood.Wait(), 0);
   login.join();
   EXPECT_TRUE(isIn);
   EXPECT_GT(answered, 0) << "the server took none of the flood";
   EXPECT_EQ(floodQuestions, 0) << "of " << kRounds * kSockets << " connects from " << kSockets << " sockets";
   EXPECT_TRUE(playing.LogIn());
-  for (const int each : {toFlood[0], toFlood[1], fromFlood[0], fromFlood[1]}) close(each);
 }
 
 // Connects let in while their party was not known yet hold the share of the unknown only until it is known: then they
