@@ -44,6 +44,10 @@ void AddOnceStepHook(GuideStepRow step, std::string_view uniqKey, std::function<
   StepRegistry::Add(step.Name(), uniqKey, true, std::move(func));
 }
 
+bool DoStep(GuideStepRow step) { return StepRegistry::Fire(step.Name()); }
+
+void DropStep(GuideStepRow step) { DelStepHook(step, WaitKey(GuideEngine::Optional, step.Name())); }
+
 void DelStepHook(GuideStepRow step, std::string_view uniqKey) { StepRegistry::Delete(step.Name(), uniqKey); }
 
 bool HasStepHook(GuideStepRow step, std::string_view uniqKey) { return StepRegistry::Has(step.Name(), uniqKey); }

@@ -32,6 +32,8 @@ bool HasStepHook(GuideStepName step, std::string_view uniqKey);
 // The same on a row of the loaded table, as the engines wait on the rows that their chains lead to: a test's table may
 // have rows besides those that code names.
 void AddOnceStepHook(GuideStepRow step, std::string_view uniqKey, std::function<void()> func);
+bool DoStep(GuideStepRow step);
+void DropStep(GuideStepRow step);
 void DelStepHook(GuideStepRow step, std::string_view uniqKey);
 bool HasStepHook(GuideStepRow step, std::string_view uniqKey);
 

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <functional>
 #include <ranges>
 
 #include "balance/career.h"
@@ -21,8 +22,7 @@
 namespace tormelix::balance {
 namespace {
 
-constexpr int kCaptain = 1101, kSniper = 2102, kMedic = 2110, kPriestess = 1305;
-constexpr int kSniperStarSkill = 51012;
+constexpr int kCaptain = 1101, kMedic = 2110, kPriestess = 1305;
 
 // What a lesson teaches, tried on a copy of the player as it is when the lesson begins.
 using Try = bool (*)(server::Context&);
@@ -46,12 +46,11 @@ bool feedsExp(server::Context& player) {
   return false;
 }
 bool owns(const server::Context& player, int roleTypeId) { return player.save.Role.contains(roleTypeId); }
-bool recruitsSniper(server::Context& player) {
-  return owns(player, kSniper) || tries(player, msg::role::Summon{kSniper});
-}
-bool gainsStarSkill(server::Context& player) {
-  return player.save.StarSkillGrades.contains(kSniperStarSkill) ||
-         tries(player, msg::skill::GainStarSkill{kSniperStarSkill});
+// A lesson that the win skips for a player who owns what it brings needs it owned or to be had.
+bool ownsOrGets(server::Context& player, const IfOwnedRow& owned) {
+  if (owned.Hero) return owns(player, *owned.Hero) || tries(player, msg::role::Summon{*owned.Hero});
+  return player.save.StarSkillGrades.contains(*owned.StarSkill) ||
+         tries(player, msg::skill::GainStarSkill{*owned.StarSkill});
 }
 bool raisesCaptainsStar(server::Context& player) { return tries(player, msg::role::Starup{kCaptain}); }
 bool claimsAReward(server::Context& player) { return IsAchievementCanReceive(player.tables, player.save); }
@@ -63,15 +62,16 @@ bool startsAce(server::Context& player) {
 }
 bool ownsPriestess(server::Context& player) { return owns(player, kPriestess); }
 
-// What the lesson that a planet's first win begins needs of the player; a lesson that needs nothing is not listed.
+// What the lesson that a planet's first win begins needs of the player, besides what the planet's row skips it for; a
+// lesson that needs nothing is not listed.
 constexpr std::pair<std::string_view, Try> kLessonNeeds[] = {
-    {"HeroUpGrade", feedsExp},          {"NewJujishou", recruitsSniper}, {"NewStarSkill", gainsStarSkill},
-    {"HeroUPStar", raisesCaptainsStar}, {"GetReward", claimsAReward},    {"ArrangeNewYiLiaoJi", ownsMedic},
-    {"StartHeroic", startsAce},         {"ArrangeFuwen", ownsPriestess},
+    {"HeroUpGrade", feedsExp},         {"HeroUPStar", raisesCaptainsStar}, {"GetReward", claimsAReward},
+    {"ArrangeNewYiLiaoJi", ownsMedic}, {"StartHeroic", startsAce},         {"ArrangeFuwen", ownsPriestess},
 };
 
-std::optional<Try> needOf(std::string_view lesson) {
-  const auto found = std::ranges::find(kLessonNeeds, lesson, &std::pair<std::string_view, Try>::first);
+std::optional<std::function<bool(server::Context&)>> needOf(const PlanetLessonsRow& row) {
+  if (row.IfOwned) return [owned = *row.IfOwned](server::Context& player) { return ownsOrGets(player, owned); };
+  const auto found = std::ranges::find(kLessonNeeds, row.Lessons.front(), &std::pair<std::string_view, Try>::first);
   if (found == std::end(kLessonNeeds)) return std::nullopt;
   return found->second;
 }
@@ -113,7 +113,7 @@ void guide_lessons(benchmark::State& state) {
       career.Win(planetId, {fighters.begin(), fighters.end()});
       battlesAtLevel.try_emplace(career.GetSave().Level, career.GetBattles());
       const PlanetLessonsRow* lessons = planetLessons.Find(planetId);
-      const std::optional<Try> canDo = lessons ? needOf(lessons->Lessons.front()) : std::nullopt;
+      const auto canDo = lessons ? needOf(*lessons) : std::nullopt;
       if (!canDo) continue;
       server::Context copy{.save = career.GetSave(), .tables = tables, .clock = clock, .random = random};
       const bool doable = (*canDo)(copy);

@@ -58,8 +58,6 @@ constexpr int kLessonLevel = 5;
 constexpr int kAirCellLevel = 6;
 constexpr int kCaptain = 1101;
 constexpr int kFirstNebulaLastPlanet = 10109;
-constexpr int kSniper = 2102;
-constexpr int kFirstStarSkill = 51012;
 constexpr int kOfEachExpItem = 20;
 constexpr int kExpItems[] = {1001, 1002, 1003};
 constexpr int64_t kLessonGas = 500'000;
@@ -103,15 +101,18 @@ void readyForLesson(server::Context& player, const LessonStart& start) {
   TypedRewardMap kit{.resource = {{ResourceType::mRESOURCE_TYPE_GAS, kLessonGas}}};
   for (const int item : kExpItems) kit.item[item] = kOfEachExpItem;
   server::Grant(player, kit);
-  // The sniper's own lesson may follow a win of its planet only while he is not yet in the fleet.
-  if (comesBefore(guide, "NewJujishou", start.lesson) && !save.Role.contains(kSniper)) {
-    server::GrantRole(player, kSniper);
+  // A lesson that brings a hero or a star skill follows a win of its planet only while the player lacks it: one who
+  // stands past the lesson has it.
+  for (const auto& [planetId, row] : guide.PlanetLessons) {
+    if (!row.IfOwned || !comesBefore(guide, row.Lessons.front(), start.lesson)) continue;
+    const IfOwnedRow& brought = *row.IfOwned;
+    if (brought.Hero && !save.Role.contains(*brought.Hero)) server::GrantRole(player, *brought.Hero);
+    if (brought.StarSkill) save.StarSkillGrades.try_emplace(*brought.StarSkill, 1);
   }
   // The upgrade lesson has raised the fleet, so that its skills may rise too.
   if (comesBefore(guide, "HeroUpGrade", start.lesson)) {
     for (auto& [typeId, role] : save.Role) role.Level = std::max(role.Level, kLessonLevel);
   }
-  if (comesBefore(guide, "NewStarSkill", start.lesson)) save.StarSkillGrades.try_emplace(kFirstStarSkill, 1);
   // The skill point lesson comes with the first nebula's last star, before the reward lesson that its last planet
   // brings, which is taken as had, so that no login brings it first.
   if (start.lesson == "GetSkillPoint") save.OptionalGuideFinishedArray[kFirstNebulaLastPlanet] = true;

@@ -117,6 +117,7 @@ void NewbieGuideTable::Validate() const {
     if (row.Lessons.empty()) Fail(fmt::format("planet {} opens no lesson", planet));
     if (row.Resumed && !row.KeepsFlag)
       Fail(fmt::format("planet {} is resumed by a flag that it does not keep", planet));
+    validateWin(planet, row);
     for (const auto* lessons : {&row.Lessons, &row.Login}) {
       for (const std::string& lesson : *lessons) {
         const GuideEventRow* event = FindEvent(lesson);
@@ -128,6 +129,36 @@ void NewbieGuideTable::Validate() const {
         }
       }
     }
+  }
+}
+
+// The steps at which a win begins a lesson are steps of that lesson, and what the player owns is one thing.
+void NewbieGuideTable::validateWin(int planet, const PlanetLessonsRow& row) const {
+  const auto checkStep = [&](std::string_view verb, const std::string& step, const std::string& lesson) {
+    if (!EventSpecific.contains(step) || GuideMainName(step) != lesson) {
+      Fail(fmt::format("planet {} {} {} at {}, which is no step of it", planet, verb, lesson, step));
+    }
+  };
+  const std::string& first = row.Lessons.front();
+  if (row.WinWaitsAt) checkStep("waits for", *row.WinWaitsAt, first);
+  if (row.RefusalDropsWait && !row.WinWaitsAt) {
+    Fail(fmt::format("planet {} drops on a refusal the wait for a step that it does not name", planet));
+  }
+  if (!row.IfOwned) return;
+  const IfOwnedRow& owned = *row.IfOwned;
+  if (owned.Hero.has_value() == owned.StarSkill.has_value()) {
+    Fail(fmt::format("planet {} skips {} for what the player owns, but names not one hero or star skill", planet,
+                     first));
+  }
+  if (row.Lessons.size() < 2) {
+    Fail(fmt::format("planet {} skips {} for what the player owns, but opens no lesson after it", planet, first));
+  }
+  if (owned.StartsNextAt) {
+    checkStep("starts", *owned.StartsNextAt, row.Lessons[1]);
+  } else if (row.Lessons.size() > 2) {
+    // The lesson reported done in its place would not be the one whose end closes the planet's flag.
+    Fail(fmt::format("planet {} reports {} done for what the player owns, but {} follows it", planet, row.Lessons[1],
+                     row.Lessons[2]));
   }
 }
 

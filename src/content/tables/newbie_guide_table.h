@@ -108,6 +108,17 @@ struct GuideBattleRow {
   TORMELIX_FIELDS(TeamData)
 };
 
+// What a planet's win does in place of its first lesson when the player owns already what that lesson brings.
+struct IfOwnedRow {
+  // What the player owns: a hero type of his hero list, or a star skill that has a grade; one of the two.
+  std::optional<int> Hero;
+  std::optional<int> StarSkill;
+  // The step of the next lesson at which the win starts that lesson instead, once the server says yes. Without one,
+  // the next lesson is reported done.
+  std::optional<std::string> StartsNextAt;
+  TORMELIX_FIELDS(Hero, StarSkill, StartsNextAt)
+};
+
 // A row of sheet `PlanetLessons`, keyed by the campaign planet whose first win opens the lessons.
 struct PlanetLessonsRow {
   int Progress = 0;  // The campaign's progress once the planet is won: the planet after it.
@@ -119,7 +130,16 @@ struct PlanetLessonsRow {
   bool KeepsFlag = false;
   // While that flag is false, the main scene's first entry after a login starts the first lesson again.
   bool Resumed = false;
-  TORMELIX_FIELDS(Progress, Lessons, Login, KeepsFlag, Resumed)
+  // The step of the first lesson at which the win begins it, where the player stands once the win is over. It is
+  // shown once, at the server's yes or when a screen reaches it first. Without one the win starts the lesson from its
+  // first step, and only at the server's yes.
+  std::optional<std::string> WinWaitsAt;
+  // A refused start stops waiting for `WinWaitsAt`: for a step that a screen fires by itself whenever it opens, which
+  // would show a lesson that is over.
+  bool RefusalDropsWait = false;
+  // Skips the first lesson for what the player owns already; a row with it does not look at the planet's flag.
+  std::optional<IfOwnedRow> IfOwned;
+  TORMELIX_FIELDS(Progress, Lessons, Login, KeepsFlag, Resumed, WinWaitsAt, RefusalDropsWait, IfOwned)
 };
 
 struct NewbieGuideTable {
@@ -155,6 +175,7 @@ struct NewbieGuideTable {
  private:
   // Sets each row's `NextRow`.
   void linkSteps();
+  void validateWin(int planet, const PlanetLessonsRow& row) const;
 };
 
 // The part of a step's name before its first "_": "StartFB_11" and "StartFB" give "StartFB", "UseEquip3_1"

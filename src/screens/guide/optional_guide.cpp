@@ -37,7 +37,6 @@ using msg::optional_guide::FinishedOptionalGuide;
 using msg::optional_guide::StartOptionalGuide;
 
 constexpr int kSniper = 2102;
-constexpr int kSniperStarSkill = 51012;
 constexpr int kLastSlot = 7;
 // Under every piece of a spotlight, which may come while it is there.
 constexpr int kRoomWatchZ = 1;
@@ -249,35 +248,24 @@ clsStepRunner& runner() {
   return *state().runner;
 }
 
-// What a refusal leaves of the wait: the server refuses a lesson that is over. A step that a screen fires on its own,
-// as the chapter's nebula page does the planets of the fifth battle and of the rune maiden whenever it opens, would
-// show that lesson again, so its wait goes; another waits on for whatever fires it.
-enum class OnRefusal { KeepWaiting, DropWait };
-
-// Shows the step once: whichever fires it first, the server's yes or a screen that has reached it.
-void waitAndStart(GuideStepName entry, HOOK::Hook<> lesson, OnRefusal onRefusal) {
+// Shows the step once: whichever fires it first, the server's yes or a screen that has reached it. The server refuses
+// a lesson that is over; a step that a screen fires on its own, as the chapter's nebula page does the planets of the
+// fifth battle and of the rune maiden whenever it opens, would show that lesson again, so its row drops the wait.
+void waitAndStart(GuideStepRow entry, const std::string& lesson, bool refusalDropsWait) {
   HOOK::AddOnceStepHook(entry, key(entry.Name()), [entry] { runner().Display(entry); });
-  NETWORK::Send(StartOptionalGuide{std::string(lesson.name)}, [entry, onRefusal](const msg::Verdict& reply) {
+  NETWORK::Send(StartOptionalGuide{lesson}, [entry, refusalDropsWait](const msg::Verdict& reply) {
     if (reply.ok) {
       HOOK::DoStep(entry);
-    } else if (onRefusal == OnRefusal::DropWait) {
+    } else if (refusalDropsWait) {
       HOOK::DropStep(entry);
     }
   });
 }
 
-// The lessons that a win begins at a later step, where the player stands once the win is over.
-struct EntryAfterWin {
-  HOOK::Hook<> lesson;
-  GuideStepName step;
-  OnRefusal onRefusal;
-};
-constexpr EntryAfterWin kEntriesAfterWins[] = {
-    {HookType::FifthBattle, GUIDE_STEP::FifthBattle_4, OnRefusal::DropWait},
-    {HookType::ArrangeNewYiLiaoJi, GUIDE_STEP::ArrangeNewYiLiaoJi_10, OnRefusal::KeepWaiting},
-    {HookType::StartHeroic, GUIDE_STEP::StartHeroic_1, OnRefusal::KeepWaiting},
-    {HookType::ArrangeFuwen, GUIDE_STEP::ArrangeFuwen_3, OnRefusal::DropWait},
-};
+bool owns(const IfOwnedRow& owned) {
+  if (owned.Hero) return player().GetRoleList().contains(*owned.Hero);
+  return owned.StarSkill && player().GetStarSkillGrades().contains(*owned.StarSkill);
+}
 
 void onBattleExit(const FIGHT_TIMEOUT_WINDOW::BattleExit& exit) {
   if (!exit.battleObj || !exit.battleObj->GetTypeId()) return;
@@ -397,28 +385,19 @@ void FightWinInOptionalGuideHandleLogicFunc(int currentProgress, std::optional<i
   const PlanetLessonsRow* won = GImport<NewbieGuideTable>().PlanetLessons.Find(planet);
   if (!won || won->Progress != currentProgress) return;
   const std::string& lesson = won->Lessons.front();
-  // The lessons that bring the sniper and his star skill teach nothing to a player who has it: the sniper's goes on to
-  // placing him, and the star skill's is over.
-  if (lesson == HookType::NewJujishou.name) {
-    if (!player().GetRoleList().contains(kSniper)) {
-      HOOK::DoHook(HookType::NewJujishou);
-    } else {
-      start(HookType::ArrangeJujishou.name, [] { runner().Display(GUIDE_STEP::ArrangeJujishou_3); });
+  if (won->IfOwned) {
+    // A lesson that brings what the player has teaches nothing: the win goes on with the next one, or reports it done.
+    if (owns(*won->IfOwned)) {
+      const std::string& next = won->Lessons[1];
+      if (!won->IfOwned->StartsNextAt) return finished(next);
+      return start(next, [step = GUIDE_STEPS::FindStepNamed(*won->IfOwned->StartsNextAt)] { runner().Display(step); });
     }
+  } else if (isPlanetFlagTrue(planet)) {
     return;
   }
-  if (lesson == HookType::NewStarSkill.name) {
-    if (!player().GetStarSkillGrades().contains(kSniperStarSkill)) {
-      HOOK::DoHook(HookType::NewStarSkill);
-    } else {
-      finished(HookType::SetStarSkill.name);
-    }
-    return;
-  }
-  if (isPlanetFlagTrue(planet)) return;
-  const auto entry =
-      std::ranges::find(kEntriesAfterWins, lesson, [](const EntryAfterWin& row) { return row.lesson.name; });
-  if (entry != std::end(kEntriesAfterWins)) return waitAndStart(entry->step, entry->lesson, entry->onRefusal);
+  // The table's check has made sure that the step has a row.
+  if (won->WinWaitsAt)
+    return waitAndStart(*GUIDE_STEPS::FindStepNamed(*won->WinWaitsAt), lesson, won->RefusalDropsWait);
   if (const std::optional<HOOK::Hook<>> hook = HOOK::EventHook(lesson)) HOOK::DoHook(*hook);
 }
 

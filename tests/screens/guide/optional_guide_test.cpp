@@ -1,5 +1,6 @@
 // The lessons' steps on the screens of a logged-in player.
 #include "screens/guide/guide_test.h"
+#include "server/player/rewards.h"
 
 namespace tormelix {
 namespace {
@@ -228,6 +229,57 @@ TEST_F(GuideTest, TheSkillPointLessonLeadsOnOnceTheRewardIsClaimed) {
   EXPECT_EQ(USER::GetPlayer().GetAllThreeStarIsFinished(), 1);
   HOOK::DoStep(GUIDE_STEP::StarskillUpGrade_7);
   Expect("ui_newbie_talk:talk_panel", "科技点数能让星球技能升级，回到基地试试吧。");
+}
+
+// A planet's first win begins its first lesson where the player stands once the win is over, or, for a player who owns
+// what that lesson brings, the lesson after it, or reports that one done; a win whose lessons are done begins nothing.
+// What each win starts is the lesson that its planet's row names.
+TEST_F(GuideTest, AWinBeginsTheLessonThatItsPlanetNamesAtTheStepWhereThePlayerStands) {
+  const struct {
+    int progress, planet;
+    std::string_view shown;       // Empty: the win shows nothing.
+    int hero = 0, starSkill = 0;  // Owned before the win.
+    bool done = false;            // The planet's lessons, before the win.
+  } cases[] = {
+      {10103, 10102, "HeroUpGrade"},   {10104, 10103, "NewJujishou"},    {10104, 10103, "ArrangeJujishou_3", 2102},
+      {10105, 10104, "FifthBattle_4"}, {10106, 10105, "NewStarSkill"},   {10106, 10105, "", 0, 51012},
+      {10108, 10107, "HeroUPStar"},    {10201, 10109, "GetReward"},      {10301, 10205, "ArrangeNewYiLiaoJi_10"},
+      {20101, 10406, "StartHeroic_1"}, {30408, 30407, "ArrangeFuwen_3"}, {30408, 30407, "", 0, 0, true},
+  };
+  std::set<int> tried;
+  GetServer().CreateAccount("captain", "secret");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.planet);
+    tried.insert(c.planet);
+    GetServer().EditPlayer("captain", [&](server::Context& context) {
+      UserSaveData& save = context.save;
+      server::ReopenGuidesFrom(context, "HeroUpGrade");
+      SetTracks(save, {.Normal = {.Progress = c.progress}});
+      if (context.tables.Get<NewbieGuideTable>().PlanetLessons.At(c.planet).KeepsFlag) {
+        save.OptionalGuideFinishedArray[c.planet] = c.done;
+      }
+      save.Role.erase(2102);
+      save.StarSkillGrades.erase(51012);
+      if (c.hero) server::GrantRole(context, c.hero);
+      if (c.starSkill) save.StarSkillGrades[c.starSkill] = 1;
+    });
+    Relaunch(Opening::EmptyScene);
+    SignIn();
+    OPTIONAL_GUIDE::FightWinInOptionalGuideHandleLogicFunc(c.progress, c.planet);
+    Settle();
+    EXPECT_EQ(OPTIONAL_GUIDE::GetCurrentStep(), c.shown);
+    const PlanetLessonsRow& row = GImport<NewbieGuideTable>().PlanetLessons.At(c.planet);
+    const bool skipped = c.hero || c.starSkill;
+    if (!c.shown.empty()) {
+      EXPECT_EQ(GuideMainName(c.shown), row.Lessons.at(skipped ? 1 : 0));
+    } else if (skipped) {
+      // The lesson reported done in place of the skipped one closes the planet's flag.
+      EXPECT_TRUE(USER::GetPlayer().GetOptionalGuideFinishedArray().at(c.planet));
+    }
+  }
+  std::set<int> planets;
+  for (const auto& [planet, row] : GImport<NewbieGuideTable>().PlanetLessons) planets.insert(planet);
+  EXPECT_EQ(tried, planets);
 }
 
 // The server refuses a lesson that is over. Of the steps with which a win begins a lesson, one that a screen fires by
