@@ -76,6 +76,41 @@ TEST_P(ShapedGuideTest, TheTrialsSpotlightStandsOnItsGate) {
   EXPECT_EQ(press->GetPosition(), gate->GetWorldBounds().Center());
 }
 
+// The battle modes take a ninth tile, the ruins, on a row of its own just above the shop's. The list turned to the
+// shop's tile shows whole rows only, with full rows at both of its edges: a lone tile at an edge would make the list
+// seem to end there.
+TEST_P(ShapedGuideTest, TheDirectoryTurnsToTheShopsRowBetweenFullRows) {
+  LogIn([](UserSaveData& save) { save.Level = 12; });
+  GAMEPLAY_OVERVIEW_WINDOW::Open();
+  Wait("ui_main_directory:btn_close");
+  Settle();
+  LEVEL_GUIDE::eventProgressDisplay(GUIDE_STEP::OpenShop_7);
+  Wait("ui_newbie_prompt:prompt_panel");
+  Settle();
+  auto* directory = dynamic_cast<GUIDE_TARGETS::Directory*>(WINDOW_BASE::GetActivedWindow().get());
+  ASSERT_NE(directory, nullptr);
+  const engine::Rect shop = directory->ShowTile(10)->GetWorldBounds();
+  const auto& list = dynamic_cast<engine::ScrollView&>(*WINDOW_BASE::GetActivedWindow()->GetChildByPath("panel"));
+  const engine::Rect view = list.GetWorldBounds();
+  // The tiles of each row in view, from the top.
+  std::vector<std::pair<engine::Rect, int>> shown;
+  for (const auto& row : list.GetContent().GetChildren()) {
+    const engine::Rect box = row->GetWorldBounds();
+    if (box.Top() <= view.y + 1 || box.y >= view.Top() - 1) continue;
+    EXPECT_TRUE(box.y >= view.y - 1 && box.Top() <= view.Top() + 1)
+        << "a row cut at " << box.y << ".." << box.Top() << " by the list's " << view.y << ".." << view.Top();
+    int tiles = 0;
+    for (const auto& holder : row->GetChildren())
+      tiles += holder->FindChildByTag(GAMEPLAY_OVERVIEW_WINDOW::ENTRY_IN_LIST_TAG) != nullptr;
+    shown.emplace_back(box, tiles);
+  }
+  std::ranges::sort(shown, std::greater{}, [](const auto& row) { return row.first.y; });
+  ASSERT_GE(shown.size(), 2U);
+  EXPECT_EQ(shown.front().second, 4) << "the top row";
+  EXPECT_EQ(shown.back().second, 4) << "the bottom row";
+  EXPECT_TRUE(std::ranges::any_of(shown, [&shop](const auto& row) { return row.first.Contains(shop.Center()); }));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ShapedGuideTest, testing::Values("1024x768", "1280x720", "1440x720", "1080x720"));
 
 }  // namespace
