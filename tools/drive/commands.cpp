@@ -142,6 +142,11 @@ void grown(Driver& driver, Args args) {
   driver.GetServer().EditPlayer(args[0], [&](server::Context& player) { MakeGrown(player, args.Int(1)); });
 }
 
+void reached(Driver& driver, Args args) {
+  driver.Relaunch();
+  driver.GetServer().EditPlayer(args[0], [&](server::Context& player) { MakeReached(player, args.Int(1)); });
+}
+
 // Makes that lesson or level guide the next that the account's player meets, as a scenario that plays it needs.
 void guideReady(Driver& driver, Args args) {
   driver.Relaunch();
@@ -247,6 +252,7 @@ constexpr Command kCommands[] = {
     {"veteran", "ACCOUNT LEVEL PLANET", veteran},
     {"lack", "ACCOUNT TEXT", lack},
     {"grown", "ACCOUNT LEVEL", grown},
+    {"reached", "ACCOUNT LEVEL", reached},
     {"ruins_again", "ACCOUNT", ruinsAgain},
     {"guide_ready", "ACCOUNT EVENT", guideReady},
     {"guide_done", "ACCOUNT EVENT", guideDone},

@@ -160,6 +160,26 @@ void MakeGrown(server::Context& player, int level) {
   save.Energy = std::max(grown.Energy, player.tables.Get<UserTable>().GetEnergyLimit(save.Level));
 }
 
+void MakeReached(server::Context& player, int level) {
+  MakeGrown(player, level);
+  UserSaveData& save = player.save;
+  const NewbieGuideTable& guide = player.tables.Get<NewbieGuideTable>();
+  // The lessons of the planets that the campaign has still to win lie ahead, from the first of them on.
+  const int progress = save.Chart().Normal.Progress;
+  const auto ahead =
+      std::ranges::find_if(guide.PlanetLessons, [&](const auto& planet) { return planet.first >= progress; });
+  if (ahead != guide.PlanetLessons.end()) {
+    server::ReopenGuidesFrom(player, ahead->second.Lessons.front());
+  } else {
+    server::FinishEveryGuide(player);
+  }
+  for (const auto& [planetId, row] : player.tables.Get<ChartTable>().Planet) {
+    if (planetId < progress) server::NoteFirstWin(player, planetId);
+  }
+  // A player who first has the level has had each level guide below it, and meets its own on the main screen.
+  std::erase_if(save.LevelGuideArray, [&](const auto& flag) { return flag.first >= level; });
+}
+
 void MakeGuideReady(server::Context& player, std::string_view event) {
   server::ReopenGuidesFrom(player, event);
   const auto lesson = std::ranges::find(kLessonStarts, event, &LessonStart::lesson);

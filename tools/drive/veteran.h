@@ -18,6 +18,11 @@ void MakeVeteran(server::Context& player, int level, int nextPlanetId);
 // way. Everything in it was paid for as a player pays.
 void MakeGrown(server::Context& player, int level);
 
+// Gives the player what `MakeGrown` gives, with the guides as that road leaves them: the forced guide, the lessons of
+// the planets won and the level guides below that level finished; the lessons of the planets still to win, and the
+// level guides from that level on, not.
+void MakeReached(server::Context& player, int level);
+
 // Makes that lesson or level guide the next that the player meets: the forced guide and the guides before it are
 // finished, it and those after it are not. For a lesson the campaign is won with three stars up to the planet whose win
 // starts it, or past it when a login is what resumes it, and the player has what its steps spend: a level above the
