@@ -6,9 +6,8 @@ CHANNELS = ("x", "y", "rotation", "scaleX", "scaleY", "opacity", "image")
 
 
 class Armature:
-    def __init__(self, name, touch=None):
-        """`touch`, if given, is the radius round the origin within which a touch counts; else it counts in the box."""
-        self.name, self.touch = name, touch
+    def __init__(self, name):
+        self.name = name
         self.pictures = {}  # File name -> Svg.
         self.animations = {}
         self._bones = []
@@ -37,8 +36,7 @@ class Armature:
         return self.animations[name]
 
     def describe(self):
-        described = {"bones": self._bones, "animations": {name: vars(a) for name, a in self.animations.items()}}
-        return described | ({"touch": self.touch} if self.touch else {})
+        return {"bones": self._bones, "animations": {name: vars(a) for name, a in self.animations.items()}}
 
     def _image(self, image, anchor):
         if not isinstance(image, Svg):

@@ -157,6 +157,18 @@ std::shared_ptr<const AlphaMask> Resources::GetAlphaMask(const std::string& file
   return cached->second;
 }
 
+std::optional<uint8_t> Resources::GetAlphaAt(const Frame& frame, Vec2 share) {
+  if (!frame) return std::nullopt;
+  const std::shared_ptr<const AlphaMask> mask = GetAlphaMask(frame.texture->GetFile());
+  if (!mask || mask->width <= 0 || mask->height <= 0) return std::nullopt;
+  const ImageRegion& region = frame.region;
+  const double u = region.left + (region.right - region.left) * std::clamp(share.x, 0.0, 1.0);
+  const double v = region.top + (region.bottom - region.top) * std::clamp(1 - share.y, 0.0, 1.0);
+  const int x = std::clamp(static_cast<int>(u * mask->width), 0, mask->width - 1);
+  const int y = std::clamp(static_cast<int>(v * mask->height), 0, mask->height - 1);
+  return mask->At(x, y);
+}
+
 std::shared_ptr<const Texture> Resources::LoadSheet(std::string_view path) {
   if (const auto known = sheetImages_.find(KeyOf(path)); known != sheetImages_.end()) {
     return wholeImage(known->second).texture;

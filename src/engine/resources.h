@@ -51,6 +51,9 @@ class Resources {
   // The opacity of an image file; null when there is no reader, or it cannot read the file. Read once, and kept.
   void SetAlphaReader(AlphaReader reader) { readAlpha_ = std::move(reader); }
   std::shared_ptr<const AlphaMask> GetAlphaMask(const std::string& file);
+  // The opacity of a frame at a point given in fractions of its size from its lower left, clamped to the frame; none
+  // when its file's opacity cannot be read.
+  std::optional<uint8_t> GetAlphaAt(const Frame& frame, Vec2 share);
 
   // Lets go of the textures and fonts that no node holds. They are loaded again when next asked for.
   void PurgeUnused();

@@ -159,6 +159,30 @@ Vec2 Skeleton::GetPivot() const {
   return box.width > 0 && box.height > 0 ? Vec2{-box.x / box.width, -box.y / box.height} : Vec2{};
 }
 
+bool Skeleton::IsDrawnAt(Vec2 world, double leastOpacity) const {
+  catchUp();
+  const std::vector<SkeletonData::Bone>& bones = data_->GetBones();
+  const Transform toWorld = GetTransformToWorld();
+  for (size_t i = 0; i < bones.size(); ++i) {
+    const BonePose pose = poseOf(i);
+    const BoneImage* replacement = replacements_.empty() || !replacements_[i].image.frame ? nullptr : &replacements_[i];
+    if (pose.image < 0 || (!replacement && bones[i].images.empty())) continue;
+    double opacity = pose.opacity * bones[i].color.a / 255.0;
+    for (std::optional<size_t> parent = bones[i].parent; parent; parent = bones[*parent].parent) {
+      opacity *= poseOf(*parent).opacity;
+    }
+    if (opacity < leastOpacity) continue;
+    const SkeletonData::Image& image = replacement ? replacement->image : bones[i].images[pose.image];
+    const Vec2 local = (toWorld * transformOf(i)).Inverse().Apply(world);
+    const Rect& box = image.box;
+    if (!image.frame || box.width <= 0 || box.height <= 0 || !box.Contains(local)) continue;
+    const std::optional<uint8_t> alpha = GetDirector().GetResources().GetAlphaAt(
+        image.frame, {(local.x - box.x) / box.width, (local.y - box.y) / box.height});
+    if (!alpha || *alpha * opacity >= leastOpacity * 255) return true;
+  }
+  return false;
+}
+
 BonePose Skeleton::poseOf(size_t bone) const {
   const BonePose pose = data_->Sample(bone, now_.animation, now_.frame);
   if (now_.frame >= blendFrames_) return pose;

@@ -66,6 +66,10 @@ class Skeleton : public Node {
   const BoneImage* GetBoneImage(std::string_view bone) const;
   void ResetBoneImages() { replacements_.clear(); }
 
+  // Whether a picture of the pose that is showing covers that world point at least so opaquely, by its pixels and the
+  // bone's opacity. A picture whose opacity cannot be read counts as covering its whole box.
+  bool IsDrawnAt(Vec2 world, double leastOpacity) const;
+
   // The box around the rest pose, and where the origin lies in it as fractions of its size.
   const Rect& GetBox() const { return data_->GetBox(); }
   Vec2 GetPivot() const;

@@ -45,8 +45,8 @@ SkeletonData::Image SkeletonData::Image::Anchored(Frame frame, Vec2 anchor) {
 }
 
 SkeletonData::SkeletonData(std::string path, std::vector<Bone> bones,
-                           std::map<std::string, Animation, std::less<>> animations, std::optional<double> touchRadius)
-    : path_(std::move(path)), bones_(std::move(bones)), animations_(std::move(animations)), touchRadius_(touchRadius) {
+                           std::map<std::string, Animation, std::less<>> animations)
+    : path_(std::move(path)), bones_(std::move(bones)), animations_(std::move(animations)) {
   for (size_t bone = 0; bone < bones_.size(); ++bone) drawOrder_.push_back(bone);
   std::ranges::stable_sort(drawOrder_, {}, [this](size_t bone) { return bones_[bone].z; });
   // An effect may rest wholly invisible, and still needs a size.

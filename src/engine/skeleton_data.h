@@ -74,17 +74,13 @@ class SkeletonData {
   // the place in it, if it is missing or broken.
   static std::shared_ptr<const SkeletonData> Load(Resources& resources, std::string_view path);
 
-  SkeletonData(std::string path, std::vector<Bone> bones, std::map<std::string, Animation, std::less<>> animations,
-               std::optional<double> touchRadius = std::nullopt);
+  SkeletonData(std::string path, std::vector<Bone> bones, std::map<std::string, Animation, std::less<>> animations);
 
   const std::string& GetPath() const { return path_; }
   const std::vector<Bone>& GetBones() const { return bones_; }
   // The bones from back to front.
   const std::vector<size_t>& GetDrawOrder() const { return drawOrder_; }
   const Rect& GetBox() const { return box_; }
-  // The radius round the origin within which a touch counts on what is drawn, where the file gives one: a round body
-  // whose box holds a glow as well.
-  std::optional<double> GetTouchRadius() const { return touchRadius_; }
 
   std::optional<size_t> FindBone(std::string_view name) const;
   const Animation* FindAnimation(std::string_view name) const;
@@ -100,7 +96,6 @@ class SkeletonData {
   std::map<std::string, Animation, std::less<>> animations_;
   std::vector<size_t> drawOrder_;
   Rect box_;
-  std::optional<double> touchRadius_;
 };
 
 }  // namespace tormelix::engine

@@ -93,10 +93,7 @@ struct BoneRecord {
 struct FileRecord {
   std::vector<BoneRecord> bones;
   std::map<std::string, AnimationRecord> animations;
-  std::optional<double> touch;
-  TORMELIX_FIELDS(bones, animations, touch)
-
-  void Validate() const { Assert(!touch || *touch > 0, "touch is a radius above 0"); }
+  TORMELIX_FIELDS(bones, animations)
 };
 
 class FileReader {
@@ -108,7 +105,7 @@ class FileReader {
     for (const BoneRecord& bone : file.bones) addBone(bone);
     std::map<std::string, SkeletonData::Animation, std::less<>> animations;
     for (auto& [name, animation] : file.animations) animations[name] = animationOf(name, animation);
-    return std::make_shared<SkeletonData>(path_, std::move(bones_), std::move(animations), file.touch);
+    return std::make_shared<SkeletonData>(path_, std::move(bones_), std::move(animations));
   }
 
  private:

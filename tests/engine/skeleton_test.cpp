@@ -189,6 +189,39 @@ TEST_F(SkeletonTest, APictureOfItsOwnColoursIgnoresTheFiguresShaderAndTint) {
   EXPECT_THAT(Drawn(), ElementsAre("+tick.png~*", "tick.png~*"));
 }
 
+// A door whose picture is opaque in its top left quarter only, and a veil beside it that fades with it.
+TEST_F(SkeletonTest, IsDrawnWhereThePictureOfItsPoseIsOpaqueEnough) {
+  const std::string zeros(3, '\0');
+  package.Write("res/door.png", "\x89PNG\r\n\x1A\n" + zeros + "\rIHDR" + zeros + '\2' + zeros + '\2');
+  director.GetResources().SetAlphaReader([](const std::string&) {
+    return std::optional<AlphaMask>(AlphaMask{.width = 2, .height = 2, .alpha = {255, 0, 0, 0}});
+  });
+  const auto door = director.Make<Skeleton>(Load(R"({
+    "bones": [{"name": "door", "images": [{"file": "door.png"}]},
+              {"name": "veil", "parent": "door", "x": 10, "images": [{"file": "door.png"}]}],
+    "animations": {"fade": {"duration": 3, "bones": {"door": {"opacity": [[0, 1], [2, 0.2]]}}}}})"));
+  director.GetStage().Replace(door);
+  door->SetPosition({300, 200});
+  door->SetScale(10);
+  const struct {
+    const char* where;
+    Vec2 point;
+    bool drawn;
+  } cases[] = {
+      {"the opaque quarter", {295, 205}, true},           {"the clear quarter below it", {295, 195}, false},
+      {"the clear quarter beside it", {305, 205}, false}, {"out of the box", {289, 205}, false},
+      {"the veil's opaque quarter", {395, 205}, true},
+  };
+  for (const auto& looked : cases) {
+    EXPECT_EQ(door->IsDrawnAt(looked.point, 0.5), looked.drawn) << looked.where;
+  }
+  door->Play("fade");
+  door->GoToFrame(2);
+  EXPECT_FALSE(door->IsDrawnAt({295, 205}, 0.5)) << "faded to a fifth";
+  EXPECT_FALSE(door->IsDrawnAt({395, 205}, 0.5)) << "faded with the bone it hangs on";
+  EXPECT_TRUE(door->IsDrawnAt({395, 205}, 0.1));
+}
+
 TEST_F(SkeletonTest, ABrokenFileIsNamedWithThePlace) {
   const std::pair<std::string, std::string> cases[] = {
       {"{\n\"bones\": [", "figure.json:2"},
@@ -200,7 +233,6 @@ TEST_F(SkeletonTest, ABrokenFileIsNamedWithThePlace) {
       {R"({"animations": {"run": {"duration": 1, "bones": {"a": {"x": [[2, 0], [1, 0]]}}}}})", "a.x: keys are out"},
       {R"({"bones": [{"name": "a"}], "animations": {"run": {"duration": 1, "bones": {"a": {"image": [[0, 0]]}}}}})",
        "has no image 0"},
-      {R"({"touch": 0})", "touch is a radius above 0"},
   };
   for (const auto& broken : cases) {
     EXPECT_THAT([&] { Load(broken.first); }, testing::ThrowsMessage<Error>(HasSubstr(broken.second)));

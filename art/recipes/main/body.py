@@ -10,10 +10,10 @@ LOOP = 1200  # Frames, or 40 seconds.
 
 
 class Body:
-    def __init__(self, name, radius=42, reach=62, touch=None):
-        """Nothing may be drawn further than `reach` from the middle, which is also how far a tap counts unless `touch`
-        says less: that of a body whose glow, drawn over the planets behind it, leaves them to be seen and tapped."""
-        self.name, self.radius, self.reach, self.touch = name, radius, reach, touch or reach
+    def __init__(self, name, radius=42, reach=62):
+        """Nothing may be drawn further than `reach` from the middle. A tap counts where the body is drawn opaque, and
+        within `reach` where no other body is drawn."""
+        self.name, self.radius, self.reach = name, radius, reach
         self.layers = []
 
     def layer(self, turns=0, breaths=0, hovers=0):
@@ -55,7 +55,7 @@ class Body:
         return p
 
     def armature(self):
-        armature = Armature(self.name, touch=self.touch)
+        armature = Armature(self.name)
         play = armature.animation("play1", LOOP, loop=True)
         for index, (picture, turns, breaths, hovers) in enumerate(self.layers):
             bone = f"layer_{index}"

@@ -176,8 +176,8 @@ def reserve():
 
 
 def station(name, light, **globe):
-    """A star in the middle of a ring station. It takes a tap on its globe, not on its glow or its ring."""
-    b = Body(name, 66, 112, touch=66)
+    """A star in the middle of a ring station."""
+    b = Body(name, 66, 112)
     b.layer(breaths=7).halo(0, 0, 112, light, 0.9)
     ringed(b, [(STEEL[1], 98, 8, -10, 0.26)], **globe)
     p = b.layer()
@@ -201,8 +201,7 @@ def base():
 
 
 def flagship():
-    # Its hull, less the tips of its nose and its engines, but not the glow round it.
-    b = Body("feichuan", reach=112, touch=80)
+    b = Body("feichuan", reach=112)
     b.layer().halo(0, 0, 112, "#3f8cff", 0.6)
     p = b.layer(breaths=30, hovers=8)
     with p.group(rotate=62):

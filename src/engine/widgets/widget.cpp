@@ -31,18 +31,12 @@ bool Widget::Accepts(Vec2 world) const {
 
 // The picture stretches over the box, so a point of the box maps to a pixel of the frame's region.
 bool Widget::isOpaqueAt(Vec2 world) const {
-  const Frame& frame = picture_.frame;
   const Size size = GetSize();
-  if (!frame || size.width <= 0 || size.height <= 0) return true;
-  const std::shared_ptr<const AlphaMask> mask = GetDirector().GetResources().GetAlphaMask(frame.texture->GetFile());
-  if (!mask || mask->width <= 0 || mask->height <= 0) return true;
+  if (!picture_.frame || size.width <= 0 || size.height <= 0) return true;
   const Vec2 local = ToLocal(world);
-  const ImageRegion& region = frame.region;
-  const double u = region.left + (region.right - region.left) * std::clamp(local.x / size.width, 0.0, 1.0);
-  const double v = region.top + (region.bottom - region.top) * std::clamp(1 - local.y / size.height, 0.0, 1.0);
-  const int x = std::clamp(static_cast<int>(u * mask->width), 0, mask->width - 1);
-  const int y = std::clamp(static_cast<int>(v * mask->height), 0, mask->height - 1);
-  return mask->At(x, y) >= kOpaqueEnough;
+  const std::optional<uint8_t> alpha =
+      GetDirector().GetResources().GetAlphaAt(picture_.frame, {local.x / size.width, local.y / size.height});
+  return !alpha || *alpha >= kOpaqueEnough;
 }
 
 Frame Widget::LoadFrame(std::string_view image) const { return GetDirector().GetResources().GetFrame(image); }

@@ -1,5 +1,6 @@
 #include "ui/widget/manual_btn.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/timer.h"
@@ -17,6 +18,8 @@ using enum STATUS_MAP;
 
 constexpr double kMaxDrift = 10;
 constexpr int kSpriteTag = 2;
+// A body's glow and halo stay fainter than this beyond its edge, and what it is made of is drawn more opaque.
+constexpr double kOpaque = 0.5;
 
 engine::Sprite& replaceSprite(engine::Node& button, std::string_view image) {
   button.RemoveChildByTag(kSpriteTag);
@@ -103,11 +106,17 @@ void clsButton::SetHitBox(engine::Size size) {
   SetHeight(size.height);
 }
 
-bool clsButton::testHit(engine::Vec2 world) const {
+bool clsButton::testHit(engine::Vec2 world) const { return hitTest_ ? hitTest_(world) : isInBox(world); }
+
+bool clsButton::isInBox(engine::Vec2 world) const {
   const double scale = UI_BASE::GetWorldScale(GetCProto());
-  const engine::Vec2 middle = GetCProto().ToWorld({});
-  const engine::Rect box = engine::Rect::Around(middle, {GetWidth() * scale, GetHeight() * scale});
-  return box.Contains(world) && (!hitRadius_ || (world - middle).Length() <= *hitRadius_ * scale);
+  return engine::Rect::Around(GetWorldMiddle(), {GetWidth() * scale, GetHeight() * scale}).Contains(world);
+}
+
+engine::Vec2 clsButton::GetWorldMiddle() const { return GetCProto().ToWorld({}); }
+
+double clsButton::GetWorldReach() const {
+  return std::max(GetWidth(), GetHeight()) / 2 * UI_BASE::GetWorldScale(GetCProto());
 }
 
 void clsArmatureButton::Init() {
@@ -132,8 +141,10 @@ void clsArmatureButton::setArmatureByName(std::string_view name, double rotation
   armature_->AddTo(GetCProto());
   const engine::Rect box = figure.GetTransformToParent().Bounds(figure.GetBox());
   SetHitBox({box.width, box.height});
-  const std::optional<double> touch = figure.GetData()->GetTouchRadius();
-  SetHitRadius(touch ? std::optional(*touch * scale) : std::nullopt);
+}
+
+bool clsArmatureButton::IsDrawnAt(engine::Vec2 world) const {
+  return isInBox(world) && armature_->GetSkeleton().IsDrawnAt(world, kOpaque);
 }
 
 void clsArmatureButton::Play(std::string_view animateName, int loop, Callback stopCb, Callback beginCb,

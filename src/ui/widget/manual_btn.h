@@ -55,6 +55,13 @@ class clsButton : public PROTO::clsProto {
   void setTouchEnabled(bool enabled);
   void SetSwallowEvent(bool swallows) { listener_->swallows = swallows; }
   bool testHit(engine::Vec2 world) const;
+  // Decides in place of the box where a touch counts, for an owner that shares touches out among its buttons; none
+  // gives the box back.
+  void SetHitTest(std::function<bool(engine::Vec2)> test) { hitTest_ = std::move(test); }
+  bool IsTouchEnabled() const { return listener_->enabled; }
+  // Its middle, and the half of the box's longer side, on the screen.
+  engine::Vec2 GetWorldMiddle() const;
+  double GetWorldReach() const;
 
  protected:
   void Init() override;
@@ -63,9 +70,7 @@ class clsButton : public PROTO::clsProto {
   // Tells the observers. An override calls it first, then changes its look.
   virtual void updateButtonStatus(STATUS_MAP status);
   void SetHitBox(engine::Size size);
-  // Keeps the hit to a disc of that radius, unscaled, round the middle of the box, such as a round body's; none
-  // gives the whole box.
-  void SetHitRadius(std::optional<double> radius) { hitRadius_ = radius; }
+  bool isInBox(engine::Vec2 world) const;
 
  private:
   void registerEventFunc();
@@ -79,11 +84,11 @@ class clsButton : public PROTO::clsProto {
   ClickCb onClickCb_;
   std::map<std::string, StatusCb> eventCbMap_;
   std::optional<engine::Vec2> pressStart_;
-  std::optional<double> hitRadius_;
+  std::function<bool(engine::Vec2)> hitTest_;
   bool locked_ = false;
 };
 
-// As large as its armature's box, or as the disc where the armature says that a touch counts.
+// As large as its armature's box.
 class clsArmatureButton : public clsButton {
  public:
   struct OCI {
@@ -102,6 +107,8 @@ class clsArmatureButton : public clsButton {
   // A `loop` of 1 plays once, and -1 without end.
   void Play(std::string_view animateName, int loop = -1, Callback stopCb = {}, Callback beginCb = {},
             Callback endCb = {});
+  // Whether its armature, as it is posed now, is drawn at that world point more opaque than a glow.
+  bool IsDrawnAt(engine::Vec2 world) const;
 
  protected:
   void Init() override;

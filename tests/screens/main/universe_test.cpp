@@ -426,5 +426,46 @@ TEST_F(UniverseTest, APlanetOpensFromItsLevel) {
   EXPECT_FALSE(builtWhileRunning_);
 }
 
+// A planet's glow, drawn over the planet behind it, leaves that planet its taps; the planet in front keeps those on its
+// own disc, and those on its glow where nothing else is drawn. The colony is turned to the front and the invasion set
+// behind it, its middle in the colony's glow.
+TEST_F(UniverseTest, AGlowLeavesTheTapToThePlanetDrawnUnderIt) {
+  Arrive([](UserSaveData& save) { save.Level = 19; });
+  bool arrived = false;
+  Home().MoveToPlanet(kColony, [&] { arrived = true; });
+  WaitUntil([&] { return arrived; });
+  UNIVERSE::clsPlanet& front = Planet(kColony);
+  UNIVERSE::clsPlanet& behind = Planet(kInvasion);
+  // Of half the width of the colony's box: its disc ends at two thirds, its glow at the box's edge.
+  const auto along = [&](double share) {
+    return front.GetCProto().ToWorld({}) + engine::Vec2{share * front.GetBodyBounds().width / 2, 0};
+  };
+  behind.SetVisible(true);
+  behind.UpdateScale(front.GetCProto().GetScale().x);
+  behind.SetPosition(Home().GetCProto().ToLocal(along(0.85)));
+  behind.GetCProto().SetZOrder(front.GetCProto().GetZOrder() - 1);
+  std::vector<int> touched;
+  for (const int id : {kColony, kInvasion}) {
+    EVENT::AddEventListener(nullptr, Planet(id), UNIVERSE::EVENT_TYPE_TOUCH_PLANET, [&, id] { touched.push_back(id); });
+  }
+
+  const struct {
+    const char* where;
+    double share;
+    int touches;
+  } cases[] = {
+      {"on the planet behind, under the glow", 0.85, kInvasion},
+      {"on the colony's disc, over the planet behind", 0.4, kColony},
+      {"on the colony's glow, where nothing is behind it", -0.85, kColony},
+  };
+  for (const auto& tapped : cases) {
+    SCOPED_TRACE(tapped.where);
+    touched.clear();
+    Stroke(along(tapped.share), 0, 0);
+    Frames(2);
+    EXPECT_THAT(touched, testing::ElementsAre(tapped.touches));
+  }
+}
+
 }  // namespace
 }  // namespace tormelix

@@ -35,6 +35,7 @@ class clsPlanet : public PROTO::clsProto {
   void SetTouchEnabled(bool enabled);
   void UpdateScale(double scale);
   PLANET_TITLE::clsPlanetTitle& GetTitle() const { return *title_; }
+  MANUAL_BTN::clsArmatureButton& GetButton() const { return *button_; }
   // After a change of the player's level.
   void UpdatePlanetOpenFunc();
 
@@ -58,6 +59,7 @@ class clsStar : public PROTO::clsProto {
   // Keeps its plate readable after a change of the scale at which it is drawn.
   void UpdateTitle();
   PLANET_TITLE::clsStarTitle& GetTitle() const { return *title_; }
+  MANUAL_BTN::clsArmatureButton& GetButton() const { return *button_; }
   engine::Rect GetTitleBounds() const;
   // Where its button is drawn, on the screen; empty while it is not shown.
   engine::Rect GetBodyBounds() const;

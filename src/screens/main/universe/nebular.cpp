@@ -13,6 +13,7 @@
 #include "player/user.h"
 #include "screens/common/names_above.h"
 #include "screens/main/universe/planet_title.h"
+#include "ui/widget/manual_btn.h"
 
 namespace tormelix::UNIVERSE {
 namespace {
@@ -57,6 +58,7 @@ void clsNebular::Init() {
   GetCProto().SetRotation(row.Rotation - kCarouselTilt);
   addDragLayer();
   addBodies(row);
+  shareTouches();
   for (const auto& [id, planet] : planetMap_) layer->Lift(planet->GetTitle().GetCProto().shared_from_this());
   if (star_) layer->Lift(star_->GetTitle().GetCProto().shared_from_this());
 
@@ -103,6 +105,44 @@ void clsNebular::addBodies(const UniverseNebularRow& row) {
     AddChild(GetDirector().Make<engine::Sprite>(row.Pathway->front()), 0);
     AddChild(GetDirector().Make<engine::Sprite>(row.Pathway->back()), middle);
   }
+}
+
+void clsNebular::shareTouches() {
+  const auto share = [this](const clsProto& body, MANUAL_BTN::clsArmatureButton& button) {
+    buttons_[&body.GetCProto()] = &button;
+    button.SetHitTest([nebular = Weak(this), &button](engine::Vec2 world) {
+      const auto alive = nebular.lock();
+      return alive && alive->bodyAt(world) == &button;
+    });
+  };
+  for (const auto& [id, planet] : planetMap_) share(*planet, planet->GetButton());
+  if (star_) share(*star_, star_->GetButton());
+}
+
+// A touch goes to the topmost body that is drawn opaque at its point, and not to a glow over it. Where no body is, it
+// goes to the body with the nearest middle whose reach, the disc that holds all of its drawing, holds the point.
+const MANUAL_BTN::clsArmatureButton* clsNebular::bodyAt(engine::Vec2 world) const {
+  const auto touchable = [&](const engine::NodePtr& child) -> const MANUAL_BTN::clsArmatureButton* {
+    const auto found = buttons_.find(child.get());
+    if (found == buttons_.end() || !child->IsShown() || !found->second->IsTouchEnabled()) return nullptr;
+    return found->second;
+  };
+  const std::vector<engine::NodePtr>& children = GetCProto().GetChildren();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (const auto* button = touchable(*child); button && button->IsDrawnAt(world)) return button;
+  }
+  const MANUAL_BTN::clsArmatureButton* nearest = nullptr;
+  double nearestDistance = std::numeric_limits<double>::infinity();
+  for (const engine::NodePtr& child : children) {
+    const auto* button = touchable(child);
+    if (!button) continue;
+    const double distance = (world - button->GetWorldMiddle()).Length();
+    if (distance <= button->GetWorldReach() && distance < nearestDistance) {
+      nearest = button;
+      nearestDistance = distance;
+    }
+  }
+  return nearest;
 }
 
 void clsNebular::SetTouchEnabled(bool enabled) {

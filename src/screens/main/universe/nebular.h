@@ -58,6 +58,8 @@ class clsNebular : public PROTO::clsProto {
 
   void addDragLayer();
   void addBodies(const UniverseNebularRow& row);
+  void shareTouches();
+  const MANUAL_BTN::clsArmatureButton* bodyAt(engine::Vec2 world) const;
   void placePlanets(double deltaT);
   void refresh(double deltaT, const std::function<void()>& moved);
   void whirl();
@@ -72,6 +74,8 @@ class clsNebular : public PROTO::clsProto {
   double radiusB_ = 0;
   std::shared_ptr<clsStar> star_;
   PlanetMap planetMap_;
+  // The button of each body, by the body's node.
+  std::map<const engine::Node*, const MANUAL_BTN::clsArmatureButton*> buttons_;
 
   double angularV_ = DefaultAngularV;
   bool stopWhirl_ = false;
