@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "content/tables/equipment_table.h"
+#include "content/tables/zodiac_table.h"
 #include "core/const.h"
+#include "core/import.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
 #include "screens/common/guide_anchors.h"
@@ -88,9 +90,19 @@ void ColonyEnemyInfo::KeepInSight(Sight& sight) {
   for (const std::string& path : TeamWindow::KeptInSight(kInfoPanel)) sight.Keep(path);
 }
 
+std::vector<std::string> Zodiac::KeptPaths() {
+  std::vector<std::string> names;
+  for (int constellation = 1; constellation <= kZodiacConstellations; ++constellation) {
+    if (const ZodiacRow* row = GImport<ZodiacTable>().Zodiac.Find(constellation)) {
+      names.push_back(fmt::format("{}.{}", row->UIName, kSignName));
+    }
+  }
+  return names;
+}
+
 void Zodiac::KeepInSight(Sight& sight) {
   if (sight.GetLayout() != kLayout) return;
-  for (int sign = 1; sign <= kSigns; ++sign) sight.Keep(fmt::format("map.map_star_disk.btn_{}.name", sign));
+  for (const std::string& name : KeptPaths()) sight.Keep(name);
 }
 
 void SummonCamp::KeepInSight(Sight& sight) {

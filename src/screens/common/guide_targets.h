@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -42,11 +43,11 @@ inline std::string LayoutPath(std::string_view layout) { return fmt::format("pub
 //  - kReadFirst, the paths of the pieces that the player reads there first;
 //  - kKeptInSight, the paths of the pieces that its steps' lines speak of;
 //  - a static KeepInSight(Sight&), for what it finds only as the screen stands: it looks at the sight's screen and step
-//    itself, and adds nothing to another screen's;
+//    itself, and adds nothing to another screen's; the paths that it looks at, a static KeptPaths() gives;
 //  - or, for what only the screen's object knows, the interface KeptInSight, which the screen implements.
-// Each screen with a static declaration is named once in DeclaringScreens. A piece of a layout counts while it
-// shows. The guide adds the controls beside the lit one after the declared pieces and before those that the screen's
-// object gives.
+// Each screen with a static declaration is named once in DeclaringScreens, and declares through PathOf, SightOf and
+// PathsOf, which hold it to that. A piece of a layout counts while it shows. The guide adds the controls beside the lit
+// one after the declared pieces and before those that the screen's object gives.
 struct KeptPiece {
   // The piece's path on the screen, or what it is where it has none.
   std::string name;
@@ -98,6 +99,49 @@ struct KeptInSight {
   virtual void KeepInSight(Sight& sight) const = 0;
 };
 
+template <class... Screens>
+struct ScreenList {};
+
+struct Lottery;
+struct CampaignEnemyInfo;
+struct ColonyReward;
+struct ColonyEnemyInfo;
+struct ZodiacStars;
+struct Zodiac;
+struct SummonCamp;
+struct Nebula;
+struct Colony;
+struct HeroWindow;
+// Each screen that declares statically what it keeps in sight, once, in the order in which the guide keeps them.
+using DeclaringScreens = ScreenList<Lottery, CampaignEnemyInfo, ColonyReward, ColonyEnemyInfo, ZodiacStars, Zodiac,
+                                    SummonCamp, Nebula, Colony, HeroWindow>;
+
+template <class Screen, class... Screens>
+constexpr int TimesListed(ScreenList<Screens...>) {
+  return (0 + ... + int(std::is_same_v<Screen, Screens>));
+}
+
+// The types in which a screen declares what it keeps in sight, which it can name only while DeclaringScreens names it
+// once: a declaration that the guide would not read stops the build.
+template <class Screen>
+struct Declaring {
+  static_assert(TimesListed<Screen>(DeclaringScreens{}) == 1,
+                "a screen that declares what it keeps in sight is named once in DeclaringScreens");
+  using Path = std::string_view;
+  using Sight = GUIDE_TARGETS::Sight;
+  using Paths = std::vector<std::string>;
+};
+// A path of its kReadFirst or kKeptInSight.
+template <class Screen>
+using PathOf = typename Declaring<Screen>::Path;
+// What its static KeepInSight looks at.
+template <class Screen>
+using SightOf = typename Declaring<Screen>::Sight;
+// The paths that its static KeepInSight looks at, those that it builds as the screen stands from what the screen
+// builds them from, given by a static KeptPaths() so that they are checked against its layout with the declared ones.
+template <class Screen>
+using PathsOf = typename Declaring<Screen>::Paths;
+
 // The main panel. The guide's table spells its layout so; the file is kFile.
 struct MainPanel {
   static constexpr std::string_view kLayout = "ui_mian";
@@ -108,9 +152,9 @@ struct MainPanel {
 // A planet's window of the campaign: its loot, under its heading, its enemies and its story.
 struct CampaignEnemyInfo {
   static constexpr std::string_view kLayout = "ui_fight_info_pve";
-  static constexpr std::string_view kKeptInSight[] = {"panel.info_pve_panel.reward_heading",
-                                                      "panel.info_pve_panel.rewards", "panel.floors",
-                                                      "panel.info_pve_panel.desc"};
+  static constexpr PathOf<CampaignEnemyInfo> kKeptInSight[] = {"panel.info_pve_panel.reward_heading",
+                                                               "panel.info_pve_panel.rewards", "panel.floors",
+                                                               "panel.info_pve_panel.desc"};
 };
 // The windows that show a team, each with an information panel kInfoPanel under "panel": they keep in sight the
 // team's floors and, on the information panel, its card and the heading of its formations.
@@ -133,7 +177,7 @@ struct LadderEnemyInfo : KeptInSight {
 struct ColonyEnemyInfo {
   static constexpr std::string_view kLayout = "ui_fight_info_colony";
   static constexpr std::string_view kInfoPanel = "info_colony_panel";
-  static void KeepInSight(Sight& sight);
+  static void KeepInSight(SightOf<ColonyEnemyInfo>& sight);
 };
 struct BattleWin {
   static constexpr std::string_view kLayout = "ui_fight_results_win";
@@ -157,7 +201,7 @@ struct Enchantment {
 // heading, read before the other controls.
 struct Lottery {
   static constexpr std::string_view kLayout = "ui_lottery_panel";
-  static constexpr std::string_view kReadFirst[] = {"title", "free_panel", "panel.btn_npc", "panel.btn_money_1"};
+  static constexpr PathOf<Lottery> kReadFirst[] = {"title", "free_panel", "panel.btn_npc", "panel.btn_money_1"};
 };
 struct LotteryResult {
   static constexpr std::string_view kLayout = "ui_lottery_result";
@@ -178,31 +222,34 @@ struct Dipper {
 struct DipperFightInfo : KeptInSight {
   static constexpr std::string_view kLayout = "ui_beidou_fight_info";
 };
-// The zodiac: its title and its panel of rule, coins and ranking, and the constellations' names.
+// The zodiac: its title and its panel of rule, coins and ranking, and the constellations' names, each kSignName on
+// the constellation's button, where the zodiac's table puts that for the panel.
 struct Zodiac {
   static constexpr std::string_view kLayout = "ui_zodiac_main_panel";
-  static constexpr std::string_view kKeptInSight[] = {"title",
-                                                      "panel.heading",
-                                                      "panel.btn_rule",
-                                                      "panel.desc",
-                                                      "panel.coin_plate",
-                                                      "panel.btn_ranking",
-                                                      "panel.btn_restart"};
-  static constexpr int kSigns = 12;
-  static void KeepInSight(Sight& sight);
+  static constexpr PathOf<Zodiac> kKeptInSight[] = {"title",
+                                                    "panel.heading",
+                                                    "panel.btn_rule",
+                                                    "panel.desc",
+                                                    "panel.coin_plate",
+                                                    "panel.btn_ranking",
+                                                    "panel.btn_restart"};
+  static constexpr std::string_view kSignName = "name";
+  static PathsOf<Zodiac> KeptPaths();
+  static void KeepInSight(SightOf<Zodiac>& sight);
 };
 // A constellation of the zodiac: its enemies, under their heading, each floor by its name, and the rule of skipping.
 struct ZodiacStars {
   static constexpr std::string_view kLayout = "ui_zodiac_star";
-  static constexpr std::string_view kKeptInSight[] = {"panel.battle_array.heading",   "panel.battle_array.kong",
-                                                      "panel.battle_array.kong_name", "panel.battle_array.lu",
-                                                      "panel.battle_array.lu_name",   "panel.pass_hint"};
+  static constexpr PathOf<ZodiacStars> kKeptInSight[] = {"panel.battle_array.heading",   "panel.battle_array.kong",
+                                                         "panel.battle_array.kong_name", "panel.battle_array.lu",
+                                                         "panel.battle_array.lu_name",   "panel.pass_hint"};
 };
 // A colony planet's reward: its gas, at its rate, and the reward.
 struct ColonyReward {
   static constexpr std::string_view kLayout = "ui_colonize_reward";
-  static constexpr std::string_view kKeptInSight[] = {"attack_panel.rate_name", "attack_panel.gas", "attack_panel.rate",
-                                                      "attack_panel.reward_name", "attack_panel.reward"};
+  static constexpr PathOf<ColonyReward> kKeptInSight[] = {"attack_panel.rate_name", "attack_panel.gas",
+                                                          "attack_panel.rate", "attack_panel.reward_name",
+                                                          "attack_panel.reward"};
 };
 struct CommonReward {
   static constexpr std::string_view kLayout = "ui_common_reward_msg";
@@ -360,7 +407,10 @@ struct SummonCamp {
   // Its close button, at its top left, and the side of it where its arrow stands: on the camp's title bar.
   static constexpr std::string_view kClose = "btn_close";
   static constexpr int kCloseArrow = 2;
-  static void KeepInSight(Sight& sight);
+  static PathsOf<SummonCamp> KeptPaths() {
+    return {std::string(kStarSkillTabButton), std::string(kRacePanel), std::string(kTechPoints), std::string(kCards)};
+  }
+  static void KeepInSight(SightOf<SummonCamp>& sight);
 
   virtual ~SummonCamp() = default;
   // The world rectangle of a card on the tab that shows, once that is built; none before.
@@ -449,7 +499,7 @@ struct Colony {
   virtual std::optional<engine::Rect> GetHomePlanet() const = 0;
 
   // Choosing a planet to take, and attacking it, the player's own stands in sight.
-  static void KeepInSight(Sight& sight);
+  static void KeepInSight(SightOf<Colony>& sight);
 };
 
 // The campaign's chapter screen, under its layout kLayout, and its title.
@@ -475,7 +525,7 @@ struct Nebula {
 
   // On a step at a planet, the planets in sight and their names: the player reads the map by them to find the next.
   // The planets reached take touches, and come in with the other controls.
-  static void KeepInSight(Sight& sight);
+  static void KeepInSight(SightOf<Nebula>& sight);
 };
 
 // The chapters of the campaign's chart, each under a layout of its own: a chapter keeps in sight its nebulae not
@@ -497,17 +547,26 @@ struct HeroWindow {
 
   // Closing the window, a lesson speaks of the equipment just put on: the slots beside the lit control, kept in sight
   // at each step on the window.
-  static void KeepInSight(Sight& sight);
+  static void KeepInSight(SightOf<HeroWindow>& sight);
 };
 
+// Whether a screen declares statically what it keeps in sight.
+template <class Screen>
+constexpr bool DeclaresInSight() {
+  constexpr bool readFirst = requires { Screen::kReadFirst; };
+  constexpr bool kept = requires { Screen::kKeptInSight; };
+  constexpr bool keeps = requires(Sight & sight) { Screen::KeepInSight(sight); };
+  return readFirst || kept || keeps;
+}
 template <class... Screens>
-struct ScreenList {};
-// Each screen that declares statically what it keeps in sight, once, in the order in which the guide keeps them.
-using DeclaringScreens = ScreenList<Lottery, CampaignEnemyInfo, ColonyReward, ColonyEnemyInfo, ZodiacStars, Zodiac,
-                                    SummonCamp, Nebula, Colony, HeroWindow>;
+constexpr bool EachDeclaresOnce(ScreenList<Screens...> screens) {
+  return ((DeclaresInSight<Screens>() && TimesListed<Screens>(screens) == 1) && ...);
+}
+static_assert(EachDeclaresOnce(DeclaringScreens{}),
+              "a screen named in DeclaringScreens is named once and declares what it keeps in sight");
 
-// The paths of the pieces of its layout that a screen names in kReadFirst and kKeptInSight, and those of a team's
-// window.
+// The paths of the pieces of its layout that a screen names in kReadFirst and kKeptInSight, those that its
+// KeepInSight looks at, and those of a team's window.
 template <class Screen>
 std::vector<std::string> DeclaredPaths() {
   std::vector<std::string> paths;
@@ -515,6 +574,7 @@ std::vector<std::string> DeclaredPaths() {
     paths.insert(paths.end(), std::begin(Screen::kReadFirst), std::end(Screen::kReadFirst));
   if constexpr (requires { Screen::kKeptInSight; })
     paths.insert(paths.end(), std::begin(Screen::kKeptInSight), std::end(Screen::kKeptInSight));
+  if constexpr (requires { Screen::KeptPaths(); }) std::ranges::copy(Screen::KeptPaths(), std::back_inserter(paths));
   if constexpr (requires { Screen::kInfoPanel; })
     std::ranges::copy(TeamWindow::KeptInSight(Screen::kInfoPanel), std::back_inserter(paths));
   return paths;

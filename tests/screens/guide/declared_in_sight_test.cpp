@@ -13,7 +13,8 @@ using GUIDE_TARGETS::ScreenList;
 
 class DeclaredInSightTest : public ScreenTest {
  protected:
-  // Each path that the screen declares and that its layout lacks, after its layout's name.
+  // Each path that the screen declares, or builds from the tables as it stands, and that its layout lacks, after its
+  // layout's name.
   template <class Screen>
   void collectMissing(std::vector<std::string>& missing) {
     if constexpr (requires { Screen::kLayout; }) {
@@ -31,7 +32,7 @@ class DeclaredInSightTest : public ScreenTest {
   }
 };
 
-TEST_F(DeclaredInSightTest, EveryPathThatAScreenDeclaresIsInItsLayout) {
+TEST_F(DeclaredInSightTest, EveryPathThatAScreenDeclaresOrBuildsIsInItsLayout) {
   EXPECT_THAT(missingOf(DeclaringScreens{}), testing::IsEmpty());
   EXPECT_THAT(missingOf(ScreenList<GUIDE_TARGETS::LadderEnemyInfo>{}), testing::IsEmpty());
 }
