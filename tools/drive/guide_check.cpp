@@ -23,6 +23,7 @@
 #include "screens/guide/newbie.h"
 #include "screens/guide/optional_guide.h"
 #include "screens/guide/prompt_widget.h"
+#include "screens/guide/universe_guide.h"
 #include "ui/armature.h"
 #include "ui/scene.h"
 
@@ -37,6 +38,64 @@ const GuideStep& rowOf(const std::string& step) { return GImport<NewbieGuideTabl
 
 bool isDrag(const std::string& step) {
   return rowOf(step).OperationType == GuideOperation::OPERATION_TYPE_EMBATTLE_SLIDE;
+}
+
+bool isOnStarMap(const std::string& step) {
+  return rowOf(step).OperationType == GuideOperation::OPERATION_TYPE_MAIN_PANEL_SLIDE;
+}
+
+// The guide on the star map while it shows something. While something covers the map it stands aside, and shows the
+// player no bubble for the moment.
+std::shared_ptr<UNIVERSE_GUIDE::clsUniverseGuide> starMapGuide() {
+  const auto guide = UNIVERSE_GUIDE::GetRunning();
+  return IsAlive(guide) && !guide->IsStandingAside() && (guide->GetArrow() || guide->GetBubble()) ? guide : nullptr;
+}
+
+// The outermost layout about the node, as the player sees it.
+const engine::Node* screenAbout(const engine::Node* node) {
+  const engine::Node* screen = nullptr;
+  for (; node; node = node->GetParent()) {
+    if (!node->GetLayoutName().empty()) screen = node;
+  }
+  return screen;
+}
+
+// What the step on screen has put up, wherever its engine put it: a spotlight's and a drag's pieces stand on the
+// guide's canvas under their tags, the star map's with its guide, the ring and the arrow on the planet that they mark.
+struct Pieces {
+  const engine::Node *ring = nullptr, *arrow = nullptr, *bubble = nullptr;
+  // The lit one first, a drag's target after it; none for a swipe across the map.
+  std::vector<engine::Rect> holes;
+  // Where the tap goes.
+  std::optional<engine::Vec2> lit;
+  // The screen that holds the lit body, where no layout of the step names it.
+  const engine::Node* screen = nullptr;
+};
+
+Pieces piecesOf(const std::string& step) {
+  if (isOnStarMap(step)) {
+    const auto guide = starMapGuide();
+    if (!guide) return {};
+    Pieces shown{.ring = guide->GetRing(), .arrow = guide->GetArrow(), .bubble = guide->GetBubble()};
+    if (const std::optional<engine::Rect> area = guide->GetLitArea()) {
+      shown.holes.push_back(*area);
+      shown.lit = guide->GetLitPoint();
+      shown.screen = screenAbout(shown.ring);
+    }
+    return shown;
+  }
+  const bool drag = isDrag(step);
+  Pieces shown{.ring = piece(drag ? NEWBIE_DRAG_WIDGET::ARMATURE_PRESS_TAG : MASK_WIDGET::ARMATURE_PRESS_TAG),
+               .arrow = piece(drag ? NEWBIE_DRAG_WIDGET::ARMATURE_ARROW_TAG : MASK_WIDGET::ARMATURE_ARROW_TAG),
+               .bubble = piece(drag ? NEWBIE_DRAG_WIDGET::NEWBIE_PROMPT_TAG : MASK_WIDGET::NEWBIE_PROMPT_TAG)};
+  for (const int tag :
+       drag ? std::vector{NEWBIE_DRAG_WIDGET::CLIPPING_START_NODE_TAG, NEWBIE_DRAG_WIDGET::CLIPPING_END_NODE_TAG}
+            : std::vector{MASK_WIDGET::CLIPPING_NODE_TAG}) {
+    if (const auto* clip = dynamic_cast<const engine::StencilClip*>(piece(tag)))
+      shown.holes.push_back(clip->GetStencil().GetWorldBounds());
+  }
+  if (shown.ring) shown.lit = shown.ring->GetPosition();
+  return shown;
 }
 
 engine::Rect figureOf(const engine::Node& arrow) {
@@ -91,11 +150,7 @@ const engine::Node* screenAt(const engine::Rect& hole) {
     const engine::Node* up = hearer;
     while (up && up != &MASK_WIDGET::GuideCanvas()) up = up->GetParent();
     if (up) continue;
-    const engine::Node* screen = nullptr;
-    for (up = hearer; up; up = up->GetParent()) {
-      if (!up->GetLayoutName().empty()) screen = up;
-    }
-    return screen;
+    return screenAbout(hearer);
   }
   return nullptr;
 }
@@ -153,15 +208,15 @@ bool lightsTheWayBack(const std::string& step, const engine::Rect& hole) {
            screen->GetLayoutName() == GUIDE_TARGETS::MainPanel::kFile);
 }
 
-std::vector<engine::Rect> bubbleWords(const std::string& step,
-                                      std::span<const std::pair<std::string, engine::Rect>> kept) {
-  std::vector<engine::Rect> holes;
-  for (const auto& [what, box] : kept) {
-    if (what == "the hole") holes.push_back(box);
-  }
-  if (holes.empty()) return {};
-  const engine::Node* screen = litScreen(step, holes.front());
-  return screen ? bubbleWordsOf(*screen, holes) : std::vector<engine::Rect>{};
+// The screen of the lit control, or of the lit body.
+const engine::Node* litScreen(const std::string& step, const Pieces& shown) {
+  return shown.screen ? shown.screen : litScreen(step, shown.holes.front());
+}
+
+std::vector<engine::Rect> bubbleWords(const std::string& step, const Pieces& shown) {
+  if (shown.holes.empty()) return {};
+  const engine::Node* screen = litScreen(step, shown);
+  return screen ? bubbleWordsOf(*screen, shown.holes) : std::vector<engine::Rect>{};
 }
 
 }  // namespace
@@ -202,24 +257,19 @@ std::string GuideFigureFault(const engine::Node& arrow, std::optional<engine::Ve
 }
 
 std::string GuideArrowFault(const std::string& step) {
-  const bool drag = isDrag(step);
-  const engine::Node* arrow = piece(drag ? NEWBIE_DRAG_WIDGET::ARMATURE_ARROW_TAG : MASK_WIDGET::ARMATURE_ARROW_TAG);
-  const engine::Node* press = piece(drag ? NEWBIE_DRAG_WIDGET::ARMATURE_PRESS_TAG : MASK_WIDGET::ARMATURE_PRESS_TAG);
+  const Pieces shown = piecesOf(step);
+  const engine::Node* arrow = shown.arrow;
   if (rowOf(step).ArrowDirection == 0) return arrow ? "an arrow" : "";
-  if (!arrow || !press) return "no arrow";
-  const auto* clip = dynamic_cast<const engine::StencilClip*>(
-      piece(drag ? NEWBIE_DRAG_WIDGET::CLIPPING_START_NODE_TAG : MASK_WIDGET::CLIPPING_NODE_TAG));
-  if (std::string fault = GuideFigureFault(*arrow, press->GetPosition(),
-                                           clip ? std::optional(clip->GetStencil().GetWorldBounds()) : std::nullopt);
-      !fault.empty()) {
-    return fault;
-  }
+  // The hand of a swipe across the star map leads to no point.
+  const bool swipe = isOnStarMap(step) && !rowOf(step).PlanetID;
+  if (!arrow || (!shown.lit && !swipe)) return "no arrow";
+  const std::optional<engine::Rect> hole = shown.holes.empty() ? std::nullopt : std::optional(shown.holes.front());
+  if (std::string fault = GuideFigureFault(*arrow, shown.lit, hole); !fault.empty()) return fault;
   // Nor on the words that the player reads beside the hole, such as a title or a hint.
   const engine::Rect figure = figureOf(*arrow);
-  if (clip) {
-    const engine::Rect hole = clip->GetStencil().GetWorldBounds();
-    const engine::Node* screen = litScreen(step, hole);
-    for (const engine::Rect& word : screen ? wordsBeside(*screen, hole) : std::vector<engine::Rect>{}) {
+  if (hole) {
+    const engine::Node* screen = litScreen(step, shown);
+    for (const engine::Rect& word : screen ? wordsBeside(*screen, *hole) : std::vector<engine::Rect>{}) {
       if (overlaps(figure, word)) {
         return fmt::format("arrow at {:.0f},{:.0f} {:.0f}x{:.0f} on the word at {:.0f},{:.0f} {:.0f}x{:.0f}", figure.x,
                            figure.y, figure.width, figure.height, word.x, word.y, word.width, word.height);
@@ -229,7 +279,7 @@ std::string GuideArrowFault(const std::string& step) {
   // Nor does it rest on what the guide keeps in sight, as the words of a title that says what to do, but for a
   // nebula's other planets, beside which the arrow stands over its own as the table turns it.
   for (const auto& [name, box] : KeptByGuide(step).spoken) {
-    if (box.Contains(press->GetPosition()) || name.find(GUIDE_TARGETS::Nebula::kPlanetButton) != std::string::npos)
+    if ((shown.lit && box.Contains(*shown.lit)) || name.find(GUIDE_TARGETS::Nebula::kPlanetButton) != std::string::npos)
       continue;
     if (overlaps(figure, box)) {
       return fmt::format("arrow at {:.0f},{:.0f} {:.0f}x{:.0f} on {}", figure.x, figure.y, figure.width, figure.height,
@@ -240,26 +290,18 @@ std::string GuideArrowFault(const std::string& step) {
 }
 
 std::string GuideBubbleFault(const std::string& step) {
-  const bool drag = isDrag(step);
-  const engine::Node* bubble = piece(drag ? NEWBIE_DRAG_WIDGET::NEWBIE_PROMPT_TAG : MASK_WIDGET::NEWBIE_PROMPT_TAG);
+  const Pieces shown = piecesOf(step);
+  const engine::Node* bubble = shown.bubble;
   if (!rowOf(step).Desc) return {};
   if (!bubble || !bubble->IsShown()) {
-    const auto* clip = dynamic_cast<const engine::StencilClip*>(piece(MASK_WIDGET::CLIPPING_NODE_TAG));
-    return !drag && clip && lightsTheWayBack(step, clip->GetStencil().GetWorldBounds()) ? "" : "no bubble";
+    const bool spotlight = rowOf(step).OperationType == GuideOperation::OPERATION_TYPE_BUTTON_LIGHT;
+    return spotlight && !shown.holes.empty() && lightsTheWayBack(step, shown.holes.front()) ? "" : "no bubble";
   }
   const engine::Rect over = bubble->GetWorldBounds();
   if (offScreen(over)) return fmt::format("bubble off screen at {},{}", over.x, over.y);
   std::vector<std::pair<std::string, engine::Rect>> kept;
-  for (const int tag :
-       drag ? std::vector{NEWBIE_DRAG_WIDGET::CLIPPING_START_NODE_TAG, NEWBIE_DRAG_WIDGET::CLIPPING_END_NODE_TAG}
-            : std::vector{MASK_WIDGET::CLIPPING_NODE_TAG}) {
-    if (const auto* clip = dynamic_cast<const engine::StencilClip*>(piece(tag)))
-      kept.emplace_back("the hole", clip->GetStencil().GetWorldBounds());
-  }
-  if (const engine::Node* arrow =
-          piece(drag ? NEWBIE_DRAG_WIDGET::ARMATURE_ARROW_TAG : MASK_WIDGET::ARMATURE_ARROW_TAG)) {
-    kept.emplace_back("the arrow", figureOf(*arrow));
-  }
+  for (const engine::Rect& hole : shown.holes) kept.emplace_back("the hole", hole);
+  if (shown.arrow) kept.emplace_back("the arrow", figureOf(*shown.arrow));
   // What the line speaks of, and among it what the player reads first.
   const MASK_WIDGET::PlacedBeside beside = KeptByGuide(step);
   std::vector<engine::Rect> spoken, readFirst;
@@ -307,7 +349,7 @@ std::string GuideBubbleFault(const std::string& step) {
       return fmt::format("bubble at {},{} {}x{} over {}", over.x, over.y, over.width, over.height, what);
   }
   // And where it stands among the rest of the screen's words.
-  return BubbleReadingFault(over, kept, readFirst, bubbleWords(step, kept));
+  return BubbleReadingFault(over, kept, readFirst, bubbleWords(step, shown));
 }
 
 std::string BubbleReadingFault(const engine::Rect& over, std::span<const std::pair<std::string, engine::Rect>> kept,
@@ -408,15 +450,18 @@ std::string RingFault(const engine::Node& ring, const engine::Node& screen, cons
   };
   std::vector<Circle> circles;
   engine::Skeleton& figure = (*effect)->GetSkeleton();
-  const double playing = figure.GetFrame(), size = ring.GetScale().x;
+  // Its size as a part of its whole size, and its middle on the screen, whatever holds it.
+  const auto* full = ring.FindAttached<MASK_WIDGET::RingAtFull>();
+  const double playing = figure.GetFrame(), size = ring.GetScale().x / (full ? full->scale : 1);
+  const engine::Vec2 place = ring.GetParent() ? ring.GetParent()->ToWorld(ring.GetPosition()) : ring.GetPosition();
   for (double frame = 0; frame <= (*effect)->GetCurrentAnimationDuration(); ++frame) {
     figure.GoToFrame(frame);
     DrawLog log;
     log.DrawTree(ring);
     for (const DrawLog::Drawn& picture : log.GetDrawn()) {
       const double radius = picture.box.width / 2 / size;
-      circles.push_back({(picture.box.Center() - ring.GetPosition()) * (1 / size), radius * (52 - 2.5) / 60,
-                         radius * (52 + 2.5) / 60, frame});
+      circles.push_back(
+          {(picture.box.Center() - place) * (1 / size), radius * (52 - 2.5) / 60, radius * (52 + 2.5) / 60, frame});
     }
   }
   figure.GoToFrame(playing);
@@ -438,13 +483,13 @@ std::string RingFault(const engine::Node& ring, const engine::Node& screen, cons
   const auto inset = [&](double scale) {
     return engine::Vec2{std::min(hollow * scale, hole.width / 2), std::min(hollow * scale, hole.height / 2)};
   };
-  if (const engine::Vec2 at = ring.GetPosition(), edge = inset(size);
+  if (const engine::Vec2 at = place, edge = inset(size);
       at.x < hole.x + edge.x - kSlack || at.x > hole.Right() - edge.x + kSlack || at.y < hole.y + edge.y - kSlack ||
       at.y > hole.Top() - edge.y + kSlack) {
     return fmt::format("ring at {:.0f},{:.0f} of {:.1f} by the edge of the hole at {:.0f},{:.0f} {:.0f}x{:.0f}", at.x,
                        at.y, size, hole.x, hole.y, hole.width, hole.height);
   }
-  const auto crossed = crossing(ring.GetPosition(), size);
+  const auto crossed = crossing(place, size);
   if (!crossed) return {};
   // A ring may cross a word only where no place well within the hole, off the buttons within it, and no size that a
   // ring may take keeps every word clear.
@@ -463,8 +508,7 @@ std::string RingFault(const engine::Node& ring, const engine::Node& screen, cons
           return fmt::format(
               "ring at {:.0f},{:.0f} of {:.1f} across the word at {:.0f},{:.0f} {:.0f}x{:.0f}, frame {}, where one of "
               "{:.1f} at {:.0f},{:.0f} would not be",
-              ring.GetPosition().x, ring.GetPosition().y, size, word.x, word.y, word.width, word.height, frame, scale,
-              x, y);
+              place.x, place.y, size, word.x, word.y, word.width, word.height, frame, scale, x, y);
         }
       }
     }
@@ -475,22 +519,17 @@ std::string RingFault(const engine::Node& ring, const engine::Node& screen, cons
     return fmt::format(
         "ring at {:.0f},{:.0f} of {:.1f} across the word at {:.0f},{:.0f} {:.0f}x{:.0f}, frame {}, at full "
         "strength",
-        ring.GetPosition().x, ring.GetPosition().y, size, word.x, word.y, word.width, word.height, frame);
+        place.x, place.y, size, word.x, word.y, word.width, word.height, frame);
   }
   return {};
 }
 
 std::string GuideRingFault(const std::string& step) {
-  const engine::Node* ring =
-      piece(isDrag(step) ? NEWBIE_DRAG_WIDGET::ARMATURE_PRESS_TAG : MASK_WIDGET::ARMATURE_PRESS_TAG);
-  if (!ring) return {};
+  const Pieces shown = piecesOf(step);
+  if (!shown.ring || shown.holes.empty()) return {};
   // The window that holds the lit control; the words of one behind it are not seen.
-  const auto* clip = dynamic_cast<const engine::StencilClip*>(
-      piece(isDrag(step) ? NEWBIE_DRAG_WIDGET::CLIPPING_START_NODE_TAG : MASK_WIDGET::CLIPPING_NODE_TAG));
-  if (!clip) return {};
-  const engine::Rect hole = clip->GetStencil().GetWorldBounds();
-  const engine::Node* screen = litScreen(step, hole);
-  return RingFault(*ring, screen ? *screen : SCENE::GetRunningScene()->GetCProto(), hole);
+  const engine::Node* screen = litScreen(step, shown);
+  return RingFault(*shown.ring, screen ? *screen : SCENE::GetRunningScene()->GetCProto(), shown.holes.front());
 }
 
 std::vector<std::string> GuideFaults(const std::string& step) {
@@ -502,15 +541,20 @@ std::vector<std::string> GuideFaults(const std::string& step) {
 }
 
 MASK_WIDGET::PlacedBeside KeptByGuide(const std::string& step) {
-  const engine::Node* bubble = isDrag(step) ? nullptr : piece(MASK_WIDGET::NEWBIE_PROMPT_TAG);
+  const engine::Node* bubble = isDrag(step) ? nullptr : piecesOf(step).bubble;
   const auto* beside = bubble ? bubble->FindAttached<MASK_WIDGET::PlacedBeside>() : nullptr;
   return beside ? *beside : MASK_WIDGET::PlacedBeside{};
 }
 
 std::optional<std::string> ShownGuideStep() {
-  const bool drag = dragIsUp();
-  if (!drag && !piece(MASK_WIDGET::ARMATURE_PRESS_TAG)) return std::nullopt;
-  engine::Node* bubble = piece(drag ? NEWBIE_DRAG_WIDGET::NEWBIE_PROMPT_TAG : MASK_WIDGET::NEWBIE_PROMPT_TAG);
+  const bool drag = dragIsUp(), spotlight = !drag && piece(MASK_WIDGET::ARMATURE_PRESS_TAG);
+  const auto starMap = drag || spotlight ? nullptr : starMapGuide();
+  if (!drag && !spotlight && !starMap) return std::nullopt;
+  const GuideOperation kind = drag        ? GuideOperation::OPERATION_TYPE_EMBATTLE_SLIDE
+                              : spotlight ? GuideOperation::OPERATION_TYPE_BUTTON_LIGHT
+                                          : GuideOperation::OPERATION_TYPE_MAIN_PANEL_SLIDE;
+  engine::Node* bubble = starMap ? starMap->GetBubble()
+                                 : piece(drag ? NEWBIE_DRAG_WIDGET::NEWBIE_PROMPT_TAG : MASK_WIDGET::NEWBIE_PROMPT_TAG);
   // Each engine keeps the step that it showed last; the one whose kind of step stands there, and whose line the bubble
   // speaks when two could.
   std::vector<std::string> fits;
@@ -518,10 +562,7 @@ std::optional<std::string> ShownGuideStep() {
        {NEWBIE::GetCurrentStep(), OPTIONAL_GUIDE::GetCurrentStep(), LEVEL_GUIDE::GetCurrentStep()}) {
     const GuideStep* row = step.empty() ? nullptr : GImport<NewbieGuideTable>().EventSpecific.Find(std::string(step));
     if (!row) continue;
-    if (row->OperationType ==
-        (drag ? GuideOperation::OPERATION_TYPE_EMBATTLE_SLIDE : GuideOperation::OPERATION_TYPE_BUTTON_LIGHT)) {
-      fits.emplace_back(step);
-    }
+    if (row->OperationType == kind) fits.emplace_back(step);
   }
   if (fits.size() == 1) return fits.front();
   for (const std::string& step : fits) {

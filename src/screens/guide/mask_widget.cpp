@@ -271,22 +271,32 @@ void PlaceRing(engine::Node& ring, const engine::Rect& hole, const engine::Node*
 
 void PlaceRing(engine::Node& ring, const engine::Rect& hole, const RingSurroundings& around) {
   const auto& [words, inner] = around;
+  // The hole and the words are measured on the screen; the ring stands in what holds it, as a planet holds its ring,
+  // drawn at that one's scale, and its sizes are parts of its whole size.
+  const engine::Node* holder = ring.GetParent();
+  const auto* atFull = ring.FindAttached<RingAtFull>();
+  const double full = atFull ? atFull->scale : 1;
+  double unit = full;
+  for (const engine::Node* up = holder; up; up = up->GetParent()) unit *= up->GetScale().x;
+  const auto stand = [&](engine::Vec2 at, double scale) {
+    ring.SetScale(full * scale);
+    ring.SetPosition(holder ? holder->ToLocal(at) : at);
+  };
   const auto readable = [&](engine::Vec2 at, double scale) {
-    const double hollow = kRingHollow * scale, reach = kRingReach * scale;
+    const double hollow = kRingHollow * unit * scale, reach = kRingReach * unit * scale;
     return std::ranges::none_of(words, [&](const engine::Rect& box) { return RingCrosses(at, hollow, reach, box); }) &&
            std::ranges::none_of(inner, [&at](const engine::Rect& box) { return box.Contains(at); });
   };
   const engine::Vec2 middle = hole.Center();
-  ring.SetScale(1);
-  ring.SetPosition(middle);
+  stand(middle, 1);
   ring.SetOpacity(255);
   if (readable(middle, 1)) return;
   constexpr double kStep = 4;
   for (const double scale : kRingSizes) {
     // Its middle stays as far from each edge of the hole as its hollow is wide, where the hole leaves room: a ring at
     // the edge of a control reads as a mark on what lies beside it.
-    const double insetX = std::min(kRingHollow * scale, hole.width / 2),
-                 insetY = std::min(kRingHollow * scale, hole.height / 2);
+    const double insetX = std::min(kRingHollow * unit * scale, hole.width / 2),
+                 insetY = std::min(kRingHollow * unit * scale, hole.height / 2);
     std::optional<engine::Vec2> best;
     double bestDistance = HUGE_VAL;
     for (double y = hole.y + insetY; y <= hole.Top() - insetY + 1e-6; y += kStep) {
@@ -296,12 +306,11 @@ void PlaceRing(engine::Node& ring, const engine::Rect& hole, const RingSurroundi
       }
     }
     if (best) {
-      ring.SetScale(scale);
-      ring.SetPosition(*best);
+      stand(*best, scale);
       return;
     }
   }
-  ring.SetScale(kFaintRingSize);
+  stand(middle, kFaintRingSize);
   ring.SetOpacity(kFaintRing);
 }
 

@@ -27,6 +27,12 @@ struct RingSurroundings {
   std::vector<engine::Rect> words, inner;
 };
 
+// Attached to a tap ring whose whole size is another scale than 1, as the ring that marks a planet: the sizes that it
+// tries are parts of that scale.
+struct RingAtFull {
+  double scale = 1;
+};
+
 // The pieces on the guide canvas; other guide code removes them by these tags.
 inline constexpr int CLIPPING_NODE_TAG = 1001;
 inline constexpr int MASK_LAYER_TAG = 1002;
@@ -153,7 +159,8 @@ inline constexpr double kFaintRingSize = 0.5;
 // Stands a tap ring in the hole, and sizes it, so that at every frame of its swell each word that the screen shows, in
 // letters or in a picture of its lettering, and each other control of it, lies whole in its hollow or wholly beyond its
 // reach, and it stands on no smaller button within the hole; where no place and size does, it is drawn small and faint
-// at the middle. Without a screen, at the hole's middle.
+// at the middle. Without a screen, at the hole's middle. The hole and the words are on the screen: a ring held by a
+// node that is drawn scaled, as a planet holds its own, stands in the hole all the same.
 void PlaceRing(engine::Node& ring, const engine::Rect& hole, const engine::Node* screen);
 void PlaceRing(engine::Node& ring, const engine::Rect& hole, const RingSurroundings& around);
 RingSurroundings SurroundingsOf(const engine::Node& screen, const engine::Rect& hole);

@@ -1,7 +1,6 @@
 #include "screens/guide/universe_guide.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/const.h"
 #include "core/event.h"
@@ -193,10 +192,11 @@ void clsUniverseGuide::showBubble(std::string content, int guiderId) {
                    CONST::VISIBLE_HEIGHT() / 2 - node.GetSize().height / 2);
   MASK_WIDGET::GuideCanvas().AddChild(engine::Share(node), kBubbleZ);
   bubble_ = bubble;
-  keepPlatesInSight({});
+  placeBubble({});
 }
 
 void clsUniverseGuide::SetBubbleShown(bool shown) {
+  standingAside_ = !shown;
   if (bubble_ && bubble_->IsValid()) bubble_->GetCProto().SetVisible(shown);
 }
 
@@ -246,42 +246,33 @@ void clsUniverseGuide::GuideToPlanet(int planetId, std::string content, int guid
 // and for the arrow over it.
 void clsUniverseGuide::ClearPlanet(int planetId, engine::Size size) {
   const std::optional<engine::Rect> box = drawnPlanet(planetId, size);
-  // The bubble goes with its scene, which may have been left meanwhile.
-  if (!box || !bubble_ || !bubble_->IsValid()) return;
-  engine::Node& node = bubble_->GetCProto();
-  const engine::Vec2 corner = node.GetPosition();
-  const engine::Rect planet{box->x, box->y, box->width, 2 * box->height};
-  NEWBIE_PROMPT_WIDGET::Place(node, corner, planet);
-  keepPlatesInSight(planet);
+  if (!box) return;
+  std::vector<engine::Rect> spots{*box};
+  if (const engine::Node* arrow = GetArrow()) spots.push_back(MASK_WIDGET::EffectFigure(*arrow));
+  const engine::Node* planet = GetPlanetObj(planetId);
+  placeBubble(spots, planet ? universeView(planet) : nullptr);
 }
 
-// Nor does the bubble hide the name of a feature: it takes the nearest place on the screen that leaves the spot and
-// every name plate in sight, if there is one.
-void clsUniverseGuide::keepPlatesInSight(std::optional<engine::Rect> spot) {
+void clsUniverseGuide::ShowTheWayFrom(const engine::Node& hand) {
+  const engine::Rect figure = MASK_WIDGET::EffectFigure(hand);
+  placeBubble({&figure, 1});
+}
+
+// Nor does the bubble hide the name of a feature: as a spotlight's bubble leaves what its line speaks of, it leaves
+// every name plate of the nebula in front in sight where it finds room, by what the guide points at and with; and over
+// the fewest of the map's other words.
+void clsUniverseGuide::placeBubble(std::span<const engine::Rect> spots, const engine::Node* view) {
   const GUIDE_TARGETS::StarMap* map = GetStarMap();
+  // The bubble goes with its scene, which may have been left meanwhile.
   if (!map || !bubble_ || !bubble_->IsValid()) return;
   engine::Node& node = bubble_->GetCProto();
-  std::vector<engine::Rect> keepClear = map->GetPlateBounds();
-  if (spot) keepClear.push_back(*spot);
-  const engine::Size extent = node.GetSize();
-  const auto clear = [&](engine::Vec2 at) {
-    const engine::Rect over{at.x, at.y, extent.width, extent.height};
-    return std::ranges::none_of(keepClear, [&over](const engine::Rect& piece) {
-      return over.x < piece.Right() && piece.x < over.Right() && over.y < piece.Top() && piece.y < over.Top();
-    });
-  };
-  const engine::Vec2 placed = node.GetPosition();
-  if (clear(placed)) return;
-  const auto distance = [&placed](engine::Vec2 at) { return std::hypot(at.x - placed.x, at.y - placed.y); };
-  const double w = CONST::VISIBLE_WIDTH() - extent.width, h = CONST::VISIBLE_HEIGHT() - extent.height;
-  constexpr double kStep = 8;
-  std::optional<engine::Vec2> best;
-  for (double x = 0; x <= w; x += kStep) {
-    for (double y = 0; y <= h; y += kStep) {
-      if (clear({x, y}) && (!best || distance({x, y}) < distance(*best))) best = engine::Vec2{x, y};
-    }
-  }
-  if (best) node.SetPosition(*best);
+  const std::vector<engine::Rect> plates = map->GetPlateBounds();
+  MASK_WIDGET::PlacedBeside beside;
+  for (const engine::Rect& plate : plates) beside.spoken.push_back({.name = "a name plate", .box = plate});
+  const std::vector<engine::Rect> words =
+      view && !spots.empty() ? MASK_WIDGET::WordsAndPicturesBeside(*view, spots.front()) : std::vector<engine::Rect>{};
+  NEWBIE_PROMPT_WIDGET::Place(node, node.GetPosition(), spots, plates, {}, words);
+  node.Attached<MASK_WIDGET::PlacedBeside>() = std::move(beside);
 }
 
 const engine::Node* clsUniverseGuide::GetArrow() const {
@@ -289,12 +280,18 @@ const engine::Node* clsUniverseGuide::GetArrow() const {
   return nebularGuide_ ? nebularGuide_->GetArrow() : nullptr;
 }
 
-const engine::Node* clsUniverseGuide::GetBubble() const {
+engine::Node* clsUniverseGuide::GetBubble() const {
   return bubble_ && bubble_->IsValid() ? &bubble_->GetCProto() : nullptr;
 }
 
 std::optional<engine::Vec2> clsUniverseGuide::GetLitPoint() const {
   return planetGuide_ ? planetGuide_->GetLitPoint() : std::nullopt;
+}
+
+const engine::Node* clsUniverseGuide::GetRing() const { return planetGuide_ ? planetGuide_->GetRing() : nullptr; }
+
+std::optional<engine::Rect> clsUniverseGuide::GetLitArea() const {
+  return planetGuide_ ? planetGuide_->GetLitArea() : std::nullopt;
 }
 
 void clsUniverseGuide::takeOver() {
@@ -371,6 +368,7 @@ void clsNebularGuide::showTheWay(const GUIDE_TARGETS::StarMap& map) {
   }
   arrow_->SetScale(-kSlideScale * orient_, kSlideScale);
   keepWholeOnScreen(*arrow_);
+  universeGuide_->ShowTheWayFrom(*arrow_);
 }
 
 void clsStarMapStep::takeDownOverlay() {
@@ -404,8 +402,10 @@ void clsPlanetGuide::GuideToPlanet(int planetId, std::function<void()> callback)
   engine::Node& planet = *found;
   const engine::Size size = map.GetPlanetSize(planetId);
   press_ = MASK_WIDGET::Effect("newbie_press", "play1");
-  press_->SetScale(kPressScale * size.height /
-                   std::max(1.0, press_->GetSize().height > 0 ? press_->GetSize().height : 100.0));
+  const double full =
+      kPressScale * size.height / std::max(1.0, press_->GetSize().height > 0 ? press_->GetSize().height : 100.0);
+  press_->Attached<MASK_WIDGET::RingAtFull>() = {full};
+  press_->SetScale(full);
   planet.AddChild(press_);
   arrow_ = MASK_WIDGET::Effect("newbie_arrow", "play1");
   arrow_->SetPosition(0, size.height / 2);
@@ -421,7 +421,11 @@ void clsPlanetGuide::GuideToPlanet(int planetId, std::function<void()> callback)
   MASK_WIDGET::GuideCanvas().AddChild(swallowLayer_, kSwallowZ);
   MAIN_PANEL::SetMainPanelTouchEnabled(false);
   map.SetMoveEnabled(false);
-  aside_ = TIMER::ObjCallFre(this, 0, [this] { standAsideWhileCovered(); });
+  keepRingClear();
+  aside_ = TIMER::ObjCallFre(this, 0, [this] {
+    standAsideWhileCovered();
+    keepRingClear();
+  });
 
   map.MoveToPlanet(planetId, IfAlive(this, [this, planetId, size, callback = std::move(callback)] {
                      clsObject* planet = GetStarMap() ? GetStarMap()->FindPlanet(planetId) : nullptr;
@@ -443,9 +447,31 @@ void clsPlanetGuide::standAsideWhileCovered() {
   universeGuide_->SetBubbleShown(!covered);
 }
 
+// The ring leaves the name plates about the planet readable, as a spotlight's ring the words about its control: smaller
+// where that clears them, else faint at the middle. It is placed again as the nebula turns the planet and its
+// neighbours.
+void clsPlanetGuide::keepRingClear() {
+  const GUIDE_TARGETS::StarMap* map = GetStarMap();
+  const std::optional<engine::Rect> hole = GetLitArea();
+  const engine::Node* view = hole ? universeView(press_->GetParent()) : nullptr;
+  if (!map || !view) return;
+  MASK_WIDGET::RingSurroundings around = MASK_WIDGET::SurroundingsOf(*view, *hole);
+  std::ranges::copy(map->GetPlateBounds(), std::back_inserter(around.words));
+  if (*hole == ringHole_ && around.words == ringSaw_.words && around.inner == ringSaw_.inner) return;
+  ringHole_ = *hole;
+  ringSaw_ = around;
+  MASK_WIDGET::PlaceRing(*press_, *hole, around);
+}
+
 std::optional<engine::Vec2> clsPlanetGuide::GetLitPoint() const {
   if (!press_ || !planetId_) return std::nullopt;
   return universeGuide_->GetWorldPosByPlanetId(*planetId_);
+}
+
+std::optional<engine::Rect> clsPlanetGuide::GetLitArea() const {
+  const GUIDE_TARGETS::StarMap* map = GetStarMap();
+  if (!press_ || !planetId_ || !map) return std::nullopt;
+  return drawnPlanet(*planetId_, map->GetPlanetSize(*planetId_));
 }
 
 void clsPlanetGuide::StopGuide() {

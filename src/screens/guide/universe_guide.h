@@ -12,6 +12,7 @@
 #include "core/timer.h"
 #include "engine/node.h"
 #include "engine/touch.h"
+#include "screens/guide/mask_widget.h"
 
 namespace tormelix::GUIDE_TARGETS {
 struct StarMap;
@@ -65,22 +66,29 @@ class clsUniverseGuide : public clsObject {
   std::optional<engine::Rect> GetWorldSizeByNebularId(int nebularId) const;
   std::optional<engine::Rect> GetWorldSizeByPlanetId(int planetId) const;
 
-  // While something covers the map the bubble does not stand over it.
+  // While something covers the map the bubble does not stand over it, and the guide keeps no touch: it stands aside.
   void SetBubbleShown(bool shown);
-  // Lets the bubble make way for the planet that has come to the front.
+  bool IsStandingAside() const { return standingAside_; }
+  // Lets the bubble make way for the planet that has come to the front, and for the arrow over it.
   void ClearPlanet(int planetId, engine::Size size);
+  // Has the bubble stand by the hand that shows the way to the nebula.
+  void ShowTheWayFrom(const engine::Node& hand);
   // The arrow that its running guide shows, and the point that it leads to (none for a swipe); null when none shows.
   const engine::Node* GetArrow() const;
   std::optional<engine::Vec2> GetLitPoint() const;
+  // The tap ring on the planet, and where the planet is drawn, which takes the tap; null and none while none shows.
+  const engine::Node* GetRing() const;
+  std::optional<engine::Rect> GetLitArea() const;
   // Its bubble; null when none stands.
-  const engine::Node* GetBubble() const;
+  engine::Node* GetBubble() const;
 
  private:
   void OnRelease() override;
 
   void takeOver();
   void showBubble(std::string content, int guiderId);
-  void keepPlatesInSight(std::optional<engine::Rect> spot);
+  // Among the words of the view, if one is given.
+  void placeBubble(std::span<const engine::Rect> spots, const engine::Node* view = nullptr);
   void finish(std::span<const GuideStepName> steps);
   // Takes the map over with the bubble and leads the player along the way; once the way calls back, the guide has
   // ended: it fires the steps that come after it, takes down the guide's spotlight pieces or leaves them, and goes.
@@ -92,6 +100,7 @@ class clsUniverseGuide : public clsObject {
   std::shared_ptr<clsPlanetGuide> planetGuide_;
   std::shared_ptr<NEWBIE_PROMPT_WIDGET::clsNewbiePromptWidget> bubble_;
   bool done_ = false;
+  bool standingAside_ = false;
 };
 
 // What the two guides of the star map share: their entry, the layer that keeps the touches that they do not want, and
@@ -149,12 +158,18 @@ class clsPlanetGuide : public clsStarMapStep {
   void StopGuide() override;
   // The planet's centre on screen, while the guide waits for its tap.
   std::optional<engine::Vec2> GetLitPoint() const;
+  const engine::Node* GetRing() const { return press_.get(); }
+  std::optional<engine::Rect> GetLitArea() const;
 
  private:
   // Lets every touch go while something covers the planet.
   void standAsideWhileCovered();
+  void keepRingClear();
 
   std::optional<int> planetId_;
+  // What the ring was last placed among.
+  engine::Rect ringHole_;
+  MASK_WIDGET::RingSurroundings ringSaw_;
   engine::NodePtr press_;
   TIMER::TimerKey aside_;
   EVENT::ListenerRef planetTap_;

@@ -385,9 +385,9 @@ TEST_P(ShapedArrowTest, TheNextPlanetsBubbleLeavesItsNeighboursInSight) {
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
-// The star map's steps, each shown on the map as the main scene stands: the swipe's arrow and the arrow over the planet
-// that the guide spins to the front, and the bubble beside them.
-TEST_P(ShapedArrowTest, TheStarMapsArrowsLieWholeOnScreenAndOnNoOtherControl) {
+// The star map's steps, each shown on the map as the main scene stands: the swipe's hand, and the ring and the arrow on
+// the planet that the guide spins to the front, with the bubble beside them, judged as every other step's.
+TEST_P(ShapedArrowTest, TheStarMapsPointersReadAsEveryOtherStepsDo) {
   Arrive([](UserSaveData& save) { save.Level = 30; });
   int shown = 0;
   for (const auto& [step, row] : GImport<NewbieGuideTable>().EventSpecific) {
@@ -401,26 +401,7 @@ TEST_P(ShapedArrowTest, TheStarMapsArrowsLieWholeOnScreenAndOnNoOtherControl) {
     MAIN_PANEL::SetMainPanelTouchEnabled(true);
     show(step);
     Frames(300);
-    const std::shared_ptr<UNIVERSE_GUIDE::clsUniverseGuide> guide = UNIVERSE_GUIDE::GetRunning();
-    const engine::Node* arrow = guide ? guide->GetArrow() : nullptr;
-    if (!arrow) {
-      faults.push_back(step + " no arrow");
-    } else if (std::string fault = drive::GuideFigureFault(*arrow, guide->GetLitPoint()); !fault.empty()) {
-      faults.push_back(fmt::format("{} {}", step, fault));
-    }
-    // Its bubble stands whole on screen, and hides no feature's name.
-    if (const engine::Node* bubble = guide ? guide->GetBubble() : nullptr; bubble && bubble->IsShown()) {
-      const engine::Rect over = bubble->GetWorldBounds();
-      if (over.x < -1 || over.y < -1 || over.Right() > CONST::VISIBLE_WIDTH() + 1 ||
-          over.Top() > CONST::VISIBLE_HEIGHT() + 1) {
-        faults.push_back(fmt::format("{} bubble off screen at {},{}", step, over.x, over.y));
-      }
-      for (const engine::Rect& plate : UNIVERSE_GUIDE::GetStarMap()->GetPlateBounds()) {
-        if (over.x < plate.Right() && plate.x < over.Right() && over.y < plate.Top() && plate.y < over.Top()) {
-          faults.push_back(fmt::format("{} bubble on the plate at {},{}", step, plate.x, plate.y));
-        }
-      }
-    }
+    std::ranges::move(drive::GuideFaults(step), std::back_inserter(faults));
     ++shown;
     UNIVERSE_GUIDE::StopRunning();
     clear();

@@ -199,6 +199,29 @@ TEST_P(ShapedStarMapGuideTest, ThePlanetsBubbleLeavesThePlanetInSight) {
                                       << drawn.height << ", the bubble at " << over.x << "," << over.y;
 }
 
+// The ring on the planet in front keeps its name plate, just below it, readable: smaller, or faint. The check tells a
+// ring at its whole size, about the planet's middle, across the plate.
+TEST_P(ShapedStarMapGuideTest, ThePlanetsRingKeepsItsNamePlateReadable) {
+  Arrive();
+  const auto guide = New<UNIVERSE_GUIDE::clsUniverseGuide>();
+  guide->GuideToPlanet(1, "点击进击星球", 1);
+  Frames(300);
+  EXPECT_EQ(drive::GuideRingFault("StartFB_1"), "");
+  engine::Node* ring = nullptr;
+  for (const engine::NodePtr& mark : UNIVERSE_GUIDE::GetStarMap()->FindPlanetNode(1)->GetChildren()) {
+    if (const auto* full = mark->FindAttached<MASK_WIDGET::RingAtFull>()) {
+      ring = mark.get();
+      EXPECT_TRUE(ring->GetScale().x < full->scale || ring->GetOpacity() < 255);
+    }
+  }
+  ASSERT_NE(ring, nullptr);
+  ring->SetScale(ring->FindAttached<MASK_WIDGET::RingAtFull>()->scale);
+  ring->SetPosition(0, 0);
+  ring->SetOpacity(255);
+  EXPECT_THAT(drive::GuideRingFault("StartFB_1"), testing::HasSubstr("of 1.0 across the word"));
+  guide->Stop();
+}
+
 // An engine shows one step at a time: a guide on the star map that a later step overtakes, as when a level guide
 // starts again from its first step, gives the screen back, or the two would each keep the touch that the other needs.
 // The entry of a guide finds the map's bodies for its two guides: without an id the nebula in front, and a planet only
