@@ -180,6 +180,25 @@ TEST_F(DisplayWidgetsTest, ABubbleStaysOnScreenAndGoesWithTheFirstMove) {
   EXPECT_TRUE(canvas.GetChildren().empty());
 }
 
+// With what it should leave whole above and below a thing, the bubble stands beside it, on the side that leaves the
+// thing's own name whole even where the other side would cover less of the rest.
+TEST_F(DisplayWidgetsTest, ABubbleWithNoRoomAboveOrBelowStandsBesideTheThingClearOfItsName) {
+  const engine::Vec2 point = engine::Rect::Of(GetDirector().GetVisibleSize()).Center();
+  const engine::Rect above{point.x - 150, point.y + 40, 300, 60}, below{point.x - 150, point.y - 100, 300, 60};
+  const engine::Rect name{point.x + 30, point.y - 30, 120, 30}, far{point.x - 400, point.y - 20, 40, 40};
+  for (const auto& [own, rotation] : {std::pair{std::vector<engine::Rect>{}, 90}, {std::vector{name}, 270}}) {
+    const auto content = GetDirector().Make();
+    content->SetSize({200, 100});
+    const auto bubble = DIALOG::OpenDialogBeside(
+        canvas, point, {.above = 30, .below = 30, .side = 30, .keep = {above, below, far}, .own = own}, content);
+    Seconds(0.3);
+    const engine::Rect frame = bubble->GetCProto().Get("frame").GetWorldBounds();
+    EXPECT_EQ(bubble->GetCProto().Get("arrow").GetRotation(), rotation);
+    EXPECT_TRUE(frame.Right() <= name.x || frame.x >= name.Right() || own.empty());
+    bubble->Release();
+  }
+}
+
 TEST_F(DisplayWidgetsTest, ABackgroundWrapsAndDriftsOnlyOnStage) {
   const auto sky = AUTO_SCROLL_BG::Create("ui/common/star_on.png");  // 64 square.
   for (const auto& [x, wrapped] : {std::pair{-64.5, -0.5}, {-128, -64}, {-64, -64}, {0, 0}, {1, -63}, {200, -56}}) {

@@ -262,12 +262,16 @@ void clsPlanet::onTap() {
   }
   // The bubble stands clear of the planet and its own name, and leaves its neighbours whole where it can.
   const engine::Rect planet = getSpriteNode().GetWorldBounds();
-  const double centre = GetCProto().ToWorld({0, 0}).y;
-  DIALOG::Beside beside{
-      .above = planet.Top() - centre, .below = centre - planet.y, .keep = colonyUI_.SightsBesides(*this)};
+  const engine::Vec2 centre = GetCProto().ToWorld({0, 0});
+  DIALOG::Beside beside{.above = planet.Top() - centre.y,
+                        .below = centre.y - planet.y,
+                        .side = planet.Right() - centre.x,
+                        .keep = colonyUI_.SightsBesides(*this)};
   if (const std::optional<engine::Rect> name = GetNameBounds()) {
-    beside.above = std::max(beside.above, name->Top() - centre);
-    beside.below = std::max(beside.below, centre - name->y);
+    beside.above = std::max(beside.above, name->Top() - centre.y);
+    beside.below = std::max(beside.below, centre.y - name->y);
+    // Beside the planet the bubble could reach over the name, which is wider than the planet.
+    beside.own.push_back(*name);
   }
   openPopup(GetCProto(), std::move(beside), New<clsPlanetComfirmUI>(std::move(oci)));
 }

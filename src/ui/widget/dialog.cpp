@@ -81,51 +81,93 @@ void clsDialog::addFrame() {
   AddChild(arrow);
 }
 
-// Above the thing, or below it where the bar leaves no room above. Of the places beside it, above and below, centred
-// or slid aside as far as the arrow allows, the bubble takes the first that stays on the screen and covers the least of
-// what it should leave whole.
+// Above the thing, or below it where the bar leaves no room above; beside it, left or right, where neither leaves what
+// it should whole. Of these places, centred or slid along the thing as far as the arrow allows, the bubble takes the
+// first that stays on the screen and covers the least of what it should leave whole.
 void clsDialog::keepOnScreen(engine::Node& frame, engine::Node& arrow) const {
   const engine::Vec2 low = GetCProto().ToLocal({0, 0});
   const engine::Vec2 high = GetCProto().ToLocal({CONST::VISIBLE_WIDTH(), CONST::VISIBLE_HEIGHT()});
   const engine::Vec2 half = frame.GetSize().Center();
-  const double centred = std::min(std::max(0.0, low.x + half.x), high.x - half.x);
-  const double above = oci_.Reach + arrow.GetSize().height + half.y;
-  const double below = -(oci_.ReachBelow.value_or(oci_.Reach) + arrow.GetSize().height + half.y);
+  const double reachAbove = oci_.Reach, reachBelow = oci_.ReachBelow.value_or(oci_.Reach);
+  const double reachSide = oci_.ReachSide.value_or(oci_.Reach);
+  const double tip = arrow.GetSize().height;
+  const double above = reachAbove + tip + half.y, below = -(reachBelow + tip + half.y);
+  const double right = reachSide + tip + half.x, left = -right;
   const bool hangs = above + half.y > high.y - kTopBarHeight;
 
-  std::vector<engine::Rect> keep;
-  for (const engine::Rect& rect : oci_.Keep) {
+  const auto toLocal = [&](const engine::Rect& rect) {
     const engine::Vec2 from = GetCProto().ToLocal({rect.x, rect.y});
     const engine::Vec2 to = GetCProto().ToLocal({rect.Right(), rect.Top()});
-    keep.push_back(grown({from.x, from.y, to.x - from.x, to.y - from.y}, kKeepMargin));
-  }
-  // Slid so that one side clears a thing to keep, while the arrow still meets the frame.
-  std::vector<double> slides = {centred};
-  const double slack = std::max(0.0, half.x - kArrowInset);
-  for (const engine::Rect& rect : keep) {
-    for (const double x : {rect.Right() + half.x, rect.x - half.x}) {
-      if (std::abs(x) <= slack && x - half.x >= low.x && x + half.x <= high.x) slides.push_back(x);
+    return engine::Rect{from.x, from.y, to.x - from.x, to.y - from.y};
+  };
+  std::vector<engine::Rect> keep;
+  for (const engine::Rect& rect : oci_.Keep) keep.push_back(grown(toLocal(rect), kKeepMargin));
+  std::vector<engine::Rect> own;
+  for (const engine::Rect& rect : oci_.Own) own.push_back(toLocal(rect));
+  const auto fits = [&](const engine::Rect& box) {
+    return box.x >= low.x && box.Right() <= high.x && box.y >= low.y && box.Top() <= high.y - kTopBarHeight;
+  };
+  const auto leavesOwn = [&](const engine::Rect& box) {
+    return std::ranges::none_of(own, [&](const engine::Rect& rect) { return overlap(box, rect) > 0; });
+  };
+  // Slid along one axis so that one side clears a thing to keep, while the arrow still meets the frame: first where
+  // the screen's sides leave it, then the nearest slides.
+  const auto slidesOf = [&](double lowest, double highest, double halfSize, auto startOf, auto endOf) {
+    const double centred = std::min(std::max(0.0, lowest + halfSize), highest - halfSize);
+    std::vector<double> slides = {centred};
+    const double slack = std::max(0.0, halfSize - kArrowInset);
+    for (const engine::Rect& rect : keep) {
+      for (const double at : {endOf(rect) + halfSize, startOf(rect) - halfSize}) {
+        if (std::abs(at) <= slack && at - halfSize >= lowest && at + halfSize <= highest) slides.push_back(at);
+      }
     }
-  }
-  std::stable_sort(slides.begin() + 1, slides.end(),
-                   [&](double a, double b) { return std::abs(a - centred) < std::abs(b - centred); });
+    std::stable_sort(slides.begin() + 1, slides.end(),
+                     [&](double a, double b) { return std::abs(a - centred) < std::abs(b - centred); });
+    return slides;
+  };
+  const std::vector<double> xSlides = slidesOf(
+      low.x, high.x, half.x, [](const engine::Rect& r) { return r.x; },
+      [](const engine::Rect& r) { return r.Right(); });
+  std::vector<double> ySlides = slidesOf(
+      low.y, high.y - kTopBarHeight, half.y, [](const engine::Rect& r) { return r.y; },
+      [](const engine::Rect& r) { return r.Top(); });
+  // Beside the thing the frame slides no further than its arrow reaches, even to stay on the screen.
+  std::erase_if(ySlides, [&](double y) { return std::abs(y) > std::max(0.0, half.y - kArrowInset); });
 
-  double bestX = centred, bestY = hangs ? below : above;
-  std::optional<double> bestCover;
+  struct Place {
+    engine::Vec2 centre;
+    engine::Vec2 tip;
+    double rotation;
+  };
+  std::vector<Place> places;
   for (const double y : hangs ? std::array{below, above} : std::array{above, below}) {
-    for (const double x : slides) {
-      const engine::Rect box{x - half.x, y - half.y, 2 * half.x, 2 * half.y};
-      if (box.y < low.y || box.Top() > high.y - kTopBarHeight) continue;
+    const bool isAbove = y > 0;
+    for (const double x : xSlides)
+      places.push_back({{x, y}, {0, isAbove ? reachAbove : -reachBelow}, isAbove ? 0.0 : 180.0});
+  }
+  for (const double x : {right, left}) {
+    const bool isRight = x > 0;
+    for (const double y : ySlides)
+      places.push_back({{x, y}, {isRight ? reachSide : -reachSide, 0}, isRight ? 90.0 : 270.0});
+  }
+
+  // What belongs to the thing stays whole wherever the screen leaves a place for that.
+  const Place* best = &places.front();
+  std::optional<double> bestCover;
+  for (const bool strict : {true, false}) {
+    for (const Place& place : places) {
+      const engine::Rect box{place.centre.x - half.x, place.centre.y - half.y, 2 * half.x, 2 * half.y};
+      if (!fits(box) || (strict && !leavesOwn(box))) continue;
       double cover = 0;
       for (const engine::Rect& rect : keep) cover += overlap(box, rect);
       if (bestCover && cover >= *bestCover) continue;
-      bestX = x, bestY = y, bestCover = cover;
+      best = &place, bestCover = cover;
     }
+    if (bestCover) break;
   }
-  const bool isAbove = bestY > 0;
-  frame.SetPosition(bestX, bestY);
-  arrow.SetPosition(0, isAbove ? oci_.Reach : -oci_.ReachBelow.value_or(oci_.Reach));
-  arrow.SetRotation(isAbove ? 0 : 180);
+  frame.SetPosition(best->centre);
+  arrow.SetPosition(best->tip);
+  arrow.SetRotation(best->rotation);
 }
 
 void clsDialog::Show(bool show) {
@@ -156,7 +198,9 @@ std::shared_ptr<clsDialog> OpenDialogBeside(engine::Node& parent, engine::Vec2 p
                                 .Content = std::move(content),
                                 .Reach = beside.above,
                                 .ReachBelow = beside.below,
-                                .Keep = std::move(beside.keep)});
+                                .ReachSide = beside.side,
+                                .Keep = std::move(beside.keep),
+                                .Own = std::move(beside.own)});
   bubble->Show(true);
   return bubble;
 }

@@ -24,8 +24,13 @@ class clsDialog : public PROTO::clsProto {
     // of that.
     double Reach = 0;
     std::optional<double> ReachBelow = {};
+    // How far it reaches to either side: the bubble beside it stands clear of that. `Reach` when absent.
+    std::optional<double> ReachSide = {};
     // What the bubble leaves whole, in world coordinates, wherever the screen has room for that.
     std::vector<engine::Rect> Keep = {};
+    // What belongs to the thing, such as its name, in world coordinates: the bubble never covers it where it can stand
+    // elsewhere on the screen.
+    std::vector<engine::Rect> Own = {};
     double Border = 5;
     std::string Image = "publish/ui/colonize/dialog.png";
     std::string Arrows = "publish/ui/colonize/arrows.png";
@@ -50,12 +55,14 @@ class clsDialog : public PROTO::clsProto {
 
 std::shared_ptr<clsDialog> OpenDialog(engine::Node& parent, engine::Vec2 point, engine::NodePtr content,
                                       std::optional<double> width = {}, std::optional<double> height = {});
-// The bubble over a thing that reaches that far above and below the point, where it leaves the thing in sight, and
-// the things around it too where there is room.
+// The bubble by a thing that reaches that far above, below and to either side of the point, where it leaves the thing
+// in sight, and the things around it too where there is room.
 struct Beside {
   double above = 0;
   double below = 0;
+  double side = 0;
   std::vector<engine::Rect> keep;
+  std::vector<engine::Rect> own;
 };
 std::shared_ptr<clsDialog> OpenDialogBeside(engine::Node& parent, engine::Vec2 point, Beside beside,
                                             engine::NodePtr content);

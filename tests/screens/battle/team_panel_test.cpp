@@ -6,12 +6,16 @@
 #include "base/disk.h"
 #include "base/package.h"
 #include "base/text.h"
+#include "base/utf8.h"
 #include "battle/fight/troop.h"
 #include "core/global.h"
 #include "core/hook.h"
 #include "core/import.h"
 #include "core/step_hook.h"
+#include "drive/draw_log.h"
+#include "drive/target.h"
 #include "engine/director.h"
+#include "engine/widgets/label.h"
 #include "player/role.h"
 #include "screens/battle/setup/drag_widgets.h"
 #include "screens/battle/setup/first_unlock.h"
@@ -42,7 +46,7 @@ constexpr std::string_view kPickerOk = "star_skill:set_bg.select_skills.selected
 class TeamPanelTest : public LoggedInTest {
  protected:
   // Level 18 opens the three front columns of the ground and one more cell, and the middle of two columns in the air.
-  TeamPanelTest() {
+  explicit TeamPanelTest(Settings settings = {}) : LoggedInTest(std::move(settings)) {
     LogIn([](UserSaveData& save) {
       save.Level = 18;
       for (const int typeId : {1102, 1103, 1201, 1301, 1302, 2102, 2104, 2107, 2110, 2109, 3101}) {
@@ -359,6 +363,54 @@ TEST_F(TeamPanelTest, ABannedRaceCannotBeListedOrSentIntoBattle) {
   Tap(on("btn_enter"));
   Expect("ui_msg_box_modal:", "你的星球技能和空中士兵还没有配置完整，是否继续？");
 }
+
+// The lines of a text as they are drawn.
+class LineReader : public DrawLog {
+ public:
+  void DrawText(std::span<const engine::PlacedGlyph> glyphs, const engine::Transform&,
+                const engine::TextPaint&) override {
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+      if (i == 0 || glyphs[i].y < glyphs[i - 1].y) lines.emplace_back();
+      lines.back() += glyphs[i].character;
+    }
+  }
+
+  std::vector<std::u32string> lines;
+};
+
+// The question that the set-up asks before a team that lacks star skills or an air force goes out never leaves its last
+// word or two alone on a line, on a 4:3 screen, a 16:9 one and a wide one.
+class ConfirmBoxTest : public TeamPanelTest, public testing::WithParamInterface<const char*> {
+ protected:
+  ConfirmBoxTest() : TeamPanelTest(Sized(GetParam())) {}
+};
+
+TEST_P(ConfirmBoxTest, TheQuestionKeepsItsLastWordsTogether) {
+  const std::pair<BattleArray, std::string_view> cases[] = {
+      {{{{3, kSoldier}, {28, kMedic}}, {{1, {51001, 3}}}}, "你的星球技能还没有配置完整，是否继续？"},
+      {{{{3, kSoldier}}, {{1, {51001, 3}}, {2, {51002, 1}}}}, "你的空中士兵还没有配置，是否继续？"},
+      {{{{3, kSoldier}}, {}}, "你的星球技能和空中士兵还没有配置完整，是否继续？"},
+  };
+  for (const auto& [plan, question] : cases) {
+    openWith(plan);
+    Tap(on("btn_enter"));
+    Expect("ui_msg_box_modal:", question);
+    Frames(20);
+    Shot(fmt::format("confirm_box_{}_{}.png", GetParam(), question.size()));
+    LineReader reader;
+    const auto& text = *drive::Target("ui_msg_box_modal:bg.scrollview.text").Find(GetDirector());
+    text.DrawTree(reader, {engine::Transform{}, engine::kWhite, engine::kWhite});
+    ASSERT_FALSE(reader.lines.empty());
+    EXPECT_GT(reader.lines.back().size(), 2u) << question << " ends on " << EncodeUtf8(reader.lines.back());
+    Tap("ui_msg_box_modal:bg.btn2_bg.btn_cancel");
+    WaitGone("ui_msg_box_modal:");
+    panel->Release();
+    panel.reset();
+    Frames(30);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ConfirmBoxTest, testing::Values("1024x768", "1280x720", "1440x720"));
 
 TEST_F(TeamPanelTest, ThePickerFillsTheFirstEmptyBoxAndKeepsTheOthersInPlace) {
   openWith({{{3, kSoldier}}, {{2, {51002, 1}}}});

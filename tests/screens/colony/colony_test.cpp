@@ -519,6 +519,59 @@ TEST_F(ColonyTest, APlanetsPopUpLeavesTheNamesAroundItWhole) {
   }
 }
 
+// Where the view stands on a planet and a player taps one, its pop-up stands whole on the screen, under the header and
+// clear of the mode's buttons, and cuts no other planet nor any name: above or below it where there is room, beside
+// it where there is not.
+struct PopUpPlace {
+  const char* shape;
+  int viewAt;
+  int tapped;
+};
+
+class ColonyPopUpTest : public ColonyTest, public testing::WithParamInterface<PopUpPlace> {
+ protected:
+  ColonyPopUpTest() : ColonyTest(Sized(GetParam().shape)) {}
+};
+
+TEST_P(ColonyPopUpTest, APlanetsPopUpStandsWholeAndCutsNoNeighbour) {
+  const auto [shape, viewAt, tapped] = GetParam();
+  LogIn([](UserSaveData& save) { save.Level = 60; });
+  COLONY_UI::clsColonyUI& view = Enter();
+  view.MoveToPlanet(viewAt);
+  Frames(60);
+  Tap(fmt::format("colony_map:planets.planet_{}", tapped));
+  Wait("ui_colonize_reward:");
+  Frames(20);
+  const engine::Rect popup = BoundsOf("ui_colonize_reward:");
+  const auto cuts = [&](const engine::Rect& other) {
+    return popup.x < other.Right() && other.x < popup.Right() && popup.y < other.Top() && other.y < popup.Top();
+  };
+  std::vector<std::string> faults;
+  if (popup.x < 0 || popup.y < 0 || popup.Right() > CONST::VISIBLE_WIDTH() ||
+      popup.Top() > BoundsOf("ui_colonize_panel:title_panel").y) {
+    faults.push_back("leaves the screen");
+  }
+  if (cuts(BoundsOf("ui_colonize_panel:panel"))) faults.push_back("lies on the mode's buttons");
+  if (cuts(view.GetMainPlanet()->getSpriteNode().GetWorldBounds())) faults.push_back("cuts the base");
+  for (const auto& [planetId, grid] : COLONY_MODEL::GetPlanetGridMap()) {
+    const COLONY_PLANET::clsPlanet& planet = *view.GetPlanet(planetId);
+    if (const auto name = planet.GetNameBounds(); name && cuts(*name))
+      faults.push_back(fmt::format("cuts the name of {}", planetId));
+    if (planetId != tapped && cuts(planet.getSpriteNode().GetWorldBounds()))
+      faults.push_back(fmt::format("cuts {}", planetId));
+  }
+  Shot(fmt::format("colony_popup_{}_{}_{}.png", shape, viewAt, tapped));
+  EXPECT_THAT(faults, testing::IsEmpty()) << "the pop-up of " << tapped << " at " << shape;
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ColonyPopUpTest,
+                         testing::Values(PopUpPlace{"1024x768", 1011, 1011}, PopUpPlace{"1024x768", 1017, 1011},
+                                         PopUpPlace{"1280x720", 1013, 1013}, PopUpPlace{"1280x720", 1011, 1011},
+                                         PopUpPlace{"1440x720", 1011, 1011}, PopUpPlace{"1440x720", 1013, 1013}),
+                         [](const testing::TestParamInfo<PopUpPlace>& info) {
+                           return fmt::format("At{}On{}Taps{}", info.param.shape, info.param.viewAt, info.param.tapped);
+                         });
+
 // The colony's GM commands against the local server of a development run, which grants the right.
 class GmColonyTest : public ColonyTest {
  protected:
