@@ -346,7 +346,8 @@ std::string GuideBubbleFault(const std::string& step) {
   };
   for (const auto& [what, box] : kept) {
     if (overlaps(over, box) && (what == "the hole" || what == "the arrow" || roomElsewhere() || coversMoreThanNeeded()))
-      return fmt::format("bubble at {},{} {}x{} over {}", over.x, over.y, over.width, over.height, what);
+      return fmt::format("bubble at {:.0f},{:.0f} {:.0f}x{:.0f} over {}", over.x, over.y, over.width, over.height,
+                         what);
   }
   // And where it stands among the rest of the screen's words.
   return BubbleReadingFault(over, kept, readFirst, bubbleWords(step, shown));

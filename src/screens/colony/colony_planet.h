@@ -131,6 +131,7 @@ class clsPlanetComfirmUI : public UI_BASE::clsUIBase {
 
   explicit clsPlanetComfirmUI(OCI oci);
 
+  int GetPlanetId() const { return oci_.PlanetId; }
   // The bubble that shows it, which it closes when the planet changes hands.
   void SetDialog(std::weak_ptr<DIALOG::clsDialog> dialog) { dialog_ = std::move(dialog); }
 

@@ -10,7 +10,9 @@
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/resources.h"
+#include "engine/skeleton.h"
 #include "engine/sprite.h"
+#include "engine/widgets/label.h"
 #include "player/user.h"
 #include "screens/battle/setup/team_panel.h"
 #include "screens/colony/colony_model.h"
@@ -338,6 +340,40 @@ std::optional<std::pair<engine::Vec2, engine::Size>> clsColonyUI::GetPlanetPosAn
 
 bool clsColonyUI::IsPlanetOccupied(int planetId) const { return model_->GetEnemyMap().contains(planetId); }
 
+namespace {
+
+// A planet's picture and what is drawn about it, its rings, its effect and its name, which reach beyond the picture.
+engine::Rect withMarks(const engine::Node& planet, engine::Rect box) {
+  const auto add = [&box](const engine::Rect& shown) {
+    if (shown.width <= 0 || shown.height <= 0) return;
+    const double right = std::max(box.Right(), shown.Right()), top = std::max(box.Top(), shown.Top());
+    box.x = std::min(box.x, shown.x);
+    box.y = std::min(box.y, shown.y);
+    box.width = right - box.x;
+    box.height = top - box.y;
+  };
+  const auto walk = [&](const auto& self, const engine::Node& node) -> void {
+    for (const auto& piece : node.GetChildren()) {
+      if (!piece->IsShown()) continue;
+      if (const auto* figure = dynamic_cast<const engine::Skeleton*>(piece.get())) {
+        add(figure->GetTransformToWorld().Bounds(figure->GetBox()));
+      } else if (const auto* name = dynamic_cast<const engine::Label*>(piece.get())) {
+        // Its letters may run past its box.
+        add(name->GetWorldBounds());
+        add(name->GetTransformToWorld().Bounds(name->GetInkBounds()));
+      } else if (dynamic_cast<const engine::Sprite*>(piece.get())) {
+        add(piece->GetWorldBounds());
+      } else {
+        self(self, *piece);
+      }
+    }
+  };
+  walk(walk, planet);
+  return box;
+}
+
+}  // namespace
+
 clsMainPanel::clsMainPanel(OCI oci)
     : clsUIBase({.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::Colony::kLayout),
                  .parent = &oci.scene->Canvas(SCENE::CANVAS_UI)}),
@@ -361,7 +397,16 @@ std::optional<engine::Rect> clsMainPanel::GetHomePlanet() const {
   const engine::Vec2 centre = node.ToWorld({0, 0});
   const double scale = (node.ToWorld({1, 0}) - centre).Length();
   const engine::Size size{planet->GetWidth() * scale, planet->GetHeight() * scale};
-  return engine::Rect::Around(centre, size);
+  return withMarks(node, engine::Rect::Around(centre, size));
+}
+
+std::optional<engine::Rect> clsMainPanel::GetChosenPlanet() const {
+  const auto popup = COLONY_PLANET::GetInstance();
+  const COLONY_PLANET::clsPlanet* planet =
+      popup && popup->GetCProto().IsShown() && oci_.colonyUI ? oci_.colonyUI->GetPlanet(popup->GetPlanetId()) : nullptr;
+  const std::optional<engine::Rect> picture = planet ? GetPlanetPosAndCSize(planet->GetPlanetId()) : std::nullopt;
+  if (!picture) return std::nullopt;
+  return withMarks(planet->GetCProto(), *picture);
 }
 
 void clsMainPanel::Init() {

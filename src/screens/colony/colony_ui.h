@@ -154,6 +154,7 @@ class clsMainPanel : public UI_BASE::clsUIBase, public Singleton<clsMainPanel>, 
   std::optional<engine::Rect> GetPlanetPosAndCSize(int planetId) const override;
   bool IsPlanetOccupied(int planetId) const override;
   std::optional<engine::Rect> GetHomePlanet() const override;
+  std::optional<engine::Rect> GetChosenPlanet() const override;
 
  private:
   void Init() override;

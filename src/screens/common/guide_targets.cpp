@@ -6,6 +6,7 @@
 #include "content/tables/zodiac_table.h"
 #include "core/const.h"
 #include "core/import.h"
+#include "core/runtime.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
 #include "screens/common/guide_anchors.h"
@@ -145,6 +146,21 @@ void Colony::KeepInSight(Sight& sight) {
       sight.GetLayout() == ColonyReward::kLayout ? GUIDE_ANCHORS::Find(kLayout) : nullptr;
   if (const auto* colony = dynamic_cast<const Colony*>(behind ? behind.get() : &sight.GetScreen())) {
     if (const std::optional<engine::Rect> home = colony->GetHomePlanet()) sight.Keep("the player's own planet", *home);
+    // The player looks at what he attacks while he reads of it.
+    if (const std::optional<engine::Rect> chosen = behind ? colony->GetChosenPlanet() : std::nullopt)
+      sight.KeepRead("the planet attacked", *chosen);
+  }
+}
+
+void MainPanel::KeepInSight(Sight& sight) {
+  if (sight.GetLayout() != kFile) return;
+  for (const std::string_view layout : kOverStarMap) {
+    if (const auto screen = GUIDE_ANCHORS::Find(layout); screen && screen->GetCProto().IsShown()) return;
+  }
+  if (const StarMap* map = Service<StarMap>().get()) {
+    for (const engine::Rect& plate : map->GetPlateBounds()) {
+      if (inView(plate)) sight.KeepRead("a name plate of the star map", plate);
+    }
   }
 }
 

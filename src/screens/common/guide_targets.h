@@ -112,9 +112,10 @@ struct SummonCamp;
 struct Nebula;
 struct Colony;
 struct HeroWindow;
+struct MainPanel;
 // Each screen that declares statically what it keeps in sight, once, in the order in which the guide keeps them.
 using DeclaringScreens = ScreenList<Lottery, CampaignEnemyInfo, ColonyReward, ColonyEnemyInfo, ZodiacStars, Zodiac,
-                                    SummonCamp, Nebula, Colony, HeroWindow>;
+                                    SummonCamp, Nebula, Colony, HeroWindow, MainPanel>;
 
 template <class Screen, class... Screens>
 constexpr int TimesListed(ScreenList<Screens...>) {
@@ -142,10 +143,12 @@ using SightOf = typename Declaring<Screen>::Sight;
 template <class Screen>
 using PathsOf = typename Declaring<Screen>::Paths;
 
-// The main panel. The guide's table spells its layout so; the file is kFile.
+// The main panel. The guide's table spells its layout so; the file is kFile. It stands over the star map, whose name
+// plates in view the player reads beneath it.
 struct MainPanel {
   static constexpr std::string_view kLayout = "ui_mian";
   static constexpr std::string_view kFile = "ui_main";
+  static void KeepInSight(SightOf<MainPanel>& sight);
 };
 
 // The screens that the guide's table names and that give it nothing beyond their layout.
@@ -197,11 +200,18 @@ struct StarUp {
 struct Enchantment {
   static constexpr std::string_view kLayout = "ui_enchantment_panel";
 };
-// The lottery: its title, the free draws left today, of which its lesson speaks, and its chosen draw, under its
-// heading, read before the other controls.
+// The lottery: its title, the free draws left today, of which its lesson speaks, its chosen draw, under its heading,
+// and the name and line of each draw of ten, read before the other controls.
 struct Lottery {
   static constexpr std::string_view kLayout = "ui_lottery_panel";
-  static constexpr PathOf<Lottery> kReadFirst[] = {"title", "free_panel", "panel.btn_npc", "panel.btn_money_1"};
+  static constexpr PathOf<Lottery> kReadFirst[] = {"title",
+                                                   "free_panel",
+                                                   "panel.btn_npc",
+                                                   "panel.btn_money_1",
+                                                   "panel.btn_gold_10.title",
+                                                   "panel.btn_gold_10.note",
+                                                   "panel.btn_money_10.title",
+                                                   "panel.btn_money_10.note"};
 };
 struct LotteryResult {
   static constexpr std::string_view kLayout = "ui_lottery_result";
@@ -495,10 +505,13 @@ struct Colony {
   virtual std::optional<engine::Rect> GetPlanetPosAndCSize(int planetId) const = 0;
   // Whether an enemy holds the planet.
   virtual bool IsPlanetOccupied(int planetId) const = 0;
-  // Where the player's own planet stands on the screen; none without it.
+  // Where the player's own planet stands on the screen, with what is drawn about it; none without it.
   virtual std::optional<engine::Rect> GetHomePlanet() const = 0;
+  // Where the planet whose pop-up is up stands on the screen, with its rings and its name; none without one.
+  virtual std::optional<engine::Rect> GetChosenPlanet() const = 0;
 
-  // Choosing a planet to take, and attacking it, the player's own stands in sight.
+  // Choosing a planet to take, and attacking it, the player's own stands in sight; attacking it, the planet attacked
+  // is read.
   static void KeepInSight(SightOf<Colony>& sight);
 };
 
@@ -512,6 +525,9 @@ struct Chapter {
 struct Constellation {
   static constexpr std::string_view kLayout = "ui_paotu_constellation";
 };
+
+// The screens that lie over the whole star map while they are open.
+inline constexpr std::string_view kOverStarMap[] = {Chapter::kLayout, Constellation::kLayout, Lottery::kLayout};
 
 // The campaign's nebula screens, under their layouts, the first nebula's first; a planet's fight button on them is
 // kPlanetButton followed by its number. Their title stands where the chapter's does.

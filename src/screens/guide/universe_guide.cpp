@@ -49,10 +49,6 @@ void keepWholeOnScreen(engine::Node& effect) {
   effect.SetPosition(effect.GetPosition().x + dx, effect.GetPosition().y + dy);
 }
 
-// The screens that lie over the whole star map while they are open.
-constexpr std::string_view kOverStarMap[] = {GUIDE_TARGETS::Chapter::kLayout, GUIDE_TARGETS::Constellation::kLayout,
-                                             GUIDE_TARGETS::Lottery::kLayout};
-
 engine::NodePtr swallowLayer(std::function<bool(engine::Vec2)> passes, std::shared_ptr<engine::TouchListener>& keeper) {
   auto layer = MASK_WIDGET::ScreenLayer();
   // A touch that passes is not claimed, and goes on to the star map; every other one is kept from everything.
@@ -103,7 +99,7 @@ std::optional<engine::Vec2> swipeCorner(const GUIDE_TARGETS::StarMap& map, int n
 bool IsStarMapCovered(std::optional<int> planetId, std::optional<int> nebularId) {
   const auto hud = GUIDE_ANCHORS::Find(GUIDE_TARGETS::MainPanel::kLayout);
   if (GUIDE_STEPS::IsCovered(GUIDE_STEPS::Target{.screen = hud})) return true;
-  for (const std::string_view layout : kOverStarMap) {
+  for (const std::string_view layout : GUIDE_TARGETS::kOverStarMap) {
     const auto screen = GUIDE_ANCHORS::Find(layout);
     if (screen && screen->GetCProto().IsShown()) return true;
   }

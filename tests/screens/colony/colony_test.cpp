@@ -7,6 +7,7 @@
 #include "core/const.h"
 #include "core/hook.h"
 #include "core/step_hook.h"
+#include "drive/draw_log.h"
 #include "drive/target.h"
 #include "engine/director.h"
 #include "engine/sprite.h"
@@ -162,6 +163,43 @@ TEST_F(ColonyTest, TheGuidePlanetShowsWholeWhereTheViewOpens) {
     EXPECT_TRUE(screen.Contains({box.x, box.y}) && screen.Contains({box.Right(), box.Top()}))
         << box.x << "," << box.y << " " << box.width << "x" << box.height;
   }
+}
+
+// While a planet's pop-up is up, the guide finds that planet as the player sees it, its rings and name with it, to
+// keep it in sight of the attack's bubble; and the base with its rings. With the pop-up gone, no planet is chosen.
+TEST_F(ColonyTest, TheChosenPlanetAndTheBaseAreMeasuredWithAllThatIsDrawnAboutThem) {
+  LogIn([](UserSaveData& save) { save.Level = 20; });
+  const COLONY_UI::clsColonyUI& view = Enter();
+  const auto panel = COLONY_UI::GetInstance();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->GetChosenPlanet());
+  // An effect's frame may swing a few units past the box of its figure at rest.
+  constexpr double kSwing = 5;
+  const auto holdsAllDrawn = [](const engine::Node& planet, const engine::Rect& box) {
+    DrawLog drawn;
+    drawn.DrawTree(planet);
+    EXPECT_GE(drawn.GetDrawn().size(), 2u);
+    for (const DrawLog::Drawn& piece : drawn.GetDrawn()) {
+      EXPECT_TRUE(piece.box.x >= box.x - kSwing && piece.box.Right() <= box.Right() + kSwing &&
+                  piece.box.y >= box.y - kSwing && piece.box.Top() <= box.Top() + kSwing)
+          << piece.file << " at " << piece.box.x << "," << piece.box.y << " " << piece.box.width << "x"
+          << piece.box.height << ", the planet at " << box.x << "," << box.y << " " << box.width << "x" << box.height;
+    }
+  };
+  const std::optional<engine::Rect> base = panel->GetHomePlanet();
+  ASSERT_TRUE(base);
+  holdsAllDrawn(view.GetMainPlanet()->GetCProto(), *base);
+  Tap("colony_map:planets.planet_1004");
+  Wait("ui_colonize_reward:");
+  Frames(20);
+  const std::optional<engine::Rect> chosen = panel->GetChosenPlanet();
+  ASSERT_TRUE(chosen);
+  holdsAllDrawn(view.GetPlanet(1004)->GetCProto(), *chosen);
+  ASSERT_TRUE(view.GetPlanet(1004)->GetNameBounds());
+  Tap("10,200");
+  WaitGone("ui_colonize_reward:");
+  Frames(2);
+  EXPECT_FALSE(panel->GetChosenPlanet());
 }
 
 // Where the view opens, on the base, no planet stands under the title bar, where it would show through the bar with

@@ -17,9 +17,12 @@ class DeclaredInSightTest : public ScreenTest {
   // layout's name.
   template <class Screen>
   void collectMissing(std::vector<std::string>& missing) {
+    // A screen that declares only what it finds as it stands, as the main panel, names no path.
     if constexpr (requires { Screen::kLayout; }) {
+      const std::vector<std::string> paths = DeclaredPaths<Screen>();
+      if (paths.empty()) return;
       const engine::NodePtr layout = GetDirector().LoadLayout(GUIDE_TARGETS::LayoutPath(Screen::kLayout));
-      for (const std::string& path : DeclaredPaths<Screen>()) {
+      for (const std::string& path : paths) {
         if (!layout->Find(path)) missing.push_back(fmt::format("{}:{}", Screen::kLayout, path));
       }
     }
