@@ -88,6 +88,15 @@ void ColonyEnemyInfo::KeepInSight(Sight& sight) {
   for (const std::string& path : TeamWindow::KeptInSight(kInfoPanel)) sight.Keep(path);
 }
 
+void BattleWin::KeepInSight(Sight& sight) {
+  if (sight.GetLayout() != kLayout) return;
+  const auto& loot = sight.GetScreen().Child<engine::ScrollView>(kLoot);
+  if (!loot.IsShown()) return;
+  for (const auto& row : loot.GetContent().GetChildren()) {
+    if (row->IsShown()) sight.Keep(fmt::format("{}.{}", kLoot, row->GetName()), row->GetWorldBounds());
+  }
+}
+
 void Zodiac::KeepInSight(Sight& sight) {
   if (sight.GetLayout() != kLayout) return;
   for (int sign = 1; sign <= kSigns; ++sign) sight.Keep(fmt::format("map.map_star_disk.btn_{}.name", sign));

@@ -135,8 +135,11 @@ struct ColonyEnemyInfo {
   static constexpr std::string_view kInfoPanel = "info_colony_panel";
   static void KeepInSight(Sight& sight);
 };
+// A battle's results: the loot that its step's line asks the player to take, each row of it as wide as what it holds.
 struct BattleWin {
   static constexpr std::string_view kLayout = "ui_fight_results_win";
+  static constexpr std::string_view kLoot = "win_panel.reward_panel.reward_item";
+  static void KeepInSight(Sight& sight);
 };
 struct HeroExp {
   static constexpr std::string_view kLayout = "ui_hero_addexp";
@@ -503,8 +506,8 @@ struct HeroWindow {
 template <class... Screens>
 struct ScreenList {};
 // Each screen that declares statically what it keeps in sight, once, in the order in which the guide keeps them.
-using DeclaringScreens = ScreenList<Lottery, CampaignEnemyInfo, ColonyReward, ColonyEnemyInfo, ZodiacStars, Zodiac,
-                                    SummonCamp, Nebula, Colony, HeroWindow>;
+using DeclaringScreens = ScreenList<Lottery, CampaignEnemyInfo, BattleWin, ColonyReward, ColonyEnemyInfo, ZodiacStars,
+                                    Zodiac, SummonCamp, Nebula, Colony, HeroWindow>;
 
 // The paths of the pieces of its layout that a screen names in kReadFirst and kKeptInSight, and those of a team's
 // window.
