@@ -101,6 +101,15 @@ std::vector<std::string> Zodiac::KeptPaths() {
   return names;
 }
 
+void BattleWin::KeepInSight(Sight& sight) {
+  if (sight.GetLayout() != kLayout) return;
+  const auto& loot = sight.GetScreen().Child<engine::ScrollView>(kLoot);
+  if (!loot.IsShown()) return;
+  for (const auto& row : loot.GetContent().GetChildren()) {
+    if (row->IsShown()) sight.Keep(fmt::format("{}.{}", kLoot, row->GetName()), row->GetWorldBounds());
+  }
+}
+
 void Zodiac::KeepInSight(Sight& sight) {
   if (sight.GetLayout() != kLayout) return;
   for (const std::string& name : KeptPaths()) sight.Keep(name);

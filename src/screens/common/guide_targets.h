@@ -104,6 +104,7 @@ struct ScreenList {};
 
 struct Lottery;
 struct CampaignEnemyInfo;
+struct BattleWin;
 struct ColonyReward;
 struct ColonyEnemyInfo;
 struct ZodiacStars;
@@ -114,8 +115,8 @@ struct Colony;
 struct HeroWindow;
 struct MainPanel;
 // Each screen that declares statically what it keeps in sight, once, in the order in which the guide keeps them.
-using DeclaringScreens = ScreenList<Lottery, CampaignEnemyInfo, ColonyReward, ColonyEnemyInfo, ZodiacStars, Zodiac,
-                                    SummonCamp, Nebula, Colony, HeroWindow, MainPanel>;
+using DeclaringScreens = ScreenList<Lottery, CampaignEnemyInfo, BattleWin, ColonyReward, ColonyEnemyInfo, ZodiacStars,
+                                    Zodiac, SummonCamp, Nebula, Colony, HeroWindow, MainPanel>;
 
 template <class Screen, class... Screens>
 constexpr int TimesListed(ScreenList<Screens...>) {
@@ -182,8 +183,12 @@ struct ColonyEnemyInfo {
   static constexpr std::string_view kInfoPanel = "info_colony_panel";
   static void KeepInSight(SightOf<ColonyEnemyInfo>& sight);
 };
+// A battle's results: the loot that its step's line asks the player to take, each row of it as wide as what it holds.
 struct BattleWin {
   static constexpr std::string_view kLayout = "ui_fight_results_win";
+  static constexpr std::string_view kLoot = "win_panel.reward_panel.reward_item";
+  static PathsOf<BattleWin> KeptPaths() { return {std::string(kLoot)}; }
+  static void KeepInSight(SightOf<BattleWin>& sight);
 };
 struct HeroExp {
   static constexpr std::string_view kLayout = "ui_hero_addexp";

@@ -208,11 +208,13 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   Wait("ui_hero_star_change:panel.btn_close");
   check({"HeroUPStar_7"});
   closeWindow();
-  FIGHT_WIN_WINDOW::Create(3, 0, 0, 0, 1)->Open();
+  // With a piece of equipment among the loot, which the step's line asks the player to take.
+  FIGHT_WIN_WINDOW::Create(3, 0, 0, 0, 1, {{412001, 1}})->Open();
   Wait("ui_fight_results_win:win_panel.reward_panel.btn_close");
   check({"SecondBattle_9"});
-  expectBubbleClear("SecondBattle_9", {"ui_fight_results_win:win_panel.reward_panel.btn_data",
-                                       "ui_fight_results_win:win_panel.reward_panel.btn_relay"});
+  expectBubbleClear("SecondBattle_9",
+                    {"ui_fight_results_win:win_panel.reward_panel.btn_data",
+                     "ui_fight_results_win:win_panel.reward_panel.btn_relay", "ui_fight_reward_items:"});
   closeWindow();
   ACHIEVEMENT_WINDOW::Open();
   Wait("ui_task_achievement:panel.info_panel.scrollview");
