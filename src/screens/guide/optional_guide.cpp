@@ -15,6 +15,7 @@
 #include "core/import.h"
 #include "core/step_hook.h"
 #include "core/timer.h"
+#include "engine/widgets/widget.h"
 #include "net/network.h"
 #include "player/chart_task.h"
 #include "player/user.h"
@@ -153,6 +154,27 @@ void removeBlock(std::shared_ptr<UI_BASE::clsUIBase> screen) {
   if (screen) screen->GetCProto().RemoveChildByTag(MASK_WIDGET::NEW_ADD_MASK_LAYER);
 }
 
+const engine::Node* descendantNamed(const engine::Node& node, std::string_view name) {
+  for (const auto& child : node.GetChildren()) {
+    if (child->GetName() == name) return child.get();
+    if (const engine::Node* found = descendantNamed(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+// The item square of the first exp card, from the given one on, whose item the player holds.
+const engine::Node* heldExpItem(const engine::Node& firstCard) {
+  const engine::Node* cards = firstCard.GetParent();
+  for (int k = 1; cards; ++k) {
+    const engine::Node* card = cards->FindChild(fmt::format("item_{}", k));
+    if (!card) break;
+    const engine::Node* cell = descendantNamed(*card, "item");
+    const engine::Node* button = cell ? descendantNamed(*cell, "btn_grid") : nullptr;
+    if (const auto* widget = dynamic_cast<const engine::Widget*>(button); widget && widget->IsTouchable()) return cell;
+  }
+  return nullptr;
+}
+
 bool adjustOptional(GuideStepRow step, GUIDE_STEPS::Target& target) {
   const GuideStep& row = step.Row();
   const std::string& layout = row.JsonFilePath.value_or("");
@@ -172,15 +194,14 @@ bool adjustOptional(GuideStepRow step, GUIDE_STEPS::Target& target) {
   };
   if (GUIDE_STEPS::HoleOnList(row, target)) return true;
   if (layout == GUIDE_TARGETS::HeroExp::kLayout && has(path, "panel.item_1")) {
-    // The 90 square of the item itself, which this window's card holds above its amount.
-    const engine::Node* cell = nullptr;
-    const std::function<void(const engine::Node&)> seek = [&](const engine::Node& node) {
-      for (const auto& child : node.GetChildren()) {
-        if (!cell && child->GetName() == "item") cell = child.get();
-        if (!cell) seek(*child);
-      }
-    };
-    seek(*target.widget);
+    // The 90 square of the item itself, which this window's card holds above its amount. A card whose item the
+    // player has none of takes no touch, so the first card that holds some is lit: a player who has used up the
+    // smallest item would have no way on. With none at all the step waits, and nothing blocks the window.
+    const engine::Node* cell = descendantNamed(*target.widget, "item");
+    if (cell) {
+      cell = heldExpItem(*target.widget);
+      if (!cell) return false;
+    }
     const engine::Rect item = cell ? cell->GetWorldBounds() : engine::Rect{b.x + 4, b.y, 90, 90};
     hole({item.Center().x - 45, item.Center().y - 45, 90, 90});
   }

@@ -87,6 +87,8 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
     SetTracks(save, {.Normal = {.Progress = 30408}, .Ace = {.Progress = 10101}});
     save.StarSkillGrades[51012] = 1;
     save.Item[421003] = {.UserId = save.Id, .TypeId = 421003, .Amount = 1};
+    // An exp item, which the lesson of the exp items lights.
+    save.Item[1001] = {.UserId = save.Id, .TypeId = 1001, .Amount = 1};
   });
   check({"UseEquip_1", "HeroUpGrade_1", "HeroSkillUp_1", "NewJujishou_1", "NewStarSkill_1", "HeroUPStar_1",
          "StarskillUpGrade_5", "GetReward_4", "HeroEvolve_1", "OpenShop_1"});

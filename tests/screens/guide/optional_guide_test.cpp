@@ -51,23 +51,35 @@ TEST_F(GuideTest, TheSlotPassGoesOnToTheNextEmptySlotAndThenToEvolve) {
   }
 }
 
+void giveExpItems(UserSaveData& save, std::initializer_list<int> typeIds) {
+  for (const int typeId : typeIds) save.Item[typeId] = {save.Id, typeId, 10};
+}
+
+class ExpItemsLessonTest : public GuideTest {
+ protected:
+  // The captain's exp items, with the lesson's step on them. Answers their window.
+  std::shared_ptr<UI_BASE::clsUIBase> ShowExpItemsStep() {
+    FEATURES::Open(ROLE_DETAIL_WINDOW::kRoleDetail, USER::GetPlayer().FindRole(1101), FEATURES::BackCb{});
+    Tap("ui_hero_role:hero_panel.exp_panel.btn_upgrade");
+    Wait("ui_hero_addexp:panel.item_4");
+    const std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
+    OPTIONAL_GUIDE::eventProgressDisplay(GUIDE_STEP::HeroUpGrade_6);
+    Frames(30);
+    return window;
+  }
+};
+
 // The exp items' lesson leaves the four items in sight, and its arrow points at the first from beside the window, not
 // from the hero's head above it.
-TEST_F(GuideTest, TheExpItemsLessonLeavesEveryItemInSight) {
-  LogIn();
-  FEATURES::Open(ROLE_DETAIL_WINDOW::kRoleDetail, USER::GetPlayer().FindRole(1101), FEATURES::BackCb{});
-  Tap("ui_hero_role:hero_panel.exp_panel.btn_upgrade");
-  Wait("ui_hero_addexp:panel.item_4");
-  const std::shared_ptr<UI_BASE::clsUIBase> window = WINDOW_BASE::GetActivedWindow();
-  OPTIONAL_GUIDE::eventProgressDisplay(GUIDE_STEP::HeroUpGrade_6);
-  Frames(30);
+TEST_F(ExpItemsLessonTest, LeavesEveryItemInSight) {
+  LogIn([](UserSaveData& save) { giveExpItems(save, {1001, 1002, 1003}); });
+  const std::shared_ptr<UI_BASE::clsUIBase> window = ShowExpItemsStep();
   const engine::Node* bubble = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::NEWBIE_PROMPT_TAG);
   const engine::Node* arrow = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_ARROW_TAG);
   ASSERT_TRUE(bubble && arrow);
   const engine::Rect figure = arrow->GetTransformToWorld().Bounds(
       arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox());
-  // The arrow stands at the edge of the lit item's square, on its card's frame: it leaves the square and every other
-  // item clear.
+  // The arrow stands at the edge of the lit item's square, on its card's frame: it leaves every other item clear.
   for (const char* path : {"panel.item_1", "panel.item_2", "panel.item_3", "panel.item_4", "panel.head"}) {
     const engine::Rect shown = window->GetChildByPath(path)->GetWorldBounds();
     EXPECT_FALSE(overlaps(bubble->GetWorldBounds(), shown)) << path;
@@ -75,8 +87,49 @@ TEST_F(GuideTest, TheExpItemsLessonLeavesEveryItemInSight) {
       EXPECT_FALSE(overlaps(figure, shown)) << path;
     }
   }
-  const engine::Vec2 lit = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_PRESS_TAG)->GetPosition();
-  EXPECT_LT(figure.Right(), lit.x - 40);
+  const engine::Node* press = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_PRESS_TAG);
+  const engine::Vec2 lit =
+      press->GetTransformToWorld()
+          .Bounds(press->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox())
+          .Center();
+  // The lit square is 90 wide about that middle: the arrow points at it from its left, and reaches into it by no more
+  // than the third of its length that the arrow's rule allows where its first place rests on something.
+  EXPECT_LT(figure.Right(), lit.x - 45 + figure.width / 3) << lit.x;
+  EXPECT_LT(figure.Center().x, lit.x - 45);
+}
+
+// The lesson lights the first item that the player holds: a card of which he has none takes no touch, and lit it would
+// leave him no way on. With no item at all it lights nothing, and the window stays free.
+TEST_F(ExpItemsLessonTest, LightsTheFirstItemHeld) {
+  const std::pair<std::initializer_list<int>, std::optional<std::string_view>> cases[] = {
+      {{1001, 1002}, "panel.item_1"}, {{1002, 1003}, "panel.item_2"}, {{1003}, "panel.item_3"}, {{}, std::nullopt}};
+  LogIn();
+  for (const auto& [held, lit] : cases) {
+    GetServer().EditPlayer("captain", [&](server::Context& player) {
+      for (const int typeId : {1001, 1002, 1003, 1004}) player.save.Item.erase(typeId);
+      giveExpItems(player.save, held);
+    });
+    SignIn();
+    const std::shared_ptr<UI_BASE::clsUIBase> window = ShowExpItemsStep();
+    const engine::Node* press = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_PRESS_TAG);
+    const auto closeAll = [this] {
+      for (int k = 0; k < 5 && WINDOW_BASE::GetActivedWindow(); ++k) {
+        WINDOW_BASE::GetActivedWindow()->Close();
+        Frames(2);
+      }
+    };
+    if (!lit) {
+      EXPECT_EQ(press, nullptr) << "no item";
+      EXPECT_EQ(MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::MASK_LAYER_TAG), nullptr) << "no item";
+      continue;
+    }
+    ASSERT_NE(press, nullptr) << *lit;
+    const engine::Rect ring = press->GetTransformToWorld().Bounds(
+        press->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox());
+    EXPECT_TRUE(window->GetChildByPath(std::string(*lit))->GetWorldBounds().Contains(ring.Center())) << *lit;
+    MASK_WIDGET::RemovePieces();
+    closeAll();
+  }
 }
 
 // A spotlight on the summon window's first star-skill card leaves the card's own upgrade button untouchable.
