@@ -260,6 +260,26 @@ void clsPlanet::onTap() {
     oci.Gold = userEnemy_->gold;
     if (changeOffered_) oci.Change = IfAlive(this, [this] { onChange(); });
   }
+  const auto scene = SCENE::GetRunningScene();
+  if (!scene) return;
+  engine::Node& canvas = scene->Canvas(SCENE::CANVAS_WINDOW_BACK);
+  auto popup = New<clsPlanetComfirmUI>(oci);
+  const engine::Size size = popup->GetCProto().GetSize();
+  const auto clears = [&] {
+    return DIALOG::CoverBeside(canvas, canvas.ToLocal(GetCProto().ToWorld({0, 0})), besides(), size) == 0.0;
+  };
+  // Where the bubble would cover some of the rest wherever it stands, the map glides first to the nearest view that
+  // leaves all of it whole, and the bubble opens there.
+  std::optional<engine::Vec2> view;
+  if (!clears()) view = colonyUI_.NearestViewWhere(clears);
+  if (!view) return openPopup(GetCProto(), besides(), popup);
+  popup->Release();
+  colonyUI_.MoveTo(*view, IfAlive(this, [this, oci = std::move(oci)] {
+    openPopup(GetCProto(), besides(), New<clsPlanetComfirmUI>(oci));
+  }));
+}
+
+DIALOG::Beside clsPlanet::besides() const {
   // The bubble stands clear of the planet and its own name, and leaves its neighbours whole where it can.
   const engine::Rect planet = getSpriteNode().GetWorldBounds();
   const engine::Vec2 centre = GetCProto().ToWorld({0, 0});
@@ -273,7 +293,7 @@ void clsPlanet::onTap() {
     // Beside the planet the bubble could reach over the name, which is wider than the planet.
     beside.own.push_back(*name);
   }
-  openPopup(GetCProto(), std::move(beside), New<clsPlanetComfirmUI>(std::move(oci)));
+  return beside;
 }
 
 void clsPlanet::attack() {

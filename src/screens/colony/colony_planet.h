@@ -11,6 +11,7 @@
 #include "content/save_data.h"
 #include "screens/colony/const_data.h"
 #include "ui/ui_base.h"
+#include "ui/widget/dialog.h"
 #include "ui/widget/manual_btn.h"
 
 namespace tormelix::engine {
@@ -75,6 +76,8 @@ class clsPlanet : public MANUAL_BTN::clsSpriteFrameButton {
   void setName(std::string_view name, int level);
   void putName(bool above);
   void onTap();
+  // How far the planet and its name reach round its centre, and what its bubble should leave whole.
+  DIALOG::Beside besides() const;
   void attack();
   void openEnemyWindow();
   void fight();

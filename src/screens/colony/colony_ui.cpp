@@ -2,6 +2,7 @@
 #include "screens/common/guide_targets.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "battle/fight/troop.h"
 #include "core/hook.h"
@@ -31,6 +32,10 @@ namespace {
 using CONST_DATA::CONTROL_DIRECT;
 
 constexpr double kMoveSeconds = 0.5;
+// How far a view looks round itself for a better stand, in steps of so much, in that many ways.
+constexpr double kFarthestView = 240;
+constexpr double kViewStep = 6;
+constexpr int kViewTurns = 8;
 constexpr engine::Vec2 kBackdropVelocity{35, -10};
 constexpr engine::Vec2 kBackgroundShare{0.92, 0.9};
 constexpr int kTiles = 3;
@@ -243,15 +248,38 @@ void clsColonyUI::stopMove() {
   if (const auto move = std::exchange(move_, std::nullopt)) GetCProto().Stop(*move);
 }
 
-void clsColonyUI::MoveTo(engine::Vec2 point) {
+void clsColonyUI::MoveTo(engine::Vec2 point, std::function<void()> arrived) {
+  using namespace engine::act;
   scroll_.Cancel();
   stopMove();
   const engine::Vec2 from = scroll_.GetViewPoint();
   const engine::Vec2 to = scroll_.viewInRegion(point).first;
-  move_ = GetCProto().Run(engine::act::Tween(kMoveSeconds, [this, from, to](engine::Node&, double share) {
-    scroll_.SetViewPoint(from + (to - from) * share);
-  }));
+  move_ = GetCProto().Run(Sequence(
+      {Tween(kMoveSeconds,
+             [this, from, to](engine::Node&, double share) { scroll_.SetViewPoint(from + (to - from) * share); }),
+       Call([this, arrived = std::move(arrived)] {
+         // The last frame of the glide is laid out before the caller looks at it.
+         layout();
+         if (arrived) arrived();
+       })}));
   startRefresh();
+}
+
+std::optional<engine::Vec2> clsColonyUI::NearestViewWhere(const std::function<bool()>& clears) {
+  const engine::Vec2 from = scroll_.GetViewPoint();
+  std::optional<engine::Vec2> found;
+  for (double distance = kViewStep; !found && distance <= kFarthestView; distance += kViewStep) {
+    for (int turn = 0; !found && turn < kViewTurns; ++turn) {
+      const double angle = 2 * std::numbers::pi * turn / kViewTurns;
+      scroll_.SetViewPoint(from + engine::Vec2{std::cos(angle), std::sin(angle)} * distance);
+      if (scroll_.GetViewPoint() == from) continue;
+      layout();
+      if (clears()) found = scroll_.GetViewPoint();
+    }
+  }
+  scroll_.SetViewPoint(from);
+  layout();
+  return found;
 }
 
 void clsColonyUI::MoveToPlanet(std::optional<int> planetId) {

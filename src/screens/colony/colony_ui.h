@@ -84,10 +84,13 @@ class clsColonyUI : public PROTO::clsProto, public Singleton<clsColonyUI> {
   void RefreshColonyUI(CONST_DATA::DataType dataType, const std::map<int, ColonyEnemyData>* data = nullptr);
   void UpdateColonyUI(const msg::colony::ColonySyncData& syncData);
 
-  // Glide the view there in half a second; without a planet, to the base.
-  void MoveTo(engine::Vec2 point);
+  // Glide the view there in half a second, then call `arrived` unless a touch stops it; without a planet, to the base.
+  void MoveTo(engine::Vec2 point, std::function<void()> arrived = {});
   void MoveToPlanet(std::optional<int> planetId = {});
   engine::Vec2 GetViewPoint() const { return scroll_.GetViewPoint(); }
+  // The nearest view point within a short glide where `clears` holds of the map laid out from there; absent where none
+  // does. The view stays where it stands.
+  std::optional<engine::Vec2> NearestViewWhere(const std::function<bool()>& clears);
 
   void SetDefence();
   // The sync asks again at every invasion, for as long as the view lives.

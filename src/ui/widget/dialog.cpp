@@ -84,26 +84,25 @@ void clsDialog::addFrame() {
 // Above the thing, or below it where the bar leaves no room above; beside it, left or right, where neither leaves what
 // it should whole. Of these places, centred or slid along the thing as far as the arrow allows, the bubble takes the
 // first that stays on the screen and covers the least of what it should leave whole.
-void clsDialog::keepOnScreen(engine::Node& frame, engine::Node& arrow) const {
-  const engine::Vec2 low = GetCProto().ToLocal({0, 0});
-  const engine::Vec2 high = GetCProto().ToLocal({CONST::VISIBLE_WIDTH(), CONST::VISIBLE_HEIGHT()});
-  const engine::Vec2 half = frame.GetSize().Center();
-  const double reachAbove = oci_.Reach, reachBelow = oci_.ReachBelow.value_or(oci_.Reach);
-  const double reachSide = oci_.ReachSide.value_or(oci_.Reach);
-  const double tip = arrow.GetSize().height;
+PlaceBeside clsDialog::choosePlace(const OCI& oci, engine::Size frameSize, double tip, const ToLocal& toLocalPoint) {
+  const engine::Vec2 low = toLocalPoint({0, 0});
+  const engine::Vec2 high = toLocalPoint({CONST::VISIBLE_WIDTH(), CONST::VISIBLE_HEIGHT()});
+  const engine::Vec2 half = frameSize.Center();
+  const double reachAbove = oci.Reach, reachBelow = oci.ReachBelow.value_or(oci.Reach);
+  const double reachSide = oci.ReachSide.value_or(oci.Reach);
   const double above = reachAbove + tip + half.y, below = -(reachBelow + tip + half.y);
   const double right = reachSide + tip + half.x, left = -right;
   const bool hangs = above + half.y > high.y - kTopBarHeight;
 
   const auto toLocal = [&](const engine::Rect& rect) {
-    const engine::Vec2 from = GetCProto().ToLocal({rect.x, rect.y});
-    const engine::Vec2 to = GetCProto().ToLocal({rect.Right(), rect.Top()});
+    const engine::Vec2 from = toLocalPoint({rect.x, rect.y});
+    const engine::Vec2 to = toLocalPoint({rect.Right(), rect.Top()});
     return engine::Rect{from.x, from.y, to.x - from.x, to.y - from.y};
   };
   std::vector<engine::Rect> keep;
-  for (const engine::Rect& rect : oci_.Keep) keep.push_back(grown(toLocal(rect), kKeepMargin));
+  for (const engine::Rect& rect : oci.Keep) keep.push_back(grown(toLocal(rect), kKeepMargin));
   std::vector<engine::Rect> own;
-  for (const engine::Rect& rect : oci_.Own) own.push_back(toLocal(rect));
+  for (const engine::Rect& rect : oci.Own) own.push_back(toLocal(rect));
   const auto fits = [&](const engine::Rect& box) {
     return box.x >= low.x && box.Right() <= high.x && box.y >= low.y && box.Top() <= high.y - kTopBarHeight;
   };
@@ -134,28 +133,23 @@ void clsDialog::keepOnScreen(engine::Node& frame, engine::Node& arrow) const {
   // Beside the thing the frame slides no further than its arrow reaches, even to stay on the screen.
   std::erase_if(ySlides, [&](double y) { return std::abs(y) > std::max(0.0, half.y - kArrowInset); });
 
-  struct Place {
-    engine::Vec2 centre;
-    engine::Vec2 tip;
-    double rotation;
-  };
-  std::vector<Place> places;
+  std::vector<PlaceBeside> places;
   for (const double y : hangs ? std::array{below, above} : std::array{above, below}) {
     const bool isAbove = y > 0;
     for (const double x : xSlides)
-      places.push_back({{x, y}, {0, isAbove ? reachAbove : -reachBelow}, isAbove ? 0.0 : 180.0});
+      places.push_back({{x, y}, {0, isAbove ? reachAbove : -reachBelow}, isAbove ? 0.0 : 180.0, {}});
   }
   for (const double x : {right, left}) {
     const bool isRight = x > 0;
     for (const double y : ySlides)
-      places.push_back({{x, y}, {isRight ? reachSide : -reachSide, 0}, isRight ? 90.0 : 270.0});
+      places.push_back({{x, y}, {isRight ? reachSide : -reachSide, 0}, isRight ? 90.0 : 270.0, {}});
   }
 
   // What belongs to the thing stays whole wherever the screen leaves a place for that.
-  const Place* best = &places.front();
+  const PlaceBeside* best = &places.front();
   std::optional<double> bestCover;
   for (const bool strict : {true, false}) {
-    for (const Place& place : places) {
+    for (const PlaceBeside& place : places) {
       const engine::Rect box{place.centre.x - half.x, place.centre.y - half.y, 2 * half.x, 2 * half.y};
       if (!fits(box) || (strict && !leavesOwn(box))) continue;
       double cover = 0;
@@ -165,9 +159,17 @@ void clsDialog::keepOnScreen(engine::Node& frame, engine::Node& arrow) const {
     }
     if (bestCover) break;
   }
-  frame.SetPosition(best->centre);
-  arrow.SetPosition(best->tip);
-  arrow.SetRotation(best->rotation);
+  PlaceBeside chosen = *best;
+  chosen.cover = bestCover;
+  return chosen;
+}
+
+void clsDialog::keepOnScreen(engine::Node& frame, engine::Node& arrow) const {
+  const PlaceBeside place = choosePlace(oci_, frame.GetSize(), arrow.GetSize().height,
+                                        [this](engine::Vec2 point) { return GetCProto().ToLocal(point); });
+  frame.SetPosition(place.centre);
+  arrow.SetPosition(place.tip);
+  arrow.SetRotation(place.rotation);
 }
 
 void clsDialog::Show(bool show) {
@@ -191,18 +193,33 @@ std::shared_ptr<clsDialog> OpenDialog(engine::Node& parent, engine::Vec2 point, 
   return bubble;
 }
 
+namespace {
+
+clsDialog::OCI besideOci(engine::Node& parent, engine::Vec2 point, Beside beside, engine::NodePtr content) {
+  return {.Parent = &parent,
+          .Point = point,
+          .Content = std::move(content),
+          .Reach = beside.above,
+          .ReachBelow = beside.below,
+          .ReachSide = beside.side,
+          .Keep = std::move(beside.keep),
+          .Own = std::move(beside.own)};
+}
+
+}  // namespace
+
 std::shared_ptr<clsDialog> OpenDialogBeside(engine::Node& parent, engine::Vec2 point, Beside beside,
                                             engine::NodePtr content) {
-  auto bubble = New<clsDialog>({.Parent = &parent,
-                                .Point = point,
-                                .Content = std::move(content),
-                                .Reach = beside.above,
-                                .ReachBelow = beside.below,
-                                .ReachSide = beside.side,
-                                .Keep = std::move(beside.keep),
-                                .Own = std::move(beside.own)});
+  auto bubble = New<clsDialog>(besideOci(parent, point, std::move(beside), std::move(content)));
   bubble->Show(true);
   return bubble;
+}
+
+std::optional<double> CoverBeside(engine::Node& parent, engine::Vec2 point, Beside beside, engine::Size content) {
+  const clsDialog::OCI oci = besideOci(parent, point, std::move(beside), nullptr);
+  const engine::Size frame{content.width + 2 * oci.Border, content.height + 2 * oci.Border};
+  const double tip = GetDirector().Make<engine::Sprite>(oci.Arrows)->GetSize().height;
+  return clsDialog::choosePlace(oci, frame, tip, [&](engine::Vec2 at) { return parent.ToLocal(at) - point; }).cover;
 }
 
 }  // namespace tormelix::DIALOG

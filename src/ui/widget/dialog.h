@@ -2,6 +2,7 @@
 // with the next touch anywhere.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,15 @@
 #include "ui/proto.h"
 
 namespace tormelix::DIALOG {
+
+// Where the bubble stands about its point: its frame's centre, its arrow's tip and turn, and how much it covers of what
+// it should leave whole, absent where no place stays on the screen.
+struct PlaceBeside {
+  engine::Vec2 centre;
+  engine::Vec2 tip;
+  double rotation;
+  std::optional<double> cover;
+};
 
 class clsDialog : public PROTO::clsProto {
  public:
@@ -41,6 +51,11 @@ class clsDialog : public PROTO::clsProto {
   // Pops in; or pops out and releases the bubble, once however often it is asked.
   void Show(bool show);
 
+  // From the screen's coordinates to the bubble's own.
+  using ToLocal = std::function<engine::Vec2(engine::Vec2)>;
+  // The place of a frame of that size whose arrow is that long.
+  static PlaceBeside choosePlace(const OCI& oci, engine::Size frameSize, double tip, const ToLocal& toLocalPoint);
+
  private:
   void Init() override;
   void OnRelease() override;
@@ -66,5 +81,8 @@ struct Beside {
 };
 std::shared_ptr<clsDialog> OpenDialogBeside(engine::Node& parent, engine::Vec2 point, Beside beside,
                                             engine::NodePtr content);
+// How much the bubble of a content that size would cover there of what it should leave whole; absent where it finds
+// no place on the screen.
+std::optional<double> CoverBeside(engine::Node& parent, engine::Vec2 point, Beside beside, engine::Size content);
 
 }  // namespace tormelix::DIALOG

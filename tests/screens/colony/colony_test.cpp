@@ -605,10 +605,32 @@ TEST_P(ColonyPopUpTest, APlanetsPopUpStandsWholeAndCutsNoNeighbour) {
 INSTANTIATE_TEST_SUITE_P(Places, ColonyPopUpTest,
                          testing::Values(PopUpPlace{"1024x768", 1011, 1011}, PopUpPlace{"1024x768", 1017, 1011},
                                          PopUpPlace{"1280x720", 1013, 1013}, PopUpPlace{"1280x720", 1011, 1011},
-                                         PopUpPlace{"1440x720", 1011, 1011}, PopUpPlace{"1440x720", 1013, 1013}),
+                                         PopUpPlace{"1440x720", 1011, 1011}, PopUpPlace{"1440x720", 1013, 1013},
+                                         PopUpPlace{"1280x720", 1004, 1004}, PopUpPlace{"1440x720", 1004, 1004}),
                          [](const testing::TestParamInfo<PopUpPlace>& info) {
                            return fmt::format("At{}On{}Taps{}", info.param.shape, info.param.viewAt, info.param.tapped);
                          });
+
+// Where no place is clear, the view glides first; a touch that stops the glide leaves the pop-up unopened.
+class ColonyGlideTest : public ColonyTest {
+ protected:
+  ColonyGlideTest() : ColonyTest(Sized("1280x720")) {}
+};
+
+TEST_F(ColonyGlideTest, ATouchThatStopsTheGlideToAPopUpLeavesItUnopened) {
+  LogIn([](UserSaveData& save) { save.Level = 60; });
+  COLONY_UI::clsColonyUI& view = Enter();
+  view.MoveToPlanet(1004);
+  Frames(60);
+  const engine::Vec2 from = view.GetViewPoint();
+  Tap("colony_map:planets.planet_1004");
+  Frames(5);
+  ASSERT_NE(view.GetViewPoint(), from) << "the view glides";
+  ASSERT_EQ(COLONY_PLANET::GetInstance(), nullptr);
+  Tap("10,200");
+  Frames(60);
+  EXPECT_EQ(COLONY_PLANET::GetInstance(), nullptr);
+}
 
 // The colony's GM commands against the local server of a development run, which grants the right.
 class GmColonyTest : public ColonyTest {
