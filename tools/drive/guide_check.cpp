@@ -342,7 +342,7 @@ std::string GuideBubbleFault(const std::string& step) {
       }
     }
     const std::optional<double> needed = leastOffRead ? leastOffRead : least;
-    return needed && coveredAt(over) > *needed + over.width * kSlack;
+    return needed && coveredAt(over) > *needed + over.width * over.height * NEWBIE_PROMPT_WIDGET::kKeptSlack;
   };
   for (const auto& [what, box] : kept) {
     if (overlaps(over, box) && (what == "the hole" || what == "the arrow" || roomElsewhere() || coversMoreThanNeeded()))
@@ -389,20 +389,15 @@ std::string BubbleReadingFault(const engine::Rect& over, std::span<const std::pa
   std::erase_if(places,
                 [&](const Place& place) { return anyClear ? !place.clearOfKept : place.read > leastRead + tolerance; });
   const double leastRest = std::ranges::min(places, {}, &Place::rest).rest;
-  if (!anyClear) std::erase_if(places, [&](const Place& place) { return place.rest > leastRest + tolerance; });
-  // A bubble stands by what it points at wherever such a place is by it.
-  if (std::ranges::any_of(places, [&](const Place& place) { return PROMPT::StandsBy(place.box, pointed); })) {
-    if (!PROMPT::StandsBy(over, pointed)) {
-      return fmt::format("bubble at {:.0f},{:.0f} {:.0f}x{:.0f} far from the hole", over.x, over.y, over.width,
-                         over.height);
-    }
-    std::erase_if(places, [&](const Place& place) { return !PROMPT::StandsBy(place.box, pointed); });
+  if (!anyClear) {
+    const double nearlyLeast = over.width * over.height * PROMPT::kKeptSlack;
+    std::erase_if(places, [&](const Place& place) { return place.rest > leastRest + nearlyLeast; });
   }
-  // And over no more of the screen's other words than such a place needs.
+  // Over no more of the screen's other words than such a place needs.
   const auto fewest =
       std::ranges::min(places, {}, [&](const Place& place) { return PROMPT::WordsCovered(place.box, words); });
-  if (const int covered = PROMPT::WordsCovered(over, words), least = PROMPT::WordsCovered(fewest.box, words);
-      covered > least) {
+  const int covered = PROMPT::WordsCovered(over, words);
+  if (const int least = PROMPT::WordsCovered(fewest.box, words); covered > least) {
     const auto word = std::ranges::find_if(words, [&](const engine::Rect& word) {
       return PROMPT::WordsCovered(over, {&word, 1}) > 0 && PROMPT::WordsCovered(fewest.box, {&word, 1}) == 0;
     });
@@ -412,6 +407,17 @@ std::string BubbleReadingFault(const engine::Rect& over, std::span<const std::pa
         "where one at {:.0f},{:.0f} would cover {}",
         over.x, over.y, over.width, over.height, covered, shown.x, shown.y, shown.width, shown.height, fewest.box.x,
         fewest.box.y, least);
+  }
+  // And of those, by what it points at wherever such a place is by it, else as near it as any, but for the room that
+  // it may leave the words about it.
+  std::erase_if(places, [&](const Place& place) { return PROMPT::WordsCovered(place.box, words) > covered; });
+  const auto nearest =
+      std::ranges::min(places, {}, [&](const Place& place) { return PROMPT::FarFrom(place.box, pointed); });
+  if (PROMPT::FarFrom(over, pointed) > PROMPT::FarFrom(nearest.box, pointed) + PROMPT::kWordRoom + kSlack) {
+    return fmt::format(
+        "bubble at {:.0f},{:.0f} {:.0f}x{:.0f} far from the hole, where one at {:.0f},{:.0f} would stand "
+        "by it",
+        over.x, over.y, over.width, over.height, nearest.box.x, nearest.box.y);
   }
   return {};
 }
@@ -467,7 +473,13 @@ std::string RingFault(const engine::Node& ring, const engine::Node& screen, cons
   }
   figure.GoToFrame(playing);
   if (circles.empty()) return {};
-  // The first word that a ring there, of that size, crosses, and at which frame.
+  // The first word that a ring there, of that size, crosses, or the screen where it leaves it, and at which frame.
+  const engine::Rect screenBox{0, 0, CONST::VISIBLE_WIDTH(), CONST::VISIBLE_HEIGHT()};
+  const auto acrossWhat = [&screenBox](const engine::Rect& word) {
+    return word == screenBox
+               ? std::string("the screen's edge")
+               : fmt::format("the word at {:.0f},{:.0f} {:.0f}x{:.0f}", word.x, word.y, word.width, word.height);
+  };
   const auto crossing = [&](engine::Vec2 place, double scale) -> std::optional<std::pair<engine::Rect, double>> {
     for (const Circle& circle : circles) {
       const engine::Vec2 at = place + circle.offset * scale;
@@ -475,6 +487,7 @@ std::string RingFault(const engine::Node& ring, const engine::Node& screen, cons
       for (const engine::Rect& word : words) {
         if (MASK_WIDGET::RingCrosses(at, hollow, reach, word)) return std::pair{word, circle.frame};
       }
+      if (!MASK_WIDGET::RingOnScreen(at, reach)) return std::pair{screenBox, circle.frame};
     }
     return std::nullopt;
   };
@@ -507,9 +520,8 @@ std::string RingFault(const engine::Node& ring, const engine::Node& screen, cons
             !crossing({x, y}, scale)) {
           const auto& [word, frame] = *crossed;
           return fmt::format(
-              "ring at {:.0f},{:.0f} of {:.1f} across the word at {:.0f},{:.0f} {:.0f}x{:.0f}, frame {}, where one of "
-              "{:.1f} at {:.0f},{:.0f} would not be",
-              place.x, place.y, size, word.x, word.y, word.width, word.height, frame, scale, x, y);
+              "ring at {:.0f},{:.0f} of {:.1f} across {}, frame {}, where one of {:.1f} at {:.0f},{:.0f} would not be",
+              place.x, place.y, size, acrossWhat(word), frame, scale, x, y);
         }
       }
     }
@@ -517,10 +529,8 @@ std::string RingFault(const engine::Node& ring, const engine::Node& screen, cons
   // Where none does, it crosses words only faint.
   if (ring.GetOpacity() == 255) {
     const auto& [word, frame] = *crossed;
-    return fmt::format(
-        "ring at {:.0f},{:.0f} of {:.1f} across the word at {:.0f},{:.0f} {:.0f}x{:.0f}, frame {}, at full "
-        "strength",
-        place.x, place.y, size, word.x, word.y, word.width, word.height, frame);
+    return fmt::format("ring at {:.0f},{:.0f} of {:.1f} across {}, frame {}, at full strength", place.x, place.y, size,
+                       acrossWhat(word), frame);
   }
   return {};
 }

@@ -228,11 +228,22 @@ constexpr double kRingHollow = 49.5 * 1.1, kRingReach = 54.5 * 1.6;
 constexpr int kFaintRing = 90;
 }  // namespace
 
+namespace {
+// A button drawn in a picture of its own, or in pictures that it holds, as an item's cell: the player reads it by them.
+bool isPictured(const engine::Button& button) {
+  if (button.GetImageSize().width > 0) return true;
+  return std::ranges::any_of(button.GetChildren(), [](const auto& child) {
+    const auto* picture = dynamic_cast<const engine::Widget*>(child.get());
+    return picture && child->IsShown() && picture->GetImageSize().width > 0;
+  });
+}
+}  // namespace
+
 std::vector<engine::Rect> OtherControls(const engine::Node& node, const engine::Rect& hole) {
   std::vector<engine::Rect> others;
   const auto walk = [&](const auto& self, const engine::Node& at) -> void {
     if (!at.IsShown()) return;
-    if (const auto* button = dynamic_cast<const engine::Button*>(&at); button && button->GetImageSize().width > 0) {
+    if (const auto* button = dynamic_cast<const engine::Button*>(&at); button && isPictured(*button)) {
       if (const engine::Rect box = button->GetWorldBounds(); !box.Contains(hole.Center()) && !isWithin(box, hole)) {
         others.push_back(box);
       }
@@ -258,7 +269,13 @@ bool RingCrosses(engine::Vec2 at, double hollow, double reach, const engine::Rec
   return farthest >= hollow && nearest <= reach;
 }
 
-// Each word on the screen either lies whole in the ring's hollow, or wholly beyond its reach, at every frame: the lit
+bool RingOnScreen(engine::Vec2 at, double reach) {
+  return at.x - reach >= -kSlack && at.y - reach >= -kSlack && at.x + reach <= CONST::VISIBLE_WIDTH() + kSlack &&
+         at.y + reach <= CONST::VISIBLE_HEIGHT() + kSlack;
+}
+
+// The ring stays whole on the screen, as a ring cut by its edge reads as something else. Each word on the screen either
+// lies whole in the ring's hollow, or wholly beyond its reach, at every frame: the lit
 // control's own, and its neighbours', and the other controls beside it, whose captions may be drawn in their pictures.
 // A button's label fits the hollow about its middle; a card's name beside its picture does not, and the ring then
 // stands at the point of the hole nearest its middle that keeps clear of every word, and of a button within it that
@@ -284,7 +301,8 @@ void PlaceRing(engine::Node& ring, const engine::Rect& hole, const RingSurroundi
   };
   const auto readable = [&](engine::Vec2 at, double scale) {
     const double hollow = kRingHollow * unit * scale, reach = kRingReach * unit * scale;
-    return std::ranges::none_of(words, [&](const engine::Rect& box) { return RingCrosses(at, hollow, reach, box); }) &&
+    return RingOnScreen(at, reach) &&
+           std::ranges::none_of(words, [&](const engine::Rect& box) { return RingCrosses(at, hollow, reach, box); }) &&
            std::ranges::none_of(inner, [&at](const engine::Rect& box) { return box.Contains(at); });
   };
   const engine::Vec2 middle = hole.Center();

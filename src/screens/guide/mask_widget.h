@@ -156,20 +156,23 @@ engine::NodePtr Effect(std::string_view armature, std::string_view clip, engine:
 // at kFaintRingSize.
 inline constexpr std::array kRingSizes{1.0, 0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3};
 inline constexpr double kFaintRingSize = 0.5;
-// Stands a tap ring in the hole, and sizes it, so that at every frame of its swell each word that the screen shows, in
-// letters or in a picture of its lettering, and each other control of it, lies whole in its hollow or wholly beyond its
-// reach, and it stands on no smaller button within the hole; where no place and size does, it is drawn small and faint
-// at the middle. Without a screen, at the hole's middle. The hole and the words are on the screen: a ring held by a
-// node that is drawn scaled, as a planet holds its own, stands in the hole all the same.
+// Stands a tap ring in the hole, and sizes it, so that at every frame of its swell it stays whole on the screen, each
+// word that the screen shows, in letters or in a picture of its lettering, and each other control of it, lies whole in
+// its hollow or wholly beyond its reach, and it stands on no smaller button within the hole; where no place and size
+// does, it is drawn small and faint at the middle. Without a screen, at the hole's middle. The hole and the words are
+// on the screen: a ring held by a node that is drawn scaled, as a planet holds its own, stands in the hole all the
+// same.
 void PlaceRing(engine::Node& ring, const engine::Rect& hole, const engine::Node* screen);
 void PlaceRing(engine::Node& ring, const engine::Rect& hole, const RingSurroundings& around);
 RingSurroundings SurroundingsOf(const engine::Node& screen, const engine::Rect& hole);
-// The boxes of the buttons of the screen with a picture, other than those that hold the hole's middle or lie within
-// it: their captions may be drawn in their pictures, so a ring treats each as words.
+// The boxes of the buttons of the screen drawn in pictures, of their own or held, other than those that hold the hole's
+// middle or lie within it: their captions may be drawn in their pictures, so a ring treats each as words.
 std::vector<engine::Rect> OtherControls(const engine::Node& screen, const engine::Rect& hole);
 // Whether a ring there, of that hollow and reach, crosses the word: it lies neither whole in the hollow nor wholly
 // beyond the reach.
 bool RingCrosses(engine::Vec2 at, double hollow, double reach, const engine::Rect& word);
+// Whether a ring there, of that reach, stays whole on the screen.
+bool RingOnScreen(engine::Vec2 at, double reach);
 // Stands an arrow at the side of the hole that is named (1 above, 2 right, 3 below, 4 left), pointing at the middle of
 // that edge. Where it would leave the screen, rest on a control other than the lit one or on what is kept in sight, it
 // slides along that edge, reaches a little into the hole, or points from another side; last, it rests on a control

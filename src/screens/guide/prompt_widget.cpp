@@ -99,22 +99,28 @@ std::optional<engine::Vec2> leastCovering(engine::Size size, engine::Vec2 at, st
 }
 
 // Of the places on the screen clear of the spots, those that keep what the line speaks of in sight as well as any place
-// can, by what the bubble points at where one is, over the fewest words: `from` if it is one of them, else the one of
-// them that covers the least of what the line speaks of, the nearest to `at` of those alike. None when no place on the
-// screen is clear of the spots.
+// can, over the fewest words, by what the bubble points at or else as near it as any of them: `from` if it is one of
+// them, else the one of them that covers the least of what the line speaks of, the nearest to `at` of those alike. None
+// when no place on the screen is clear of the spots.
 std::optional<engine::Vec2> leastReading(engine::Size size, engine::Vec2 at, engine::Vec2 from,
                                          std::span<const engine::Rect> spots, std::span<const engine::Rect> rather,
                                          std::span<const engine::Rect> read, std::span<const engine::Rect> words) {
   struct Option {
     engine::Vec2 corner;
     double read, rather;
-    int words;
-    bool by;
+    int words, near;
+    double far;
   };
   const auto judge = [&](engine::Vec2 corner) {
     const engine::Rect box{corner.x, corner.y, size.width, size.height};
-    return Option{corner, CoveredArea(box, read), CoveredArea(box, rather), WordsCovered(box, words),
-                  StandsBy(box, spots)};
+    const engine::Rect room{box.x - kWordRoom, box.y - kWordRoom, box.width + 2 * kWordRoom,
+                            box.height + 2 * kWordRoom};
+    return Option{corner,
+                  CoveredArea(box, read),
+                  CoveredArea(box, rather),
+                  WordsCovered(box, words),
+                  WordsCovered(room, words),
+                  FarFrom(box, spots)};
   };
   constexpr double kStep = 4;
   std::vector<Option> options;
@@ -128,8 +134,8 @@ std::optional<engine::Vec2> leastReading(engine::Size size, engine::Vec2 at, eng
   }
   if (options.empty()) return std::nullopt;
   // Clear of all that the line speaks of where a place is; else over the least of the figures read there, and of those
-  // places over the least of the rest.
-  const double tolerance = size.width * kSlack;
+  // places over about the least of the rest.
+  const double tolerance = size.width * kSlack, nearlyLeast = size.width * size.height * kKeptSlack;
   const bool anyClear = std::ranges::any_of(options, [](const Option& option) { return option.rather <= 0; });
   const double leastRead = std::ranges::min(options, {}, &Option::read).read;
   double leastRather = HUGE_VAL;
@@ -138,23 +144,37 @@ std::optional<engine::Vec2> leastReading(engine::Size size, engine::Vec2 at, eng
   }
   const auto keeps = [&](const Option& option) {
     return anyClear ? option.rather <= 0
-                    : option.read <= leastRead + tolerance && option.rather <= leastRather + tolerance;
+                    : option.read <= leastRead + tolerance && option.rather <= leastRather + nearlyLeast;
   };
-  const bool anyBy = std::ranges::any_of(options, [&](const Option& option) { return keeps(option) && option.by; });
-  const auto fits = [&](const Option& option) { return keeps(option) && (!anyBy || option.by); };
+  // A word hidden is not read, wherever the bubble stands: the fewest first, and then the nearest to what it points at.
   int fewest = INT_MAX;
   for (const Option& option : options) {
-    if (fits(option)) fewest = std::min(fewest, option.words);
+    if (keeps(option)) fewest = std::min(fewest, option.words);
   }
+  double nearest = HUGE_VAL;
+  for (const Option& option : options) {
+    if (keeps(option) && option.words == fewest) nearest = std::min(nearest, option.far);
+  }
+  // Of those, the ones that leave the words about them more room, where one does a little farther off.
+  const auto within = [&](const Option& option, double reach) {
+    return keeps(option) && option.words == fewest && option.far <= nearest + reach + kSlack;
+  };
+  int nearestRoom = INT_MAX, widerRoom = INT_MAX;
+  for (const Option& option : options) {
+    if (within(option, 0)) nearestRoom = std::min(nearestRoom, option.near);
+    if (within(option, kWordRoom)) widerRoom = std::min(widerRoom, option.near);
+  }
+  const double reach = widerRoom < nearestRoom ? kWordRoom : 0;
+  const auto fits = [&](const Option& option) { return within(option, reach) && option.near == widerRoom; };
   const Option own = judge(from);
   const bool ownClear = std::ranges::none_of(spots, [&](const engine::Rect& spot) {
     return overlaps({from.x, from.y, size.width, size.height}, spot);
   });
-  if (ownClear && fits(own) && own.words <= fewest) return from;
+  if (ownClear && fits(own)) return from;
   const auto distance = [&at](engine::Vec2 corner) { return std::hypot(corner.x - at.x, corner.y - at.y); };
   const Option* best = nullptr;
   for (const Option& option : options) {
-    if (!fits(option) || option.words > fewest) continue;
+    if (!fits(option)) continue;
     if (!best || option.rather < best->rather ||
         (option.rather == best->rather && distance(option.corner) < distance(best->corner))) {
       best = &option;
@@ -211,12 +231,23 @@ int WordsCovered(const engine::Rect& box, std::span<const engine::Rect> words) {
   }));
 }
 
+namespace {
+double gapTo(const engine::Rect& box, const engine::Rect& piece) {
+  const double across = std::max({0.0, piece.x - box.Right(), box.x - piece.Right()});
+  const double along = std::max({0.0, piece.y - box.Top(), box.y - piece.Top()});
+  return std::max(across, along);
+}
+}  // namespace
+
 bool StandsBy(const engine::Rect& box, std::span<const engine::Rect> pieces) {
-  return std::ranges::any_of(pieces, [&box](const engine::Rect& piece) {
-    const double across = std::max({0.0, piece.x - box.Right(), box.x - piece.Right()});
-    const double along = std::max({0.0, piece.y - box.Top(), box.y - piece.Top()});
-    return std::max(across, along) <= box.height + kSlack;
-  });
+  return std::ranges::any_of(pieces,
+                             [&box](const engine::Rect& piece) { return gapTo(box, piece) <= box.height + kSlack; });
+}
+
+double FarFrom(const engine::Rect& box, std::span<const engine::Rect> pieces) {
+  double nearest = HUGE_VAL;
+  for (const engine::Rect& piece : pieces) nearest = std::min(nearest, gapTo(box, piece));
+  return StandsBy(box, pieces) ? box.height : nearest;
 }
 
 std::string GuiderIcon(int guiderId) {

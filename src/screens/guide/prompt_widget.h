@@ -35,8 +35,9 @@ std::shared_ptr<clsNewbiePromptWidget> PutUp(engine::Node& canvas, std::string p
 // what points there: a bubble that would cover one of them stands beside them all instead, on the side to which `at`
 // leans if there is room there, or else beside one of them, as near to `at` as it finds room. It keeps off `rather`,
 // what else its line speaks of, as well wherever there is room for that; where there is none, it keeps off `read`, the
-// figures that the player reads there, before the rest. Within those bounds it stands by the spots where it can, and
-// over the fewest of `words`, the other words and pictured buttons of the screen.
+// figures that the player reads there, before the rest. Within those bounds it stands over the fewest of `words`, the
+// other words and pictured buttons of the screen, and of those places by the spots where it can, else as near them as
+// it can.
 void Place(engine::Node& bubble, engine::Vec2 at, std::span<const engine::Rect> spots,
            std::span<const engine::Rect> rather = {}, std::span<const engine::Rect> read = {},
            std::span<const engine::Rect> words = {});
@@ -49,6 +50,15 @@ double CoveredArea(const engine::Rect& box, std::span<const engine::Rect> pieces
 int WordsCovered(const engine::Rect& box, std::span<const engine::Rect> words);
 // Whether the box stands by one of the pieces: no farther from it than its own height.
 bool StandsBy(const engine::Rect& box, std::span<const engine::Rect> pieces);
+// How far the box stands from the nearest of the pieces, where it stands farther than by it; its own height where it
+// stands by one, since any place by them is as near as another.
+double FarFrom(const engine::Rect& box, std::span<const engine::Rect> pieces);
+// Where no place leaves in sight all that the line speaks of, how much more of it than the least that a place covers a
+// bubble may cover, in parts of its own area: so much leaves it as readable, and the bubble by what it points at.
+inline constexpr double kKeptSlack = 0.2;
+// The room that a bubble leaves about the words beside it where it can, standing so much farther from what it points
+// at: a window that shakes as its stars land moves its words by nearly as much.
+inline constexpr double kWordRoom = 16;
 
 // The portrait of the guider, from the guide's table; empty for an unknown one.
 std::string GuiderIcon(int guiderId);

@@ -1,6 +1,6 @@
-// Where a guide's bubble stands about a hole: what its line speaks of stays in sight first, then it stands by the hole,
-// then over the fewest of the screen's other words, and last where it would stand without them. The driver's check
-// finds no fault with the place.
+// Where a guide's bubble stands about a hole: what its line speaks of stays in sight first, then it stands over the
+// fewest of the screen's other words, by the hole or as near it as it can, and last where it would stand without them.
+// The driver's check finds no fault with the place.
 #include <gmock/gmock.h>
 
 #include <optional>
@@ -27,6 +27,15 @@ bool overlaps(const engine::Rect& a, const engine::Rect& b) {
   return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
 }
 
+// Rows of short words across the screen up to 500, a little apart.
+std::vector<engine::Rect> wordRows() {
+  std::vector<engine::Rect> words;
+  for (double y = 60; y <= 460; y += 100) {
+    for (double x = 60; x <= 1160; x += 100) words.push_back({x, y, 20, 20});
+  }
+  return words;
+}
+
 struct Case {
   const char* name;
   engine::Vec2 at;
@@ -41,7 +50,7 @@ void PrintTo(const Case& given, std::ostream* out) { *out << given.name; }
 
 class BubblePlaceTest : public RuntimeTest, public testing::WithParamInterface<Case> {};
 
-TEST_P(BubblePlaceTest, KeepsWhatIsSpokenOfThenStandsByTheHoleOverTheFewestWords) {
+TEST_P(BubblePlaceTest, KeepsWhatIsSpokenOfThenStandsOverTheFewestWordsByTheHole) {
   const Case& given = GetParam();
   ASSERT_EQ(CONST::VISIBLE_WIDTH(), 1280);
   ASSERT_EQ(CONST::VISIBLE_HEIGHT(), 720);
@@ -74,7 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
         // What the line speaks of fills the room about the hole: it stands clear of that, far from the hole.
         Case{"spokenAround", kLeftOfHole, {{200, 100, 880, 470}}, {}, false, std::nullopt},
         // Where it would stand is by the hole and over no word: it stays there, though words lie about.
-        Case{"kept", kLeftOfHole, {}, {{700, 330, 60, 20}, {600, 440, 60, 20}}, true, kLeftOfHole}),
+        Case{"kept", kLeftOfHole, {}, {{700, 330, 60, 20}, {600, 460, 60, 20}}, true, kLeftOfHole},
+        // Every place by the hole covers a word of the rows about it; just beyond its height, above them, none.
+        Case{"wordsAllAbout", kLeftOfHole, {}, wordRows(), false, std::nullopt}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
