@@ -91,6 +91,34 @@ void ColonyEnemyInfo::KeepInSight(Sight& sight) {
   for (const std::string& path : TeamWindow::KeptInSight(kInfoPanel)) sight.Keep(path);
 }
 
+void LadderEnemyInfo::KeepInSight(Sight& sight) {
+  if (sight.GetLayout() != kLayout) return;
+  const UI_BASE::clsUIBase& rival = sight.GetScreen();
+  for (const std::string& path : TeamWindow::KeptInSight(kInfoPanel)) {
+    sight.KeepBeside(path, rival.Child<engine::Node>(path).GetWorldBounds());
+  }
+  for (const engine::Rect& row : UI_BASE::RowsInView(rival.Child<engine::ScrollView>(FormationsPath()))) {
+    sight.KeepBeside(fmt::format("a row of {}", FormationsPath()), row);
+  }
+}
+
+void Purchase::KeepInSight(Sight& sight) {
+  if (sight.GetLayout() != kLayout) return;
+  const UI_BASE::clsUIBase& purchase = sight.GetScreen();
+  if (!purchase.GetLabelText(kDescription).empty()) {
+    sight.KeepBeside(std::string(kDescription), purchase.Child<engine::Node>(kDescription).GetWorldBounds());
+  }
+  for (const engine::Rect& row : UI_BASE::RowsInView(purchase.Child<engine::ScrollView>(kDescriptionList))) {
+    sight.KeepBeside(fmt::format("a row of {}", kDescriptionList), row);
+  }
+}
+
+void TrialDifficulty::KeepInSight(Sight& sight) {
+  if (sight.GetLayout() != kLayout) return;
+  if (const auto* title = dynamic_cast<const engine::Widget*>(sight.GetScreen().GetChildByPath(kTitle)))
+    sight.KeepBeside(std::string(kTitle), title->GetTransformToWorld().Bounds(title->GetInkBounds()));
+}
+
 std::vector<std::string> Zodiac::KeptPaths() {
   std::vector<std::string> names;
   for (int constellation = 1; constellation <= kZodiacConstellations; ++constellation) {

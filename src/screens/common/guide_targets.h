@@ -107,6 +107,10 @@ struct CampaignEnemyInfo;
 struct BattleWin;
 struct ColonyReward;
 struct ColonyEnemyInfo;
+struct LadderEnemyInfo;
+struct Purchase;
+struct TrialDifficulty;
+struct DipperFightInfo;
 struct ZodiacStars;
 struct Zodiac;
 struct SummonCamp;
@@ -115,8 +119,9 @@ struct Colony;
 struct HeroWindow;
 struct MainPanel;
 // Each screen that declares statically what it keeps in sight, once, in the order in which the guide keeps them.
-using DeclaringScreens = ScreenList<Lottery, CampaignEnemyInfo, BattleWin, ColonyReward, ColonyEnemyInfo, ZodiacStars,
-                                    Zodiac, SummonCamp, Nebula, Colony, HeroWindow, MainPanel>;
+using DeclaringScreens = ScreenList<Lottery, CampaignEnemyInfo, BattleWin, ColonyReward, ColonyEnemyInfo,
+                                    LadderEnemyInfo, Purchase, TrialDifficulty, DipperFightInfo, ZodiacStars, Zodiac,
+                                    SummonCamp, Nebula, Colony, HeroWindow, MainPanel>;
 
 template <class Screen, class... Screens>
 constexpr int TimesListed(ScreenList<Screens...>) {
@@ -171,11 +176,14 @@ struct TeamWindow {
     return {std::string(kFloors), InfoPath(infoPanel, "card"), InfoPath(infoPanel, "zhenlie_heading")};
   }
 };
-// The rival's window of the ladder: it keeps in sight his fleet and his record, and the formations that his fleet
-// makes.
-struct LadderEnemyInfo : KeptInSight {
+// The rival's window of the ladder: it keeps in sight what a team's window keeps, his fleet and his record, and each
+// formation that his fleet makes, row by row of kFormations in view.
+struct LadderEnemyInfo {
   static constexpr std::string_view kLayout = "ui_fight_info_jjc";
   static constexpr std::string_view kInfoPanel = "info_jjc_panel";
+  static std::string FormationsPath() { return TeamWindow::InfoPath(kInfoPanel, "zhenlie_list"); }
+  static PathsOf<LadderEnemyInfo> KeptPaths() { return {FormationsPath()}; }
+  static void KeepInSight(SightOf<LadderEnemyInfo>& sight);
 };
 // The garrison's window of a colony planet: what a team's window keeps in sight.
 struct ColonyEnemyInfo {
@@ -225,17 +233,22 @@ struct LotteryResult {
 struct Shop : KeptInSight {
   static constexpr std::string_view kLayout = "ui_sell_shop";
 };
-// The trial's difficulties, under its layout kLayout: it keeps in sight the words of its title, which say what to do.
-struct TrialDifficulty : KeptInSight {
+// The trial's difficulties, under its layout kLayout: it keeps in sight the words of its title, which say what to do,
+// as far as they are drawn.
+struct TrialDifficulty {
   static constexpr std::string_view kLayout = "ui_shilian_difficulty";
   static constexpr std::string_view kTitle = "panel.title";
+  static PathsOf<TrialDifficulty> KeptPaths() { return {std::string(kTitle)}; }
+  static void KeepInSight(SightOf<TrialDifficulty>& sight);
 };
 struct Dipper {
   static constexpr std::string_view kLayout = "ui_beidou_panel";
 };
-// The enemies of a floor of the dipper: it keeps in sight its line and the enemy units of the troop shown.
+// The enemies of a floor of the dipper: it keeps in sight the rule of the fight and, through its object, the enemy
+// units of the troop shown.
 struct DipperFightInfo : KeptInSight {
   static constexpr std::string_view kLayout = "ui_beidou_fight_info";
+  static constexpr PathOf<DipperFightInfo> kKeptInSight[] = {"bg_panel.desc"};
 };
 // The zodiac: its title and its panel of rule, coins and ranking, and the constellations' names, each kSignName on
 // the constellation's button, where the zodiac's table puts that for the panel.
@@ -486,9 +499,15 @@ struct Directory {
 };
 
 // The confirmation of a purchase, under its layout kLayout: it keeps in sight the picture, name and description of what
-// is bought, every figure of it that stands in view, and its price.
-struct Purchase : KeptInSight {
+// is bought, every figure of it that stands in view, and its price. The description is a line of kDescription, kept
+// while it says something, and rows of kDescriptionList, each kept while it stands in view.
+struct Purchase {
   static constexpr std::string_view kLayout = "ui_sell_buy_tips";
+  static constexpr PathOf<Purchase> kKeptInSight[] = {"bg_panel.items", "bg_panel.text_name", "bg_panel.price"};
+  static constexpr std::string_view kDescription = "bg_panel.desc_panel.desc";
+  static constexpr std::string_view kDescriptionList = "bg_panel.desc_panel.scrollview";
+  static PathsOf<Purchase> KeptPaths() { return {std::string(kDescription), std::string(kDescriptionList)}; }
+  static void KeepInSight(SightOf<Purchase>& sight);
 };
 
 // The trial's zone map, under its layout kLayout: its open gates, "btn_" and the zone's letter, in zone order, each a

@@ -26,7 +26,6 @@ namespace tormelix::SHOP_WINDOW_BASE {
 namespace {
 
 constexpr char kStrip[] = "panel.scrollview";
-constexpr char kDescriptionList[] = "bg_panel.desc_panel.scrollview";
 // Between the description's text and the sides of its list.
 constexpr double kDescriptionMargin = 10;
 constexpr int kUtc8Seconds = 8 * kSecondsPerHour;
@@ -138,11 +137,11 @@ void clsShopBuyTips::fillDescription() {
   // The text spans the list, as the item's own line above it does.
   const double textWidth = Child(kDescriptionList).GetSize().width - 2 * kDescriptionMargin;
   if (!oci_.equipmentID) {
-    SetLabelText("bg_panel.desc_panel.desc", "");
+    SetLabelText(kDescription, "");
     AddChildByPath(kDescriptionList, New<ITEM_WINDOW::clsItemDesc>(
                                          ITEM_WINDOW::clsItemDesc::OCI{.text = oci_.description, .width = textWidth}));
   } else {
-    SetLabelText("bg_panel.desc_panel.desc", oci_.description);
+    SetLabelText(kDescription, oci_.description);
     // The rows keep their own size: scaled to the list's width they would stand taller than the list lays them out,
     // and their top would be cut off by the list's edge.
     for (const EQUIPMENT::EquipmentPropEntry& prop : EQUIPMENT::GetEquipmentPropMapBase(*oci_.equipmentID)) {
@@ -157,18 +156,6 @@ void clsShopBuyTips::fillDescription() {
     }
   }
   UI_BASE::RefreshScrollViewSize(Child<engine::ScrollView>(kDescriptionList));
-}
-
-void clsShopBuyTips::KeepInSight(GUIDE_TARGETS::Sight& sight) const {
-  for (const char* path : {"bg_panel.items", "bg_panel.text_name", "bg_panel.price"}) {
-    sight.KeepBeside(path, Child<engine::Node>(path).GetWorldBounds());
-  }
-  if (!GetLabelText("bg_panel.desc_panel.desc").empty()) {
-    sight.KeepBeside("bg_panel.desc_panel.desc", Child<engine::Node>("bg_panel.desc_panel.desc").GetWorldBounds());
-  }
-  for (const engine::Rect& row : UI_BASE::RowsInView(Child<engine::ScrollView>(kDescriptionList))) {
-    sight.KeepBeside(fmt::format("a row of {}", kDescriptionList), row);
-  }
 }
 
 clsShopWindowBase::clsShopWindowBase(OCI oci)

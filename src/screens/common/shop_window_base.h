@@ -80,8 +80,6 @@ class clsShopBuyTips : public WINDOW_BASE::clsWindowBase, public GUIDE_TARGETS::
 
   explicit clsShopBuyTips(OCI oci);
 
-  void KeepInSight(GUIDE_TARGETS::Sight& sight) const override;
-
  private:
   void Init() override;
   void onOk();

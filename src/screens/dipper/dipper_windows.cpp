@@ -60,7 +60,6 @@ void clsFightInfoUI::Init() {
 }
 
 void clsFightInfoUI::KeepInSight(GUIDE_TARGETS::Sight& sight) const {
-  sight.KeepBeside("bg_panel.desc", Child("bg_panel.desc").GetWorldBounds());
   for (const auto& table : tables_) {
     if (!table->GetCProto().IsShown()) continue;
     for (const engine::Rect& unit : table->GetUnitBounds()) sight.KeepBeside("an enemy unit", unit);

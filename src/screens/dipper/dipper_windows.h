@@ -28,7 +28,7 @@ class clsFightInfoUI : public WINDOW_BASE::clsWindowBase,
   clsFightInfoUI(int starId, std::vector<DipperEnemyData> enemies, std::function<void()> fight);
 
   int GetStarId() const { return starId_; }
-  // The rule of the fight and the units of the troop shown, on both floors.
+  // The units of the troop shown, on both floors.
   void KeepInSight(GUIDE_TARGETS::Sight& sight) const override;
 
  private:

@@ -340,10 +340,7 @@ void clsNebularGuide::GuideToNebular(int nebularId, std::function<void()> callba
     if (!map || map->GetCurNebularIdx() != targetIdx_) {
       // A swipe the longer way round has brought another nebula to the front: the way is shown from there.
       if (map && map->GetCurNebularIdx() != shownFrom_) showTheWay(*map);
-      // While something covers the map the guide keeps no touch, so that the player can put that away first.
-      const bool covered = IsStarMapCovered({}, nebularId);
-      keeper_->enabled = !covered;
-      universeGuide_->SetBubbleShown(!covered);
+      standAside(IsStarMapCovered({}, nebularId));
       return;
     }
     TIMER::ObjRemoveTimer(this, arrival_);
@@ -365,6 +362,12 @@ void clsNebularGuide::showTheWay(const GUIDE_TARGETS::StarMap& map) {
   arrow_->SetScale(-kSlideScale * orient_, kSlideScale);
   keepWholeOnScreen(*arrow_);
   universeGuide_->ShowTheWayFrom(*arrow_);
+}
+
+void clsStarMapStep::standAside(bool aside) {
+  keeper_->enabled = !aside;
+  if (arrow_) arrow_->SetVisible(!aside);
+  universeGuide_->SetBubbleShown(!aside);
 }
 
 void clsStarMapStep::takeDownOverlay() {
@@ -435,12 +438,10 @@ void clsPlanetGuide::GuideToPlanet(int planetId, std::function<void()> callback)
                    }));
 }
 
-// While something covers the map the guide keeps no touch, so that the player can put that away first, and its bubble
-// does not stand over it.
 void clsPlanetGuide::standAsideWhileCovered() {
   const bool covered = IsStarMapCovered(planetId_, {});
-  keeper_->enabled = !covered;
-  universeGuide_->SetBubbleShown(!covered);
+  standAside(covered);
+  press_->SetVisible(!covered);
 }
 
 // The ring leaves the name plates about the planet readable, as a spotlight's ring the words about its control: smaller

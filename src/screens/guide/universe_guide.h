@@ -113,6 +113,9 @@ class clsStarMapStep : public clsObject {
 
  protected:
   explicit clsStarMapStep(std::shared_ptr<clsUniverseGuide> universeGuide) : universeGuide_(std::move(universeGuide)) {}
+  // While something covers the map the guide keeps no touch, so that the player can put that away first, and draws
+  // nothing over it: its arrow and its bubble stand aside until the map is clear again.
+  void standAside(bool aside);
   // Takes down the swallowing layer and the arrow, and gives the main panel its touches back.
   void takeDownOverlay();
 
@@ -162,7 +165,7 @@ class clsPlanetGuide : public clsStarMapStep {
   std::optional<engine::Rect> GetLitArea() const;
 
  private:
-  // Lets every touch go while something covers the planet.
+  // Lets every touch go while something covers the planet, and hides its ring with its arrow and its bubble.
   void standAsideWhileCovered();
   void keepRingClear();
 

@@ -56,11 +56,6 @@ void clsPopWindow::CloseAnimated() {
 clsTrialList::clsTrialList(DifficultyOffer offer)
     : clsPopWindow(GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::TrialDifficulty::kLayout)), offer_(std::move(offer)) {}
 
-void clsTrialList::KeepInSight(GUIDE_TARGETS::Sight& sight) const {
-  if (const auto* title = dynamic_cast<const engine::Widget*>(GetChildByPath(kTitle)))
-    sight.KeepBeside(std::string(kTitle), title->GetTransformToWorld().Bounds(title->GetInkBounds()));
-}
-
 void clsTrialList::Init() {
   clsPopWindow::Init();
   const TrialZoneRow& zone = table().Zone.At(offer_.zoneId);

@@ -38,8 +38,6 @@ class clsTrialList : public clsPopWindow, public GUIDE_TARGETS::TrialDifficulty 
  public:
   explicit clsTrialList(DifficultyOffer offer);
 
-  void KeepInSight(GUIDE_TARGETS::Sight& sight) const override;
-
  private:
   void Init() override;
   void afterOpen() override;

@@ -37,7 +37,6 @@ class DeclaredInSightTest : public ScreenTest {
 
 TEST_F(DeclaredInSightTest, EveryPathThatAScreenDeclaresOrBuildsIsInItsLayout) {
   EXPECT_THAT(missingOf(DeclaringScreens{}), testing::IsEmpty());
-  EXPECT_THAT(missingOf(ScreenList<GUIDE_TARGETS::LadderEnemyInfo>{}), testing::IsEmpty());
 }
 
 }  // namespace

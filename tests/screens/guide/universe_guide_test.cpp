@@ -36,10 +36,21 @@ class StarMapGuideTest : public MainSceneTest {
     WaitUntil([&] { return IsShown("ui_newbie_talk:talk_panel"); }, "the ladder's guide");
     Tap("640,300");
   }
+
+  // Which of the running guide's marks show: its ring, its arrow and its bubble, each false where it has none.
+  static std::vector<bool> marksShown() {
+    const auto guide = UNIVERSE_GUIDE::GetRunning();
+    std::vector<bool> shown;
+    for (const engine::Node* mark :
+         {guide->GetRing(), guide->GetArrow(), static_cast<const engine::Node*>(guide->GetBubble())})
+      shown.push_back(mark && mark->IsShown());
+    return shown;
+  }
 };
 
 // The planet's guide keeps every touch but the planet's; a window that opens over the map meanwhile (the online
-// rewards, through their button over the top of the ladder's planet) must still take the touch that closes it.
+// rewards, through their button over the top of the ladder's planet) must still take the touch that closes it, and
+// has none of the guide's marks drawn over it.
 TEST_F(StarMapGuideTest, AGuideOnThePlanetStandsAsideWhileSomethingCoversTheMap) {
   Arrive([](UserSaveData& save) { save.Level = 13; });
   StandInFor("TIAN_TI");
@@ -48,12 +59,16 @@ TEST_F(StarMapGuideTest, AGuideOnThePlanetStandsAsideWhileSomethingCoversTheMap)
   constexpr char kChat[] = "ui_main:chat_panel.btn_open";
   // The planet spins to the front behind a block of its own, and then only it takes touches.
   WaitUntil([&] { return !touchReaches(kChat); }, "the planet in front");
+  EXPECT_THAT(marksShown(), testing::ElementsAre(true, true, true));
 
-  ONLINE_REWARD_WINDOW::Open();
+  Tap("ui_main:activity_panel.btn_online_rewards");
+  Wait("ui_main_online_rewards:");
   Frames(2);
+  EXPECT_THAT(marksShown(), testing::ElementsAre(false, false, false)) << "ring, arrow and bubble over the window";
   Tap("640,30");  // Beside it, which closes it.
   WaitGone("ui_main_online_rewards:");
   WaitUntil([&] { return !touchReaches(kChat); }, "the guide to keep the touches again");
+  EXPECT_THAT(marksShown(), testing::ElementsAre(true, true, true));
 
   Tap("universe:root.nebular_1.planet_6");
   EXPECT_THAT(TakeHeard(), testing::ElementsAre("SetStarSkill_1"));
@@ -92,10 +107,13 @@ TEST_F(StarMapGuideTest, ASwipeGuideStandsAsideWhileThePanelOverItsCornerIsOpen)
   const std::vector<int> ids = UNIVERSE_GUIDE::GetStarMap()->GetNebularIds();
   New<UNIVERSE_GUIDE::clsUniverseGuide>()->GuideToNebular(ids.back(), "滑动星图", 1);
   Frames(2);
+  // Its hand, on the guide's canvas above every screen, as its bubble, stands aside with it.
+  EXPECT_THAT(marksShown(), testing::ElementsAre(false, false, false));
   Tap("ui_chat_panel:panel.btn_close");
   WaitGone("ui_chat_panel:");
   constexpr char kChat[] = "ui_main:chat_panel.btn_open";
   WaitUntil([&] { return !touchReaches(kChat); }, "the guide to keep the touches again");
+  EXPECT_THAT(marksShown(), testing::ElementsAre(false, true, true));
 }
 
 // The star map's guides, on screens of every shape.

@@ -1,10 +1,5 @@
 #include "screens/battle/info/tianti_enemy_info.h"
 
-#include <algorithm>
-#include <iterator>
-
-#include "engine/widgets/scroll_view.h"
-
 #include "battle/skill/skill.h"
 #include "content/messages/level_guide.h"
 #include "core/guide_events.h"
@@ -30,15 +25,6 @@ void clsWindow::Init() {
   ShowPortrait(holder_.HeadId);
   ShowTeam(holder_.RoleMap, CONST::CAMP_DEFEND);
   ListFormations(Listing::ActiveOnly);
-}
-
-void clsWindow::KeepInSight(GUIDE_TARGETS::Sight& sight) const {
-  for (const std::string& path : GUIDE_TARGETS::TeamWindow::KeptInSight(kInfoPanel)) {
-    sight.KeepBeside(path, Child<engine::Node>(path).GetWorldBounds());
-  }
-  for (const engine::Rect& row : UI_BASE::RowsInView(Child<engine::ScrollView>(InfoPath("zhenlie_list")))) {
-    sight.KeepBeside(fmt::format("a row of {}", InfoPath("zhenlie_list")), row);
-  }
 }
 
 void clsWindow::OnRelease() {

@@ -37,8 +37,6 @@ class clsWindow : public ZHENLIE_WINDOW::clsFormationWindow, public GUIDE_TARGET
   void SetPkCb(PkCb action) { pkCb_ = std::move(action); }
   void EnablePk(bool enabled);
 
-  void KeepInSight(GUIDE_TARGETS::Sight& sight) const override;
-
  private:
   void Init() override;
   void OnRelease() override;
