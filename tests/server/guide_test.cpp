@@ -98,6 +98,34 @@ TEST_F(GuideTest, ALessonStartsUntilItIsFinishedAndAPlanetsLessonsEndOnlyOnceItI
   EXPECT_TRUE(player.save.OptionalGuideFinishedArray.at(10103));
 }
 
+TEST_F(GuideTest, TheEndOfALessonThatLeadsOnRecordsThePlayerInTheNextOne) {
+  struct Chain {
+    int progress;
+    const char* first;
+    const char* next;
+  };
+  for (const auto& [progress, first, next] :
+       {Chain{10103, "HeroUpGrade", "HeroSkillUp"}, Chain{10104, "NewJujishou", "ArrangeJujishou"},
+        Chain{10106, "NewStarSkill", "SetStarSkill"}}) {
+    standAt(progress);
+    player.save.OptionalGuideFinishedArray[progress == 10104 ? 10103 : 10105] = false;
+    ASSERT_TRUE(Serve(StartOptionalGuide{first}).ok) << first;
+    EXPECT_TRUE(Serve(FinishedOptionalGuide{first}).ok) << first;
+    EXPECT_EQ(player.save.OptionalGuideEventName, next) << first;
+    EXPECT_FALSE(Serve(StartOptionalGuide{first}).ok) << first;  // What a login after a relaunch asks for is the next.
+    EXPECT_TRUE(Serve(StartOptionalGuide{next}).ok) << first;
+    EXPECT_TRUE(Serve(FinishedOptionalGuide{next}).ok) << first;
+    EXPECT_EQ(player.save.OptionalGuideEventName, "") << first;
+  }
+  // Reported again, or while another lesson runs, the end records nothing; nor does it lead into a finished lesson.
+  EXPECT_TRUE(Serve(StartOptionalGuide{"HeroUPStar"}).ok);
+  EXPECT_TRUE(Serve(FinishedOptionalGuide{"NewJujishou"}).ok);
+  EXPECT_EQ(player.save.OptionalGuideEventName, "HeroUPStar");
+  player.save.OptionalGuideEventName = "HeroUpGrade";
+  EXPECT_TRUE(Serve(FinishedOptionalGuide{"HeroUpGrade"}).ok);
+  EXPECT_EQ(player.save.OptionalGuideEventName, "");
+}
+
 TEST_F(GuideTest, ThreeLessonsKeepTheirEndInFlagsOfTheirOwn) {
   const std::pair<const char*, std::optional<int> UserSaveData::*> kFlags[] = {
       {"HeroUpGrade", &UserSaveData::LevelOneToLevelTwoGuideIsFinished},

@@ -218,6 +218,11 @@ std::optional<GuideStepRow> nextOfOptional(GuideStepRow step, std::optional<Guid
                                      GUIDE_STEP::StarskillUpGrade_3, GUIDE_STEP::NewStarSkill_7}) {
     if (step == ending) finished(GuideMainName(step.Name()));
   }
+  // A chain that leads on into another lesson runs that one already: a later entry to the main scene must not start it
+  // again from its first step.
+  if (const std::string_view lesson = next ? GuideMainName(next->Name()) : ""; lesson != GuideMainName(step.Name())) {
+    if (const std::optional<HOOK::Hook<>> login = HOOK::LoginHook(lesson)) HOOK::DelHook(*login, key(lesson));
+  }
   if (next) return next;
   if (auto slot = slotAfter(step)) return slot;
   // The evolve lesson's last step leaves the lesson current: it is reported when the step is left.

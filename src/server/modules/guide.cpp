@@ -52,6 +52,24 @@ bool isLessonFinished(Context& context, std::string_view lesson) {
   return context.Load<FinishedLessons>().names.contains(lesson);
 }
 
+// The lesson into which the steps of `lesson` lead on, where a login of its planet brings that one back: the player
+// stands in it once `lesson` ends.
+std::optional<std::string> lessonLedTo(Context& context, std::string_view lesson) {
+  const NewbieGuideTable& table = context.tables.Get<NewbieGuideTable>();
+  const auto resumedWith = [&](std::string_view next) {
+    return std::ranges::any_of(table.PlanetLessons, [&](const auto& planet) {
+      const PlanetLessonsRow& row = planet.second;
+      return std::ranges::count(row.Lessons, lesson) > 0 && std::ranges::count(row.Login, next) > 0;
+    });
+  };
+  for (const auto& [name, step] : table.EventSpecific) {
+    if (GuideMainName(name) != lesson || !step.Next) continue;
+    const std::string_view next = GuideMainName(*step.Next);
+    if (next != lesson && resumedWith(next) && !isLessonFinished(context, next)) return std::string(next);
+  }
+  return std::nullopt;
+}
+
 msg::Verdict finishEvent(const msg::newbie::FinishedSpecificEvent& report, Context& context) {
   const auto end = std::ranges::end(kForcedGuideEvents);
   const std::optional<std::string>& current = context.save.CurrentNewbieEvent;
@@ -87,7 +105,10 @@ msg::Verdict finishLesson(const msg::optional_guide::FinishedOptionalGuide& repo
   if (planet && lesson == lessonsOf(context, *planet).Lessons.back()) {
     context.save.OptionalGuideFinishedArray[*planet] = true;
   }
-  if (context.save.OptionalGuideEventName == lesson) context.save.OptionalGuideEventName.clear();
+  // The record follows the player into the lesson that this one leads on to, so that a login brings that one back.
+  if (context.save.OptionalGuideEventName == lesson) {
+    context.save.OptionalGuideEventName = lessonLedTo(context, lesson).value_or("");
+  }
   return {.ok = true};
 }
 
