@@ -51,7 +51,7 @@ TEST_F(GuideTest, TheSlotPassGoesOnToTheNextEmptySlotAndThenToEvolve) {
   }
 }
 
-void giveExpItems(UserSaveData& save, std::initializer_list<int> typeIds) {
+void giveExpItems(UserSaveData& save, const std::vector<int>& typeIds) {
   for (const int typeId : typeIds) save.Item[typeId] = {save.Id, typeId, 10};
 }
 
@@ -101,7 +101,7 @@ TEST_F(ExpItemsLessonTest, LeavesEveryItemInSight) {
 // The lesson lights the first item that the player holds: a card of which he has none takes no touch, and lit it would
 // leave him no way on. With no item at all it lights nothing, and the window stays free.
 TEST_F(ExpItemsLessonTest, LightsTheFirstItemHeld) {
-  const std::pair<std::initializer_list<int>, std::optional<std::string_view>> cases[] = {
+  const std::pair<std::vector<int>, std::optional<std::string_view>> cases[] = {
       {{1001, 1002}, "panel.item_1"}, {{1002, 1003}, "panel.item_2"}, {{1003}, "panel.item_3"}, {{}, std::nullopt}};
   LogIn();
   for (const auto& [held, lit] : cases) {
