@@ -31,6 +31,9 @@ using namespace std::chrono_literals;
 
 // Far beyond what the server takes on a busy machine.
 constexpr auto kPatience = 60s;
+// How long a wait lasts that only a fault waits out, since the sound case ends it at once: minutes, so that no machine
+// is slow enough to pass for the fault.
+constexpr auto kFaultPatience = 10min;
 
 // A server whose links, like its players', give up a silent peer only after minutes, so that a machine too busy to
 // serve both ends for seconds drops no player: a dropped link then tells that the flood cost it, not the machine.
@@ -239,9 +242,10 @@ TEST(LinkFlood, ConnectsFromMoreSocketsThanCanBeKnownAskTheKernelNothingOnTheGam
       }
     }
     // That the server answered some of the flood, which shows that it took it: the connects within the share of the
-    // unknown are answered at once, so only a server that took none waits out the patience.
+    // unknown are answered at once, so the wait ends at the first answer, and only a server that took none waits out
+    // the minutes.
     int answered = 0;
-    for (const auto deadline = steady_clock::now() + kPatience; answered == 0 && steady_clock::now() < deadline;
+    for (const auto deadline = steady_clock::now() + kFaultPatience; answered == 0 && steady_clock::now() < deadline;
          std::this_thread::sleep_for(10ms)) {
       for (int& socket : sockets) {
         char reply[1500];
