@@ -91,6 +91,11 @@ sqlite3_vfs* heldFolderSystem() {
   return &system;
 }
 
+// A failure of this code is of the stored bytes themselves, not of the disk that holds them.
+StorageFault::Of faultOf(int code) {
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? StorageFault::Of::Content : StorageFault::Of::Disk;
+}
+
 // Whether a failure of this code means that the store could not be opened at all.
 bool isUnopened(int code) { return code == SQLITE_CANTOPEN || code == SQLITE_PERM || code == SQLITE_AUTH; }
 
@@ -194,7 +199,7 @@ Database::Database(const std::string& path)
   if (result != SQLITE_OK) {
     const std::string message = fmt::format("cannot open the database {}: {}", shownPath_, sqlite3_errstr(result));
     const char* forPlayer = playerLineOf(result);
-    if (forPlayer && !isUnopened(result)) throw StorageFault(message, forPlayer);
+    if (forPlayer && !isUnopened(result)) throw StorageFault(message, forPlayer, faultOf(result));
     throw Error(message);
   }
   // Where the file cannot be written, SQLite opens it for reading only, and every request would fail.
@@ -216,7 +221,7 @@ Database::Database(const std::string& path)
   const std::optional<Row> verdict = Find("PRAGMA quick_check", {});
   if (verdict && verdict->Bytes(0) != "ok") {
     throw StorageFault(fmt::format("the database {} is damaged: {}", shownPath_, verdict->Bytes(0)),
-                       playerLineOf(SQLITE_CORRUPT));
+                       playerLineOf(SQLITE_CORRUPT), StorageFault::Of::Content);
   }
 }
 
@@ -243,10 +248,14 @@ int64_t Database::LastInsertedId() const { return sqlite3_last_insert_rowid(conn
 
 void Database::check(bool succeeded) const {
   if (succeeded) return;
-  const std::string message = fmt::format("database {}: {}", shownPath_, sqlite3_errmsg(connection_.get()));
-  if (const char* forPlayer = playerLineOf(sqlite3_errcode(connection_.get()) & 0xff)) {
-    throw StorageFault(message, forPlayer);
+  std::string message = fmt::format("database {}: {}", shownPath_, sqlite3_errmsg(connection_.get()));
+  const int code = sqlite3_errcode(connection_.get()) & 0xff;
+  // SQLite's "disk I/O error" says nothing of a disk that is full, or of any other cause that the system gave.
+  if (const int cause = sqlite3_system_errno(connection_.get());
+      cause != 0 && (code == SQLITE_IOERR || code == SQLITE_FULL || code == SQLITE_CANTOPEN)) {
+    message += fmt::format(" ({})", std::strerror(cause));
   }
+  if (const char* forPlayer = playerLineOf(code)) throw StorageFault(message, forPlayer, faultOf(code));
   throw Error(message);
 }
 

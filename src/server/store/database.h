@@ -22,11 +22,18 @@ namespace tormelix::server {
 // read-only disk. The message names the file and the cause, for the log; `ForPlayer` is one line for the player.
 class StorageFault : public Error {
  public:
-  StorageFault(const std::string& message, std::string forPlayer) : Error(message), forPlayer_(std::move(forPlayer)) {}
+  // Whether what the store holds is broken or gone, which stays so until someone mends it, or the disk failed to read
+  // or write it, which may serve again once it has room or is writable.
+  enum class Of { Disk, Content };
+
+  StorageFault(const std::string& message, std::string forPlayer, Of of = Of::Disk)
+      : Error(message), forPlayer_(std::move(forPlayer)), of_(of) {}
   const std::string& ForPlayer() const { return forPlayer_; }
+  bool IsOfContent() const { return of_ == Of::Content; }
 
  private:
   std::string forPlayer_;
+  Of of_;
 };
 
 // Why the folder or file of a store at the path may not serve, naming it, unless it is this process's user's and no

@@ -82,7 +82,7 @@ void checkHome(const std::string& path) {
   throw StorageFault(fmt::format("the database {} is {} although this folder has held one ({}); restore it, or remove "
                                  "{} to start afresh",
                                  shown, exists ? "empty" : "missing", kept, markOf(shown)),
-                     "存档丢失，服务器找不到玩家的数据");
+                     "存档丢失，服务器找不到玩家的数据", StorageFault::Of::Content);
 }
 
 void markHome(const std::string& path) {
@@ -107,6 +107,9 @@ Store::Store(const std::string& path) : path_(path.empty() ? "the store in memor
     transaction.Commit();
     if (!path.empty()) markHome(path);
   } catch (const StorageFault& fault) {
+    // A disk that is full or failing now would be kept as the fault of every request of the run, after it has room
+    // again too: the store is not opened. What it holds, broken or gone, stays so, and every player is told it.
+    if (!fault.IsOfContent()) throw Error(fmt::format("the store cannot be opened: {}", fault.what()));
     database_.reset();
     fault_ = fault;
   }
@@ -161,7 +164,7 @@ Value Store::decode(const std::string& bytes, std::string_view what) const {
 }
 
 StorageFault Store::Broken(std::string_view what, std::string_view why) const {
-  return {fmt::format("{} in {} is broken: {}", what, path_, why), kBrokenForPlayer};
+  return {fmt::format("{} in {} is broken: {}", what, path_, why), kBrokenForPlayer, StorageFault::Of::Content};
 }
 
 Database& Store::database() {

@@ -19,7 +19,8 @@ class Store {
     Value ledgers;
   };
 
-  // An empty path keeps everything in memory. A file that cannot be used leaves the store at fault: then every call
+  // An empty path keeps everything in memory. A file that the disk fails to read or write as it is opened, such as a
+  // full one, throws an Error that says why. A file whose content is broken leaves the store at fault: then every call
   // throws that StorageFault, and the file is left as it is. An empty or missing file is a fresh store only until a
   // first one has been made in its folder; after that it is a fault, and an empty file is kept as "<name>.broken".
   explicit Store(const std::string& path);
