@@ -43,6 +43,11 @@ bool overlap(const engine::Rect& a, const engine::Rect& b) {
   return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
 }
 
+// How far apart two boxes stand; 0 where they touch or overlap.
+double gap(const engine::Rect& a, const engine::Rect& b) {
+  return std::hypot(std::max({0.0, a.x - b.Right(), b.x - a.Right()}), std::max({0.0, a.y - b.Top(), b.y - a.Top()}));
+}
+
 engine::Rect moved(const engine::Rect& rect, engine::Vec2 shift) {
   return {rect.x + shift.x, rect.y + shift.y, rect.width, rect.height};
 }
@@ -216,7 +221,8 @@ void clsUniverse::StandBelow(const engine::Rect& row) {
 // The front nebula's plates keep their places, the nearest planet's first, and the plates of the nebulae in the
 // corners make way for them. A plate lies on no body of the map but its own: a planet's hangs below it and may rise
 // onto it, a sun's stands by its corner and leaves it where it moves. A plate in the way of a body, or of a plate
-// placed before it, moves beside that one, to the nearest side where it is clear of all and whole on the screen.
+// placed before it, moves beside that one, to the nearest side where it is clear of all and whole on the screen, and
+// still by its own body; where no such side is left, it steps back, rather than stand by a neighbour.
 void clsUniverse::ArrangeTitles() {
   turned_ = false;
   titles_.clear();
@@ -238,19 +244,30 @@ void clsUniverse::ArrangeTitles() {
       titles_.push_back({0, &star->GetTitle(), addBody(star->GetBodyBounds()), false});
   }
   const Surround around = surround();
-  const auto place = [this, &around](const Title& title) {
+  const std::size_t bodies = placed_.size();
+  const auto place = [this, &around, bodies](const Title& title) {
     title.title->ReturnHome();
     const engine::Rect home = title.title->GetNameBounds();
     if (home.width == 0) return;
+    // Read as the name of its own body: within a plate's height of it, and no other body nearer.
+    const auto byItsBody = [&](const engine::Rect& rect) {
+      const double own = gap(rect, placed_[title.body]);
+      if (own > rect.height) return false;
+      for (std::size_t i = 0; i < bodies; ++i) {
+        if (i != title.body && placed_[i].width > 0 && gap(rect, placed_[i]) + kPlateGap < own) return false;
+      }
+      return true;
+    };
     const auto clear = [&](const engine::Rect& rect, bool atHome) {
       for (std::size_t i = 0; i < placed_.size(); ++i) {
         if (!(i == title.body && (title.hangs || atHome)) && overlap(rect, placed_[i])) return false;
       }
-      return true;
+      return byItsBody(rect);
     };
     const engine::Vec2 open = intoTheOpen(home, around);
-    engine::Vec2 best = open;
+    std::optional<engine::Vec2> best = open;
     if (!clear(moved(home, open), open == engine::Vec2{})) {
+      best.reset();
       double bestDistance = -1;
       // Whether a place lies nearer than the best so far: it lies at least as far as it goes along either axis.
       const auto nearer = [&](const engine::Vec2 shift, double& distance) {
@@ -286,8 +303,10 @@ void clsUniverse::ArrangeTitles() {
         if (other.width > 0) beside(beside, open, other, true);
       }
     }
-    if (best != engine::Vec2{}) title.title->MoveOnScreen(best);
-    placed_.push_back(moved(home, best));
+    // Where no place by its body is clear, the plate steps back until the map moves on.
+    if (!best) return title.title->StepBack();
+    if (*best != engine::Vec2{}) title.title->MoveOnScreen(*best);
+    placed_.push_back(moved(home, *best));
   };
   for (const Title& title : titles_) place(title);
 }
