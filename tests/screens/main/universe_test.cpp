@@ -287,6 +287,33 @@ TEST_P(FittedUniverseTest, EveryPlateStandsByItsOwnBodyOrNone) {
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+// The front nebula's planets, turned by hand, pass clear of the suns of the nebulae in the corners: what a planet draws
+// (its box, which reaches up to a tenth beyond its rings and marks) stays off a sun's globe (a third of the sun's box
+// from its middle). At 1024x768 the zodiac's ring and the invasion's marks lay over the trade centre's sun.
+TEST_P(FittedUniverseTest, NoFrontPlanetPassesOverASunInACorner) {
+  Arrive([](UserSaveData& save) { save.Level = 60; });
+  constexpr double kBeyondTheDrawing = 0.1;
+  std::set<std::string> faults;
+  DragRoundEveryFront([&](std::string_view when) {
+    // In a swipe the nebulae pass each other on their way round.
+    if (when == "in a swipe") return;
+    const auto& nebulae = MAIN_SCENE::GetUniverse()->GetNebularList();
+    const auto& front = nebulae[Front() - 1];
+    for (const auto& corner : nebulae) {
+      if (corner == front || !corner->GetStar()) continue;
+      const engine::Rect sun = corner->GetStar()->GetBodyBounds();
+      for (const auto& [id, planet] : front->GetPlanetMap()) {
+        const engine::Rect body = planet->GetBodyBounds();
+        if (sun.width == 0 || body.width == 0) continue;
+        const double reach = (0.5 - kBeyondTheDrawing) * body.width + sun.width / 3;
+        if ((body.Center() - sun.Center()).Length() < reach)
+          faults.insert(fmt::format("planet {} passes over the sun of nebula {} {}", id, corner->GetNebularId(), when));
+      }
+    }
+  });
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 // The front planets go round below the HUD's buttons, with a prize ready so that the online reward's button shows
 // "可领取!" and pulses, caught at its largest.
 TEST_P(FittedUniverseTest, NoFrontPlanetPassesUnderTheHudsButtons) {

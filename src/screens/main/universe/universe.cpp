@@ -25,13 +25,26 @@ constexpr double kSwipeShare = 2.0 / 7;
 constexpr double kTurningPoint = 0.5;
 constexpr double kSettleSeconds = 0.2;
 
+// How much wider and how much higher the visible screen is than the design's.
+engine::Vec2 stretch() {
+  return {CONST::VISIBLE_WIDTH() / CONST::SCREEN_WIDTH(), CONST::VISIBLE_HEIGHT() / CONST::SCREEN_HEIGHT()};
+}
+
 // The nebulae are drawn for the design screen. A wider screen draws them as much smaller as it is lower, so that
 // none runs under the bars at its top and bottom; a taller one draws them by its width, and larger by half of the
 // height that it has beyond the design's, which the carousel's upright ellipses fill. At the design's shape it is 1.
 double fitScale() {
-  const double across = CONST::VISIBLE_WIDTH() / CONST::SCREEN_WIDTH();
-  const double up = CONST::VISIBLE_HEIGHT() / CONST::SCREEN_HEIGHT();
+  const auto [across, up] = stretch();
   return up <= across ? up : across * (1 + std::max(0.0, up - 1) / 2);
+}
+
+// The carousel's long half-axis. Where the nebulae are drawn larger than the area's diagonal grows, as on a taller
+// screen, the ends of the ellipse lie as much further out, so that the front nebula's planets pass clear of the suns in
+// the corners.
+double radiusA(const MapArea& area) {
+  const auto [across, up] = stretch();
+  const double designDiagonal = std::hypot(area.width / across, area.height / up);
+  return kRadiusAShare * std::max(std::hypot(area.width, area.height), designDiagonal * fitScale());
 }
 
 // Between two plates that had to make way, and between the front planets and the HUD's buttons above them, in design
@@ -192,8 +205,8 @@ void clsUniverse::layOut(const Swipe& swipe) {
 
 void clsUniverse::place(int index, double angle) {
   clsNebular& nebular = *nebularList_[wrapped(index) - 1];
-  const double radiusA = kRadiusAShare * std::hypot(showArea_.width, showArea_.height);
-  const engine::Vec2 onTheEllipse{radiusA * std::cos(angle), kRadiusB * std::sin(angle)};
+  const double radius = radiusA(showArea_);
+  const engine::Vec2 onTheEllipse{radius * std::cos(angle), kRadiusB * std::sin(angle)};
   // The nebula in front stands lower by the whole drop, those at the ends of the ellipse where they were.
   nebular.SetPosition(onTheEllipse + frontDrop_ * std::max(0.0, -std::sin(angle)));
   nebular.GetCProto().SetZOrder(static_cast<int>(std::lround(kRadiusB - onTheEllipse.y)));
@@ -318,8 +331,7 @@ int clsUniverse::wrapped(int index) const {
 
 std::shared_ptr<clsUniverse> CreateUniverse(SCENE::clsScene& scene, int universeId) {
   const auto [x, y, width, height] = GImport<UniverseTable>().Universe.At(universeId).ShowArea;
-  const double across = CONST::VISIBLE_WIDTH() / CONST::SCREEN_WIDTH();
-  const double up = CONST::VISIBLE_HEIGHT() / CONST::SCREEN_HEIGHT();
+  const auto [across, up] = stretch();
   const MapArea area{{x * across, y * up, width * across, height * up}};
   auto universe = New<clsUniverse>(universeId, area);
   universe->SetPosition(area.Center());
