@@ -150,6 +150,12 @@ std::optional<GuideStepRow> slotAfter(GuideStepRow step) {
   return rowOf(GUIDE_STEP::HeroEvolve_5);
 }
 
+// A chain that leads on into another lesson runs that one already: a later entry to the main scene must not start it
+// again from its first step.
+void ledInto(std::string_view lesson) {
+  if (const std::optional<HOOK::Hook<>> login = HOOK::LoginHook(lesson)) HOOK::DelHook(*login, key(lesson));
+}
+
 void removeBlock(std::shared_ptr<UI_BASE::clsUIBase> screen) {
   if (screen) screen->GetCProto().RemoveChildByTag(MASK_WIDGET::NEW_ADD_MASK_LAYER);
 }
@@ -218,10 +224,8 @@ std::optional<GuideStepRow> nextOfOptional(GuideStepRow step, std::optional<Guid
                                      GUIDE_STEP::StarskillUpGrade_3, GUIDE_STEP::NewStarSkill_7}) {
     if (step == ending) finished(GuideMainName(step.Name()));
   }
-  // A chain that leads on into another lesson runs that one already: a later entry to the main scene must not start it
-  // again from its first step.
   if (const std::string_view lesson = next ? GuideMainName(next->Name()) : ""; lesson != GuideMainName(step.Name())) {
-    if (const std::optional<HOOK::Hook<>> login = HOOK::LoginHook(lesson)) HOOK::DelHook(*login, key(lesson));
+    ledInto(lesson);
   }
   if (next) return next;
   if (auto slot = slotAfter(step)) return slot;
@@ -237,6 +241,7 @@ bool turnOptional(GuideStepRow step) {
   if (step == GUIDE_STEP::NewJujishou_8 && !isNebulaOpen()) {
     runner.Display(GUIDE_STEP::ArrangeJujishou_1);
   } else if (step == GUIDE_STEP::HeroSkillUp_10 && !isNebulaOpen()) {
+    ledInto(HookType::FourthBattle.name);
     HOOK::DoHook(HookType::FourthBattle);
   } else if (step == GUIDE_STEP::ArrangeJujishou_10 && formationIsFull()) {
     const GuideStepName next = afterFullGrid();
