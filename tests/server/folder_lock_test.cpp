@@ -429,12 +429,7 @@ TEST(DataFolder, AFolderReachedThroughTheUsersOwnLinksServesItsPlayers) {
     SCOPED_TRACE(each.what);
     std::string registered, loggedIn;
     const Ending started = RunServerWith(each.options, each.home, root.Path(), std::nullopt, [&](int webPort) {
-      // Unless its clock found it first, and it has already gone.
-      try {
-        registered = StatusOf(AskAccounts(webPort, RegistrationOf("captain", "secret1")));
-      } catch (const Error&) {
-        registered = "gone";
-      }
+      registered = StatusOf(AskAccounts(webPort, RegistrationOf("captain", "secret1")));
       loggedIn = StatusOf(AskAccounts(webPort, LoginOf("captain", "secret1")));
     });
     ASSERT_TRUE(started.hasStarted) << started.output;

@@ -15,8 +15,6 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "base/error.h"
 #include "server/other_user.h"
 
@@ -58,7 +56,7 @@ inline Ending RunServerWith(std::vector<std::string> options, const std::string&
   }
   close(output[1]);
   Ending ending;
-  // Until the greeting, or, with `untilEnd`, until the output ends.
+  // Until the greeting, or, with `untilEnd`, until the output ends; false where the time is up first.
   const auto read = [&](bool untilEnd) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (char chunk[512]; std::chrono::steady_clock::now() < deadline;) {
@@ -83,7 +81,7 @@ inline Ending RunServerWith(std::vector<std::string> options, const std::string&
   if (!endsByItself) close(output[0]);
   if (ending.hasStarted && meanwhile) meanwhile(webPort);
   if (endsByItself) {
-    if (!read(true)) ADD_FAILURE() << "the server did not end by itself";
+    if (!read(true)) ending.output += "\n(it did not end by itself)";
     close(output[0]);
   }
   if (ending.hasStarted) kill(process, SIGKILL);

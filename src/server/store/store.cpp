@@ -187,7 +187,7 @@ void Store::keep() {
   std::optional<std::string> why = keeper_.lost ? keeper_.lost() : std::nullopt;
   if (!why && database_) why = database_->Moved();
   if (!why) return;
-  lost_.emplace(*why, "服务器的存档文件夹被移走或替换了，这次的进度没能保存", StorageFault::Of::Content,
+  lost_.emplace(*why, "服务器的存档文件夹被移走或替换了，这次的进度没能保存", StorageFault::Of::Disk,
                 static_cast<bool>(keeper_.onLost));
   if (keeper_.onLost) keeper_.onLost(*lost_);
   throw *lost_;
