@@ -199,6 +199,28 @@ TEST_F(DisplayWidgetsTest, ABubbleWithNoRoomAboveOrBelowStandsBesideTheThingClea
   }
 }
 
+// A name that can stand in either of two places counts as covered only where the bubble covers both: above the thing
+// the bubble leaves it whole by its other place, and where that is taken too, the bubble goes below. The frame that
+// the placing answers is where the bubble opens.
+TEST_F(DisplayWidgetsTest, ABubbleLeavesOneOfEachThingsPlacesWhole) {
+  const engine::Vec2 point = engine::Rect::Of(GetDirector().GetVisibleSize()).Center();
+  const engine::Rect over{point.x - 60, point.y + 60, 120, 30}, aside{point.x + 300, point.y - 15, 120, 30};
+  for (const auto& [stands, above] : {std::pair{std::vector{over, aside}, true}, {std::vector{over, over}, false}}) {
+    const DIALOG::Beside beside{.above = 30, .below = 30, .side = 30, .keepOneOf = {stands}};
+    const DIALOG::FrameBeside placed = DIALOG::PlaceFrameBeside(canvas, point, beside, {200, 100});
+    EXPECT_EQ(placed.cover, 0.0);
+    const auto content = GetDirector().Make();
+    content->SetSize({200, 100});
+    const auto bubble = DIALOG::OpenDialogBeside(canvas, point, beside, content);
+    Seconds(0.3);
+    const engine::Rect frame = bubble->GetCProto().Get("frame").GetWorldBounds();
+    EXPECT_EQ(frame.y > point.y, above);
+    EXPECT_NEAR(frame.x, placed.frame.x, 1e-6);
+    EXPECT_NEAR(frame.y, placed.frame.y, 1e-6);
+    bubble->Release();
+  }
+}
+
 TEST_F(DisplayWidgetsTest, ABackgroundWrapsAndDriftsOnlyOnStage) {
   const auto sky = AUTO_SCROLL_BG::Create("ui/common/star_on.png");  // 64 square.
   for (const auto& [x, wrapped] : {std::pair{-64.5, -0.5}, {-128, -64}, {-64, -64}, {0, 0}, {1, -63}, {200, -56}}) {

@@ -1,5 +1,7 @@
 #include "screens/colony/colony_planet.h"
 
+#include <limits>
+
 #include "battle/fight/battle.h"
 #include "battle/fight/battle_result.h"
 #include "battle/fight/troop.h"
@@ -79,16 +81,19 @@ double armatureWidth(const ARMATURE::clsArmature& armature) {
   return width > 0 ? width : 1;
 }
 
-// Shows the bubble above or below the planet, which stays in sight, on the running scene's back window canvas.
-void openPopup(engine::Node& at, DIALOG::Beside beside, const std::shared_ptr<clsPlanetComfirmUI>& popup) {
+// Shows the bubble above or below the planet, which stays in sight, on the running scene's back window canvas; the
+// names under it step aside while it stands.
+void openPopup(COLONY_UI::clsColonyUI& view, engine::Node& at, DIALOG::Beside beside,
+               const std::shared_ptr<clsPlanetComfirmUI>& popup) {
   const auto scene = SCENE::GetRunningScene();
   if (!scene) return;
   engine::Node& canvas = scene->Canvas(SCENE::CANVAS_WINDOW_BACK);
   engine::Node& content = popup->GetCProto();
   content.SetAnchor({0.5, 0.5});
   state().lastPopup = popup;
-  popup->SetDialog(
-      DIALOG::OpenDialogBeside(canvas, canvas.ToLocal(at.ToWorld({0, 0})), std::move(beside), engine::Share(content)));
+  const engine::Vec2 point = canvas.ToLocal(at.ToWorld({0, 0}));
+  view.SetPopupBox(DIALOG::PlaceFrameBeside(canvas, point, beside, content.GetSize()).frame);
+  popup->SetDialog(DIALOG::OpenDialogBeside(canvas, point, std::move(beside), engine::Share(content)));
 }
 
 }  // namespace
@@ -102,7 +107,10 @@ clsPlanet::clsPlanet(int planetId, engine::Vec2 position, COLONY_UI::clsColonyUI
 
 void clsPlanet::Init() {
   clsSpriteFrameButton::Init();
-  registerOnClick([this](MANUAL_BTN::clsButton&, engine::Vec2) { onTap(); });
+  // What lies under the header is out of sight, and a tap there is the header's.
+  registerOnClick([this](MANUAL_BTN::clsButton&, engine::Vec2 at) {
+    if (!colonyUI_.IsUnderControls(at)) onTap();
+  });
 }
 
 void clsPlanet::OnRelease() {
@@ -158,32 +166,76 @@ void clsPlanet::putName(bool above) {
   nameLabel_->SetPosition({0, above ? GetHeight() / 2 + kNameGapAbove : -GetHeight() / 2 - kNameGapBelow});
 }
 
+void clsPlanet::putName(const NameStand& stand) {
+  nameLabel_->SetAnchor({0.5, stand.above ? 0.0 : 1.0});
+  nameLabel_->SetPosition(stand.position);
+}
+
+void clsPlanet::slideNameIn(const engine::Rect& screen) {
+  const engine::Rect name = nameLabel_->GetWorldBounds();
+  const double shift =
+      std::max(0.0, screen.x + kNameMargin - name.x) - std::max(0.0, name.Right() - (screen.Right() - kNameMargin));
+  const engine::Vec2 from = name.Center();
+  const engine::Vec2 by = GetCProto().ToLocal({from.x + shift, from.y}) - GetCProto().ToLocal(from);
+  nameLabel_->SetPosition(nameLabel_->GetPosition() + engine::Vec2{by.x, 0});
+}
+
 void clsPlanet::PlaceName(const engine::Rect& screen, const std::vector<engine::Rect>& covers) {
+  nameStands_.clear();
   if (!nameLabel_) return;
+  const auto isNear = [](const engine::Rect& name, const engine::Rect& cover) {
+    return name.x < cover.Right() + kNameMargin && cover.x - kNameMargin < name.Right() &&
+           name.y < cover.Top() + kNameMargin && cover.y - kNameMargin < name.Top();
+  };
+  const engine::Rect inside{screen.x + kNameMargin, screen.y + kNameMargin, screen.width - 2 * kNameMargin,
+                            screen.height - 2 * kNameMargin};
   const auto isClear = [&](const engine::Rect& name) {
-    return screen.Contains({name.x, name.y}) && screen.Contains({name.Right(), name.Top()}) &&
-           std::ranges::none_of(covers, [&](const engine::Rect& cover) {
-             return name.x < cover.Right() + kNameMargin && cover.x - kNameMargin < name.Right() &&
-                    name.y < cover.Top() + kNameMargin && cover.y - kNameMargin < name.Top();
-           });
+    return inside.Contains({name.x, name.y}) && inside.Contains({name.Right(), name.Top()}) &&
+           std::ranges::none_of(covers, [&](const engine::Rect& cover) { return isNear(name, cover); });
   };
-  // A planet that the screen's edge cuts through the middle keeps its name off, which would float by a sliver.
-  const bool isInSight = screen.Contains(GetCProto().GetWorldBounds().Center());
+  // A planet that the screen's edge cuts through the middle, or that lies under the header or a button, keeps its
+  // name off, which would float by a sliver.
+  const engine::Vec2 middle = GetCProto().GetWorldBounds().Center();
+  const bool isInSight = screen.Contains(middle) && std::ranges::none_of(covers, [&](const engine::Rect& cover) {
+                           return cover.Contains(middle);
+                         });
   // A name wider than a planet at the screen's side slides in along it, so as to show whole.
-  const auto slideIn = [&] {
-    const engine::Rect name = nameLabel_->GetWorldBounds();
-    const double shift = std::max(0.0, screen.x - name.x) - std::max(0.0, name.Right() - screen.Right());
-    const engine::Vec2 from = name.Center();
-    const engine::Vec2 by = GetCProto().ToLocal({from.x + shift, from.y}) - GetCProto().ToLocal(from);
-    nameLabel_->SetPosition(nameLabel_->GetPosition() + engine::Vec2{by.x, 0});
-  };
   for (const bool above : {false, true}) {
+    if (!isInSight) break;
     putName(above);
-    slideIn();
-    if (isInSight && isClear(nameLabel_->GetWorldBounds())) return nameLabel_->SetVisible(true);
+    slideNameIn(screen);
+    const engine::Rect bounds = nameLabel_->GetWorldBounds();
+    if (isClear(bounds)) nameStands_.push_back({above, nameLabel_->GetPosition(), bounds});
   }
-  putName(false);
-  nameLabel_->SetVisible(false);
+  if (nameStands_.empty()) {
+    putName(false);
+    return nameLabel_->SetVisible(false);
+  }
+  putName(nameStands_.front());
+  nameLabel_->SetVisible(true);
+}
+
+void clsPlanet::StepNameAside(const std::function<bool(const engine::Rect&)>& clear, bool isUnder) {
+  if (!nameLabel_ || !nameLabel_->IsShown()) return;
+  for (size_t stand = 1; stand < nameStands_.size(); ++stand) {
+    if (clear(nameStands_[stand].bounds)) return putName(nameStands_[stand]);
+  }
+  // A name cut by what lies over it would misread.
+  if (isUnder) nameLabel_->SetVisible(false);
+}
+
+std::vector<engine::Rect> clsPlanet::GetNameStands() const {
+  std::vector<engine::Rect> stands;
+  for (const NameStand& stand : nameStands_) stands.push_back(stand.bounds);
+  return stands;
+}
+
+std::vector<engine::Rect> clsPlanet::GetPictureBounds() const {
+  std::vector<engine::Rect> pictures{getSpriteNode().GetWorldBounds()};
+  for (const auto* mark : {&ringBack_, &ringFront_, &userMark_}) {
+    if (*mark) pictures.push_back((*mark)->GetWorldBounds());
+  }
+  return pictures;
 }
 
 std::optional<engine::Rect> clsPlanet::GetNameBounds() const {
@@ -262,31 +314,34 @@ void clsPlanet::onTap() {
   }
   const auto scene = SCENE::GetRunningScene();
   if (!scene) return;
+  // The pop-up before this one goes with this tap.
+  colonyUI_.SetPopupBox(std::nullopt);
   engine::Node& canvas = scene->Canvas(SCENE::CANVAS_WINDOW_BACK);
   auto popup = New<clsPlanetComfirmUI>(oci);
   const engine::Size size = popup->GetCProto().GetSize();
-  const auto clears = [&] {
-    return DIALOG::CoverBeside(canvas, canvas.ToLocal(GetCProto().ToWorld({0, 0})), besides(), size) == 0.0;
+  const auto cover = [&] {
+    return DIALOG::PlaceFrameBeside(canvas, canvas.ToLocal(GetCProto().ToWorld({0, 0})), besides(), size)
+        .cover.value_or(std::numeric_limits<double>::infinity());
   };
-  // Where the bubble would cover some of the rest wherever it stands, the map glides first to the nearest view that
-  // leaves all of it whole, and the bubble opens there.
-  std::optional<engine::Vec2> view;
-  if (!clears()) view = colonyUI_.NearestViewWhere(clears);
-  if (!view) return openPopup(GetCProto(), besides(), popup);
+  // Where the bubble would cover some of the rest, the map glides first to the nearest view that leaves all of it
+  // whole, or else to the one where it covers least, and the bubble opens there.
+  if (cover() == 0 || !colonyUI_.GlideToClearestView(cover, IfAlive(this, [this, oci] {
+                                                       openPopup(colonyUI_, GetCProto(), besides(),
+                                                                 New<clsPlanetComfirmUI>(oci));
+                                                     }))) {
+    return openPopup(colonyUI_, GetCProto(), besides(), popup);
+  }
   popup->Release();
-  colonyUI_.MoveTo(*view, IfAlive(this, [this, oci = std::move(oci)] {
-    openPopup(GetCProto(), besides(), New<clsPlanetComfirmUI>(oci));
-  }));
 }
 
 DIALOG::Beside clsPlanet::besides() const {
   // The bubble stands clear of the planet and its own name, and leaves its neighbours whole where it can.
   const engine::Rect planet = getSpriteNode().GetWorldBounds();
   const engine::Vec2 centre = GetCProto().ToWorld({0, 0});
-  DIALOG::Beside beside{.above = planet.Top() - centre.y,
-                        .below = centre.y - planet.y,
-                        .side = planet.Right() - centre.x,
-                        .keep = colonyUI_.SightsBesides(*this)};
+  DIALOG::Beside beside = colonyUI_.SightsBesides(*this);
+  beside.above = planet.Top() - centre.y;
+  beside.below = centre.y - planet.y;
+  beside.side = planet.Right() - centre.x;
   if (const std::optional<engine::Rect> name = GetNameBounds()) {
     beside.above = std::max(beside.above, name->Top() - centre.y);
     beside.below = std::max(beside.below, centre.y - name->y);
@@ -420,8 +475,8 @@ void clsMainPlanet::Init() {
   effect_->GetNode()->SetPosition({0, -kMineDrop});
   effect_->AddTo(GetCProto(), kBehind);
   effect_->Play({.name = "play1", .loop = 0});
-  registerOnClick([this](MANUAL_BTN::clsButton&, engine::Vec2) {
-    WINDOW_BASE::Open<COLONY_WINDOW::clsMainInfoWindow>(Ref(&colonyUI_));
+  registerOnClick([this](MANUAL_BTN::clsButton&, engine::Vec2 at) {
+    if (!colonyUI_.IsUnderControls(at)) WINDOW_BASE::Open<COLONY_WINDOW::clsMainInfoWindow>(Ref(&colonyUI_));
   });
 }
 
@@ -472,7 +527,12 @@ void clsPlanetComfirmUI::Init() {
   }
   // The bubble takes the node away when it closes; the pop-up goes with it.
   EnableNodeEvent(true);
-  SetExitHook("release", [this] { TIMER::CallOnce(0, [self = Ref(this)] { self->Release(); }); });
+  SetExitHook("release", [this] {
+    // The names step back from where the pop-up stood, unless another has opened since.
+    if (const auto colony = COLONY_UI::GetColonyInstance(); colony && state().lastPopup.get() == this)
+      colony->SetPopupBox(std::nullopt);
+    TIMER::CallOnce(0, [self = Ref(this)] { self->Release(); });
+  });
   const auto closeBubble = [this] {
     if (const auto dialog = dialog_.lock(); IsAlive(dialog)) dialog->Show(false);
   };

@@ -59,11 +59,18 @@ class clsPlanet : public MANUAL_BTN::clsSpriteFrameButton {
   void SetAsOwnedPlanet(bool isNew);
   // At its own scale times the perspective's.
   void SetScale(double scale);
-  // Shows its name below it, or above it where below it the name would leave the screen or lie under one of those;
-  // where neither is clear, the name waits unseen.
+  // Shows its name below it, or above it where below it the name would come near the screen's edge or one of those;
+  // where neither is clear, or the planet's middle lies off the screen or under one of those, the name waits unseen.
   void PlaceName(const engine::Rect& screen, const std::vector<engine::Rect>& covers);
+  // Where its name may stand as the last placing found, on the screen: the one it took first, then the other, if any.
+  std::vector<engine::Rect> GetNameStands() const;
+  // Moves the name to the first of its other stands where `clear` holds, for something that has come over it or near
+  // it; where none does, it hides the name if that is under the thing, and leaves it otherwise.
+  void StepNameAside(const std::function<bool(const engine::Rect&)>& clear, bool isUnder);
   // On the screen, while it shows.
   std::optional<engine::Rect> GetNameBounds() const;
+  // Its picture, rings and mark on the screen: what stands there whatever becomes of its name.
+  std::vector<engine::Rect> GetPictureBounds() const;
 
  protected:
   void Init() override;
@@ -71,10 +78,20 @@ class clsPlanet : public MANUAL_BTN::clsSpriteFrameButton {
   void updateButtonStatus(MANUAL_BTN::STATUS_MAP status) override;
 
  private:
+  // Below the planet or above it, where the name's middle stands, and its box on the screen there.
+  struct NameStand {
+    bool above;
+    engine::Vec2 position;
+    engine::Rect bounds;
+  };
+
   void clearMarks();
   void setRings(std::string_view back, std::string_view front);
   void setName(std::string_view name, int level);
   void putName(bool above);
+  void putName(const NameStand& stand);
+  // Slides the name along the screen's side so as to keep the margin there.
+  void slideNameIn(const engine::Rect& screen);
   void onTap();
   // How far the planet and its name reach round its centre, and what its bubble should leave whole.
   DIALOG::Beside besides() const;
@@ -97,6 +114,7 @@ class clsPlanet : public MANUAL_BTN::clsSpriteFrameButton {
   std::shared_ptr<engine::Sprite> ringFront_;
   std::shared_ptr<engine::Sprite> userMark_;
   std::shared_ptr<engine::Label> nameLabel_;
+  std::vector<NameStand> nameStands_;
   std::shared_ptr<ARMATURE::clsArmature> effect_;
   std::shared_ptr<COLONY_ENEMY_INFO::clsColonyEnemyInfoWindow> enemyInfo_;
 };

@@ -32,10 +32,14 @@ namespace {
 using CONST_DATA::CONTROL_DIRECT;
 
 constexpr double kMoveSeconds = 0.5;
-// How far a view looks round itself for a better stand, in steps of so much, in that many ways.
-constexpr double kFarthestView = 240;
+// How far a view looks round itself for a better stand, in that many ways: in steps of so much near it, and farther
+// off in steps of that share of the distance.
+constexpr double kFarthestView = 480;
 constexpr double kViewStep = 6;
+constexpr double kViewStepShare = 0.125;
 constexpr int kViewTurns = 8;
+// A name keeps this far from the open pop-up, as the pop-up leaves room round what it keeps whole.
+constexpr double kPopupMargin = 6;
 constexpr engine::Vec2 kBackdropVelocity{35, -10};
 constexpr engine::Vec2 kBackgroundShare{0.92, 0.9};
 constexpr int kTiles = 3;
@@ -44,6 +48,11 @@ engine::Vec2 halfRange() {
   const engine::Size visible = GetDirector().GetVisibleSize();
   return {std::max((CONST_DATA::UNIVERSE_WIDTH - visible.width) / 2, 0.0),
           std::max((CONST_DATA::UNIVERSE_HEIGHT - visible.height) / 2, 0.0)};
+}
+
+// Whether two boxes overlap, or come nearer than the margin.
+bool meets(const engine::Rect& a, const engine::Rect& b, double margin = 0) {
+  return a.x < b.Right() + margin && b.x - margin < a.Right() && a.y < b.Top() + margin && b.y - margin < a.Top();
 }
 
 }  // namespace
@@ -208,15 +217,53 @@ void clsColonyUI::PlaceNames() {
   if (const std::optional<engine::Rect> palette = MAIN_PANEL::GetPanelBounds("btn_panel")) covers_.push_back(*palette);
   const engine::Rect screen = engine::Rect::Of(GetDirector().GetVisibleSize());
   for (const auto& [planetId, planet] : planetMap_) planet->PlaceName(screen, covers_);
+  if (!popupBox_) return;
+  for (const auto& [planetId, planet] : planetMap_) {
+    const std::optional<engine::Rect> name = planet->GetNameBounds();
+    if (!name || !meets(*name, *popupBox_, kPopupMargin)) continue;
+    const bool under = meets(*name, *popupBox_);
+    planet->StepNameAside(
+        [&](const engine::Rect& stand) {
+          return !meets(stand, *popupBox_, kPopupMargin) && isRoomForName(stand, *planet);
+        },
+        under);
+  }
 }
 
-std::vector<engine::Rect> clsColonyUI::SightsBesides(const COLONY_PLANET::clsPlanet& planet) const {
-  std::vector<engine::Rect> sights = covers_;
-  if (mainPlanet_) sights.push_back(mainPlanet_->getSpriteNode().GetWorldBounds());
+bool clsColonyUI::IsUnderControls(engine::Vec2 point) const {
+  return std::ranges::any_of(covers_, [&](const engine::Rect& cover) { return cover.Contains(point); });
+}
+
+void clsColonyUI::SetPopupBox(std::optional<engine::Rect> box) {
+  popupBox_ = box;
+  PlaceNames();
+}
+
+bool clsColonyUI::isRoomForName(const engine::Rect& stand, const COLONY_PLANET::clsPlanet& planet) const {
+  if (mainPlanet_ && meets(stand, mainPlanet_->getSpriteNode().GetWorldBounds())) return false;
   for (const auto& [planetId, other] : planetMap_) {
     if (other.get() == &planet) continue;
-    sights.push_back(other->getSpriteNode().GetWorldBounds());
-    if (const std::optional<engine::Rect> name = other->GetNameBounds()) sights.push_back(*name);
+    if (std::ranges::any_of(other->GetPictureBounds(),
+                            [&](const engine::Rect& picture) { return meets(stand, picture); }))
+      return false;
+    if (const std::optional<engine::Rect> name = other->GetNameBounds(); name && meets(stand, *name)) return false;
+  }
+  return true;
+}
+
+DIALOG::Beside clsColonyUI::SightsBesides(const COLONY_PLANET::clsPlanet& planet) const {
+  DIALOG::Beside sights{.keep = covers_};
+  if (mainPlanet_) sights.keep.push_back(mainPlanet_->getSpriteNode().GetWorldBounds());
+  for (const auto& [planetId, other] : planetMap_) {
+    if (other.get() == &planet) continue;
+    std::ranges::copy(other->GetPictureBounds(), std::back_inserter(sights.keep));
+    const std::optional<engine::Rect> name = other->GetNameBounds();
+    if (!name) continue;
+    // A name may step aside where it would stand clear of the others, as it does once the pop-up is open.
+    std::vector<engine::Rect>& stands = sights.keepOneOf.emplace_back(1, *name);
+    for (const engine::Rect& stand : other->GetNameStands()) {
+      if (stand != *name && isRoomForName(stand, *other)) stands.push_back(stand);
+    }
   }
   return sights;
 }
@@ -265,21 +312,28 @@ void clsColonyUI::MoveTo(engine::Vec2 point, std::function<void()> arrived) {
   startRefresh();
 }
 
-std::optional<engine::Vec2> clsColonyUI::NearestViewWhere(const std::function<bool()>& clears) {
+bool clsColonyUI::GlideToClearestView(const std::function<double()>& cover, std::function<void()> arrived) {
   const engine::Vec2 from = scroll_.GetViewPoint();
-  std::optional<engine::Vec2> found;
-  for (double distance = kViewStep; !found && distance <= kFarthestView; distance += kViewStep) {
-    for (int turn = 0; !found && turn < kViewTurns; ++turn) {
+  double least = cover();
+  std::optional<engine::Vec2> best;
+  for (double distance = kViewStep; least > 0 && distance <= kFarthestView;
+       distance += std::max(kViewStep, distance * kViewStepShare)) {
+    for (int turn = 0; least > 0 && turn < kViewTurns; ++turn) {
       const double angle = 2 * std::numbers::pi * turn / kViewTurns;
       scroll_.SetViewPoint(from + engine::Vec2{std::cos(angle), std::sin(angle)} * distance);
       if (scroll_.GetViewPoint() == from) continue;
       layout();
-      if (clears()) found = scroll_.GetViewPoint();
+      if (const double covered = cover(); covered < least) {
+        least = covered;
+        best = scroll_.GetViewPoint();
+      }
     }
   }
   scroll_.SetViewPoint(from);
   layout();
-  return found;
+  if (!best) return false;
+  MoveTo(*best, std::move(arrived));
+  return true;
 }
 
 void clsColonyUI::MoveToPlanet(std::optional<int> planetId) {

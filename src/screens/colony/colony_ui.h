@@ -17,6 +17,7 @@
 #include "screens/common/make_grid.h"
 #include "ui/proto.h"
 #include "ui/ui_base.h"
+#include "ui/widget/dialog.h"
 #include "ui/widget/drag_fling.h"
 
 namespace tormelix::SCENE {
@@ -88,9 +89,11 @@ class clsColonyUI : public PROTO::clsProto, public Singleton<clsColonyUI> {
   void MoveTo(engine::Vec2 point, std::function<void()> arrived = {});
   void MoveToPlanet(std::optional<int> planetId = {});
   engine::Vec2 GetViewPoint() const { return scroll_.GetViewPoint(); }
-  // The nearest view point within a short glide where `clears` holds of the map laid out from there; absent where none
-  // does. The view stays where it stands.
-  std::optional<engine::Vec2> NearestViewWhere(const std::function<bool()>& clears);
+  // Lays the map out at each view point within a short glide, nearest first, and asks `cover` of it there; then glides
+  // to the first where it answers nothing, or else to the one where it answers least, and calls `arrived` there unless
+  // a touch stops the glide. Where none answers less than the view where it stands, the view stays and it answers
+  // false.
+  bool GlideToClearestView(const std::function<double()>& cover, std::function<void()> arrived);
 
   void SetDefence();
   // The sync asks again at every invasion, for as long as the view lives.
@@ -101,11 +104,16 @@ class clsColonyUI : public PROTO::clsProto, public Singleton<clsColonyUI> {
   bool IsPlanetOccupied(int planetId) const;
 
   COLONY_PLANET::clsPlanet* GetPlanet(int planetId) const;
-  // Puts every name where it shows whole, clear of the mode panel's header and buttons and of the HUD's palette.
+  // Puts every name where it shows whole, clear of the mode panel's header and buttons and of the HUD's palette, and
+  // clear of the open pop-up by stepping to its planet's other side.
   void PlaceNames();
-  // What a pop-up of that planet should leave in sight: the other planets and the names that show, and the mode's
-  // controls, on the screen.
-  std::vector<engine::Rect> SightsBesides(const COLONY_PLANET::clsPlanet& planet) const;
+  // Whether the point lies under the mode's header or buttons or the HUD's palette, which hide the map there.
+  bool IsUnderControls(engine::Vec2 point) const;
+  // Where the open pop-up stands on the screen; none once it has gone.
+  void SetPopupBox(std::optional<engine::Rect> box);
+  // What a pop-up of that planet should leave in sight: the mode's controls, the other planets with their rings and
+  // marks, and each name that shows, where it stands or where it would step aside to.
+  DIALOG::Beside SightsBesides(const COLONY_PLANET::clsPlanet& planet) const;
   COLONY_PLANET::clsMainPlanet* GetMainPlanet() const { return mainPlanet_.get(); }
 
  private:
@@ -121,6 +129,8 @@ class clsColonyUI : public PROTO::clsProto, public Singleton<clsColonyUI> {
   bool isMoving() const;
   void stopMove();
   void markEnemy(int planetId, const ColonyEnemyData& enemy, bool isNew);
+  // Whether a name of that planet could stand there beside the others: off every other planet and name.
+  bool isRoomForName(const engine::Rect& stand, const COLONY_PLANET::clsPlanet& planet) const;
   void sync();
 
   std::shared_ptr<COLONY_MODEL::clsColonyModel> model_;
@@ -135,6 +145,7 @@ class clsColonyUI : public PROTO::clsProto, public Singleton<clsColonyUI> {
   engine::NodePtr planetLayer_;
   // What the names keep clear of, kept from one layout to the next.
   std::vector<engine::Rect> covers_;
+  std::optional<engine::Rect> popupBox_;
   TIMER::TimerKey refreshTimer_;
   std::optional<engine::ActionId> move_;  // The view's glide to a point, an action of its node.
   TIMER::TimerKey syncTimer_;

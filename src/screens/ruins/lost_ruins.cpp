@@ -77,34 +77,76 @@ void clsLostRuins::applyOffset() {
   }
 }
 
-// The ruins that show on the screen, and those about to, stand below the header: the highest of them whole, as far as
-// the lowest stays whole above the screen's bottom edge. Where they cannot all, the ruin reached and those it opens the
-// ways to do. After a walk the map only comes down: a ruin that the player has left below the screen stays there to be
-// found.
-void clsLostRuins::fitBelowHeader(const std::set<int>& opening, bool afterWalk) {
+// The ruin reached and the ways out of it show below the header, the map moving as little as it can for that: across
+// and then up and down, of the moves that keep the ruin reached whole on the screen, the map takes the one that shows
+// the most of the ruins just found whole, then the most of them, then so of its other ways, then (up and down) of the
+// other known ruins on the screen, and of those the least. Without a ruin reached, the ruins known on the screen show
+// below the header so.
+void clsLostRuins::fitInSight(std::optional<int> reachedId, const std::set<int>& ways) {
+  using Group = std::vector<const RUINS::clsRuins*>;
   const engine::Size visible = GetDirector().GetVisibleSize();
   const auto hud = LOST_RUINS::GetInstance();
   const double ceiling = visible.height - (hud ? hud->GetHeaderHeight() : 0);
-  struct Span {
-    double bottom = std::numeric_limits<double>::infinity(), top = -std::numeric_limits<double>::infinity();
-    void Add(double low, double high) { bottom = std::min(bottom, low), top = std::max(top, high); }
-    bool IsEmpty() const { return bottom > top; }
-  } shown, opened;
-  for (const auto& [ruinsId, ruin] : ruinsManager_->GetRuinsMap()) {
-    const bool isOpening = opening.contains(ruinsId);
-    if (ruin->GetStatus() == RUINS::STATUS_MYSTORY && !isOpening) continue;
-    const engine::Rect picture = ruin->getSpriteNode().GetBounds();
-    const engine::Vec2 at = ruin->GetMapPosition() + offset_;
-    const double left = at.x + picture.x, low = at.y + picture.y;
-    if (left + picture.width <= 0 || left >= visible.width || (!isOpening && low >= visible.height)) continue;
-    shown.Add(low, low + picture.height);
-    if (isOpening) opened.Add(low, low + picture.height);
+  const auto boxOf = [](const RUINS::clsRuins& ruin, engine::Vec2 offset) {
+    const engine::Rect picture = ruin.getSpriteNode().GetBounds();
+    const engine::Vec2 at = ruin.GetMapPosition() + offset;
+    return engine::Rect{at.x + picture.x, at.y + picture.y, picture.width, picture.height};
+  };
+  // Along one axis: the move that shows the most of the first group whole between nothing and `high`, then the most
+  // of it, and so with the next groups, and of those the least; where no move keeps the first group whole, none.
+  const auto bestShift = [&](const std::vector<Group>& groups, engine::Vec2 offset, bool upright, double high) {
+    const auto span = [&](const RUINS::clsRuins& ruin) {
+      const engine::Rect box = boxOf(ruin, offset);
+      return upright ? std::pair{box.y, box.Top()} : std::pair{box.x, box.Right()};
+    };
+    std::vector<double> shifts{0};
+    for (const Group& group : groups) {
+      for (const RUINS::clsRuins* ruin : group) {
+        const auto [from, to] = span(*ruin);
+        shifts.push_back(-from);
+        shifts.push_back(high - to);
+      }
+    }
+    std::optional<std::vector<double>> best;
+    double chosen = 0;
+    for (const double shift : shifts) {
+      std::vector<double> score;
+      for (const Group& group : groups) {
+        double whole = 0, shown = 0;
+        for (const RUINS::clsRuins* ruin : group) {
+          const auto [from, to] = span(*ruin);
+          whole += from + shift >= 0 && to + shift <= high;
+          shown += std::max(0.0, std::min(to + shift, high) - std::max(from + shift, 0.0)) / (to - from);
+        }
+        score.push_back(whole);
+        score.push_back(shown);
+      }
+      if (score.front() < static_cast<double>(groups.front().size())) continue;
+      score.push_back(-std::abs(shift));
+      if (!best || score > *best) best = std::move(score), chosen = shift;
+    }
+    return chosen;
+  };
+
+  Group reached, found, others;
+  if (const RUINS::clsRuins* ruin = reachedId ? ruinsManager_->GetRuinsById(*reachedId) : nullptr) reached = {ruin};
+  for (const int wayId : ways) {
+    const RUINS::clsRuins* ruin = ruinsManager_->GetRuinsById(wayId);
+    if (!ruin || std::ranges::find(reached, ruin) != reached.end()) continue;
+    (ruin->GetStatus() == RUINS::STATUS_MYSTORY ? found : others).push_back(ruin);
   }
-  if (shown.IsEmpty()) return;
-  const Span& kept = shown.top - shown.bottom <= ceiling || opened.IsEmpty() ? shown : opened;
-  double lowered = std::max(std::min(0.0, ceiling - kept.top), -kept.bottom);
-  if (afterWalk) lowered = std::min(lowered, 0.0);
-  SetOffset(clamp(offset_ + engine::Vec2{0, lowered}).position);
+  engine::Vec2 offset = offset_;
+  if (!reached.empty()) offset.x += bestShift({reached, found, others}, offset, false, visible.width);
+  Group known;
+  for (const auto& [ruinsId, ruin] : ruinsManager_->GetRuinsMap()) {
+    const bool isAhead = std::ranges::find(reached, ruin.get()) != reached.end() || ways.contains(ruinsId);
+    if (ruin->GetStatus() == RUINS::STATUS_MYSTORY || isAhead) continue;
+    const engine::Rect box = boxOf(*ruin, offset);
+    if (box.Right() > 0 && box.x < visible.width && box.Top() > 0 && box.y < visible.height)
+      known.push_back(ruin.get());
+  }
+  offset.y += bestShift({reached, found, others, known}, offset, true, ceiling);
+  SetOffset(clamp(offset).position);
 }
 
 void clsLostRuins::InitLostRuins() {
@@ -113,7 +155,7 @@ void clsLostRuins::InitLostRuins() {
   linesManager_->InitLineMap();
   fogManager_->InitFogListMap();
   fitting_ = true;
-  fitBelowHeader({}, false);
+  fitInSight(std::nullopt, {});
   TIMER::ObjRemoveTimer(this, seekTimer_);
   seekTimer_ = TIMER::ObjCallOnce(this, kSeekDelay, [this] {
     seekTimer_ = {};
@@ -144,9 +186,9 @@ void clsLostRuins::OpenNextRuinsWay(int ruinsId, const std::map<int, int>& nextI
   const bool firstWays = std::exchange(fitting_, false);
   const bool afterWalk = std::exchange(walked_, false);
   if (firstWays || afterWalk) {
-    std::set<int> ahead{ruinsId};
-    for (const auto& [nextId, flag] : nextIdMap) ahead.insert(nextId);
-    fitBelowHeader(ahead, afterWalk);
+    std::set<int> ways;
+    for (const auto& [nextId, flag] : nextIdMap) ways.insert(nextId);
+    fitInSight(ruinsId, ways);
   }
   for (const auto& [nextId, flag] : nextIdMap) {
     fogManager_->HideFogByRuinsId(nextId);

@@ -53,7 +53,7 @@ class clsLostRuins : public PROTO::clsProto, public Singleton<clsLostRuins> {
   void OnRelease() override;
 
   void applyOffset();
-  void fitBelowHeader(const std::set<int>& opening, bool afterWalk);
+  void fitInSight(std::optional<int> reachedId, const std::set<int>& ways);
   void glide();
   void stopGlide();
 

@@ -100,8 +100,17 @@ void clsRuins::OpenStepConfirmDialog(std::string_view text, std::function<void()
   panel->EnableNodeEvent(true);
   panel->SetAutoRelease(true);
   engine::Node& canvas = SCENE::GetRunningScene()->Canvas(SCENE::CANVAS_WINDOW_BACK);
-  const engine::Vec2 point = canvas.ToLocal(GetCProto().ToWorld({}));
-  DIALOG::OpenDialog(canvas, point, engine::Share(panel->GetCProto()));
+  const engine::Vec2 centre = GetCProto().ToWorld({});
+  // The bubble stands clear of the ruin, and of the other ruins that show where it can.
+  const engine::Rect picture = getSpriteNode().GetWorldBounds();
+  DIALOG::Beside beside{.above = picture.Top() - centre.y,
+                        .below = centre.y - picture.y,
+                        .side = std::max(picture.Right() - centre.x, centre.x - picture.x)};
+  for (const auto& [ruinsId, ruin] : GetManagerInstance()->GetRuinsMap()) {
+    if (ruin.get() != this && ruin->GetStatus() != STATUS_MYSTORY)
+      beside.keep.push_back(ruin->getSpriteNode().GetWorldBounds());
+  }
+  DIALOG::OpenDialogBeside(canvas, canvas.ToLocal(centre), std::move(beside), engine::Share(panel->GetCProto()));
 }
 
 std::shared_ptr<clsRuins> Create(int ruinsId, double x, double y) { return New<clsRuins>(ruinsId, engine::Vec2{x, y}); }

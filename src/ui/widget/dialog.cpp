@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "core/const.h"
@@ -101,6 +102,11 @@ PlaceBeside clsDialog::choosePlace(const OCI& oci, engine::Size frameSize, doubl
   };
   std::vector<engine::Rect> keep;
   for (const engine::Rect& rect : oci.Keep) keep.push_back(grown(toLocal(rect), kKeepMargin));
+  std::vector<std::vector<engine::Rect>> keepOneOf;
+  for (const std::vector<engine::Rect>& stands : oci.KeepOneOf) {
+    std::vector<engine::Rect>& local = keepOneOf.emplace_back();
+    for (const engine::Rect& rect : stands) local.push_back(grown(toLocal(rect), kKeepMargin));
+  }
   std::vector<engine::Rect> own;
   for (const engine::Rect& rect : oci.Own) own.push_back(toLocal(rect));
   const auto fits = [&](const engine::Rect& box) {
@@ -115,11 +121,13 @@ PlaceBeside clsDialog::choosePlace(const OCI& oci, engine::Size frameSize, doubl
     const double centred = std::min(std::max(0.0, lowest + halfSize), highest - halfSize);
     std::vector<double> slides = {centred};
     const double slack = std::max(0.0, halfSize - kArrowInset);
-    for (const engine::Rect& rect : keep) {
+    const auto slideBy = [&](const engine::Rect& rect) {
       for (const double at : {endOf(rect) + halfSize, startOf(rect) - halfSize}) {
         if (std::abs(at) <= slack && at - halfSize >= lowest && at + halfSize <= highest) slides.push_back(at);
       }
-    }
+    };
+    for (const engine::Rect& rect : keep) slideBy(rect);
+    for (const std::vector<engine::Rect>& stands : keepOneOf) std::ranges::for_each(stands, slideBy);
     std::stable_sort(slides.begin() + 1, slides.end(),
                      [&](double a, double b) { return std::abs(a - centred) < std::abs(b - centred); });
     return slides;
@@ -154,6 +162,11 @@ PlaceBeside clsDialog::choosePlace(const OCI& oci, engine::Size frameSize, doubl
       if (!fits(box) || (strict && !leavesOwn(box))) continue;
       double cover = 0;
       for (const engine::Rect& rect : keep) cover += overlap(box, rect);
+      for (const std::vector<engine::Rect>& stands : keepOneOf) {
+        double least = std::numeric_limits<double>::infinity();
+        for (const engine::Rect& rect : stands) least = std::min(least, overlap(box, rect));
+        if (!stands.empty()) cover += least;
+      }
       if (bestCover && cover >= *bestCover) continue;
       best = &place, bestCover = cover;
     }
@@ -203,6 +216,7 @@ clsDialog::OCI besideOci(engine::Node& parent, engine::Vec2 point, Beside beside
           .ReachBelow = beside.below,
           .ReachSide = beside.side,
           .Keep = std::move(beside.keep),
+          .KeepOneOf = std::move(beside.keepOneOf),
           .Own = std::move(beside.own)};
 }
 
@@ -215,11 +229,15 @@ std::shared_ptr<clsDialog> OpenDialogBeside(engine::Node& parent, engine::Vec2 p
   return bubble;
 }
 
-std::optional<double> CoverBeside(engine::Node& parent, engine::Vec2 point, Beside beside, engine::Size content) {
+FrameBeside PlaceFrameBeside(engine::Node& parent, engine::Vec2 point, Beside beside, engine::Size content) {
   const clsDialog::OCI oci = besideOci(parent, point, std::move(beside), nullptr);
   const engine::Size frame{content.width + 2 * oci.Border, content.height + 2 * oci.Border};
   const double tip = GetDirector().Make<engine::Sprite>(oci.Arrows)->GetSize().height;
-  return clsDialog::choosePlace(oci, frame, tip, [&](engine::Vec2 at) { return parent.ToLocal(at) - point; }).cover;
+  const PlaceBeside place =
+      clsDialog::choosePlace(oci, frame, tip, [&](engine::Vec2 at) { return parent.ToLocal(at) - point; });
+  const engine::Vec2 low = parent.ToWorld(point + place.centre - frame.Center());
+  const engine::Vec2 high = parent.ToWorld(point + place.centre + frame.Center());
+  return {.frame = {low.x, low.y, high.x - low.x, high.y - low.y}, .cover = place.cover};
 }
 
 }  // namespace tormelix::DIALOG

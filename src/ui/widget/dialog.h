@@ -38,6 +38,9 @@ class clsDialog : public PROTO::clsProto {
     std::optional<double> ReachSide = {};
     // What the bubble leaves whole, in world coordinates, wherever the screen has room for that.
     std::vector<engine::Rect> Keep = {};
+    // What may stand in one of several places, such as a name that can step to the other side of its thing: the
+    // bubble leaves one of each whole, and counts what it covers of the one it covers least.
+    std::vector<std::vector<engine::Rect>> KeepOneOf = {};
     // What belongs to the thing, such as its name, in world coordinates: the bubble never covers it where it can stand
     // elsewhere on the screen.
     std::vector<engine::Rect> Own = {};
@@ -77,12 +80,17 @@ struct Beside {
   double below = 0;
   double side = 0;
   std::vector<engine::Rect> keep;
+  std::vector<std::vector<engine::Rect>> keepOneOf;
   std::vector<engine::Rect> own;
 };
 std::shared_ptr<clsDialog> OpenDialogBeside(engine::Node& parent, engine::Vec2 point, Beside beside,
                                             engine::NodePtr content);
-// How much the bubble of a content that size would cover there of what it should leave whole; absent where it finds
-// no place on the screen.
-std::optional<double> CoverBeside(engine::Node& parent, engine::Vec2 point, Beside beside, engine::Size content);
+// Where the frame of the bubble of a content that size would stand there, in world coordinates, and how much it would
+// cover of what it should leave whole, absent where it finds no place on the screen.
+struct FrameBeside {
+  engine::Rect frame;
+  std::optional<double> cover;
+};
+FrameBeside PlaceFrameBeside(engine::Node& parent, engine::Vec2 point, Beside beside, engine::Size content);
 
 }  // namespace tormelix::DIALOG

@@ -19,6 +19,7 @@
 #include "screens/guide/level_guide.h"
 #include "screens/guide/mask_widget.h"
 #include "support/logged_in_test.h"
+#include "ui/window/window_base.h"
 
 namespace tormelix {
 namespace {
@@ -610,6 +611,90 @@ INSTANTIATE_TEST_SUITE_P(Places, ColonyPopUpTest,
                          [](const testing::TestParamInfo<PopUpPlace>& info) {
                            return fmt::format("At{}On{}Taps{}", info.param.shape, info.param.viewAt, info.param.tapped);
                          });
+
+// Planet after planet tapped with real touches at the three shapes, from a view on each planet of the map in turn and
+// then from wherever the last pop-up left the view: no pop-up covers another planet, its rings or mark, nor any name
+// that shows, and it hides no name that shows once it has gone; a name keeps off the screen's sides, a planet under the
+// header shows none, and a tap on the header opens nothing.
+class ColonyTapsTest : public ColonyTest, public testing::WithParamInterface<const char*> {
+ protected:
+  ColonyTapsTest() : ColonyTest(Sized(GetParam())) {}
+};
+
+TEST_P(ColonyTapsTest, APopUpCoversNoNeighbourAndHidesNoName) {
+  constexpr double kNear = 8;
+  LogIn([](UserSaveData& save) { save.Level = 60; });
+  COLONY_UI::clsColonyUI& view = Enter();
+  const engine::Rect screen = engine::Rect::Of(GetDirector().GetVisibleSize());
+  const double bar = BoundsOf("ui_colonize_panel:title_panel").y;
+  const engine::Rect buttons = BoundsOf("ui_colonize_panel:panel");
+  const auto meets = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
+  };
+  const auto nameOf = [&](int planetId) -> std::string {
+    for (const engine::NodePtr& child : view.GetPlanet(planetId)->GetCProto().GetChildren()) {
+      if (const auto* label = dynamic_cast<const engine::Label*>(child.get())) return label->GetText();
+    }
+    return std::to_string(planetId);
+  };
+  const auto named = [&] {
+    std::set<int> planets;
+    for (const auto& [planetId, grid] : COLONY_MODEL::GetPlanetGridMap()) {
+      if (view.GetPlanet(planetId)->GetNameBounds()) planets.insert(planetId);
+    }
+    return planets;
+  };
+  std::set<std::string> faults;
+  int taps = 0;
+  bool headerLetsThrough = false;
+  for (const auto& [viewAt, viewGrid] : COLONY_MODEL::GetPlanetGridMap()) {
+    if (headerLetsThrough) break;
+    view.MoveToPlanet(viewAt);
+    Frames(40);
+    for (const int tapped : named()) {
+      const engine::Rect picture = view.GetPlanet(tapped)->getSpriteNode().GetWorldBounds();
+      const engine::Vec2 middle = picture.Center();
+      if (!view.GetPlanet(tapped)->GetNameBounds() || middle.y > bar - kNear || middle.y < kNear ||
+          !screen.Contains(middle) || buttons.Contains(middle) ||
+          meets(picture, view.GetMainPlanet()->getSpriteNode().GetWorldBounds()))
+        continue;
+      const std::string what = fmt::format("the pop-up of {} at {}", nameOf(tapped), GetParam());
+      Tap(fmt::format("colony_map:planets.planet_{}", tapped));
+      Frames(60);
+      ++taps;
+      ASSERT_TRUE(IsShown("ui_colonize_reward:")) << what;
+      const engine::Rect frame = COLONY_PLANET::GetInstance()->GetCProto().GetParent()->GetWorldBounds();
+      for (const auto& [planetId, grid] : COLONY_MODEL::GetPlanetGridMap()) {
+        for (const engine::NodePtr& child : view.GetPlanet(planetId)->GetCProto().GetChildren()) {
+          const bool isName = dynamic_cast<const engine::Label*>(child.get()) != nullptr;
+          if (!child->IsShown() || !(isName || dynamic_cast<const engine::Sprite*>(child.get()))) continue;
+          if ((planetId != tapped || isName) && meets(frame, child->GetWorldBounds()))
+            faults.insert(fmt::format("{} covers {}{}", what, nameOf(planetId), isName ? "'s name" : ""));
+        }
+        const std::optional<engine::Rect> name = view.GetPlanet(planetId)->GetNameBounds();
+        if (!name) continue;
+        if (name->x < kNear || name->Right() > screen.Right() - kNear)
+          faults.insert(fmt::format("{} stands at the screen's side", nameOf(planetId)));
+        if (view.GetPlanet(planetId)->getSpriteNode().GetWorldBounds().Center().y > bar)
+          faults.insert(fmt::format("{} names a planet under the header", nameOf(planetId)));
+      }
+      const std::set<int> shownWith = named();
+      Tap("ui_colonize_panel:title_panel");
+      Frames(30);
+      // What the header hides takes no tap.
+      headerLetsThrough = IsShown("ui_colonize_reward:") || WINDOW_BASE::GetActivedWindow();
+      if (headerLetsThrough) break;
+      for (const int planetId : named()) {
+        if (!shownWith.contains(planetId)) faults.insert(fmt::format("{} hides {}'s name", what, nameOf(planetId)));
+      }
+    }
+  }
+  EXPECT_FALSE(headerLetsThrough) << "a tap on the header opens what lies under it";
+  EXPECT_GT(taps, 60);
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ColonyTapsTest, testing::Values("1024x768", "1280x720", "1440x720"));
 
 // Where no place is clear, the view glides first; a touch that stops the glide leaves the pop-up unopened.
 class ColonyGlideTest : public ColonyTest {

@@ -300,6 +300,96 @@ TEST_P(ShapedLostRuinsTest, AfterAWalkTheWaysItOpensStandBelowTheHeader) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShapedLostRuinsTest, testing::Values("1280x960", "1280x720", "1280x640"));
 
+// Walked with real taps where the header leaves the least room, taking the ways in sight by their ids, lowest or
+// highest first: the step's bubble leaves the ruin it points at whole, and once the ways out of the ruin reached have
+// opened, the ruin and those just found stand whole on the screen below the header, wherever its width and height have
+// room for them together; where they have not, the ruin reached does, and one found that has room beside it.
+class LostRuinsWalkTest : public LoggedInTest, public testing::WithParamInterface<bool> {
+ protected:
+  LostRuinsWalkTest() : LoggedInTest(Sized("1440x720")) {}
+
+  // Taps through what the ruin's event shows, once the walked line has grown, until nothing more comes.
+  void PlayOutEvent() {
+    for (int idle = 0; idle < 180;) {
+      Frames(5);
+      idle += 5;
+      ASSERT_FALSE(IsShown("fight_ui_arrange:")) << "the walk meets a battle";
+      for (const char* button : {"ui_exploration_event:panel.btn_ok", "ui_exploration_radio:panel.radio_panel.btn_A"}) {
+        if (IsShown(button)) Tap(button), idle = 0;
+      }
+      for (const char* window : {"ui_exploration_power_change:", "ui_exploration_resource_change:",
+                                 "ui_exploration_step_change:", "ui_exploration_extra_record:"}) {
+        if (IsShown(window)) Frames(20), Tap("640,100"), idle = 0;
+      }
+    }
+  }
+};
+
+TEST_P(LostRuinsWalkTest, TheRuinsJustFoundShowWholeBelowTheHeader) {
+  LogIn([](UserSaveData& save) { save.Level = 40; });
+  EnterMode(LOST_RUINS::LoadUI);
+  Tap("ui_exploration_challenge_mode:challenge_mode.mode_2");
+  WaitGone("ui_exploration_challenge_mode:");
+  Frames(200);
+  const engine::Rect sight{0, 0, GetDirector().GetVisibleSize().width, BoundsOf("ui_exploration_main:top_bar").y};
+  const auto& ruins = RUINS::GetManagerInstance()->GetRuinsMap();
+  const auto boxOf = [&](int ruinsId) { return ruins.at(ruinsId)->getSpriteNode().GetWorldBounds(); };
+  const auto whole = [&](const engine::Rect& box) {
+    return sight.Contains({box.x, box.y}) && sight.Contains({box.Right(), box.Top()});
+  };
+  std::vector<std::string> faults;
+  for (int walk = 1; walk <= 4; ++walk) {
+    std::vector<int> ways;
+    std::set<int> hidden;
+    for (const auto& [ruinsId, ruin] : ruins) {
+      if (ruin->GetStatus() == RUINS::STATUS_MYSTORY) hidden.insert(ruinsId);
+      if (ruin->GetStatus() == RUINS::STATUS_UNEXPLORE && MODEL::GetInstance()->IsCurNextRuins(ruinsId) &&
+          sight.Contains(boxOf(ruinsId).Center()))
+        ways.push_back(ruinsId);
+    }
+    ASSERT_FALSE(ways.empty()) << "walk " << walk << ": no way on shows";
+    const int to = GetParam() ? ways.back() : ways.front();
+    const engine::Rect ruin = boxOf(to);
+    Tap(fmt::format("{},{}", ruin.Center().x, ruin.Center().y));
+    Expect("ui_exploration_step_confirm:panel.btn_ok.text_ok", RUINS::kConfirmExplore);
+    Frames(20);
+    const engine::Rect bubble = BoundsOf("ui_exploration_step_confirm:");
+    if (bubble.x < ruin.Right() && ruin.x < bubble.Right() && bubble.y < ruin.Top() && ruin.y < bubble.Top())
+      faults.push_back(fmt::format("walk {}: the bubble covers ruin {}", walk, to));
+    Tap("ui_exploration_step_confirm:panel.btn_ok");
+    PlayOutEvent();
+    Frames(240);
+    const int reached = MODEL::GetInstance()->GetCurId();
+    const auto around = [](const engine::Rect& a, const engine::Rect& b) {
+      const double left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+      return engine::Rect{left, bottom, std::max(a.Right(), b.Right()) - left, std::max(a.Top(), b.Top()) - bottom};
+    };
+    const auto fits = [&](const engine::Rect& box) { return box.width <= sight.width && box.height <= sight.height; };
+    engine::Rect together = boxOf(reached);
+    bool oneFits = false, oneWhole = false;
+    std::vector<int> found;
+    for (const int ruinsId : hidden) {
+      if (ruins.at(ruinsId)->GetStatus() == RUINS::STATUS_MYSTORY) continue;
+      found.push_back(ruinsId);
+      together = around(together, boxOf(ruinsId));
+      oneFits |= fits(around(boxOf(reached), boxOf(ruinsId)));
+      oneWhole |= whole(boxOf(ruinsId));
+    }
+    if (!whole(boxOf(reached))) faults.push_back(fmt::format("walk {}: ruin {} reached is cut", walk, reached));
+    for (const int ruinsId : found) {
+      const engine::Rect box = boxOf(ruinsId);
+      if (fits(together) && !whole(box))
+        faults.push_back(fmt::format("walk {}: ruin {} just found at {},{}", walk, ruinsId, box.x, box.y));
+    }
+    if (!fits(together) && oneFits && !oneWhole) faults.push_back(fmt::format("walk {}: none found is whole", walk));
+    Shot(fmt::format("lost_ruins_walk_{}_{}.png", GetParam() ? "highest" : "lowest", walk));
+  }
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysBy, LostRuinsWalkTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Highest" : "Lowest"; });
+
 TEST_F(LostRuinsTest, AFinishedEventShowsItsCreditAndEndsInTheSameStepAndAnUnknownOneEndsAtOnce) {
   USER::clsUser& player = LogIn([](UserSaveData& save) { save.Level = 40; });
   LostRuinsData run = aRun();
