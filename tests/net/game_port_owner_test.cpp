@@ -5,9 +5,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <set>
 #include <sstream>
 #include <string>
@@ -63,9 +65,9 @@ bool isReadable(int end) {
   return poll(&polled, 1, 0) > 0;
 }
 
-// The port that this process's IPv4 UDP socket other than `besides` sends from, as /proc/net/udp shows it to anyone;
-// 0 while it has none.
-int ownDatagramPort(int besides) {
+// The port of this process's IPv4 UDP socket at none of the ports `besides`, as /proc/net/udp shows it to anyone; 0
+// while it has none.
+int ownDatagramPort(std::initializer_list<int> besides) {
   std::set<std::string> inodes;
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
     std::error_code error;
@@ -80,7 +82,7 @@ int ownDatagramPort(int besides) {
     std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
     words >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode;
     const int port = std::stoi(local.substr(local.find(':') + 1), nullptr, 16);
-    if (inodes.contains(inode) && port != besides && port != 0) return port;
+    if (inodes.contains(inode) && port != 0 && std::ranges::find(besides, port) == besides.end()) return port;
   }
   return 0;
 }
@@ -135,25 +137,24 @@ TEST_P(StrangerTest, AnotherUsersProcessOnTheGamePortOfTheServerThatIsDownIsSent
     server.reset();
     Until([] { return Connection().GetState() != NETWORK::STATE_CONNECTED; });
     makeBill();
+    // The client's one socket besides the server's and the scripted one has a port once it has sent from it: a dial
+    // while nothing holds the game port does, into the void, and waits there for an answer.
+    const auto clientPort = [this] { return ownDatagramPort({port, ScriptedPort()}); };
+    if (kind == Stranger::ConnectedToTheClient) Until([&] { return clientPort() != 0; });
 
     ASSERT_EQ(write(orders[1], &port, sizeof port), static_cast<ssize_t>(sizeof port));
     char said = 0;
     ASSERT_EQ(read(reports[0], &said, 1), 1);
     ASSERT_EQ(said, 'b') << "the other user could not bind the port";
-    const auto isTold = [] { return TextOf<MSG_BOX::clsModelessMsgBox>().starts_with("服务器不是原来的服务器"); };
-    if (kind == Stranger::Bound) {
-      Until([&] { return isTold() || isReadable(reports[0]); });
-    } else {
-      // Each dial that the client gives up sends from a new port, which the other user follows.
-      for (bool isOver = false; !isOver;) {
-        Until([this] { return ownDatagramPort(port) != 0; });
-        const int clientPort = ownDatagramPort(port);
-        ASSERT_EQ(write(orders[1], &clientPort, sizeof clientPort), static_cast<ssize_t>(sizeof clientPort));
-        if (read(reports[0], &said, 1) != 1 || said != 'c') break;
-        Until([&] { return isTold() || isReadable(reports[0]) || ownDatagramPort(port) != clientPort; });
-        isOver = isTold() || isReadable(reports[0]);
-      }
+    if (kind == Stranger::ConnectedToTheClient) {
+      // Connected to the port of the dial that waits, before the client polls again.
+      const int waiting = clientPort();
+      ASSERT_EQ(write(orders[1], &waiting, sizeof waiting), static_cast<ssize_t>(sizeof waiting));
+      ASSERT_EQ(read(reports[0], &said, 1), 1);
+      ASSERT_EQ(said, 'c') << "the other user could not connect to the client's port";
     }
+    const auto isTold = [] { return TextOf<MSG_BOX::clsModelessMsgBox>().starts_with("服务器不是原来的服务器"); };
+    Until([&] { return isTold() || isReadable(reports[0]); });
     close(orders[1]);
     EXPECT_EQ(stranger.Wait(), 0) << "the other user's process was sent something";
     close(reports[0]);
