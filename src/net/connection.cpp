@@ -132,13 +132,13 @@ void clsConn::connect() {
   if (!peer_) return onConnectFailed();
   localServer_ = localServerOf(*host_, *peer_);
   if (localServer_) localSource_ = sourceTowards(*localServer_);
-  if (mayReach()) host_->Flush();
+  if (!dropLinkUnlessServerHolds()) host_->Flush();
 }
 
 void clsConn::drainEvents() {
   if (!host_) Fail(fmt::format("enet_host not found in {} while state={}", oci_.HostTag, static_cast<int>(state_)));
   // A loss ends the loop by dropping the host, also when a handler closes the link.
-  while (host_ && mayReach()) {
+  while (host_ && !dropLinkUnlessServerHolds()) {
     const std::optional<Transport::Event> event = host_->Service();
     if (!event) return;
     switch (event->kind) {
@@ -151,7 +151,7 @@ void clsConn::drainEvents() {
 }
 
 void clsConn::sendMsg(const RequestMessage& request) {
-  if (state_ != STATE_CONNECTED || !mayReach()) return;
+  if (state_ != STATE_CONNECTED || dropLinkUnlessServerHolds()) return;
   host_->Send(*peer_, request.Pack());
   // Left to the next poll, every request would wait up to a tenth of a second before it even set out.
   host_->Flush();
@@ -174,7 +174,7 @@ void clsConn::onConnect(bool isResume) {
   // Unless the client was told whose it is, the server that lets the client in first is the one that its session and
   // requests go to for the rest of the run.
   if (localServer_ && !serverOwner_) serverOwner_ = holderOfPort();
-  if (!mayReach(true)) return;
+  if (dropLinkUnlessServerHolds(true)) return;
   isRefusing_ = false;
   if (!msgPendingMap_.empty()) GPWarnf("msg found retry in msgPendingMap on reConnected! hosttag={}", oci_.HostTag);
   if (!msgToSendList_.empty()) GPWarnf("msg found retry in msgToSendList on reConnected! hosttag={}", oci_.HostTag);
@@ -210,16 +210,20 @@ std::optional<uid_t> clsConn::holderOfPort() const {
   return DatagramOwner(reinterpret_cast<const sockaddr*>(&*localServer_), reinterpret_cast<const sockaddr*>(&own));
 }
 
-bool clsConn::mayReach(bool isAnswered) {
+bool clsConn::dropLinkUnlessServerHolds(bool isAnswered) {
+  const bool isUp = state_ == STATE_CONNECTED;
   // Where the client knows no user yet, it dials whatever holds the port, and learns its holder at the connect.
-  if (!localServer_ || (!serverOwner_ && !isAnswered)) return true;
+  if (!localServer_ || (!serverOwner_ && !isUp)) return false;
   // The kernel is asked which socket takes a datagram from this very socket: one that is connected to it comes first.
   const std::optional<uid_t> holder = holderOfPort();
-  if (holder && holder == serverOwner_) return true;
-  // Where no socket would take what is sent, the link goes on as it would: it waits out its dial, or a server that has
-  // gone silent. A holder that cannot be found of a connect that something has just answered is not trusted.
-  if (!holder && !isAnswered) return true;
-  if (!std::exchange(isRefusing_, true)) {
+  if (holder && holder == serverOwner_) return false;
+  // Where no socket would take what is sent, a dial goes on as it would, and waits out its timeout. What comes on a
+  // link that is up, or of a connect that something has just answered, is taken from no holder that cannot be found.
+  if (!holder && !isUp) return false;
+  if (!holder && !isAnswered) {
+    // As when the server was killed: the link is dialled again, and goes on once the server is back.
+    GPWarnf("no socket that can be found holds the game port of {}; the link to it is dropped", GetAddress());
+  } else if (!std::exchange(isRefusing_, true)) {
     if (holder) {
       GPWarnf("the game port of {} is held by user {}, not by user {} whose server let the player in; nothing was sent",
               GetAddress(), *holder, serverOwner_ ? fmt::to_string(*serverOwner_) : "unknown");
@@ -230,7 +234,7 @@ bool clsConn::mayReach(bool isAnswered) {
   }
   // Dropped without a word on the wire: dropping the host sends nothing.
   onDisconnect();
-  return false;
+  return true;
 }
 
 void clsConn::manualDisconnect() {

@@ -99,10 +99,10 @@ class clsConn : public clsObject {
   void onReceive(std::string_view packet);
   void onDisconnect();
   void manualDisconnect();
-  // Whether the transport may send now. Where the server is on this machine, only to the OS user whose server let the
-  // client in; otherwise the link is dropped without a word to whoever holds the port. Of a connect just answered, also
-  // where its holder cannot be found.
-  bool mayReach(bool isAnswered = false);
+  // Where the server is on this machine, drops the link without a word to whoever holds the game port, unless it is
+  // the OS user whose server let the client in, and answers whether it dropped it: the transport may then neither send
+  // nor take anything. A link that is up, or a connect just answered, is dropped also where no holder can be found.
+  bool dropLinkUnlessServerHolds(bool isAnswered = false);
   // The owner of the socket that would take a datagram from this end to the game port on this machine.
   std::optional<uid_t> holderOfPort() const;
 

@@ -1,16 +1,22 @@
 // The session and the requests go only to the OS user whose server let the client in: while that server is down, a
 // process of another user that has taken its game port is sent nothing, and the player is told why.
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "content/channel.h"
 #include "content/messages/auth.h"
+#include "content/messages/user.h"
 #include "server/local_server.h"
 #include "server/other_user.h"
 #include "support/link_test.h"
@@ -59,9 +65,9 @@ bool isReadable(int end) {
   return poll(&polled, 1, 0) > 0;
 }
 
-// The port that this process's IPv4 UDP socket other than `besides` sends from, as /proc/net/udp shows it to anyone;
-// 0 while it has none.
-int ownDatagramPort(int besides) {
+// The port of this process's IPv4 UDP socket at none of the ports `besides`, as /proc/net/udp shows it to anyone; 0
+// while it has none.
+int ownDatagramPort(std::initializer_list<int> besides) {
   std::set<std::string> inodes;
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
     std::error_code error;
@@ -76,7 +82,7 @@ int ownDatagramPort(int besides) {
     std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
     words >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode;
     const int port = std::stoi(local.substr(local.find(':') + 1), nullptr, 16);
-    if (inodes.contains(inode) && port != besides && port != 0) return port;
+    if (inodes.contains(inode) && port != 0 && std::ranges::find(besides, port) == besides.end()) return port;
   }
   return 0;
 }
@@ -131,25 +137,24 @@ TEST_P(StrangerTest, AnotherUsersProcessOnTheGamePortOfTheServerThatIsDownIsSent
     server.reset();
     Until([] { return Connection().GetState() != NETWORK::STATE_CONNECTED; });
     makeBill();
+    // The client's one socket besides the server's and the scripted one has a port once it has sent from it: a dial
+    // while nothing holds the game port does, into the void, and waits there for an answer.
+    const auto clientPort = [this] { return ownDatagramPort({port, ScriptedPort()}); };
+    if (kind == Stranger::ConnectedToTheClient) Until([&] { return clientPort() != 0; });
 
     ASSERT_EQ(write(orders[1], &port, sizeof port), static_cast<ssize_t>(sizeof port));
     char said = 0;
     ASSERT_EQ(read(reports[0], &said, 1), 1);
     ASSERT_EQ(said, 'b') << "the other user could not bind the port";
-    const auto isTold = [] { return TextOf<MSG_BOX::clsModelessMsgBox>().starts_with("服务器不是原来的服务器"); };
-    if (kind == Stranger::Bound) {
-      Until([&] { return isTold() || isReadable(reports[0]); });
-    } else {
-      // Each dial that the client gives up sends from a new port, which the other user follows.
-      for (bool isOver = false; !isOver;) {
-        Until([this] { return ownDatagramPort(port) != 0; });
-        const int clientPort = ownDatagramPort(port);
-        ASSERT_EQ(write(orders[1], &clientPort, sizeof clientPort), static_cast<ssize_t>(sizeof clientPort));
-        if (read(reports[0], &said, 1) != 1 || said != 'c') break;
-        Until([&] { return isTold() || isReadable(reports[0]) || ownDatagramPort(port) != clientPort; });
-        isOver = isTold() || isReadable(reports[0]);
-      }
+    if (kind == Stranger::ConnectedToTheClient) {
+      // Connected to the port of the dial that waits, before the client polls again.
+      const int waiting = clientPort();
+      ASSERT_EQ(write(orders[1], &waiting, sizeof waiting), static_cast<ssize_t>(sizeof waiting));
+      ASSERT_EQ(read(reports[0], &said, 1), 1);
+      ASSERT_EQ(said, 'c') << "the other user could not connect to the client's port";
     }
+    const auto isTold = [] { return TextOf<MSG_BOX::clsModelessMsgBox>().starts_with("服务器不是原来的服务器"); };
+    Until([&] { return isTold() || isReadable(reports[0]); });
     close(orders[1]);
     EXPECT_EQ(stranger.Wait(), 0) << "the other user's process was sent something";
     close(reports[0]);
@@ -160,6 +165,156 @@ TEST_P(StrangerTest, AnotherUsersProcessOnTheGamePortOfTheServerThatIsDownIsSent
     EXPECT_FALSE(IsMasked());
     EXPECT_EQ(Newest<MSG_BOX::clsModalMsgBox>(), nullptr) << "the session goes on";
   }
+}
+
+sockaddr_in loopback(int port) {
+  return {.sin_family = AF_INET,
+          .sin_port = htons(static_cast<uint16_t>(port)),
+          .sin_addr = {htonl(INADDR_LOOPBACK)},
+          .sin_zero = {}};
+}
+
+// The descriptor of this process's UDP socket at 127.0.0.1:`port`; -1 when it has none.
+int datagramSocketAt(int port) {
+  for (int each = 0; each < 1024; ++each) {
+    int type = 0;
+    socklen_t size = sizeof type;
+    sockaddr_in address{};
+    socklen_t addressSize = sizeof address;
+    if (getsockopt(each, SOL_SOCKET, SO_TYPE, &type, &size) == 0 && type == SOCK_DGRAM &&
+        getsockname(each, reinterpret_cast<sockaddr*>(&address), &addressSize) == 0 && address.sin_family == AF_INET &&
+        address.sin_addr.s_addr == htonl(INADDR_LOOPBACK) && ntohs(address.sin_port) == port) {
+      return each;
+    }
+  }
+  return -1;
+}
+
+// Puts the socket, made non-blocking, in the place of the descriptor, and closes what was there.
+void putInPlace(int socket, int place) {
+  fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
+  dup2(socket, place);
+  close(socket);
+}
+
+// A UDP socket of the other user's at 127.0.0.1:`port`, tied to loopback as any user may tie one of his; -1 when it
+// cannot be had. The child that makes it hands it over and ends: the socket stays the other user's.
+int tiedSocketOf(const OtherUser& other, int port) {
+  int channel[2];
+  if (socketpair(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0, channel) != 0) return -1;
+  char byte = 0;
+  iovec part{.iov_base = &byte, .iov_len = 1};
+  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+  msghdr message{.msg_iov = &part, .msg_iovlen = 1, .msg_control = control, .msg_controllen = sizeof control};
+  AsOtherUser maker(other, [&] {
+    const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+    const sockaddr_in address = loopback(port);
+    if (setsockopt(socket, SOL_SOCKET, SO_BINDTODEVICE, "lo", 2) != 0 ||
+        bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+      return 1;
+    }
+    cmsghdr* header = CMSG_FIRSTHDR(&message);
+    *header = {.cmsg_len = CMSG_LEN(sizeof socket), .cmsg_level = SOL_SOCKET, .cmsg_type = SCM_RIGHTS};
+    std::memcpy(CMSG_DATA(header), &socket, sizeof socket);
+    return sendmsg(channel[1], &message, 0) == 1 ? 0 : 1;
+  });
+  int socket = -1;
+  if (maker.Wait() == 0 && recvmsg(channel[0], &message, MSG_DONTWAIT) == 1 && CMSG_FIRSTHDR(&message)) {
+    std::memcpy(&socket, CMSG_DATA(CMSG_FIRSTHDR(&message)), sizeof socket);
+  }
+  for (const int end : channel) close(end);
+  return socket;
+}
+
+// The server that let the client in goes without a word, as a killed one does, while its link is up.
+class SilentServerTest : public LinkTest {
+ protected:
+  SilentServerTest() {
+    NETWORK::SetUpdateSink([this](const Value&) { ++updates; });
+    NETWORK::Send(msg::user::BuyEnergy{}, [](const auto&) {});
+    const RequestMessage first = NextRequest();
+    Reply(first);
+    nextId = first.id + 1;
+  }
+
+  // Its port is let go, and nothing that comes there is read.
+  void silence() {
+    const int placeholder = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(serverSocket, 0);
+    putInPlace(placeholder, serverSocket);
+  }
+
+  // The server is back on its port, with what it knew of its peers.
+  void restore() {
+    putInPlace(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0), serverSocket);
+    const sockaddr_in address = loopback(ScriptedPort());
+    ASSERT_EQ(bind(serverSocket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  }
+
+  void buyEnergy() {
+    NETWORK::Send(msg::user::BuyEnergy{}, [this](const auto& reply) { added += reply.addEnergy; });
+  }
+
+  // The purchase, as the server sees it once the client sends it again.
+  void awaitPurchase() {
+    for (RequestMessage request = NextRequest();; request = NextRequest()) {
+      if (request.action == msg::user::BuyEnergy::kAction) {
+        EXPECT_EQ(request.id, nextId);
+        return Reply(request, {{"addEnergy", 20}});
+      }
+    }
+  }
+
+  const int serverSocket = datagramSocketAt(ScriptedPort());
+  int64_t nextId = 0;
+  int updates = 0;
+  int added = 0;
+};
+
+TEST_F(SilentServerTest, ALinkUpWhosePortNoSocketHoldsIsLetGoAtOnceAndThePurchaseWaitsForTheServer) {
+  silence();
+  buyEnergy();
+  Frames(12);
+  EXPECT_NE(Connection().GetState(), NETWORK::STATE_CONNECTED) << "a port that no socket holds is not the server's";
+  EXPECT_EQ(TextOf<MSG_BOX::clsModelessMsgBox>(), "") << "nothing says that another user holds it";
+
+  restore();
+  awaitPurchase();
+  EXPECT_EQ(added, 20);
+}
+
+// A socket tied to loopback takes what is sent on this machine as any other does.
+TEST_F(SilentServerTest, AnotherUsersSocketTiedToLoopbackOnTheGamePortIsSentNothingAndWhatItSendsIsNotTaken) {
+  const std::optional<OtherUser> other = FindOtherUser();
+  if (!other) GTEST_SKIP() << "only root can bind a port as another user";
+  silence();
+  const int tied = tiedSocketOf(*other, ScriptedPort());
+  ASSERT_GE(tied, 0) << "the other user could not tie a socket to loopback at the game port";
+
+  buyEnergy();
+  const auto isTold = [] { return TextOf<MSG_BOX::clsModelessMsgBox>().starts_with("服务器不是原来的服务器"); };
+  Until([&] { return isTold() || isReadable(tied); });
+  EXPECT_TRUE(isTold());
+  // Each dial after the refusal would send a connect there.
+  Seconds(2);
+  EXPECT_FALSE(isReadable(tied)) << "the other user's socket was sent the purchase or a connect";
+
+  // What its holder sends from the port, on the link that the server left, as a reply to the purchase.
+  putInPlace(dup(tied), serverSocket);
+  Push({"NETWORK",
+        "GDoCallback",
+        {nextId, Value::Map{{"code", Encode(KX_NETWORK_CODE::SUCCESS)},
+                            {"addEnergy", 9999},
+                            {"globalUpdate", Value::Map{{"Energy", 9999}}}}}});
+  Seconds(1);
+  ASSERT_EQ(added, 0) << "a reply from the other user's socket was taken";
+  EXPECT_EQ(updates, 0) << "its update was applied";
+
+  // Once the other user's socket is gone, the player's own server gets the purchase that waited.
+  close(tied);
+  restore();
+  awaitPurchase();
+  EXPECT_EQ(added, 20);
 }
 
 }  // namespace

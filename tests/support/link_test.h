@@ -54,9 +54,15 @@ class LinkTest : public UiTest {
     bool isHandled = false;
     const auto listener =
         EVENT::AddEventListener(nullptr, Connection(), NETWORK::EVENT_ON_HOST_RECEIVE, [&] { isHandled = true; });
-    server_->Send(peer_, push.Pack());
+    Push(push);
     Until([&] { return isHandled; });
     EVENT::RemoveEventListener(listener);
+  }
+
+  // Sends it on its way, and returns at once.
+  void Push(const PushMessage& push) {
+    server_->Send(peer_, push.Pack());
+    server_->Flush();
   }
 
   void Reply(const RequestMessage& request, Value::Map fields = {}, KX_NETWORK_CODE code = KX_NETWORK_CODE::SUCCESS) {
