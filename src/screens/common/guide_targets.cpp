@@ -67,16 +67,28 @@ void Sight::KeepRead(std::string_view path) {
 
 const std::vector<SightDeclaration>& SightDeclarations() {
   static const std::vector<SightDeclaration> declarations = {
-      // The lottery: its title, the free draws left today, of which its lesson speaks, its chosen draw, under its
-      // heading, and the name and line of each draw of ten, read before the other controls.
+      // The lottery: its title, the free draws left today, of which its lesson speaks, the name, line and price of its
+      // chosen draw, the advanced draw, and the name, line and price of each draw of ten, read before the other
+      // controls.
       {.layout = Lottery::kLayout,
-       .readFirst = {"title", "free_panel", "panel.btn_npc", "panel.btn_money_1", "panel.btn_gold_10.title",
-                     "panel.btn_gold_10.note", "panel.btn_money_10.title", "panel.btn_money_10.note"}},
-      // A planet's window of the campaign: its loot, under its heading, its enemies and its story.
+       .readFirst = {"title", "free_panel", "panel.btn_npc.title", "panel.btn_npc.note", "panel.btn_npc.img_price",
+                     "panel.btn_npc.img_price.price", "panel.btn_money_1", "panel.btn_gold_10.title",
+                     "panel.btn_gold_10.note", "panel.btn_gold_10.img_price", "panel.btn_gold_10.img_price.price",
+                     "panel.btn_money_10.title", "panel.btn_money_10.note", "panel.btn_money_10.img_price",
+                     "panel.btn_money_10.img_price.price"},
+       .find = Lottery::FindInSight,
+       .sought = Lottery::SoughtPaths},
+      // A planet's window of the campaign: its rating and its close button, its loot, under its heading, its enemies
+      // and its story, under its heading. The loot comes in entry by entry with the controls beside the fight button,
+      // so that the room which the list leaves beside its entries is free.
       {.layout = CampaignEnemyInfo::kLayout,
-       .spoken = {"panel.info_pve_panel.reward_heading", "panel.info_pve_panel.rewards", "panel.floors",
-                  "panel.info_pve_panel.desc"}},
-      {.layout = BattleWin::kLayout, .find = BattleWin::FindInSight, .sought = BattleWin::SoughtPaths},
+       .spoken = {"panel.star_panel", "panel.btn_close", "panel.info_pve_panel.reward_heading", "panel.floors",
+                  "panel.info_pve_panel.desc_heading", "panel.info_pve_panel.desc"}},
+      // A battle's results: the stars won, and the loot.
+      {.layout = BattleWin::kLayout,
+       .spoken = {"win_panel.assess_star_panel"},
+       .find = BattleWin::FindInSight,
+       .sought = BattleWin::SoughtPaths},
       // A colony planet's reward: its gas, at its rate, and the reward.
       {.layout = ColonyReward::kLayout,
        .spoken = {"attack_panel.rate_name", "attack_panel.gas", "attack_panel.rate", "attack_panel.reward_name",
@@ -132,6 +144,10 @@ void KeepDeclared(Sight& sight) {
     }
     if (declaration.find) declaration.find(sight);
   }
+}
+
+void Lottery::FindInSight(Sight& sight) {
+  if (sight.GetLayout() == kLayout && sight.GetPath() != kFirstDraw) sight.KeepRead(kChosenDraw);
 }
 
 void ColonyEnemyInfo::FindInSight(Sight& sight) {

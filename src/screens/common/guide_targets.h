@@ -170,8 +170,15 @@ struct StarUp {
 struct Enchantment {
   static constexpr std::string_view kLayout = "ui_enchantment_panel";
 };
+// The lottery. Its chosen draw, kChosenDraw, is read whole beside every control but the first draw, kFirstDraw: there
+// a short screen leaves no room clear of that card and every price, and the bubble may stand over the showcase's
+// pictures rather than over a price.
 struct Lottery {
   static constexpr std::string_view kLayout = "ui_lottery_panel";
+  static constexpr std::string_view kFirstDraw = "panel.btn_gold_1";
+  static constexpr std::string_view kChosenDraw = "panel.btn_npc";
+  static std::vector<std::string> SoughtPaths() { return {std::string(kFirstDraw), std::string(kChosenDraw)}; }
+  static void FindInSight(Sight& sight);
 };
 struct LotteryResult {
   static constexpr std::string_view kLayout = "ui_lottery_result";

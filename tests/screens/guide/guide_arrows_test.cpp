@@ -1,6 +1,12 @@
 // Every arrow of the guide's table, at the shapes of screen that the game holds: whole on screen, and on no other
 // control.
+#include <array>
+
+#include "content/rules/lottery.h"
+#include "core/time.h"
 #include "screens/guide/guide_test.h"
+#include "screens/guide/prompt_widget.h"
+#include "screens/lottery/lottery_model.h"
 
 namespace tormelix {
 namespace {
@@ -341,6 +347,54 @@ TEST_P(ShapedArrowTest, TheCampsBubbleLeavesANewcomersCardsAndRaceTabsInSight) {
   Frames(30);
   clear();
   check({"UseEquip_3", "HeroUpGrade_3", "HeroSkillUp_3", "HeroUPStar_3", "HeroEvolve_3", "NewJujishou_3"});
+  closeWindow();
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// What a newcomer reads to choose stays in sight beside the bubbles of the forced guide's first screens: the prices of
+// the draws of ten, the planet's rating, its close button and the heading of its story, the stars won. The bubble that
+// sends him back from the lottery stands by the back button and the arrow on it.
+TEST_P(ShapedArrowTest, TheFirstBubblesLeaveWhatThePlayerChoosesByInSight) {
+  Arrive();
+  EnterMode(LOTTERY::LoadUI);
+  Wait("ui_lottery_panel:panel.btn_gold_1");
+  Frames(30);
+  // Each free draw, once taken, shows its price and the time to the next.
+  LOTTERY::clsLotteryUI& lottery = *LOTTERY::GetInstance();
+  const auto draw = [this, &lottery](std::map<int, LotteryRecord> taken) {
+    lottery.GetModel().SetLotteryMap(std::move(taken));
+    lottery.UpdateLotteryStatus();
+    Frames(2);
+  };
+  const std::initializer_list<const char*> prices{
+      "ui_lottery_panel:panel.btn_gold_10.img_price", "ui_lottery_panel:panel.btn_gold_10.img_price.price",
+      "ui_lottery_panel:panel.btn_money_10.img_price", "ui_lottery_panel:panel.btn_money_10.img_price.price"};
+  expectBubbleClear("LotteryGold_5", prices);
+  const LotteryRecord taken{.freeDrawCount = 1, .freeDrawTime = TIME::GetTimeNow()};
+  draw({{kGasLotteryId, taken}});
+  expectBubbleClear("LotteryMoney_3", prices);
+  draw({{kGasLotteryId, taken}, {kSparLotteryId, taken}});
+  show("LotteryMoney_5");
+  Frames(30);
+  const std::array pointed{BoundsOf("ui_lottery_panel:btn_close"),
+                           MASK_WIDGET::EffectFigure(*piece(MASK_WIDGET::ARMATURE_ARROW_TAG))};
+  EXPECT_TRUE(NEWBIE_PROMPT_WIDGET::StandsBy(piece(MASK_WIDGET::NEWBIE_PROMPT_TAG)->GetWorldBounds(), pointed));
+  clear();
+  check({"LotteryGold_5", "LotteryMoney_3", "LotteryMoney_5"});
+
+  const auto planet = PVE_ENEMY_INFO_WINDOW::CreateByBattleId(301010, {.LeftCnt = 5, .RewardId = "normal_3_1.30101"});
+  planet->Open();
+  Wait("ui_fight_info_pve:panel.info_pve_panel.btn_fight");
+  expectBubbleClear("StartFB_4", {"ui_fight_info_pve:panel.star_panel", "ui_fight_info_pve:panel.btn_close",
+                                  "ui_fight_info_pve:panel.info_pve_panel.desc_heading"});
+  check({"StartFB_4"});
+  planet->Close();
+  Settle();
+
+  FIGHT_WIN_WINDOW::Create(3, 0, 0, 0, 1, {{412001, 1}})->Open();
+  Wait("ui_fight_results_win:win_panel.reward_panel.btn_close");
+  expectBubbleClear("SecondBattle_9", {"ui_fight_results_win:win_panel.assess_star_panel"});
+  check({"SecondBattle_9"});
   closeWindow();
   EXPECT_THAT(faults, testing::IsEmpty());
 }

@@ -268,9 +268,9 @@ TEST_F(GuideTest, TheBubbleLeavesWhatItsStepSpeaksOfInSight) {
   planet->Open();
   Wait("ui_fight_info_pve:panel.info_pve_panel.btn_fight");
   OPTIONAL_GUIDE::eventProgressDisplay(GUIDE_STEP::FourthBattle_5);
-  inSight({"ui_fight_info_pve:panel.info_pve_panel.btn_fight", "ui_fight_info_pve:panel.info_pve_panel.rewards",
-           "ui_fight_info_pve:panel.info_pve_panel.reward_heading", "ui_fight_info_pve:panel.floors",
-           "ui_fight_info_pve:panel.info_pve_panel.desc"});
+  inSight({"ui_fight_info_pve:panel.info_pve_panel.btn_fight",
+           "ui_fight_reward_items:", "ui_fight_info_pve:panel.info_pve_panel.reward_heading",
+           "ui_fight_info_pve:panel.floors", "ui_fight_info_pve:panel.info_pve_panel.desc"});
   planet->Close();
 
   SUMMON_CAMP_WINDOW::Open();
