@@ -162,10 +162,7 @@ void clsPlanet::PlaceName(const engine::Rect& screen, const std::vector<engine::
   if (!nameLabel_) return;
   const auto isClear = [&](const engine::Rect& name) {
     return screen.Contains({name.x, name.y}) && screen.Contains({name.Right(), name.Top()}) &&
-           std::ranges::none_of(covers, [&](const engine::Rect& cover) {
-             return name.x < cover.Right() + kNameMargin && cover.x - kNameMargin < name.Right() &&
-                    name.y < cover.Top() + kNameMargin && cover.y - kNameMargin < name.Top();
-           });
+           std::ranges::none_of(covers, [&](const engine::Rect& cover) { return name.Overlaps(cover, -kNameMargin); });
   };
   // A planet that the screen's edge cuts through the middle keeps its name off, which would float by a sliver.
   const bool isInSight = screen.Contains(GetCProto().GetWorldBounds().Center());
