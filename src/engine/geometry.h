@@ -44,6 +44,11 @@ struct Rect {
   constexpr bool Contains(Vec2 point) const {
     return point.x >= x && point.x <= Right() && point.y >= y && point.y <= Top();
   }
+  // Whether the two share some area: boxes that only touch share none. With a slack, whether they share more than
+  // that much each way; a negative slack also takes boxes that lie within that much of each other.
+  constexpr bool Overlaps(const Rect& other, double slack = 0) const {
+    return x < other.Right() - slack && other.x < Right() - slack && y < other.Top() - slack && other.y < Top() - slack;
+  }
   bool operator==(const Rect&) const = default;
 };
 

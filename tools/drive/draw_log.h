@@ -46,8 +46,7 @@ class DrawLog : public engine::Renderer {
       for (size_t later = name + 1; later < drawn_.size(); ++later) {
         const Drawn& over = drawn_[later];
         const engine::Rect& box = over.box;
-        if (over.isText || isName(over) ||
-            !(words.x < box.Right() && box.x < words.Right() && words.y < box.Top() && box.y < words.Top())) {
+        if (over.isText || isName(over) || !words.Overlaps(box)) {
           continue;
         }
         faults.push_back(fmt::format("the name {} at {:.0f},{:.0f} under {} at {:.0f},{:.0f} {:.0f}x{:.0f}",

@@ -103,10 +103,6 @@ engine::Rect figureOf(const engine::Node& arrow) {
       arrow.FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox());
 }
 
-bool overlaps(const engine::Rect& a, const engine::Rect& b, double slack = kSlack) {
-  return a.x < b.Right() - slack && b.x < a.Right() - slack && a.y < b.Top() - slack && b.y < a.Top() - slack;
-}
-
 bool offScreen(const engine::Rect& box) {
   return box.x < -kSlack || box.y < -kSlack || box.Right() > CONST::VISIBLE_WIDTH() + kSlack ||
          box.Top() > CONST::VISIBLE_HEIGHT() + kSlack;
@@ -270,7 +266,7 @@ std::string GuideArrowFault(const std::string& step) {
   if (hole) {
     const engine::Node* screen = litScreen(step, shown);
     for (const engine::Rect& word : screen ? wordsBeside(*screen, *hole) : std::vector<engine::Rect>{}) {
-      if (overlaps(figure, word)) {
+      if (figure.Overlaps(word, kSlack)) {
         return fmt::format("arrow at {:.0f},{:.0f} {:.0f}x{:.0f} on the word at {:.0f},{:.0f} {:.0f}x{:.0f}", figure.x,
                            figure.y, figure.width, figure.height, word.x, word.y, word.width, word.height);
       }
@@ -281,7 +277,7 @@ std::string GuideArrowFault(const std::string& step) {
   for (const auto& [name, box] : KeptByGuide(step).spoken) {
     if ((shown.lit && box.Contains(*shown.lit)) || name.find(GUIDE_TARGETS::Nebula::kPlanetButton) != std::string::npos)
       continue;
-    if (overlaps(figure, box)) {
+    if (figure.Overlaps(box, kSlack)) {
       return fmt::format("arrow at {:.0f},{:.0f} {:.0f}x{:.0f} on {}", figure.x, figure.y, figure.width, figure.height,
                          name);
     }
@@ -315,7 +311,7 @@ std::string GuideBubbleFault(const std::string& step) {
     for (double y = 0; y + over.height <= CONST::VISIBLE_HEIGHT(); y += 4) {
       for (double x = 0; x + over.width <= CONST::VISIBLE_WIDTH(); x += 4) {
         const engine::Rect box{x, y, over.width, over.height};
-        if (std::ranges::none_of(kept, [&box](const auto& piece) { return overlaps(box, piece.second, 0); })) {
+        if (std::ranges::none_of(kept, [&box](const auto& piece) { return box.Overlaps(piece.second); })) {
           return true;
         }
       }
@@ -331,13 +327,13 @@ std::string GuideBubbleFault(const std::string& step) {
       for (double x = 0; x + over.width <= CONST::VISIBLE_WIDTH(); x += 4) {
         const engine::Rect box{x, y, over.width, over.height};
         if (std::ranges::any_of(kept, [&box](const auto& piece) {
-              return (piece.first == "the hole" || piece.first == "the arrow") && overlaps(box, piece.second, 0);
+              return (piece.first == "the hole" || piece.first == "the arrow") && box.Overlaps(piece.second);
             })) {
           continue;
         }
         const double covered = coveredAt(box);
         least = std::min(least.value_or(covered), covered);
-        if (std::ranges::none_of(readFirst, [&box](const engine::Rect& read) { return overlaps(box, read, 0); }))
+        if (std::ranges::none_of(readFirst, [&box](const engine::Rect& read) { return box.Overlaps(read); }))
           leastOffRead = std::min(leastOffRead.value_or(covered), covered);
       }
     }
@@ -345,7 +341,8 @@ std::string GuideBubbleFault(const std::string& step) {
     return needed && coveredAt(over) > *needed + over.width * over.height * NEWBIE_PROMPT_WIDGET::kKeptSlack;
   };
   for (const auto& [what, box] : kept) {
-    if (overlaps(over, box) && (what == "the hole" || what == "the arrow" || roomElsewhere() || coversMoreThanNeeded()))
+    if (over.Overlaps(box, kSlack) &&
+        (what == "the hole" || what == "the arrow" || roomElsewhere() || coversMoreThanNeeded()))
       return fmt::format("bubble at {:.0f},{:.0f} {:.0f}x{:.0f} over {}", over.x, over.y, over.width, over.height,
                          what);
   }
@@ -374,10 +371,10 @@ std::string BubbleReadingFault(const engine::Rect& over, std::span<const std::pa
   for (double y = 0; y + over.height <= CONST::VISIBLE_HEIGHT(); y += 4) {
     for (double x = 0; x + over.width <= CONST::VISIBLE_WIDTH(); x += 4) {
       const engine::Rect box{x, y, over.width, over.height};
-      if (std::ranges::any_of(pointed, [&box](const engine::Rect& piece) { return overlaps(box, piece, 0); })) continue;
-      places.push_back(
-          {box, std::ranges::none_of(kept, [&box](const auto& piece) { return overlaps(box, piece.second, 0); }),
-           PROMPT::CoveredArea(box, read), PROMPT::CoveredArea(box, rest)});
+      if (std::ranges::any_of(pointed, [&box](const engine::Rect& piece) { return box.Overlaps(piece); })) continue;
+      places.push_back({box,
+                        std::ranges::none_of(kept, [&box](const auto& piece) { return box.Overlaps(piece.second); }),
+                        PROMPT::CoveredArea(box, read), PROMPT::CoveredArea(box, rest)});
     }
   }
   if (places.empty()) return {};

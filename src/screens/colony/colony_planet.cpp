@@ -183,15 +183,11 @@ void clsPlanet::slideNameIn(const engine::Rect& screen) {
 void clsPlanet::PlaceName(const engine::Rect& screen, const std::vector<engine::Rect>& covers) {
   nameStands_.clear();
   if (!nameLabel_) return;
-  const auto isNear = [](const engine::Rect& name, const engine::Rect& cover) {
-    return name.x < cover.Right() + kNameMargin && cover.x - kNameMargin < name.Right() &&
-           name.y < cover.Top() + kNameMargin && cover.y - kNameMargin < name.Top();
-  };
   const engine::Rect inside{screen.x + kNameMargin, screen.y + kNameMargin, screen.width - 2 * kNameMargin,
                             screen.height - 2 * kNameMargin};
   const auto isClear = [&](const engine::Rect& name) {
     return inside.Contains({name.x, name.y}) && inside.Contains({name.Right(), name.Top()}) &&
-           std::ranges::none_of(covers, [&](const engine::Rect& cover) { return isNear(name, cover); });
+           std::ranges::none_of(covers, [&](const engine::Rect& cover) { return name.Overlaps(cover, -kNameMargin); });
   };
   // A planet that the screen's edge cuts through the middle, or that lies under the header or a button, keeps its
   // name off, which would float by a sliver.

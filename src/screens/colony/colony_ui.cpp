@@ -50,11 +50,6 @@ engine::Vec2 halfRange() {
           std::max((CONST_DATA::UNIVERSE_HEIGHT - visible.height) / 2, 0.0)};
 }
 
-// Whether two boxes overlap, or come nearer than the margin.
-bool meets(const engine::Rect& a, const engine::Rect& b, double margin = 0) {
-  return a.x < b.Right() + margin && b.x - margin < a.Right() && a.y < b.Top() + margin && b.y - margin < a.Top();
-}
-
 }  // namespace
 
 std::pair<engine::Vec2, bool> clsScroll::viewInRegion(engine::Vec2 point) const {
@@ -220,11 +215,11 @@ void clsColonyUI::PlaceNames() {
   if (!popupBox_) return;
   for (const auto& [planetId, planet] : planetMap_) {
     const std::optional<engine::Rect> name = planet->GetNameBounds();
-    if (!name || !meets(*name, *popupBox_, kPopupMargin)) continue;
-    const bool under = meets(*name, *popupBox_);
+    if (!name || !name->Overlaps(*popupBox_, -kPopupMargin)) continue;
+    const bool under = name->Overlaps(*popupBox_);
     planet->StepNameAside(
         [&](const engine::Rect& stand) {
-          return !meets(stand, *popupBox_, kPopupMargin) && isRoomForName(stand, *planet);
+          return !stand.Overlaps(*popupBox_, -kPopupMargin) && isRoomForName(stand, *planet);
         },
         under);
   }
@@ -240,13 +235,13 @@ void clsColonyUI::SetPopupBox(std::optional<engine::Rect> box) {
 }
 
 bool clsColonyUI::isRoomForName(const engine::Rect& stand, const COLONY_PLANET::clsPlanet& planet) const {
-  if (mainPlanet_ && meets(stand, mainPlanet_->getSpriteNode().GetWorldBounds())) return false;
+  if (mainPlanet_ && stand.Overlaps(mainPlanet_->getSpriteNode().GetWorldBounds())) return false;
   for (const auto& [planetId, other] : planetMap_) {
     if (other.get() == &planet) continue;
     if (std::ranges::any_of(other->GetPictureBounds(),
-                            [&](const engine::Rect& picture) { return meets(stand, picture); }))
+                            [&](const engine::Rect& picture) { return stand.Overlaps(picture); }))
       return false;
-    if (const std::optional<engine::Rect> name = other->GetNameBounds(); name && meets(stand, *name)) return false;
+    if (const std::optional<engine::Rect> name = other->GetNameBounds(); name && stand.Overlaps(*name)) return false;
   }
   return true;
 }

@@ -109,9 +109,7 @@ void clsDragMaskWidget::DoDragMask() {
                                   own = screen ? MASK_WIDGET::WordsOver(*screen, from) : std::vector<engine::Rect>{};
   const auto onWords = [](const engine::Node& effect, const std::vector<engine::Rect>& words) {
     const engine::Rect figure = MASK_WIDGET::EffectFigure(effect);
-    return std::ranges::any_of(words, [&figure](const engine::Rect& word) {
-      return figure.x < word.Right() && word.x < figure.Right() && figure.y < word.Top() && word.y < figure.Top();
-    });
+    return std::ranges::any_of(words, [&figure](const engine::Rect& word) { return figure.Overlaps(word); });
   };
   const engine::NodePtr arrow = MASK_WIDGET::Effect("newbie_arrow", "play1");
   const auto [aw, ah] = MASK_WIDGET::EffectSize(*arrow);
@@ -181,9 +179,8 @@ void clsDragMaskWidget::placeBubble(engine::Node& bubble) const {
   const auto meets = [&](engine::Vec2 corner) {
     const engine::Rect box{corner.x, corner.y, size.width, size.height};
     std::vector<engine::Rect> met;
-    std::ranges::copy_if(spots, std::back_inserter(met), [&box](const engine::Rect& spot) {
-      return box.x < spot.Right() && spot.x < box.Right() && box.y < spot.Top() && spot.y < box.Top();
-    });
+    std::ranges::copy_if(spots, std::back_inserter(met),
+                         [&box](const engine::Rect& spot) { return box.Overlaps(spot); });
     return met;
   };
   const auto fits = [&](engine::Vec2 corner) {

@@ -412,9 +412,7 @@ bool PlaceArrow(engine::Node& arrow, const engine::Rect& hole, std::optional<int
     const bool onScreen = figure.x >= -kSlack && figure.y >= -kSlack &&
                           figure.Right() <= CONST::VISIBLE_WIDTH() + kSlack &&
                           figure.Top() <= CONST::VISIBLE_HEIGHT() + kSlack;
-    const auto onIt = [&figure](const engine::Rect& kept) {
-      return figure.x < kept.Right() && kept.x < figure.Right() && figure.y < kept.Top() && kept.y < figure.Top();
-    };
+    const auto onIt = [&figure](const engine::Rect& kept) { return figure.Overlaps(kept); };
     return onScreen && std::ranges::none_of(spoken, onIt) && (!offWords || std::ranges::none_of(words, onIt)) &&
            (!offControls || !ControlUnder(arrow, hole));
   };
@@ -486,9 +484,7 @@ std::vector<engine::Rect> WordsAndPicturesBeside(const engine::Node& screen, con
 std::vector<engine::Rect> WordsOver(const engine::Node& screen, const engine::Rect& area) {
   std::vector<engine::Rect> words, inner;
   measure(screen, area, words, inner);
-  std::erase_if(words, [&area](const engine::Rect& word) {
-    return word.x >= area.Right() || area.x >= word.Right() || word.y >= area.Top() || area.y >= word.Top();
-  });
+  std::erase_if(words, [&area](const engine::Rect& word) { return !word.Overlaps(area); });
   return words;
 }
 

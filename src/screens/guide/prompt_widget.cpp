@@ -24,10 +24,6 @@ constexpr double kSlack = 1;
 constexpr int kPromptZ = 13;
 constexpr int kOverlaysGuider = 1;
 
-bool overlaps(const engine::Rect& a, const engine::Rect& b) {
-  return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
-}
-
 // Where the bubble may stand clear of every spot, on the screen; none when it finds no room.
 std::optional<engine::Vec2> findRoom(engine::Size size, engine::Vec2 at, std::span<const engine::Rect> spots,
                                      bool nearestFirst) {
@@ -38,7 +34,7 @@ std::optional<engine::Vec2> findRoom(engine::Size size, engine::Vec2 at, std::sp
   // Each piece counts by itself, so that the bubble may stand in the corner that the pieces leave between them.
   const auto clear = [&](engine::Vec2 corner) {
     const engine::Rect box{corner.x, corner.y, size.width, size.height};
-    return std::ranges::none_of(spots, [&box](const engine::Rect& spot) { return overlaps(box, spot); });
+    return std::ranges::none_of(spots, [&box](const engine::Rect& spot) { return box.Overlaps(spot); });
   };
   const engine::Vec2 place = onScreen(at);
   if (clear(place)) return place;
@@ -88,7 +84,7 @@ std::optional<engine::Vec2> leastCovering(engine::Size size, engine::Vec2 at, st
   for (double y = 0; y + size.height <= CONST::VISIBLE_HEIGHT(); y += kStep) {
     for (double x = 0; x + size.width <= CONST::VISIBLE_WIDTH(); x += kStep) {
       const engine::Rect box{x, y, size.width, size.height};
-      if (std::ranges::any_of(spots, [&box](const engine::Rect& spot) { return overlaps(box, spot); })) continue;
+      if (std::ranges::any_of(spots, [&box](const engine::Rect& spot) { return box.Overlaps(spot); })) continue;
       const double area = CoveredArea(box, rather), distance = std::hypot(x - at.x, y - at.y);
       if (!best || area < bestArea || (area == bestArea && distance < bestDistance)) {
         best = engine::Vec2{x, y}, bestArea = area, bestDistance = distance;
@@ -127,7 +123,7 @@ std::optional<engine::Vec2> leastReading(engine::Size size, engine::Vec2 at, eng
   for (double y = 0; y + size.height <= CONST::VISIBLE_HEIGHT(); y += kStep) {
     for (double x = 0; x + size.width <= CONST::VISIBLE_WIDTH(); x += kStep) {
       const engine::Rect box{x, y, size.width, size.height};
-      if (std::ranges::none_of(spots, [&box](const engine::Rect& spot) { return overlaps(box, spot); })) {
+      if (std::ranges::none_of(spots, [&box](const engine::Rect& spot) { return box.Overlaps(spot); })) {
         options.push_back(judge({x, y}));
       }
     }
@@ -168,7 +164,7 @@ std::optional<engine::Vec2> leastReading(engine::Size size, engine::Vec2 at, eng
   const auto fits = [&](const Option& option) { return within(option, reach) && option.near == widerRoom; };
   const Option own = judge(from);
   const bool ownClear = std::ranges::none_of(spots, [&](const engine::Rect& spot) {
-    return overlaps({from.x, from.y, size.width, size.height}, spot);
+    return engine::Rect{from.x, from.y, size.width, size.height}.Overlaps(spot);
   });
   if (ownClear && fits(own)) return from;
   const auto distance = [&at](engine::Vec2 corner) { return std::hypot(corner.x - at.x, corner.y - at.y); };
@@ -225,10 +221,8 @@ double CoveredArea(const engine::Rect& box, std::span<const engine::Rect> pieces
 }
 
 int WordsCovered(const engine::Rect& box, std::span<const engine::Rect> words) {
-  return static_cast<int>(std::ranges::count_if(words, [&box](const engine::Rect& word) {
-    return box.x < word.Right() - kSlack && word.x < box.Right() - kSlack && box.y < word.Top() - kSlack &&
-           word.y < box.Top() - kSlack;
-  }));
+  return static_cast<int>(
+      std::ranges::count_if(words, [&box](const engine::Rect& word) { return box.Overlaps(word, kSlack); }));
 }
 
 namespace {

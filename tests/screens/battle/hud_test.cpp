@@ -399,8 +399,7 @@ TEST_P(ShapedHudTest, NoUnitWalksUnderTheSkillPortraits) {
     for (const WARRIOR::clsWarrior* warrior : everyWarrior()) {
       const engine::Rect body = warrior->GetArmature()->GetSkeleton().GetWorldBounds();
       for (const engine::Rect& portrait : portraits) {
-        EXPECT_FALSE(body.x < portrait.Right() && portrait.x < body.Right() && body.y < portrait.Top() &&
-                     portrait.y < body.Top())
+        EXPECT_FALSE(body.Overlaps(portrait))
             << warrior->GetRole().typeId << " passes under the portrait at " << portrait.x << "," << portrait.y;
       }
     }

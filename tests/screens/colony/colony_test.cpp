@@ -249,8 +249,7 @@ TEST_P(ColonyShapesTest, NamesStayWholeAndClearWhileTheMapIsDragged) {
         for (const auto& [whose, cover] : covers) {
           // A name that only touches a button still reads as the button's.
           const engine::Rect near{cover.x - kNear, cover.y - kNear, cover.width + 2 * kNear, cover.height + 2 * kNear};
-          if (name.x < near.Right() && near.x < name.Right() && name.y < near.Top() && near.y < name.Top())
-            faults.insert(fmt::format("{} lies on {} {}", label->GetText(), whose, when));
+          if (name.Overlaps(near)) faults.insert(fmt::format("{} lies on {} {}", label->GetText(), whose, when));
         }
         // It names a planet in sight, and sits by it rather than floating above a sliver at the screen's edge.
         const engine::Rect planet = view.GetPlanet(planetId)->getSpriteNode().GetWorldBounds();
@@ -417,9 +416,7 @@ engine::Rect drawnBounds(const engine::Node& node) {
   return bounds;
 }
 
-bool apart(const engine::Rect& a, const engine::Rect& b) {
-  return a.Right() <= b.x || b.Right() <= a.x || a.Top() <= b.y || b.Top() <= a.y;
-}
+bool apart(const engine::Rect& a, const engine::Rect& b) { return !a.Overlaps(b); }
 
 // The base's VIP level stands beside its badge, and the claim's figure above its button.
 TEST_F(ColonyTest, TheBasesFiguresStandClearOfTheirNeighbours) {
@@ -541,9 +538,6 @@ TEST_F(ColonyTest, APlanetsPopUpLeavesTheNamesAroundItWhole) {
     }
     return names;
   };
-  const auto covers = [](const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
-  };
   for (const int planetId : {1004}) {
     ASSERT_TRUE(std::ranges::any_of(shownNames(), [&](const auto& name) { return name.first == planetId; }));
     Tap(fmt::format("colony_map:planets.planet_{}", planetId));
@@ -551,7 +545,7 @@ TEST_F(ColonyTest, APlanetsPopUpLeavesTheNamesAroundItWhole) {
     Frames(20);
     const engine::Rect popup = BoundsOf("ui_colonize_reward:");
     for (const auto& [named, name] : shownNames()) {
-      EXPECT_FALSE(covers(popup, name)) << planetId << " covers " << named;
+      EXPECT_FALSE(popup.Overlaps(name)) << planetId << " covers " << named;
     }
     Tap("10,200");
     WaitGone("ui_colonize_reward:");
@@ -582,9 +576,7 @@ TEST_P(ColonyPopUpTest, APlanetsPopUpStandsWholeAndCutsNoNeighbour) {
   Wait("ui_colonize_reward:");
   Frames(20);
   const engine::Rect popup = BoundsOf("ui_colonize_reward:");
-  const auto cuts = [&](const engine::Rect& other) {
-    return popup.x < other.Right() && other.x < popup.Right() && popup.y < other.Top() && other.y < popup.Top();
-  };
+  const auto cuts = [&](const engine::Rect& other) { return popup.Overlaps(other); };
   std::vector<std::string> faults;
   if (popup.x < 0 || popup.y < 0 || popup.Right() > CONST::VISIBLE_WIDTH() ||
       popup.Top() > BoundsOf("ui_colonize_panel:title_panel").y) {

@@ -23,10 +23,6 @@ constexpr engine::Rect kHole{600, 300, 56, 56};
 // Where a bubble left of the hole and level with it stands, a gap from it.
 constexpr engine::Vec2 kLeftOfHole{kHole.x - 10 - kBubble.width, kHole.y};
 
-bool overlaps(const engine::Rect& a, const engine::Rect& b) {
-  return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
-}
-
 // Rows of short words across the screen up to 500, a little apart.
 std::vector<engine::Rect> wordRows() {
   std::vector<engine::Rect> words;
@@ -60,8 +56,8 @@ TEST_P(BubblePlaceTest, KeepsWhatIsSpokenOfThenStandsOverTheFewestWordsByTheHole
   NEWBIE_PROMPT_WIDGET::Place(bubble, given.at, spots, given.spoken, given.spoken, given.words);
   const engine::Rect box{bubble.GetPosition().x, bubble.GetPosition().y, kBubble.width, kBubble.height};
 
-  EXPECT_FALSE(overlaps(box, kHole));
-  for (const engine::Rect& spoken : given.spoken) EXPECT_FALSE(overlaps(box, spoken)) << "over what is spoken of";
+  EXPECT_FALSE(box.Overlaps(kHole));
+  for (const engine::Rect& spoken : given.spoken) EXPECT_FALSE(box.Overlaps(spoken)) << "over what is spoken of";
   EXPECT_EQ(NEWBIE_PROMPT_WIDGET::StandsBy(box, spots), given.by);
   EXPECT_EQ(NEWBIE_PROMPT_WIDGET::WordsCovered(box, given.words), 0);
   if (given.exactly) {

@@ -22,10 +22,6 @@
 namespace tormelix {
 namespace {
 
-bool overlaps(const engine::Rect& a, const engine::Rect& b) {
-  return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
-}
-
 std::string show(const engine::Rect& r) { return fmt::format("{},{} {}x{}", r.x, r.y, r.width, r.height); }
 
 class DragLookTest : public LoggedInTest, public testing::WithParamInterface<const char*> {
@@ -121,16 +117,16 @@ TEST_P(DragLookTest, TheFrameRimsTheLitCellsAndTheBubbleCoversNoCellOrUnitOfTheS
     const engine::Rect box = bubble->GetWorldBounds();
     EXPECT_TRUE(box.x >= screen.x && box.y >= screen.y && box.Right() <= screen.Right() && box.Top() <= screen.Top())
         << "off screen at " << show(box);
-    EXPECT_FALSE(overlaps(box, lit)) << show(box) << " on the lit " << show(lit);
+    EXPECT_FALSE(box.Overlaps(lit)) << show(box) << " on the lit " << show(lit);
     for (const engine::Rect& unit : standing()) {
-      EXPECT_FALSE(overlaps(box, unit)) << show(box) << " on the unit at " << show(unit);
+      EXPECT_FALSE(box.Overlaps(unit)) << show(box) << " on the unit at " << show(unit);
     }
     // The arrow and the hand at rest leave the card's words, its level among them, readable.
     const engine::Node& card = panel->Child(*row.ButtonPath);
     for (const engine::Rect& word : MASK_WIDGET::WordsOver(card, card.GetWorldBounds())) {
       for (const int tag : {NEWBIE_DRAG_WIDGET::ARMATURE_ARROW_TAG, NEWBIE_DRAG_WIDGET::ARMATURE_DRAG_TAG}) {
         const engine::Rect figure = MASK_WIDGET::EffectFigure(*piece(tag));
-        EXPECT_FALSE(overlaps(figure, word)) << show(figure) << " on the card's word at " << show(word);
+        EXPECT_FALSE(figure.Overlaps(word)) << show(figure) << " on the card's word at " << show(word);
       }
     }
 

@@ -61,8 +61,7 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
     const engine::Rect bubble = piece(MASK_WIDGET::NEWBIE_PROMPT_TAG)->GetWorldBounds();
     for (const char* other : controls) {
       const engine::Rect box = drive::Target(other).Find(GetDirector())->GetWorldBounds();
-      EXPECT_TRUE(box.x >= bubble.Right() || bubble.x >= box.Right() || box.y >= bubble.Top() || bubble.y >= box.Top())
-          << step << " on " << other;
+      EXPECT_FALSE(box.Overlaps(bubble)) << step << " on " << other;
     }
     clear();
   }

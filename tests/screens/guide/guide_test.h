@@ -146,8 +146,4 @@ inline void Stroke(engine::Vec2 from, engine::Vec2 to, const std::function<void(
   frames(30);
 }
 
-inline bool overlaps(const engine::Rect& a, const engine::Rect& b) {
-  return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
-}
-
 }  // namespace tormelix

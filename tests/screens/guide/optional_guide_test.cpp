@@ -82,9 +82,9 @@ TEST_F(ExpItemsLessonTest, LeavesEveryItemInSight) {
   // The arrow stands at the edge of the lit item's square, on its card's frame: it leaves every other item clear.
   for (const char* path : {"panel.item_1", "panel.item_2", "panel.item_3", "panel.item_4", "panel.head"}) {
     const engine::Rect shown = window->GetChildByPath(path)->GetWorldBounds();
-    EXPECT_FALSE(overlaps(bubble->GetWorldBounds(), shown)) << path;
+    EXPECT_FALSE(bubble->GetWorldBounds().Overlaps(shown)) << path;
     if (path != std::string_view("panel.item_1")) {
-      EXPECT_FALSE(overlaps(figure, shown)) << path;
+      EXPECT_FALSE(figure.Overlaps(shown)) << path;
     }
   }
   const engine::Node* press = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_PRESS_TAG);

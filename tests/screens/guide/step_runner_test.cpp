@@ -79,11 +79,11 @@ TEST_F(GuideTest, TheBubbleStandsBesideTheHoleNeverOverIt) {
     mask->DoClipping();
     const engine::Rect bubble =
         MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::NEWBIE_PROMPT_TAG)->GetWorldBounds();
-    EXPECT_FALSE(overlaps(bubble, c.hole)) << "hole at " << c.hole.x;
+    EXPECT_FALSE(bubble.Overlaps(c.hole)) << "hole at " << c.hole.x;
     if (const engine::Node* arrow = MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::ARMATURE_ARROW_TAG)) {
       const engine::Rect box =
           arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox();
-      EXPECT_FALSE(overlaps(bubble, arrow->GetTransformToWorld().Bounds(box))) << "hole at " << c.hole.x;
+      EXPECT_FALSE(bubble.Overlaps(arrow->GetTransformToWorld().Bounds(box))) << "hole at " << c.hole.x;
     }
     const engine::Rect screen = engine::Rect::Of(GetDirector().GetVisibleSize());
     EXPECT_TRUE(screen.Contains({bubble.x, bubble.y}) && screen.Contains({bubble.Right(), bubble.Top()}))
@@ -175,7 +175,7 @@ TEST_F(GuideTest, AnArrowPutUpWhileItsSceneComesInShowsOnlyOffTheOtherControls) 
   const engine::Rect figure = arrow->GetTransformToWorld().Bounds(
       arrow->FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox());
   EXPECT_FALSE(
-      overlaps(MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::NEWBIE_PROMPT_TAG)->GetWorldBounds(), figure));
+      MASK_WIDGET::GuideCanvas().FindChildByTag(MASK_WIDGET::NEWBIE_PROMPT_TAG)->GetWorldBounds().Overlaps(figure));
   MASK_WIDGET::RemovePieces();
   SCENE::PopScene();
 }
@@ -240,7 +240,7 @@ TEST_F(GuideTest, TheBubbleLeavesWhatItsStepSpeaksOfInSight) {
     Wait("ui_newbie_prompt:prompt_panel");
     Frames(30);
     const engine::Rect bubble = BoundsOf("ui_newbie_prompt:prompt_panel");
-    for (const std::string_view target : targets) EXPECT_FALSE(overlaps(bubble, BoundsOf(target))) << target;
+    for (const std::string_view target : targets) EXPECT_FALSE(bubble.Overlaps(BoundsOf(target))) << target;
     MASK_WIDGET::RemovePieces();
   };
   EnterMode(LOTTERY::LoadUI);
@@ -258,7 +258,7 @@ TEST_F(GuideTest, TheBubbleLeavesWhatItsStepSpeaksOfInSight) {
   const engine::Node& screen = *counter.GetParent();
   counter.SetPosition(counter.GetPosition() + screen.ToLocal(sent.Center()) -
                       screen.ToLocal(counter.GetWorldBounds().Center()));
-  ASSERT_TRUE(overlaps(sent, BoundsOf("ui_lottery_panel:free_panel")));
+  ASSERT_TRUE(sent.Overlaps(BoundsOf("ui_lottery_panel:free_panel")));
   NEWBIE::eventProgressDisplay(GUIDE_STEP::LotteryGold_5);
   inSight({"ui_lottery_panel:panel.btn_gold_1", "ui_lottery_panel:free_panel"});
   NEWBIE::eventProgressDisplay(GUIDE_STEP::LotteryMoney_3);

@@ -213,8 +213,8 @@ TEST_P(ShapedStarMapGuideTest, ThePlanetsBubbleLeavesThePlanetInSight) {
   const engine::Rect drawn = engine::Rect::Around(planet.GetParent()->ToWorld(planet.GetPosition()),
                                                   {size.width * scale, size.height * scale});
   const engine::Rect over = bubble();
-  EXPECT_FALSE(overlaps(over, drawn)) << "the planet at " << drawn.x << "," << drawn.y << " " << drawn.width << "x"
-                                      << drawn.height << ", the bubble at " << over.x << "," << over.y;
+  EXPECT_FALSE(over.Overlaps(drawn)) << "the planet at " << drawn.x << "," << drawn.y << " " << drawn.width << "x"
+                                     << drawn.height << ", the bubble at " << over.x << "," << over.y;
 }
 
 // The ring on the planet in front keeps its name plate, just below it, readable: smaller, or faint. The check tells a

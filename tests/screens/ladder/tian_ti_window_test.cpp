@@ -109,9 +109,7 @@ TEST_P(ShapedLadderWindowTest, TheChallengeCounterHidesThePlanetsBehindIt) {
   window.JumpToRank(3001);
   Frames(2);
   const engine::Rect panel = BoundsOf("ui_tian_ti_panel:surplus_panel");
-  const auto overlaps = [&](const engine::Rect& box) {
-    return box.x < panel.Right() && panel.x < box.Right() && box.y < panel.Top() && panel.y < box.Top();
-  };
+  const auto overlaps = [&](const engine::Rect& box) { return box.Overlaps(panel); };
   bool behind = false;
   for (int index = 1; index <= TIAN_TI_WINDOW::PLANET_COUNT; ++index) {
     const PLANET::clsWidget& planet = *window.GetPlanetWidgetByIndex(index);

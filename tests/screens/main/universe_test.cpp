@@ -61,8 +61,7 @@ TEST_F(NarrowUniverseTest, NoPlateOfAStarLiesUnderTheBarOfResources) {
     for (const auto& [id, nebular] : MAIN_SCENE::GetUniverse()->GetNebularMap()) {
       if (!nebular->GetStar()) continue;
       const engine::Rect plate = nebular->GetStar()->GetTitleBounds();
-      EXPECT_FALSE(plate.x < bar.Right() && plate.Right() > bar.x && plate.Top() > bar.y && plate.y < bar.Top())
-          << "nebula " << id << " in front: " << Front();
+      EXPECT_FALSE(plate.Overlaps(bar)) << "nebula " << id << " in front: " << Front();
     }
     Stroke({1100, 100}, -MAIN_SCENE::GetUniverse()->GetShowArea().width * 2 / 7 / 4, 4);
     Frames(15);
@@ -148,10 +147,6 @@ class FittedUniverseTest : public UniverseTest, public testing::WithParamInterfa
     return shown;
   }
 
-  static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
-  }
-
   // Turns the planets round once, three degrees at a time, with each nebula in front, and swipes them on from the
   // upper left corner, which brings the one behind to the front.
   void GoRoundEveryFront(const std::function<void(int front)>& look) {
@@ -223,7 +218,7 @@ TEST_P(FittedUniverseTest, NoPlateLiesOnAnotherOrOnABodyOrLeavesTheScreen) {
       for (const Shown& other : shown) {
         const bool itself = &other == &plate || (other.plate && &other < &plate);
         const bool ownBody = !other.plate && other.nebula == plate.nebula && other.body == plate.body;
-        if (itself || (ownBody && (plate.body != 0 || plate.home)) || !Overlap(plate.bounds, other.bounds)) continue;
+        if (itself || (ownBody && (plate.body != 0 || plate.home)) || !plate.bounds.Overlaps(other.bounds)) continue;
         faults.insert(fmt::format("{} lies on {} {}, nebula {} in front", plate.whose, other.whose, when, Front()));
       }
     }
@@ -327,7 +322,7 @@ TEST_P(FittedUniverseTest, NoFrontPlanetPassesUnderTheHudsButtons) {
     online.SetScale(MAIN_PANEL::kPulseScale);
     for (const engine::Node* control : drive::PressableControls(GetDirector())) {
       for (const auto& [id, planet] : MAIN_SCENE::GetUniverse()->GetNebularList()[front - 1]->GetPlanetMap()) {
-        if (Overlap(planet->GetBodyBounds(), control->GetWorldBounds()))
+        if (planet->GetBodyBounds().Overlaps(control->GetWorldBounds()))
           faults.insert(fmt::format("planet {} passes under {}", id, control->Describe()));
       }
     }
@@ -354,14 +349,14 @@ TEST_P(FittedUniverseTest, TheOpenPaletteStandsApartAndCoversNoName) {
     const engine::Rect around{bounds.x - kApart, bounds.y - kApart, bounds.width + 2 * kApart,
                               bounds.height + 2 * kApart};
     for (const engine::Node* other : others) {
-      if (Overlap(around, other->GetWorldBounds()))
+      if (around.Overlaps(other->GetWorldBounds()))
         faults.insert(fmt::format("{} touches {}", drawn->Describe(), other->Describe()));
     }
   }
   GoRoundEveryFront([&](int) {
     for (const Shown& shown : ShownOnTheMap()) {
       for (const engine::Node* drawn : drawers) {
-        if (shown.plate && Overlap(shown.bounds, drawn->GetWorldBounds()))
+        if (shown.plate && shown.bounds.Overlaps(drawn->GetWorldBounds()))
           faults.insert(fmt::format("{} lies under {}", shown.whose, drawn->Describe()));
       }
     }

@@ -52,10 +52,6 @@ double radiusA(const MapArea& area) {
 constexpr double kPlateGap = 2;
 constexpr double kRowGap = 4;
 
-bool overlap(const engine::Rect& a, const engine::Rect& b) {
-  return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
-}
-
 // How far apart two boxes stand; 0 where they touch or overlap.
 double gap(const engine::Rect& a, const engine::Rect& b) {
   return std::hypot(std::max({0.0, a.x - b.Right(), b.x - a.Right()}), std::max({0.0, a.y - b.Top(), b.y - a.Top()}));
@@ -273,7 +269,7 @@ void clsUniverse::ArrangeTitles() {
     };
     const auto clear = [&](const engine::Rect& rect, bool atHome) {
       for (std::size_t i = 0; i < placed_.size(); ++i) {
-        if (!(i == title.body && (title.hangs || atHome)) && overlap(rect, placed_[i])) return false;
+        if (!(i == title.body && (title.hangs || atHome)) && rect.Overlaps(placed_[i])) return false;
       }
       return byItsBody(rect);
     };
@@ -307,7 +303,7 @@ void clsUniverse::ArrangeTitles() {
             if (wins) best = shift, bestDistance = distance;
           } else if (further) {
             for (const engine::Rect& next : placed_) {
-              if (overlap(there, next)) self(self, shift, next, false);
+              if (there.Overlaps(next)) self(self, shift, next, false);
             }
           }
         }
