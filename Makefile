@@ -11,14 +11,24 @@ run: build/build.ninja
 	@cmake --build --preset default --target tormelix
 	@build/bin/tormelix $(ARGS)
 
+# $(call run_tests,PRESET,JOBS): the tests of a preset. Those that act as another OS user, or mount a disk of their
+# own, skip unless run as root; the last line then says how many did.
+define run_tests
+	@log=$$(mktemp); status=0; ctest --preset $(1) -j $(2) --output-log $$log || status=$$?; \
+	skipped=$$(grep -cE '^[[:space:]]*[0-9]+ - .* \(Skipped\)$$' $$log 2>/dev/null); rm -f $$log; \
+	if [ "$${skipped:-0}" -gt 0 ] && [ "$$(id -u)" -ne 0 ]; then \
+	  echo "$$skipped tests skipped: they act as another OS user or mount a disk, which only root may; run as root to run them"; \
+	fi; exit $$status
+endef
+
 test: all
-	@ctest --preset default -j $(JOBS)
+	$(call run_tests,default,$(JOBS))
 
 # A sanitized test runs several times slower, most with a server beside its client: on half the cores, neither starves
 # the other of the time that their waits allow.
 sanitize: build/sanitize/build.ninja
 	@cmake --build --preset sanitize
-	@ctest --preset sanitize -j $$(( ($(JOBS) + 1) / 2 ))
+	$(call run_tests,sanitize,$$(( ($(JOBS) + 1) / 2 )))
 
 bench: build/build.ninja
 	@cmake --build --preset default --target tormelix-bench tormelix-drive

@@ -134,13 +134,13 @@ void SetAccount(const std::string& account, const std::string& passwd) {
   });
 }
 
-std::optional<int64_t> GetServerOwner(const std::string& address) {
+std::optional<int64_t> GetRememberedServerUser(const std::string& address) {
   const Value owners = serverOwners();
   const Value* uid = owners.Find(address);
   return uid && uid->IsInt() ? std::optional(uid->AsInt()) : std::nullopt;
 }
 
-void SetServerOwner(const std::string& address, int64_t uid) {
+void RememberServerUser(const std::string& address, int64_t uid) {
   Value owners = serverOwners();
   if (const Value* known = owners.Find(address); known && *known == Value(uid)) return;
   // The game's own server takes a new port at each start, so the oldest addresses make room.

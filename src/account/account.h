@@ -63,8 +63,8 @@ void SetAccount(const std::string& account, const std::string& passwd);
 
 // The OS user whose server listened at the address ("host:port" of the account backend) when the player last registered
 // or logged in there; none for an address never reached so from this machine's loopback. Kept apart from the records.
-std::optional<int64_t> GetServerOwner(const std::string& address);
-void SetServerOwner(const std::string& address, int64_t uid);
+std::optional<int64_t> GetRememberedServerUser(const std::string& address);
+void RememberServerUser(const std::string& address, int64_t uid);
 
 std::optional<ForeignId> GetPlatformId();
 void SetPlatformId(std::optional<ForeignId> platformId);

@@ -68,7 +68,7 @@ bool UserLogin(int serverId, std::function<void()> cb) {
   if (!server) return false;
   // The game port is served by the process of the account server that let the player in, so the platform key that
   // this login carries goes to no other OS user's.
-  NETWORK::SetGameServer({server->Host, server->Port, PLATFORM::GetServerOwner()});
+  NETWORK::SetGameServer({server->Host, server->Port, PLATFORM::GetAdmittingServerUser()});
   const Login login{.platformName = PLATFORM::GetPlatformName(),
                     .platformId = PLATFORM::GetPlatformId(),
                     .platformKey = PLATFORM::GetPlatformKey(),

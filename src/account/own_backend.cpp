@@ -134,7 +134,7 @@ Listeners listenersOf(const std::string& url) {
 // address the player last registered or logged in, whoever else may have taken the port while that server is down.
 const char* refusalOf(const Listeners& listeners) {
   const std::optional<int64_t> remembered =
-      listeners.isLoopback ? ACCOUNT::GetServerOwner(listeners.address) : std::nullopt;
+      listeners.isLoopback ? ACCOUNT::GetRememberedServerUser(listeners.address) : std::nullopt;
   if (!remembered) return nullptr;
   if (listeners.owners.empty()) return kNoServer;
   return std::ranges::all_of(listeners.owners, [&](uid_t owner) { return owner == *remembered; }) ? nullptr
@@ -154,7 +154,7 @@ void askWithPassword(const UrlParamMap& query, std::function<PlatformLoginResult
     const PlatformLoginResult result = judge(answer);
     if (result.success && listeners.owners.size() == 1) {
       state().admission = {.address = listeners.address, .owner = *listeners.owners.begin()};
-      ACCOUNT::SetServerOwner(listeners.address, *listeners.owners.begin());
+      ACCOUNT::RememberServerUser(listeners.address, *listeners.owners.begin());
     } else if (result.success && listeners.isLoopback) {
       state().admission.reset();
       GPWarnf(
@@ -214,13 +214,13 @@ void PSolbrinLogin(const Params& params, PlatformLoginCallback callback) {
       std::move(callback));
 }
 
-std::optional<uid_t> PSolbrinServerOwner() {
+std::optional<uid_t> PSolbrinAdmittingServerUser() {
   const std::optional<Authority> authority = authorityOf(GetSettings().server);
   if (!authority) return std::nullopt;
   const std::string address = addressOf(*authority);
   if (state().admission && state().admission->address == address) return state().admission->owner;
   // Only a server on this machine's loopback is ever remembered.
-  const std::optional<int64_t> remembered = ACCOUNT::GetServerOwner(address);
+  const std::optional<int64_t> remembered = ACCOUNT::GetRememberedServerUser(address);
   return remembered ? std::optional(static_cast<uid_t>(*remembered)) : std::nullopt;
 }
 

@@ -120,8 +120,8 @@ std::string GetOpenId() { return ACCOUNT::GetPlatformId().value_or(ForeignId{""}
 
 std::optional<std::string> GetPlatformKey() { return ACCOUNT::GetPlatformKey(); }
 
-std::optional<uid_t> GetServerOwner() {
-  return GetPlatformName() == mPLATFORM_SOLBRIN ? PSolbrinServerOwner() : std::nullopt;
+std::optional<uid_t> GetAdmittingServerUser() {
+  return GetPlatformName() == mPLATFORM_SOLBRIN ? PSolbrinAdmittingServerUser() : std::nullopt;
 }
 
 int GetServerId() { return ACCOUNT::GetLastServerId().value_or(0); }

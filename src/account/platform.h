@@ -44,7 +44,7 @@ std::string GetOpenId();
 std::optional<std::string> GetPlatformKey();
 // The OS user of the account server that let the player in, where the client knows it: so far only of the
 // publisher's own backend on this machine's loopback, whose process serves the game port too.
-std::optional<uid_t> GetServerOwner();
+std::optional<uid_t> GetAdmittingServerUser();
 // The last server entered, else 0.
 int GetServerId();
 

@@ -48,6 +48,10 @@ bool IsLoopback(const sockaddr* address) {
 
 namespace {
 
+// The interface that every packet between two addresses of this machine comes in on: the kernel gives loopback this
+// index in every network namespace.
+constexpr uint32_t kLoopbackInterface = 1;
+
 // Opens a channel to the kernel's socket diagnostics and sends it the question; -1 when it cannot.
 int askKernel(int protocol, int family, const SocketEnd& own, const SocketEnd& other, uint16_t flags) {
   const int channel = socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
@@ -67,6 +71,9 @@ int askKernel(int protocol, int family, const SocketEnd& own, const SocketEnd& o
   std::memcpy(question.request.id.idiag_src, own.address.data(), 16);
   std::memcpy(question.request.id.idiag_dst, other.address.data(), 16);
   question.request.id.idiag_cookie[0] = question.request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
+  // The kernel finds the socket for a packet that comes in on that interface: from none, it would pass over every
+  // socket tied to one, and such a socket takes what is sent on loopback as any other does.
+  if (!(flags & NLM_F_DUMP)) question.request.id.idiag_if = kLoopbackInterface;
   sockaddr_nl kernel{.nl_family = AF_NETLINK};
   if (sendto(channel, &question, sizeof question, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) !=
       static_cast<ssize_t>(sizeof question)) {

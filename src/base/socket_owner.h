@@ -28,8 +28,8 @@ std::optional<SocketEnd> SocketEndOf(const sockaddr* address);
 bool IsLoopback(const sockaddr* address);
 
 // One question to the kernel: the owner of the socket of `protocol` (IPPROTO_TCP or IPPROTO_UDP) that it finds for a
-// packet from `other` to `own`, an established one first. None when it finds none, does not answer, or the socket is
-// no process's any more.
+// packet from `other` to `own` that comes in on loopback, as every packet between two addresses of this machine does,
+// an established one first. None when it finds none, does not answer, or the socket is no process's any more.
 std::optional<uid_t> AskKernelForOwner(int protocol, const SocketEnd& own, const SocketEnd& other);
 
 // Shown each socket of a list: its own end, the end that it is connected to (address and port 0 when none), and its

@@ -169,6 +169,11 @@ std::optional<uint8_t> Resources::GetAlphaAt(const Frame& frame, Vec2 share) {
   return mask->At(x, y);
 }
 
+bool Resources::IsOpaqueAt(const Frame& frame, Vec2 share, double opacity, double leastOpacity) {
+  const std::optional<uint8_t> alpha = GetAlphaAt(frame, share);
+  return !alpha || *alpha * opacity >= leastOpacity * 255;
+}
+
 std::shared_ptr<const Texture> Resources::LoadSheet(std::string_view path) {
   if (const auto known = sheetImages_.find(KeyOf(path)); known != sheetImages_.end()) {
     return wholeImage(known->second).texture;

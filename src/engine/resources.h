@@ -54,6 +54,10 @@ class Resources {
   // The opacity of a frame at a point given in fractions of its size from its lower left, clamped to the frame; none
   // when its file's opacity cannot be read.
   std::optional<uint8_t> GetAlphaAt(const Frame& frame, Vec2 share);
+  // Whether the frame, drawn at that opacity, is at least `leastOpacity` opaque at such a point; both are fractions of
+  // full opacity. The one rule by which a touch tells a picture from what lies around it: a frame whose opacity cannot
+  // be read counts as opaque everywhere.
+  bool IsOpaqueAt(const Frame& frame, Vec2 share, double opacity, double leastOpacity);
 
   // Lets go of the textures and fonts that no node holds. They are loaded again when next asked for.
   void PurgeUnused();

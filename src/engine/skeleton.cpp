@@ -176,9 +176,8 @@ bool Skeleton::IsDrawnAt(Vec2 world, double leastOpacity) const {
     const Vec2 local = (toWorld * transformOf(i)).Inverse().Apply(world);
     const Rect& box = image.box;
     if (!image.frame || box.width <= 0 || box.height <= 0 || !box.Contains(local)) continue;
-    const std::optional<uint8_t> alpha = GetDirector().GetResources().GetAlphaAt(
-        image.frame, {(local.x - box.x) / box.width, (local.y - box.y) / box.height});
-    if (!alpha || *alpha * opacity >= leastOpacity * 255) return true;
+    const Vec2 share{(local.x - box.x) / box.width, (local.y - box.y) / box.height};
+    if (GetDirector().GetResources().IsOpaqueAt(image.frame, share, opacity, leastOpacity)) return true;
   }
   return false;
 }

@@ -7,10 +7,13 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <string_view>
 
 #include "server/folder_lock.h"
 #include "server/local_server.h"
@@ -74,7 +77,14 @@ int main(int argc, char** argv) {
     return fmt::format("tormelix-server: {} (see --help)\n", error.what());
   });
   app.option_defaults()->always_capture_default();
-  app.add_option("--data", options.dataDir, "The folder of accounts and saves");
+  // An empty path, as `--data "$DIR"` gives where DIR is unset, would keep every account and save in memory only.
+  app.add_option("--data", options.dataDir, "The folder of accounts and saves")
+      ->check(CLI::Validator(
+          [](const std::string& path) {
+            return path.empty() ? std::string("an empty path names no folder: name the folder of accounts and saves")
+                                : std::string();
+          },
+          ""));
   app.add_option("--patches", options.patchDir, "The folder to serve under /patch")->check(CLI::ExistingDirectory);
   app.add_option("--port", options.webPort, "The HTTP port; 0 picks a free one")->check(CLI::Range(0, 65535));
   app.add_option("--game-port", options.gamePort, "The game's UDP port; 0 picks a free one")
@@ -84,7 +94,15 @@ int main(int argc, char** argv) {
                "Lead each new account through the forced guide, as the game's own server does");
   app.add_flag("--trust-phone-platforms", options.trustsPhonePlatforms,
                "Let in the logins of phone platforms unchecked, which this server cannot verify");
-  // In seconds, to the millisecond; at most a day.
+  // In seconds, to the millisecond; at most a day. A range alone would let NaN through, which no bound compares with.
+  const CLI::Validator secondsOfADay(
+      [](const std::string& input) {
+        double value = 0;
+        const bool isSeconds =
+            CLI::detail::lexical_cast(input, value) && std::isfinite(value) && value >= 0.001 && value <= 86400.0;
+        return isSeconds ? std::string() : fmt::format("{} is no number of seconds from 0.001 to 86400", input);
+      },
+      "SECONDS in [0.001 - 86400]");
   const auto addSeconds = [&](const std::string& name, std::chrono::milliseconds& time, const std::string& what) {
     app.add_option_function<double>(
            name,
@@ -92,7 +110,7 @@ int main(int argc, char** argv) {
              time = std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
            },
            what)
-        ->check(CLI::Range(0.001, 86400.0))
+        ->check(secondsOfADay)
         ->default_str(fmt::format("{}", std::chrono::duration<double>(time).count()));
   };
   addSeconds("--newcomer-patience", options.newcomerPatience,
@@ -103,7 +121,7 @@ int main(int argc, char** argv) {
   addSeconds("--reply-deadline", options.replyDeadline,
              "Seconds that an HTTP reply has to go whole, with a second more for each 64 KB that its reader takes");
   CLI11_PARSE(app, argc, argv);
-  if (options.dataDir.empty() && app.count("--data") == 0) {
+  if (options.dataDir.empty()) {
     fmt::print(stderr, "tormelix-server: HOME is not set: name a folder with --data\n");
     return 1;
   }
@@ -121,6 +139,15 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+  // A server whose data folder is no longer its own stops itself: the wait below ends, and the program with why.
+  std::mutex stopping;
+  std::string stoppedFor;
+  options.stop = [&](std::string_view why) {
+    const std::scoped_lock lock(stopping);
+    stoppedFor = why;
+    kill(getpid(), SIGTERM);
+  };
+
   try {
     if (app.count("--data") == 0) takeEarlierStore(options.dataDir);
     const LocalServer server(options);
@@ -128,6 +155,10 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     int received = 0;
     sigwait(&stopSignals, &received);
+    if (const std::scoped_lock lock(stopping); !stoppedFor.empty()) {
+      fmt::print(stderr, "tormelix-server: stopped: {}\n", stoppedFor);
+      return 1;
+    }
   } catch (const std::exception& error) {
     fmt::print(stderr, "tormelix-server: {}\n", error.what());
     return 1;

@@ -101,15 +101,15 @@ TEST_F(AccountFilesTest, TheCipherHidesTheWholeFile) {
 
 // The game's own server has a new port at each start, so only the latest addresses are remembered.
 TEST_F(AccountFilesTest, ServerOwnersOutliveARestartAndTheOldestAddressesMakeRoom) {
-  ACCOUNT::SetServerOwner("127.0.0.1:1", 1000);
-  for (int port = 2; port <= 64; ++port) ACCOUNT::SetServerOwner(fmt::format("127.0.0.1:{}", port), 0);
-  ACCOUNT::SetServerOwner("127.0.0.1:1", 1001);  // Seen again, and so the latest.
-  ACCOUNT::SetServerOwner("127.0.0.1:65", 0);
+  ACCOUNT::RememberServerUser("127.0.0.1:1", 1000);
+  for (int port = 2; port <= 64; ++port) ACCOUNT::RememberServerUser(fmt::format("127.0.0.1:{}", port), 0);
+  ACCOUNT::RememberServerUser("127.0.0.1:1", 1001);  // Seen again, and so the latest.
+  ACCOUNT::RememberServerUser("127.0.0.1:65", 0);
   restart();
-  EXPECT_EQ(ACCOUNT::GetServerOwner("127.0.0.1:1"), 1001);
-  EXPECT_EQ(ACCOUNT::GetServerOwner("127.0.0.1:2"), std::nullopt);
-  EXPECT_EQ(ACCOUNT::GetServerOwner("127.0.0.1:65"), 0);
-  EXPECT_EQ(ACCOUNT::GetServerOwner("127.0.0.1:66"), std::nullopt);
+  EXPECT_EQ(ACCOUNT::GetRememberedServerUser("127.0.0.1:1"), 1001);
+  EXPECT_EQ(ACCOUNT::GetRememberedServerUser("127.0.0.1:2"), std::nullopt);
+  EXPECT_EQ(ACCOUNT::GetRememberedServerUser("127.0.0.1:65"), 0);
+  EXPECT_EQ(ACCOUNT::GetRememberedServerUser("127.0.0.1:66"), std::nullopt);
 }
 
 TEST_F(AccountFilesTest, VersionsAreTheLeadingDigitsOfAKeysLastLine) {

@@ -1,10 +1,14 @@
-// The owner of a listening socket, as the client asks it of a server on this machine before it sends a password.
+// The owner of a listening socket, as the client asks it of a server on this machine before it sends a password, and
+// of the socket that takes a datagram, as it asks it of the game port.
 #include "base/socket_owner.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include "server/other_user.h"
 
@@ -15,11 +19,20 @@ sockaddr_in loopback(uint16_t port) {
   return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
 }
 
-// Listens at the address (port 0 picks one), and answers the port; -1 when it cannot.
-int listenAt(sockaddr_in address, int& port) {
+// Ties the socket to the interface, as any user may where it is tied to none yet: it then takes only what comes in
+// there.
+bool tie(int socket, const char* interface) {
+  return setsockopt(socket, SOL_SOCKET, SO_BINDTODEVICE, interface, static_cast<socklen_t>(std::strlen(interface))) ==
+         0;
+}
+
+// Listens at the address (port 0 picks one), tied to the interface if one is named, and answers the port; -1 when it
+// cannot.
+int listenAt(sockaddr_in address, int& port, const char* interface = nullptr) {
   const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
   socklen_t size = sizeof address;
-  if (socket < 0 || bind(socket, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(socket, 1) != 0 ||
+  if (socket < 0 || (interface && !tie(socket, interface)) ||
+      bind(socket, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(socket, 1) != 0 ||
       getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
     return -1;
   }
@@ -55,21 +68,39 @@ TEST(ListenerOwner, IsTheUserOfTheListenerAtTheAddressOrAtEveryAddressOfItsPortA
   ASSERT_GE(wildcard, 0);
   EXPECT_EQ(ownerAt(port), geteuid());
   close(wildcard);
+
+  // What is sent to an address of this machine comes in on loopback, so a listener tied there takes it.
+  const int tied = listenAt(loopback(0), port, "lo");
+  ASSERT_GE(tied, 0);
+  EXPECT_EQ(ownerAt(port), geteuid()) << "tied to loopback";
+  close(tied);
 }
 
-// As the client asks it of the game port before it sends a session there.
+// As the client asks it of the game port before it sends a session there. A socket tied to loopback takes what is sent
+// to this machine as any other does; one tied to another interface takes none of it.
 TEST(DatagramOwner, IsTheUserOfTheSocketBoundAtTheAddressOrAtEveryAddressOfItsPortAndNoneWhereNoneIs) {
-  for (const uint32_t bound : {htonl(INADDR_LOOPBACK), htonl(INADDR_ANY)}) {
-    const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address = loopback(0);
-    address.sin_addr.s_addr = bound;
-    socklen_t size = sizeof address;
-    ASSERT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), size), 0);
-    ASSERT_EQ(getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size), 0);
-    const sockaddr_in to = loopback(ntohs(address.sin_port));
-    EXPECT_EQ(DatagramOwner(reinterpret_cast<const sockaddr*>(&to)), geteuid()) << bound;
-    close(socket);
-    EXPECT_EQ(DatagramOwner(reinterpret_cast<const sockaddr*>(&to)), std::nullopt) << bound;
+  char elsewhere[IF_NAMESIZE] = {};
+  struct if_nameindex* const interfaces = if_nameindex();
+  for (const struct if_nameindex* each = interfaces; each && each->if_index != 0; ++each) {
+    if (std::strcmp(each->if_name, "lo") != 0) std::strncpy(elsewhere, each->if_name, IF_NAMESIZE - 1);
+  }
+  if (interfaces) if_freenameindex(interfaces);
+  for (const char* interface : {"", "lo", static_cast<const char*>(elsewhere)}) {
+    if (interface == elsewhere && !*elsewhere) continue;
+    for (const uint32_t bound : {htonl(INADDR_LOOPBACK), htonl(INADDR_ANY)}) {
+      const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+      ASSERT_TRUE(!*interface || tie(socket, interface)) << interface;
+      sockaddr_in address = loopback(0);
+      address.sin_addr.s_addr = bound;
+      socklen_t size = sizeof address;
+      ASSERT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), size), 0);
+      ASSERT_EQ(getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size), 0);
+      const sockaddr_in to = loopback(ntohs(address.sin_port));
+      const std::optional<uid_t> owner = interface == elsewhere ? std::nullopt : std::optional(geteuid());
+      EXPECT_EQ(DatagramOwner(reinterpret_cast<const sockaddr*>(&to)), owner) << bound << " tied to " << interface;
+      close(socket);
+      EXPECT_EQ(DatagramOwner(reinterpret_cast<const sockaddr*>(&to)), std::nullopt) << bound << " " << interface;
+    }
   }
 }
 

@@ -1,10 +1,12 @@
 #include "server/crew/crew.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <ranges>
 #include <set>
 
+#include "base/utf8.h"
 #include "content/battle_array.h"
 #include "content/name_check.h"
 #include "content/rules/formation_cells.h"
@@ -149,6 +151,33 @@ TEST_F(CrewTest, OneSeedMakesTheSameCrewAndTheStoreKeepsIt) {
   Store store(path);
   World world(store, *tables, 99);
   EXPECT_EQ(world.GetCrew().GetSeed(), kept);
+}
+
+// Every draw of every part, the number's included: no name says a character twice in a row, as "曙光行者者" did, or
+// "钢铁铁骑"; the digits of its number may repeat.
+TEST(ComposeNameTest, NoDrawnNameRepeatsACharacter) {
+  // The draws of one name, from the first: how many there were to choose from, and which was taken.
+  std::vector<std::pair<int, int>> draws;
+  std::set<std::string> faults;
+  int names = 0;
+  for (bool more = true; more; ++names) {
+    size_t next = 0;
+    const std::string name = ComposeName([&](int count) {
+      if (next == draws.size()) draws.emplace_back(count, 0);
+      return draws[next++].second;
+    });
+    draws.resize(next);
+    const std::string words = name.substr(0, name.find_first_of("0123456789"));
+    const std::u32string characters = DecodeUtf8(words);
+    for (size_t i = 1; i < characters.size(); ++i) {
+      if (characters[i] == characters[i - 1]) faults.insert(words);
+    }
+    // On to the next draws, as an odometer turns.
+    while (!draws.empty() && ++draws.back().second == draws.back().first) draws.pop_back();
+    more = !draws.empty();
+  }
+  EXPECT_GT(names, 40 * 40 * 13);
+  EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 }  // namespace

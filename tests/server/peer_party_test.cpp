@@ -345,35 +345,48 @@ TEST(UdpPartyLookup, ANewcomerIsFoundByTheFirstLookThatBeginsAfterItAsksWhatever
   }
 }
 
+// Also where they are tied to loopback, as any user may tie a socket of his: what is sent on this machine comes in
+// there.
 TEST(PeerParty, AnotherUsersSocketsAreThatUsersParty) {
   const std::optional<OtherUser> other = FindOtherUser();
   if (!other) GTEST_SKIP() << "only root can run a process as another user";
-  const int listener = boundSocket(SOCK_STREAM, "127.0.0.1");
-  listen(listener, 4);
-  const uint16_t port = portOf(listener);
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const AsOtherUser stranger(*other, [&] {
-    const int client = boundSocket(SOCK_STREAM, "127.0.0.1");
-    const int udp = boundSocket(SOCK_DGRAM, "127.0.0.1");
-    const sockaddr_in to = addressOf("127.0.0.1", port);
-    const uint16_t udpPort = portOf(udp);
-    if (connect(client, raw(to), sizeof to) != 0) return 1;
-    write(ready[1], &udpPort, sizeof udpPort);
-    pause();
-    return 0;
-  });
-  uint16_t udpPort = 0;
-  ASSERT_EQ(read(ready[0], &udpPort, sizeof udpPort), sizeof udpPort);
-  const int accepted = accept(listener, nullptr, nullptr);
-  const std::string theirs = PartyOfUser(other->uid);
-  EXPECT_EQ(PartyOfSocket(accepted), theirs);
-  const sockaddr_in server = addressOf("127.0.0.1", port);
-  EXPECT_EQ(PartyOfUdpPeer(addressOf("127.0.0.1").sin_addr.s_addr, udpPort, server.sin_addr.s_addr, port), theirs);
-  const std::optional<UdpOwners> look = LookAtUdpSockets({.address = server.sin_addr.s_addr, .port = port});
-  ASSERT_TRUE(look);
-  EXPECT_EQ(look->PartyOf({.address = addressOf("127.0.0.1").sin_addr.s_addr, .port = udpPort}), theirs);
-  for (const int each : {accepted, listener, ready[0], ready[1]}) close(each);
+  for (const bool isTied : {false, true}) {
+    const int listener = boundSocket(SOCK_STREAM, "127.0.0.1");
+    listen(listener, 4);
+    const uint16_t port = portOf(listener);
+    // The game port's socket, which the kernel finds when it finds none of the peer's.
+    const int game = ::socket(AF_INET, SOCK_DGRAM, 0);
+    const sockaddr_in server = addressOf("127.0.0.1", port);
+    ASSERT_EQ(bind(game, raw(server), sizeof server), 0);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const AsOtherUser stranger(*other, [&] {
+      const int client = ::socket(AF_INET, SOCK_STREAM, 0), udp = ::socket(AF_INET, SOCK_DGRAM, 0);
+      for (const int each : {client, udp}) {
+        if (isTied && setsockopt(each, SOL_SOCKET, SO_BINDTODEVICE, "lo", 2) != 0) return 1;
+        const sockaddr_in any = addressOf("127.0.0.1");
+        if (bind(each, raw(any), sizeof any) != 0) return 1;
+      }
+      const sockaddr_in to = addressOf("127.0.0.1", port);
+      const uint16_t udpPort = portOf(udp);
+      if (connect(client, raw(to), sizeof to) != 0) return 1;
+      write(ready[1], &udpPort, sizeof udpPort);
+      pause();
+      return 0;
+    });
+    uint16_t udpPort = 0;
+    ASSERT_EQ(read(ready[0], &udpPort, sizeof udpPort), sizeof udpPort) << "tied: " << isTied;
+    const int accepted = accept(listener, nullptr, nullptr);
+    const std::string theirs = PartyOfUser(other->uid);
+    EXPECT_EQ(PartyOfSocket(accepted), theirs) << "tied: " << isTied;
+    EXPECT_EQ(PartyOfUdpPeer(addressOf("127.0.0.1").sin_addr.s_addr, udpPort, server.sin_addr.s_addr, port), theirs)
+        << "tied: " << isTied;
+    const std::optional<UdpOwners> look = LookAtUdpSockets({.address = server.sin_addr.s_addr, .port = port});
+    ASSERT_TRUE(look);
+    EXPECT_EQ(look->PartyOf({.address = addressOf("127.0.0.1").sin_addr.s_addr, .port = udpPort}), theirs)
+        << "tied: " << isTied;
+    for (const int each : {accepted, listener, game, ready[0], ready[1]}) close(each);
+  }
 }
 
 }  // namespace

@@ -133,6 +133,27 @@ TEST_F(WindowTest, TheMaskSwallowsTouchesAndClosesOnlyAnOpenedWindow) {
   EXPECT_THAT(Taken(), ElementsAre("W closed"));
 }
 
+// A window that swells in says it has opened on the frame after the one in which it reached its size; one that
+// appears at once, on the frame after it came on screen.
+TEST_F(WindowTest, AWindowHasOpenedOnTheFrameAfterItsAnimationEnds) {
+  for (const OpenStyle style : {OPEN_SCALE, OPEN_NORMAL}) {
+    const Window window = Make("W", {.OpenType = style});
+    window->Open();
+    std::vector<std::string> frames;
+    while (frames.size() < 12 && !window->GetHasOpened()) {
+      Frames(1);
+      frames.push_back(fmt::format("{:.2f}{}", window->GetCProto().GetScale().x, Taken().empty() ? "" : " opened"));
+    }
+    if (style == OPEN_SCALE) {
+      EXPECT_THAT(frames, ElementsAre("0.87", "1.03", "1.20", "1.13", "1.07", "1.00", "1.00 opened"));
+    } else {
+      EXPECT_THAT(frames, ElementsAre("1.00 opened"));
+    }
+    window->Close();
+    Taken();
+  }
+}
+
 TEST_F(WindowTest, ATouchLockIsLiftedFromItsOwnScene) {
   const TouchLock first = LockTouch(), second = LockTouch();
   UnlockTouch(first);

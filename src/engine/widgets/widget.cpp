@@ -14,8 +14,9 @@ namespace {
 
 // How far a touch must travel before it counts as a drag.
 constexpr double kDragDistance = 12;
-// The least opacity that counts as part of a picture, for a widget that hits by its picture.
-constexpr uint8_t kOpaqueEnough = 26;
+// The least opacity, of full, at which a widget that hits by its picture takes a touch: a tenth, so that a soft edge
+// counts.
+constexpr double kPictureLeastOpacity = 0.1;
 
 }  // namespace
 
@@ -34,9 +35,8 @@ bool Widget::isOpaqueAt(Vec2 world) const {
   const Size size = GetSize();
   if (!picture_.frame || size.width <= 0 || size.height <= 0) return true;
   const Vec2 local = ToLocal(world);
-  const std::optional<uint8_t> alpha =
-      GetDirector().GetResources().GetAlphaAt(picture_.frame, {local.x / size.width, local.y / size.height});
-  return !alpha || *alpha >= kOpaqueEnough;
+  return GetDirector().GetResources().IsOpaqueAt(picture_.frame, {local.x / size.width, local.y / size.height}, 1,
+                                                 kPictureLeastOpacity);
 }
 
 Frame Widget::LoadFrame(std::string_view image) const { return GetDirector().GetResources().GetFrame(image); }

@@ -88,7 +88,7 @@ void clsChapterWidget::SetNebularEnabledByNebularId(int nebularId, bool enabled)
   CHART::SetReached(Child(buttonPathOf(nebularId)), enabled);
 }
 
-void clsChapterWidget::KeepInSight(GUIDE_TARGETS::Sight& sight) const {
+void clsChapterWidget::AddToSight(GUIDE_TARGETS::Sight& sight) const {
   for (const int nebularId : GetChart().NebulaeOf(chapterId_)) {
     if (const engine::Widget* button = GetNebularCBtnByNebularId(nebularId);
         button && button->IsShown() && !button->IsTouchable()) {

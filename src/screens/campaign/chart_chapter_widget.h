@@ -28,7 +28,7 @@ class clsChapterWidget : public UI_BASE::clsUIBase, public GUIDE_TARGETS::ChartC
 
   // The nebulae not reached yet, which stand dimmed beside the others and take no touch: a guide's line about the
   // chapter speaks of them as well.
-  void KeepInSight(GUIDE_TARGETS::Sight& sight) const override;
+  void AddToSight(GUIDE_TARGETS::Sight& sight) const override;
 
   int GetChapterId() const { return chapterId_; }
   ChartTag GetTagType() const { return tagType_; }

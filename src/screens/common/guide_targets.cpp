@@ -1,6 +1,7 @@
 #include "screens/common/guide_targets.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "content/tables/equipment_table.h"
 #include "content/tables/zodiac_table.h"
@@ -48,26 +49,6 @@ bool inView(const engine::Rect& box) {
   return box.Right() > 0 && box.x < CONST::VISIBLE_WIDTH() && box.Top() > 0 && box.y < CONST::VISIBLE_HEIGHT();
 }
 
-template <class Screen>
-void keepDeclaredBy(Sight& sight) {
-  if constexpr (requires { Screen::kReadFirst; }) {
-    if (sight.GetLayout() == Screen::kLayout) {
-      for (const std::string_view path : Screen::kReadFirst) sight.KeepRead(path);
-    }
-  }
-  if constexpr (requires { Screen::kKeptInSight; }) {
-    if (sight.GetLayout() == Screen::kLayout) {
-      for (const std::string_view path : Screen::kKeptInSight) sight.Keep(path);
-    }
-  }
-  if constexpr (requires { Screen::KeepInSight(sight); }) Screen::KeepInSight(sight);
-}
-
-template <class... Screens>
-void keepDeclaredByAll(Sight& sight, ScreenList<Screens...>) {
-  (keepDeclaredBy<Screens>(sight), ...);
-}
-
 }  // namespace
 
 std::string_view Sight::GetLayout() const { return screen_.GetCProto().GetLayoutName(); }
@@ -84,17 +65,90 @@ void Sight::KeepRead(std::string_view path) {
   }
 }
 
-void KeepDeclaredInSight(Sight& sight) { keepDeclaredByAll(sight, DeclaringScreens{}); }
-
-void ColonyEnemyInfo::KeepInSight(Sight& sight) {
-  if (sight.GetLayout() != kLayout) return;
-  for (const std::string& path : TeamWindow::KeptInSight(kInfoPanel)) sight.Keep(path);
+const std::vector<SightDeclaration>& SightDeclarations() {
+  static const std::vector<SightDeclaration> declarations = {
+      // The lottery: its title, the free draws left today, of which its lesson speaks, its chosen draw, under its
+      // heading, and the name and line of each draw of ten, read before the other controls.
+      {.layout = Lottery::kLayout,
+       .readFirst = {"title", "free_panel", "panel.btn_npc", "panel.btn_money_1", "panel.btn_gold_10.title",
+                     "panel.btn_gold_10.note", "panel.btn_money_10.title", "panel.btn_money_10.note"}},
+      // A planet's window of the campaign: its loot, under its heading, its enemies and its story.
+      {.layout = CampaignEnemyInfo::kLayout,
+       .spoken = {"panel.info_pve_panel.reward_heading", "panel.info_pve_panel.rewards", "panel.floors",
+                  "panel.info_pve_panel.desc"}},
+      {.layout = BattleWin::kLayout, .find = BattleWin::FindInSight, .sought = BattleWin::SoughtPaths},
+      // A colony planet's reward: its gas, at its rate, and the reward.
+      {.layout = ColonyReward::kLayout,
+       .spoken = {"attack_panel.rate_name", "attack_panel.gas", "attack_panel.rate", "attack_panel.reward_name",
+                  "attack_panel.reward"}},
+      {.layout = ColonyEnemyInfo::kLayout,
+       .find = ColonyEnemyInfo::FindInSight,
+       .sought = ColonyEnemyInfo::SoughtPaths},
+      {.layout = LadderEnemyInfo::kLayout,
+       .find = LadderEnemyInfo::FindInSight,
+       .sought = LadderEnemyInfo::SoughtPaths},
+      // A purchase: the picture and name of what is bought, and its price.
+      {.layout = Purchase::kLayout,
+       .spoken = {"bg_panel.items", "bg_panel.text_name", "bg_panel.price"},
+       .find = Purchase::FindInSight,
+       .sought = Purchase::SoughtPaths},
+      {.layout = TrialDifficulty::kLayout,
+       .find = TrialDifficulty::FindInSight,
+       .sought = TrialDifficulty::SoughtPaths},
+      // The dipper's enemies: the rule of the fight.
+      {.layout = DipperFightInfo::kLayout, .spoken = {"bg_panel.desc"}},
+      // A constellation of the zodiac: its enemies, under their heading, each floor by its name, and the rule of
+      // skipping.
+      {.layout = ZodiacStars::kLayout,
+       .spoken = {"panel.battle_array.heading", "panel.battle_array.kong", "panel.battle_array.kong_name",
+                  "panel.battle_array.lu", "panel.battle_array.lu_name", "panel.pass_hint"}},
+      // The zodiac: its title and its panel of rule, coins and ranking.
+      {.layout = Zodiac::kLayout,
+       .spoken = {"title", "panel.heading", "panel.btn_rule", "panel.desc", "panel.coin_plate", "panel.btn_ranking",
+                  "panel.btn_restart"},
+       .find = Zodiac::FindInSight,
+       .sought = Zodiac::SoughtPaths},
+      {.layout = SummonCamp::kLayout, .find = SummonCamp::FindInSight, .sought = SummonCamp::SoughtPaths},
+      {.find = Nebula::FindInSight},
+      {.layout = Colony::kLayout, .find = Colony::FindInSight},
+      {.layout = HeroWindow::kLayout, .find = HeroWindow::FindInSight},
+      {.layout = MainPanel::kFile, .find = MainPanel::FindInSight},
+  };
+  return declarations;
 }
 
-void LadderEnemyInfo::KeepInSight(Sight& sight) {
+std::vector<std::string> DeclaredPaths(const SightDeclaration& declaration) {
+  std::vector<std::string> paths(declaration.readFirst.begin(), declaration.readFirst.end());
+  paths.insert(paths.end(), declaration.spoken.begin(), declaration.spoken.end());
+  if (declaration.sought) std::ranges::copy(declaration.sought(), std::back_inserter(paths));
+  return paths;
+}
+
+void KeepDeclared(Sight& sight) {
+  for (const SightDeclaration& declaration : SightDeclarations()) {
+    if (!declaration.layout.empty() && sight.GetLayout() == declaration.layout) {
+      for (const std::string_view path : declaration.readFirst) sight.KeepRead(path);
+      for (const std::string_view path : declaration.spoken) sight.Keep(path);
+    }
+    if (declaration.find) declaration.find(sight);
+  }
+}
+
+void ColonyEnemyInfo::FindInSight(Sight& sight) {
+  if (sight.GetLayout() != kLayout) return;
+  for (const std::string& path : TeamWindow::PiecePaths(kInfoPanel)) sight.Keep(path);
+}
+
+std::vector<std::string> LadderEnemyInfo::SoughtPaths() {
+  std::vector<std::string> paths = TeamWindow::PiecePaths(kInfoPanel);
+  paths.push_back(FormationsPath());
+  return paths;
+}
+
+void LadderEnemyInfo::FindInSight(Sight& sight) {
   if (sight.GetLayout() != kLayout) return;
   const UI_BASE::clsUIBase& rival = sight.GetScreen();
-  for (const std::string& path : TeamWindow::KeptInSight(kInfoPanel)) {
+  for (const std::string& path : TeamWindow::PiecePaths(kInfoPanel)) {
     sight.KeepBeside(path, rival.Child<engine::Node>(path).GetWorldBounds());
   }
   for (const engine::Rect& row : UI_BASE::RowsInView(rival.Child<engine::ScrollView>(FormationsPath()))) {
@@ -102,7 +156,7 @@ void LadderEnemyInfo::KeepInSight(Sight& sight) {
   }
 }
 
-void Purchase::KeepInSight(Sight& sight) {
+void Purchase::FindInSight(Sight& sight) {
   if (sight.GetLayout() != kLayout) return;
   const UI_BASE::clsUIBase& purchase = sight.GetScreen();
   if (!purchase.GetLabelText(kDescription).empty()) {
@@ -113,13 +167,13 @@ void Purchase::KeepInSight(Sight& sight) {
   }
 }
 
-void TrialDifficulty::KeepInSight(Sight& sight) {
+void TrialDifficulty::FindInSight(Sight& sight) {
   if (sight.GetLayout() != kLayout) return;
   if (const auto* title = dynamic_cast<const engine::Widget*>(sight.GetScreen().GetChildByPath(kTitle)))
     sight.KeepBeside(std::string(kTitle), title->GetTransformToWorld().Bounds(title->GetInkBounds()));
 }
 
-std::vector<std::string> Zodiac::KeptPaths() {
+std::vector<std::string> Zodiac::SoughtPaths() {
   std::vector<std::string> names;
   for (int constellation = 1; constellation <= kZodiacConstellations; ++constellation) {
     if (const ZodiacRow* row = GImport<ZodiacTable>().Zodiac.Find(constellation)) {
@@ -129,7 +183,7 @@ std::vector<std::string> Zodiac::KeptPaths() {
   return names;
 }
 
-void BattleWin::KeepInSight(Sight& sight) {
+void BattleWin::FindInSight(Sight& sight) {
   if (sight.GetLayout() != kLayout) return;
   const auto& loot = sight.GetScreen().Child<engine::ScrollView>(kLoot);
   if (!loot.IsShown()) return;
@@ -138,12 +192,12 @@ void BattleWin::KeepInSight(Sight& sight) {
   }
 }
 
-void Zodiac::KeepInSight(Sight& sight) {
+void Zodiac::FindInSight(Sight& sight) {
   if (sight.GetLayout() != kLayout) return;
-  for (const std::string& name : KeptPaths()) sight.Keep(name);
+  for (const std::string& name : SoughtPaths()) sight.Keep(name);
 }
 
-void SummonCamp::KeepInSight(Sight& sight) {
+void SummonCamp::FindInSight(Sight& sight) {
   if (sight.GetLayout() != kLayout) return;
   const UI_BASE::clsUIBase& camp = sight.GetScreen();
   const bool starSkill = sight.GetStep().Button.kind == GuideButton::Kind::StarSkillCard;
@@ -164,7 +218,7 @@ void SummonCamp::KeepInSight(Sight& sight) {
   }
 }
 
-void Nebula::KeepInSight(Sight& sight) {
+void Nebula::FindInSight(Sight& sight) {
   const engine::Node* lit = sight.GetLit();
   if (!sight.GetPath().starts_with(kPlanetButton) || !lit || !lit->GetParent()) return;
   const std::string_view planet = kPlanetButton.substr(kPlanetButton.rfind('.') + 1);
@@ -183,7 +237,7 @@ void Nebula::KeepInSight(Sight& sight) {
   if (stars && stars->IsShown()) sight.KeepRead("the stars won on the nebula", stars->GetWorldBounds());
 }
 
-void Colony::KeepInSight(Sight& sight) {
+void Colony::FindInSight(Sight& sight) {
   // Attacking a planet from its reward's window, the view of planets stands behind it.
   const std::shared_ptr<const UI_BASE::clsUIBase> behind =
       sight.GetLayout() == ColonyReward::kLayout ? GUIDE_ANCHORS::Find(kLayout) : nullptr;
@@ -195,7 +249,7 @@ void Colony::KeepInSight(Sight& sight) {
   }
 }
 
-void MainPanel::KeepInSight(Sight& sight) {
+void MainPanel::FindInSight(Sight& sight) {
   if (sight.GetLayout() != kFile) return;
   // Over a nebula's planets, the player reads their names to find the next.
   for (const std::string_view layout : Nebula::kLayouts) {
@@ -222,7 +276,7 @@ void MainPanel::KeepInSight(Sight& sight) {
   }
 }
 
-void HeroWindow::KeepInSight(Sight& sight) {
+void HeroWindow::FindInSight(Sight& sight) {
   if (const auto* hero = dynamic_cast<const HeroWindow*>(&sight.GetScreen())) {
     for (int slot = 1; slot <= EQUIPMENT_NUM; ++slot) {
       if (const std::optional<engine::Rect> box = hero->FindEquipSlot(slot)) {

@@ -3,13 +3,10 @@
 // guide finds the screen through GUIDE_ANCHORS, and the star map through Service<>().
 #pragma once
 
-#include <algorithm>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -39,15 +36,10 @@ inline std::string LayoutPath(std::string_view layout) { return fmt::format("pub
 
 // What a guided screen keeps in sight beside the control that a step lights, which the step's bubble and arrow leave in
 // view wherever they find room: what the step's line speaks of, and of it what the player reads before the other
-// controls, which the bubble leaves in sight first. A screen declares it beside its kLayout below:
-//  - kReadFirst, the paths of the pieces that the player reads there first;
-//  - kKeptInSight, the paths of the pieces that its steps' lines speak of;
-//  - a static KeepInSight(Sight&), for what it finds only as the screen stands: it looks at the sight's screen and step
-//    itself, and adds nothing to another screen's; the paths that it looks at, a static KeptPaths() gives;
-//  - or, for what only the screen's object knows, the interface KeptInSight, which the screen implements.
-// Each screen with a static declaration is named once in DeclaringScreens, and declares through PathOf, SightOf and
-// PathsOf, which hold it to that. A piece of a layout counts while it shows. The guide adds the controls beside the lit
-// one after the declared pieces and before those that the screen's object gives.
+// controls, which the bubble leaves in sight first. A screen declares it in a row of SightDeclarations, or, for what
+// only the screen's object knows, through the interface ObjectSight, which the screen implements. A piece of a layout
+// counts while it shows. The guide adds the controls beside the lit one after the declared pieces and before those
+// that the screen's object gives.
 struct KeptPiece {
   // The piece's path on the screen, or what it is where it has none.
   std::string name;
@@ -89,81 +81,45 @@ class Sight {
   std::vector<KeptPiece> read_, spoken_;
 };
 
-// What the screens of DeclaringScreens, at the end, declare that the sight's screen keeps in sight.
-void KeepDeclaredInSight(Sight& sight);
+// One screen's declaration of what it keeps in sight. On a screen of its layout the guide keeps the pieces at its
+// paths, those read first before those spoken of; then, on any screen, what its finder finds as the screen stands.
+struct SightDeclaration {
+  // The layout that its paths name; none where its finder alone looks at the screen as it stands.
+  std::string_view layout;
+  // The pieces that the player reads there first, and those that its steps' lines speak of.
+  std::vector<std::string_view> readFirst, spoken;
+  // What it finds only as the screen stands: it looks at the sight's screen and step itself, and adds nothing to
+  // another screen's.
+  void (*find)(Sight& sight) = nullptr;
+  // The paths of its layout whose pieces the finder looks at, so that they are checked with the declared ones.
+  std::vector<std::string> (*sought)() = nullptr;
+};
+// Every screen's declaration, once, in the order in which the guide keeps what they declare.
+const std::vector<SightDeclaration>& SightDeclarations();
+// The paths of its layout that a declaration names, those read first, spoken of and sought by its finder.
+std::vector<std::string> DeclaredPaths(const SightDeclaration& declaration);
+// What the declarations, at the end, have the sight's screen keep in sight.
+void KeepDeclared(Sight& sight);
 
 // A screen whose object gives what it keeps in sight, less the lit control: a purchase what is bought and for how much,
 // a rival his fleet and his record.
-struct KeptInSight {
-  virtual ~KeptInSight() = default;
-  virtual void KeepInSight(Sight& sight) const = 0;
+struct ObjectSight {
+  virtual ~ObjectSight() = default;
+  virtual void AddToSight(Sight& sight) const = 0;
 };
-
-template <class... Screens>
-struct ScreenList {};
-
-struct Lottery;
-struct CampaignEnemyInfo;
-struct BattleWin;
-struct ColonyReward;
-struct ColonyEnemyInfo;
-struct LadderEnemyInfo;
-struct Purchase;
-struct TrialDifficulty;
-struct DipperFightInfo;
-struct ZodiacStars;
-struct Zodiac;
-struct SummonCamp;
-struct Nebula;
-struct Colony;
-struct HeroWindow;
-struct MainPanel;
-// Each screen that declares statically what it keeps in sight, once, in the order in which the guide keeps them.
-using DeclaringScreens = ScreenList<Lottery, CampaignEnemyInfo, BattleWin, ColonyReward, ColonyEnemyInfo,
-                                    LadderEnemyInfo, Purchase, TrialDifficulty, DipperFightInfo, ZodiacStars, Zodiac,
-                                    SummonCamp, Nebula, Colony, HeroWindow, MainPanel>;
-
-template <class Screen, class... Screens>
-constexpr int TimesListed(ScreenList<Screens...>) {
-  return (0 + ... + int(std::is_same_v<Screen, Screens>));
-}
-
-// The types in which a screen declares what it keeps in sight, which it can name only while DeclaringScreens names it
-// once: a declaration that the guide would not read stops the build.
-template <class Screen>
-struct Declaring {
-  static_assert(TimesListed<Screen>(DeclaringScreens{}) == 1,
-                "a screen that declares what it keeps in sight is named once in DeclaringScreens");
-  using Path = std::string_view;
-  using Sight = GUIDE_TARGETS::Sight;
-  using Paths = std::vector<std::string>;
-};
-// A path of its kReadFirst or kKeptInSight.
-template <class Screen>
-using PathOf = typename Declaring<Screen>::Path;
-// What its static KeepInSight looks at.
-template <class Screen>
-using SightOf = typename Declaring<Screen>::Sight;
-// The paths that its static KeepInSight looks at, those that it builds as the screen stands from what the screen
-// builds them from, given by a static KeptPaths() so that they are checked against its layout with the declared ones.
-template <class Screen>
-using PathsOf = typename Declaring<Screen>::Paths;
 
 // The main panel. The guide's table spells its layout so; the file is kFile. It stands over the star map, whose name
 // plates in view the player reads beneath it.
 struct MainPanel {
   static constexpr std::string_view kLayout = "ui_mian";
   static constexpr std::string_view kFile = "ui_main";
-  static void KeepInSight(SightOf<MainPanel>& sight);
+  static void FindInSight(Sight& sight);
 };
 
 // The screens that the guide's table names and that give it nothing beyond their layout.
-// A planet's window of the campaign: its loot, under its heading, its enemies and its story.
+// A planet's window of the campaign.
 struct CampaignEnemyInfo {
   static constexpr std::string_view kLayout = "ui_fight_info_pve";
-  static constexpr PathOf<CampaignEnemyInfo> kKeptInSight[] = {"panel.info_pve_panel.reward_heading",
-                                                               "panel.info_pve_panel.rewards", "panel.floors",
-                                                               "panel.info_pve_panel.desc"};
 };
 // The windows that show a team, each with an information panel kInfoPanel under "panel": they keep in sight the
 // team's floors and, on the information panel, its card and the heading of its formations.
@@ -172,7 +128,7 @@ struct TeamWindow {
   static std::string InfoPath(std::string_view infoPanel, std::string_view child) {
     return fmt::format("panel.{}.{}", infoPanel, child);
   }
-  static std::vector<std::string> KeptInSight(std::string_view infoPanel) {
+  static std::vector<std::string> PiecePaths(std::string_view infoPanel) {
     return {std::string(kFloors), InfoPath(infoPanel, "card"), InfoPath(infoPanel, "zhenlie_heading")};
   }
 };
@@ -182,21 +138,22 @@ struct LadderEnemyInfo {
   static constexpr std::string_view kLayout = "ui_fight_info_jjc";
   static constexpr std::string_view kInfoPanel = "info_jjc_panel";
   static std::string FormationsPath() { return TeamWindow::InfoPath(kInfoPanel, "zhenlie_list"); }
-  static PathsOf<LadderEnemyInfo> KeptPaths() { return {FormationsPath()}; }
-  static void KeepInSight(SightOf<LadderEnemyInfo>& sight);
+  static std::vector<std::string> SoughtPaths();
+  static void FindInSight(Sight& sight);
 };
 // The garrison's window of a colony planet: what a team's window keeps in sight.
 struct ColonyEnemyInfo {
   static constexpr std::string_view kLayout = "ui_fight_info_colony";
   static constexpr std::string_view kInfoPanel = "info_colony_panel";
-  static void KeepInSight(SightOf<ColonyEnemyInfo>& sight);
+  static std::vector<std::string> SoughtPaths() { return TeamWindow::PiecePaths(kInfoPanel); }
+  static void FindInSight(Sight& sight);
 };
 // A battle's results: the loot that its step's line asks the player to take, each row of it as wide as what it holds.
 struct BattleWin {
   static constexpr std::string_view kLayout = "ui_fight_results_win";
   static constexpr std::string_view kLoot = "win_panel.reward_panel.reward_item";
-  static PathsOf<BattleWin> KeptPaths() { return {std::string(kLoot)}; }
-  static void KeepInSight(SightOf<BattleWin>& sight);
+  static std::vector<std::string> SoughtPaths() { return {std::string(kLoot)}; }
+  static void FindInSight(Sight& sight);
 };
 struct HeroExp {
   static constexpr std::string_view kLayout = "ui_hero_addexp";
@@ -213,24 +170,14 @@ struct StarUp {
 struct Enchantment {
   static constexpr std::string_view kLayout = "ui_enchantment_panel";
 };
-// The lottery: its title, the free draws left today, of which its lesson speaks, its chosen draw, under its heading,
-// and the name and line of each draw of ten, read before the other controls.
 struct Lottery {
   static constexpr std::string_view kLayout = "ui_lottery_panel";
-  static constexpr PathOf<Lottery> kReadFirst[] = {"title",
-                                                   "free_panel",
-                                                   "panel.btn_npc",
-                                                   "panel.btn_money_1",
-                                                   "panel.btn_gold_10.title",
-                                                   "panel.btn_gold_10.note",
-                                                   "panel.btn_money_10.title",
-                                                   "panel.btn_money_10.note"};
 };
 struct LotteryResult {
   static constexpr std::string_view kLayout = "ui_lottery_result";
 };
 // The shop: it keeps in sight the goods in view, by their names and prices.
-struct Shop : KeptInSight {
+struct Shop : ObjectSight {
   static constexpr std::string_view kLayout = "ui_sell_shop";
 };
 // The trial's difficulties, under its layout kLayout: it keeps in sight the words of its title, which say what to do,
@@ -238,46 +185,31 @@ struct Shop : KeptInSight {
 struct TrialDifficulty {
   static constexpr std::string_view kLayout = "ui_shilian_difficulty";
   static constexpr std::string_view kTitle = "panel.title";
-  static PathsOf<TrialDifficulty> KeptPaths() { return {std::string(kTitle)}; }
-  static void KeepInSight(SightOf<TrialDifficulty>& sight);
+  static std::vector<std::string> SoughtPaths() { return {std::string(kTitle)}; }
+  static void FindInSight(Sight& sight);
 };
 struct Dipper {
   static constexpr std::string_view kLayout = "ui_beidou_panel";
 };
-// The enemies of a floor of the dipper: it keeps in sight the rule of the fight and, through its object, the enemy
-// units of the troop shown.
-struct DipperFightInfo : KeptInSight {
+// The enemies of a floor of the dipper: it keeps in sight, through its object, the enemy units of the troop shown.
+struct DipperFightInfo : ObjectSight {
   static constexpr std::string_view kLayout = "ui_beidou_fight_info";
-  static constexpr PathOf<DipperFightInfo> kKeptInSight[] = {"bg_panel.desc"};
 };
-// The zodiac: its title and its panel of rule, coins and ranking, and the constellations' names, each kSignName on
-// the constellation's button, where the zodiac's table puts that for the panel.
+// The zodiac: it keeps in sight the constellations' names, each kSignName on the constellation's button, where the
+// zodiac's table puts that for the panel.
 struct Zodiac {
   static constexpr std::string_view kLayout = "ui_zodiac_main_panel";
-  static constexpr PathOf<Zodiac> kKeptInSight[] = {"title",
-                                                    "panel.heading",
-                                                    "panel.btn_rule",
-                                                    "panel.desc",
-                                                    "panel.coin_plate",
-                                                    "panel.btn_ranking",
-                                                    "panel.btn_restart"};
   static constexpr std::string_view kSignName = "name";
-  static PathsOf<Zodiac> KeptPaths();
-  static void KeepInSight(SightOf<Zodiac>& sight);
+  static std::vector<std::string> SoughtPaths();
+  static void FindInSight(Sight& sight);
 };
-// A constellation of the zodiac: its enemies, under their heading, each floor by its name, and the rule of skipping.
+// A constellation of the zodiac.
 struct ZodiacStars {
   static constexpr std::string_view kLayout = "ui_zodiac_star";
-  static constexpr PathOf<ZodiacStars> kKeptInSight[] = {"panel.battle_array.heading",   "panel.battle_array.kong",
-                                                         "panel.battle_array.kong_name", "panel.battle_array.lu",
-                                                         "panel.battle_array.lu_name",   "panel.pass_hint"};
 };
-// A colony planet's reward: its gas, at its rate, and the reward.
+// A colony planet's reward.
 struct ColonyReward {
   static constexpr std::string_view kLayout = "ui_colonize_reward";
-  static constexpr PathOf<ColonyReward> kKeptInSight[] = {"attack_panel.rate_name", "attack_panel.gas",
-                                                          "attack_panel.rate", "attack_panel.reward_name",
-                                                          "attack_panel.reward"};
 };
 struct CommonReward {
   static constexpr std::string_view kLayout = "ui_common_reward_msg";
@@ -336,7 +268,7 @@ struct GuideList {
 // The formation screen, under its layout kLayout. On its list of units an entry is a unit's button, "btn_" and the
 // unit's type id; its hole is the 90 square of the unit's card at the button's top. It keeps in sight the cells that a
 // tap on the lit unit would fill, and the units that stand on the grid.
-struct Formation : GuideList, KeptInSight {
+struct Formation : GuideList, ObjectSight {
   static constexpr std::string_view kLayout = "fight_ui_arrange";
   // The list of units to place, and the button that starts the battle.
   static constexpr std::string_view kUnitList = "set_bg.fighter_slider.slider_bg";
@@ -388,7 +320,7 @@ struct Formation : GuideList, KeptInSight {
   // nothing.
   virtual std::optional<engine::Rect> TapLanding(std::string_view unitButton) const = 0;
 
-  void KeepInSight(Sight& sight) const final {
+  void AddToSight(Sight& sight) const final {
     if (const std::optional<engine::Rect> cells = TapLanding(sight.GetPath())) sight.Keep("the cells of a tap", *cells);
     for (const engine::Rect& unit : StandingUnits()) sight.Keep("a unit on the grid", unit);
   }
@@ -435,10 +367,10 @@ struct SummonCamp {
   // Its close button, at its top left, and the side of it where its arrow stands: on the camp's title bar.
   static constexpr std::string_view kClose = "btn_close";
   static constexpr int kCloseArrow = 2;
-  static PathsOf<SummonCamp> KeptPaths() {
+  static std::vector<std::string> SoughtPaths() {
     return {std::string(kStarSkillTabButton), std::string(kRacePanel), std::string(kTechPoints), std::string(kCards)};
   }
-  static void KeepInSight(SightOf<SummonCamp>& sight);
+  static void FindInSight(Sight& sight);
 
   virtual ~SummonCamp() = default;
   // The world rectangle of a card on the tab that shows, once that is built; none before.
@@ -498,16 +430,14 @@ struct Directory {
   virtual engine::Widget* ShowTile(int gameplayId) = 0;
 };
 
-// The confirmation of a purchase, under its layout kLayout: it keeps in sight the picture, name and description of what
-// is bought, every figure of it that stands in view, and its price. The description is a line of kDescription, kept
-// while it says something, and rows of kDescriptionList, each kept while it stands in view.
+// The confirmation of a purchase, under its layout kLayout: it keeps in sight the description of what is bought, a line
+// of kDescription, kept while it says something, and rows of kDescriptionList, each kept while it stands in view.
 struct Purchase {
   static constexpr std::string_view kLayout = "ui_sell_buy_tips";
-  static constexpr PathOf<Purchase> kKeptInSight[] = {"bg_panel.items", "bg_panel.text_name", "bg_panel.price"};
   static constexpr std::string_view kDescription = "bg_panel.desc_panel.desc";
   static constexpr std::string_view kDescriptionList = "bg_panel.desc_panel.scrollview";
-  static PathsOf<Purchase> KeptPaths() { return {std::string(kDescription), std::string(kDescriptionList)}; }
-  static void KeepInSight(SightOf<Purchase>& sight);
+  static std::vector<std::string> SoughtPaths() { return {std::string(kDescription), std::string(kDescriptionList)}; }
+  static void FindInSight(Sight& sight);
 };
 
 // The trial's zone map, under its layout kLayout: its open gates, "btn_" and the zone's letter, in zone order, each a
@@ -536,7 +466,7 @@ struct Colony {
 
   // Choosing a planet to take, and attacking it, the player's own stands in sight; attacking it, the planet attacked
   // is read.
-  static void KeepInSight(SightOf<Colony>& sight);
+  static void FindInSight(Sight& sight);
 };
 
 // The campaign's chapter screen, under its layout kLayout, and its title.
@@ -567,12 +497,12 @@ struct Nebula {
 
   // On a step at a planet, the planets in sight and their names: the player reads the map by them to find the next.
   // The planets reached take touches, and come in with the other controls. The stars won are read there too.
-  static void KeepInSight(SightOf<Nebula>& sight);
+  static void FindInSight(Sight& sight);
 };
 
 // The chapters of the campaign's chart, each under a layout of its own: a chapter keeps in sight its nebulae not
 // reached yet, which stand dimmed beside the others and take no touch.
-struct ChartChapter : KeptInSight {};
+struct ChartChapter : ObjectSight {};
 
 // The hero window, beside what ROLE_DETAIL_WINDOW::Window gives: each is none while its tab is not showing.
 struct HeroWindow {
@@ -589,37 +519,7 @@ struct HeroWindow {
 
   // Closing the window, a lesson speaks of the equipment just put on: the slots beside the lit control, kept in sight
   // at each step on the window.
-  static void KeepInSight(SightOf<HeroWindow>& sight);
+  static void FindInSight(Sight& sight);
 };
-
-// Whether a screen declares statically what it keeps in sight.
-template <class Screen>
-constexpr bool DeclaresInSight() {
-  constexpr bool readFirst = requires { Screen::kReadFirst; };
-  constexpr bool kept = requires { Screen::kKeptInSight; };
-  constexpr bool keeps = requires(Sight & sight) { Screen::KeepInSight(sight); };
-  return readFirst || kept || keeps;
-}
-template <class... Screens>
-constexpr bool EachDeclaresOnce(ScreenList<Screens...> screens) {
-  return ((DeclaresInSight<Screens>() && TimesListed<Screens>(screens) == 1) && ...);
-}
-static_assert(EachDeclaresOnce(DeclaringScreens{}),
-              "a screen named in DeclaringScreens is named once and declares what it keeps in sight");
-
-// The paths of the pieces of its layout that a screen names in kReadFirst and kKeptInSight, those that its
-// KeepInSight looks at, and those of a team's window.
-template <class Screen>
-std::vector<std::string> DeclaredPaths() {
-  std::vector<std::string> paths;
-  if constexpr (requires { Screen::kReadFirst; })
-    paths.insert(paths.end(), std::begin(Screen::kReadFirst), std::end(Screen::kReadFirst));
-  if constexpr (requires { Screen::kKeptInSight; })
-    paths.insert(paths.end(), std::begin(Screen::kKeptInSight), std::end(Screen::kKeptInSight));
-  if constexpr (requires { Screen::KeptPaths(); }) std::ranges::copy(Screen::KeptPaths(), std::back_inserter(paths));
-  if constexpr (requires { Screen::kInfoPanel; })
-    std::ranges::copy(TeamWindow::KeptInSight(Screen::kInfoPanel), std::back_inserter(paths));
-  return paths;
-}
 
 }  // namespace tormelix::GUIDE_TARGETS

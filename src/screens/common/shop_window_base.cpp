@@ -192,7 +192,7 @@ void clsShopWindowBase::setUp() {
   loadScrollView();
 }
 
-void clsShopWindowBase::KeepInSight(GUIDE_TARGETS::Sight& sight) const {
+void clsShopWindowBase::AddToSight(GUIDE_TARGETS::Sight& sight) const {
   const engine::Rect view = Child<engine::ScrollView>(kStrip).GetWorldBounds();
   for (size_t at = 0; at < itemList_.size(); ++at) {
     const engine::Node* card = itemList_[at]->GetChildByPath("btn_buy");

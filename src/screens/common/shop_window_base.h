@@ -105,7 +105,7 @@ class clsShopWindowBase : public WINDOW_BASE::clsWindowBase, public GUIDE_TARGET
   std::vector<std::shared_ptr<clsShopItem>> GetItemListByResourceType(ResourceType resourceType) const;
   // The cell's position point in the world, and its size.
   std::pair<engine::Vec2, engine::Size> GetItemPosAndCSize(const clsShopItem& cell) const;
-  void KeepInSight(GUIDE_TARGETS::Sight& sight) const override;
+  void AddToSight(GUIDE_TARGETS::Sight& sight) const override;
 
   // Opens the confirmation of a purchase.
   virtual void ItemClicked(const SellStatus& status);

@@ -59,7 +59,7 @@ void clsFightInfoUI::Init() {
   if (!tabs_->GetTabs().empty()) tabs_->SelectTab(*tabs_->GetTabs().front());
 }
 
-void clsFightInfoUI::KeepInSight(GUIDE_TARGETS::Sight& sight) const {
+void clsFightInfoUI::AddToSight(GUIDE_TARGETS::Sight& sight) const {
   for (const auto& table : tables_) {
     if (!table->GetCProto().IsShown()) continue;
     for (const engine::Rect& unit : table->GetUnitBounds()) sight.KeepBeside("an enemy unit", unit);

@@ -29,7 +29,7 @@ class clsFightInfoUI : public WINDOW_BASE::clsWindowBase,
 
   int GetStarId() const { return starId_; }
   // The units of the troop shown, on both floors.
-  void KeepInSight(GUIDE_TARGETS::Sight& sight) const override;
+  void AddToSight(GUIDE_TARGETS::Sight& sight) const override;
 
  private:
   void Init() override;

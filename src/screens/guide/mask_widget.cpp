@@ -384,7 +384,7 @@ void clsMaskWidget::settleArrow() {
 }
 
 bool PlaceArrow(engine::Node& arrow, const engine::Rect& hole, std::optional<int> direction,
-                std::span<const engine::Rect> keptInSight, std::span<const engine::Rect> words) {
+                std::span<const engine::Rect> spoken, std::span<const engine::Rect> words) {
   // The arrow points down at rest. It stands on the side of the hole that is named, its tip on the middle of that edge:
   // any farther off, it would rest on what lies beside the control, or leave the screen.
   const auto [aw, ah] = EffectSize(arrow);
@@ -415,7 +415,7 @@ bool PlaceArrow(engine::Node& arrow, const engine::Rect& hole, std::optional<int
     const auto onIt = [&figure](const engine::Rect& kept) {
       return figure.x < kept.Right() && kept.x < figure.Right() && figure.y < kept.Top() && kept.y < figure.Top();
     };
-    return onScreen && std::ranges::none_of(keptInSight, onIt) && (!offWords || std::ranges::none_of(words, onIt)) &&
+    return onScreen && std::ranges::none_of(spoken, onIt) && (!offWords || std::ranges::none_of(words, onIt)) &&
            (!offControls || !ControlUnder(arrow, hole));
   };
   if (clear()) return true;
@@ -463,7 +463,7 @@ const engine::Node* ControlUnder(const engine::Node& arrow, const engine::Rect& 
 
 void clsMaskWidget::placeArrow(engine::Node& arrow) const {
   const auto lit = lit_.lock();
-  PlaceArrow(arrow, oci_.Hole, arrowDirection_, keptInSight_,
+  PlaceArrow(arrow, oci_.Hole, arrowDirection_, spokenBoxes_,
              lit ? WordsBeside(*lit, oci_.Hole) : std::vector<engine::Rect>{});
 }
 
@@ -501,16 +501,16 @@ void clsMaskWidget::KeepArrowOffControls() {
   if (const auto bubble = bubbleNode_.lock()) placeBubble(*bubble);
 }
 
-void clsMaskWidget::SetKeptInSight(std::vector<GUIDE_TARGETS::KeptPiece> spots,
-                                   std::vector<GUIDE_TARGETS::KeptPiece> read) {
+void clsMaskWidget::SetBeside(std::vector<GUIDE_TARGETS::KeptPiece> spoken,
+                              std::vector<GUIDE_TARGETS::KeptPiece> read) {
   const auto boxesOf = [](const std::vector<GUIDE_TARGETS::KeptPiece>& pieces) {
     std::vector<engine::Rect> boxes;
     std::ranges::transform(pieces, std::back_inserter(boxes), &GUIDE_TARGETS::KeptPiece::box);
     return boxes;
   };
-  keptInSight_ = boxesOf(spots);
-  readInSight_ = boxesOf(read);
-  beside_ = {.spoken = std::move(spots), .read = std::move(read)};
+  spokenBoxes_ = boxesOf(spoken);
+  readBoxes_ = boxesOf(read);
+  beside_ = {.spoken = std::move(spoken), .read = std::move(read)};
 }
 
 void clsMaskWidget::addBubble(engine::Node& canvas) {
@@ -534,7 +534,7 @@ void clsMaskWidget::placeBubble(engine::Node& node) const {
   // After what the line speaks of, it hides as little as it can of what else the screen says.
   const auto lit = lit_.lock();
   bubbleSaw_ = lit ? WordsAndPicturesBeside(*lit, hole) : std::vector<engine::Rect>{};
-  NEWBIE_PROMPT_WIDGET::Place(node, at, pieces, keptInSight_, readInSight_, bubbleSaw_);
+  NEWBIE_PROMPT_WIDGET::Place(node, at, pieces, spokenBoxes_, readBoxes_, bubbleSaw_);
   node.Attached<PlacedBeside>() = beside_;
 }
 

@@ -72,7 +72,7 @@ class clsMaskWidget : public clsObject {
   void SetButtonPath(std::optional<std::string> path) { buttonPath_ = std::move(path); }
   // What the step's line speaks of beside the control, which the bubble leaves in sight where it finds room, and of
   // those what the player reads, which it leaves in sight first.
-  void SetKeptInSight(std::vector<GUIDE_TARGETS::KeptPiece> spots, std::vector<GUIDE_TARGETS::KeptPiece> read = {});
+  void SetBeside(std::vector<GUIDE_TARGETS::KeptPiece> spoken, std::vector<GUIDE_TARGETS::KeptPiece> read = {});
   // Where the tap ring finds the words that it leaves readable: the screen that holds the control, the control's own
   // and its neighbours', a label laid over it among them. Without one, the stencil widget's own.
   void SetLitIn(engine::Node& screen) { lit_ = engine::Share(screen); }
@@ -122,8 +122,9 @@ class clsMaskWidget : public clsObject {
   std::optional<std::array<double, 2>> tipDirectionVec_ = std::array<double, 2>{-10, 2};
   std::optional<std::string> buttonPath_;
   PlacedBeside beside_;
-  std::vector<engine::Rect> keptInSight_;
-  std::vector<engine::Rect> readInSight_;
+  // The boxes of beside_'s pieces.
+  std::vector<engine::Rect> spokenBoxes_;
+  std::vector<engine::Rect> readBoxes_;
   // The words beside the hole when the bubble was last placed.
   mutable std::vector<engine::Rect> bubbleSaw_;
   // The lit control, or the screen that holds it.
@@ -180,7 +181,7 @@ bool RingOnScreen(engine::Vec2 at, double reach);
 // origin.
 // Off the words given, too, where a place off the controls is.
 bool PlaceArrow(engine::Node& arrow, const engine::Rect& hole, std::optional<int> direction,
-                std::span<const engine::Rect> keptInSight = {}, std::span<const engine::Rect> words = {});
+                std::span<const engine::Rect> spoken = {}, std::span<const engine::Rect> words = {});
 // The words that the screen shows, but for those of the hole: a pointer leaves them readable.
 std::vector<engine::Rect> WordsBeside(const engine::Node& screen, const engine::Rect& hole);
 // Those and the other controls with pictures, whose captions may be drawn in them: what a bubble hides least of. Words

@@ -107,9 +107,9 @@ bool lacksButton(const GuideStep& row) {
          !window->GetChildByPath(path);
 }
 
-void keepInSight(MASK_WIDGET::clsMaskWidget& mask, const GuideStep& row, const Target& target) {
-  InSight kept = KeptInSightOf(row, target);
-  mask.SetKeptInSight(std::move(kept.spoken), std::move(kept.read));
+void setBeside(MASK_WIDGET::clsMaskWidget& mask, const GuideStep& row, const Target& target) {
+  InSight kept = SightOfStep(row, target);
+  mask.SetBeside(std::move(kept.spoken), std::move(kept.read));
 }
 
 }  // namespace
@@ -139,10 +139,10 @@ void AddStarterHooks(const StarterMap& starters, const HookNameMap& hooks, std::
   }
 }
 
-InSight KeptInSightOf(const GuideStep& row, const Target& target) {
+InSight SightOfStep(const GuideStep& row, const Target& target) {
   if (!target.screen) return {};
   GUIDE_TARGETS::Sight sight(*target.screen, row, target.hole, target.widget);
-  GUIDE_TARGETS::KeepDeclaredInSight(sight);
+  GUIDE_TARGETS::KeepDeclared(sight);
   // The controls beside the lit one, named by their paths; of a list, its entries, as the room that they leave in it
   // is free.
   const auto controlsIn = [&](const engine::Node& parent, std::string_view parentPath) {
@@ -167,8 +167,8 @@ InSight KeptInSightOf(const GuideStep& row, const Target& target) {
   } else if (const engine::Node* list = !path.empty() ? target.screen->GetChildByPath(path) : nullptr) {
     controlsIn(*list, path);
   }
-  if (const auto* shown = dynamic_cast<const GUIDE_TARGETS::KeptInSight*>(target.screen.get())) {
-    shown->KeepInSight(sight);
+  if (const auto* shown = dynamic_cast<const GUIDE_TARGETS::ObjectSight*>(target.screen.get())) {
+    shown->AddToSight(sight);
   }
   InSight kept{.read = sight.GetRead(), .spoken = sight.GetRead()};
   std::ranges::copy(sight.GetSpoken(), std::back_inserter(kept.spoken));
@@ -347,7 +347,7 @@ std::shared_ptr<MASK_WIDGET::clsMaskWidget> clsStepRunner::Spotlight(GuideStepRo
   mask->SetTipDirectionVec(row.TipDirection);
   mask->SetArrowDirection(row.ArrowDirection);
   mask->SetButtonPath(row.ButtonPath);
-  keepInSight(*mask, row, target);
+  setBeside(*mask, row, target);
   mask->SetMaskPath(row.MaskPath);
   mask->SetStencilWidget(target.widget);
   if (target.screen) mask->SetLitIn(target.screen->GetCProto());
@@ -369,7 +369,7 @@ void clsStepRunner::follow(GuideStepRow step, const std::shared_ptr<MASK_WIDGET:
     mask->SetStandingAside(hidden);
     if (!hidden && target->hole != mask->GetHole()) {
       // What the line speaks of has moved with it.
-      keepInSight(*mask, step.Row(), *target);
+      setBeside(*mask, step.Row(), *target);
       mask->MoveHole(target->hole);
     } else if (!hidden) {
       mask->KeepArrowOffControls();

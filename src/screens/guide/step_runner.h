@@ -150,7 +150,7 @@ std::optional<engine::Rect> UniverseHole(const GuideStep& row);
 struct InSight {
   std::vector<GUIDE_TARGETS::KeptPiece> read, spoken;
 };
-InSight KeptInSightOf(const GuideStep& row, const Target& target);
+InSight SightOfStep(const GuideStep& row, const Target& target);
 // The hole of a step whose path names a list of its screen, over the entry that the path means, as the screen gives it;
 // the control is given up. False, and nothing changed, for any other step.
 bool HoleOnList(const GuideStep& row, Target& target);

@@ -65,7 +65,7 @@ class clsAchievementInfoWidget : public UI_BASE::clsUIBase {
 
 class clsAchievementWindow : public WINDOW_BASE::clsWindowBase,
                              public GUIDE_TARGETS::GuideList,
-                             public GUIDE_TARGETS::KeptInSight {
+                             public GUIDE_TARGETS::ObjectSight {
  public:
   clsAchievementWindow()
       : clsWindowBase({.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::Achievements::kLayout),
@@ -97,7 +97,7 @@ class clsAchievementWindow : public WINDOW_BASE::clsWindowBase,
   }
 
   // Claiming, the player reads the window's title and what the row that he claims gives.
-  void KeepInSight(GUIDE_TARGETS::Sight& sight) const override {
+  void AddToSight(GUIDE_TARGETS::Sight& sight) const override {
     const auto& title = Child<engine::Widget>(kTitle);
     sight.KeepBeside(std::string(kTitle), title.GetTransformToWorld().Bounds(title.GetInkBounds()));
     if (firstRow_ && firstRow_->GetCProto().IsShown())

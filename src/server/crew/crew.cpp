@@ -4,8 +4,10 @@
 #include <cmath>
 #include <ranges>
 #include <set>
+#include <span>
 
 #include "base/error.h"
+#include "base/utf8.h"
 #include "content/battle_array.h"
 #include "content/name_check.h"
 #include "content/rules/formation_cells.h"
@@ -32,6 +34,15 @@ constexpr std::string_view kNameCores[] = {
     "玄武", "白虎", "苍龙", "朱雀", "之心", "之怒", "使者", "之主", "卫士", "浪人", "狂潮", "斗士"};
 constexpr std::string_view kNameEnds[] = {"号", "队", "侠", "君", "客", "王", "者", "魂", "帅", "星", "丸", "团"};
 constexpr int kLongestName = 14;  // As the rename window measures it.
+
+// The drawn part, or the next of its kind where the drawn one begins with the character that the name ends in, so
+// that no name says one twice ("曙光行者者"); the draws stay as they were, and with them every other name.
+std::string_view partAfter(std::string_view name, std::span<const std::string_view> parts, size_t drawn) {
+  size_t start = name.size();
+  while (start > 0 && IsUtf8Continuation(static_cast<unsigned char>(name[start - 1]))) --start;
+  const std::string_view last = name.substr(start == 0 ? 0 : start - 1);
+  return !last.empty() && parts[drawn].starts_with(last) ? parts[(drawn + 1) % parts.size()] : parts[drawn];
+}
 
 // Portraits that no commander wears: the captain's own first head, and the chat assistant's.
 constexpr int kReservedHeads[] = {25, 29};
@@ -323,8 +334,8 @@ class Builder {
 
 std::string ComposeName(const std::function<int(int)>& pick) {
   std::string name(kNameStarts[static_cast<size_t>(pick(std::size(kNameStarts)))]);
-  name += kNameCores[static_cast<size_t>(pick(std::size(kNameCores)))];
-  if (pick(2) == 0) name += kNameEnds[static_cast<size_t>(pick(std::size(kNameEnds)))];
+  name += partAfter(name, kNameCores, static_cast<size_t>(pick(std::size(kNameCores))));
+  if (pick(2) == 0) name += partAfter(name, kNameEnds, static_cast<size_t>(pick(std::size(kNameEnds))));
   if (pick(4) == 0) name += std::to_string(pick(90) + 10);
   Assert(NAME_CHECK::IsNameCharLengthValid(name, kLongestName), "a composed name is too long");
   return name;

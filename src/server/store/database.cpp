@@ -91,6 +91,19 @@ sqlite3_vfs* heldFolderSystem() {
   return &system;
 }
 
+// A failure of this code is of the stored bytes themselves, not of the disk that holds them.
+StorageFault::Of faultOf(int code) {
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? StorageFault::Of::Content : StorageFault::Of::Disk;
+}
+
+// The file at a path, as a store opens it: in a held folder from the folder's descriptor.
+bool lookAtStoreFile(const std::string& path, struct stat& status) {
+  if (const std::optional<HeldFile> held = heldFileOf(path)) {
+    return fstatat(held->folder, held->name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+  }
+  return lstat(path.c_str(), &status) == 0;
+}
+
 // Whether a failure of this code means that the store could not be opened at all.
 bool isUnopened(int code) { return code == SQLITE_CANTOPEN || code == SQLITE_PERM || code == SQLITE_AUTH; }
 
@@ -172,19 +185,21 @@ std::string Database::Row::Bytes(int column) const {
   return {bytes, bytes + sqlite3_column_bytes(statement_.get(), column)};
 }
 
-Database::Transaction::Transaction(Database& database) : database_(database) { database_.RunScript("BEGIN IMMEDIATE"); }
+// Nothing is written until the commit, which the guard is asked before.
+Database::Transaction::Transaction(Database& database) : database_(database) { database_.run("BEGIN IMMEDIATE"); }
 
 Database::Transaction::~Transaction() {
   if (!isCommitted_) sqlite3_exec(database_.connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Database::Transaction::Commit() {
-  database_.RunScript("COMMIT");
+  if (database_.guard_) database_.guard_();
+  database_.run("COMMIT");
   isCommitted_ = true;
 }
 
 Database::Database(const std::string& path)
-    : shownPath_(path.empty() ? "in memory" : ShownPath(path)), connection_(nullptr, sqlite3_close_v2) {
+    : path_(path), shownPath_(path.empty() ? "in memory" : ShownPath(path)), connection_(nullptr, sqlite3_close_v2) {
   if (!path.empty()) keepToOwner(path, shownPath_);
   sqlite3* connection = nullptr;
   const int result =
@@ -194,7 +209,7 @@ Database::Database(const std::string& path)
   if (result != SQLITE_OK) {
     const std::string message = fmt::format("cannot open the database {}: {}", shownPath_, sqlite3_errstr(result));
     const char* forPlayer = playerLineOf(result);
-    if (forPlayer && !isUnopened(result)) throw StorageFault(message, forPlayer);
+    if (forPlayer && !isUnopened(result)) throw StorageFault(message, forPlayer, faultOf(result));
     throw Error(message);
   }
   // Where the file cannot be written, SQLite opens it for reading only, and every request would fail.
@@ -216,11 +231,33 @@ Database::Database(const std::string& path)
   const std::optional<Row> verdict = Find("PRAGMA quick_check", {});
   if (verdict && verdict->Bytes(0) != "ok") {
     throw StorageFault(fmt::format("the database {} is damaged: {}", shownPath_, verdict->Bytes(0)),
-                       playerLineOf(SQLITE_CORRUPT));
+                       playerLineOf(SQLITE_CORRUPT), StorageFault::Of::Content);
+  }
+  // The file is open since the first statement, and each file that it opened was the one at its path.
+  if (struct stat status{}; !path.empty() && lookAtStoreFile(path, status)) {
+    deviceAndInode_.emplace(status.st_dev, status.st_ino);
   }
 }
 
+std::optional<std::string> Database::Moved() const {
+  if (!deviceAndInode_) return std::nullopt;
+  struct stat status {};
+  if (!lookAtStoreFile(path_, status)) {
+    return fmt::format("the database {} is no longer where the server opened it: {}", shownPath_, std::strerror(errno));
+  }
+  if (std::pair<uint64_t, uint64_t>(status.st_dev, status.st_ino) != *deviceAndInode_) {
+    return fmt::format("the database {} is no longer the file that the server opened: another was put in its place",
+                       shownPath_);
+  }
+  return std::nullopt;
+}
+
 void Database::RunScript(const char* statements) {
+  if (guard_ && sqlite3_get_autocommit(connection_.get()) != 0) guard_();
+  run(statements);
+}
+
+void Database::run(const char* statements) {
   check(sqlite3_exec(connection_.get(), statements, nullptr, nullptr, nullptr) == SQLITE_OK);
 }
 
@@ -232,6 +269,7 @@ std::optional<Database::Row> Database::Find(const char* query, Parameters parame
   Row row(statement);
   int index = 0;
   for (const Parameter& parameter : parameters) check(std::visit(Binder{statement, ++index}, parameter) == SQLITE_OK);
+  if (guard_ && sqlite3_get_autocommit(connection_.get()) != 0 && sqlite3_stmt_readonly(statement) == 0) guard_();
 
   const int result = sqlite3_step(statement);
   if (result == SQLITE_DONE) return std::nullopt;
@@ -243,10 +281,14 @@ int64_t Database::LastInsertedId() const { return sqlite3_last_insert_rowid(conn
 
 void Database::check(bool succeeded) const {
   if (succeeded) return;
-  const std::string message = fmt::format("database {}: {}", shownPath_, sqlite3_errmsg(connection_.get()));
-  if (const char* forPlayer = playerLineOf(sqlite3_errcode(connection_.get()) & 0xff)) {
-    throw StorageFault(message, forPlayer);
+  std::string message = fmt::format("database {}: {}", shownPath_, sqlite3_errmsg(connection_.get()));
+  const int code = sqlite3_errcode(connection_.get()) & 0xff;
+  // SQLite's "disk I/O error" says nothing of a disk that is full, or of any other cause that the system gave.
+  if (const int cause = sqlite3_system_errno(connection_.get());
+      cause != 0 && (code == SQLITE_IOERR || code == SQLITE_FULL || code == SQLITE_CANTOPEN)) {
+    message += fmt::format(" ({})", std::strerror(cause));
   }
+  if (const char* forPlayer = playerLineOf(code)) throw StorageFault(message, forPlayer, faultOf(code));
   throw Error(message);
 }
 

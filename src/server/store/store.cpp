@@ -82,7 +82,7 @@ void checkHome(const std::string& path) {
   throw StorageFault(fmt::format("the database {} is {} although this folder has held one ({}); restore it, or remove "
                                  "{} to start afresh",
                                  shown, exists ? "empty" : "missing", kept, markOf(shown)),
-                     "存档丢失，服务器找不到玩家的数据");
+                     "存档丢失，服务器找不到玩家的数据", StorageFault::Of::Content);
 }
 
 void markHome(const std::string& path) {
@@ -94,10 +94,14 @@ void markHome(const std::string& path) {
 
 }  // namespace
 
-Store::Store(const std::string& path) : path_(path.empty() ? "the store in memory" : ShownPath(path)) {
+Store::Store(const std::string& path) : Store(path, {}) {}
+
+Store::Store(const std::string& path, Keeper keeper)
+    : path_(path.empty() ? "the store in memory" : ShownPath(path)), keeper_(std::move(keeper)) {
   try {
     if (!path.empty()) checkHome(path);
     database_.emplace(path);
+    database_->GuardWrites([this] { keep(); });
     auto transaction = Begin();
     database().RunScript(kSchema);
     addNameColumn();
@@ -107,6 +111,9 @@ Store::Store(const std::string& path) : path_(path.empty() ? "the store in memor
     transaction.Commit();
     if (!path.empty()) markHome(path);
   } catch (const StorageFault& fault) {
+    // A disk that is full or failing now would be kept as the fault of every request of the run, after it has room
+    // again too: the store is not opened. What it holds, broken or gone, stays so, and every player is told it.
+    if (!fault.IsOfContent()) throw Error(fmt::format("the store cannot be opened: {}", fault.what()));
     database_.reset();
     fault_ = fault;
   }
@@ -161,12 +168,37 @@ Value Store::decode(const std::string& bytes, std::string_view what) const {
 }
 
 StorageFault Store::Broken(std::string_view what, std::string_view why) const {
-  return {fmt::format("{} in {} is broken: {}", what, path_, why), kBrokenForPlayer};
+  return {fmt::format("{} in {} is broken: {}", what, path_, why), kBrokenForPlayer, StorageFault::Of::Content};
 }
 
 Database& Store::database() {
   if (fault_) throw *fault_;
   return *database_;
+}
+
+Database::Transaction Store::Begin() {
+  if (lost_) throw *lost_;
+  return Database::Transaction(database());
+}
+
+// What is written once the store is no longer where it was opened would be answered as saved and found by no restart.
+void Store::keep() {
+  if (lost_) throw *lost_;
+  std::optional<std::string> why = keeper_.lost ? keeper_.lost() : std::nullopt;
+  if (!why && database_) why = database_->Moved();
+  if (!why) return;
+  lost_.emplace(*why, "服务器的存档文件夹被移走或替换了，这次的进度没能保存", StorageFault::Of::Content,
+                static_cast<bool>(keeper_.onLost));
+  if (keeper_.onLost) keeper_.onLost(*lost_);
+  throw *lost_;
+}
+
+void Store::Look() {
+  try {
+    keep();
+  } catch (const StorageFault&) {
+    // Fault() tells it.
+  }
 }
 
 std::optional<Store::Account> Store::FindAccount(std::string_view name) {

@@ -2,6 +2,8 @@
 // records of the world that they share.
 #pragma once
 
+#include <functional>
+
 #include "base/value.h"
 #include "server/store/database.h"
 
@@ -19,16 +21,32 @@ class Store {
     Value ledgers;
   };
 
-  // An empty path keeps everything in memory. A file that cannot be used leaves the store at fault: then every call
+  // An empty path keeps everything in memory. A file that the disk fails to read or write as it is opened, such as a
+  // full one, throws an Error that says why. A file whose content is broken leaves the store at fault: then every call
   // throws that StorageFault, and the file is left as it is. An empty or missing file is a fresh store only until a
   // first one has been made in its folder; after that it is a fault, and an empty file is kept as "<name>.broken".
   explicit Store(const std::string& path);
+  // What keeps a store to the folder that it was opened in (see FolderLock): why the folder is no longer the store's,
+  // if it is not, which is asked before every write; and what is done once, when it is found so.
+  struct Keeper {
+    std::function<std::optional<std::string>()> lost;
+    std::function<void(const StorageFault& fault)> onLost;
+  };
+  Store(const std::string& path, Keeper keeper);
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
 
   const std::optional<StorageFault>& Fault() const { return fault_; }
+  // Looks, as before every write, whether the store is still where it was opened: its folder, by the keeper, and its
+  // file. Once it is not, it never is again: Lost() is that fault, and every write throws it; what the store holds
+  // can still be read.
+  void Look();
+  const std::optional<StorageFault>& Lost() const { return lost_; }
   // The fault of a stored value that is broken, such as one of the wrong shape, naming what it belongs to and the file.
   StorageFault Broken(std::string_view what, std::string_view why) const;
 
-  [[nodiscard]] Database::Transaction Begin() { return Database::Transaction(database()); }
+  // Refused at once where the store is known to be lost (see Look), for nothing begun could be kept.
+  [[nodiscard]] Database::Transaction Begin();
 
   // Names differ by more than letter case.
   std::optional<Account> FindAccount(std::string_view name);
@@ -75,6 +93,7 @@ class Store {
 
  private:
   Database& database();
+  void keep();
   void addNameColumn();
   void addSessionPartyColumn();
   void takeLoopbackAddressesAsOwn();
@@ -84,6 +103,8 @@ class Store {
   std::string path_;
   std::optional<Database> database_;
   std::optional<StorageFault> fault_;
+  Keeper keeper_;
+  std::optional<StorageFault> lost_;
 };
 
 }  // namespace tormelix::server

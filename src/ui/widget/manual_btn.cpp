@@ -18,8 +18,9 @@ using enum STATUS_MAP;
 
 constexpr double kMaxDrift = 10;
 constexpr int kSpriteTag = 2;
-// A body's glow and halo stay fainter than this beyond its edge, and what it is made of is drawn more opaque.
-constexpr double kOpaque = 0.5;
+// The least opacity, of full, that counts as part of an armature's body: its glow and halo stay fainter than this
+// beyond its edge, and what it is made of is drawn more opaque.
+constexpr double kBodyLeastOpacity = 0.5;
 
 engine::Sprite& replaceSprite(engine::Node& button, std::string_view image) {
   button.RemoveChildByTag(kSpriteTag);
@@ -144,7 +145,7 @@ void clsArmatureButton::setArmatureByName(std::string_view name, double rotation
 }
 
 bool clsArmatureButton::IsDrawnAt(engine::Vec2 world) const {
-  return isInBox(world) && armature_->GetSkeleton().IsDrawnAt(world, kOpaque);
+  return isInBox(world) && armature_->GetSkeleton().IsDrawnAt(world, kBodyLeastOpacity);
 }
 
 void clsArmatureButton::Play(std::string_view animateName, int loop, Callback stopCb, Callback beginCb,

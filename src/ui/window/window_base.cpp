@@ -82,7 +82,10 @@ void clsWindowBase::runOpenProcedure() {
     layout.SetScale(0.7);
     layout.SetAnchor({0.5, 0.5});
     layout.SetPosition(GetDirector().GetVisibleSize().Center());
-    layout.Run(act::Sequence({act::ScaleTo(0.05, 1.2), act::ScaleTo(0.05, 1), act::Call(finish)}));
+    // The animation ends as the frame moves its nodes, before that frame's timers run: waiting for them to come round
+    // puts the open on the next frame.
+    const auto ended = IfAlive(this, [this, finish] { TIMER::ObjCallOnce(this, 0, finish); });
+    layout.Run(act::Sequence({act::ScaleTo(0.05, 1.2), act::ScaleTo(0.05, 1), act::Call(ended)}));
   } else {
     finish();
   }

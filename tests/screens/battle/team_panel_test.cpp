@@ -459,6 +459,28 @@ TEST_F(TeamPanelTest, ThePickersSkillsStayUnderTheFingerAsItsInformationSlidesIn
   EXPECT_NEAR((info.x + list.x + list.width) / 2, GetDirector().GetVisibleSize().width / 2, 1);
 }
 
+// The picker shows the layout that it was first given, as the cache keeps it for a second after it closes: opened again
+// at once, or with its information slid in and out between, it stands where it stood the first time.
+TEST_F(TeamPanelTest, ThePickerOpenedAgainStandsWhereItFirstStood) {
+  openWith({{{3, kSoldier}}, {}});
+  const auto openAndClose = [&](bool slideInformation) {
+    Tap(on("skill_bg.sj_skill1"));
+    Wait(kPickerOk);
+    const engine::Rect ok = BoundsOf(kPickerOk);
+    if (slideInformation) Tap(entry(1));
+    Tap(kPickerOk);
+    WaitGone("star_skill:");
+    return ok;
+  };
+  const engine::Rect first = openAndClose(false);
+  EXPECT_LT(first.x + first.width, GetDirector().GetVisibleSize().width);
+  for (const bool slide : {false, false, true, false, true}) EXPECT_EQ(openAndClose(slide), first);
+  Frames(30);
+  EXPECT_EQ(openAndClose(false), first);
+  Frames(90);
+  EXPECT_EQ(openAndClose(false), first);
+}
+
 TEST_F(TeamPanelTest, TheEditorSavesSharedPlansAndStaysOpen) {
   ACCOUNT::SetBattleArrayMap({{1, {{{2, kBug}}, {}}}}, "zodiac");
   panel = TEAM_PANEL_EDITOR::Create("main_ui_array");

@@ -94,7 +94,8 @@ TEST_P(ShapedUniverseTest, NoNameOnTheMapIsUnder18UnitsHigh) {
           if (const engine::Node* name = title.Find(look)) expectReadable(*name, fmt::format("planet {}", planetId));
         }
       }
-      if (const auto& star = nebular->GetStar(); star && star->GetCProto().IsShown()) {
+      // A plate that has stepped back, where no place by its sun was free, shows no name.
+      if (const auto& star = nebular->GetStar(); star && star->GetTitleBounds().width > 0) {
         const engine::Rect bounds = star->GetTitleBounds();
         read.insert(fmt::format("star of nebula {}", nebulaId));
         EXPECT_GE(kLetterShare * bounds.height, 18 - 1e-6) << "the star of nebula " << nebulaId;
@@ -167,6 +168,40 @@ class FittedUniverseTest : public UniverseTest, public testing::WithParamInterfa
     }
     EXPECT_THAT(fronts, testing::ElementsAre(1, 2, 3));
   }
+
+  // By the player's own touches, with each nebula in front, round to the left and back to the right from the other
+  // corner: eight drags of 400 units in the band turn the planets round once, and each coasts for a second after.
+  void DragRoundEveryFront(const std::function<void(std::string_view when)>& look) {
+    const engine::Size screen = GetDirector().GetVisibleSize();
+    engine::Input& input = GetDirector().GetInput();
+    const auto stroke = [&](engine::Vec2 finger, double step, int moves, std::string_view when) {
+      input.TouchBegan(finger);
+      for (int move = 0; move < moves; ++move) {
+        Frames(1);
+        finger.x += step;
+        input.TouchMoved(finger);
+        look(when);
+      }
+      input.TouchEnded(finger);
+    };
+    const auto rest = [&](int frames, std::string_view when) {
+      for (int frame = 0; frame < frames; ++frame) {
+        Frames(1);
+        look(when);
+      }
+    };
+    const double swipe = MAIN_SCENE::GetUniverse()->GetShowArea().width * 2 / 7;
+    for (int turn = 0; turn < 6; ++turn) {
+      for (int drag = 0; drag < 8; ++drag) {
+        stroke({0.35 * screen.width, 0.3 * screen.height}, 8, 50, "in a drag");
+        rest(60, "coasting");
+      }
+      const bool left = turn < 3;
+      stroke(left ? engine::Vec2{1100, 100} : engine::Vec2{60, screen.height - 20}, (left ? -swipe : swipe) / 10, 10,
+             "in a swipe");
+      rest(15, "in a swipe");
+    }
+  }
 };
 
 // A veteran's map, where every feature is open: its planets go round once while each nebula stands in front, and the
@@ -217,6 +252,65 @@ TEST_P(FittedUniverseTest, NoPlateLiesOnAnotherOrOnABodyOrLeavesTheScreen) {
       check("in a swipe");
     }
   }
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// Through the player's own touches, at rest, dragged, coasting and swiped round both ways: a plate stands by the body
+// it names, within its own height of it and with no other body nearer, or steps back. The trade centre's stood above
+// the ladder's planet, far from its sun, and the base's beside the alliance's planet.
+TEST_P(FittedUniverseTest, EveryPlateStandsByItsOwnBodyOrNone) {
+  Arrive([](UserSaveData& save) { save.Level = 60; });
+  const auto gap = [](const engine::Rect& a, const engine::Rect& b) {
+    return std::hypot(std::max({0.0, a.x - b.Right(), b.x - a.Right()}), std::max({0.0, a.y - b.Top(), b.y - a.Top()}));
+  };
+  // Two plates that make way for each other stand so far apart, and may stand as near another body as their own.
+  constexpr double kPlateGap = 2;
+  std::set<std::string> faults;
+  const auto check = [&](std::string_view when) {
+    const auto shown = ShownOnTheMap();
+    for (const Shown& plate : shown) {
+      if (!plate.plate) continue;
+      const auto own = std::ranges::find_if(shown, [&](const Shown& body) {
+        return !body.plate && body.nebula == plate.nebula && body.body == plate.body;
+      });
+      const double ownGap = own == shown.end() ? INFINITY : gap(plate.bounds, own->bounds);
+      if (ownGap > plate.bounds.height)
+        faults.insert(
+            fmt::format("{} stands {:.0f} from its body {}, nebula {} in front", plate.whose, ownGap, when, Front()));
+      for (const Shown& other : shown) {
+        if (other.plate || &other == &*own || gap(plate.bounds, other.bounds) + kPlateGap >= ownGap) continue;
+        faults.insert(fmt::format("{} stands by {} {}, nebula {} in front", plate.whose, other.whose, when, Front()));
+      }
+    }
+  };
+  DragRoundEveryFront(check);
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// The front nebula's planets, turned by hand, pass clear of the suns of the nebulae in the corners: what a planet draws
+// (its box, which reaches up to a tenth beyond its rings and marks) stays off a sun's globe (a third of the sun's box
+// from its middle). At 1024x768 the zodiac's ring and the invasion's marks lay over the trade centre's sun.
+TEST_P(FittedUniverseTest, NoFrontPlanetPassesOverASunInACorner) {
+  Arrive([](UserSaveData& save) { save.Level = 60; });
+  constexpr double kBeyondTheDrawing = 0.1;
+  std::set<std::string> faults;
+  DragRoundEveryFront([&](std::string_view when) {
+    // In a swipe the nebulae pass each other on their way round.
+    if (when == "in a swipe") return;
+    const auto& nebulae = MAIN_SCENE::GetUniverse()->GetNebularList();
+    const auto& front = nebulae[Front() - 1];
+    for (const auto& corner : nebulae) {
+      if (corner == front || !corner->GetStar()) continue;
+      const engine::Rect sun = corner->GetStar()->GetBodyBounds();
+      for (const auto& [id, planet] : front->GetPlanetMap()) {
+        const engine::Rect body = planet->GetBodyBounds();
+        if (sun.width == 0 || body.width == 0) continue;
+        const double reach = (0.5 - kBeyondTheDrawing) * body.width + sun.width / 3;
+        if ((body.Center() - sun.Center()).Length() < reach)
+          faults.insert(fmt::format("planet {} passes over the sun of nebula {} {}", id, corner->GetNebularId(), when));
+      }
+    }
+  });
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 

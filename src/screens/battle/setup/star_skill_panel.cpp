@@ -68,10 +68,6 @@ void clsStarSkillConfigPanel::Init() {
   listSkills();
   updateBoxes();
   SetVisible(kInfo, false);
-  // The list stands from the start where it stays once the information has slid in beside it, so that the two then
-  // stand in the middle together and no skill moves away from under the player's finger.
-  engine::Widget& main = Child(kMain);
-  main.SetPosition(main.GetPosition() + engine::Vec2{Child(kInfo).GetSize().width / 2, 0});
   AddTo(SCENE::GetRunningScene()->Canvas(SCENE::CANVAS_UI));
 }
 
@@ -128,6 +124,9 @@ void clsStarSkillConfigPanel::showInfo(int skillId) {
 void clsStarSkillConfigPanel::slideInfo(bool in, std::function<void()> then) {
   movedIn_ = in;
   engine::Widget& info = Child(kInfo);
+  // The layout sets the list right of the middle by half the information's width, where it stays: once the information
+  // has slid in beside it the two stand in the middle together, and no skill moves away from under the finger. Nothing
+  // here moves the list, since a picker opened again within a second is given the same tree.
   const engine::Vec2 list = Child(kMain).GetPosition();
   const engine::Vec2 outside{-info.GetSize().width, list.y};
   const engine::Vec2 beside{list.x - info.GetSize().width, list.y};

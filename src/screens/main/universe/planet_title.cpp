@@ -9,6 +9,7 @@
 namespace tormelix::PLANET_TITLE {
 namespace {
 
+constexpr std::string_view kNameBackground = "text_bg";
 constexpr std::string_view kNameHolder = "text_bg.text";
 constexpr double kLegibleScale = 0.6;
 // The names have two pixels to a unit, since the front planet is drawn enlarged.
@@ -61,6 +62,13 @@ engine::Rect clsTitleBase::GetNameBounds() {
   const engine::Node* name = Child(kNameHolder).FindChildByTag(nameTag_);
   return name && name->IsShown() ? name->GetWorldBounds() : engine::Rect{};
 }
+
+void clsTitleBase::ReturnHome() {
+  SetPosition(home_);
+  Child(kNameBackground).SetVisible(true);
+}
+
+void clsTitleBase::StepBack() { Child(kNameBackground).SetVisible(false); }
 
 void clsTitleBase::MoveOnScreen(engine::Vec2 shift) {
   const engine::Node& parent = *GetCProto().GetParent();

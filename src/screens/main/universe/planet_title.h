@@ -20,9 +20,12 @@ class clsTitleBase : public UI_BASE::clsUIBase {
 
   // Where the name is drawn, on the screen; empty while it is not shown.
   engine::Rect GetNameBounds();
-  // Back to where it stands by its body, before the map moves it out of another's way.
-  void ReturnHome() { SetPosition(home_); }
+  // Back to where it stands by its body, and shown if it had stepped back, before the map moves it out of another's
+  // way.
+  void ReturnHome();
   bool AtHome() const { return GetPosition() == home_; }
+  // Hides the name while no place by its body is free.
+  void StepBack();
   // By so much on the screen.
   void MoveOnScreen(engine::Vec2 shift);
 

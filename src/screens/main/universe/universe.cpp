@@ -25,13 +25,26 @@ constexpr double kSwipeShare = 2.0 / 7;
 constexpr double kTurningPoint = 0.5;
 constexpr double kSettleSeconds = 0.2;
 
+// How much wider and how much higher the visible screen is than the design's.
+engine::Vec2 stretch() {
+  return {CONST::VISIBLE_WIDTH() / CONST::SCREEN_WIDTH(), CONST::VISIBLE_HEIGHT() / CONST::SCREEN_HEIGHT()};
+}
+
 // The nebulae are drawn for the design screen. A wider screen draws them as much smaller as it is lower, so that
 // none runs under the bars at its top and bottom; a taller one draws them by its width, and larger by half of the
 // height that it has beyond the design's, which the carousel's upright ellipses fill. At the design's shape it is 1.
 double fitScale() {
-  const double across = CONST::VISIBLE_WIDTH() / CONST::SCREEN_WIDTH();
-  const double up = CONST::VISIBLE_HEIGHT() / CONST::SCREEN_HEIGHT();
+  const auto [across, up] = stretch();
   return up <= across ? up : across * (1 + std::max(0.0, up - 1) / 2);
+}
+
+// The carousel's long half-axis. Where the nebulae are drawn larger than the area's diagonal grows, as on a taller
+// screen, the ends of the ellipse lie as much further out, so that the front nebula's planets pass clear of the suns in
+// the corners.
+double radiusA(const MapArea& area) {
+  const auto [across, up] = stretch();
+  const double designDiagonal = std::hypot(area.width / across, area.height / up);
+  return kRadiusAShare * std::max(std::hypot(area.width, area.height), designDiagonal * fitScale());
 }
 
 // Between two plates that had to make way, and between the front planets and the HUD's buttons above them, in design
@@ -41,6 +54,11 @@ constexpr double kRowGap = 4;
 
 bool overlap(const engine::Rect& a, const engine::Rect& b) {
   return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
+}
+
+// How far apart two boxes stand; 0 where they touch or overlap.
+double gap(const engine::Rect& a, const engine::Rect& b) {
+  return std::hypot(std::max({0.0, a.x - b.Right(), b.x - a.Right()}), std::max({0.0, a.y - b.Top(), b.y - a.Top()}));
 }
 
 engine::Rect moved(const engine::Rect& rect, engine::Vec2 shift) {
@@ -187,8 +205,8 @@ void clsUniverse::layOut(const Swipe& swipe) {
 
 void clsUniverse::place(int index, double angle) {
   clsNebular& nebular = *nebularList_[wrapped(index) - 1];
-  const double radiusA = kRadiusAShare * std::hypot(showArea_.width, showArea_.height);
-  const engine::Vec2 onTheEllipse{radiusA * std::cos(angle), kRadiusB * std::sin(angle)};
+  const double radius = radiusA(showArea_);
+  const engine::Vec2 onTheEllipse{radius * std::cos(angle), kRadiusB * std::sin(angle)};
   // The nebula in front stands lower by the whole drop, those at the ends of the ellipse where they were.
   nebular.SetPosition(onTheEllipse + frontDrop_ * std::max(0.0, -std::sin(angle)));
   nebular.GetCProto().SetZOrder(static_cast<int>(std::lround(kRadiusB - onTheEllipse.y)));
@@ -216,7 +234,8 @@ void clsUniverse::StandBelow(const engine::Rect& row) {
 // The front nebula's plates keep their places, the nearest planet's first, and the plates of the nebulae in the
 // corners make way for them. A plate lies on no body of the map but its own: a planet's hangs below it and may rise
 // onto it, a sun's stands by its corner and leaves it where it moves. A plate in the way of a body, or of a plate
-// placed before it, moves beside that one, to the nearest side where it is clear of all and whole on the screen.
+// placed before it, moves beside that one, to the nearest side where it is clear of all and whole on the screen, and
+// still by its own body; where no such side is left, it steps back, rather than stand by a neighbour.
 void clsUniverse::ArrangeTitles() {
   turned_ = false;
   titles_.clear();
@@ -238,19 +257,30 @@ void clsUniverse::ArrangeTitles() {
       titles_.push_back({0, &star->GetTitle(), addBody(star->GetBodyBounds()), false});
   }
   const Surround around = surround();
-  const auto place = [this, &around](const Title& title) {
+  const std::size_t bodies = placed_.size();
+  const auto place = [this, &around, bodies](const Title& title) {
     title.title->ReturnHome();
     const engine::Rect home = title.title->GetNameBounds();
     if (home.width == 0) return;
+    // Read as the name of its own body: within a plate's height of it, and no other body nearer.
+    const auto byItsBody = [&](const engine::Rect& rect) {
+      const double own = gap(rect, placed_[title.body]);
+      if (own > rect.height) return false;
+      for (std::size_t i = 0; i < bodies; ++i) {
+        if (i != title.body && placed_[i].width > 0 && gap(rect, placed_[i]) + kPlateGap < own) return false;
+      }
+      return true;
+    };
     const auto clear = [&](const engine::Rect& rect, bool atHome) {
       for (std::size_t i = 0; i < placed_.size(); ++i) {
         if (!(i == title.body && (title.hangs || atHome)) && overlap(rect, placed_[i])) return false;
       }
-      return true;
+      return byItsBody(rect);
     };
     const engine::Vec2 open = intoTheOpen(home, around);
-    engine::Vec2 best = open;
+    std::optional<engine::Vec2> best = open;
     if (!clear(moved(home, open), open == engine::Vec2{})) {
+      best.reset();
       double bestDistance = -1;
       // Whether a place lies nearer than the best so far: it lies at least as far as it goes along either axis.
       const auto nearer = [&](const engine::Vec2 shift, double& distance) {
@@ -286,8 +316,10 @@ void clsUniverse::ArrangeTitles() {
         if (other.width > 0) beside(beside, open, other, true);
       }
     }
-    if (best != engine::Vec2{}) title.title->MoveOnScreen(best);
-    placed_.push_back(moved(home, best));
+    // Where no place by its body is clear, the plate steps back until the map moves on.
+    if (!best) return title.title->StepBack();
+    if (*best != engine::Vec2{}) title.title->MoveOnScreen(*best);
+    placed_.push_back(moved(home, *best));
   };
   for (const Title& title : titles_) place(title);
 }
@@ -299,8 +331,7 @@ int clsUniverse::wrapped(int index) const {
 
 std::shared_ptr<clsUniverse> CreateUniverse(SCENE::clsScene& scene, int universeId) {
   const auto [x, y, width, height] = GImport<UniverseTable>().Universe.At(universeId).ShowArea;
-  const double across = CONST::VISIBLE_WIDTH() / CONST::SCREEN_WIDTH();
-  const double up = CONST::VISIBLE_HEIGHT() / CONST::SCREEN_HEIGHT();
+  const auto [across, up] = stretch();
   const MapArea area{{x * across, y * up, width * across, height * up}};
   auto universe = New<clsUniverse>(universeId, area);
   universe->SetPosition(area.Center());

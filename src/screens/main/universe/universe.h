@@ -34,7 +34,7 @@ class clsUniverse : public PROTO::clsProto {
   int GetCurNebularIdx() const { return curNebularIdx_; }
   // Lowers the nebula in front, whichever that is, so that none of its planets passes under that row of buttons.
   void StandBelow(const engine::Rect& row);
-  // Keeps every name plate of the map whole on the screen and clear of the others.
+  // Keeps every name plate of the map by its own body, whole on the screen and clear of the others, or hides it.
   void ArrangeTitles();
   // At once if a nebula has turned by itself since they were last arranged, rather than after the frame's turns.
   void ArrangeTurnedTitles() {
