@@ -252,6 +252,26 @@ std::string GuideFigureFault(const engine::Node& arrow, std::optional<engine::Ve
   return {};
 }
 
+std::string ArrowMissesRing(const engine::Node& arrow, const engine::Node& ring) {
+  // At rest the figure points down, from the middle of its upper edge to the middle of its lower one.
+  const engine::Rect box = arrow.FindAttached<std::shared_ptr<ARMATURE::clsArmature>>()->get()->GetSkeleton().GetBox();
+  const engine::Vec2 tip = arrow.ToWorld({box.Center().x, box.y});
+  const engine::Vec2 tail = arrow.ToWorld({box.Center().x, box.Top()});
+  const engine::Vec2 along = tip - tail;
+  const double length = std::hypot(along.x, along.y);
+  const auto* effect = ring.FindAttached<std::shared_ptr<ARMATURE::clsArmature>>();
+  if (!effect || length <= 0) return {};
+  const engine::Rect drawn = ring.GetTransformToWorld().Bounds((*effect)->GetSkeleton().GetBox());
+  const engine::Vec2 middle = ring.GetParent() ? ring.GetParent()->ToWorld(ring.GetPosition()) : ring.GetPosition();
+  const engine::Vec2 to = middle - tip;
+  const double ahead = (to.x * along.x + to.y * along.y) / length;
+  const double aside = std::abs(to.x * along.y - to.y * along.x) / length;
+  const double radius = std::min(drawn.width, drawn.height) / 2;
+  if (ahead > -radius && aside <= radius) return {};
+  return fmt::format("arrow at {:.0f},{:.0f} pointing {:.0f} beside the ring at {:.0f},{:.0f}", tip.x, tip.y, aside,
+                     middle.x, middle.y);
+}
+
 std::string GuideArrowFault(const std::string& step) {
   const Pieces shown = piecesOf(step);
   const engine::Node* arrow = shown.arrow;

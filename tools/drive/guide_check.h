@@ -38,6 +38,9 @@ std::string GuideRingFault(const std::string& step);
 // size, and a ring held by a node drawn scaled, as a planet's, is judged where and as large as it is drawn. Empty when
 // nothing is.
 std::string RingFault(const engine::Node& ring, const engine::Node& screen, const engine::Rect& hole);
+// What is wrong with an arrow beside a tap ring: pointing beside the ring, or away from it, rather than at what it
+// marks. Empty when nothing is.
+std::string ArrowMissesRing(const engine::Node& arrow, const engine::Node& ring);
 // All three, each with the step's name before it.
 std::vector<std::string> GuideFaults(const std::string& step);
 // What is wrong with an arrow's figure: off screen, on a control that does not hold the lit point (any control, without

@@ -218,13 +218,14 @@ void SummonCamp::FindInSight(Sight& sight) {
   const UI_BASE::clsUIBase& camp = sight.GetScreen();
   const bool starSkill = sight.GetStep().Button.kind == GuideButton::Kind::StarSkillCard;
   if (starSkill) sight.KeepRead(kTechPoints);
-  // Its tabs and its race tabs beside the lit one.
+  // Its tabs and its race tabs beside the lit one, which the player reads before the cards to choose where to go next.
   const engine::Node* tab = camp.GetChildByPath(kStarSkillTabButton);
   for (const auto& [tabs, path] : {std::pair{tab ? tab->GetParent() : nullptr, parentPath(kStarSkillTabButton)},
                                    std::pair{camp.GetChildByPath(kRacePanel), kRacePanel}}) {
     if (!tabs || !tabs->IsShown()) continue;
     for (const auto& other : tabs->GetChildren()) {
-      if (other->IsShown()) sight.KeepBeside(fmt::format("{}.{}", path, other->GetName()), other->GetWorldBounds());
+      if (const engine::Rect box = other->GetWorldBounds(); other->IsShown() && !sight.HoldsLitPoint(box))
+        sight.KeepRead(fmt::format("{}.{}", path, other->GetName()), box);
     }
   }
   // A star skill's card keeps the technology points in sight rather than the other cards.
@@ -245,6 +246,11 @@ void Nebula::FindInSight(Sight& sight) {
       sight.KeepBeside(fmt::format("{}.{}", parentPath(kPlanetButton), piece->GetName()), box);
     }
   }
+  const auto constellation = GUIDE_ANCHORS::Find(Constellation::kLayout);
+  const engine::Node* stars = constellation && constellation->GetCProto().IsShown()
+                                  ? constellation->GetChildByPath(Constellation::kStarsWon)
+                                  : nullptr;
+  if (stars && stars->IsShown()) sight.KeepRead("the stars won on the nebula", stars->GetWorldBounds());
 }
 
 void Colony::FindInSight(Sight& sight) {
@@ -261,6 +267,21 @@ void Colony::FindInSight(Sight& sight) {
 
 void MainPanel::FindInSight(Sight& sight) {
   if (sight.GetLayout() != kFile) return;
+  // Over a nebula's planets, the player reads their names to find the next.
+  for (const std::string_view layout : Nebula::kLayouts) {
+    const auto nebula = GUIDE_ANCHORS::Find(layout);
+    const engine::Node* planets =
+        nebula && nebula->GetCProto().IsShown() ? nebula->GetChildByPath(parentPath(Nebula::kPlanetButton)) : nullptr;
+    if (!planets) continue;
+    const std::string_view planet = Nebula::kPlanetButton.substr(Nebula::kPlanetButton.rfind('.') + 1);
+    for (const auto& piece : planets->GetChildren()) {
+      const engine::Rect box = piece->GetWorldBounds();
+      if (!piece->IsShown() || !inView(box)) continue;
+      const std::string name = fmt::format("{}.{}", parentPath(Nebula::kPlanetButton), piece->GetName());
+      if (piece->GetName().starts_with(Nebula::kPlanetName)) sight.KeepRead(name, box);
+      if (piece->GetName().starts_with(planet)) sight.Keep(name, box);
+    }
+  }
   for (const std::string_view layout : kOverStarMap) {
     if (const auto screen = GUIDE_ANCHORS::Find(layout); screen && screen->GetCProto().IsShown()) return;
   }

@@ -482,9 +482,11 @@ struct Chapter {
   static constexpr std::string_view kTitle = "title_panel.title";
 };
 
-// The campaign's screen of a nebula's planets, which stands over the whole star map.
+// The campaign's screen of a nebula's planets, which stands over the whole star map, with the counter of the stars won
+// on the nebula against those that its full-star reward asks for.
 struct Constellation {
   static constexpr std::string_view kLayout = "ui_paotu_constellation";
+  static constexpr std::string_view kStarsWon = "reward_panel";
 };
 
 // The screens that lie over the whole star map while they are open.
@@ -501,7 +503,7 @@ struct Nebula {
   static constexpr std::string_view kPlanetName = "name_";
 
   // On a step at a planet, the planets in sight and their names: the player reads the map by them to find the next.
-  // The planets reached take touches, and come in with the other controls.
+  // The planets reached take touches, and come in with the other controls. The stars won are read there too.
   static void FindInSight(Sight& sight);
 };
 

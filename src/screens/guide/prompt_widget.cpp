@@ -24,91 +24,78 @@ constexpr double kSlack = 1;
 constexpr int kPromptZ = 13;
 constexpr int kOverlaysGuider = 1;
 
-// Where the bubble may stand clear of every spot, on the screen; none when it finds no room.
-std::optional<engine::Vec2> findRoom(engine::Size size, engine::Vec2 at, std::span<const engine::Rect> spots,
-                                     bool nearestFirst) {
-  const auto onScreen = [&size](engine::Vec2 corner) {
-    return engine::Vec2{std::clamp(corner.x, 0.0, std::max(0.0, CONST::VISIBLE_WIDTH() - size.width)),
-                        std::clamp(corner.y, 0.0, std::max(0.0, CONST::VISIBLE_HEIGHT() - size.height))};
-  };
-  // Each piece counts by itself, so that the bubble may stand in the corner that the pieces leave between them.
-  const auto clear = [&](engine::Vec2 corner) {
-    const engine::Rect box{corner.x, corner.y, size.width, size.height};
-    return std::ranges::none_of(spots, [&box](const engine::Rect& spot) { return box.Overlaps(spot); });
-  };
-  const engine::Vec2 place = onScreen(at);
-  if (clear(place)) return place;
+engine::Vec2 onScreen(engine::Size size, engine::Vec2 corner) {
+  return {std::clamp(corner.x, 0.0, std::max(0.0, CONST::VISIBLE_WIDTH() - size.width)),
+          std::clamp(corner.y, 0.0, std::max(0.0, CONST::VISIBLE_HEIGHT() - size.height))};
+}
+
+// Each piece counts by itself, so that the bubble may stand in the corner that the pieces leave between them.
+bool clearOf(const engine::Rect& box, std::span<const engine::Rect> pieces) {
+  return std::ranges::none_of(pieces, [&box](const engine::Rect& piece) { return box.Overlaps(piece); });
+}
+
+// The places beside the pieces at which the bubble looks for room, in the order in which it takes them: where it was
+// sent, pushed onto the screen; beside them all, on the side to which it leans first; beside each of them, in the gaps
+// between them, or pushed back onto the screen. Nearest first, those beside them all go in among the others by their
+// distance from where it was sent; else they come before the others.
+std::vector<engine::Vec2> placesBeside(engine::Size size, engine::Vec2 at, std::span<const engine::Rect> pieces,
+                                       bool nearestFirst) {
+  const engine::Vec2 place = onScreen(size, at);
   const auto besides = [&](const engine::Rect& spot, bool leansLeft, bool leansDown) {
     const engine::Vec2 left{spot.x - kGap - size.width, place.y}, right{spot.Right() + kGap, place.y};
     const engine::Vec2 below{place.x, spot.y - kGap - size.height}, above{place.x, spot.Top() + kGap};
     return std::array{leansLeft ? left : right, leansLeft ? right : left, leansDown ? below : above,
                       leansDown ? above : below};
   };
-  engine::Rect all = spots.empty() ? engine::Rect{at.x, at.y, 0, 0} : spots.front();
-  for (const engine::Rect& piece : spots.subspan(spots.empty() ? 0 : 1)) {
+  engine::Rect all = pieces.empty() ? engine::Rect{at.x, at.y, 0, 0} : pieces.front();
+  for (const engine::Rect& piece : pieces.subspan(pieces.empty() ? 0 : 1)) {
     const double right = std::max(all.Right(), piece.Right()), top = std::max(all.Top(), piece.Top());
     all.x = std::min(all.x, piece.x);
     all.y = std::min(all.y, piece.y);
     all.width = right - all.x;
     all.height = top - all.y;
   }
-  const auto outside = besides(all, at.x + size.width / 2 < all.Center().x, at.y + size.height / 2 < all.Center().y);
-  for (const engine::Vec2 beside : outside) {
-    if (!nearestFirst && onScreen(beside) == beside && clear(beside)) return beside;
+  std::vector<engine::Vec2> places{place}, near;
+  for (const engine::Vec2 beside :
+       besides(all, at.x + size.width / 2 < all.Center().x, at.y + size.height / 2 < all.Center().y)) {
+    if (onScreen(size, beside) == beside) (nearestFirst ? near : places).push_back(beside);
   }
-  // Beside one of the pieces, in the gaps between them, or pushed back onto the screen: the nearest clear place.
-  std::vector<engine::Vec2> near;
-  if (nearestFirst)
-    std::ranges::copy_if(outside, std::back_inserter(near), [&](engine::Vec2 c) { return onScreen(c) == c; });
-  for (const engine::Rect& spot : spots) {
+  for (const engine::Rect& spot : pieces) {
     for (const engine::Vec2 beside : besides(spot, true, true)) {
-      near.push_back(onScreen(beside));
-      for (const engine::Rect& other : spots) {
-        for (const engine::Vec2 corner : besides(other, true, true)) near.push_back(onScreen({beside.x, corner.y}));
+      near.push_back(onScreen(size, beside));
+      for (const engine::Rect& other : pieces) {
+        for (const engine::Vec2 corner : besides(other, true, true))
+          near.push_back(onScreen(size, {beside.x, corner.y}));
       }
     }
   }
+  std::ranges::stable_sort(near, {},
+                           [&at](engine::Vec2 corner) { return std::hypot(corner.x - at.x, corner.y - at.y); });
+  places.insert(places.end(), near.begin(), near.end());
+  return places;
+}
+
+// A place, and how it keeps the screen in sight.
+struct Option {
+  engine::Vec2 corner;
+  // How much it covers of what is read first and of what the line speaks of.
+  double read, rather;
+  // How many of the other words it covers, and with the room about it.
+  int words, near;
+  // How far it stands from what it points at.
+  double far;
+};
+
+}  // namespace
+
+void Place(engine::Node& bubble, engine::Vec2 at, std::span<const engine::Rect> spots,
+           std::span<const engine::Rect> rather, std::span<const engine::Rect> read,
+           std::span<const engine::Rect> words) {
+  const engine::Size size = bubble.GetSize();
+  const auto boxAt = [&size](engine::Vec2 corner) { return engine::Rect{corner.x, corner.y, size.width, size.height}; };
   const auto distance = [&at](engine::Vec2 corner) { return std::hypot(corner.x - at.x, corner.y - at.y); };
-  std::ranges::stable_sort(near, {}, distance);
-  const auto found = std::ranges::find_if(near, clear);
-  return found == near.end() ? std::nullopt : std::optional(*found);
-}
-
-// On a screen too small to leave them all in sight, the place clear of the spots that covers the least of the rest,
-// the nearest of those alike; none when no place on the screen is clear of the spots.
-std::optional<engine::Vec2> leastCovering(engine::Size size, engine::Vec2 at, std::span<const engine::Rect> spots,
-                                          std::span<const engine::Rect> rather) {
-  constexpr double kStep = 4;
-  std::optional<engine::Vec2> best;
-  double bestArea = 0, bestDistance = 0;
-  for (double y = 0; y + size.height <= CONST::VISIBLE_HEIGHT(); y += kStep) {
-    for (double x = 0; x + size.width <= CONST::VISIBLE_WIDTH(); x += kStep) {
-      const engine::Rect box{x, y, size.width, size.height};
-      if (std::ranges::any_of(spots, [&box](const engine::Rect& spot) { return box.Overlaps(spot); })) continue;
-      const double area = CoveredArea(box, rather), distance = std::hypot(x - at.x, y - at.y);
-      if (!best || area < bestArea || (area == bestArea && distance < bestDistance)) {
-        best = engine::Vec2{x, y}, bestArea = area, bestDistance = distance;
-      }
-    }
-  }
-  return best;
-}
-
-// Of the places on the screen clear of the spots, those that keep what the line speaks of in sight as well as any place
-// can, over the fewest words, by what the bubble points at or else as near it as any of them: `from` if it is one of
-// them, else the one of them that covers the least of what the line speaks of, the nearest to `at` of those alike. None
-// when no place on the screen is clear of the spots.
-std::optional<engine::Vec2> leastReading(engine::Size size, engine::Vec2 at, engine::Vec2 from,
-                                         std::span<const engine::Rect> spots, std::span<const engine::Rect> rather,
-                                         std::span<const engine::Rect> read, std::span<const engine::Rect> words) {
-  struct Option {
-    engine::Vec2 corner;
-    double read, rather;
-    int words, near;
-    double far;
-  };
   const auto judge = [&](engine::Vec2 corner) {
-    const engine::Rect box{corner.x, corner.y, size.width, size.height};
+    const engine::Rect box = boxAt(corner);
     const engine::Rect room{box.x - kWordRoom, box.y - kWordRoom, box.width + 2 * kWordRoom,
                             box.height + 2 * kWordRoom};
     return Option{corner,
@@ -118,19 +105,52 @@ std::optional<engine::Vec2> leastReading(engine::Size size, engine::Vec2 at, eng
                   WordsCovered(room, words),
                   FarFrom(box, spots)};
   };
+  std::vector<engine::Rect> all(spots.begin(), spots.end());
+  all.insert(all.end(), rather.begin(), rather.end());
+  std::vector<engine::Rect> keptRead(spots.begin(), spots.end());
+  keptRead.insert(keptRead.end(), read.begin(), read.end());
+  // One scan of the screen: every place on it clear of what the bubble points at.
   constexpr double kStep = 4;
   std::vector<Option> options;
   for (double y = 0; y + size.height <= CONST::VISIBLE_HEIGHT(); y += kStep) {
     for (double x = 0; x + size.width <= CONST::VISIBLE_WIDTH(); x += kStep) {
-      const engine::Rect box{x, y, size.width, size.height};
-      if (std::ranges::none_of(spots, [&box](const engine::Rect& spot) { return box.Overlaps(spot); })) {
-        options.push_back(judge({x, y}));
-      }
+      if (clearOf(boxAt({x, y}), spots)) options.push_back(judge({x, y}));
     }
   }
-  if (options.empty()) return std::nullopt;
-  // Clear of all that the line speaks of where a place is; else over the least of the figures read there, and of those
-  // places over about the least of the rest.
+  // The least of what the line speaks of that a place covers, of those that pass the test, the nearest of those alike.
+  const auto leastCovering = [&](const auto& passes) -> std::optional<engine::Vec2> {
+    const Option* best = nullptr;
+    for (const Option& option : options) {
+      if (!passes(option)) continue;
+      if (!best || option.rather < best->rather ||
+          (option.rather == best->rather && distance(option.corner) < distance(best->corner))) {
+        best = &option;
+      }
+    }
+    return best ? std::optional(best->corner) : std::nullopt;
+  };
+  // The first choice: among many pieces the nearest room keeps the bubble by what it points at; beside a few, it
+  // stands clear of them all; where none is clear of all that the line speaks of, clear of what is read first, over
+  // the least of the rest; else over the least of it; else the nearest room beside what it points at; else where it
+  // was sent, on the screen.
+  std::optional<engine::Vec2> first;
+  const auto firstClear = [&size](std::span<const engine::Vec2> places, std::span<const engine::Rect> pieces) {
+    const auto found = std::ranges::find_if(places, [&](engine::Vec2 corner) {
+      return clearOf({corner.x, corner.y, size.width, size.height}, pieces);
+    });
+    return found == places.end() ? std::nullopt : std::optional(*found);
+  };
+  if (!rather.empty()) first = firstClear(placesBeside(size, at, all, true), all);
+  if (!first && !read.empty())
+    first = leastCovering([&](const Option& option) { return clearOf(boxAt(option.corner), keptRead); });
+  if (!first && !rather.empty()) first = leastCovering([](const Option&) { return true; });
+  if (!first) first = firstClear(placesBeside(size, at, spots, false), spots);
+  if (!first) first = onScreen(size, at);
+  if ((rather.empty() && words.empty()) || options.empty()) return bubble.SetPosition(*first);
+
+  // The order of preferences over the places clear of what it points at. It keeps what the line speaks of in sight
+  // where a place is clear of it all; else it covers the least of the figures read there, and of those places about
+  // the least of the rest.
   const double tolerance = size.width * kSlack, nearlyLeast = size.width * size.height * kKeptSlack;
   const bool anyClear = std::ranges::any_of(options, [](const Option& option) { return option.rather <= 0; });
   const double leastRead = std::ranges::min(options, {}, &Option::read).read;
@@ -162,53 +182,11 @@ std::optional<engine::Vec2> leastReading(engine::Size size, engine::Vec2 at, eng
   }
   const double reach = widerRoom < nearestRoom ? kWordRoom : 0;
   const auto fits = [&](const Option& option) { return within(option, reach) && option.near == widerRoom; };
-  const Option own = judge(from);
-  const bool ownClear = std::ranges::none_of(spots, [&](const engine::Rect& spot) {
-    return engine::Rect{from.x, from.y, size.width, size.height}.Overlaps(spot);
-  });
-  if (ownClear && fits(own)) return from;
-  const auto distance = [&at](engine::Vec2 corner) { return std::hypot(corner.x - at.x, corner.y - at.y); };
-  const Option* best = nullptr;
-  for (const Option& option : options) {
-    if (!fits(option)) continue;
-    if (!best || option.rather < best->rather ||
-        (option.rather == best->rather && distance(option.corner) < distance(best->corner))) {
-      best = &option;
-    }
-  }
-  return best->corner;
+  // The first choice where it passes; else the place that covers the least of what the line speaks of, the nearest of
+  // those alike.
+  if (clearOf(boxAt(*first), spots) && fits(judge(*first))) return bubble.SetPosition(*first);
+  bubble.SetPosition(*leastCovering(fits));
 }
-
-}  // namespace
-
-void Place(engine::Node& bubble, engine::Vec2 at, std::span<const engine::Rect> spots,
-           std::span<const engine::Rect> rather, std::span<const engine::Rect> read,
-           std::span<const engine::Rect> words) {
-  const engine::Size size = bubble.GetSize();
-  std::vector<engine::Rect> all(spots.begin(), spots.end());
-  all.insert(all.end(), rather.begin(), rather.end());
-  // Among many pieces the nearest room keeps the bubble by what it points at; beside a few, it stands clear of them
-  // all.
-  std::optional<engine::Vec2> place = rather.empty() ? std::nullopt : findRoom(size, at, all, true);
-  if (!place && !read.empty()) {
-    std::vector<engine::Rect> kept(spots.begin(), spots.end());
-    kept.insert(kept.end(), read.begin(), read.end());
-    place = leastCovering(size, at, kept, rather);
-  }
-  if (!place && !rather.empty()) place = leastCovering(size, at, spots, rather);
-  if (!place) place = findRoom(size, at, spots, false);
-  if (!place) {
-    // No room anywhere: it stands where it was sent, on the screen.
-    place = engine::Vec2{std::clamp(at.x, 0.0, std::max(0.0, CONST::VISIBLE_WIDTH() - size.width)),
-                         std::clamp(at.y, 0.0, std::max(0.0, CONST::VISIBLE_HEIGHT() - size.height))};
-  }
-  if (!rather.empty() || !words.empty()) {
-    if (const auto reading = leastReading(size, at, *place, spots, rather, read, words)) place = reading;
-  }
-  bubble.SetPosition(*place);
-}
-
-void Place(engine::Node& bubble, engine::Vec2 at, const engine::Rect& spot) { Place(bubble, at, {&spot, 1}); }
 
 double CoveredArea(const engine::Rect& box, std::span<const engine::Rect> pieces) {
   double area = 0;
@@ -221,8 +199,10 @@ double CoveredArea(const engine::Rect& box, std::span<const engine::Rect> pieces
 }
 
 int WordsCovered(const engine::Rect& box, std::span<const engine::Rect> words) {
-  return static_cast<int>(
-      std::ranges::count_if(words, [&box](const engine::Rect& word) { return box.Overlaps(word, kSlack); }));
+  return static_cast<int>(std::ranges::count_if(words, [&box](const engine::Rect& word) {
+    return box.x < word.Right() - kSlack && word.x < box.Right() - kSlack && box.y < word.Top() - kSlack &&
+           word.y < box.Top() - kSlack;
+  }));
 }
 
 namespace {

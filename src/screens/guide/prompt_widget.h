@@ -41,7 +41,6 @@ std::shared_ptr<clsNewbiePromptWidget> PutUp(engine::Node& canvas, std::string p
 void Place(engine::Node& bubble, engine::Vec2 at, std::span<const engine::Rect> spots,
            std::span<const engine::Rect> rather = {}, std::span<const engine::Rect> read = {},
            std::span<const engine::Rect> words = {});
-void Place(engine::Node& bubble, engine::Vec2 at, const engine::Rect& spot);
 // How much of the box the pieces cover, each piece counted by itself: where the bubble must cover some of what the
 // player reads, it stands where this is least.
 double CoveredArea(const engine::Rect& box, std::span<const engine::Rect> pieces);

@@ -6,6 +6,7 @@
 #include "core/hook.h"
 #include "core/step_hook.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/widget.h"
 #include "net/network.h"
 #include "player/achievement.h"
 #include "player/activity.h"
@@ -28,6 +29,7 @@ constexpr int DAILYTASK_ITEM_REWARD_TAG = 10012;
 constexpr REWARD_ENTRIES::CellTags kCellTags{
     .picture = DAILYTASK_ITEM_NOT_REWARD_TAG, .itemCell = DAILYTASK_ITEM_REWARD_TAG, .currencyItemsAsPictures = true};
 constexpr std::string_view kList = GUIDE_TARGETS::Achievements::kList;
+constexpr std::string_view kTitle = "panel.title";
 
 bool isListed(int achievementId) {
   const HonorRow* honor = ACTIVITY::getHonorInfo(achievementId);
@@ -61,7 +63,9 @@ class clsAchievementInfoWidget : public UI_BASE::clsUIBase {
   int energy_ = 0;
 };
 
-class clsAchievementWindow : public WINDOW_BASE::clsWindowBase, public GUIDE_TARGETS::GuideList {
+class clsAchievementWindow : public WINDOW_BASE::clsWindowBase,
+                             public GUIDE_TARGETS::GuideList,
+                             public GUIDE_TARGETS::ObjectSight {
  public:
   clsAchievementWindow()
       : clsWindowBase({.jsonPath = GUIDE_TARGETS::LayoutPath(GUIDE_TARGETS::Achievements::kLayout),
@@ -83,9 +87,21 @@ class clsAchievementWindow : public WINDOW_BASE::clsWindowBase, public GUIDE_TAR
     UI_BASE::RefreshScrollViewSize(Child<engine::ScrollView>(kList));
   }
 
+  // The whole row claims, but the player reads where to tap in its claim label and mark, beside its rewards: the guide
+  // lights that part of it.
   std::optional<engine::Rect> FindListEntry(std::string_view path) const override {
     if (path != kList || !firstRow_ || !firstRow_->GetCProto().IsShown()) return std::nullopt;
-    return firstRow_->GetCProto().GetWorldBounds();
+    const engine::Rect row = firstRow_->GetCProto().GetWorldBounds();
+    const double rewardsEnd = firstRow_->Child("btn_get_reward.reward").GetWorldBounds().Right();
+    return engine::Rect{rewardsEnd, row.y, row.Right() - rewardsEnd, row.height};
+  }
+
+  // Claiming, the player reads the window's title and what the row that he claims gives.
+  void AddToSight(GUIDE_TARGETS::Sight& sight) const override {
+    const auto& title = Child<engine::Widget>(kTitle);
+    sight.KeepBeside(std::string(kTitle), title.GetTransformToWorld().Bounds(title.GetInkBounds()));
+    if (firstRow_ && firstRow_->GetCProto().IsShown())
+      sight.KeepRead("the rewards to claim", firstRow_->Child("btn_get_reward.reward").GetWorldBounds());
   }
 
  private:

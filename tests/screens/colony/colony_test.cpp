@@ -620,9 +620,6 @@ TEST_P(ColonyTapsTest, APopUpCoversNoNeighbourAndHidesNoName) {
   const engine::Rect screen = engine::Rect::Of(GetDirector().GetVisibleSize());
   const double bar = BoundsOf("ui_colonize_panel:title_panel").y;
   const engine::Rect buttons = BoundsOf("ui_colonize_panel:panel");
-  const auto meets = [](const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
-  };
   const auto nameOf = [&](int planetId) -> std::string {
     for (const engine::NodePtr& child : view.GetPlanet(planetId)->GetCProto().GetChildren()) {
       if (const auto* label = dynamic_cast<const engine::Label*>(child.get())) return label->GetText();
@@ -648,7 +645,7 @@ TEST_P(ColonyTapsTest, APopUpCoversNoNeighbourAndHidesNoName) {
       const engine::Vec2 middle = picture.Center();
       if (!view.GetPlanet(tapped)->GetNameBounds() || middle.y > bar - kNear || middle.y < kNear ||
           !screen.Contains(middle) || buttons.Contains(middle) ||
-          meets(picture, view.GetMainPlanet()->getSpriteNode().GetWorldBounds()))
+          picture.Overlaps(view.GetMainPlanet()->getSpriteNode().GetWorldBounds()))
         continue;
       const std::string what = fmt::format("the pop-up of {} at {}", nameOf(tapped), GetParam());
       Tap(fmt::format("colony_map:planets.planet_{}", tapped));
@@ -660,7 +657,7 @@ TEST_P(ColonyTapsTest, APopUpCoversNoNeighbourAndHidesNoName) {
         for (const engine::NodePtr& child : view.GetPlanet(planetId)->GetCProto().GetChildren()) {
           const bool isName = dynamic_cast<const engine::Label*>(child.get()) != nullptr;
           if (!child->IsShown() || !(isName || dynamic_cast<const engine::Sprite*>(child.get()))) continue;
-          if ((planetId != tapped || isName) && meets(frame, child->GetWorldBounds()))
+          if ((planetId != tapped || isName) && frame.Overlaps(child->GetWorldBounds()))
             faults.insert(fmt::format("{} covers {}{}", what, nameOf(planetId), isName ? "'s name" : ""));
         }
         const std::optional<engine::Rect> name = view.GetPlanet(planetId)->GetNameBounds();

@@ -55,15 +55,25 @@ class ShapedArrowTest : public MainSceneTest, public testing::WithParamInterface
   }
 
   // Shows the step, and expects its bubble to cover none of those controls.
-  void expectBubbleClear(const std::string& step, std::initializer_list<const char*> controls) {
+  void expectBubbleClear(const std::string& step, const std::vector<std::string>& controls) {
     show(step);
     Frames(30);
     const engine::Rect bubble = piece(MASK_WIDGET::NEWBIE_PROMPT_TAG)->GetWorldBounds();
-    for (const char* other : controls) {
+    for (const std::string& other : controls) {
       const engine::Rect box = drive::Target(other).Find(GetDirector())->GetWorldBounds();
       EXPECT_FALSE(box.Overlaps(bubble)) << step << " on " << other;
     }
     clear();
+  }
+
+  // The first nebula's planets, with the campaign at that planet, as the chapter opens them.
+  void openFirstNebula(int progress) {
+    Arrive([progress](UserSaveData& save) { SetTracks(save, {.Normal = {.Progress = progress}}); });
+    UNIVERSE::EnterGameplayScene({.CutScene = true, .DoTouch = "CHAPTER_LAYER"});
+    Wait("ui_paotu_pass_1:map.btn_tianyingzuo");
+    Tap("ui_paotu_pass_1:map.btn_tianyingzuo");
+    Wait(fmt::format("ui_paotu_tianyingzuo:galaxy_panel.btn_fight_{}", progress % 100));
+    Frames(30);
   }
 
   void closeWindow() {
@@ -226,6 +236,22 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   ACHIEVEMENT_WINDOW::Open();
   Wait("ui_task_achievement:panel.info_panel.scrollview");
   check({"GetReward_2"});
+  // Its arrow points at the claim that its ring marks, and its bubble leaves the window's title and the rewards to
+  // claim in sight.
+  show("GetReward_2");
+  Frames(30);
+  EXPECT_EQ(drive::ArrowMissesRing(*piece(MASK_WIDGET::ARMATURE_ARROW_TAG), *piece(MASK_WIDGET::ARMATURE_PRESS_TAG)),
+            "");
+  expectBubbleClear("GetReward_2", {"ui_task_achievement_info@1:btn_get_reward.reward"});
+  show("GetReward_2");
+  Frames(30);
+  const auto* title =
+      dynamic_cast<const engine::Widget*>(drive::Target("ui_task_achievement:panel.title").Find(GetDirector()));
+  const engine::Rect words = title->GetTransformToWorld().Bounds(title->GetInkBounds());
+  const engine::Rect bubble = piece(MASK_WIDGET::NEWBIE_PROMPT_TAG)->GetWorldBounds();
+  EXPECT_TRUE(words.x >= bubble.Right() || bubble.x >= words.Right() || words.y >= bubble.Top() ||
+              bubble.y >= words.Top());
+  clear();
   COMMON_REWARD_WINDOW::Open({.ResourceAmountMap = {{mRESOURCE_TYPE_GAS, 500}}, .Title = "获得成就:舰长无敌"});
   Wait("ui_common_reward_msg:panel.layout.btn_ok");
   check({"GetReward_3"});
@@ -331,6 +357,12 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   EXPECT_THAT(unchecked, testing::IsEmpty());
 }
 
+// The camp's tabs beside its units', where the player goes next.
+std::vector<std::string> campTabs() {
+  return {"ui_summon_camp:panel.set_info.check_btn_panel.check_btn_starskill",
+          "ui_summon_camp:panel.set_info.check_btn_panel.check_btn_map"};
+}
+
 // The camp as a newcomer meets it at the captain's lessons: five units, so that the last row of the ready ones has a
 // free place beside its card, which the bubble takes rather than the race tabs or a card.
 TEST_P(ShapedArrowTest, TheCampsBubbleLeavesANewcomersCardsAndRaceTabsInSight) {
@@ -346,6 +378,7 @@ TEST_P(ShapedArrowTest, TheCampsBubbleLeavesANewcomersCardsAndRaceTabsInSight) {
   Frames(30);
   clear();
   check({"UseEquip_3", "HeroUpGrade_3", "HeroSkillUp_3", "HeroUPStar_3", "HeroEvolve_3", "NewJujishou_3"});
+  expectBubbleClear("HeroUPStar_3", campTabs());
   closeWindow();
   EXPECT_THAT(faults, testing::IsEmpty());
 }
@@ -413,6 +446,7 @@ TEST_P(ShapedArrowTest, TheSnipersArrowsLieOnNoOtherCard) {
   Tap("ui_summon_camp:panel.set_info.check_btn_panel.check_btn_role");
   Frames(30);
   check({"NewJujishou_4"});
+  expectBubbleClear("NewJujishou_4", campTabs());
   closeWindow();
   USER::GetPlayer().AddRole({.SId = "test2102", .TypeId = 2102, .Level = 5});
   const auto panel = TEAM_PANEL::Create("test");
@@ -432,13 +466,29 @@ TEST_P(ShapedArrowTest, TheSnipersArrowsLieOnNoOtherCard) {
 // The forced guide's third battle, as a newcomer meets it with the first planet won: the bubble beside the second
 // leaves the planets around it in sight, those not reached yet too, and their names.
 TEST_P(ShapedArrowTest, TheNextPlanetsBubbleLeavesItsNeighboursInSight) {
-  Arrive([](UserSaveData& save) { SetTracks(save, {.Normal = {.Progress = 10102}}); });
-  UNIVERSE::EnterGameplayScene({.CutScene = true, .DoTouch = "CHAPTER_LAYER"});
-  Wait("ui_paotu_pass_1:map.btn_tianyingzuo");
-  Tap("ui_paotu_pass_1:map.btn_tianyingzuo");
-  Wait("ui_paotu_tianyingzuo:galaxy_panel.btn_fight_2");
-  Frames(30);
+  openFirstNebula(10102);
   check({"ThirdBattle_4"});
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// On the first nebula as the fifth battle's lesson meets it: the bubble at the planet to attack leaves the stars won in
+// sight, and the menu's bubbles the planets and their names.
+TEST_P(ShapedArrowTest, TheNebulasBubblesLeaveItsStarsAndPlanetsInSight) {
+  openFirstNebula(10105);
+  check({"FifthBattle_4"});
+  expectBubbleClear("FifthBattle_4", {"ui_paotu_constellation:reward_panel"});
+  std::vector<std::string> planets;
+  for (int planet = 1; planet <= 9; ++planet) {
+    for (const char* piece : {"btn_fight_", "name_"})
+      planets.push_back(fmt::format("ui_paotu_tianyingzuo:galaxy_panel.{}{}", piece, planet));
+  }
+  check({"HeroUPStar_1"});
+  expectBubbleClear("HeroUPStar_1", planets);
+  Tap("ui_main:btn_panel.btn_flex");
+  Frames(30);
+  check({"HeroUPStar_2", "GetReward_1"});
+  expectBubbleClear("HeroUPStar_2", planets);
+  expectBubbleClear("GetReward_1", planets);
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
