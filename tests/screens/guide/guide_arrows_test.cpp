@@ -398,7 +398,7 @@ TEST_P(ShapedArrowTest, TheFirstBubblesLeaveWhatThePlayerChoosesByInSight) {
     lottery.UpdateLotteryStatus();
     Frames(2);
   };
-  const std::initializer_list<const char*> prices{
+  const std::vector<std::string> prices{
       "ui_lottery_panel:panel.btn_gold_10.img_price", "ui_lottery_panel:panel.btn_gold_10.img_price.price",
       "ui_lottery_panel:panel.btn_money_10.img_price", "ui_lottery_panel:panel.btn_money_10.img_price.price"};
   expectBubbleClear("LotteryGold_5", prices);
