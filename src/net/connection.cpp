@@ -238,8 +238,11 @@ bool clsConn::dropLinkUnlessServerHolds(bool isAnswered) {
 }
 
 void clsConn::manualDisconnect() {
-  if (peer_) host_->DisconnectNow(*peer_);
-  if (host_) host_->Flush();
+  // The hang-up goes only where a request would: on this machine, to the server that let the client in, and not to
+  // another user who took its port before the link's next poll could find it.
+  if (!peer_ || (localServer_ && (!serverOwner_ || holderOfPort() != serverOwner_))) return;
+  host_->DisconnectNow(*peer_);
+  host_->Flush();
 }
 
 }  // namespace tormelix::NETWORK

@@ -13,10 +13,13 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "content/channel.h"
 #include "content/messages/auth.h"
 #include "content/messages/user.h"
+#include "core/const.h"
+#include "core/event.h"
 #include "server/local_server.h"
 #include "server/other_user.h"
 #include "support/link_test.h"
@@ -284,13 +287,24 @@ TEST_F(SilentServerTest, ALinkUpWhosePortNoSocketHoldsIsLetGoAtOnceAndThePurchas
 }
 
 // A socket tied to loopback takes what is sent on this machine as any other does.
-TEST_F(SilentServerTest, AnotherUsersSocketTiedToLoopbackOnTheGamePortIsSentNothingAndWhatItSendsIsNotTaken) {
-  const std::optional<OtherUser> other = FindOtherUser();
-  if (!other) GTEST_SKIP() << "only root can bind a port as another user";
-  silence();
-  const int tied = tiedSocketOf(*other, ScriptedPort());
-  ASSERT_GE(tied, 0) << "the other user could not tie a socket to loopback at the game port";
+class TiedPortTest : public SilentServerTest {
+ protected:
+  // Another user's socket, tied to loopback, takes the game port that the server left.
+  void SetUp() override {
+    const std::optional<OtherUser> other = FindOtherUser();
+    if (!other) GTEST_SKIP() << "only root can bind a port as another user";
+    silence();
+    tied = tiedSocketOf(*other, ScriptedPort());
+    ASSERT_GE(tied, 0) << "the other user could not tie a socket to loopback at the game port";
+  }
+  void TearDown() override {
+    if (tied >= 0) close(tied);
+  }
 
+  int tied = -1;
+};
+
+TEST_F(TiedPortTest, AnotherUsersSocketTiedToLoopbackOnTheGamePortIsSentNothingAndWhatItSendsIsNotTaken) {
   buyEnergy();
   const auto isTold = [] { return TextOf<MSG_BOX::clsModelessMsgBox>().starts_with("服务器不是原来的服务器"); };
   Until([&] { return isTold() || isReadable(tied); });
@@ -311,10 +325,18 @@ TEST_F(SilentServerTest, AnotherUsersSocketTiedToLoopbackOnTheGamePortIsSentNoth
   EXPECT_EQ(updates, 0) << "its update was applied";
 
   // Once the other user's socket is gone, the player's own server gets the purchase that waited.
-  close(tied);
+  close(std::exchange(tied, -1));
   restore();
   awaitPurchase();
   EXPECT_EQ(added, 20);
+}
+
+// The hang-up as the player leaves for another app goes where the requests go: the port that another user took while
+// the server was down, before the link's next poll found it, is sent nothing.
+TEST_F(TiedPortTest, AnotherUsersSocketTiedToLoopbackOnTheGamePortIsNotSentTheHangUp) {
+  EVENT::GetGlobalTarget().DispatchEvent(CONST::EVENT_APP_DID_ENTER_BACKGROUND);
+  EXPECT_NE(Connection().GetState(), NETWORK::STATE_CONNECTED);
+  EXPECT_FALSE(isReadable(tied)) << "the other user's socket was sent the hang-up";
 }
 
 }  // namespace
