@@ -354,8 +354,7 @@ TEST_P(LostRuinsWalkTest, TheRuinsJustFoundShowWholeBelowTheHeader) {
     Expect("ui_exploration_step_confirm:panel.btn_ok.text_ok", RUINS::kConfirmExplore);
     Frames(20);
     const engine::Rect bubble = BoundsOf("ui_exploration_step_confirm:");
-    if (bubble.x < ruin.Right() && ruin.x < bubble.Right() && bubble.y < ruin.Top() && ruin.y < bubble.Top())
-      faults.push_back(fmt::format("walk {}: the bubble covers ruin {}", walk, to));
+    if (bubble.Overlaps(ruin)) faults.push_back(fmt::format("walk {}: the bubble covers ruin {}", walk, to));
     Tap("ui_exploration_step_confirm:panel.btn_ok");
     PlayOutEvent();
     Frames(240);
