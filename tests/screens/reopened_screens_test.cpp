@@ -211,7 +211,7 @@ const Screen kScreens[] = {
          test.teamPanel = TEAM_PANEL::Create("test");
          test.teamPanel->Show();
        }
-       STARSKILL_PANEL::OpenStarSkillConfigPanel(*test.teamPanel);
+       test.Tap("fight_ui_arrange:set_bg.skill_bg.sj_skill1");
      },
      [](ReopenedScreensTest& test) { test.Tap("star_skill:set_bg.select_skills.selected_bg.btn_ok"); },
      [](UserSaveData& save) {

@@ -316,6 +316,8 @@ void clsPlanet::onTap() {
   auto popup = New<clsPlanetComfirmUI>(oci);
   const engine::Size size = popup->GetCProto().GetSize();
   const auto cover = [&] {
+    // A view that takes the planet itself out of sight, and its name with it, is no view for its pop-up.
+    if (nameLabel_ && !nameLabel_->IsShown()) return std::numeric_limits<double>::infinity();
     return DIALOG::PlaceFrameBeside(canvas, canvas.ToLocal(GetCProto().ToWorld({0, 0})), besides(), size)
         .cover.value_or(std::numeric_limits<double>::infinity());
   };

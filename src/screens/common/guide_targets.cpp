@@ -46,7 +46,7 @@ std::vector<engine::Rect> cardsInView(const engine::ScrollView& list) {
 }
 
 bool inView(const engine::Rect& box) {
-  return box.Right() > 0 && box.x < CONST::VISIBLE_WIDTH() && box.Top() > 0 && box.y < CONST::VISIBLE_HEIGHT();
+  return engine::Rect{0, 0, CONST::VISIBLE_WIDTH(), CONST::VISIBLE_HEIGHT()}.Overlaps(box);
 }
 
 }  // namespace

@@ -142,8 +142,7 @@ void clsLostRuins::fitInSight(std::optional<int> reachedId, const std::set<int>&
     const bool isAhead = std::ranges::find(reached, ruin.get()) != reached.end() || ways.contains(ruinsId);
     if (ruin->GetStatus() == RUINS::STATUS_MYSTORY || isAhead) continue;
     const engine::Rect box = boxOf(*ruin, offset);
-    if (box.Right() > 0 && box.x < visible.width && box.Top() > 0 && box.y < visible.height)
-      known.push_back(ruin.get());
+    if (engine::Rect::Of(visible).Overlaps(box)) known.push_back(ruin.get());
   }
   offset.y += bestShift({reached, found, others, known}, offset, true, ceiling);
   SetOffset(clamp(offset).position);

@@ -605,9 +605,10 @@ INSTANTIATE_TEST_SUITE_P(Places, ColonyPopUpTest,
                          });
 
 // Planet after planet tapped with real touches at the three shapes, from a view on each planet of the map in turn and
-// then from wherever the last pop-up left the view: no pop-up covers another planet, its rings or mark, nor any name
-// that shows, and it hides no name that shows once it has gone; a name keeps off the screen's sides, a planet under the
-// header shows none, and a tap on the header opens nothing.
+// then from wherever the last pop-up left the view: the planet tapped stays in sight with its name, however the map
+// glides; no pop-up covers another planet in sight, its rings or mark (but beneath a planet of the map's top row, where
+// no view leaves room), nor any name that shows, and it hides no name that shows once it has gone; a name keeps off the
+// screen's sides, a planet under the header shows none, and a tap on the header opens nothing.
 class ColonyTapsTest : public ColonyTest, public testing::WithParamInterface<const char*> {
  protected:
   ColonyTapsTest() : ColonyTest(Sized(GetParam())) {}
@@ -648,16 +649,28 @@ TEST_P(ColonyTapsTest, APopUpCoversNoNeighbourAndHidesNoName) {
           picture.Overlaps(view.GetMainPlanet()->getSpriteNode().GetWorldBounds()))
         continue;
       const std::string what = fmt::format("the pop-up of {} at {}", nameOf(tapped), GetParam());
+      // The map goes no higher than its top row, which stands right under the header: no place beside or below such
+      // a planet leaves the row beneath it whole, and the pop-up covers least there.
+      const bool atTheTop = std::ranges::none_of(COLONY_MODEL::GetPlanetGridMap(), [&](const auto& entry) {
+        return view.GetPlanet(entry.first)->GetPosition().y > view.GetPlanet(tapped)->GetPosition().y;
+      });
       Tap(fmt::format("colony_map:planets.planet_{}", tapped));
       Frames(60);
       ++taps;
       ASSERT_TRUE(IsShown("ui_colonize_reward:")) << what;
+      // Wherever the map glided to, the planet that the pop-up speaks of stands in sight with its name.
+      const engine::Vec2 tappedNow = view.GetPlanet(tapped)->getSpriteNode().GetWorldBounds().Center();
+      if (!view.GetPlanet(tapped)->GetNameBounds() || !screen.Contains(tappedNow) || tappedNow.y > bar)
+        faults.insert(fmt::format("{} leaves {} out of sight", what, nameOf(tapped)));
       const engine::Rect frame = COLONY_PLANET::GetInstance()->GetCProto().GetParent()->GetWorldBounds();
       for (const auto& [planetId, grid] : COLONY_MODEL::GetPlanetGridMap()) {
         for (const engine::NodePtr& child : view.GetPlanet(planetId)->GetCProto().GetChildren()) {
           const bool isName = dynamic_cast<const engine::Label*>(child.get()) != nullptr;
           if (!child->IsShown() || !(isName || dynamic_cast<const engine::Sprite*>(child.get()))) continue;
-          if ((planetId != tapped || isName) && frame.Overlaps(child->GetWorldBounds()))
+          // A planet under the header, which shows no name, is out of sight already.
+          const engine::Vec2 neighbour = view.GetPlanet(planetId)->getSpriteNode().GetWorldBounds().Center();
+          if (planetId != tapped && (neighbour.y > bar || !screen.Contains(neighbour))) continue;
+          if ((planetId != tapped || isName) && (!atTheTop || isName) && frame.Overlaps(child->GetWorldBounds()))
             faults.insert(fmt::format("{} covers {}{}", what, nameOf(planetId), isName ? "'s name" : ""));
         }
         const std::optional<engine::Rect> name = view.GetPlanet(planetId)->GetNameBounds();
