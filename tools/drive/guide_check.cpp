@@ -210,7 +210,9 @@ const engine::Node* litScreen(const std::string& step, const Pieces& shown) {
 }
 
 std::vector<engine::Rect> bubbleWords(const std::string& step, const Pieces& shown) {
-  if (shown.holes.empty()) return {};
+  const GuideStep& row = rowOf(step);
+  if (shown.holes.empty() || GUIDE_TARGETS::ClosesScreen(row.JsonFilePath.value_or(""), row.ButtonPath.value_or("")))
+    return {};
   const engine::Node* screen = litScreen(step, shown);
   return screen ? bubbleWordsOf(*screen, shown.holes) : std::vector<engine::Rect>{};
 }

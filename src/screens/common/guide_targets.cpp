@@ -123,7 +123,8 @@ const std::vector<SightDeclaration>& SightDeclarations() {
       {.layout = SummonCamp::kLayout, .find = SummonCamp::FindInSight, .sought = SummonCamp::SoughtPaths},
       {.find = Nebula::FindInSight},
       {.layout = Colony::kLayout, .find = Colony::FindInSight},
-      {.layout = HeroWindow::kLayout, .find = HeroWindow::FindInSight},
+      // The hero window: a line that tells the player to close it speaks of nothing on it.
+      {.layout = HeroWindow::kLayout, .closing = {"hero_panel.btn_close"}, .find = HeroWindow::FindInSight},
       {.layout = MainPanel::kFile, .find = MainPanel::FindInSight},
   };
   return declarations;
@@ -132,11 +133,19 @@ const std::vector<SightDeclaration>& SightDeclarations() {
 std::vector<std::string> DeclaredPaths(const SightDeclaration& declaration) {
   std::vector<std::string> paths(declaration.readFirst.begin(), declaration.readFirst.end());
   paths.insert(paths.end(), declaration.spoken.begin(), declaration.spoken.end());
+  paths.insert(paths.end(), declaration.closing.begin(), declaration.closing.end());
   if (declaration.sought) std::ranges::copy(declaration.sought(), std::back_inserter(paths));
   return paths;
 }
 
+bool ClosesScreen(std::string_view layout, std::string_view path) {
+  return std::ranges::any_of(SightDeclarations(), [&](const SightDeclaration& declaration) {
+    return declaration.layout == layout && std::ranges::find(declaration.closing, path) != declaration.closing.end();
+  });
+}
+
 void KeepDeclared(Sight& sight) {
+  if (ClosesScreen(sight.GetLayout(), sight.GetPath())) sight.KeepNothing();
   for (const SightDeclaration& declaration : SightDeclarations()) {
     if (!declaration.layout.empty() && sight.GetLayout() == declaration.layout) {
       for (const std::string_view path : declaration.readFirst) sight.KeepRead(path);

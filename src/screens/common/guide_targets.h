@@ -62,13 +62,20 @@ class Sight {
 
   // The piece at the path of the screen, while it shows.
   void Keep(std::string_view path);
-  void Keep(std::string name, const engine::Rect& box) { spoken_.push_back({std::move(name), box}); }
+  void Keep(std::string name, const engine::Rect& box) {
+    if (!closing_) spoken_.push_back({std::move(name), box});
+  }
   // Unless it holds the lit point, as the lit control's own piece does.
   void KeepBeside(std::string name, const engine::Rect& box) {
     if (!HoldsLitPoint(box)) Keep(std::move(name), box);
   }
   void KeepRead(std::string_view path);
-  void KeepRead(std::string name, const engine::Rect& box) { read_.push_back({std::move(name), box}); }
+  void KeepRead(std::string name, const engine::Rect& box) {
+    if (!closing_) read_.push_back({std::move(name), box});
+  }
+  // A step that only closes the screen leaves nothing on it that the player reads to choose: nothing more is kept.
+  void KeepNothing() { closing_ = true; }
+  bool KeepsNothing() const { return closing_; }
 
   const std::vector<KeptPiece>& GetRead() const { return read_; }
   const std::vector<KeptPiece>& GetSpoken() const { return spoken_; }
@@ -79,6 +86,7 @@ class Sight {
   engine::Rect hole_;
   const engine::Node* lit_;
   std::vector<KeptPiece> read_, spoken_;
+  bool closing_ = false;
 };
 
 // One screen's declaration of what it keeps in sight. On a screen of its layout the guide keeps the pieces at its
@@ -88,6 +96,8 @@ struct SightDeclaration {
   std::string_view layout;
   // The pieces that the player reads there first, and those that its steps' lines speak of.
   std::vector<std::string_view> readFirst, spoken;
+  // The controls that close the screen: a step that lights one of them keeps nothing of the screen in sight.
+  std::vector<std::string_view> closing;
   // What it finds only as the screen stands: it looks at the sight's screen and step itself, and adds nothing to
   // another screen's.
   void (*find)(Sight& sight) = nullptr;
@@ -96,8 +106,10 @@ struct SightDeclaration {
 };
 // Every screen's declaration, once, in the order in which the guide keeps what they declare.
 const std::vector<SightDeclaration>& SightDeclarations();
-// The paths of its layout that a declaration names, those read first, spoken of and sought by its finder.
+// The paths of its layout that a declaration names, those read first, spoken of, closing it and sought by its finder.
 std::vector<std::string> DeclaredPaths(const SightDeclaration& declaration);
+// Whether a step that lights the control at the path only closes the screen of the layout.
+bool ClosesScreen(std::string_view layout, std::string_view path);
 // What the declarations, at the end, have the sight's screen keep in sight.
 void KeepDeclared(Sight& sight);
 
@@ -524,8 +536,7 @@ struct HeroWindow {
   virtual std::optional<engine::Rect> FindSkill(int skillId) const = 0;
   virtual std::optional<engine::Rect> FindEvolveButton() const = 0;
 
-  // Closing the window, a lesson speaks of the equipment just put on: the slots beside the lit control, kept in sight
-  // at each step on the window.
+  // The slots beside the lit control, kept in sight at each step on the window but one that closes it.
   static void FindInSight(Sight& sight);
 };
 

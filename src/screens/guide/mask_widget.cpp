@@ -351,7 +351,7 @@ void clsMaskWidget::KeepRingClear() {
 void clsMaskWidget::KeepBubbleOffWords() {
   const auto bubble = bubbleNode_.lock();
   const auto lit = lit_.lock();
-  if (bubble && lit && WordsAndPicturesBeside(*lit, oci_.Hole) != bubbleSaw_) placeBubble(*bubble);
+  if (bubble && lit && !closing_ && WordsAndPicturesBeside(*lit, oci_.Hole) != bubbleSaw_) placeBubble(*bubble);
 }
 
 void clsMaskWidget::addArrow(engine::Node& canvas) {
@@ -497,8 +497,8 @@ void clsMaskWidget::KeepArrowOffControls() {
   if (const auto bubble = bubbleNode_.lock()) placeBubble(*bubble);
 }
 
-void clsMaskWidget::SetBeside(std::vector<GUIDE_TARGETS::KeptPiece> spoken,
-                              std::vector<GUIDE_TARGETS::KeptPiece> read) {
+void clsMaskWidget::SetBeside(std::vector<GUIDE_TARGETS::KeptPiece> spoken, std::vector<GUIDE_TARGETS::KeptPiece> read,
+                              bool closing) {
   const auto boxesOf = [](const std::vector<GUIDE_TARGETS::KeptPiece>& pieces) {
     std::vector<engine::Rect> boxes;
     std::ranges::transform(pieces, std::back_inserter(boxes), &GUIDE_TARGETS::KeptPiece::box);
@@ -506,6 +506,7 @@ void clsMaskWidget::SetBeside(std::vector<GUIDE_TARGETS::KeptPiece> spoken,
   };
   spokenBoxes_ = boxesOf(spoken);
   readBoxes_ = boxesOf(read);
+  closing_ = closing;
   beside_ = {.spoken = std::move(spoken), .read = std::move(read)};
 }
 
@@ -529,7 +530,7 @@ void clsMaskWidget::placeBubble(engine::Node& node) const {
   if (const auto arrow = arrow_.lock()) pieces.push_back(arrow->GetTransformToWorld().Bounds(effectBox(*arrow)));
   // After what the line speaks of, it hides as little as it can of what else the screen says.
   const auto lit = lit_.lock();
-  bubbleSaw_ = lit ? WordsAndPicturesBeside(*lit, hole) : std::vector<engine::Rect>{};
+  bubbleSaw_ = lit && !closing_ ? WordsAndPicturesBeside(*lit, hole) : std::vector<engine::Rect>{};
   NEWBIE_PROMPT_WIDGET::Place(node, at, pieces, spokenBoxes_, readBoxes_, bubbleSaw_);
   node.Attached<PlacedBeside>() = beside_;
 }

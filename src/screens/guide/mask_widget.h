@@ -72,7 +72,9 @@ class clsMaskWidget : public clsObject {
   void SetButtonPath(std::optional<std::string> path) { buttonPath_ = std::move(path); }
   // What the step's line speaks of beside the control, which the bubble leaves in sight where it finds room, and of
   // those what the player reads, which it leaves in sight first.
-  void SetBeside(std::vector<GUIDE_TARGETS::KeptPiece> spoken, std::vector<GUIDE_TARGETS::KeptPiece> read = {});
+  // Where the step only closes the screen, the bubble minds none of its words either.
+  void SetBeside(std::vector<GUIDE_TARGETS::KeptPiece> spoken, std::vector<GUIDE_TARGETS::KeptPiece> read = {},
+                 bool closing = false);
   // Where the tap ring finds the words that it leaves readable: the screen that holds the control, the control's own
   // and its neighbours', a label laid over it among them. Without one, the stencil widget's own.
   void SetLitIn(engine::Node& screen) { lit_ = engine::Share(screen); }
@@ -124,6 +126,7 @@ class clsMaskWidget : public clsObject {
   PlacedBeside beside_;
   // The boxes of beside_'s pieces.
   std::vector<engine::Rect> spokenBoxes_;
+  bool closing_ = false;
   std::vector<engine::Rect> readBoxes_;
   // The words beside the hole when the bubble was last placed.
   mutable std::vector<engine::Rect> bubbleSaw_;

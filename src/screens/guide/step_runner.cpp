@@ -109,7 +109,7 @@ bool lacksButton(const GuideStep& row) {
 
 void setBeside(MASK_WIDGET::clsMaskWidget& mask, const GuideStep& row, const Target& target) {
   InSight kept = SightOfStep(row, target);
-  mask.SetBeside(std::move(kept.spoken), std::move(kept.read));
+  mask.SetBeside(std::move(kept.spoken), std::move(kept.read), kept.closing);
 }
 
 }  // namespace
@@ -170,7 +170,7 @@ InSight SightOfStep(const GuideStep& row, const Target& target) {
   if (const auto* shown = dynamic_cast<const GUIDE_TARGETS::ObjectSight*>(target.screen.get())) {
     shown->AddToSight(sight);
   }
-  InSight kept{.read = sight.GetRead(), .spoken = sight.GetRead()};
+  InSight kept{.read = sight.GetRead(), .spoken = sight.GetRead(), .closing = sight.KeepsNothing()};
   std::ranges::copy(sight.GetSpoken(), std::back_inserter(kept.spoken));
   return kept;
 }

@@ -149,6 +149,8 @@ std::optional<engine::Rect> UniverseHole(const GuideStep& row);
 // the bubble leaves in sight before the rest; `spoken` holds it too, first.
 struct InSight {
   std::vector<GUIDE_TARGETS::KeptPiece> read, spoken;
+  // The step only closes the screen, on which the player then reads nothing.
+  bool closing = false;
 };
 InSight SightOfStep(const GuideStep& row, const Target& target);
 // The hole of a step whose path names a list of its screen, over the entry that the path means, as the screen gives it;

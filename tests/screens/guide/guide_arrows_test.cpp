@@ -140,6 +140,16 @@ TEST_P(ShapedArrowTest, AnArrowLiesWholeOnScreenAndOnNoOtherControl) {
   MASK_WIDGET::RemovePieces();
   check({"UseEquip_4", "UseEquip3", "UseEquip4", "UseEquip5", "UseEquip6", "UseEquip7", "HeroEvolve_8", "HeroUpGrade_5",
          "HeroUPStar_4", "UseEquip_9", "HeroSkillUp_11", "HeroSkillUp_7", "HeroUPStar_5", "HeroEvolve_5"});
+  // A line that only tells the player to close the window has its bubble stand by the close button and the arrow.
+  for (const char* step : {"UseEquip_9", "HeroSkillUp_7", "HeroUPStar_5"}) {
+    show(step);
+    Frames(30);
+    const std::array pointed{BoundsOf("ui_hero_role:hero_panel.btn_close"),
+                             MASK_WIDGET::EffectFigure(*piece(MASK_WIDGET::ARMATURE_ARROW_TAG))};
+    EXPECT_TRUE(NEWBIE_PROMPT_WIDGET::StandsBy(piece(MASK_WIDGET::NEWBIE_PROMPT_TAG)->GetWorldBounds(), pointed))
+        << step;
+    clear();
+  }
   // The first slot's bubble leaves the other slots and the tabs in sight.
   expectBubbleClear("UseEquip_4", {"ui_hero_role_equip:panel.btn_equip_2", "ui_hero_role_equip:panel.btn_equip_3",
                                    "ui_hero_role_equip:panel.btn_equip_4", "ui_hero_role:hero_panel.checkbtn_skill"});
