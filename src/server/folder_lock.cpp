@@ -127,6 +127,7 @@ std::vector<std::string> resolvedNames(const std::string& path) {
 
 DataFolder::DataFolder(const std::string& path, IfMissing ifMissing) {
   const std::vector<std::string> names = resolvedNames(path);
+  given_ = std::filesystem::absolute(path).string();
 
   // From the root down, each folder is checked before a step is taken in it.
   std::string reached = "/";
@@ -163,6 +164,8 @@ DataFolder::DataFolder(const std::string& path, IfMissing ifMissing) {
   struct stat status {};
   if (fstat(folder_, &status) != 0) refuse(fmt::format("cannot open {}: {}", path_, std::strerror(errno)));
   if (const std::optional<std::string> refusal = NotOwnedAlone(path_, status)) refuse(*refusal);
+  device_ = status.st_dev;
+  inode_ = status.st_ino;
   // The store reaches its files by a path through this process's open files, which must lead to this very folder.
   struct stat reachedStatus {};
   if (stat(PathInHeldFolder(folder_, "").c_str(), &reachedStatus) != 0 || reachedStatus.st_dev != status.st_dev ||
@@ -174,6 +177,24 @@ DataFolder::DataFolder(const std::string& path, IfMissing ifMissing) {
 DataFolder::~DataFolder() { close(folder_); }
 
 std::string DataFolder::Reach(std::string_view name) const { return PathInHeldFolder(folder_, name); }
+
+std::optional<std::string> DataFolder::Lost() const {
+  struct stat held {};
+  if (fstat(folder_, &held) != 0 || held.st_nlink == 0) {
+    return fmt::format("the data folder {} was removed while the server used it", path_);
+  }
+  // Followed wherever it leads, for this only compares.
+  const std::string path = given_ == path_ ? path_ : fmt::format("{} (as {} leads)", path_, given_);
+  struct stat there {};
+  if (stat(given_.c_str(), &there) != 0) {
+    return fmt::format("the data folder {} is no longer where the server opened it: {}", path, std::strerror(errno));
+  }
+  if (there.st_dev != device_ || there.st_ino != inode_) {
+    return fmt::format("the data folder {} is no longer the one that the server opened: another was put in its place",
+                       path);
+  }
+  return std::nullopt;
+}
 
 FolderLock::FolderLock(const std::string& dataDir, DataFolder::IfMissing ifMissing) : folder_(dataDir, ifMissing) {
   const std::string path = folder_.Path() + "/server.lock";
@@ -205,5 +226,19 @@ FolderLock::FolderLock(const std::string& dataDir, DataFolder::IfMissing ifMissi
 }
 
 FolderLock::~FolderLock() { close(file_); }
+
+std::optional<std::string> FolderLock::Lost() const {
+  if (std::optional<std::string> lost = folder_.Lost()) return lost;
+  struct stat held {};
+  struct stat there {};
+  if (fstat(file_, &held) != 0 || fstatat(folder_.Descriptor(), "server.lock", &there, AT_SYMLINK_NOFOLLOW) != 0 ||
+      held.st_dev != there.st_dev || held.st_ino != there.st_ino) {
+    return fmt::format(
+        "the lock {}/server.lock is no longer the one that the server holds: it was removed or replaced, and another "
+        "server could take the data folder {} beside this one",
+        folder_.Path(), folder_.Path());
+  }
+  return std::nullopt;
+}
 
 }  // namespace tormelix::server

@@ -1,6 +1,9 @@
 // One server to a data folder: two stores on one database would hand the same players to two servers.
 #pragma once
 
+#include <sys/types.h>
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,10 +31,17 @@ class DataFolder {
   int Descriptor() const { return folder_; }
   // A path to the file of that name in this folder, for what opens files only by path, such as the store.
   std::string Reach(std::string_view name) const;
+  // Why this is no longer the folder that its path leads to, naming it: it was removed, or another was put in its
+  // place, as a restart would find it. None while it is. A few stat calls.
+  std::optional<std::string> Lost() const;
 
  private:
   std::string path_;
+  // As it was given, made absolute: what a restart would open.
+  std::string given_;
   int folder_ = -1;
+  dev_t device_ = 0;
+  ino_t inode_ = 0;
 };
 
 // Holds the folder's lock file for as long as it lives, with this process's id in it. The operating system lets the
@@ -46,6 +56,10 @@ class FolderLock {
   ~FolderLock();
 
   const DataFolder& Folder() const { return folder_; }
+  // Why the folder is no longer this server's, naming it: see DataFolder::Lost; or its lock file was removed or
+  // replaced, and another server could take the folder beside this one. None while it is. A few stat calls, cheap
+  // enough to be asked before every write.
+  std::optional<std::string> Lost() const;
 
  private:
   DataFolder folder_;

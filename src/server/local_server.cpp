@@ -25,6 +25,19 @@ std::string databasePath(const std::unique_ptr<FolderLock>& lock) {
   return lock ? lock->Folder().Reach("server.db") : "";
 }
 
+// Every write asks whether the folder is still the server's, and so does the game server once a second: once it is
+// not, nothing more can be kept, and the server says so once, for no peer's share of the log, and stops.
+Store::Keeper keeperOf(const std::unique_ptr<FolderLock>& lock, const Options& options) {
+  if (!lock) return {};
+  return {.lost = [held = lock.get()] { return held->Lost(); },
+          .onLost =
+              [&options](const StorageFault& fault) {
+                const ServingPeer forNoPeer("");
+                options.log(fmt::format("the server refuses every write and stops: {}", EscapeForLog(fault.what())));
+                if (options.stop) options.stop(fault.what());
+              }};
+}
+
 // Whatever a peer sends, it can make the servers log only a few lines a second.
 Options withLimitedLog(Options options) {
   options.log = LimitRate(std::move(options.log));
@@ -47,7 +60,7 @@ struct LocalServer::Services {
   // Taken before the store is opened, and let go after it is closed.
   const std::unique_ptr<FolderLock> folderLock = lockFolder(options.dataDir);
   std::mutex mutex;
-  Store store{databasePath(folderLock)};
+  Store store{databasePath(folderLock), keeperOf(folderLock, options)};
   Tables tables{options.scriptDir.empty() ? PackageDir() : options.scriptDir};
   GameService service{store, tables, AllHandlers(), options};
   GameServer game{service, mutex, options};

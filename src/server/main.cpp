@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <string_view>
 
 #include "server/folder_lock.h"
 #include "server/local_server.h"
@@ -137,6 +139,15 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+  // A server whose data folder is no longer its own stops itself: the wait below ends, and the program with why.
+  std::mutex stopping;
+  std::string stoppedFor;
+  options.stop = [&](std::string_view why) {
+    const std::scoped_lock lock(stopping);
+    stoppedFor = why;
+    kill(getpid(), SIGTERM);
+  };
+
   try {
     if (app.count("--data") == 0) takeEarlierStore(options.dataDir);
     const LocalServer server(options);
@@ -144,6 +155,10 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     int received = 0;
     sigwait(&stopSignals, &received);
+    if (const std::scoped_lock lock(stopping); !stoppedFor.empty()) {
+      fmt::print(stderr, "tormelix-server: stopped: {}\n", stoppedFor);
+      return 1;
+    }
   } catch (const std::exception& error) {
     fmt::print(stderr, "tormelix-server: {}\n", error.what());
     return 1;

@@ -83,12 +83,15 @@ struct Options {
   // with `gamePeerParties`, which is asked instead.
   UdpPartyLookup::Quick gamePeerQuickParty;
 
-  // All three are called from the servers' threads.
+  // All four are called from the servers' threads.
   Clock clock = Clock::System();
   // What the account backend's waits and the game server's patience follow, so that a wall clock set back makes no
   // wait longer.
   std::function<double()> steadyClock = SteadySeconds;
   std::function<void(std::string_view line)> log = LogToStandardError;
+  // Called once, with why, when the servers can no longer keep what they are told: their data folder was removed or
+  // replaced under them. They have logged it, and refuse every write from then on; the program that runs them ends.
+  std::function<void(std::string_view why)> stop;
 };
 
 }  // namespace tormelix::server

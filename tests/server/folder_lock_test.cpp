@@ -1,7 +1,7 @@
 // Two servers on one data folder would hand the same players to both: the second refuses to start.
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <linux/fs.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -14,12 +14,14 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 
 #include "server/folder_lock.h"
 #include "server/local_server.h"
 #include "server/other_user.h"
 #include "server/server_program.h"
+#include "server/settable_clock.h"
 #include "server/store/store.h"
 #include "server/web_clients.h"
 #include "support/temp_dir.h"
@@ -55,38 +57,210 @@ TEST(FolderLock, ASecondServerOnTheFolderRefusesToStartAndNamesTheFirst) {
       << "a second server of the same process";
 }
 
+// The exit status of `body` run in a process of its own, or -1 where it did not exit.
+int ExitOfChild(const std::function<int()>& body) {
+  const pid_t process = fork();
+  Assert(process >= 0, "cannot start a process");
+  if (process == 0) _exit(body());
+  int status = 0;
+  return waitpid(process, &status, 0) == process && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// No file may grow by a byte, as on a disk with no free block, until the limit that this answers is set again.
+rlimit FillTheDisk() {
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit none{.rlim_cur = 0, .rlim_max = limit.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &none);
+  return limit;
+}
+
 // On a full disk the lock is still taken and a second server still refused; only the first's process id is missing.
 TEST(FolderLock, AFullDiskKeepsNoServerFromItsFolder) {
   const TempDir data;
-  const pid_t process = fork();
-  ASSERT_GE(process, 0);
-  if (process == 0) {
-    // No file may grow by a byte, as on a disk with no free block.
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit none{.rlim_cur = 0, .rlim_max = RLIM_INFINITY};
-    setrlimit(RLIMIT_FSIZE, &none);
-    try {
-      const FolderLock lock(data.Path());
-      try {
-        const FolderLock second(data.Path());
-      } catch (const Error& refused) {
-        _exit(std::string_view(refused.what()).find("is in use by another server") != std::string_view::npos ? 0 : 3);
-      }
-      _exit(2);
-    } catch (const Error&) {
-      _exit(1);
-    }
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(process, &status, 0), process);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the first refused to start, 2: the second started, 3: another refusal";
+  EXPECT_EQ(ExitOfChild([&] {
+              FillTheDisk();
+              try {
+                const FolderLock lock(data.Path());
+                try {
+                  const FolderLock second(data.Path());
+                } catch (const Error& refused) {
+                  return std::string_view(refused.what()).find("is in use by another server") != std::string_view::npos
+                             ? 0
+                             : 3;
+                }
+                return 2;
+              } catch (const Error&) {
+                return 1;
+              }
+            }),
+            0)
+      << "1: the first refused to start, 2: the second started, 3: another refusal";
 }
 
 TEST(FolderLock, EachFolderHasItsOwnServer) {
   const TempDir one, other;
   const LocalServer first({.dataDir = one.Path(), .passwordCost = secrets::HashCost::Minimal});
   EXPECT_TRUE(RunServer(other.Path()).hasStarted);
+}
+
+// A server of the game's, stepped, on a data folder, with its steady clock in the test's hand; what it logs, and
+// why it was told to stop.
+struct HeldServer {
+  explicit HeldServer(const std::string& dataDir)
+      : server({.dataDir = dataDir,
+                .passwordCost = secrets::HashCost::Minimal,
+                .isStepped = true,
+                .steadyClock = steady.Reading(),
+                .log =
+                    [this](std::string_view line) {
+                      const std::scoped_lock lock(mutex);
+                      logged.emplace_back(line);
+                    },
+                .stop =
+                    [this](std::string_view why) {
+                      const std::scoped_lock lock(mutex);
+                      stops.emplace_back(why);
+                    }}) {}
+
+  // The lines that name the folder, and the stops.
+  std::pair<size_t, std::vector<std::string>> Told(const std::string& folder) {
+    const std::scoped_lock lock(mutex);
+    return {std::ranges::count_if(logged, [&](const std::string& line) { return line.find(folder) != line.npos; }),
+            stops};
+  }
+
+  SettableClock steady;
+  std::mutex mutex;
+  std::vector<std::string> logged;
+  std::vector<std::string> stops;
+  LocalServer server;
+};
+
+// A data folder removed or replaced under a running server, or its store or lock: what the server would write from
+// then on goes where no restart finds it. Found by the next write, or by the server's clock where none comes first,
+// it is logged once, naming the folder, the server is told to stop, and every write is refused, as a fault that the
+// player is told; what was kept before stays where it was put back.
+TEST(FolderLock, AFolderNoLongerTheServersRefusesEveryWriteAndStopsIt) {
+  const struct {
+    const char* what;
+    void (*change)(const std::string& data, const std::string& older);
+  } cases[] = {
+      {"removed, and an empty folder made in its place",
+       [](const std::string& data, const std::string&) {
+         std::filesystem::remove_all(data);
+         std::filesystem::create_directory(data);
+       }},
+      {"removed, and an older folder put back in its place",
+       [](const std::string& data, const std::string& older) {
+         std::filesystem::remove_all(data);
+         std::filesystem::rename(older, data);
+       }},
+      {"an older store put over its own",
+       [](const std::string& data, const std::string& older) {
+         std::filesystem::rename(older + "/server.db", data + "/server.db");
+       }},
+      {"moved aside, and an empty folder made in its place",
+       [](const std::string& data, const std::string&) {
+         std::filesystem::rename(data, data + ".aside");
+         std::filesystem::create_directory(data);
+       }},
+      {"its lock removed",
+       [](const std::string& data, const std::string&) { std::filesystem::remove(data + "/server.lock"); }},
+  };
+  for (const auto& each : cases) {
+    for (const bool isByClock : {true, false}) {
+      SCOPED_TRACE(fmt::format("{}, found by {}", each.what, isByClock ? "the clock" : "the next write"));
+      const TempDir root;
+      const std::string data = root / "data", older = root / "older";
+      LocalServer({.dataDir = older, .passwordCost = secrets::HashCost::Minimal}).CreateAccount("veteran", "secret1");
+      HeldServer held(data);
+      held.server.CreateAccount("captain", "secret1");
+      held.server.Step();
+
+      each.change(data, older);
+      if (isByClock) {
+        held.server.Step();
+        EXPECT_EQ(held.Told(data).first, 0u) << "before a second of its clock";
+        held.steady.Advance(1);
+        held.server.Step();
+        const auto [lines, stops] = held.Told(data);
+        EXPECT_EQ(lines, 1u);
+        ASSERT_EQ(stops.size(), 1u);
+        EXPECT_NE(stops[0].find(data), std::string::npos) << stops[0];
+      }
+      try {
+        held.server.CreateAccount("newcomer", "secret1");
+        ADD_FAILURE() << "a write went through";
+      } catch (const StorageFault& fault) {
+        EXPECT_NE(std::string_view(fault.what()).find(data), std::string_view::npos) << fault.what();
+      }
+      const Value registered = AskAccounts(held.server.WebPort(), RegistrationOf("newcomer", "secret1"));
+      EXPECT_EQ(StatusOf(registered), web::kStorageFailed);
+      EXPECT_EQ(*registered.Find("m"), "服务器的存档文件夹被移走或替换了，这次的进度没能保存");
+      EXPECT_EQ(StatusOf(AskAccounts(held.server.WebPort(), LoginOf("captain", "secret1"))), web::kStorageFailed)
+          << "a login issues a key, which is a write";
+      EXPECT_THROW(held.server.EditPlayer("captain", [](Context&) {}), StorageFault);
+      held.steady.Advance(10);
+      held.server.Step();
+      const auto [lines, stops] = held.Told(data);
+      EXPECT_EQ(lines, 1u) << "logged once";
+      EXPECT_EQ(stops.size(), 1u) << "told to stop once";
+    }
+  }
+}
+
+// A write that the disk refuses for want of room is a fault of that write only: once there is room again, the next
+// one is kept, and the server goes on.
+TEST(FolderLock, AFullDiskIsNoFolderLost) {
+  const TempDir data;
+  EXPECT_EQ(ExitOfChild([&] {
+              HeldServer held(data.Path());
+              held.server.CreateAccount("captain", "secret1");
+              const rlimit room = FillTheDisk();
+              try {
+                held.server.CreateAccount("full", std::string(100000, 'h'));
+                return 1;
+              } catch (const StorageFault&) {
+              }
+              setrlimit(RLIMIT_FSIZE, &room);
+              held.steady.Advance(1);
+              held.server.Step();
+              try {
+                held.server.CreateAccount("roomy", "secret1");
+              } catch (const Error&) {
+                return 2;
+              }
+              return held.Told(data.Path()).second.empty() ? 0 : 3;
+            }),
+            0)
+      << "1: the full disk took the write, 2: the next was refused, 3: the server was stopped";
+}
+
+// The program ends once its folder is gone, saying why, rather than answer every player as if it kept what he did.
+TEST(FolderLock, TheServerProgramStopsOnceItsFolderIsGone) {
+  const TempDir root;
+  const std::string data = root / "data";
+  std::string registered;
+  const Ending ending = RunServerWith(
+      {"--data", data}, "", "", std::nullopt,
+      [&](int webPort) {
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directory(data);
+        // Unless its clock found it first, and it has already gone.
+        try {
+          registered = StatusOf(AskAccounts(webPort, RegistrationOf("captain", "secret1")));
+        } catch (const Error&) {
+          registered = "gone";
+        }
+      },
+      true);
+  ASSERT_TRUE(ending.hasStarted) << ending.output;
+  EXPECT_THAT(registered, testing::AnyOf(web::kStorageFailed, "gone"));
+  EXPECT_TRUE(WIFEXITED(ending.status) && WEXITSTATUS(ending.status) == 1) << ending.status << ending.output;
+  EXPECT_NE(ending.output.find("stopped: the data folder " + data), std::string::npos) << ending.output;
+  EXPECT_TRUE(std::filesystem::is_empty(data)) << "nothing was made in the folder put in its place";
 }
 
 // What another user made first, or may still change, must not become the store: it could read every account and save,

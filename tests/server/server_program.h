@@ -28,10 +28,10 @@ struct Ending {
 
 // Runs tormelix-server with the options, with its home in `home` and in the folder `here` if they are given, and as
 // the other user if one is given, until it ends by itself, or greets and is stopped once `meanwhile` has had its web
-// port.
+// port; or, where it `endsByItself`, ends by itself then too, within a bound that only one that never ends meets.
 inline Ending RunServerWith(std::vector<std::string> options, const std::string& home = "",
                             const std::string& here = "", const std::optional<OtherUser>& user = std::nullopt,
-                            const std::function<void(int webPort)>& meanwhile = {}) {
+                            const std::function<void(int webPort)>& meanwhile = {}, bool endsByItself = false) {
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tormelix-server");
   int output[2];
   Assert(pipe(output) == 0, "cannot make a pipe");
@@ -56,25 +56,34 @@ inline Ending RunServerWith(std::vector<std::string> options, const std::string&
   }
   close(output[1]);
   Ending ending;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  for (char chunk[512]; std::chrono::steady_clock::now() < deadline;) {
-    pollfd polled{.fd = output[0], .events = POLLIN, .revents = 0};
-    if (poll(&polled, 1, 1000) <= 0) continue;
-    const ssize_t count = read(output[0], chunk, sizeof chunk);
-    if (count <= 0) break;
-    ending.output.append(chunk, static_cast<size_t>(count));
-    if (const size_t greeting = ending.output.find("Game port");
-        greeting != std::string::npos && ending.output.find('\n', greeting) != std::string::npos) {
-      ending.hasStarted = true;
-      break;
+  // Until the greeting, or, with `untilEnd`, until the output ends; false where the time is up first.
+  const auto read = [&](bool untilEnd) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (char chunk[512]; std::chrono::steady_clock::now() < deadline;) {
+      pollfd polled{.fd = output[0], .events = POLLIN, .revents = 0};
+      if (poll(&polled, 1, 1000) <= 0) continue;
+      const ssize_t count = ::read(output[0], chunk, sizeof chunk);
+      if (count <= 0) return true;
+      ending.output.append(chunk, static_cast<size_t>(count));
+      if (const size_t greeting = ending.output.find("Game port");
+          !untilEnd && greeting != std::string::npos && ending.output.find('\n', greeting) != std::string::npos) {
+        ending.hasStarted = true;
+        return true;
+      }
     }
-  }
-  close(output[0]);
+    return false;
+  };
+  read(false);
   int webPort = 0;
   if (const size_t url = ending.output.find("http://127.0.0.1:"); ending.hasStarted && url != std::string::npos) {
     webPort = std::stoi(ending.output.substr(url + std::strlen("http://127.0.0.1:")));
   }
+  if (!endsByItself) close(output[0]);
   if (ending.hasStarted && meanwhile) meanwhile(webPort);
+  if (endsByItself) {
+    if (!read(true)) ending.output += "\n(it did not end by itself)";
+    close(output[0]);
+  }
   if (ending.hasStarted) kill(process, SIGKILL);
   waitpid(process, &ending.status, 0);
   return ending;

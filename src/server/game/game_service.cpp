@@ -48,7 +48,13 @@ GameService::GameService(Store& store, Tables& tables, Handlers handlers, const 
   });
 }
 
-void GameService::Tick() { chat_.Advance(options_.clock.Seconds()); }
+void GameService::Tick() {
+  chat_.Advance(options_.clock.Seconds());
+  if (const double now = options_.steadyClock(); now - lastLook_ >= 1 || now < lastLook_) {
+    lastLook_ = now;
+    store_.Look();
+  }
+}
 
 GameService::Answer GameService::Serve(const RequestMessage& request, const std::string& party) {
   Outcome outcome;
@@ -57,8 +63,10 @@ GameService::Answer GameService::Serve(const RequestMessage& request, const std:
     outcome = route(request, party);
     transaction.Commit();
   } catch (const StorageFault& fault) {
-    options_.log(fmt::format("{}.{} failed: {}", EscapeForLog(request.module), EscapeForLog(request.action),
-                             EscapeForLog(fault.what())));
+    if (!fault.IsLogged()) {
+      options_.log(fmt::format("{}.{} failed: {}", EscapeForLog(request.module), EscapeForLog(request.action),
+                               EscapeForLog(fault.what())));
+    }
     // The player needs no path of the server's.
     outcome = {.reply = withCode(KX_NETWORK_CODE::SERVER_ERROR, Value::Map{{"error_info", fault.ForPlayer()}})};
   } catch (const std::exception& error) {
@@ -106,7 +114,9 @@ std::vector<PushMessage> GameService::RunDue(int64_t userId, int64_t since) {
     }
     return std::move(context.pushes);
   } catch (const std::exception& error) {
-    options_.log(fmt::format("what was due for player {} failed: {}", userId, EscapeForLog(error.what())));
+    if (const auto* fault = dynamic_cast<const StorageFault*>(&error); !fault || !fault->IsLogged()) {
+      options_.log(fmt::format("what was due for player {} failed: {}", userId, EscapeForLog(error.what())));
+    }
     return {};
   }
 }

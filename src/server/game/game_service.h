@@ -24,7 +24,9 @@ class GameService {
   // sender's (see server/peer_party.h): a session is served only to the party that opened it by a login.
   Answer Serve(const RequestMessage& request, const std::string& party);
 
-  // What happens by itself up to the clock's now, such as the crew's talk.
+  // What happens by itself up to the clock's now, such as the crew's talk; and once a second of the steady clock, the
+  // store looks whether it is still where it was opened (see Store::Look), so that a data folder removed under a
+  // server that nobody asks anything of is found all the same.
   void Tick();
   // For players who may or may not be connected.
   std::vector<std::pair<int64_t, PushMessage>> TakeWorldPushes() { return chat_.TakePushes(); }
@@ -58,6 +60,7 @@ class GameService {
   Random random_;
   World world_;
   ChatWorld chat_;
+  double lastLook_ = 0;
 };
 
 }  // namespace tormelix::server

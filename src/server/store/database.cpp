@@ -96,6 +96,14 @@ StorageFault::Of faultOf(int code) {
   return code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? StorageFault::Of::Content : StorageFault::Of::Disk;
 }
 
+// The file at a path, as a store opens it: in a held folder from the folder's descriptor.
+bool lookAtStoreFile(const std::string& path, struct stat& status) {
+  if (const std::optional<HeldFile> held = heldFileOf(path)) {
+    return fstatat(held->folder, held->name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+  }
+  return lstat(path.c_str(), &status) == 0;
+}
+
 // Whether a failure of this code means that the store could not be opened at all.
 bool isUnopened(int code) { return code == SQLITE_CANTOPEN || code == SQLITE_PERM || code == SQLITE_AUTH; }
 
@@ -177,19 +185,21 @@ std::string Database::Row::Bytes(int column) const {
   return {bytes, bytes + sqlite3_column_bytes(statement_.get(), column)};
 }
 
-Database::Transaction::Transaction(Database& database) : database_(database) { database_.RunScript("BEGIN IMMEDIATE"); }
+// Nothing is written until the commit, which the guard is asked before.
+Database::Transaction::Transaction(Database& database) : database_(database) { database_.run("BEGIN IMMEDIATE"); }
 
 Database::Transaction::~Transaction() {
   if (!isCommitted_) sqlite3_exec(database_.connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Database::Transaction::Commit() {
-  database_.RunScript("COMMIT");
+  if (database_.guard_) database_.guard_();
+  database_.run("COMMIT");
   isCommitted_ = true;
 }
 
 Database::Database(const std::string& path)
-    : shownPath_(path.empty() ? "in memory" : ShownPath(path)), connection_(nullptr, sqlite3_close_v2) {
+    : path_(path), shownPath_(path.empty() ? "in memory" : ShownPath(path)), connection_(nullptr, sqlite3_close_v2) {
   if (!path.empty()) keepToOwner(path, shownPath_);
   sqlite3* connection = nullptr;
   const int result =
@@ -223,9 +233,31 @@ Database::Database(const std::string& path)
     throw StorageFault(fmt::format("the database {} is damaged: {}", shownPath_, verdict->Bytes(0)),
                        playerLineOf(SQLITE_CORRUPT), StorageFault::Of::Content);
   }
+  // The file is open since the first statement, and each file that it opened was the one at its path.
+  if (struct stat status{}; !path.empty() && lookAtStoreFile(path, status)) {
+    deviceAndInode_.emplace(status.st_dev, status.st_ino);
+  }
+}
+
+std::optional<std::string> Database::Moved() const {
+  if (!deviceAndInode_) return std::nullopt;
+  struct stat status {};
+  if (!lookAtStoreFile(path_, status)) {
+    return fmt::format("the database {} is no longer where the server opened it: {}", shownPath_, std::strerror(errno));
+  }
+  if (std::pair<uint64_t, uint64_t>(status.st_dev, status.st_ino) != *deviceAndInode_) {
+    return fmt::format("the database {} is no longer the file that the server opened: another was put in its place",
+                       shownPath_);
+  }
+  return std::nullopt;
 }
 
 void Database::RunScript(const char* statements) {
+  if (guard_ && sqlite3_get_autocommit(connection_.get()) != 0) guard_();
+  run(statements);
+}
+
+void Database::run(const char* statements) {
   check(sqlite3_exec(connection_.get(), statements, nullptr, nullptr, nullptr) == SQLITE_OK);
 }
 
@@ -237,6 +269,7 @@ std::optional<Database::Row> Database::Find(const char* query, Parameters parame
   Row row(statement);
   int index = 0;
   for (const Parameter& parameter : parameters) check(std::visit(Binder{statement, ++index}, parameter) == SQLITE_OK);
+  if (guard_ && sqlite3_get_autocommit(connection_.get()) != 0 && sqlite3_stmt_readonly(statement) == 0) guard_();
 
   const int result = sqlite3_step(statement);
   if (result == SQLITE_DONE) return std::nullopt;

@@ -3,11 +3,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "base/error.h"
@@ -23,17 +25,20 @@ namespace tormelix::server {
 class StorageFault : public Error {
  public:
   // Whether what the store holds is broken or gone, which stays so until someone mends it, or the disk failed to read
-  // or write it, which may serve again once it has room or is writable.
+  // or write it, which may serve again once it has room or is writable. One that `isLogged` has been logged where it
+  // was found, and needs no line of each request that meets it.
   enum class Of { Disk, Content };
 
-  StorageFault(const std::string& message, std::string forPlayer, Of of = Of::Disk)
-      : Error(message), forPlayer_(std::move(forPlayer)), of_(of) {}
+  StorageFault(const std::string& message, std::string forPlayer, Of of = Of::Disk, bool isLogged = false)
+      : Error(message), forPlayer_(std::move(forPlayer)), of_(of), isLogged_(isLogged) {}
   const std::string& ForPlayer() const { return forPlayer_; }
   bool IsOfContent() const { return of_ == Of::Content; }
+  bool IsLogged() const { return isLogged_; }
 
  private:
   std::string forPlayer_;
   Of of_;
+  bool isLogged_ = false;
 };
 
 // Why the folder or file of a store at the path may not serve, naming it, unless it is this process's user's and no
@@ -95,11 +100,23 @@ class Database {
   std::optional<Row> Find(const char* query, Parameters parameters);
   int64_t LastInsertedId() const;
 
+  // Called before every write: before a statement that writes outside a transaction, before a script outside one, and
+  // before a transaction is committed. It throws to refuse the write, which is then not made.
+  void GuardWrites(std::function<void()> guard) { guard_ = std::move(guard); }
+  // Why the file is no longer the one that this connection opened, naming it: it was removed, or another was put in
+  // its place, and what is written goes where no later opening finds it. None while it is, and for one in memory.
+  std::optional<std::string> Moved() const;
+
  private:
   void check(bool succeeded) const;
+  void run(const char* statements);
 
+  std::string path_;
   std::string shownPath_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+  // Of the file as opened.
+  std::optional<std::pair<uint64_t, uint64_t>> deviceAndInode_;
+  std::function<void()> guard_;
 };
 
 }  // namespace tormelix::server

@@ -94,10 +94,14 @@ void markHome(const std::string& path) {
 
 }  // namespace
 
-Store::Store(const std::string& path) : path_(path.empty() ? "the store in memory" : ShownPath(path)) {
+Store::Store(const std::string& path) : Store(path, {}) {}
+
+Store::Store(const std::string& path, Keeper keeper)
+    : path_(path.empty() ? "the store in memory" : ShownPath(path)), keeper_(std::move(keeper)) {
   try {
     if (!path.empty()) checkHome(path);
     database_.emplace(path);
+    database_->GuardWrites([this] { keep(); });
     auto transaction = Begin();
     database().RunScript(kSchema);
     addNameColumn();
@@ -170,6 +174,26 @@ StorageFault Store::Broken(std::string_view what, std::string_view why) const {
 Database& Store::database() {
   if (fault_) throw *fault_;
   return *database_;
+}
+
+// What is written once the store is no longer where it was opened would be answered as saved and found by no restart.
+void Store::keep() {
+  if (lost_) throw *lost_;
+  std::optional<std::string> why = keeper_.lost ? keeper_.lost() : std::nullopt;
+  if (!why && database_) why = database_->Moved();
+  if (!why) return;
+  lost_.emplace(*why, "服务器的存档文件夹被移走或替换了，这次的进度没能保存", StorageFault::Of::Disk,
+                static_cast<bool>(keeper_.onLost));
+  if (keeper_.onLost) keeper_.onLost(*lost_);
+  throw *lost_;
+}
+
+void Store::Look() {
+  try {
+    keep();
+  } catch (const StorageFault&) {
+    // Fault() tells it.
+  }
 }
 
 std::optional<Store::Account> Store::FindAccount(std::string_view name) {

@@ -2,6 +2,8 @@
 // records of the world that they share.
 #pragma once
 
+#include <functional>
+
 #include "base/value.h"
 #include "server/store/database.h"
 
@@ -24,8 +26,22 @@ class Store {
   // throws that StorageFault, and the file is left as it is. An empty or missing file is a fresh store only until a
   // first one has been made in its folder; after that it is a fault, and an empty file is kept as "<name>.broken".
   explicit Store(const std::string& path);
+  // What keeps a store to the folder that it was opened in (see FolderLock): why the folder is no longer the store's,
+  // if it is not, which is asked before every write; and what is done once, when it is found so.
+  struct Keeper {
+    std::function<std::optional<std::string>()> lost;
+    std::function<void(const StorageFault& fault)> onLost;
+  };
+  Store(const std::string& path, Keeper keeper);
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
 
   const std::optional<StorageFault>& Fault() const { return fault_; }
+  // Looks, as before every write, whether the store is still where it was opened: its folder, by the keeper, and its
+  // file. Once it is not, it never is again: Lost() is that fault, and every write throws it; what the store holds
+  // can still be read.
+  void Look();
+  const std::optional<StorageFault>& Lost() const { return lost_; }
   // The fault of a stored value that is broken, such as one of the wrong shape, naming what it belongs to and the file.
   StorageFault Broken(std::string_view what, std::string_view why) const;
 
@@ -76,6 +92,7 @@ class Store {
 
  private:
   Database& database();
+  void keep();
   void addNameColumn();
   void addSessionPartyColumn();
   void takeLoopbackAddressesAsOwn();
@@ -85,6 +102,8 @@ class Store {
   std::string path_;
   std::optional<Database> database_;
   std::optional<StorageFault> fault_;
+  Keeper keeper_;
+  std::optional<StorageFault> lost_;
 };
 
 }  // namespace tormelix::server

@@ -145,7 +145,7 @@ Value AccountService::Serve(const UrlParamMap& params, const std::string& party)
     if (action == web::kCheckNameAction) return checkName(params);
     if (action == web::kLoginAction) return logIn(params, party);
   } catch (const StorageFault& fault) {
-    options_.log(fmt::format("the account backend failed: {}", EscapeForLog(fault.what())));
+    if (!fault.IsLogged()) options_.log(fmt::format("the account backend failed: {}", EscapeForLog(fault.what())));
     return answer(web::kStorageFailed, fault.ForPlayer());
   }
   return answer("0", "未知的操作");
