@@ -249,6 +249,27 @@ TEST_F(StorageTest, AClockPutBackKeepsTheLatestLoginPartiesAnAccountKnows) {
   EXPECT_TRUE(store.IsLoginParty(1, "user 1002"));
 }
 
+// Once its keeper finds the store no longer where it was opened, every write is refused, and both servers tell the
+// player so, without a line of their own for each request: the keeper was told once, and has logged it.
+TEST_F(StorageTest, AStoreNoLongerWhereItWasOpenedRefusesEveryWrite) {
+  bool isGone = false;
+  int told = 0;
+  Store store(path, {.lost = [&]() -> std::optional<std::string> {
+                       if (isGone) return "the data folder was removed";
+                       return std::nullopt;
+                     },
+                     .onLost = [&](const StorageFault&) { ++told; }});
+  store.AddAccount("captain1", secrets::HashPassword("secret1", secrets::HashCost::Minimal));
+  isGone = true;
+  EXPECT_THROW(store.AddAccount("captain2", "hash"), StorageFault);
+  EXPECT_EQ(askBoth(store), "服务器的存档文件夹被移走或替换了，这次的进度没能保存");
+  EXPECT_THAT(logged, testing::IsEmpty());
+  EXPECT_EQ(told, 1);
+  isGone = false;
+  EXPECT_THROW(store.AddAccount("captain3", "hash"), StorageFault) << "a store lost is lost for good";
+  EXPECT_TRUE(store.FindAccount("captain1")) << "what it holds can still be read";
+}
+
 TEST_F(StorageTest, OnceAStoreHasBeenMadeAMissingOrEmptyOneIsAFault) {
   makeStore();
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);

@@ -20,7 +20,7 @@ struct CrewRecord {
 
 World::World(Store& store, const Tables& tables, std::optional<uint64_t> seed) : store_(store), tables_(tables) {
   // Such a store fails every request, so that the crew is never asked for.
-  if (store_.Fault()) return;
+  if (store_.Fault() || store_.Lost()) return;
   auto transaction = store_.Begin();
   CrewRecord record = Load<CrewRecord>();
   if (record.Seed.empty()) {

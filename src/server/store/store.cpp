@@ -176,6 +176,11 @@ Database& Store::database() {
   return *database_;
 }
 
+Database::Transaction Store::Begin() {
+  if (lost_) throw *lost_;
+  return Database::Transaction(database());
+}
+
 // What is written once the store is no longer where it was opened would be answered as saved and found by no restart.
 void Store::keep() {
   if (lost_) throw *lost_;

@@ -45,7 +45,8 @@ class Store {
   // The fault of a stored value that is broken, such as one of the wrong shape, naming what it belongs to and the file.
   StorageFault Broken(std::string_view what, std::string_view why) const;
 
-  [[nodiscard]] Database::Transaction Begin() { return Database::Transaction(database()); }
+  // Refused at once where the store is known to be lost (see Look), for nothing begun could be kept.
+  [[nodiscard]] Database::Transaction Begin();
 
   // Names differ by more than letter case.
   std::optional<Account> FindAccount(std::string_view name);
