@@ -149,15 +149,26 @@ TEST_P(StrangerTest, AnotherUsersProcessOnTheGamePortOfTheServerThatIsDownIsSent
     char said = 0;
     ASSERT_EQ(read(reports[0], &said, 1), 1);
     ASSERT_EQ(said, 'b') << "the other user could not bind the port";
-    if (kind == Stranger::ConnectedToTheClient) {
-      // Connected to the port of the dial that waits, before the client polls again.
-      const int waiting = clientPort();
-      ASSERT_EQ(write(orders[1], &waiting, sizeof waiting), static_cast<ssize_t>(sizeof waiting));
-      ASSERT_EQ(read(reports[0], &said, 1), 1);
-      ASSERT_EQ(said, 'c') << "the other user could not connect to the client's port";
-    }
+    // Connected to the port of the dial that waits, and to the next one's, should the client dial again from another
+    // before the stranger is connected.
+    int followed = 0;
+    bool wasSent = false;
+    const auto follow = [&] {
+      const int waiting = kind == Stranger::ConnectedToTheClient ? clientPort() : 0;
+      if (waiting == 0 || waiting == followed || wasSent) return;
+      followed = waiting;
+      if (write(orders[1], &waiting, sizeof waiting) != static_cast<ssize_t>(sizeof waiting) ||
+          read(reports[0], &said, 1) != 1 || said != 'c') {
+        wasSent = true;
+      }
+    };
+    follow();
     const auto isTold = [] { return TextOf<MSG_BOX::clsModelessMsgBox>().starts_with("服务器不是原来的服务器"); };
-    Until([&] { return isTold() || isReadable(reports[0]); });
+    Until([&] {
+      follow();
+      return wasSent || isTold() || isReadable(reports[0]);
+    });
+    EXPECT_FALSE(wasSent) << "the other user could not connect to the client's port, or was sent something";
     close(orders[1]);
     EXPECT_EQ(stranger.Wait(), 0) << "the other user's process was sent something";
     close(reports[0]);

@@ -248,7 +248,7 @@ TEST(FolderLock, TheServerProgramStopsOnceItsFolderIsGone) {
       [&](int webPort) {
         std::filesystem::remove_all(data);
         std::filesystem::create_directory(data);
-        // Unless its clock found it first, and it has already gone.
+        // Unless its clock found it first, and it has already gone, or goes while the request is on its way.
         try {
           registered = StatusOf(AskAccounts(webPort, RegistrationOf("captain", "secret1")));
         } catch (const Error&) {
@@ -257,7 +257,7 @@ TEST(FolderLock, TheServerProgramStopsOnceItsFolderIsGone) {
       },
       true);
   ASSERT_TRUE(ending.hasStarted) << ending.output;
-  EXPECT_THAT(registered, testing::AnyOf(web::kStorageFailed, "gone"));
+  EXPECT_THAT(registered, testing::AnyOf(web::kStorageFailed, "gone", "no answer"));
   EXPECT_TRUE(WIFEXITED(ending.status) && WEXITSTATUS(ending.status) == 1) << ending.status << ending.output;
   EXPECT_NE(ending.output.find("stopped: the data folder " + data), std::string::npos) << ending.output;
   EXPECT_TRUE(std::filesystem::is_empty(data)) << "nothing was made in the folder put in its place";

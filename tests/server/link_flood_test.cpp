@@ -31,9 +31,6 @@ using namespace std::chrono_literals;
 
 // Far beyond what the server takes on a busy machine.
 constexpr auto kPatience = 60s;
-// How long a wait lasts that only a fault waits out, since the sound case ends it at once: minutes, so that no machine
-// is slow enough to pass for the fault.
-constexpr auto kFaultPatience = 10min;
 
 // A server whose links, like its players', give up a silent peer only after minutes, so that a machine too busy to
 // serve both ends for seconds drops no player: a dropped link then tells that the flood cost it, not the machine.
@@ -241,21 +238,18 @@ TEST(LinkFlood, ConnectsFromMoreSocketsThanCanBeKnownAskTheKernelNothingOnTheGam
         sendto(socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&server), sizeof server);
       }
     }
-    // That the server answered some of the flood, which shows that it took it: the connects within the share of the
-    // unknown are answered at once, so the wait ends at the first answer, and only a server that took none waits out
-    // the minutes.
-    int answered = 0;
-    for (const auto deadline = steady_clock::now() + kFaultPatience; answered == 0 && steady_clock::now() < deadline;
-         std::this_thread::sleep_for(10ms)) {
-      for (int& socket : sockets) {
-        char reply[1500];
-        if (socket < 0 || recv(socket, reply, sizeof reply, 0) <= 0) continue;
-        ++answered;
-        close(std::exchange(socket, -1));
-      }
-    }
+    // The flood is out before the newcomer dials.
+    if (write(pipes.from[1], "s", 1) != 1) return 6;
     char done = 0;
     if (read(pipes.to[0], &done, 1) != 1) return 4;
+    // That the server answered some of the flood, which shows that it took it. It takes datagrams in the order in which
+    // they arrive, and answers a connect as it takes it, while the newcomer's login took it several round trips after
+    // his dial: once he is in, every answer to the flood is here.
+    int answered = 0;
+    for (const int socket : sockets) {
+      char reply[1500];
+      if (recv(socket, reply, sizeof reply, MSG_DONTWAIT) > 0) ++answered;
+    }
     return write(pipes.from[1], &answered, sizeof answered) == sizeof answered ? 0 : 5;
   });
 
@@ -271,15 +265,14 @@ TEST(LinkFlood, ConnectsFromMoreSocketsThanCanBeKnownAskTheKernelNothingOnTheGam
   Player newcomer(server, "newcomer");
   const auto port = static_cast<uint16_t>(server.GamePort());
   ASSERT_EQ(write(pipes.to[1], &port, sizeof port), static_cast<ssize_t>(sizeof port));
+  char sent = 0;
+  ASSERT_EQ(read(pipes.from[0], &sent, 1), 1);
   // While the flood's connects still hold the link's slots in their handshake.
-  std::atomic<bool> isIn = false;
-  std::jthread login([&] { isIn = newcomer.LogIn(); });
+  EXPECT_TRUE(newcomer.LogIn());
   ASSERT_EQ(write(pipes.to[1], "x", 1), 1);
   int answered = 0;
   ASSERT_EQ(read(pipes.from[0], &answered, sizeof answered), static_cast<ssize_t>(sizeof answered));
   EXPECT_EQ(flood.Wait(), 0);
-  login.join();
-  EXPECT_TRUE(isIn);
   EXPECT_GT(answered, 0) << "the server took none of the flood";
   EXPECT_EQ(floodQuestions, 0) << "of " << kRounds * kSockets << " connects from " << kSockets << " sockets";
   EXPECT_TRUE(playing.LogIn());
