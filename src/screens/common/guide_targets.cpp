@@ -294,8 +294,9 @@ void MainPanel::FindInSight(Sight& sight) {
   for (const std::string_view layout : kOverStarMap) {
     if (const auto screen = GUIDE_ANCHORS::Find(layout); screen && screen->GetCProto().IsShown()) return;
   }
+  // The nebula in front turns by itself while the bubble stands still: the names are read wherever they pass.
   if (const StarMap* map = Service<StarMap>().get()) {
-    for (const engine::Rect& plate : map->GetPlateBounds()) {
+    for (const engine::Rect& plate : map->GetSweptPlateBounds()) {
       if (inView(plate)) sight.KeepRead("a name plate of the star map", plate);
     }
   }

@@ -274,6 +274,8 @@ struct StarMap {
   virtual void SetMoveEnabled(bool enabled) = 0;
   // Where the name plates of the nebula in front, its planets' and its star's, are drawn now; hidden ones left out.
   virtual std::vector<engine::Rect> GetPlateBounds() const = 0;
+  // Where they pass over a whole turn of its planets, as they are arranged at each step of it, in a few boxes.
+  virtual std::vector<engine::Rect> GetSweptPlateBounds() const = 0;
 };
 
 // A screen with a list that a guide step names whole, by the list's path: the screen gives the hole over the entry that

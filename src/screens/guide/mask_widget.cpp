@@ -351,7 +351,37 @@ void clsMaskWidget::KeepRingClear() {
 void clsMaskWidget::KeepBubbleOffWords() {
   const auto bubble = bubbleNode_.lock();
   const auto lit = lit_.lock();
-  if (bubble && lit && !closing_ && WordsAndPicturesBeside(*lit, oci_.Hole) != bubbleSaw_) placeBubble(*bubble);
+  if (bubble && lit && !closing_ && !StandWhereTheyWere(WordsAndPicturesBeside(*lit, oci_.Hole), bubbleSaw_)) {
+    placeBubble(*bubble);
+  }
+}
+
+bool StandWhereTheyWere(std::span<const engine::Rect> now, std::span<const engine::Rect> were) {
+  if (now.size() != were.size()) return false;
+  if (std::ranges::equal(now, were)) return true;
+  const auto near = [](engine::Vec2 a, engine::Vec2 b) {
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) <= kSlack * kSlack;
+  };
+  // Those whose middle stands where one stood; of them, those that have swollen or shrunk there.
+  std::vector<engine::Rect> swelling;
+  std::vector<engine::Vec2> moved;
+  const auto match = [&](std::span<const engine::Rect> these, std::span<const engine::Rect> those) {
+    for (const engine::Rect& word : these) {
+      const auto stood =
+          std::ranges::find_if(those, [&](const engine::Rect& other) { return near(word.Center(), other.Center()); });
+      if (stood == those.end()) {
+        moved.push_back(word.Center());
+      } else if (*stood != word) {
+        swelling.push_back(word);
+      }
+    }
+  };
+  match(now, were);
+  match(were, now);
+  // The words on a picture that swells in place swell with it, about its middle rather than their own.
+  return std::ranges::all_of(moved, [&swelling](engine::Vec2 middle) {
+    return std::ranges::any_of(swelling, [middle](const engine::Rect& picture) { return picture.Contains(middle); });
+  });
 }
 
 void clsMaskWidget::addArrow(engine::Node& canvas) {
@@ -493,7 +523,10 @@ void clsMaskWidget::KeepArrowOffControls() {
   const engine::Node* under = arrow ? ControlUnder(*arrow, oci_.Hole) : nullptr;
   if (!under || under == arrowWasOn_) return;
   arrowWasOn_ = under;
+  const engine::Rect was = arrow->GetTransformToWorld().Bounds(effectBox(*arrow));
   placeArrow(*arrow);
+  // Where the arrow has found no other place, as over the turning star map's planets, the bubble has no cause to move.
+  if (arrow->GetTransformToWorld().Bounds(effectBox(*arrow)) == was) return;
   if (const auto bubble = bubbleNode_.lock()) placeBubble(*bubble);
 }
 

@@ -192,6 +192,10 @@ std::vector<engine::Rect> WordsBeside(const engine::Node& screen, const engine::
 // guide places its bubbles by this, and the driver's check judges them by it.
 std::vector<engine::Rect> WordsAndPicturesBeside(const engine::Node& screen, const engine::Rect& hole,
                                                  std::span<const engine::Rect> others = {});
+// Whether each of those words and pictures stands where one of the others did, its middle within a unit of it: one that
+// swells and shrinks in place, as a button that beckons, or that shows a new count in the same place, has not moved,
+// nor have the words on such a picture, which swell with it.
+bool StandWhereTheyWere(std::span<const engine::Rect> now, std::span<const engine::Rect> were);
 // The first control other than the lit one, which holds the hole's middle, that a touch on some point of the arrow's
 // body would reach.
 const engine::Node* ControlUnder(const engine::Node& arrow, const engine::Rect& hole);

@@ -12,6 +12,7 @@
 #include "core/const.h"
 #include "drive/guide_check.h"
 #include "engine/director.h"
+#include "screens/guide/mask_widget.h"
 #include "screens/guide/prompt_widget.h"
 #include "support/runtime_test.h"
 
@@ -83,6 +84,37 @@ INSTANTIATE_TEST_SUITE_P(
         // Every place by the hole covers a word of the rows about it; just beyond its height, above them, none.
         Case{"wordsAllAbout", kLeftOfHole, {}, wordRows(), false, std::nullopt}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// The bubble is placed again once the words beside it have moved, as a screen slides in, and not while a button beckons
+// in place, swelling with the words on it, or a count changes where it stands.
+TEST(BubbleStaysPutTest, WordsHaveMovedOnlyWhenTheirMiddlesHave) {
+  const engine::Rect button{1000, 515, 84, 84}, caption{1012, 517, 72, 18}, far{200, 300, 90, 20};
+  const auto swollen = [](const engine::Rect& box, engine::Vec2 about, double scale) {
+    return engine::Rect{about.x + (box.x - about.x) * scale, about.y + (box.y - about.y) * scale, box.width * scale,
+                        box.height * scale};
+  };
+  const std::vector<engine::Rect> were{button, caption, far};
+  struct Moved {
+    const char* how;
+    std::vector<engine::Rect> now;
+    bool stand;
+  };
+  const Moved cases[] = {
+      {"unchanged", were, true},
+      {"the button and its caption swell about its middle",
+       {swollen(button, button.Center(), 1.2), swollen(caption, button.Center(), 1.2), far},
+       true},
+      {"a count of another width in the same middle", {button, caption, {195, 300, 100, 20}}, true},
+      {"everything slides in by two units", {{1002, 515, 84, 84}, {1014, 517, 72, 18}, {202, 300, 90, 20}}, false},
+      {"a word moves elsewhere while the button swells",
+       {swollen(button, button.Center(), 1.2), caption, {1010, 540, 90, 20}},
+       false},
+      {"a word is gone", {button, caption}, false},
+  };
+  for (const Moved& moved : cases) {
+    EXPECT_EQ(MASK_WIDGET::StandWhereTheyWere(moved.now, were), moved.stand) << moved.how;
+  }
+}
 
 }  // namespace
 }  // namespace tormelix

@@ -7,6 +7,7 @@
 #include "screens/guide/guide_test.h"
 #include "screens/guide/prompt_widget.h"
 #include "screens/lottery/lottery_model.h"
+#include "screens/main/universe/nebular.h"
 
 namespace tormelix {
 namespace {
@@ -500,6 +501,40 @@ TEST_P(ShapedArrowTest, TheNebulasBubblesLeaveItsStarsAndPlanetsInSight) {
   expectBubbleClear("HeroUPStar_2", planets);
   expectBubbleClear("GetReward_1", planets);
   EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// On the star map the menu's bubbles stay put while the nebula in front turns by itself: over a whole turn, frame by
+// frame, no name plate of it passes under them.
+TEST_P(ShapedArrowTest, TheMenusBubblesStandClearOfTheTurningPlates) {
+  Arrive([](UserSaveData& save) { save.Level = 30; });
+  const auto expectClearOverATurn = [this](const char* step) {
+    show(step);
+    Frames(30);
+    const engine::Rect placed = piece(MASK_WIDGET::NEWBIE_PROMPT_TAG)->GetWorldBounds();
+    int moved = 0, under = 0;
+    std::optional<engine::Rect> first;
+    const int turn = static_cast<int>(UNIVERSE::kFullTurn / UNIVERSE::DefaultAngularV / engine::kStepSeconds);
+    for (int frame = 0; frame < turn; ++frame) {
+      Frames(1);
+      const engine::Rect bubble = piece(MASK_WIDGET::NEWBIE_PROMPT_TAG)->GetWorldBounds();
+      if (bubble != placed) ++moved;
+      for (const engine::Rect& plate : UNIVERSE_GUIDE::GetStarMap()->GetPlateBounds()) {
+        if (!plate.Overlaps(bubble)) continue;
+        ++under;
+        if (!first) first = plate;
+      }
+    }
+    EXPECT_EQ(moved, 0) << step << ": frames of the turn when the bubble stood elsewhere";
+    EXPECT_EQ(under, 0) << step << ": the bubble at " << placed.x << "," << placed.y << " " << placed.width << "x"
+                        << placed.height << " first covers the plate at " << first.value_or(engine::Rect{}).x << ","
+                        << first.value_or(engine::Rect{}).y;
+    clear();
+  };
+  expectClearOverATurn("UseEquip_1");
+  Tap("ui_main:btn_panel.btn_flex");
+  Frames(30);
+  expectClearOverATurn("UseEquip_2");
+  expectClearOverATurn("GetReward_1");
 }
 
 // The star map's steps, each shown on the map as the main scene stands: the swipe's hand, and the ring and the arrow on

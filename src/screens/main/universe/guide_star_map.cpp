@@ -1,10 +1,17 @@
 #include "screens/main/universe/guide_star_map.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <optional>
+
 #include "screens/main/universe/planet_title.h"
 #include "screens/main/universe/universe.h"
 
 namespace tormelix::UNIVERSE {
 namespace {
+// Where the plates pass is looked at every degree of a turn.
+constexpr int kSweptLooks = 720;
 
 class GuideStarMap : public GUIDE_TARGETS::StarMap {
  public:
@@ -60,19 +67,74 @@ class GuideStarMap : public GUIDE_TARGETS::StarMap {
     }
   }
   std::vector<engine::Rect> GetPlateBounds() const override {
-    std::vector<engine::Rect> plates;
     if (const auto universe = live()) universe->ArrangeTurnedTitles();
     const clsNebular* nebular = front();
-    if (!nebular) return plates;
-    const auto keep = [&plates](const engine::Rect& plate) {
-      if (plate.width > 0 && plate.height > 0) plates.push_back(plate);
-    };
-    for (const auto& [planetId, planet] : nebular->GetPlanetMap()) keep(planet->GetTitle().GetNameBounds());
-    if (nebular->GetStar()) keep(nebular->GetStar()->GetTitleBounds());
+    std::vector<engine::Rect> plates = nebular ? plateBounds(*nebular) : std::vector<engine::Rect>{};
+    std::erase_if(plates, [](const engine::Rect& plate) { return plate.width <= 0 || plate.height <= 0; });
     return plates;
+  }
+  std::vector<engine::Rect> GetSweptPlateBounds() const override {
+    const auto universe = live();
+    clsNebular* nebular = front();
+    if (!nebular) return {};
+    // Each plate's places in the order it passes them, a run of them at a time: a run grows while the box round it
+    // stays within twice the plate's own size each way, and the next starts where it ends, so that few boxes follow
+    // its path closely. Between two looks the bodies move on, and a plate that moves to another side of its body in
+    // that time stands in neither look's place: every box reaches as far beyond as a body moves from one to the next.
+    std::vector<std::optional<engine::Rect>> runs, last;
+    std::vector<engine::Rect> swept;
+    std::vector<engine::Vec2> bodies;
+    double step = 0;
+    nebular->LookRound(kSweptLooks, [&] {
+      universe->ArrangeTitles();
+      std::size_t body = 0;
+      for (const auto& [planetId, planet] : nebular->GetPlanetMap()) {
+        const engine::Vec2 at = planet->GetBodyBounds().Center();
+        if (body < bodies.size()) step = std::max(step, std::hypot(at.x - bodies[body].x, at.y - bodies[body].y));
+        if (body == bodies.size()) bodies.push_back(at);
+        bodies[body++] = at;
+      }
+      const std::vector<engine::Rect> plates = plateBounds(*nebular);
+      runs.resize(plates.size());
+      last.resize(plates.size());
+      for (std::size_t i = 0; i < plates.size(); ++i) {
+        const engine::Rect& plate = plates[i];
+        std::optional<engine::Rect>& run = runs[i];
+        if (plate.width <= 0 || plate.height <= 0) {
+          if (run) swept.push_back(*run);
+          run.reset(), last[i].reset();
+          continue;
+        }
+        const engine::Rect grown = run ? around(*run, plate) : plate;
+        if (run && (grown.width > 2 * plate.width || grown.height > 2 * plate.height)) {
+          swept.push_back(*run);
+          run = around(*last[i], plate);
+        } else {
+          run = grown;
+        }
+        last[i] = plate;
+      }
+    });
+    for (const std::optional<engine::Rect>& run : runs) {
+      if (run) swept.push_back(*run);
+    }
+    universe->ArrangeTitles();
+    for (engine::Rect& box : swept) box = {box.x - step, box.y - step, box.width + 2 * step, box.height + 2 * step};
+    return swept;
   }
 
  private:
+  // The name plates of the nebula's planets and of its star, in one order each time; one that steps back has no size.
+  static std::vector<engine::Rect> plateBounds(const clsNebular& nebular) {
+    std::vector<engine::Rect> plates;
+    for (const auto& [planetId, planet] : nebular.GetPlanetMap()) plates.push_back(planet->GetTitle().GetNameBounds());
+    if (nebular.GetStar()) plates.push_back(nebular.GetStar()->GetTitleBounds());
+    return plates;
+  }
+  static engine::Rect around(const engine::Rect& a, const engine::Rect& b) {
+    const double x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.Right(), b.Right()) - x, std::max(a.Top(), b.Top()) - y};
+  }
   std::shared_ptr<clsUniverse> live() const {
     auto universe = universe_.lock();
     return IsAlive(universe) ? universe : nullptr;

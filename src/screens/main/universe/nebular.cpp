@@ -33,7 +33,7 @@ constexpr double kTopFlingSpeed = 2 * MaxAngularV;
 constexpr double kSteeringSpeed = 40 * DefaultAngularV;
 constexpr double kFrontTolerance = kHalfTurn / 16;
 // Where a planet's reach is looked at, round its orbit: every three degrees.
-constexpr int kOrbitSamples = 120;
+constexpr int kReachSamples = 120;
 
 // One frame nearer to the default speed, in the same direction.
 double eased(double speed) {
@@ -163,22 +163,28 @@ void clsNebular::refresh(double deltaT, const std::function<void()>& moved) {
 }
 
 double clsNebular::HighestPassBetween(double left, double right) {
-  std::vector<double> radians;
-  for (const auto& [id, planet] : planetMap_) radians.push_back(planet->GetRadian());
   double highest = -std::numeric_limits<double>::infinity();
-  for (int sample = 0; sample < kOrbitSamples; ++sample) {
-    auto radian = radians.begin();
-    for (const auto& [id, planet] : planetMap_) planet->SetRadian(*radian++ + kFullTurn * sample / kOrbitSamples);
-    placePlanets(0);
+  LookRound(kReachSamples, [&] {
     for (const auto& [id, planet] : planetMap_) {
       const engine::Rect body = planet->GetPlacedBounds();
       if (body.width > 0 && body.x < right && body.Right() > left) highest = std::max(highest, body.Top());
     }
+  });
+  return highest;
+}
+
+void clsNebular::LookRound(int samples, const std::function<void()>& look) {
+  std::vector<double> radians;
+  for (const auto& [id, planet] : planetMap_) radians.push_back(planet->GetRadian());
+  for (int sample = 0; sample < samples; ++sample) {
+    auto radian = radians.begin();
+    for (const auto& [id, planet] : planetMap_) planet->SetRadian(*radian++ + kFullTurn * sample / samples);
+    placePlanets(0);
+    look();
   }
   auto radian = radians.begin();
   for (const auto& [id, planet] : planetMap_) planet->SetRadian(*radian++);
   placePlanets(0);
-  return highest;
 }
 
 void clsNebular::placePlanets(double deltaT) {

@@ -43,6 +43,9 @@ class clsNebular : public PROTO::clsProto {
   // The highest on the screen that the body of a planet reaches, all the way round, of those that pass between left
   // and right; the planets are left where they were.
   double HighestPassBetween(double left, double right);
+  // Puts the planets at each of that many even steps of a whole turn in turn, and looks at them there; they are then
+  // put back where they were.
+  void LookRound(int samples, const std::function<void()>& look);
   // Called whenever its bodies have moved on the screen; when they turn by themselves, on a frame's timer, the turned
   // callback is called instead if there is one.
   void SetMovedCb(std::function<void()> cb) { movedCb_ = std::move(cb); }
