@@ -46,6 +46,7 @@ constexpr double kNameGapBelow = 30;
 constexpr double kNameGapAbove = 4;
 // A name keeps this far from the controls over the map.
 constexpr double kNameMargin = 12;
+constexpr double kNameRounding = 0.01;
 constexpr double kRingWidthShare = 0.8;
 constexpr double kUserMarkScale = 1.5;
 constexpr double kWinWidthShare = 1.3;
@@ -183,8 +184,10 @@ void clsPlanet::slideNameIn(const engine::Rect& screen) {
 void clsPlanet::PlaceName(const engine::Rect& screen, const std::vector<engine::Rect>& covers) {
   nameStands_.clear();
   if (!nameLabel_) return;
-  const engine::Rect inside{screen.x + kNameMargin, screen.y + kNameMargin, screen.width - 2 * kNameMargin,
-                            screen.height - 2 * kNameMargin};
+  // A name slid in to the margin comes back from the planet's transform a hair past it, which must not count.
+  const double margin = kNameMargin - kNameRounding;
+  const engine::Rect inside{screen.x + margin, screen.y + margin, screen.width - 2 * margin,
+                            screen.height - 2 * margin};
   const auto isClear = [&](const engine::Rect& name) {
     return inside.Contains({name.x, name.y}) && inside.Contains({name.Right(), name.Top()}) &&
            std::ranges::none_of(covers, [&](const engine::Rect& cover) { return name.Overlaps(cover, -kNameMargin); });

@@ -696,6 +696,48 @@ TEST_P(ColonyTapsTest, APopUpCoversNoNeighbourAndHidesNoName) {
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+// A planet whose middle stands near the screen's left or right side, halfway up, where nothing lies over it, shows its
+// name slid in along that side, at the margin that the other names keep.
+TEST_P(ColonyTapsTest, ANameShowsBesideAPlanetAtEitherSide) {
+  constexpr double kMargin = 12;
+  LogIn([](UserSaveData& save) { save.Level = 60; });
+  COLONY_UI::clsColonyUI& view = Enter();
+  const engine::Rect screen = engine::Rect::Of(GetDirector().GetVisibleSize());
+  const auto middleOf = [&](int planetId) {
+    return view.GetPlanet(planetId)->getSpriteNode().GetWorldBounds().Center();
+  };
+  std::set<std::string> faults;
+  int looked = 0;
+  for (const auto& [planetId, grid] : COLONY_MODEL::GetPlanetGridMap()) {
+    // A planet still unexplored has no name.
+    if (std::ranges::none_of(view.GetPlanet(planetId)->GetCProto().GetChildren(), [](const engine::NodePtr& child) {
+          return dynamic_cast<const engine::Label*>(child.get()) != nullptr;
+        }))
+      continue;
+    for (const double gap : {40.0, 70.0}) {
+      for (const Vec2 at : {Vec2{gap, screen.height / 2}, Vec2{screen.width - gap, screen.height / 2}}) {
+        // The map follows the view the other way; its depth makes a step of the view a little more or less.
+        for (int step = 0; step < 4 && (at - middleOf(planetId)).Length() > 2; ++step) {
+          view.MoveTo(view.GetViewPoint() - (at - middleOf(planetId)));
+          Frames(35);
+        }
+        // The map's edges keep some planets from the sides.
+        if ((at - middleOf(planetId)).Length() > 2) continue;
+        ++looked;
+        const std::optional<engine::Rect> name = view.GetPlanet(planetId)->GetNameBounds();
+        if (!name) {
+          faults.insert(
+              fmt::format("planet {} {} from the {} shows no name", planetId, gap, at.x < gap + 1 ? "left" : "right"));
+        } else if (name->x < kMargin - 0.01 || name->Right() > screen.Right() - kMargin + 0.01) {
+          faults.insert(fmt::format("planet {}'s name stands at {}-{}", planetId, name->x, name->Right()));
+        }
+      }
+    }
+  }
+  EXPECT_GT(looked, 40);
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ColonyTapsTest, testing::Values("1024x768", "1280x720", "1440x720"));
 
 // Where no place is clear, the view glides first; a touch that stops the glide leaves the pop-up unopened.
