@@ -612,6 +612,17 @@ INSTANTIATE_TEST_SUITE_P(Places, ColonyPopUpTest,
 class ColonyTapsTest : public ColonyTest, public testing::WithParamInterface<const char*> {
  protected:
   ColonyTapsTest() : ColonyTest(Sized(GetParam())) {}
+
+  // Moves the view until the middle of the planet's picture stands at that point of the screen; false where the map's
+  // edges keep it away. The map follows the view the other way, and its depth makes a step a little more or less.
+  bool PutPlanetAt(COLONY_UI::clsColonyUI& view, int planetId, Vec2 at) {
+    const auto away = [&] { return at - view.GetPlanet(planetId)->getSpriteNode().GetWorldBounds().Center(); };
+    for (int step = 0; step < 4 && away().Length() > 2; ++step) {
+      view.MoveTo(view.GetViewPoint() - away());
+      Frames(35);
+    }
+    return away().Length() <= 2;
+  }
 };
 
 TEST_P(ColonyTapsTest, APopUpCoversNoNeighbourAndHidesNoName) {
@@ -703,9 +714,6 @@ TEST_P(ColonyTapsTest, ANameShowsBesideAPlanetAtEitherSide) {
   LogIn([](UserSaveData& save) { save.Level = 60; });
   COLONY_UI::clsColonyUI& view = Enter();
   const engine::Rect screen = engine::Rect::Of(GetDirector().GetVisibleSize());
-  const auto middleOf = [&](int planetId) {
-    return view.GetPlanet(planetId)->getSpriteNode().GetWorldBounds().Center();
-  };
   std::set<std::string> faults;
   int looked = 0;
   for (const auto& [planetId, grid] : COLONY_MODEL::GetPlanetGridMap()) {
@@ -716,13 +724,7 @@ TEST_P(ColonyTapsTest, ANameShowsBesideAPlanetAtEitherSide) {
       continue;
     for (const double gap : {40.0, 70.0}) {
       for (const Vec2 at : {Vec2{gap, screen.height / 2}, Vec2{screen.width - gap, screen.height / 2}}) {
-        // The map follows the view the other way; its depth makes a step of the view a little more or less.
-        for (int step = 0; step < 4 && (at - middleOf(planetId)).Length() > 2; ++step) {
-          view.MoveTo(view.GetViewPoint() - (at - middleOf(planetId)));
-          Frames(35);
-        }
-        // The map's edges keep some planets from the sides.
-        if ((at - middleOf(planetId)).Length() > 2) continue;
+        if (!PutPlanetAt(view, planetId, at)) continue;
         ++looked;
         const std::optional<engine::Rect> name = view.GetPlanet(planetId)->GetNameBounds();
         if (!name) {
@@ -735,6 +737,31 @@ TEST_P(ColonyTapsTest, ANameShowsBesideAPlanetAtEitherSide) {
     }
   }
   EXPECT_GT(looked, 40);
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// A planet that the mode's buttons hide but for a sliver, between them and the screen's bottom, shows no name: the
+// name would float above the buttons by a planet that cannot be seen. One whose picture is more than half in sight
+// beside them keeps its name.
+TEST_P(ColonyTapsTest, APlanetHiddenUnderTheButtonsShowsNoName) {
+  LogIn([](UserSaveData& save) { save.Level = 60; });
+  COLONY_UI::clsColonyUI& view = Enter();
+  const engine::Rect buttons = BoundsOf("ui_colonize_panel:panel");
+  std::set<std::string> faults;
+  int looked = 0;
+  for (const auto& [planetId, grid] : COLONY_MODEL::GetPlanetGridMap()) {
+    for (const auto& [hidden, at] : {std::pair{true, Vec2{buttons.Center().x, buttons.y / 2}},
+                                     std::pair{false, Vec2{buttons.Right() + 80, buttons.y / 2 + 30}}}) {
+      if (!PutPlanetAt(view, planetId, at)) continue;
+      ++looked;
+      const std::optional<engine::Rect> name = view.GetPlanet(planetId)->GetNameBounds();
+      if (hidden && name) faults.insert(fmt::format("planet {} under the buttons shows its name", planetId));
+      // A planet unexplored has no name to show.
+      if (!hidden && !name && view.GetPlanet(planetId)->GetPlanetStatus())
+        faults.insert(fmt::format("planet {} beside the buttons shows no name", planetId));
+    }
+  }
+  EXPECT_GT(looked, 20);
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
