@@ -46,6 +46,7 @@ constexpr double kNameGapBelow = 30;
 constexpr double kNameGapAbove = 4;
 // A name keeps this far from the controls over the map.
 constexpr double kNameMargin = 12;
+constexpr double kNameRounding = 0.01;
 constexpr double kRingWidthShare = 0.8;
 constexpr double kUserMarkScale = 1.5;
 constexpr double kWinWidthShare = 1.3;
@@ -180,21 +181,37 @@ void clsPlanet::slideNameIn(const engine::Rect& screen) {
   nameLabel_->SetPosition(nameLabel_->GetPosition() + engine::Vec2{by.x, 0});
 }
 
+double clsPlanet::shareInSight(const engine::Rect& screen, const std::vector<engine::Rect>& covers) const {
+  // Judged at the middles of a grid over the picture, as the covers may overlap one another.
+  constexpr int kCells = 8;
+  const engine::Rect picture = getSpriteNode().GetWorldBounds();
+  int seen = 0;
+  for (int column = 0; column < kCells; ++column) {
+    for (int row = 0; row < kCells; ++row) {
+      const engine::Vec2 point{picture.x + picture.width * (column + 0.5) / kCells,
+                               picture.y + picture.height * (row + 0.5) / kCells};
+      if (screen.Contains(point) &&
+          std::ranges::none_of(covers, [&](const engine::Rect& cover) { return cover.Contains(point); }))
+        ++seen;
+    }
+  }
+  return static_cast<double>(seen) / (kCells * kCells);
+}
+
 void clsPlanet::PlaceName(const engine::Rect& screen, const std::vector<engine::Rect>& covers) {
   nameStands_.clear();
   if (!nameLabel_) return;
-  const engine::Rect inside{screen.x + kNameMargin, screen.y + kNameMargin, screen.width - 2 * kNameMargin,
-                            screen.height - 2 * kNameMargin};
+  // A name slid in to the margin comes back from the planet's transform a hair past it, which must not count.
+  const double margin = kNameMargin - kNameRounding;
+  const engine::Rect inside{screen.x + margin, screen.y + margin, screen.width - 2 * margin,
+                            screen.height - 2 * margin};
   const auto isClear = [&](const engine::Rect& name) {
     return inside.Contains({name.x, name.y}) && inside.Contains({name.Right(), name.Top()}) &&
            std::ranges::none_of(covers, [&](const engine::Rect& cover) { return name.Overlaps(cover, -kNameMargin); });
   };
-  // A planet that the screen's edge cuts through the middle, or that lies under the header or a button, keeps its
+  // A planet no more than half of which is in sight, past the screen's edge or under the header or a button, keeps its
   // name off, which would float by a sliver.
-  const engine::Vec2 middle = GetCProto().GetWorldBounds().Center();
-  const bool isInSight = screen.Contains(middle) && std::ranges::none_of(covers, [&](const engine::Rect& cover) {
-                           return cover.Contains(middle);
-                         });
+  const bool isInSight = shareInSight(screen, covers) > 0.5;
   // A name wider than a planet at the screen's side slides in along it, so as to show whole.
   for (const bool above : {false, true}) {
     if (!isInSight) break;

@@ -92,6 +92,8 @@ class clsPlanet : public MANUAL_BTN::clsSpriteFrameButton {
   void putName(const NameStand& stand);
   // Slides the name along the screen's side so as to keep the margin there.
   void slideNameIn(const engine::Rect& screen);
+  // The share of the picture that stands on the screen and under none of the covers.
+  double shareInSight(const engine::Rect& screen, const std::vector<engine::Rect>& covers) const;
   void onTap();
   // How far the planet and its name reach round its centre, and what its bubble should leave whole.
   DIALOG::Beside besides() const;

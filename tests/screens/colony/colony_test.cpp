@@ -612,6 +612,17 @@ INSTANTIATE_TEST_SUITE_P(Places, ColonyPopUpTest,
 class ColonyTapsTest : public ColonyTest, public testing::WithParamInterface<const char*> {
  protected:
   ColonyTapsTest() : ColonyTest(Sized(GetParam())) {}
+
+  // Moves the view until the middle of the planet's picture stands at that point of the screen; false where the map's
+  // edges keep it away. The map follows the view the other way, and its depth makes a step a little more or less.
+  bool PutPlanetAt(COLONY_UI::clsColonyUI& view, int planetId, Vec2 at) {
+    const auto away = [&] { return at - view.GetPlanet(planetId)->getSpriteNode().GetWorldBounds().Center(); };
+    for (int step = 0; step < 4 && away().Length() > 2; ++step) {
+      view.MoveTo(view.GetViewPoint() - away());
+      Frames(35);
+    }
+    return away().Length() <= 2;
+  }
 };
 
 TEST_P(ColonyTapsTest, APopUpCoversNoNeighbourAndHidesNoName) {
@@ -693,6 +704,64 @@ TEST_P(ColonyTapsTest, APopUpCoversNoNeighbourAndHidesNoName) {
   }
   EXPECT_FALSE(headerLetsThrough) << "a tap on the header opens what lies under it";
   EXPECT_GT(taps, 60);
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// A planet whose middle stands near the screen's left or right side, halfway up, where nothing lies over it, shows its
+// name slid in along that side, at the margin that the other names keep.
+TEST_P(ColonyTapsTest, ANameShowsBesideAPlanetAtEitherSide) {
+  constexpr double kMargin = 12;
+  LogIn([](UserSaveData& save) { save.Level = 60; });
+  COLONY_UI::clsColonyUI& view = Enter();
+  const engine::Rect screen = engine::Rect::Of(GetDirector().GetVisibleSize());
+  std::set<std::string> faults;
+  int looked = 0;
+  for (const auto& [planetId, grid] : COLONY_MODEL::GetPlanetGridMap()) {
+    // A planet still unexplored has no name.
+    if (std::ranges::none_of(view.GetPlanet(planetId)->GetCProto().GetChildren(), [](const engine::NodePtr& child) {
+          return dynamic_cast<const engine::Label*>(child.get()) != nullptr;
+        }))
+      continue;
+    for (const double gap : {40.0, 70.0}) {
+      for (const Vec2 at : {Vec2{gap, screen.height / 2}, Vec2{screen.width - gap, screen.height / 2}}) {
+        if (!PutPlanetAt(view, planetId, at)) continue;
+        ++looked;
+        const std::optional<engine::Rect> name = view.GetPlanet(planetId)->GetNameBounds();
+        if (!name) {
+          faults.insert(
+              fmt::format("planet {} {} from the {} shows no name", planetId, gap, at.x < gap + 1 ? "left" : "right"));
+        } else if (name->x < kMargin - 0.01 || name->Right() > screen.Right() - kMargin + 0.01) {
+          faults.insert(fmt::format("planet {}'s name stands at {}-{}", planetId, name->x, name->Right()));
+        }
+      }
+    }
+  }
+  EXPECT_GT(looked, 40);
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// A planet that the mode's buttons hide but for a sliver, between them and the screen's bottom, shows no name: the
+// name would float above the buttons by a planet that cannot be seen. One whose picture is more than half in sight
+// beside them keeps its name.
+TEST_P(ColonyTapsTest, APlanetHiddenUnderTheButtonsShowsNoName) {
+  LogIn([](UserSaveData& save) { save.Level = 60; });
+  COLONY_UI::clsColonyUI& view = Enter();
+  const engine::Rect buttons = BoundsOf("ui_colonize_panel:panel");
+  std::set<std::string> faults;
+  int looked = 0;
+  for (const auto& [planetId, grid] : COLONY_MODEL::GetPlanetGridMap()) {
+    for (const auto& [hidden, at] : {std::pair{true, Vec2{buttons.Center().x, buttons.y / 2}},
+                                     std::pair{false, Vec2{buttons.Right() + 80, buttons.y / 2 + 30}}}) {
+      if (!PutPlanetAt(view, planetId, at)) continue;
+      ++looked;
+      const std::optional<engine::Rect> name = view.GetPlanet(planetId)->GetNameBounds();
+      if (hidden && name) faults.insert(fmt::format("planet {} under the buttons shows its name", planetId));
+      // A planet unexplored has no name to show.
+      if (!hidden && !name && view.GetPlanet(planetId)->GetPlanetStatus())
+        faults.insert(fmt::format("planet {} beside the buttons shows no name", planetId));
+    }
+  }
+  EXPECT_GT(looked, 20);
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
