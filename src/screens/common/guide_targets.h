@@ -274,7 +274,8 @@ struct StarMap {
   virtual void SetMoveEnabled(bool enabled) = 0;
   // Where the name plates of the nebula in front, its planets' and its star's, are drawn now; hidden ones left out.
   virtual std::vector<engine::Rect> GetPlateBounds() const = 0;
-  // Where they pass over a whole turn of its planets, as they are arranged at each step of it, in a few boxes.
+  // Where they pass over a whole turn of its planets, in about a hundred boxes: the planets are turned through it and
+  // the plates arranged at each step, then both are put back as they were, within the call.
   virtual std::vector<engine::Rect> GetSweptPlateBounds() const = 0;
 };
 

@@ -351,9 +351,15 @@ void clsMaskWidget::KeepRingClear() {
 void clsMaskWidget::KeepBubbleOffWords() {
   const auto bubble = bubbleNode_.lock();
   const auto lit = lit_.lock();
-  if (bubble && lit && !closing_ && !StandWhereTheyWere(WordsAndPicturesBeside(*lit, oci_.Hole), bubbleSaw_)) {
-    placeBubble(*bubble);
-  }
+  if (!bubble || !lit || closing_) return;
+  const std::vector<engine::Rect> words = WordsAndPicturesBeside(*lit, oci_.Hole);
+  if (words == bubbleSaw_) return;
+  // Words that have moved make it look again, and so does any change that comes under it, a swell in place too.
+  const engine::Rect box = bubble->GetWorldBounds();
+  const bool changedUnder = std::ranges::any_of(words, [&](const engine::Rect& word) {
+    return word.Overlaps(box) && std::ranges::find(bubbleSaw_, word) == bubbleSaw_.end();
+  });
+  if (changedUnder || !StandWhereTheyWere(words, bubbleSaw_)) placeBubble(*bubble);
 }
 
 bool StandWhereTheyWere(std::span<const engine::Rect> now, std::span<const engine::Rect> were) {

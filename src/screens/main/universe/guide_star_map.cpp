@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
+#include <map>
 #include <optional>
 
 #include "screens/main/universe/planet_title.h"
@@ -10,7 +10,7 @@
 
 namespace tormelix::UNIVERSE {
 namespace {
-// Where the plates pass is looked at every degree of a turn.
+// Where the plates pass is looked at every half degree of a turn.
 constexpr int kSweptLooks = 720;
 
 class GuideStarMap : public GUIDE_TARGETS::StarMap {
@@ -83,16 +83,21 @@ class GuideStarMap : public GUIDE_TARGETS::StarMap {
     // that time stands in neither look's place: every box reaches as far beyond as a body moves from one to the next.
     std::vector<std::optional<engine::Rect>> runs, last;
     std::vector<engine::Rect> swept;
-    std::vector<engine::Vec2> bodies;
+    std::map<int, engine::Vec2> bodies;
     double step = 0;
     nebular->LookRound(kSweptLooks, [&] {
-      universe->ArrangeTitles();
-      std::size_t body = 0;
+      universe->ArrangeFrontTitles();
       for (const auto& [planetId, planet] : nebular->GetPlanetMap()) {
-        const engine::Vec2 at = planet->GetBodyBounds().Center();
-        if (body < bodies.size()) step = std::max(step, std::hypot(at.x - bodies[body].x, at.y - bodies[body].y));
-        if (body == bodies.size()) bodies.push_back(at);
-        bodies[body++] = at;
+        const engine::Rect body = planet->GetBodyBounds();
+        if (body.width <= 0) {
+          bodies.erase(planetId);
+          continue;
+        }
+        const engine::Vec2 at = body.Center();
+        if (const auto was = bodies.find(planetId); was != bodies.end()) {
+          step = std::max(step, std::hypot(at.x - was->second.x, at.y - was->second.y));
+        }
+        bodies[planetId] = at;
       }
       const std::vector<engine::Rect> plates = plateBounds(*nebular);
       runs.resize(plates.size());

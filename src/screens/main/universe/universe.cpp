@@ -232,10 +232,15 @@ void clsUniverse::StandBelow(const engine::Rect& row) {
 // onto it, a sun's stands by its corner and leaves it where it moves. A plate in the way of a body, or of a plate
 // placed before it, moves beside that one, to the nearest side where it is clear of all and whole on the screen, and
 // still by its own body; where no such side is left, it steps back, rather than stand by a neighbour.
-void clsUniverse::ArrangeTitles() {
-  turned_ = false;
+void clsUniverse::ArrangeTitles() { arrangeTitles(false); }
+
+void clsUniverse::ArrangeFrontTitles() { arrangeTitles(true); }
+
+void clsUniverse::arrangeTitles(bool frontOnly) {
+  if (!frontOnly) turned_ = false;
   titles_.clear();
   placed_.clear();
+  std::size_t frontTitles = 0;
   const auto addBody = [this](const engine::Rect& body) {
     placed_.push_back(body);
     return placed_.size() - 1;
@@ -251,6 +256,7 @@ void clsUniverse::ArrangeTitles() {
               [](const Title& a, const Title& b) { return a.height < b.height; });
     if (const auto& star = nebular.GetStar())
       titles_.push_back({0, &star->GetTitle(), addBody(star->GetBodyBounds()), false});
+    if (offset == 0) frontTitles = titles_.size();
   }
   const Surround around = surround();
   const std::size_t bodies = placed_.size();
@@ -317,7 +323,7 @@ void clsUniverse::ArrangeTitles() {
     if (*best != engine::Vec2{}) title.title->MoveOnScreen(*best);
     placed_.push_back(moved(home, *best));
   };
-  for (const Title& title : titles_) place(title);
+  for (std::size_t i = 0; i < (frontOnly ? frontTitles : titles_.size()); ++i) place(titles_[i]);
 }
 
 int clsUniverse::wrapped(int index) const {

@@ -36,6 +36,9 @@ class clsUniverse : public PROTO::clsProto {
   void StandBelow(const engine::Rect& row);
   // Keeps every name plate of the map by its own body, whole on the screen and clear of the others, or hides it.
   void ArrangeTitles();
+  // Only the front nebula's, among every body of the map, as they would be with the others': those of the nebulae in
+  // the corners make way for them. The others are left as they were.
+  void ArrangeFrontTitles();
   // At once if a nebula has turned by itself since they were last arranged, rather than after the frame's turns.
   void ArrangeTurnedTitles() {
     if (turned_) ArrangeTitles();
@@ -48,6 +51,7 @@ class clsUniverse : public PROTO::clsProto {
   };
 
   void Init() override;
+  void arrangeTitles(bool frontOnly);
 
   void addSwipeLayer();
   void onSwipeMoved(const engine::Touch& touch);
