@@ -2,8 +2,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 #include "app/boot.h"
 #include "base/disk.h"
@@ -241,6 +243,7 @@ constexpr Command kCommands[] = {
      }},
     {"monkey", "N SEED", [](Driver& driver, Args args) { driver.Monkey(args.Int(0), args.Int(1)); }},
     {"frames", "N", [](Driver& driver, Args args) { driver.Frames(args.Int(0)); }},
+    {"pause", "SECONDS", [](Driver&, Args args) { std::this_thread::sleep_for(std::chrono::seconds(args.Int(0))); }},
     {"clock", "HH:MM", clockTo},
     {"background", "", [](Driver& driver, Args) { driver.Background(); }},
     {"foreground", "", [](Driver& driver, Args) { driver.Foreground(); }},
