@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -31,6 +32,8 @@ using namespace std::chrono_literals;
 
 // Far beyond what the server takes on a busy machine.
 constexpr auto kPatience = 60s;
+// How long the flood waits for the server's first answer to it.
+constexpr auto kFirstAnswerPatience = 5min;
 
 // A server whose links, like its players', give up a silent peer only after minutes, so that a machine too busy to
 // serve both ends for seconds drops no player: a dropped link then tells that the flood cost it, not the machine.
@@ -244,7 +247,12 @@ TEST(LinkFlood, ConnectsFromMoreSocketsThanCanBeKnownAskTheKernelNothingOnTheGam
     if (read(pipes.to[0], &done, 1) != 1) return 4;
     // That the server answered some of the flood, which shows that it took it. It takes datagrams in the order in which
     // they arrive, and answers a connect as it takes it, while the newcomer's login took it several round trips after
-    // his dial: once he is in, every answer to the flood is here.
+    // his dial: once he is in, the answers to the flood are here. Whatever else a slow machine does with them, the
+    // first is waited for for minutes, so that only a server that took none of the flood fails.
+    std::vector<pollfd> polled;
+    for (const int socket : sockets) polled.push_back({.fd = socket, .events = POLLIN, .revents = 0});
+    const auto patience = static_cast<int>(std::chrono::milliseconds(kFirstAnswerPatience).count());
+    if (poll(polled.data(), polled.size(), patience) < 0) return 7;
     int answered = 0;
     for (const int socket : sockets) {
       char reply[1500];
